@@ -1,0 +1,62 @@
+# Small helpers shared by every folder.
+
+set(MERU_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's python3 with the oracle packages (ezdxf ...)")
+set(MERU_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+
+# meru_test_environment(<out-var>): the environment every test runs with.
+function(meru_test_environment out)
+  set(env
+    "LSAN_OPTIONS=suppressions=${MERU_LSAN_SUPPRESSIONS}:print_suppressions=0"
+    "ASAN_OPTIONS=detect_odr_violation=0:allocator_may_return_null=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "MERU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "MERU_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    "MERU_HOME=${CMAKE_BINARY_DIR}/bin")
+  set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
+# meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ...)
+# One GoogleTest executable; its cases appear in CTest as <prefix>.<Suite>.<Case>.
+function(meru_add_gtest target)
+  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  if(NOT MERU_BUILD_TESTS)
+    return()
+  endif()
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  meru_test_environment(env)
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${A_PREFIX}."
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "${env}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# meru_add_python_test(<name> SCRIPT <file> [ARGS ...] [DEPENDS targets...])
+# Runs an oracle script with Debian's python3 (ezdxf, shapely, scipy ...).
+function(meru_add_python_test name)
+  cmake_parse_arguments(A "" "SCRIPT" "ARGS;DEPENDS" ${ARGN})
+  if(NOT MERU_BUILD_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${MERU_PYTHON} ${A_SCRIPT} ${A_ARGS}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  meru_test_environment(env)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+# meru_shared_library(<target> OUTPUT_NAME <name> SOURCES ... )
+# A shared library with hidden visibility; only symbols marked with the library's
+# export macro leave it.
+function(meru_shared_library target)
+  cmake_parse_arguments(A "" "OUTPUT_NAME;EXPORT_MACRO" "SOURCES" ${ARGN})
+  add_library(${target} SHARED ${A_SOURCES})
+  if(A_OUTPUT_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  if(MERU_SANITIZE)
+    # Sanitizer runtimes are resolved at load time by the executable.
+    target_link_options(${target} PRIVATE -Wl,--allow-shlib-undefined)
+  endif()
+endfunction()

@@ -1,0 +1,34 @@
+// Loading shared libraries: dlopen/dlsym. Windows library names map to Linux ones:
+// "tsclear.dll" -> "libtsclear.so" (in the same folder, base name case kept).
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace meru::dynlib {
+
+std::filesystem::path linuxName(const std::filesystem::path& windowsName);
+
+class Library {
+public:
+    // RTLD_NOW | RTLD_LOCAL. Returns null and sets error (dlerror text) on failure.
+    static std::unique_ptr<Library> open(const std::filesystem::path& file, std::string* error = nullptr);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    void* symbol(std::string_view name) const;
+    template <class F>
+    F function(std::string_view name) const {
+        return reinterpret_cast<F>(symbol(name));
+    }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    Library(void* handle, std::filesystem::path file) : handle_(handle), file_(std::move(file)) {}
+    void* handle_;
+    std::filesystem::path file_;
+};
+
+}  // namespace meru::dynlib

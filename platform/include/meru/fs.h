@@ -1,0 +1,59 @@
+// Files and folders: temporary folder, private per-run folders, unique files, installation folder.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meru::fs {
+
+namespace stdfs = std::filesystem;
+
+// $TMPDIR, else /tmp.
+stdfs::path tempDir();
+
+// A private folder (mode 0700) made with mkdtemp under tempDir(); removed with its contents
+// when the object dies unless released.
+class RunFolder {
+public:
+    static std::optional<RunFolder> create(std::string_view prefix = "meru");
+    RunFolder(RunFolder&& other) noexcept;
+    RunFolder& operator=(RunFolder&& other) noexcept;
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder();
+
+    const stdfs::path& path() const { return path_; }
+    stdfs::path operator/(std::string_view name) const { return path_ / name; }
+    // Keeps the folder on disk; returns its path.
+    stdfs::path release();
+
+private:
+    explicit RunFolder(stdfs::path p) : path_(std::move(p)) {}
+    stdfs::path path_;
+};
+
+// A per-user private folder (mode 0700) for fixed-name exchange files: tempDir()/meru-<uid>/<name>.
+// Refuses a folder that exists but is not ours or not private.
+std::optional<stdfs::path> privateUserDir(std::string_view name);
+
+struct TempFile {
+    int fd = -1;
+    stdfs::path path;
+};
+// A unique file made with mkstemps in dir (default tempDir()).
+std::optional<TempFile> makeTempFile(std::string_view prefix, std::string_view suffix = {},
+                                     const stdfs::path& dir = {});
+
+// The installation folder: $MERU_HOME, else the folder of the running program.
+stdfs::path installDir();
+stdfs::path executablePath();
+
+// Reads or writes a whole file. writeFileAtomic writes a temporary beside and renames it.
+std::optional<std::string> readFile(const stdfs::path& file);
+bool writeFileAtomic(const stdfs::path& file, std::string_view data);
+
+// Finds a file in a folder by name without regard to case (Windows names in old data).
+std::optional<stdfs::path> findNoCase(const stdfs::path& dir, std::string_view name);
+
+}  // namespace meru::fs

@@ -1,0 +1,43 @@
+#include "meru/strings.h"
+
+#include <vector>
+
+namespace meru::strings {
+
+std::string replace(std::string_view templ, std::initializer_list<std::string_view> args) {
+    std::vector<std::string_view> a(args);
+    std::string out;
+    out.reserve(templ.size());
+    for (size_t i = 0; i < templ.size(); ++i) {
+        char c = templ[i];
+        if (c == '%' && i + 1 < templ.size()) {
+            char n = templ[i + 1];
+            if (n >= '1' && n <= '9') {
+                size_t k = static_cast<size_t>(n - '1');
+                if (k < a.size()) out += a[k];
+                ++i;
+                continue;
+            }
+            if (n == '%') {
+                out += "%%";
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::optional<std::string_view> Table::get(int id) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return std::nullopt;
+    return std::string_view(it->second);
+}
+
+std::string Table::format(int id, std::initializer_list<std::string_view> args) const {
+    auto t = get(id);
+    return t ? replace(*t, args) : std::string();
+}
+
+}  // namespace meru::strings

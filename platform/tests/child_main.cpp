@@ -1,0 +1,32 @@
+// A small program that the platform tests start: it exits, sleeps, prints or posts messages.
+#include "meru/msgchannel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    std::string mode = argv[1];
+    if (mode == "exit" && argc == 3) return std::atoi(argv[2]);
+    if (mode == "sleep" && argc == 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
+        return 0;
+    }
+    if (mode == "echo") {
+        for (int i = 2; i < argc; ++i) std::printf("[%s]", argv[i]);
+        const char* v = std::getenv("MERU_CHILD_VALUE");
+        std::printf("%s\n", v ? v : "");
+        return 0;
+    }
+    if (mode == "post" && argc >= 3) {
+        int fd = std::atoi(argv[2]);
+        for (int p = 0; p <= 100; p += 50) meru::msgchannel::post(fd, "CSG_PROGRESS", p, -7);
+        meru::msgchannel::post(fd, "CSG_FINISHED", 1, 0);
+        return 0;
+    }
+    return 3;
+}

@@ -1,0 +1,45 @@
+// Helpers shared by the test executables: paths, golden files, python oracles, off-screen GL.
+#pragma once
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meru/offscreen_gl.h"
+#include "meru/process.h"
+
+namespace meru::testing {
+
+std::filesystem::path sourceDir();  // $MERU_SOURCE_DIR (the checkout)
+std::filesystem::path binaryDir();  // $MERU_BINARY_DIR (the build folder)
+std::filesystem::path binDir();     // where programs and libraries are built
+// A folder for files that tests write for review (PNG renders ...): <build>/test-output/<sub>.
+std::filesystem::path outputDir(std::string_view sub = {});
+
+// Compares text with a golden file (path relative to the checkout). With MERU_UPDATE_GOLDEN=1 the
+// golden file is rewritten instead and the check passes.
+::testing::AssertionResult matchesGolden(std::string_view actual, const std::filesystem::path& golden);
+
+// Runs Debian's python3 (with ezdxf, shapely, scipy ...) on a script with arguments.
+meru::process::RunResult runPython(const std::vector<std::string>& args);
+#define MERU_EXPECT_PYTHON_OK(...)                                                          \
+    do {                                                                                    \
+        auto meru_r_ = ::meru::testing::runPython(__VA_ARGS__);                             \
+        EXPECT_TRUE(meru_r_.status.exitedWith(0)) << meru_r_.out << "\n" << meru_r_.err;    \
+    } while (0)
+
+// A fixture with a current off-screen OpenGL context (256 x 256 unless changed).
+class OffscreenGLTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the current colour buffer to outputDir("render")/<name>.png and returns the path.
+    std::filesystem::path savePng(std::string_view name);
+    int width_ = 256;
+    int height_ = 256;
+    std::unique_ptr<meru::gl::OffscreenGL> gl_;
+};
+
+}  // namespace meru::testing

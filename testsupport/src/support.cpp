@@ -1,0 +1,67 @@
+#include "meru/testing/support.h"
+
+#include "meru/fs.h"
+#include "meru/png.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace meru::testing {
+namespace {
+std::filesystem::path envPath(const char* name, const std::filesystem::path& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::filesystem::path(v) : fallback;
+}
+}  // namespace
+
+std::filesystem::path sourceDir() { return envPath("MERU_SOURCE_DIR", MERU_DEFAULT_SOURCE_DIR); }
+std::filesystem::path binaryDir() { return envPath("MERU_BINARY_DIR", MERU_DEFAULT_BINARY_DIR); }
+std::filesystem::path binDir() { return binaryDir() / "bin"; }
+
+std::filesystem::path outputDir(std::string_view sub) {
+    std::filesystem::path p = binaryDir() / "test-output";
+    if (!sub.empty()) p /= sub;
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+::testing::AssertionResult matchesGolden(std::string_view actual, const std::filesystem::path& golden) {
+    std::filesystem::path file = golden.is_absolute() ? golden : sourceDir() / golden;
+    const char* update = std::getenv("MERU_UPDATE_GOLDEN");
+    if (update && *update && std::string_view(update) != "0") {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << actual;
+        return ::testing::AssertionSuccess() << "golden file rewritten";
+    }
+    auto expected = meru::fs::readFile(file);
+    if (!expected) return ::testing::AssertionFailure() << "no golden file " << file;
+    if (*expected == actual) return ::testing::AssertionSuccess();
+    size_t i = 0;
+    while (i < expected->size() && i < actual.size() && (*expected)[i] == actual[i]) ++i;
+    size_t from = i > 60 ? i - 60 : 0;
+    return ::testing::AssertionFailure()
+           << "differs from " << file << " at byte " << i << "\n expected: ..."
+           << expected->substr(from, 120) << "\n   actual: ..." << std::string(actual.substr(from, 120))
+           << "\n(set MERU_UPDATE_GOLDEN=1 to rewrite)";
+}
+
+meru::process::RunResult runPython(const std::vector<std::string>& args) {
+    return meru::process::run("/usr/bin/python3", args, {}, std::chrono::minutes(5));
+}
+
+void OffscreenGLTest::SetUp() {
+    std::string error;
+    gl_ = meru::gl::OffscreenGL::create(width_, height_, &error);
+    ASSERT_TRUE(gl_) << "off-screen OpenGL: " << error;
+}
+
+void OffscreenGLTest::TearDown() { gl_.reset(); }
+
+std::filesystem::path OffscreenGLTest::savePng(std::string_view name) {
+    std::filesystem::path file = outputDir("render") / (std::string(name) + ".png");
+    auto pixels = gl_->readPixels();
+    meru::png::write(file, gl_->width(), gl_->height(), pixels.data());
+    return file;
+}
+
+}  // namespace meru::testing
