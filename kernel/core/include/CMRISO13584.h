@@ -1,0 +1,215 @@
+// The kernel facade: one object holds the model (its parts), the engine settings that drawing,
+// the CSG code and the exports consult, the reference system of the ISO 13584-31 operations and
+// the state of a mesh-Boolean run. Hosts read and write several data members directly, so they
+// are public and stay in this order.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MRISOExport.h"
+
+class Part;
+class Bound;
+class CMat4;
+class BOMPoint;
+class BasisPrimitiv;
+class SolidObject;
+class CBRepNURBSTrimmedSurface;
+class CBRepNURBSCurve;
+class CSGMessageWindow;
+
+enum sense_eval_t : int { SENSE_TRUE_IS_CW = 0, SENSE_TRUE_IS_CCW = 1 };
+
+class MRISO_API CMRISO13584 {
+public:
+    CMRISO13584();
+    ~CMRISO13584();
+    CMRISO13584(const CMRISO13584&) = delete;
+    CMRISO13584& operator=(const CMRISO13584&) = delete;
+
+    // ---- Data members, in the order the hosts know them ----
+    std::vector<std::unique_ptr<Part>> m_parts;  // the current part is the last
+    int m_STEPAP = 0;
+    int m_DataType = 0;
+    bool m_TDBDraw = false;
+    bool m_CADDraw = true;
+    bool m_InvertFacets = false;
+    int m_SurfaceModel = 1;
+    std::unique_ptr<Bound> m_sceneBound;
+    int m_CSGAlg = 1;
+    CSGMessageWindow* m_MsgHWnd = nullptr;
+    bool m_CSGFinished = false;
+    bool m_CSGAborted = false;
+    bool m_CSGValid = false;
+    int m_CSGWork = 0;
+    bool m_UseOtherDisplayLists = false;
+    bool m_RegenDisplayLists = false;
+    bool m_RegenOtherDisplayLists = false;
+    bool m_DrawVertexPoints = false;
+    bool m_LastConturOk = false;
+    bool m_ExportConnPoints = false;
+    bool m_ExportVEFHeader = false;
+    bool m_ExportFrDes = false;
+    int32_t m_CollectAsmParts = 0;
+    double m_sceneTranslation[3] = {0, 0, 0};
+    double m_sceneScale[3] = {1, 1, 1};
+    double m_DefaultNURBSDeviation = 0.1;
+    bool m_drawSldContours = false;
+    std::unique_ptr<CMat4> m_refSystem;
+    int m_solidsToWrite = 0;
+    int m_CADSys = 0;
+    int m_CADDYLengthPrecision = 10;
+    int m_VISILengthPrecision = 20;
+    int m_CADDYAnglePrecision = 3;
+    bool m_CADDYAutoUNION = true;
+    uint16_t m_ClipVersion = 1;
+    std::string m_asmName;
+    int m_asmTextCount = 0;
+    std::vector<std::string> m_asmTexts;
+    BOMPoint* m_asmBOMPoint = nullptr;
+    bool m_asmInfoRead = false;
+    double m_Alpha = 1.0;
+    int m_GroupToDraw = -1;
+    bool m_ExportBomPoints = false;
+    bool m_ExportAsmBomPoints = false;
+    bool m_NumberAsmParts = false;
+    bool m_ImportingTID = false;
+    bool m_ExportSolidProps = false;
+    bool m_UsedByPlastor = false;
+
+    // ---- Process-wide settings ----
+protected:
+    static int m_Rotation_slices;
+    static int m_Circlearc_slices;
+    static int m_Boundary_slices;
+
+public:
+    static double m_wireRed, m_wireGreen, m_wireBlue;
+    static sense_eval_t m_SenseEval;
+    static void (*m_STEPProgressCallback)(int, int, int);
+    static CBRepNURBSTrimmedSurface* m_currentNURBSSurface;
+    static CBRepNURBSCurve* m_currentNURBSCurve;
+    static std::set<SolidObject*>* m_deletedPrims;  // owned by the shared process objects
+    static bool m_importingSTEP;
+    static bool m_logRenderErrors;
+
+    // ---- Accessor pairs ----
+    CSGMessageWindow* MsgHWnd() const { return m_MsgHWnd; }
+    void MsgHWnd(CSGMessageWindow* w) { m_MsgHWnd = w; }
+    bool CSGFinished() const { return m_CSGFinished; }
+    void CSGFinished(bool v) { m_CSGFinished = v; }
+    bool CSGAborted() const { return m_CSGAborted; }
+    void CSGAborted(bool v) { m_CSGAborted = v; }
+    bool CSGValid() const { return m_CSGValid; }
+    void CSGValid(bool v) { m_CSGValid = v; }
+    bool InvertFacets() const { return m_InvertFacets; }
+    void InvertFacets(bool v) { m_InvertFacets = v; }
+    bool UseOtherDisplayLists() const { return m_UseOtherDisplayLists; }
+    void UseOtherDisplayLists(bool v) { m_UseOtherDisplayLists = v; }
+    bool RegenDisplayLists() const { return m_RegenDisplayLists; }
+    void RegenDisplayLists(bool v) { m_RegenDisplayLists = v; }
+    bool RegenOtherDisplayLists() const { return m_RegenOtherDisplayLists; }
+    void RegenOtherDisplayLists(bool v) { m_RegenOtherDisplayLists = v; }
+    bool DrawVertexPoints() const { return m_DrawVertexPoints; }
+    void DrawVertexPoints(bool v) { m_DrawVertexPoints = v; }
+    bool LastConturOk() const { return m_LastConturOk; }
+    void LastConturOk(bool v) { m_LastConturOk = v; }
+    bool ExportConnPoints() const { return m_ExportConnPoints; }
+    void ExportConnPoints(bool v) { m_ExportConnPoints = v; }
+    bool ExportVEFHeader() const { return m_ExportVEFHeader; }
+    void ExportVEFHeader(bool v) { m_ExportVEFHeader = v; }
+    bool ExportFrDes() const { return m_ExportFrDes; }
+    void ExportFrDes(bool v) { m_ExportFrDes = v; }
+    long CollectAsmParts() const { return m_CollectAsmParts; }
+    void CollectAsmParts(long v) { m_CollectAsmParts = static_cast<int32_t>(v); }
+    int CADSys() const { return m_CADSys; }
+    void CADSys(int v) { m_CADSys = v; }
+    uint16_t ClipVersion() { return m_ClipVersion; }
+    void ClipVersion(uint16_t v) { m_ClipVersion = v; }
+    int CADDYLengthPrecision() const { return m_CADDYLengthPrecision; }
+    void CADDYLengthPrecision(int v) { m_CADDYLengthPrecision = v; }
+    int CADDYAnglePrecision() const { return m_CADDYAnglePrecision; }
+    void CADDYAnglePrecision(int v) { m_CADDYAnglePrecision = v; }
+    int CADDYAutoUNION() const { return m_CADDYAutoUNION ? 1 : 0; }
+    void CADDYAutoUNION(bool v) { m_CADDYAutoUNION = v; }
+    int VISILengthPrecision() const { return m_VISILengthPrecision; }
+    void VISILengthPrecision(int v) { m_VISILengthPrecision = v; }
+    double Alpha() const { return m_Alpha; }
+    void Alpha(double v) { m_Alpha = v; }
+    int GroupToDraw() const { return m_GroupToDraw; }
+    void GroupToDraw(int v) { m_GroupToDraw = v; }
+    bool ExportBomPoints() const { return m_ExportBomPoints; }
+    void ExportBomPoints(bool v) { m_ExportBomPoints = v; }
+    bool ExportAsmBomPoints() const { return m_ExportAsmBomPoints; }
+    void ExportAsmBomPoints(bool v) { m_ExportAsmBomPoints = v; }
+    bool NumberAsmParts() const { return m_NumberAsmParts; }
+    void NumberAsmParts(bool v) { m_NumberAsmParts = v; }
+    bool ImportingTID() const { return m_ImportingTID; }
+    void ImportingTID(bool v) { m_ImportingTID = v; }
+    bool ExportSolidProps() const { return m_ExportSolidProps; }
+    void ExportSolidProps(bool v) { m_ExportSolidProps = v; }
+    bool UsedByPlastor() const { return m_UsedByPlastor; }
+    void UsedByPlastor(bool v) { m_UsedByPlastor = v; }
+    int STEPAP() const { return m_STEPAP; }
+    void STEPAP(int v) { m_STEPAP = v; }
+    int DataType() const { return m_DataType; }
+    void DataType(int v) { m_DataType = v; }
+    int CSGAlg() const { return m_CSGAlg; }
+    void CSGAlg(int v) { m_CSGAlg = v; }
+    int SurfaceModel() const { return m_SurfaceModel; }
+    void SurfaceModel(int v) { m_SurfaceModel = v; }
+    bool TDBDraw() const { return m_TDBDraw; }
+    bool CADDraw() const { return m_CADDraw; }
+    double DefaultNURBSDeviation() const { return m_DefaultNURBSDeviation; }
+    // The current reference system of the ISO operations (what the flat entry points read).
+    const CMat4& RefSystem() const { return *m_refSystem; }
+
+    void IncrCSGWork() { ++m_CSGWork; }
+    int DefaultSTEPAP() const { return 0; }
+    int DefaultSTEPFacets() const { return 1; }
+    int DefaultSegRot() const { return 20; }
+    int DefaultSegCircle() const { return 20; }
+    int DefaultSegSph() const { return 5; }
+    static int getslices_rotation() { return m_Rotation_slices; }
+    static int getslices_circlearc() { return m_Circlearc_slices; }
+    static int getslices_boundary() { return m_Boundary_slices; }
+    static void setslices_rotation(int n) { m_Rotation_slices = n; }
+    static void setslices_circlearc(int n) { m_Circlearc_slices = n; }
+    static void setslices_boundary(int n) { m_Boundary_slices = n; }
+
+    // ---- Databases, parts and the reference system ----
+    void CLEAR_TDB();
+    void CLEAR_CAD();
+    Part* CurrentPart() const;
+    Part* AddPart();
+    void SwitchToPart(Part* part);
+    void RemovePart(Part* part);
+    void REF_SYS_POSITION_RELATIVE(double* v);
+    static void SET_SENSE_EVALUATION(bool clockwise);
+
+    // ---- Groups and sets ----
+    void FIX_ENT(int count, int* ids);
+    void REMOVE_ENT(int id);
+    void CLOSE_GROUP();
+    void CLOSE_GRP() { CLOSE_GROUP(); }
+    int CREATE_GROUP();
+    int CREATE_GRP() { return CREATE_GROUP(); }
+    int GATHER_ENT_GRP(int count, int* ids);
+    void ADD_ENT_GRP(int groupId, int id);
+    void REMOVE_ENT_GRP(int id);
+    void REOPEN_GRP(int groupId);
+    void OPEN_SET(int unused, char* name);
+    void CLOSE_SET();
+    void InspectGroup();
+    int Group(BasisPrimitiv* entity);
+
+protected:
+    void fixEntity(int id);
+};
+
+MRISO_API extern CMRISO13584* theISOEngine;
+MRISO_API extern int nMRISO13584;
+MRISO_API int fnMRISO13584();

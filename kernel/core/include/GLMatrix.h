@@ -1,0 +1,34 @@
+// A single-precision matrix calculator that gives the same results as the OpenGL model-view
+// stack (translate, rotate, multiply, read back as floats), so that transforms need no rendering
+// context. Storage is column-major like OpenGL's.
+#pragma once
+#include "CMat4.h"
+#include "MRISOExport.h"
+
+namespace mriso {
+
+class MRISO_API GLMatrix {
+public:
+    GLMatrix() { loadIdentity(); }
+
+    void loadIdentity();
+    void load(const float* columnMajor);
+    void load(const double* columnMajor);
+    // Right-multiplies, as glTranslated, glRotated (degrees) and glMultMatrix do.
+    void translate(double x, double y, double z);
+    void rotate(double angleDegrees, double x, double y, double z);
+    void multiply(const float* columnMajor);
+    void multiply(const double* columnMajor);
+
+    const float* floats() const { return m_; }
+    CMat4 toCMat4() const { return CMat4(m_); }
+
+private:
+    void multiplyAffine(const float* b);
+    void multiplyGeneral(const float* b);
+
+    float m_[16];
+    bool general_ = false;  // the matrix may have a last row other than (0, 0, 0, 1)
+};
+
+}  // namespace mriso

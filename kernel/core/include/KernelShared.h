@@ -1,0 +1,18 @@
+// The process-wide objects that facades share: the GLU NURBS renderer and the set of solids
+// already deleted while CSG trees are destroyed. The first facade creates them, the last one
+// destroys them.
+#pragma once
+
+struct GLUnurbs;
+
+namespace mriso {
+
+class KernelShared {
+public:
+    static void acquire();
+    static void release();
+    static int users();
+    static GLUnurbs* nurbsRenderer();
+};
+
+}  // namespace mriso

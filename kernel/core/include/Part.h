@@ -1,0 +1,62 @@
+// One part of the model: two entity databases (construction TDB and CAD database), the id
+// counter of its entities, its current styles, surface styles, placement and bound.
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bound.h"
+#include "CMat4.h"
+#include "MRISOExport.h"
+#include "TDB.h"
+
+class BOMPoint;
+class CStyleSurface;
+
+class MRISO_API Part {
+public:
+    Part();
+    virtual ~Part();
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+    void draw(bool tdb, bool cad, bool solid);
+    void updateBound();
+    void updateVertexPoints();
+    // New placement = translation (x, y, z) · rot_y(c) · rot_x(b) · rot_z(a) · old placement.
+    void place(double x, double y, double z, double a, double b, double c, bool markTransformed);
+    void setPlacement(const CMat4& m);
+    void NURBSDeviation(double d) { m_NURBSDeviation = d; }
+    CStyleSurface* findSurfaceStyle(const char* name) const;
+    void addSurfaceStyle(std::unique_ptr<CStyleSurface> style);
+    int groupIdOfEntity(const BasisPrimitiv* entity) const { return m_tdb->groupIdOfEntity(entity); }
+    int importDxfFile(const char*) { return 1; }
+    void countCSGWork() { m_cad->countCSGWork(); }
+    void countCSGWorkConstruction() { m_tdb->countCSGWork(); }
+    void evaluateCSG();
+    void evaluateCSGConstruction();
+    void exportSAT(SATRecords& bodies, SATRecords& records, bool cad);
+    void exportVRML(std::ostream& out);
+
+    // Takes the next entity id.
+    int takeEntityId() { return m_nextEntityId++; }
+    void replaceTDB() { m_tdb = std::make_unique<TDB>(); }
+    void replaceCAD() { m_cad = std::make_unique<TDB>(); }
+    CMat4 placementMatrix() const { return CMat4(m_placement); }
+
+    bool m_transformed = false;
+    std::unique_ptr<TDB> m_tdb;
+    std::unique_ptr<TDB> m_cad;
+    std::unique_ptr<BasisPrimitiv> m_importedSolid;  // the B-rep solid of a STEP import
+    std::vector<BOMPoint*> m_bomPoints;  // owned by the databases
+    int m_nextEntityId = 1;
+    int m_curveStyle = 0;
+    int m_fillAreaStyle = 0;
+    std::unique_ptr<Bound> m_bound;
+    std::vector<std::unique_ptr<CStyleSurface>> m_surfaceStyles;
+    CStyleSurface* m_surfaceStyle = nullptr;
+    double m_placement[16];
+    double m_NURBSDeviation;
+    std::string m_supplier;
+};

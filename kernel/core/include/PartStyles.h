@@ -1,0 +1,15 @@
+// The surface styles of a new part and the process-wide selection style.
+#pragma once
+#include "MRISOExport.h"
+
+class Part;
+class CStyleSurface;
+
+namespace mriso {
+// Fills the part's style list: "solid_surface" (current, used) and one style per named colour.
+void buildPartStyles(Part& part);
+// The first style whose name equals the given one ignoring case, or null.
+MRISO_API CStyleSurface* findStyleNoCase(const Part& part, const char* name);
+// The style selected entities are drawn with (yellow by the colour rule).
+MRISO_API CStyleSurface& selectionStyle();
+}  // namespace mriso

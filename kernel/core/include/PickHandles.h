@@ -1,0 +1,19 @@
+// OpenGL picking names are 32 bits wide: objects are named by handles from a table that the
+// scene drawing clears before each draw and that the reader of the selection buffer maps back.
+#pragma once
+#include <cstdint>
+
+#include "MRISOExport.h"
+
+namespace mriso {
+
+class MRISO_API PickHandles {
+public:
+    // The handle of an object in the current draw (0 for null); the same object keeps its handle.
+    static uint32_t handleOf(const void* object);
+    // The object of a handle, or null for a handle that this draw did not hand out.
+    static const void* objectOf(uint32_t handle);
+    static void clear();
+};
+
+}  // namespace mriso

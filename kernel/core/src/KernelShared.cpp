@@ -1,0 +1,42 @@
+#include "KernelShared.h"
+
+#include <GL/glu.h>
+
+#include <memory>
+#include <set>
+
+#include "CMRISO13584.h"
+#include "Diagnostics.h"
+
+namespace mriso {
+namespace {
+
+int g_users = 0;
+GLUnurbs* g_nurbs = nullptr;
+std::unique_ptr<std::set<SolidObject*>> g_deletedPrims;
+
+void GLAPIENTRY nurbsError(GLenum code) { LogError("NURBS error %u: %s", code, gluErrorString(code)); }
+
+}  // namespace
+
+void KernelShared::acquire() {
+    if (g_users++ > 0) return;
+    g_nurbs = gluNewNurbsRenderer();
+    if (g_nurbs) gluNurbsCallback(g_nurbs, GLU_ERROR, reinterpret_cast<_GLUfuncptr>(nurbsError));
+    g_deletedPrims = std::make_unique<std::set<SolidObject*>>();
+    CMRISO13584::m_deletedPrims = g_deletedPrims.get();
+}
+
+void KernelShared::release() {
+    if (g_users == 0 || --g_users > 0) return;
+    if (g_nurbs) gluDeleteNurbsRenderer(g_nurbs);
+    g_nurbs = nullptr;
+    CMRISO13584::m_deletedPrims = nullptr;
+    g_deletedPrims.reset();
+}
+
+int KernelShared::users() { return g_users; }
+
+GLUnurbs* KernelShared::nurbsRenderer() { return g_nurbs; }
+
+}  // namespace mriso

@@ -1,0 +1,202 @@
+#include "ObjectGroup.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "CMRISO13584.h"
+
+namespace {
+
+bool isSolidType(int type) {
+    switch (type) {
+    case TYPE_SPHERE:
+    case TYPE_CYLINDER:
+    case TYPE_BLOCK:
+    case TYPE_CONUS:
+    case TYPE_BREP_SOLID:
+    case TYPE_BREP_SIMPLE_SOLID:
+    case TYPE_BREP_COMPOSED_SOLID:
+    case TYPE_CSG_TREE: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+ObjectGroup::ObjectGroup(int id, const char* name) : m_id(id) {
+    if (name) m_name = name;
+    m_placement.identity();
+}
+
+ObjectGroup::~ObjectGroup() = default;
+
+template <typename F>
+void ObjectGroup::forEachEntity(F&& f) const {
+    for (const auto& e : m_entities) f(*e);
+    for (const auto& g : m_groups) g->forEachEntity(f);
+}
+
+void ObjectGroup::addEntity(std::unique_ptr<BasisPrimitiv> entity) { m_entities.push_front(std::move(entity)); }
+
+void ObjectGroup::addGroup(std::unique_ptr<ObjectGroup> group) { m_groups.push_back(std::move(group)); }
+
+std::unique_ptr<BasisPrimitiv> ObjectGroup::detachEntity(BasisPrimitiv* entity) {
+    auto it = std::find_if(m_entities.begin(), m_entities.end(), [&](const auto& e) { return e.get() == entity; });
+    if (it != m_entities.end()) {
+        std::unique_ptr<BasisPrimitiv> taken = std::move(*it);
+        m_entities.erase(it);
+        return taken;
+    }
+    for (auto& g : m_groups)
+        if (auto taken = g->detachEntity(entity)) return taken;
+    return nullptr;
+}
+
+std::unique_ptr<ObjectGroup> ObjectGroup::removeGroup(ObjectGroup* group) {
+    auto it = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.get() == group; });
+    if (it != m_groups.end()) {
+        std::unique_ptr<ObjectGroup> taken = std::move(*it);
+        m_groups.erase(it);
+        return taken;
+    }
+    for (auto& g : m_groups)
+        if (auto taken = g->removeGroup(group)) return taken;
+    return nullptr;
+}
+
+BasisPrimitiv* ObjectGroup::entityAt(int index) const {
+    return index >= 0 && index < entityCount() ? m_entities[index].get() : nullptr;
+}
+
+ObjectGroup* ObjectGroup::groupAt(int index) const {
+    return index >= 0 && index < groupCount() ? m_groups[index].get() : nullptr;
+}
+
+int ObjectGroup::totalEntityCount() const {
+    int n = entityCount();
+    for (const auto& g : m_groups) n += g->totalEntityCount();
+    return n;
+}
+
+int ObjectGroup::blockCount() const { return groupCount() + (m_entities.empty() ? 0 : 1); }
+
+bool ObjectGroup::containsGroup(const ObjectGroup* group) const {
+    if (group == this) return true;
+    return std::any_of(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g->containsGroup(group); });
+}
+
+BasisPrimitiv* ObjectGroup::findEntity(int id) const {
+    BasisPrimitiv* found = nullptr;
+    for (const auto& e : m_entities)
+        if (e->Id() == id) found = e.get();  // the last match of the own list wins
+    if (found) return found;
+    for (const auto& g : m_groups)
+        if (BasisPrimitiv* e = g->findEntity(id)) return e;
+    return nullptr;
+}
+
+ObjectGroup* ObjectGroup::findGroup(int id) {
+    if (m_id == id) return this;
+    for (auto& g : m_groups)
+        if (ObjectGroup* found = g->findGroup(id)) return found;
+    return nullptr;
+}
+
+ObjectGroup* ObjectGroup::groupOfEntity(int id) {
+    for (const auto& e : m_entities)
+        if (e->Id() == id) return this;
+    for (auto& g : m_groups)
+        if (ObjectGroup* found = g->groupOfEntity(id)) return found;
+    return nullptr;
+}
+
+BasisPrimitiv* ObjectGroup::nextEntity(int id, bool& passed) const {
+    if (m_id == id) passed = true;
+    for (const auto& e : m_entities) {
+        if (passed) return e.get();
+        if (e->Id() == id) passed = true;
+    }
+    for (const auto& g : m_groups)
+        if (BasisPrimitiv* e = g->nextEntity(id, passed)) return e;
+    return nullptr;
+}
+
+void ObjectGroup::draw(bool restricted) {
+    glPushName(1);
+    glPushName(5);
+    glPushName(static_cast<GLuint>(m_id));
+    glPushName(0);
+    if (m_visible) {
+        const int groupToDraw = theISOEngine ? theISOEngine->GroupToDraw() : -1;
+        if (!restricted || groupToDraw == -1 || groupToDraw == m_id) {
+            const bool vertexPoints = theISOEngine && theISOEngine->DrawVertexPoints();
+            for (auto& e : m_entities) {
+                if (e->Visible()) e->DrawDaten();
+                if (vertexPoints) e->DrawVertexPoints();
+            }
+        }
+        const bool childrenFree = restricted && groupToDraw == m_id;
+        for (auto& g : m_groups) g->draw(!childrenFree);
+    }
+    for (int i = 0; i < 4; ++i) glPopName();
+}
+
+void ObjectGroup::updateVertexPoints() {
+    forEachEntity([](BasisPrimitiv& e) { e.UpdateVertexPoints(); });
+}
+
+void ObjectGroup::countCSGWork() {
+    forEachEntity([](BasisPrimitiv& e) { e.CountCSGWork(); });
+}
+
+void ObjectGroup::evaluateCSG() {
+    auto aborted = [] {
+        if (theISOEngine && theISOEngine->CSGAborted()) {
+            theISOEngine->CSGValid(false);
+            return true;
+        }
+        return false;
+    };
+    for (auto& e : m_entities)
+        if (!aborted()) e->EvaluateCSG();
+    for (auto& g : m_groups)
+        if (!aborted()) g->evaluateCSG();
+}
+
+void ObjectGroup::exportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, bool all) {
+    forEachEntity([&](BasisPrimitiv& e) {
+        if (all || e.Visible()) e.ExportSAT(bodies, records, placement);
+    });
+}
+
+void ObjectGroup::exportVRML(std::ostream& out, const CMat4& placement) {
+    forEachEntity([&](BasisPrimitiv& e) { e.ExportVRML(out, placement); });
+}
+
+int ObjectGroup::exportSTEP(std::ostream& out, const CMat4& placement, int lastId, std::vector<int>& items,
+                            std::vector<int>& styledItems, bool all) {
+    int running = lastId;
+    for (auto& e : m_entities)
+        if (all || e->Visible()) running = e->ExportSTEP(out, placement, running + 1, items, styledItems);
+    for (auto& g : m_groups) running = g->exportSTEP(out, placement, running + 1, items, styledItems, all);
+    return running;
+}
+
+int ObjectGroup::countSolids() const {
+    int n = 0;
+    forEachEntity([&](const BasisPrimitiv& e) { n += isSolidType(e.Type()) ? 1 : 0; });
+    return n;
+}
+
+int ObjectGroup::maxBoolOperations() const {
+    // CSG trees report their node count once they exist; until then no group holds one.
+    return 0;
+}
+
+Bound ObjectGroup::bound() const {
+    // Solids and CSG trees enclose their boxes here once they exist; other entities do not count.
+    Bound b;
+    for (const auto& g : m_groups) b.Enclose(g->bound());
+    return b;
+}

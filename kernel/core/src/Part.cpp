@@ -1,0 +1,90 @@
+#include "Part.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstring>
+#include <strings.h>
+
+#include "CMRISO13584.h"
+#include "GLMatrix.h"
+#include "KernelShared.h"
+#include "CStyleSurface.h"
+#include "PartStyles.h"
+
+namespace {
+constexpr double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+Part::Part()
+    : m_tdb(std::make_unique<TDB>()), m_cad(std::make_unique<TDB>()), m_bound(std::make_unique<Bound>()),
+      m_NURBSDeviation(theISOEngine ? theISOEngine->DefaultNURBSDeviation() : 0.1) {
+    std::memcpy(m_placement, kIdentity, sizeof m_placement);
+    mriso::buildPartStyles(*this);
+}
+
+Part::~Part() = default;
+
+void Part::draw(bool tdb, bool cad, bool solid) {
+    glGetError();
+    if (GLUnurbs* nurbs = mriso::KernelShared::nurbsRenderer())
+        gluNurbsProperty(nurbs, GLU_PARAMETRIC_TOLERANCE, static_cast<float>(m_NURBSDeviation));
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixd(m_placement);
+    if (tdb) m_tdb->draw();
+    if (cad) m_cad->draw();
+    if (solid && m_importedSolid) m_importedSolid->DrawDaten();
+    glGetError();
+    glPopMatrix();
+}
+
+void Part::updateBound() {
+    Bound b = m_tdb->bound();
+    b.Enclose(m_cad->bound());
+    b.Transform(m_placement);
+    *m_bound = b;
+}
+
+void Part::updateVertexPoints() { m_tdb->updateVertexPoints(); }
+
+void Part::place(double x, double y, double z, double a, double b, double c, bool markTransformed) {
+    mriso::GLMatrix m;
+    m.translate(x, y, z);
+    m.rotate(c, 0, 1, 0);
+    m.rotate(b, 1, 0, 0);
+    m.rotate(a, 0, 0, 1);
+    m.multiply(m_placement);
+    for (int i = 0; i < 16; ++i) m_placement[i] = m.floats()[i];
+    if (markTransformed) m_transformed = true;
+}
+
+void Part::setPlacement(const CMat4& m) { m.Copy(m_placement); }
+
+CStyleSurface* Part::findSurfaceStyle(const char* name) const { return mriso::findStyleNoCase(*this, name); }
+
+void Part::addSurfaceStyle(std::unique_ptr<CStyleSurface> style) { m_surfaceStyles.push_back(std::move(style)); }
+
+void Part::evaluateCSG() {
+    if (theISOEngine && theISOEngine->CSGAborted())
+        theISOEngine->CSGValid(false);
+    else
+        m_cad->evaluateCSG();
+}
+
+void Part::evaluateCSGConstruction() {
+    if (theISOEngine && theISOEngine->CSGAborted())
+        theISOEngine->CSGValid(false);
+    else
+        m_tdb->evaluateCSG();
+}
+
+void Part::exportSAT(SATRecords& bodies, SATRecords& records, bool cad) {
+    const CMat4 placement(m_placement);
+    if (cad)
+        m_cad->exportSAT(bodies, records, placement, true);
+    else
+        m_tdb->exportSAT(bodies, records, placement, false);
+}
+
+void Part::exportVRML(std::ostream& out) { m_cad->exportVRML(out, CMat4(m_placement)); }
