@@ -1,0 +1,2 @@
+#pragma once
+#define IVELT_EXPORT __attribute__((visibility("default")))

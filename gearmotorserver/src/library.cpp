@@ -1,0 +1,1 @@
+// libIveltGearedMotors: the drawing-server classes; everything lives in the core archive.

@@ -1,0 +1,65 @@
+-- Rows of the 2D fixture database. Class names spell kind and key so that the goldens read
+-- easily; numbers are chosen so that every placement can be followed by hand.
+-- GPart: Id, SubId, x, xo, y, yo, x1, Klassenname, Identnummer, Angle
+INSERT INTO GPart VALUES
+  -- TA
+  ('ABG2', 'TA30', 200, 0, 0, 0, 10, 'GEAR_TA30', '1001', 0),
+  ('ZWV', 'TA30', 0, -40, 0, 0, NULL, 'SHAFT_TA30', '1002', 0),
+  ('FLA', 'TA30/2', 0, 15, 0, 0, NULL, 'FLANGE_TA30_2', '1003', 0),
+  ('SYSD', 'SD30', 10, 0, 0, 0, NULL, 'COVER_SD30', '1004', 0),
+  -- motors, terminal boxes and add-ons
+  ('MOT', 'Q05', 290, 5, 90, 10, NULL, 'MOTOR_Q05', '1018', 0),
+  ('MOT', 'Q06', 300, 5, 100, 10, NULL, 'MOTOR_Q06', '1005', 0),
+  ('MOT', 'Q07', 310, 5, 110, 10, NULL, 'MOTOR_Q07', '1014', 0),
+  ('MOT', 'Q08', 320, 5, 120, 10, NULL, 'MOTOR_Q08', '1008', 0),
+  ('KLK', 'KK2Q05', 0, 110, 0, 0, NULL, 'BOX_KK2Q05', '1019', 0),
+  ('KLK', 'KK2Q06', 0, 120, 0, 0, NULL, 'BOX_KK2Q06', '1006', 0),
+  ('KLK', 'KK2Q07', 0, 125, 0, 0, NULL, 'BOX_KK2Q07', '1016', 0),
+  ('KLK', 'KK2Q08', 0, 130, 0, 0, NULL, 'BOX_KK2Q08', '1009', 0),
+  ('QXE', 'Q07', 0, 100, 8, 0, NULL, 'ADAPTER_Q07', '1015', 0),
+  ('STH', 'Q06', 20, 2, 0, 0, NULL, 'STH_Q06', '1007', 90),
+  ('STH', 'Q07', 20, 2, 0, 0, NULL, 'STH_Q07', '1017', 90),
+  ('STH', 'Q08', 20, 2, 0, 0, NULL, 'STH_Q08', '1020', 90),
+  ('HLA', 'E050', 0, -30, 0, 0, NULL, 'RELEASE_E050', '1010', 0),
+  ('BLH', 'Q06', 40, 0, 0, 0, NULL, 'COVER_Q06', '1012', 0),
+  ('BLH', 'Q08', 40, 0, 0, 0, NULL, 'COVER_Q08', '1011', 0),
+  ('RSP', 'Q06', 10, 3, 0, 0, NULL, 'BACKSTOP_Q06', '1013', 0),
+  -- TE
+  ('FUG1', 'TE20', 180, 0, 0, 0, NULL, 'GEAR_TE20', '2001', 0),
+  ('ZWV', 'TE20', 0, -20, 0, 0, NULL, 'SHAFT_TE20', '2002', 0),
+  ('ABG3', 'TE06', 150, 0, 0, 0, NULL, 'GEAR_TE06', '2003', 0),
+  ('ZWV', 'TE06', 0, -20, 0, 0, NULL, 'SHAFT_TE06', '2004', 0),
+  ('ZWH', 'TE06', 0, 18, 0, 0, NULL, 'SHAFT_H_TE06', '2005', 0),
+  -- TI
+  ('ABG2', 'TI50', 250, 0, 50, 4, NULL, 'GEAR_TI50', '3001', 0),
+  ('ZWV', 'TI50', 0, -35, 0, 0, NULL, 'SHAFT_TI50', '3002', 0),
+  ('FLA', 'TI50/2', 0, 12, 0, 0, NULL, 'FLANGE_TI50_2', '3003', 0),
+  -- TU
+  ('ABG2', 'TU30', 260, 0, 60, 0, NULL, 'GEAR_TU30', '4001', 0),
+  ('ZWV', 'TU30', 0, -30, 0, 0, NULL, 'SHAFT_TU30', '4002', 0),
+  ('FLA', 'TU30/2', 0, 14, 0, 0, NULL, 'FLANGE_TU30_2', '4003', 0),
+  -- TO
+  ('ABG3', 'TO40', 270, 0, 40, 0, NULL, 'GEAR_TO40', '5001', 0),
+  ('ZWV', 'TO40', 0, -25, 0, 0, NULL, 'SHAFT_TO40', '5002', 0),
+  ('ZWH', 'TO40', 0, 22, 0, 0, NULL, 'SHAFT_H_TO40', '5003', 0),
+  ('FLA', 'TO40/3', 0, 11, 0, 0, NULL, 'FLANGE_TO40_3', '5004', 0);
+
+INSERT INTO Reihenfolge VALUES
+  ('ABG0', 50), ('ABG2', 50), ('ABG3', 50), ('FUG1', 50), ('ZWV', 40), ('ZWH', 60), ('FLA', 30),
+  ('SYSD', 70), ('MOT', 80), ('QXE', 83), ('KLK', 85), ('STH', 90), ('BLH', 90), ('RSP', 90), ('HLA', 97);
+
+INSERT INTO ZWV VALUES
+  ('V', 'TA', 'V', 40, 0), ('H', 'TA', 'H', 40, 0), ('L', 'TE', 'L', 40, 90), ('V', 'TE', 'V', 40, 0),
+  ('R', 'TI', 'R', 40, 0), ('O', 'TU', 'O', 40, 0), ('X', 'TU', 'X', 40, 0), ('U', 'TO', 'U', 40, 0);
+INSERT INTO ZWH VALUES ('U', 'TO', 'U', 60, 0), ('V', 'TE', 'V', 60, 0);
+INSERT INTO FLA VALUES
+  ('V', 'TA', 'V', 30, 0), ('H', 'TA', 'H', 30, 0), ('R', 'TI', 'R', 30, 0), ('O', 'TU', 'O', 30, 0),
+  ('X', 'TU', 'X', 30, 0), ('U', 'TO', 'U', 30, 0);
+-- Ansicht, Klemmkastenlage, Klemmkastenansicht, Bremsenansicht, Bremsenwinkel, Reihenfolge
+INSERT INTO KLK VALUES
+  ('V', 'IV', 'V', 'V', 0, 85), ('H', 'III', 'V', 'V', 90, 85), ('L', 'III', 'L', 'L', 0, 85),
+  ('R', 'III', 'R', 'R', 0, 85), ('O', 'II', 'V', 'V', 0, 85), ('U', 'I', 'V', 'V', 0, 85),
+  ('X', 'II', 'V', 'V', 0, 85);
+INSERT INTO QXE VALUES ('V', 'IV', 'V', 83);
+INSERT INTO HL VALUES ('H', 'III', '0', 'V', 97, 0), ('H', 'III', '050-150', 'V', 97, 0);
+INSERT INTO SYSD VALUES ('TA30', 'Q08', 5, 'SYSD', 'SD30');
