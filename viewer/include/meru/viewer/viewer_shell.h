@@ -1,0 +1,96 @@
+// The viewer's application shell without windows: single instance and hand-over, the command
+// line, "APPNAME", the document's start from the command line, and the frame's timers and
+// hand-over records. A front end supplies the hooks (window, messages, generation).
+//
+// Start-up order: claim the single instance (a second instance hands its c, w and x/q records to
+// the first and ends), register "APPNAME", start the document from the command line, set timer 1
+// to 500 ms. Timer 1 is killed at its first tick and then runs the generation step once.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meru/config.h"
+#include "meru/instance.h"
+#include "meru/viewer/command_line.h"
+#include "meru/viewer/event_loop.h"
+#include "meru/viewer/perform_direct.h"
+
+namespace meru::viewer {
+
+constexpr int kGenerationTimer = 1;
+constexpr int kSavedTitleTimer = 2;
+constexpr std::chrono::milliseconds kGenerationDelay{500};
+constexpr std::string_view kInstanceName = "tsrnkiv";
+
+// Message numbers the shell shows.
+constexpr int kMsgDirectAccessFaulty = 579;
+constexpr int kMsgIntegrationNotAvailable = 599;
+constexpr int kMsgFileOpenFailed = -1;  // the file-error message of the framework
+
+struct ShellHooks {
+    std::function<void()> activate;                      // restore and bring the main window up
+    std::function<void(DocumentInput&)> generationStep;  // what timer 1 and the imports run
+    std::function<void(DocumentInput&)> showView3D;      // when the document holds 3D data
+    std::function<void()> savedTitle;                    // timer 2
+    std::function<void(int id, const std::string& arg)> message;  // default: a message box
+    std::function<bool()> loadPreferences;               // false ends the start
+    std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
+};
+
+struct ShellOptions {
+    std::filesystem::path rendezvous;  // empty: instance::defaultFolder()
+    std::string ownPath;               // empty: the running program
+    std::string programFolder;         // empty: the folder of ownPath
+    config::Store* profile = nullptr;  // empty: the user's settings
+    PathExists exists = pathExists;
+};
+
+class ViewerShell : private DirectAccessHost {
+public:
+    enum class Start { First, HandedOver, Failed };
+
+    explicit ViewerShell(ShellHooks hooks);
+    ~ViewerShell() override;
+
+    // InitInstance without windows; args without the program name.
+    Start InitInstance(const std::vector<std::string>& args, const ShellOptions& options = {});
+
+    // The main frame's handlers.
+    uint32_t OnCopyData(uint32_t code, std::string_view bytes);
+    void OnTimer(int id);
+
+    EventLoop& loop() { return loop_; }
+    DocumentInput& document() { return doc_; }
+    const CappCmdLineInfo& commandLine() const { return cmd_; }
+    const std::string& catalogPath() const { return m_strCatalogPath; }
+    bool holdsInstance() const { return listener_ != nullptr; }
+
+private:
+    bool CheckSingleInstance(const ShellOptions& options);
+    bool OnNewDocument();
+    void generate();
+    void show(int id, const std::string& arg);
+
+    // DirectAccessHost
+    void restartGenerationTimer() override;
+    void showView3D() override;
+    void fileError(const std::string& path) override;
+    void fileFaulty(const std::string& path) override;
+
+    ShellHooks hooks_;
+    EventLoop loop_;
+    DocumentInput doc_;
+    CappCmdLineInfo cmd_;
+    PathExists exists_;
+    std::unique_ptr<instance::Listener> listener_;
+    std::string programFolder_;
+    std::string m_strCatalogPath;
+};
+
+}  // namespace meru::viewer

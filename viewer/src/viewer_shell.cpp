@@ -1,0 +1,181 @@
+#include "meru/viewer/viewer_shell.h"
+
+#include "meru/fs.h"
+#include "meru/strings.h"
+#include "meru/trace.h"
+#include "meru/ui.h"
+#include "meru/viewer/app_name.h"
+#include "meru/viewer/copy_data.h"
+
+namespace meru::viewer {
+namespace {
+
+const strings::Table& shellTexts() {
+    static const strings::Table table = {
+        {kMsgDirectAccessFaulty, "Direct access file faulty: '%1'"},
+        {kMsgIntegrationNotAvailable, "Integration function not available in Tessaron-KIV."},
+        {kMsgFileOpenFailed, "The file '%1' cannot be opened."},
+    };
+    return table;
+}
+
+std::string folderOf(const std::string& path) {
+    std::filesystem::path p(path);
+    return p.parent_path().string();
+}
+
+}  // namespace
+
+ViewerShell::ViewerShell(ShellHooks hooks) : hooks_(std::move(hooks)) {
+    loop_.onTimer([this](int id) { OnTimer(id); });
+}
+
+ViewerShell::~ViewerShell() {
+    if (listener_) loop_.unwatch(listener_->fd());
+}
+
+ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& args, const ShellOptions& options) {
+    exists_ = options.exists ? options.exists : PathExists(pathExists);
+    cmd_ = ParseCmdLine(args, exists_);
+    if (!CheckSingleInstance(options)) return Start::HandedOver;
+
+    std::string ownPath = options.ownPath.empty() ? fs::executablePath().string() : options.ownPath;
+    programFolder_ = options.programFolder.empty() ? folderOf(ownPath) : options.programFolder;
+    config::Store& profile = options.profile ? *options.profile : config::store(config::Scope::User);
+    if (!RegisterAppName(profile, ownPath)) trace::printf("cannot save APPNAME to %s", profile.file().c_str());
+    if (hooks_.loadPreferences && !hooks_.loadPreferences()) return Start::Failed;
+
+    if (!OnNewDocument()) return Start::Failed;
+    loop_.setTimer(kGenerationTimer, kGenerationDelay);
+    return Start::First;
+}
+
+// The first instance holds the rendezvous; a later one hands its records over and ends.
+bool ViewerShell::CheckSingleInstance(const ShellOptions& options) {
+    auto folder = options.rendezvous.empty() ? instance::defaultFolder() : std::optional(options.rendezvous);
+    if (!folder) {
+        trace::write("no private folder for the single-instance rendezvous; running alone");
+        return true;
+    }
+    instance::Claim claim = instance::claim(*folder, kInstanceName);
+    switch (claim.role) {
+    case instance::Role::First:
+        listener_ = std::move(claim.listener);
+        loop_.watch(listener_->fd(), [this] {
+            instance::Handlers h;
+            h.activate = hooks_.activate;
+            h.record = [this](const instance::Record& r) {
+                if (hooks_.received) hooks_.received(r);
+                return OnCopyData(r.code, r.bytes);
+            };
+            listener_->serveOne(h);
+        });
+        return true;
+    case instance::Role::Failed:
+        trace::printf("single-instance rendezvous failed: %s; running alone", claim.error.c_str());
+        return true;
+    case instance::Role::Running: break;
+    }
+    std::vector<std::string> skipped;
+    for (const instance::Record& r : HandOverRecords(cmd_, &skipped)) {
+        if (!claim.sender->send(r)) break;  // the first instance went away
+    }
+    for (const std::string& text : skipped) trace::printf("path too long to hand over: %s", text.c_str());
+    return false;
+}
+
+// The document's start from the command line.
+bool ViewerShell::OnNewDocument() {
+    doc_.m_bQuiet = cmd_.m_bQuiet;
+    doc_.m_strOutFile = cmd_.m_strOutFile;
+    doc_.m_strCommandFile = cmd_.m_strFileName;
+    doc_.m_bBOMMode = cmd_.m_bBOM;
+    doc_.m_strImportFile = cmd_.m_strImportFile;
+    if (cmd_.m_strOutFile.empty()) doc_.m_strOutFile = cmd_.m_strImportFile;
+    doc_.m_bStandardImport = cmd_.m_bStandardImport;
+    doc_.m_strCatalogPath = cmd_.m_strCatalogPath;
+    m_strCatalogPath = cmd_.m_strCatalogPath.empty() ? programFolder_ : cmd_.m_strCatalogPath;
+    if (cmd_.m_bImportExchange) {
+        doc_.m_b3Dats = true;
+        doc_.m_nMode = ModeCadImport;
+        return true;
+    }
+    if (cmd_.m_bImportDXF) {
+        doc_.m_b3Dats = false;
+        doc_.m_nMode = ModeDxf;
+        doc_.m_strFile = cmd_.m_strImportFile;
+        return true;
+    }
+    if (cmd_.m_bIntegrate) {
+        show(kMsgIntegrationNotAvailable, {});
+        return false;
+    }
+    doc_.m_bNoSelection = cmd_.m_bNoSelection;
+    if (cmd_.m_bDirectAccess || cmd_.m_bNoSelection)
+        return PerformDirect(doc_, cmd_.m_strFileName, cmd_.m_bDeleteFile != 0, false, *this) != 0;
+    return true;
+}
+
+uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
+    switch (code) {
+    case kCopyDataDirect:
+        if (auto r = DecodeCopyDataDirect(bytes)) {
+            doc_.m_strCatalogPath = r->catalogPath;
+            m_strCatalogPath = r->catalogPath.empty() ? programFolder_ : r->catalogPath;
+            doc_.m_bBOMMode = r->bomMode();
+            PerformDirect(doc_, r->commandFile, false, true, *this);
+        }
+        break;
+    case kCopyDataImport:
+        if (auto r = DecodeCopyDataPath(bytes)) {
+            doc_.m_bBOMMode = r->bomMode;
+            doc_.m_strImportFile = r->path;
+            doc_.m_b3Dats = true;
+            doc_.m_nMode = ModeCadImport;
+            showView3D();
+            generate();
+        }
+        break;
+    case kCopyDataDXF:
+        if (auto r = DecodeCopyDataPath(bytes)) {
+            doc_.m_bBOMMode = r->bomMode;
+            doc_.m_b3Dats = false;
+            doc_.m_nMode = ModeDxf;
+            doc_.m_strFile = r->path;
+            doc_.m_strOutFile = r->path;
+            generate();
+        }
+        break;
+    default: break;
+    }
+    return 1;
+}
+
+// Each timer ticks once per setting: it is killed before its work runs.
+void ViewerShell::OnTimer(int id) {
+    if (id != kGenerationTimer && id != kSavedTitleTimer) return;
+    loop_.killTimer(id);
+    if (id == kGenerationTimer) generate();
+    else if (hooks_.savedTitle) hooks_.savedTitle();
+}
+
+void ViewerShell::generate() {
+    if (hooks_.generationStep) hooks_.generationStep(doc_);
+}
+
+void ViewerShell::show(int id, const std::string& arg) {
+    if (hooks_.message) return hooks_.message(id, arg);
+    ui::messageBox(shellTexts().format(id, {arg}), "Tessaron-KIV", ui::Kind::Error);
+}
+
+void ViewerShell::restartGenerationTimer() { loop_.setTimer(kGenerationTimer, kGenerationDelay); }
+
+void ViewerShell::showView3D() {
+    if (doc_.m_b3Dats && hooks_.showView3D) hooks_.showView3D(doc_);
+}
+
+void ViewerShell::fileError(const std::string& path) { show(kMsgFileOpenFailed, path); }
+
+void ViewerShell::fileFaulty(const std::string& path) { show(kMsgDirectAccessFaulty, path); }
+
+}  // namespace meru::viewer

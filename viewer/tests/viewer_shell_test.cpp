@@ -1,0 +1,254 @@
+#include "meru/clock.h"
+#include "meru/config.h"
+#include "meru/fs.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
+#include "meru/viewer/app_name.h"
+#include "meru/viewer/copy_data.h"
+#include "meru/viewer/viewer_shell.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace meru;
+using namespace meru::viewer;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* kSync = "#SYNC#\r\nDIN 912\r\n17\r\n5,1,0,0,0,0,0\r\n#FM#\r\n1\r\nd=M10\r\n";
+
+struct ShellTest : ::testing::Test {
+    void SetUp() override {
+        auto f = fs::RunFolder::create("shell");
+        ASSERT_TRUE(f);
+        run = std::move(*f);
+        profile = config::Store(run->path() / "registry.ini");
+        options.rendezvous = run->path() / "rv";
+        options.ownPath = "/opt/meru/bin/tsrnkiv";
+        options.profile = &profile;
+        hooks.generationStep = [this](DocumentInput& d) {
+            steps.push_back(d.m_nMode);
+            d.m_nMode = ModeNone;
+        };
+        hooks.message = [this](int id, const std::string& arg) { messages.push_back(std::to_string(id) + " " + arg); };
+    }
+    std::string write(const char* name, std::string_view text) {
+        std::string p = (run->path() / name).string();
+        EXPECT_TRUE(fs::writeFileAtomic(p, text));
+        return p;
+    }
+    void advance(uint64_t ms, ViewerShell& shell) {
+        clock.ticks_ += ms;
+        shell.loop().runOnce(0ms);
+    }
+
+    std::optional<fs::RunFolder> run;
+    config::Store profile;
+    ShellOptions options;
+    ShellHooks hooks;
+    std::vector<int> steps;
+    std::vector<std::string> messages;
+    clock::FixedClock clock{0};
+};
+
+}  // namespace
+
+TEST_F(ShellTest, Timer1RunsTheGenerationOnceAfterTheStartAndAgainAfterAHandOver) {
+    clock::ScopedClock scoped(clock);
+    std::string cmd = write("cmd.txt", kSync);
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({"-x", cmd}, options), ViewerShell::Start::First);
+    EXPECT_EQ(shell.document().m_nMode, ModeSync);  // read at once, generated at the tick
+    EXPECT_TRUE(shell.loop().timerSet(kGenerationTimer));
+    advance(499, shell);
+    EXPECT_TRUE(steps.empty());
+    advance(1, shell);
+    EXPECT_EQ(steps, std::vector<int>{ModeSync});
+    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    advance(5000, shell);
+    EXPECT_EQ(steps.size(), 1u);
+
+    std::string group = write("group.txt", "#GROUP_3D#\nG\n#GPART#\nS\n1\nP\nD\n");
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(true, group, run->path().string())), 1u);
+    EXPECT_EQ(shell.document().m_nMode, ModeGroup);
+    EXPECT_TRUE(shell.document().m_bBOMMode);
+    EXPECT_EQ(shell.catalogPath(), run->path().string());
+    EXPECT_TRUE(std::filesystem::exists(group));  // a hand-over never deletes its file
+    EXPECT_TRUE(shell.loop().timerSet(kGenerationTimer));
+    advance(499, shell);
+    EXPECT_EQ(steps.size(), 1u);
+    advance(1, shell);
+    EXPECT_EQ(steps, (std::vector<int>{ModeSync, ModeGroup}));
+
+    // The import records run their generation at once, without the timer.
+    shell.OnCopyData(kCopyDataImport, EncodeCopyDataPath(false, "/in/p.vef"));
+    shell.OnCopyData(kCopyDataDXF, EncodeCopyDataPath(true, "/in/p.dxf"));
+    EXPECT_EQ(steps, (std::vector<int>{ModeSync, ModeGroup, ModeCadImport, ModeDxf}));
+    EXPECT_EQ(shell.document().m_strOutFile, "/in/p.dxf");
+    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShellTest, FaultyOrMissingFilesAndBadRecordsChangeNothingElse) {
+    clock::ScopedClock scoped(clock);
+    std::string bad = write("bad.txt", "#SYNC#\nS\n1\nP\n#FM#\n3\na=1\n");
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({"/q", bad, "-k/nowhere"}, options), ViewerShell::Start::First);
+    EXPECT_EQ(messages, std::vector<std::string>{"579 " + bad});
+    EXPECT_EQ(shell.document().m_nMode, ModeNone);
+    EXPECT_EQ(shell.document().m_astrPresets, std::vector<std::string>{"a=1"});
+    EXPECT_EQ(shell.catalogPath(), "/opt/meru/bin");  // k named nothing: the program folder
+    advance(500, shell);
+    EXPECT_EQ(steps, std::vector<int>{ModeNone});
+
+    // A faulty hand-over does not re-arm the timer; a missing file shows the file error.
+    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad, ""));
+    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, run->path().string(), ""));
+    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    EXPECT_EQ(messages.back(), std::to_string(kMsgFileOpenFailed) + " " + run->path().string());
+
+    // Short records are refused; unknown codes are answered and ignored.
+    std::string good = write("good.txt", kSync);
+    std::string record = *EncodeCopyDataDirect(false, good, "");
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, std::string_view(record).substr(0, 515)), 1u);
+    EXPECT_EQ(shell.OnCopyData(kCopyDataImport, ""), 1u);
+    EXPECT_EQ(shell.OnCopyData(0x1234, record), 1u);
+    EXPECT_EQ(shell.document().m_nMode, ModeNone);
+    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    EXPECT_EQ(steps.size(), 1u);
+}
+
+TEST_F(ShellTest, IntegrationIsRefusedAndImportsStartFromTheCommandLine) {
+    {
+        ViewerShell shell(hooks);
+        EXPECT_EQ(shell.InitInstance({"-i", "x.txt"}, options), ViewerShell::Start::Failed);
+        EXPECT_EQ(messages, std::vector<std::string>{"599 "});
+    }
+    {
+        ViewerShell shell(hooks);
+        ASSERT_EQ(shell.InitInstance({"-w/in/a.dxf", "-c/in/b.vef", "-x", "none"}, options), ViewerShell::Start::First);
+        EXPECT_EQ(shell.document().m_nMode, ModeCadImport);  // c wins over w and x
+        EXPECT_TRUE(shell.document().m_b3Dats);
+        EXPECT_EQ(shell.document().m_strOutFile, "/in/b.vef");
+    }
+}
+
+TEST(CopyData, FieldsAreBoundedAndShortRecordsRefused) {
+    std::string path256(256, 'p');
+    auto r = EncodeCopyDataDirect(true, path256, "/cat");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->size(), kCopyDataDirectSize);
+    auto d = DecodeCopyDataDirect(*r);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->commandFile, path256);  // no terminator: the field's end bounds it
+    EXPECT_EQ(d->catalogPath, "/cat");
+    EXPECT_TRUE(d->bomMode());
+    EXPECT_FALSE(EncodeCopyDataDirect(false, std::string(257, 'p'), ""));
+    EXPECT_FALSE(DecodeCopyDataDirect(std::string(515, '\0')));
+    // The receiver tests the low 16 bits of the flag.
+    std::string flag = *EncodeCopyDataDirect(false, "/a", "");
+    flag[0] = 1;
+    flag[2] = 5;
+    EXPECT_TRUE(DecodeCopyDataDirect(flag)->bomMode());
+    auto p = DecodeCopyDataPath(std::string("\1/x.vef", 7));  // no terminator either
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->bomMode);
+    EXPECT_EQ(p->path, "/x.vef");
+    EXPECT_FALSE(DecodeCopyDataPath(""));
+}
+
+TEST(AppName, TheCatalogProgramAndTheViewerItselfAreLeftAlone) {
+    struct Case {
+        std::optional<std::string> current;
+        bool write;
+    };
+    const std::string own = "/opt/meru/bin/tsrnkiv";
+    const Case cases[] = {
+        {std::nullopt, true},
+        {"", true},
+        {"C:\\TESSARON\\TESSARON.EXE", false},
+        {"c:\\programme\\tessaron.exe", false},
+        {"/opt/catalog/Tessaron", false},
+        {"/opt/meru/bin/tsrnkiv", false},
+        {"/OPT/MERU/BIN/TSRNKIV", false},
+        {"C:\\TESSARON\\TSRNKIV.EXE", true},
+        {"/opt/old/tsrnkiv", true},
+        {"/opt/catalog/tessaron-kiv", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AppNameNeedsWrite(c.current, own), c.write) << c.current.value_or("(absent)");
+
+    auto run = fs::RunFolder::create("appname");
+    ASSERT_TRUE(run);
+    config::Store store(run->path() / "registry.ini");
+    ASSERT_TRUE(RegisterAppName(store, own));
+    config::Store reread(run->path() / "registry.ini");
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.getString("software\\meru\\tessaron\\tessaron", "appname"), own);
+}
+
+// Two real processes: the second hands its c, w and x records to the first and ends.
+TEST(ShellProcesses, SecondInstanceHandsOverAndTheFirstActsOnIt) {
+    auto run = fs::RunFolder::create("handover");
+    ASSERT_TRUE(run);
+    std::filesystem::path rt = run->path() / "rt";
+    ASSERT_EQ(::mkdir(rt.c_str(), 0700), 0);
+    std::string cmd = (run->path() / "cmd.txt").string();
+    ASSERT_TRUE(fs::writeFileAtomic(cmd, kSync));
+    std::string catalog = run->path().string();
+    std::string journal = (run->path() / "first.log").string();
+    process::SpawnOptions o;
+    o.env = {{"XDG_RUNTIME_DIR", rt.string()},
+             {"XDG_CONFIG_HOME", (run->path() / "cfg").string()},
+             {"MERU_PROBE_JOURNAL", journal},
+             {"MERU_PROBE_STEPS", "4"}};
+    std::filesystem::path probe = meru::testing::binDir() / "viewer_shell_probe";
+    auto first = process::spawn(probe, {}, o);
+    ASSERT_TRUE(first);
+    auto journalText = [&] { return fs::readFile(journal).value_or(""); };
+    // The first tick of timer 1 runs the (empty) generation step; the hand-over comes after it.
+    for (int i = 0; i < 1000 && journalText().find("generate") == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_NE(journalText().find("generate"), std::string::npos) << journalText();
+
+    process::SpawnOptions o2 = o;
+    o2.env["MERU_PROBE_JOURNAL"] = (run->path() / "second.log").string();
+    auto second = process::run(probe, {"/b", "-c/in/part.vef", "-w/in/part.dxf", "-X", cmd, "-k" + catalog + "/"}, o2, 20s);
+    EXPECT_TRUE(second.status.exitedWith(0));
+    EXPECT_EQ(fs::readFile(run->path() / "second.log"), "handed over\n");
+    EXPECT_TRUE(first->wait(20s).exitedWith(0));
+
+    // The records as the receiver got them, laid out here independently of the encoder.
+    auto hex = [](std::string_view bytes) {
+        std::string out;
+        char b[3];
+        for (unsigned char c : bytes) {
+            std::snprintf(b, sizeof b, "%02x", c);
+            out += b;
+        }
+        return out;
+    };
+    std::string direct(516, '\0');
+    direct[0] = 1;
+    direct.replace(4, cmd.size(), cmd);
+    direct.replace(260, catalog.size(), catalog);
+    const std::string dxfPath = std::string("\1/in/part.dxf", 13) + '\0';
+    const std::string expected =
+        "first\n"
+        "generate mode=0 3d=0 bom=0 standard= presets=0 file= import= catalog=" + probe.parent_path().string() + "\n" +
+        "activate\n"
+        "copydata 12da17 " + hex(dxfPath) + "\n" +
+        "generate mode=5 3d=1 bom=1 standard= presets=0 file= import=/in/part.dxf catalog=" + probe.parent_path().string() + "\n" +
+        "copydata 149689 " + hex(dxfPath) + "\n" +
+        "generate mode=4 3d=0 bom=1 standard= presets=0 file=/in/part.dxf import=/in/part.dxf catalog=" + probe.parent_path().string() + "\n" +
+        "copydata 94b3a9 " + hex(direct) + "\n" +
+        "generate mode=1 3d=0 bom=1 standard=DIN 912 presets=1 file=/in/part.dxf import=/in/part.dxf catalog=" + catalog + "\n" +
+        "end\n";
+    EXPECT_EQ(journalText(), expected);
+
+    config::Store profile(run->path() / "cfg" / "meru" / "registry.ini");
+    ASSERT_TRUE(profile.load());
+    EXPECT_EQ(profile.getString(kProfileKey, kAppNameValue), probe.string());
+}
