@@ -1,0 +1,2 @@
+// libtessaron: every routine comes from tessaron_core; the version script picks the exports.
+#include "tessaron/entrypoints.h"
