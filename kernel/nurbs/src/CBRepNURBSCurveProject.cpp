@@ -1,0 +1,53 @@
+// Point projection onto a curve: Newton iteration on the parameter from the nearest of eleven
+// samples taken at 0, 0.1 ... 1 (whatever the knot range).
+#include <cmath>
+#include <limits>
+
+#include "CBRepNURBSCurve.h"
+
+namespace {
+constexpr double kZero = double(1e-5f);  // the tests of the iteration are single precision
+constexpr int kMaxIterations = 100;
+}  // namespace
+
+float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
+    float best = 0.0f;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (int i = 0; i <= 10; ++i) {
+        const float u = float(i) * 0.1f;
+        const double distance = (PointAt(u) - p).Length();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = u;
+        }
+    }
+    return best;
+}
+
+bool CBRepNURBSCurve::ProjectPoint(const CBRepPoint& p, float& uOut, CBRepPoint& foot) const {
+    float u = NearestSampleParameter(p);
+    const float a = FirstKnot(), b = LastKnot();
+    for (int iteration = 1;; ++iteration) {
+        const CBRepPoint c = PointAt(u);
+        const CBRepPoint c1 = DerivativeAt(u, 1);
+        const CBRepPoint c2 = DerivativeAt(u, 2);
+        uOut = u;
+        foot = c;
+        const CBRepPoint r = c - p;
+        const double distance = r.Length();
+        if (distance == 0.0) return true;
+        if (distance < kZero && std::fabs(c1 * r) / (c1.Length() * distance) < kZero) return true;
+
+        float next = float(u - (c1 * r) / (c2 * r + c1 * c1));
+        if (!m_closed) {
+            next = std::fmin(std::fmax(next, a), b);
+        } else if (next < a) {
+            next = b - (a - next);
+        } else if (next > b) {
+            next = next - b + a;
+        }
+        if (std::fabs(double(next) - u) * c1.Length() < kZero) return true;
+        if (iteration > kMaxIterations) return false;
+        u = next;
+    }
+}

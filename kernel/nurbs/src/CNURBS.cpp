@@ -1,0 +1,229 @@
+#include "CNURBS.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "WorkArray.h"
+
+namespace {
+constexpr double kKnotTolerance = 1e-10;
+constexpr int kRecord = 4;  // w·x, w·y, w·z, w
+
+// Accumulates f·P into the homogeneous sum S (single precision).
+inline void addScaled(float* S, float f, const float* P) {
+    for (int c = 0; c < kRecord; ++c) S[c] += f * P[c];
+}
+
+inline CBRepPoint dehomogenise(const float* S) {
+    const double w = S[3];
+    return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
+}
+}  // namespace
+
+int CNURBS::FindSpan(int n, int p, float u, const float* U) {
+    if (std::fabs(double(u) - U[n + 1]) < kKnotTolerance) return n;
+    if (u < U[0] - kKnotTolerance || u > U[n + 1] + kKnotTolerance) return p;
+    if (u < U[p]) return p;
+    if (u >= U[n + 1]) return n;  // within the tolerance above the end: keeps the bisection finite
+    int low = p;
+    int high = n + 1;
+    int mid = (low + high) / 2;
+    while (!(U[mid] <= u && u < U[mid + 1])) {
+        if (u < U[mid])
+            high = mid;
+        else
+            low = mid;
+        const int next = (low + high) / 2;
+        if (next == mid) break;  // NaN parameter: no span holds it
+        mid = next;
+    }
+    return mid;
+}
+
+int CNURBS::Binomial(int n, int k) {
+    if (k <= 0 || k >= n) return 1;
+    return Binomial(n - 1, k - 1) + Binomial(n - 1, k);
+}
+
+void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
+    WorkArray<float> left(p + 1), right(p + 1);
+    N[0] = 1.0f;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = u - U[i + 1 - j];
+        right[j] = U[i + j] - u;
+        float saved = 0.0f;
+        for (int r = 0; r < j; ++r) {
+            const float temp = N[r] / (right[r + 1] + left[j - r]);
+            N[r] = saved + right[r + 1] * temp;
+            saved = left[j - r] * temp;
+        }
+        N[j] = saved;
+    }
+}
+
+void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+    const int w = p + 1;
+    WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
+    auto NDU = [&](int r, int c) -> float& { return ndu[r * w + c]; };
+    auto A = [&](int s, int c) -> float& { return a[s * w + c]; };
+    auto D = [&](int r, int c) -> float& { return ders[r * w + c]; };
+
+    NDU(0, 0) = 1.0f;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = u - U[i + 1 - j];
+        right[j] = U[i + j] - u;
+        float saved = 0.0f;
+        for (int r = 0; r < j; ++r) {
+            NDU(j, r) = right[r + 1] + left[j - r];
+            const float temp = NDU(r, j - 1) / NDU(j, r);
+            NDU(r, j) = saved + right[r + 1] * temp;
+            saved = left[j - r] * temp;
+        }
+        NDU(j, j) = saved;
+    }
+    for (int j = 0; j <= p; ++j) D(0, j) = NDU(j, p);
+
+    for (int r = 0; r <= p; ++r) {
+        int s1 = 0, s2 = 1;
+        A(0, 0) = 1.0f;
+        for (int kk = 1; kk <= k; ++kk) {
+            float sum = 0.0f;
+            const int rk = r - kk, pk = p - kk;
+            if (r >= kk) {
+                A(s2, 0) = A(s1, 0) / NDU(pk + 1, rk);
+                sum = A(s2, 0) * NDU(rk, pk);
+            }
+            const int j1 = rk >= -1 ? 1 : -rk;
+            const int j2 = (r - 1 <= pk) ? kk - 1 : p - r;
+            for (int j = j1; j <= j2; ++j) {
+                A(s2, j) = (A(s1, j) - A(s1, j - 1)) / NDU(pk + 1, rk + j);
+                sum += A(s2, j) * NDU(rk + j, pk);
+            }
+            if (r <= pk) {
+                A(s2, kk) = -A(s1, kk - 1) / NDU(pk + 1, r);
+                sum += A(s2, kk) * NDU(r, pk);
+            }
+            D(kk, r) = sum;
+            std::swap(s1, s2);
+        }
+    }
+    float f = float(p);
+    for (int kk = 1; kk <= k; ++kk) {
+        for (int j = 0; j <= p; ++j) D(kk, j) *= f;
+        f *= float(p - kk);
+    }
+}
+
+void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, CBRepPoint& C) {
+    const int span = FindSpan(n, p, u, U);
+    WorkArray<float> N(p + 1);
+    BasisFunctions(span, u, p, U, N.data());
+    float Cw[kRecord] = {0, 0, 0, 0};
+    for (int j = 0; j <= p; ++j) addScaled(Cw, N[j], P + kRecord * (span - p + j));
+    C = dehomogenise(Cw);
+}
+
+void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P,
+                          float u, float v, CBRepPoint& S) {
+    const int uspan = FindSpan(n, p, u, U);
+    const int vspan = FindSpan(m, q, v, V);
+    WorkArray<float> Nu(p + 1), Nv(q + 1);
+    BasisFunctions(uspan, u, p, U, Nu.data());
+    BasisFunctions(vspan, v, q, V, Nv.data());
+    const int rowLength = n + 1;
+    float Sw[kRecord] = {0, 0, 0, 0};
+    for (int l = 0; l <= q; ++l) {
+        float temp[kRecord] = {0, 0, 0, 0};
+        const int row = vspan - q + l;
+        for (int k = 0; k <= p; ++k) addScaled(temp, Nu[k], P + kRecord * (row * rowLength + uspan - p + k));
+        addScaled(Sw, Nv[l], temp);
+    }
+    S = dehomogenise(Sw);
+}
+
+void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, float u, int d, float* CKw) {
+    const int du = std::min(d, p);
+    for (int k = p + 1; k <= d; ++k)
+        for (int c = 0; c < kRecord; ++c) CKw[kRecord * k + c] = 0.0f;
+    const int span = FindSpan(n, p, u, U);
+    WorkArray<float> nders((du + 1) * (p + 1));
+    BasisDerivatives(span, u, p, du, U, nders.data());
+    for (int k = 0; k <= du; ++k) {
+        float* out = CKw + kRecord * k;
+        for (int c = 0; c < kRecord; ++c) out[c] = 0.0f;
+        for (int j = 0; j <= p; ++j) addScaled(out, nders[k * (p + 1) + j], P + kRecord * (span - p + j));
+    }
+}
+
+void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V,
+                                const float* P, float u, float v, int d, float* SKLw) {
+    const int du = std::min(d, p), dv = std::min(d, q);
+    const int w = d + 1;
+    auto entry = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
+    for (int k = 0; k <= d; ++k)
+        for (int l = 0; l <= d; ++l)
+            for (int c = 0; c < kRecord; ++c) entry(k, l)[c] = 0.0f;
+
+    const int uspan = FindSpan(n, p, u, U);
+    const int vspan = FindSpan(m, q, v, V);
+    WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
+    BasisDerivatives(uspan, u, p, du, U, Nu.data());
+    BasisDerivatives(vspan, v, q, dv, V, Nv.data());
+    const int rowLength = n + 1;
+    WorkArray<float> temp(kRecord * (q + 1));
+    for (int k = 0; k <= du; ++k) {
+        for (int s = 0; s <= q; ++s) {
+            float* t = &temp[kRecord * s];
+            for (int c = 0; c < kRecord; ++c) t[c] = 0.0f;
+            const int row = vspan - q + s;
+            for (int r = 0; r <= p; ++r)
+                addScaled(t, Nu[k * (p + 1) + r], P + kRecord * (row * rowLength + uspan - p + r));
+        }
+        const int dd = std::min(d - k, dv);
+        for (int l = 0; l <= dd; ++l) {
+            float* out = entry(k, l);
+            for (int s = 0; s <= q; ++s) addScaled(out, Nv[l * (q + 1) + s], &temp[kRecord * s]);
+        }
+    }
+}
+
+void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
+    const float w0 = CKw[3];
+    for (int k = 0; k <= d; ++k) {
+        float A[3] = {CKw[kRecord * k], CKw[kRecord * k + 1], CKw[kRecord * k + 2]};
+        for (int i = 1; i <= k; ++i) {
+            const float f = float(Binomial(k, i)) * CKw[kRecord * i + 3];
+            for (int c = 0; c < 3; ++c) A[c] -= f * CK[kRecord * (k - i) + c];
+        }
+        for (int c = 0; c < 3; ++c) CK[kRecord * k + c] = A[c] / w0;
+    }
+}
+
+void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
+    const int w = d + 1;
+    auto hom = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
+    auto rat = [&](int k, int l) { return SKL + kRecord * (k * w + l); };
+    const float w00 = hom(0, 0)[3];
+    for (int k = 0; k <= d; ++k) {
+        for (int l = 0; l <= d - k; ++l) {
+            float A[3] = {hom(k, l)[0], hom(k, l)[1], hom(k, l)[2]};
+            for (int j = 1; j <= l; ++j) {
+                const float f = float(Binomial(l, j)) * hom(0, j)[3];
+                for (int c = 0; c < 3; ++c) A[c] -= f * rat(k, l - j)[c];
+            }
+            for (int i = 1; i <= k; ++i) {
+                const float f = float(Binomial(k, i)) * hom(i, 0)[3];
+                for (int c = 0; c < 3; ++c) A[c] -= f * rat(k - i, l)[c];
+                float B[3] = {0, 0, 0};
+                for (int j = 1; j <= l; ++j) {
+                    const float g = float(Binomial(l, j)) * hom(i, j)[3];
+                    for (int c = 0; c < 3; ++c) B[c] += g * rat(k - i, l - j)[c];
+                }
+                for (int c = 0; c < 3; ++c) A[c] -= float(Binomial(k, i)) * B[c];
+            }
+            float* out = rat(k, l);
+            for (int c = 0; c < 3; ++c) out[c] = A[c] / w00;
+            out[3] = 1.0f;
+        }
+    }
+}

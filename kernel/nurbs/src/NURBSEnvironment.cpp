@@ -1,0 +1,6 @@
+#include "NURBSEnvironment.h"
+
+CNURBSEnvironment& NURBSEnvironment() {
+    static CNURBSEnvironment environment;
+    return environment;
+}
