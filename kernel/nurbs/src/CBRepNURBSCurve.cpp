@@ -6,7 +6,7 @@
 #include "Bound.h"
 #include "CNURBS.h"
 #include "NURBSKnots.h"
-#include "meru/trace.h"
+#include "Diagnostics.h"
 
 int CBRepNURBSCurve::m_counter = 0;
 
@@ -57,7 +57,7 @@ CBRepNURBSCurve::CBRepNURBSCurve(int degree, const std::vector<CBRepPoint>& poin
         appendControl(controls, points[i], w);
     }
     if (!usable) {
-        meru::trace::printf("NURBS curve %d (edge %d) refused: degree %d, %zu controls, %zu knots, %zu weights\n",
+        LogWarning("NURBS curve %d (edge %d) refused: degree %d, %zu controls, %zu knots, %zu weights",
                             m_serial, edgeNumber, degree, points.size(), knots.size(), weights.size());
         return;
     }

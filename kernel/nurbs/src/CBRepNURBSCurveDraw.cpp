@@ -5,8 +5,9 @@
 #include <cstdio>
 
 #include "CBRepNURBSCurve.h"
-#include "NURBSEnvironment.h"
-#include "meru/trace.h"
+#include "CMRISO13584.h"
+#include "Diagnostics.h"
+#include "NURBSRenderer.h"
 
 void CBRepNURBSCurve::drawStrip(float u0, float u1) const {
     glBegin(GL_LINE_STRIP);
@@ -23,14 +24,12 @@ void CBRepNURBSCurve::Draw() {
     if (!IsValid()) return;
     glPushAttrib(GL_CURRENT_BIT);
     if (!m_startTrimmed && !m_endTrimmed) {
-        CNURBSEnvironment& env = NURBSEnvironment();
-        if (env.renderer) {
-            env.currentCurve = this;
-            gluBeginCurve(env.renderer);
-            gluNurbsCurve(env.renderer, KnotCount(), m_knots.data(), 4, m_controls.data(), m_degree + 1,
-                          GL_MAP1_VERTEX_4);
-            gluEndCurve(env.renderer);
-            env.currentCurve = nullptr;
+        if (GLUnurbs* renderer = NURBSRenderer()) {
+            CMRISO13584::m_currentNURBSCurve = this;
+            gluBeginCurve(renderer);
+            gluNurbsCurve(renderer, KnotCount(), m_knots.data(), 4, m_controls.data(), m_degree + 1, GL_MAP1_VERTEX_4);
+            gluEndCurve(renderer);
+            CMRISO13584::m_currentNURBSCurve = nullptr;
         }
     } else {
         const float u0 = m_startTrimmed ? m_startParam : FirstKnot();
@@ -46,29 +45,28 @@ void CBRepNURBSCurve::Draw() {
 }
 
 void CBRepNURBSCurve::DebugPrint() const {
-    if (!meru::trace::enabled()) return;
     char line[1024];
     std::snprintf(line, sizeof line, "**** Curve %d: degree %d, %d controls, %d knots\n", m_serial, m_degree,
                   ControlPointCount(), KnotCount());
-    meru::trace::write(line);
-    meru::trace::write("Controls:\n");
+    DebugOutput("%s", line);
+    DebugOutput("%s", "Controls:\n");
     for (int i = 0; i < ControlPointCount(); ++i) {
         const float* c = &m_controls[4 * i];
         const CBRepPoint p = ControlPoint(i);
         std::snprintf(line, sizeof line, "homogen (%g, %g, %g, %g), inhomogen (%g, %g, %g)\n", c[0], c[1], c[2], c[3],
                       p.X(), p.Y(), p.Z());
-        meru::trace::write(line);
+        DebugOutput("%s", line);
     }
-    meru::trace::write("Knots: ");
+    DebugOutput("%s", "Knots: ");
     for (float k : m_knots) {
         std::snprintf(line, sizeof line, "%g, ", k);
-        meru::trace::write(line);
+        DebugOutput("%s", line);
     }
-    meru::trace::write("\n");
+    DebugOutput("%s", "\n");
     std::snprintf(line, sizeof line, "start: %d\t%.6f\t(%.6f,%.6f,%.6f)\n", int(m_startTrimmed), m_startParam,
                   m_startPoint.X(), m_startPoint.Y(), m_startPoint.Z());
-    meru::trace::write(line);
+    DebugOutput("%s", line);
     std::snprintf(line, sizeof line, "end  : %d\t%.6f\t(%.6f,%.6f,%.6f)\n", int(m_endTrimmed), m_endParam,
                   m_endPoint.X(), m_endPoint.Y(), m_endPoint.Z());
-    meru::trace::write(line);
+    DebugOutput("%s", line);
 }

@@ -5,7 +5,7 @@
 
 #include "Bound.h"
 #include "NURBSKnots.h"
-#include "meru/trace.h"
+#include "Diagnostics.h"
 
 int CBRepNURBSSurface::m_counter = 0;
 
@@ -141,7 +141,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(int p, int q, const std::vector<CBRepPoint>
         }
     }
     if (!usable) {
-        meru::trace::printf("NURBS surface %d refused: degrees %d %d, %zu controls, %zu and %zu knots, %zu weights\n",
+        LogWarning("NURBS surface %d refused: degrees %d %d, %zu controls, %zu and %zu knots, %zu weights",
                             m_serial, p, q, points.size(), uKnots.size(), vKnots.size(), weights.size());
         return;
     }

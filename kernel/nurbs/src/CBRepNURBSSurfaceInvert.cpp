@@ -1,0 +1,273 @@
+// Point inversion on a surface: closed forms for the analytic kinds (the angles turned into
+// parameters on the unit circles, whose parametrisation is that of the revolved surfaces), Newton
+// iteration on the squared distance for free surfaces and for cones whose closed form misses.
+#include <cmath>
+#include <limits>
+
+#include "CBRepNURBSSurface.h"
+#include "CNURBS.h"
+
+namespace {
+constexpr double kTiny = 1e-10;
+constexpr double kZero = 1e-5;
+constexpr int kMaxIterations = 100;
+
+bool inRange(double t) { return t > -0.0001 && t < 1.0001; }
+
+CBRepPoint foot(const CBRepPoint& linePoint, const CBRepPoint& direction, const CBRepPoint& p) {
+    CBRepPoint r;
+    ProjectPointOnLine(linePoint, direction, p, r);
+    return r;
+}
+
+// The foot of `point` on the line through `linePoint` along `direction`, without the check of the
+// direction.
+CBRepPoint footUnchecked(const CBRepPoint& point, const CBRepPoint& direction, const CBRepPoint& linePoint) {
+    CBRepPoint r;
+    ProjectPointOnLineUnchecked(point, direction, linePoint, r);
+    return r;
+}
+
+float parameterOn(const CBRepNURBSCurve& circle, double a, double b) {
+    float u = 0.0f;
+    CBRepPoint onCircle;
+    circle.ProjectPoint(CBRepPoint(a, b, 0), u, onCircle);
+    return u;
+}
+
+float clampOrWrap(float t, float first, float last, bool closed) {
+    if (!closed) return std::fmin(std::fmax(t, first), last);
+    if (t < first) return last - (first - t);
+    if (t > last) return first + (t - last);
+    return t;
+}
+}  // namespace
+
+void CBRepNURBSSurface::PointAt(CBRepPoint& point, float u, float v) const {
+    point = CBRepPoint(0, 0, 0);
+    if (!IsValid()) return;
+    CNURBS::SurfacePoint(UKnotCount() - m_uDegree - 2, m_uDegree, m_uKnots.data(), VKnotCount() - m_vDegree - 2,
+                         m_vDegree, m_vKnots.data(), m_controls.data(), u, v, point);
+}
+
+void CBRepNURBSSurface::DerivativeAt(CBRepPoint& derivative, float u, float v, int k, int l) const {
+    derivative = CBRepPoint(0, 0, 0);
+    if (!IsValid() || k < 0 || l < 0 || k + l > 2) return;
+    float hom[9 * 4], rat[9 * 4];
+    CNURBS::SurfaceDerivatives(UKnotCount() - m_uDegree - 2, m_uDegree, m_uKnots.data(), VKnotCount() - m_vDegree - 2,
+                               m_vDegree, m_vKnots.data(), m_controls.data(), u, v, 2, hom);
+    CNURBS::RationalSurfaceDerivatives(hom, 2, rat);
+    const float* d = rat + 4 * (k * 3 + l);
+    derivative = CBRepPoint(d[0], d[1], d[2]);
+}
+
+void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint& p) const {
+    const double uLo = UMin(), uHi = UMax(), vLo = VMin(), vHi = VMax();
+    double best = std::numeric_limits<double>::max();
+    uv = CBRepPoint(uLo, vLo, 0);
+    CBRepPoint s;
+    for (int i = 0; i <= 10; ++i) {
+        const double u = uLo + i * (uHi - uLo) / 10;
+        for (int j = 0; j <= 10; ++j) {
+            const double v = vLo + j * (vHi - vLo) / 10;
+            PointAt(s, float(u), float(v));
+            const double d = (p - s).Length();
+            if (d < best) {
+                best = d;
+                uv = CBRepPoint(u, v, 0);
+            }
+        }
+    }
+}
+
+float CBRepNURBSSurface::circleParameter(double a, double b) const { return parameterOn(theUnitCircle360, a, b); }
+
+// (M·K1, M·K2) computed as the positions of M's feet on the frame's x and y axes.
+CBRepPoint CBRepNURBSSurface::frameComponents(const CBRepPoint& m) const {
+    const CBRepPoint& o = m_K[0];
+    const double a = LineParameter(o, o + m_K[1], foot(o, m_K[1], o + m));
+    const double b = LineParameter(o, o + m_K[2], foot(o, m_K[2], o + m));
+    return CBRepPoint(a, b, 0);
+}
+
+bool CBRepNURBSSurface::ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    switch (m_kind) {
+        case KindPlane: return projectPlane(p, uv, footPoint);
+        case KindCylinder: return projectCylinder(p, uv, footPoint);
+        case KindCone: {
+            const int result = projectCone(p, uv, footPoint);
+            if (result >= 0) return result == 1;
+            return projectNewton(p, uv, footPoint);
+        }
+        case KindSphere: return projectSphere(p, uv, footPoint);
+        case KindTorus: return projectTorus(p, uv, footPoint);
+        default: return projectNewton(p, uv, footPoint);
+    }
+}
+
+bool CBRepNURBSSurface::projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    if (ControlPointCount() < 3) return false;
+    const CBRepPoint q0 = ControlPoint(0, 0);
+    const float* c1 = &m_controls[4];
+    const float* c2 = &m_controls[8];
+    const CBRepPoint q1(c1[0] / double(c1[3]), c1[1] / double(c1[3]), c1[2] / double(c1[3]));
+    const CBRepPoint q2(c2[0] / double(c2[3]), c2[1] / double(c2[3]), c2[2] / double(c2[3]));
+    const CBRepPoint f = footUnchecked(q0, m_patchNormal, p);
+    const double u = LineParameter(q0, q1, foot(q0, q1 - q0, f));
+    const double v = LineParameter(q0, q2, foot(q0, q2 - q0, f));
+    footPoint = f;
+    uv = CBRepPoint(u, v, 0);
+    return inRange(u) && inRange(v);
+}
+
+bool CBRepNURBSSurface::projectCylinder(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    const CBRepPoint A = foot(m_K[0], m_K[3], p);
+    CBRepPoint M = p - A;
+    M.Normalize();
+    if (M.Length() < kTiny) return false;
+    const CBRepPoint f1 = A + M * m_R, f2 = A - M * m_R;
+    const CBRepPoint f = (p - f2).Length() < (p - f1).Length() ? f2 : f1;
+    CBRepPoint radial = footUnchecked(m_K[0], m_K[3], f) - m_K[0];
+    radial.Normalize();
+    const CBRepPoint ab = frameComponents(radial);
+    const double u = circleParameter(ab.X(), ab.Y());
+    const double v = LineParameter(foot(m_K[0], m_K[3], m_K[4]), foot(m_K[0], m_K[3], m_K[5]), A);
+    uv = CBRepPoint(u, v, 0);
+    footPoint = f;
+    return inRange(u) && inRange(v);
+}
+
+// 1 found, 0 failed, -1 no candidate in range (the caller goes on with Newton iteration).
+int CBRepNURBSSurface::projectCone(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    const CBRepPoint& o = m_K[0];
+    const CBRepPoint As = foot(o, m_K[3], m_K[4]), Ae = foot(o, m_K[3], m_K[5]);
+    const double ss = LineParameter(o, o + m_K[1], foot(o, m_K[1], m_K[4])) >= 0 ? 1 : -1;
+    const double se = LineParameter(o, o + m_K[1], foot(o, m_K[1], m_K[5])) >= 0 ? 1 : -1;
+    const double rs = (m_K[4] - As).Length() * ss, re = (m_K[5] - Ae).Length() * se;
+
+    const CBRepPoint A = foot(o, m_K[3], p);
+    CBRepPoint M = p - A;
+    M.Normalize();
+    if (M.Length() < kTiny) {
+        const CBRepPoint G = foot(m_K[4], m_K[5] - m_K[4], p);
+        uv = CBRepPoint(0, LineParameter(m_K[4], m_K[5], G), 0);
+        footPoint = G;
+        return 0;
+    }
+    struct Candidate {
+        double u, v, distance;
+        CBRepPoint foot;
+        bool valid;
+    };
+    auto candidate = [&](const CBRepPoint& dir) {
+        const CBRepPoint ab = frameComponents(dir);
+        Candidate c;
+        c.u = circleParameter(ab.X(), ab.Y());
+        const CBRepPoint start = As + dir * rs, end = Ae + dir * re;
+        c.foot = foot(start, end - start, p);
+        c.v = LineParameter(start, end, c.foot);
+        c.distance = (p - c.foot).Length();
+        c.valid = inRange(c.u) && inRange(c.v);
+        return c;
+    };
+    const Candidate a = candidate(M), b = candidate(-M);
+    const Candidate* chosen = nullptr;
+    if (a.valid && b.valid) {
+        if (a.distance == b.distance) return 0;
+        chosen = a.distance < b.distance ? &a : &b;
+    } else if (a.valid || b.valid) {
+        chosen = a.valid ? &a : &b;
+    } else {
+        return -1;
+    }
+    uv = CBRepPoint(chosen->u, chosen->v, 0);
+    footPoint = chosen->foot;
+    return 1;
+}
+
+bool CBRepNURBSSurface::projectSphere(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    const CBRepPoint& o = m_K[0];
+    CBRepPoint M = p - o;
+    M.Normalize();
+    if (M.Length() < kTiny) return false;
+    const CBRepPoint F = o + M * m_R;
+    const double h = LineParameter(o, o + m_K[3], foot(o, m_K[3], F));
+    const double s = std::sqrt(std::fmax(0.0, m_R * m_R - h * h));
+    const double v = parameterOn(theUnitCircle180, -h, s);
+    CBRepPoint radial = footUnchecked(o, m_K[3], F) - o;
+    radial.Normalize();
+    footPoint = F;
+    if (radial.Length() < kTiny) {
+        uv = CBRepPoint(0, v, 0);
+        return false;
+    }
+    const CBRepPoint ab = frameComponents(radial);
+    uv = CBRepPoint(circleParameter(ab.X(), ab.Y()), v, 0);
+    return true;
+}
+
+bool CBRepNURBSSurface::projectTorus(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    const CBRepPoint& o = m_K[0];
+    CBRepPoint M = footUnchecked(o, m_K[3], p) - o;
+    if (M.Length() < kTiny) {
+        uv = CBRepPoint(0, 0, 0);
+        footPoint = o;
+        return false;
+    }
+    M.Normalize();
+    const CBRepPoint ab = frameComponents(M);
+    const double u = circleParameter(ab.X(), ab.Y());
+    const CBRepPoint C = o + M * m_tubeDistance;
+    CBRepPoint N = p - C;
+    if (N.Length() < kTiny) {
+        uv = CBRepPoint(u, 0, 0);
+        footPoint = o;
+        return false;
+    }
+    N.Normalize();
+    const CBRepPoint F = C + N * m_tubeRadius;
+    const double c = LineParameter(C - M, C + M, foot(C, M, F));
+    const double e = LineParameter(C - m_K[3], C + m_K[3], foot(C, m_K[3], F));
+    uv = CBRepPoint(u, circleParameter(2 * c - 1, 2 * e - 1), 0);
+    footPoint = F;
+    return true;
+}
+
+bool CBRepNURBSSurface::projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    if (!IsValid()) return false;
+    CBRepPoint start;
+    NearestSampleParameters(start, p);
+    float u = float(start.X()), v = float(start.Y());
+    const float uFirst = m_uKnots.front(), uLast = m_uKnots.back();
+    const float vFirst = m_vKnots.front(), vLast = m_vKnots.back();
+    CBRepPoint S, Su, Sv, Suu, Svv, Suv;
+    for (int iteration = 1;; ++iteration) {
+        PointAt(S, u, v);
+        DerivativeAt(Su, u, v, 1, 0);
+        DerivativeAt(Sv, u, v, 0, 1);
+        DerivativeAt(Suu, u, v, 2, 0);
+        DerivativeAt(Svv, u, v, 0, 2);
+        DerivativeAt(Suv, u, v, 1, 1);
+        uv = CBRepPoint(u, v, 0);
+        footPoint = S;
+
+        const CBRepPoint r = S - p;
+        const double distance = r.Length();
+        if (distance < kZero && std::fabs(Su * r) / (Su.Length() * distance) < kZero &&
+            std::fabs(Sv * r) / (Sv.Length() * distance) < kZero)
+            return true;
+
+        const double f = Su * r, g = Sv * r;
+        const double J11 = Su * Su + r * Suu, J12 = Su * Sv + r * Suv, J21 = J12, J22 = Sv * Sv + r * Svv;
+        const double det = J11 * J22 - J12 * J21;
+        if (std::fabs(det) < 1e-10) return false;
+        const double du = (-f * J22 + g * J12) / det, dv = (-g * J11 + f * J21) / det;
+        const float nextU = clampOrWrap(float(u + du), uFirst, uLast, m_closedU);
+        const float nextV = clampOrWrap(float(v + dv), vFirst, vLast, m_closedV);
+        const CBRepPoint step = Su * (double(nextU) - u) + Sv * (double(nextV) - v);
+        if (step.Length() < kZero) return true;
+        if (iteration > kMaxIterations) return false;
+        u = nextU;
+        v = nextV;
+    }
+}

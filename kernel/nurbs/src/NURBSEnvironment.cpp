@@ -1,6 +1,0 @@
-#include "NURBSEnvironment.h"
-
-CNURBSEnvironment& NURBSEnvironment() {
-    static CNURBSEnvironment environment;
-    return environment;
-}
