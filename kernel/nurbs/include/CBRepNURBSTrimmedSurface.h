@@ -1,0 +1,92 @@
+// A NURBS face: a surface cut out by trimming loops. Each loop is held twice, as edge curves in
+// space (STEP output, bounding box, vertex points) and as trimming curves in the surface's (u, v)
+// square (what the GLU NURBS renderer draws). The outer trim loop runs counter-clockwise in
+// (u, v), every inner one clockwise.
+#pragma once
+#include <iosfwd>
+#include <vector>
+
+#include "CBRepNURBSSurface.h"
+#include "MRISOExport.h"
+#include "TrimLoops.h"
+
+class Bound;
+class CMat4;
+class CStyleSurface;
+
+class MRISO_API CBRepNURBSTrimmedSurface {
+public:
+    // Untrimmed face: the whole parameter rectangle of a copy of the surface.
+    CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, int sourceId);
+    // Face from a surface and its boundary loops in space (STEP); the trim loops are projected and
+    // corrected.
+    CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
+                             const std::vector<SpaceLoop>& inner, int sourceId);
+    // Planar face of an outline (its points and normal give the square patch) with its edge loops;
+    // the loops are oriented counter-clockwise (outer) and clockwise (inner) in (u, v) and about
+    // the patch normal.
+    CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal, const SpaceLoop& outer,
+                             const std::vector<SpaceLoop>& inner);
+    // Circular disc: a square patch trimmed by the full circle.
+    CBRepNURBSTrimmedSurface(const CBRepPoint& centre, const CBRepPoint& xDir, const CBRepPoint& yDir, double radius);
+    CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other);  // keeps the serial number
+    CBRepNURBSTrimmedSurface& operator=(const CBRepNURBSTrimmedSurface&) = delete;
+    virtual ~CBRepNURBSTrimmedSurface();
+
+    virtual void Draw();
+    virtual void EncloseInto(Bound& bound) const;
+    virtual CBRepNURBSTrimmedSurface* Clone() const;
+    virtual int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                           std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
+                           std::vector<int>& styledItems) const;
+    virtual void DebugPrint() const;
+    virtual bool PlaneParams(CBRepPoint& point, CBRepPoint& normal);
+    virtual bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const;
+    virtual bool Radius(double& radius) const;
+    virtual void VertexPoints(std::vector<CBRepPoint>& points) const;
+
+    int SerialNumber() const { return m_serial; }
+    int SourceId() const { return m_sourceId; }
+    bool IsTrimmed() const { return m_trimmed; }
+    const CBRepNURBSSurface& Surface() const { return m_surface; }
+    const SpaceLoop& OuterEdges() const { return m_outerEdges; }
+    const std::vector<SpaceLoop>& InnerLoops() const { return m_innerEdges; }
+    const TrimLoop& OuterTrimLoop() const { return m_outerTrim; }
+    const std::vector<TrimLoop>& InnerTrimLoops() const { return m_innerTrims; }
+    unsigned DisplayList() const { return m_displayList; }
+    unsigned OtherDisplayList() const { return m_otherDisplayList; }
+
+    // Trim-contour correction of a face read from STEP.
+    int CorrectContour(TrimLoop& outer, std::vector<TrimLoop>& inner) const;
+    void SelectOuterLoop(TrimLoop& outer, std::vector<TrimLoop>& inner) const;
+    void MakePolylineLoop(TrimLoop& loop) const;
+    static void AddZigzagPoints(std::vector<CBRepPoint>& points, const CBRepPoint& a, const CBRepPoint& b,
+                                const CBRepPoint& offset, int count);
+    static void AddSubdividedLine(TrimLoop& loop, const CBRepPoint& p, const CBRepPoint& q);
+    static bool IsSameV(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSurface& surface);
+    static bool IsSameU(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSurface& surface);
+
+private:
+    void drawFace();
+    int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
+                  int* loopId) const;
+    int correctBand(TrimLoop& outer, std::vector<TrimLoop>& inner) const;
+    int correctSingleLoop(TrimLoop& outer) const;
+
+    static int m_counter;
+    bool m_highlighted = false;
+    int m_serial = 0;
+    int m_sourceId = -1;
+    bool m_trimmed = false;
+    CBRepNURBSSurface m_surface;
+    SpaceLoop m_outerEdges;
+    std::vector<SpaceLoop> m_innerEdges;
+    TrimLoop m_outerTrim;
+    std::vector<TrimLoop> m_innerTrims;
+    unsigned m_displayList = 0;
+    unsigned m_otherDisplayList = 0;
+};
+
+// Reverses a loop: the order of its curves and each curve.
+MRISO_API void ReverseTrimLoop(TrimLoop& loop);
+MRISO_API void ReverseSpaceLoop(SpaceLoop& loop);

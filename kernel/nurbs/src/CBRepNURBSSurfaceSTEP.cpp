@@ -1,0 +1,188 @@
+// STEP output of a surface: its control points and rational B-spline surface, and as a whole face
+// its four boundary curves, vertices, edges, loop, ADVANCED_FACE and style. A boundary that
+// collapses to a point (a cone apex, a sphere pole) gets no curve or edge; the vertex table keeps
+// the loop closed.
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "CBRepNURBSSurface.h"
+#include "CMat4.h"
+#include "FaceStyleSTEP.h"
+#include "FormatReal.h"
+#include "NURBSKnots.h"
+
+namespace {
+constexpr double kDegenerateTolerance = 0.00001;
+
+std::string fixed6(double v) {
+    char buffer[kFormatRealBufferSize];
+    std::snprintf(buffer, sizeof buffer, "%.6f", v);
+    return buffer;
+}
+
+template <class T, class F>
+std::string joined(const std::vector<T>& values, F&& format) {
+    std::string s;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) s += ',';
+        s += format(values[i]);
+    }
+    return s;
+}
+
+bool collapses(const std::vector<CBRepPoint>& points) {
+    if (points.empty()) return true;
+    CBRepPoint centroid;
+    for (const CBRepPoint& p : points) centroid += p;
+    centroid /= double(points.size());
+    for (const CBRepPoint& p : points)
+        if ((p - centroid).Length() > kDegenerateTolerance) return false;
+    return true;
+}
+
+// One boundary of the parameter square: its control ids, points, weights and knots.
+struct Boundary {
+    std::vector<int> ids;
+    std::vector<CBRepPoint> points;
+    std::vector<float> weights;
+    int degree = 0;
+    const float* knots = nullptr;
+    int knotCount = 0;
+};
+
+void writeBoundary(std::ostream& out, int id, const Boundary& b) {
+    std::vector<float> knots;
+    std::vector<int> multiplicities;
+    DistinctKnots(b.knots, b.knotCount, knots, multiplicities);
+    out << '#' << id << "=(BOUNDED_CURVE()B_SPLINE_CURVE(" << b.degree << ',' << kStepLineEnd;
+    out << '(' << joined(b.ids, [](int i) { return '#' + std::to_string(i); }) << ")," << kStepLineEnd;
+    out << ".UNSPECIFIED.,.U.,.U.)B_SPLINE_CURVE_WITH_KNOTS(" << kStepLineEnd;
+    out << '(' << joined(multiplicities, [](int m) { return std::to_string(m); }) << ")," << kStepLineEnd;
+    out << '(' << joined(knots, [](float k) { return fixed6(k); }) << "),.UNSPECIFIED.)CURVE()" << kStepLineEnd;
+    out << "GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_CURVE(" << kStepLineEnd;
+    for (std::size_t i = 0; i < b.weights.size(); ++i) {
+        out << (i == 0 ? "(" : "") << fixed6(b.weights[i]) << (i + 1 < b.weights.size() ? "," : "))") << kStepLineEnd;
+    }
+    out << "REPRESENTATION_ITEM(''));" << kStepLineEnd;
+}
+
+// Vertices written and edge ends (vertex index 0..3, -1 for no edge) by degenerate boundaries
+// D1 (bit 0) .. D4 (bit 3).
+struct FaceTopology {
+    bool vertex[4];
+    int edge[4][2];
+};
+constexpr int N = -1;
+constexpr FaceTopology kTopology[16] = {
+    {{1, 1, 1, 1}, {{0, 2}, {0, 1}, {1, 3}, {2, 3}}},  // none
+    {{1, 1, 0, 1}, {{N, N}, {0, 1}, {1, 3}, {0, 3}}},  // D1
+    {{1, 0, 1, 1}, {{0, 2}, {N, N}, {0, 3}, {2, 3}}},  // D2
+    {{0, 1, 0, 1}, {{N, N}, {N, N}, {1, 3}, {1, 3}}},  // D1 D2
+    {{1, 1, 1, 0}, {{0, 2}, {0, 1}, {N, N}, {2, 1}}},  // D3
+    {{1, 1, 0, 0}, {{N, N}, {0, 1}, {N, N}, {0, 1}}},  // D1 D3
+    {{1, 0, 1, 0}, {{0, 2}, {N, N}, {N, N}, {2, 0}}},  // D2 D3
+    {{0, 0, 1, 0}, {{N, N}, {N, N}, {N, N}, {2, 2}}},  // D1 D2 D3
+    {{1, 1, 1, 0}, {{0, 2}, {0, 1}, {1, 2}, {N, N}}},  // D4
+    {{1, 1, 0, 0}, {{N, N}, {0, 1}, {1, 0}, {N, N}}},  // D1 D4
+    {{1, 0, 1, 0}, {{0, 2}, {N, N}, {0, 2}, {N, N}}},  // D2 D4
+    {{0, 1, 0, 0}, {{N, N}, {N, N}, {1, 1}, {N, N}}},  // D1 D2 D4
+    {{1, 1, 0, 0}, {{0, 1}, {0, 1}, {N, N}, {N, N}}},  // D3 D4
+    {{1, 0, 0, 0}, {{N, N}, {0, 0}, {N, N}, {N, N}}},  // D1 D3 D4
+    {{1, 0, 0, 0}, {{0, 0}, {N, N}, {N, N}, {N, N}}},  // D2 D3 D4
+    {{0, 0, 0, 0}, {{N, N}, {N, N}, {N, N}, {N, N}}},  // all four
+};
+constexpr const char* kEdgeSense[4] = {".F.", ".T.", ".T.", ".F."};
+}  // namespace
+
+int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, std::vector<int>& /*items*/,
+                                      bool asFace, int* surfaceId, CStyleSurface* style, int* faceId,
+                                      std::vector<int>& styledItems) const {
+    if (!IsValid()) return a;
+    const int nu = UControlCount(), nv = VControlCount(), n = nu * nv;
+    std::vector<CBRepPoint> points(n);
+    for (int i = 0; i < nu; ++i) {
+        for (int j = 0; j < nv; ++j) {
+            const CBRepPoint p = m * ControlPoint(i, j);
+            points[i * nv + j] = p;
+            out << '#' << a + i * nv + j << "=CARTESIAN_POINT('',(" << FormatReal(p.X()) << ',' << FormatReal(p.Y())
+                << ',' << FormatReal(p.Z()) << "));" << kStepLineEnd;
+        }
+    }
+    const int S = a + n;
+    if (surfaceId) *surfaceId = S;
+    std::vector<float> uKnots, vKnots;
+    std::vector<int> uMult, vMult;
+    DistinctKnots(m_uKnots.data(), UKnotCount(), uKnots, uMult);
+    DistinctKnots(m_vKnots.data(), VKnotCount(), vKnots, vMult);
+    auto real = [](float k) { return FormatReal(k); };
+    auto integer = [](int k) { return std::to_string(k); };
+
+    out << '#' << S << "=(BOUNDED_SURFACE()B_SPLINE_SURFACE(" << m_uDegree << ',' << m_vDegree << ",(" << kStepLineEnd;
+    for (int i = 0; i < nu; ++i) {
+        out << (i ? ",(" : "(");
+        for (int j = 0; j < nv; ++j) out << (j ? ",#" : "#") << a + i * nv + j;
+        out << ')';
+    }
+    out << "),.UNSPECIFIED.,.U.,.U.,.U.)" << kStepLineEnd;
+    out << "B_SPLINE_SURFACE_WITH_KNOTS(" << kStepLineEnd;
+    out << '(' << joined(uMult, integer) << "),(" << joined(vMult, integer) << ")," << '(' << joined(uKnots, real)
+        << "),(" << joined(vKnots, real) << "),.UNSPECIFIED.)" << kStepLineEnd;
+    out << "GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_SURFACE(" << kStepLineEnd;
+    for (int i = 0; i < nu; ++i) {
+        out << (i == 0 ? "((" : "(");
+        for (int j = 0; j < nv; ++j) out << (j ? "," : "") << FormatReal(Weight(i, j));
+        out << ')' << (i + 1 < nu ? "," : "))") << kStepLineEnd;
+    }
+    out << "REPRESENTATION_ITEM('')SURFACE());" << kStepLineEnd;
+    if (!asFace) return a + n + 1;
+
+    Boundary boundaries[4];
+    auto add = [&](Boundary& b, int i, int j) {
+        b.ids.push_back(a + i * nv + j);
+        b.points.push_back(points[i * nv + j]);
+        b.weights.push_back(Weight(i, j));
+    };
+    for (int i = 0; i < nu; ++i) add(boundaries[0], i, 0);
+    for (int j = 0; j < nv; ++j) add(boundaries[1], 0, j);
+    for (int i = 0; i < nu; ++i) add(boundaries[2], i, nv - 1);
+    for (int j = 0; j < nv; ++j) add(boundaries[3], nu - 1, j);
+    for (int k = 0; k < 4; ++k) {
+        const bool alongU = k % 2 == 0;
+        boundaries[k].degree = alongU ? m_uDegree : m_vDegree;
+        boundaries[k].knots = alongU ? m_uKnots.data() : m_vKnots.data();
+        boundaries[k].knotCount = alongU ? UKnotCount() : VKnotCount();
+    }
+
+    int next = S + 1, degenerate = 0, curveId[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        if (collapses(boundaries[k].points)) {
+            degenerate |= 1 << k;
+            continue;
+        }
+        curveId[k] = next++;
+        writeBoundary(out, curveId[k], boundaries[k]);
+    }
+    const int U = next;
+    const int cornerPoint[4] = {a, a + nv - 1, a + nv * (nu - 1), a + nu * nv - 1};
+    const FaceTopology& topology = kTopology[degenerate];
+    for (int v = 0; v < 4; ++v)
+        if (topology.vertex[v]) out << '#' << U + v << "=VERTEX_POINT('',#" << cornerPoint[v] << ");" << kStepLineEnd;
+    for (int e = 0; e < 4; ++e) {
+        if (topology.edge[e][0] < 0) continue;
+        out << '#' << U + 4 + e << "=EDGE_CURVE('',#" << U + topology.edge[e][0] << ",#" << U + topology.edge[e][1]
+            << ",#" << curveId[e] << ",.T.);" << kStepLineEnd;
+    }
+    std::vector<int> oriented;
+    for (int e = 0; e < 4; ++e) {
+        if (topology.edge[e][0] < 0) continue;
+        out << '#' << U + 8 + e << "=ORIENTED_EDGE('',*,*,#" << U + 4 + e << ',' << kEdgeSense[e] << ");" << kStepLineEnd;
+        oriented.push_back(U + 8 + e);
+    }
+    out << '#' << U + 12 << "=EDGE_LOOP('',(" << joined(oriented, [](int i) { return '#' + std::to_string(i); })
+        << "));" << kStepLineEnd;
+    out << '#' << U + 13 << "=FACE_OUTER_BOUND('',#" << U + 12 << ",.F.);" << kStepLineEnd;
+    out << '#' << U + 14 << "=ADVANCED_FACE('',(#" << U + 13 << "),#" << S << ",.T.);" << kStepLineEnd;
+    if (faceId) *faceId = U + 14;
+    return WriteFaceStyle(style, out, U + 14, styledItems);
+}

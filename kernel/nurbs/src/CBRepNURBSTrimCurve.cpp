@@ -1,0 +1,207 @@
+#include "CBRepNURBSTrimCurve.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <utility>
+
+#include "CBRepNURBSCurve.h"
+#include "CBRepNURBSSurface.h"
+#include "CMRISO13584.h"
+#include "Diagnostics.h"
+#include "NURBSKnots.h"
+#include "NURBSRenderer.h"
+
+int CBRepNURBSTrimCurve::m_counter = 0;
+
+namespace {
+constexpr double kDuplicate = 0.00001;
+constexpr double kHit = 0.0001;
+
+bool isBilinearPatch(const CBRepNURBSSurface& s) {
+    return s.UDegree() == 1 && s.VDegree() == 1 && s.UKnotCount() == 4 && s.VKnotCount() == 4 && s.IsValid();
+}
+
+// The samples of one run over [a, b] whose inversion onto the surface hits the edge point.
+void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, float a, float b,
+               std::vector<CBRepPoint>& kept) {
+    auto sample = [&](float t) {
+        const CBRepPoint x = curve.PointAt(t);
+        CBRepPoint uv, onSurface;
+        surface.ProjectPoint(x, uv, onSurface);
+        if ((x - onSurface).Length() < kHit) kept.push_back(CBRepPoint(uv.X(), uv.Y(), 0));
+    };
+    const float h = (b - a) / 20.0f;
+    sample(a);
+    if (!(h > 0.0f) || !std::isfinite(h)) return;  // a run of zero length is its single point
+    const long first = long(std::ceil(a / h)), last = long(std::floor(b / h));
+    for (long t = first; t <= last; ++t) sample(float(t) * h);
+    sample(b);
+}
+}  // namespace
+
+void CBRepNURBSTrimCurve::takeSerial() { m_serial = ++m_counter; }
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve() { takeSerial(); }
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const std::vector<CBRepPoint>& points) {
+    takeSerial();
+    setPolyline(points);
+}
+
+void CBRepNURBSTrimCurve::setPolyline(const std::vector<CBRepPoint>& points) {
+    m_polyline = 1;
+    m_degree = 1;
+    m_controls.clear();
+    for (const CBRepPoint& p : points) m_controls.insert(m_controls.end(), {float(p.X()), float(p.Y()), 1.0f});
+    m_knots = UniformPolylineKnots(int(points.size()));
+}
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface)
+    : m_edgeNumber(curve.EdgeNumber()) {
+    takeSerial();
+    if (!CMRISO13584::m_importingSTEP && !curve.IsStartTrimmed() && !curve.IsEndTrimmed() && isBilinearPatch(surface))
+        exactOnPatch(curve, surface);
+    else
+        setPolyline(SampleEdge(curve, surface));
+}
+
+void CBRepNURBSTrimCurve::exactOnPatch(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface) {
+    m_polyline = 0;
+    const CBRepPoint p00 = surface.ControlPoint(0, 0), p10 = surface.ControlPoint(1, 0), p01 = surface.ControlPoint(0, 1);
+    const CBRepPoint du = p10 - p00, dv = p01 - p00;
+    if (du.Length() <= kDuplicate || dv.Length() <= kDuplicate) return;
+    m_degree = curve.Degree();
+    m_knots.assign(curve.Knots(), curve.Knots() + curve.KnotCount());
+    for (int i = 0; i < curve.ControlPointCount(); ++i) {
+        const CBRepPoint x = curve.ControlPoint(i);
+        const double w = curve.Weight(i);
+        CBRepPoint eu, ev;
+        ProjectPointOnLine(p00, du, x, eu);
+        ProjectPointOnLine(p00, dv, x, ev);
+        const double u = (eu - p00).Length() / du.Length(), v = (ev - p00).Length() / dv.Length();
+        m_controls.insert(m_controls.end(), {float(u * w), float(v * w), float(w)});
+    }
+}
+
+std::vector<CBRepPoint> CBRepNURBSTrimCurve::SampleEdge(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface) {
+    const float u0 = curve.IsStartTrimmed() ? curve.StartParameter() : curve.FirstKnot();
+    const float u1 = curve.IsEndTrimmed() ? curve.EndParameter() : curve.LastKnot();
+    std::vector<CBRepPoint> kept;
+    if (curve.IsStartTrimmed() && curve.IsEndTrimmed() && u0 > u1) {
+        std::vector<CBRepPoint> second;
+        sampleRun(curve, surface, u0, curve.LastKnot(), kept);
+        sampleRun(curve, surface, curve.FirstKnot(), u1, second);
+        if (!kept.empty() && !second.empty() && (kept.back() - second.front()).Length() < kDuplicate) kept.pop_back();
+        kept.insert(kept.end(), second.begin(), second.end());
+        return kept;
+    }
+    sampleRun(curve, surface, u0, u1, kept);
+    if (kept.size() > 2 && (kept[0] - kept[1]).Length() < kDuplicate) kept.erase(kept.begin());
+    if (kept.size() > 2 && (kept[kept.size() - 1] - kept[kept.size() - 2]).Length() < kDuplicate) kept.pop_back();
+    return kept;
+}
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepPoint& a, const CBRepPoint& b, int polyline)
+    : m_polyline(polyline), m_degree(1) {
+    takeSerial();
+    m_knots = {0.0f, 0.0f, 1.0f, 1.0f};
+    m_controls = {float(a.X()), float(a.Y()), 1.0f, float(b.X()), float(b.Y()), 1.0f};
+}
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& a, const CBRepNURBSTrimCurve& b) : m_degree(1) {
+    takeSerial();
+    m_controls.assign(a.m_controls.begin(), a.m_controls.end() - std::min<std::size_t>(3, a.m_controls.size()));
+    m_controls.insert(m_controls.end(), b.m_controls.begin(), b.m_controls.end());
+    m_knots = UniformPolylineKnots(ControlPointCount());
+}
+
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& other) : m_edgeNumber(other.m_edgeNumber) {
+    takeSerial();
+    *this = other;
+}
+
+CBRepNURBSTrimCurve& CBRepNURBSTrimCurve::operator=(const CBRepNURBSTrimCurve& other) {
+    if (this == &other) return *this;
+    m_polyline = other.m_polyline;
+    m_degree = other.m_degree;
+    m_knots = other.m_knots;
+    m_controls = other.m_controls;
+    return *this;
+}
+
+CBRepNURBSTrimCurve::~CBRepNURBSTrimCurve() = default;
+
+void CBRepNURBSTrimCurve::Draw() {
+    GLUnurbs* renderer = NURBSRenderer();
+    if (!renderer || ControlPointCount() < 2) return;
+    if (m_polyline)
+        gluPwlCurve(renderer, ControlPointCount(), m_controls.data(), 3, GLU_MAP1_TRIM_3);
+    else if (KnotCount() == ControlPointCount() + m_degree + 1)
+        gluNurbsCurve(renderer, KnotCount(), m_knots.data(), 3, m_controls.data(), m_degree + 1, GLU_MAP1_TRIM_3);
+}
+
+void CBRepNURBSTrimCurve::Reverse() {
+    if (!m_knots.empty()) {
+        const float last = m_knots.back();
+        std::vector<float> knots(m_knots.size());
+        for (std::size_t j = 0; j < knots.size(); ++j) knots[j] = last - m_knots[knots.size() - 1 - j];
+        m_knots = std::move(knots);
+    }
+    const int n = ControlPointCount();
+    for (int i = 0; i < n / 2; ++i)
+        for (int c = 0; c < 3; ++c) std::swap(m_controls[3 * i + c], m_controls[3 * (n - 1 - i) + c]);
+}
+
+CBRepPoint CBRepNURBSTrimCurve::ControlPoint(int i) const {
+    const float* c = &m_controls[3 * i];
+    return CBRepPoint(c[0] / double(c[2]), c[1] / double(c[2]), 0);
+}
+
+CBRepPoint CBRepNURBSTrimCurve::FirstControlPoint() const {
+    return m_controls.empty() ? CBRepPoint(0, 0, 0) : ControlPoint(0);
+}
+
+CBRepPoint CBRepNURBSTrimCurve::LastControlPoint() const {
+    return m_controls.empty() ? CBRepPoint(0, 0, 0) : ControlPoint(ControlPointCount() - 1);
+}
+
+void CBRepNURBSTrimCurve::SetControlPoint(int i, const CBRepPoint& p) {
+    float* c = &m_controls[3 * i];
+    c[0] = float(p.X());
+    c[1] = float(p.Y());
+    c[2] = 1.0f;
+}
+
+void CBRepNURBSTrimCurve::CollectLoopPoints(std::vector<CBRepPoint>& points) const {
+    int step = 0;
+    if (m_polyline || m_degree == 1)
+        step = 1;
+    else if (m_degree == 2)
+        step = 2;
+    if (step == 0) return;
+    for (int i = 0; i < ControlPointCount(); i += step) points.push_back(ControlPoint(i));
+}
+
+void CBRepNURBSTrimCurve::MirrorU() {
+    for (std::size_t i = 0; i + 2 < m_controls.size(); i += 3) m_controls[i] = m_controls[i + 2] - m_controls[i];
+}
+
+void CBRepNURBSTrimCurve::SwapUV() {
+    for (std::size_t i = 0; i + 2 < m_controls.size(); i += 3) std::swap(m_controls[i], m_controls[i + 1]);
+}
+
+void CBRepNURBSTrimCurve::DebugPrint() const {
+    DebugOutput("\nCBRepNURBSTrimCurve: %d\n", m_serial);
+    DebugOutput(m_polyline ? "  (piecewise linear)\n" : "  (NURBS)\n");
+    DebugOutput("Degree: %d\n", m_degree);
+    DebugOutput("Knots: %d\n", KnotCount());
+    for (float k : m_knots) DebugOutput("[%.3f] ", k);
+    DebugOutput("Controls: %d\n", ControlPointCount());
+    for (int i = 0; i < ControlPointCount(); ++i) {
+        const float* c = &m_controls[3 * i];
+        DebugOutput("homogen (%.3f, %.3f| %.3f), inhomogen (%.3f, %.3f)\n", c[0], c[1], c[2], c[0] / c[2], c[1] / c[2]);
+    }
+    DebugOutput("\n\n");
+}

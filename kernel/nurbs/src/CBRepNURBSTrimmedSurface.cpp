@@ -1,0 +1,119 @@
+#include "CBRepNURBSTrimmedSurface.h"
+
+#include <algorithm>
+
+#include "Bound.h"
+#include "Diagnostics.h"
+
+int CBRepNURBSTrimmedSurface::m_counter = 0;
+
+namespace {
+TrimLoop projectLoop(const SpaceLoop& loop, const CBRepNURBSSurface& surface) {
+    TrimLoop trims;
+    for (const CBRepNURBSCurve& c : loop) trims.emplace_back(c, surface);
+    return trims;
+}
+}  // namespace
+
+void ReverseTrimLoop(TrimLoop& loop) {
+    std::reverse(loop.begin(), loop.end());
+    for (CBRepNURBSTrimCurve& c : loop) c.Reverse();
+}
+
+void ReverseSpaceLoop(SpaceLoop& loop) {
+    std::reverse(loop.begin(), loop.end());
+    for (CBRepNURBSCurve& c : loop) c.Reverse();
+}
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, int sourceId)
+    : m_serial(++m_counter), m_sourceId(sourceId), m_surface(surface) {}
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
+                                                   const std::vector<SpaceLoop>& inner, int sourceId)
+    : m_serial(++m_counter), m_sourceId(sourceId), m_trimmed(true), m_surface(surface), m_outerEdges(outer),
+      m_innerEdges(inner) {
+    m_outerTrim = projectLoop(m_outerEdges, m_surface);
+    for (const SpaceLoop& loop : m_innerEdges) m_innerTrims.push_back(projectLoop(loop, m_surface));
+    if (CorrectContour(m_outerTrim, m_innerTrims) == 1) return;
+    SelectOuterLoop(m_outerTrim, m_innerTrims);
+    MakePolylineLoop(m_outerTrim);
+    if (!IsTrimLoopCounterClockwise(m_outerTrim)) ReverseTrimLoop(m_outerTrim);
+    for (TrimLoop& loop : m_innerTrims) {
+        MakePolylineLoop(loop);
+        if (IsTrimLoopCounterClockwise(loop)) ReverseTrimLoop(loop);
+    }
+}
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal,
+                                                   const SpaceLoop& outer, const std::vector<SpaceLoop>& inner)
+    : m_serial(++m_counter), m_trimmed(true), m_surface(CBRepNURBSSurface::PlanarPatch(outline, normal)),
+      m_outerEdges(outer), m_innerEdges(inner) {
+    m_outerTrim = projectLoop(m_outerEdges, m_surface);
+    if (!IsTrimLoopCounterClockwise(m_outerTrim)) ReverseTrimLoop(m_outerTrim);
+    const CBRepPoint planeNormal = m_surface.Normal();
+    if (!IsLoopCounterClockwise(m_outerEdges, planeNormal)) ReverseSpaceLoop(m_outerEdges);
+    for (SpaceLoop& loop : m_innerEdges) {
+        m_innerTrims.push_back(projectLoop(loop, m_surface));
+        if (IsTrimLoopCounterClockwise(m_innerTrims.back())) ReverseTrimLoop(m_innerTrims.back());
+        if (IsLoopCounterClockwise(loop, planeNormal)) ReverseSpaceLoop(loop);
+    }
+}
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, const CBRepPoint& xDir,
+                                                   const CBRepPoint& yDir, double radius)
+    : m_serial(++m_counter), m_trimmed(true), m_surface(centre, xDir, yDir, radius) {
+    m_outerEdges.emplace_back(centre, xDir, yDir, radius, 0.0, 360.0, -1);
+    m_outerTrim = projectLoop(m_outerEdges, m_surface);
+}
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other)
+    : m_highlighted(other.m_highlighted), m_serial(other.m_serial), m_sourceId(other.m_sourceId),
+      m_trimmed(other.m_trimmed), m_surface(other.m_surface), m_outerEdges(other.m_outerEdges),
+      m_innerEdges(other.m_innerEdges), m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims),
+      m_displayList(other.m_displayList), m_otherDisplayList(other.m_otherDisplayList) {}
+
+CBRepNURBSTrimmedSurface::~CBRepNURBSTrimmedSurface() = default;
+
+void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
+    if (!m_trimmed) {
+        m_surface.EncloseInto(bound);
+        return;
+    }
+    for (const CBRepNURBSCurve& c : m_outerEdges) c.EncloseInto(bound);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
+}
+
+CBRepNURBSTrimmedSurface* CBRepNURBSTrimmedSurface::Clone() const { return new CBRepNURBSTrimmedSurface(*this); }
+
+bool CBRepNURBSTrimmedSurface::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {
+    return m_surface.GetPlane(point, normal);
+}
+
+bool CBRepNURBSTrimmedSurface::AxisParams(CBRepPoint& point, CBRepPoint& direction) const {
+    return m_surface.GetAxis(point, direction);
+}
+
+bool CBRepNURBSTrimmedSurface::Radius(double& radius) const { return m_surface.GetRadius(radius); }
+
+void CBRepNURBSTrimmedSurface::VertexPoints(std::vector<CBRepPoint>& points) const {
+    if (!m_trimmed) {
+        m_surface.CornerPoints(points);
+        return;
+    }
+    for (const CBRepNURBSCurve& c : m_outerEdges) c.VertexPoints(points);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) c.VertexPoints(points);
+}
+
+void CBRepNURBSTrimmedSurface::DebugPrint() const {
+    DebugOutput("\n*****  CBRepNURBSTrimmedSurface  *****\n");
+    DebugOutput("no: %d\n", m_serial);
+    DebugOutput("  *** surface:\n");
+    m_surface.DebugPrint();
+    DebugOutput("  *** 3D outer contur:\n");
+    for (const CBRepNURBSCurve& c : m_outerEdges) c.DebugPrint();
+    DebugOutput("  *** 2D outer contour:\n");
+    for (const CBRepNURBSTrimCurve& c : m_outerTrim) c.DebugPrint();
+    DebugOutput("\n*****  end  CBRepNURBSTrimmedSurface *****\n\n");
+}

@@ -1,0 +1,66 @@
+// Drawing of a face through a cached display list of the facade's display-list set in use.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CMRISO13584.h"
+#include "Diagnostics.h"
+#include "NURBSRenderer.h"
+#include "PickHandles.h"
+
+namespace {
+void drawLoop(GLUnurbs* renderer, TrimLoop& loop) {
+    if (loop.empty()) return;
+    gluBeginTrim(renderer);
+    for (CBRepNURBSTrimCurve& c : loop) c.Draw();
+    gluEndTrim(renderer);
+}
+}  // namespace
+
+void CBRepNURBSTrimmedSurface::Draw() {
+    try {
+        const bool other = theISOEngine && theISOEngine->UseOtherDisplayLists();
+        unsigned& list = other ? m_otherDisplayList : m_displayList;
+        const bool regenerate =
+            theISOEngine && (other ? theISOEngine->RegenOtherDisplayLists() : theISOEngine->RegenDisplayLists());
+        glPushAttrib(GL_LIGHTING_BIT);
+        if (list != 0 && !regenerate) {
+            glCallList(list);
+        } else {
+            if (list != 0) glDeleteLists(list, 1);
+            list = glGenLists(1);
+            glNewList(list, GL_COMPILE_AND_EXECUTE);
+            drawFace();
+            glEndList();
+        }
+        glPopAttrib();
+    } catch (...) {
+    }
+}
+
+void CBRepNURBSTrimmedSurface::drawFace() {
+    glPushName(1);
+    glPushName(3);
+    glPushName(3);
+    glPushName(mriso::PickHandles::handleOf(this));
+    CMRISO13584::m_currentNURBSSurface = this;
+    if (CMRISO13584::m_logRenderErrors) LogInfo("surface: %6d %6d", m_serial, m_sourceId);
+    glPushAttrib(GL_POLYGON_BIT);
+    glDisable(GL_CULL_FACE);
+    if (GLUnurbs* renderer = NURBSRenderer()) {
+        gluBeginSurface(renderer);
+        m_surface.Draw();
+        if (m_trimmed) {
+            drawLoop(renderer, m_outerTrim);
+            for (TrimLoop& loop : m_innerTrims) drawLoop(renderer, loop);
+        }
+        try {
+            gluEndSurface(renderer);
+        } catch (...) {
+            if (CMRISO13584::m_logRenderErrors) LogWarning("exception caught");
+        }
+    }
+    glPopAttrib();
+    CMRISO13584::m_currentNURBSSurface = nullptr;
+    for (int i = 0; i < 4; ++i) glPopName();
+}
