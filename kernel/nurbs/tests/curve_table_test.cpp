@@ -1,8 +1,167 @@
+// Table of curve cases: span search, arcs, ellipse, reversal, projection and the number format.
 #include <gtest/gtest.h>
 
-#include "CNURBS.h"
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
-TEST(FindSpan, Placeholder) {
-    const float U[] = {0, 0, 0, 0.5f, 1, 1, 1};
-    EXPECT_EQ(CNURBS::FindSpan(3, 2, 1.0f, U), 3);
+#include "CBRepNURBSCurve.h"
+#include "CNURBS.h"
+#include "FormatReal.h"
+
+namespace {
+
+using Check = std::function<::testing::AssertionResult()>;
+struct Case {
+    std::string name;
+    Check check;
+};
+
+::testing::AssertionResult expectEqual(double actual, double expected, double tolerance = 0) {
+    if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << actual << ", expected " << expected;
 }
+
+::testing::AssertionResult all(const std::vector<::testing::AssertionResult>& results) {
+    for (const auto& r : results)
+        if (!r) return r;
+    return ::testing::AssertionSuccess();
+}
+
+const float kKnots[] = {0, 0, 0, 0.5f, 1, 1, 1};  // n = 3, p = 2
+
+Check span(float u, int expected) {
+    return [=] { return expectEqual(CNURBS::FindSpan(3, 2, u, kKnots), expected); };
+}
+
+CBRepNURBSCurve arc(double a0, double a1) {
+    return CBRepNURBSCurve(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 2.0, a0, a1, -1);
+}
+
+Check arcShape(double a0, double a1, int controls, bool closed) {
+    return [=] {
+        const CBRepNURBSCurve c = arc(a0, a1);
+        return all({expectEqual(c.ControlPointCount(), controls), expectEqual(c.KnotCount(), controls + 3),
+                    expectEqual(c.IsClosed(), closed), expectEqual(c.Degree(), 2)});
+    };
+}
+
+// Every point of the curve at distance r from the origin.
+::testing::AssertionResult onCircle(const CBRepNURBSCurve& c, double r) {
+    for (int i = 0; i <= 200; ++i) {
+        const CBRepPoint p = c.PointAt(float(i) / 200);
+        if (std::fabs(p.Length() - r) > 2e-6 * r) return ::testing::AssertionFailure() << "radius " << p.Length();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult sameCurve(const CBRepNURBSCurve& a, const CBRepNURBSCurve& b) {
+    if (a.KnotCount() != b.KnotCount() || a.ControlPointCount() != b.ControlPointCount())
+        return ::testing::AssertionFailure() << "sizes differ";
+    for (int i = 0; i < a.KnotCount(); ++i)
+        if (a.Knot(i) != b.Knot(i)) return ::testing::AssertionFailure() << "knot " << i;
+    for (int i = 0; i < 4 * a.ControlPointCount(); ++i)
+        if (a.Controls()[i] != b.Controls()[i]) return ::testing::AssertionFailure() << "control value " << i;
+    if (a.IsStartTrimmed() != b.IsStartTrimmed() || a.IsEndTrimmed() != b.IsEndTrimmed() ||
+        a.StartParameter() != b.StartParameter() || a.EndParameter() != b.EndParameter())
+        return ::testing::AssertionFailure() << "trims differ";
+    return ::testing::AssertionSuccess();
+}
+
+Check project(CBRepNURBSCurve curve, CBRepPoint p, bool expected, CBRepPoint expectedFoot, double expectedU) {
+    return [=] {
+        float u = -1;
+        CBRepPoint foot;
+        const bool found = curve.ProjectPoint(p, u, foot);
+        return all({expectEqual(found, expected), expectEqual((foot - expectedFoot).Length(), 0, 1e-4),
+                    expectEqual((curve.PointAt(u) - foot).Length(), 0, 1e-9),
+                    expectedU < 0 ? ::testing::AssertionSuccess() : expectEqual(u, expectedU, 1e-4)});
+    };
+}
+
+Check format(double value, const char* expected) {
+    return [=] {
+        if (FormatReal(value) == expected) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "got " << FormatReal(value);
+    };
+}
+
+std::vector<Case> cases() {
+    const double halfSweep = 90.0 / 180 * 3.14159 / 2;
+    CBRepNURBSCurve trimmed = arc(0, 180);
+    trimmed.SetStartPoint(CBRepPoint(0, 2, 0));
+    trimmed.SetEndPoint(CBRepPoint(-2, 0, 0));
+    const CBRepNURBSCurve fullCircle = arc(0, 360);
+    const double at355 = 355.0 / 180 * M_PI;
+    return {
+        {"FindSpanLastKnot", span(1.0f, 3)},
+        {"FindSpanFirstKnot", span(0.0f, 2)},
+        {"FindSpanInside", span(0.25f, 2)},
+        {"FindSpanOnInnerKnot", span(0.5f, 3)},
+        {"FindSpanBelowRange", span(-0.1f, 2)},
+        {"FindSpanAboveRange", span(1.1f, 2)},
+        {"Arc0To90OneSegment", arcShape(0, 90, 3, false)},
+        {"Arc0To90MiddleWeight", [=] { return expectEqual(arc(0, 90).Weight(1), std::cos(halfSweep), 1e-7); }},
+        {"Arc0To90Knots",
+         [] {
+             const CBRepNURBSCurve c = arc(0, 90);
+             return all({expectEqual(c.Knot(0), 0), expectEqual(c.Knot(2), 0), expectEqual(c.Knot(3), 1),
+                         expectEqual(c.Knot(5), 1)});
+         }},
+        {"Arc0To90point001TwoSegments", arcShape(0, 90.001, 5, false)},
+        {"Arc0To360FourSegmentsClosed", arcShape(0, 360, 9, true)},
+        {"Arc360To0FourSegmentsOpen", arcShape(360, 0, 9, false)},
+        {"Arc360To0RunsClockwise", [] { return expectEqual(arc(360, 0).PointAt(0.25f).Y(), -2, 1e-4); }},
+        {"Arc270InnerKnots", [] { return expectEqual(arc(0, 270).Knot(3), 0.33333334f); }},
+        {"ArcOnCircle", [] { return onCircle(arc(0, 360), 2.0); }},
+        {"EllipseEqualAxesIsCircle",
+         [] {
+             return onCircle(
+                 CBRepNURBSCurve(CBRepPoint(0, 0, 0), CBRepPoint(3, 0, 0), CBRepPoint(0, 0.5, 0), 1.5, 1.5, -1), 1.5);
+         }},
+        {"ReverseTwiceRestores",
+         [=] {
+             CBRepNURBSCurve c = trimmed;
+             c.Reverse();
+             c.Reverse();
+             return sameCurve(c, trimmed);
+         }},
+        {"ReverseSwapsTrims",
+         [=] {
+             CBRepNURBSCurve c = trimmed;
+             c.Reverse();
+             return all({expectEqual(c.StartParameter(), 1 - trimmed.EndParameter(), 1e-7),
+                         expectEqual((c.StartPoint() - trimmed.EndPoint()).Length(), 0)});
+         }},
+        {"ProjectOnOpenCurve",
+         project(arc(0, 90), CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), true,
+                 CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), -1)},
+        {"ProjectBeyondOpenEndStops", project(arc(0, 90), CBRepPoint(-1, 3, 0), true, CBRepPoint(0, 2, 0), 1.0)},
+        {"ProjectOnClosedCurveWraps",
+         [=] {
+             float u = -1;
+             CBRepPoint foot;
+             const CBRepPoint p(2 * std::cos(at355), 2 * std::sin(at355), 0);
+             const bool found = fullCircle.ProjectPoint(p, u, foot);
+             return all({expectEqual(found, true), expectEqual((foot - p).Length(), 0, 1e-4),
+                         expectEqual(u, 0.985, 0.01)});
+         }},
+        {"FormatReal100", format(100, "100.")},
+        {"FormatRealRounds", format(0.123456, "0.12346")},
+        {"FormatRealNegativeZero", format(-0.000001, "-0.")},
+        {"FormatRealZero", format(0, "0.")},
+        {"FormatRealHalf", format(2.5, "2.5")},
+    };
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CurveTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CurveTable, Holds) { EXPECT_TRUE(GetParam().check()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveTable, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
