@@ -1,0 +1,167 @@
+#include "meru/viewer/viewer_ui.h"
+
+#include <charconv>
+#include <fstream>
+
+namespace meru::viewer {
+namespace {
+
+HeadlessUi& defaultUi() {
+    static HeadlessUi ui(false);
+    return ui;
+}
+IViewerUi* g_ui = nullptr;
+
+// Journal texts stay on one line.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+IViewerUi& viewerUi() { return g_ui ? *g_ui : defaultUi(); }
+
+IViewerUi* setViewerUi(IViewerUi* ui) {
+    IViewerUi* previous = g_ui;
+    g_ui = ui;
+    return previous;
+}
+
+void HeadlessUi::log(std::string line) {
+    if (!journalFile_.empty()) {
+        std::ofstream out(journalFile_, std::ios::app | std::ios::binary);
+        out << line << '\n';
+    }
+    journal_.push_back(std::move(line));
+}
+
+std::optional<ScriptAnswer> HeadlessUi::next(ScriptAnswer::Kind kind, int dialogId) {
+    if (!script_.empty() && (script_.front().kind == kind || script_.front().kind == ScriptAnswer::Kind::Cancel)) {
+        ScriptAnswer a = std::move(script_.front());
+        script_.pop_front();
+        return a;
+    }
+    if (strict_) {
+        ++unanswered_;
+        log("error: unanswered dialog " + std::to_string(dialogId));
+    }
+    return std::nullopt;
+}
+
+void HeadlessUi::messageBox(std::string_view text) { log("message: " + oneLine(text)); }
+
+void HeadlessUi::statusText(std::string_view text) { log("status: " + oneLine(text)); }
+
+void HeadlessUi::errorText(std::string_view text, std::string_view caption) {
+    log("errortext " + oneLine(caption) + ": " + oneLine(text));
+}
+
+bool HeadlessUi::importantNote(std::string_view text) {
+    log("note: " + oneLine(text));
+    if (!script_.empty() && script_.front().kind == ScriptAnswer::Kind::Note) {
+        bool keep = script_.front().flag;
+        script_.pop_front();
+        return keep;
+    }
+    return true;  // a note needs no answer: the check box stays as it was shown (set)
+}
+
+std::optional<std::string> HeadlessUi::askValue(const ValueDialog& d) {
+    std::string line = "dialog " + std::to_string(static_cast<int>(d.id)) + " prompt=" + oneLine(d.prompt) +
+                       " rule=" + oneLine(d.ruleText) + " default=" + oneLine(d.defaultText);
+    auto a = next(ScriptAnswer::Kind::Value, static_cast<int>(d.id));
+    if (!a || a->kind == ScriptAnswer::Kind::Cancel) {
+        log(line + " -> cancel");
+        return std::nullopt;
+    }
+    log(line + " -> " + oneLine(a->text));
+    return a->text;
+}
+
+std::optional<int> HeadlessUi::askChoice(const ChoiceDialog& d) {
+    std::string line = "dialog " + std::to_string(static_cast<int>(d.id)) + " prompt=" + oneLine(d.prompt) + " choices=";
+    for (size_t i = 0; i < d.texts.size(); ++i) line += (i ? "|" : "") + oneLine(d.texts[i]);
+    auto a = next(ScriptAnswer::Kind::Choice, static_cast<int>(d.id));
+    if (!a || a->kind == ScriptAnswer::Kind::Cancel) {
+        log(line + " -> cancel");
+        return std::nullopt;
+    }
+    if (a->position < 0 || a->position >= static_cast<int>(d.texts.size())) {
+        ++unanswered_;
+        log(line + " -> error: choice " + std::to_string(a->position + 1) + " out of range");
+        return std::nullopt;
+    }
+    log(line + " -> " + std::to_string(a->position + 1));
+    return a->position;
+}
+
+bool HeadlessUi::loadScript(std::string_view text) {
+    std::deque<ScriptAnswer> parsed;
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view line = trim(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        if (line.empty() || line.front() == '#') continue;
+        size_t sp = line.find(' ');
+        std::string_view word = line.substr(0, sp);
+        std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
+        if (word == "value") {
+            parsed.push_back(ScriptAnswer::value(std::string(rest)));
+        } else if (word == "choice") {
+            rest = trim(rest);
+            int n = 0;
+            auto r = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+            if (r.ec != std::errc() || r.ptr != rest.data() + rest.size() || n < 1) return false;
+            parsed.push_back(ScriptAnswer::choice(n - 1));
+        } else if (word == "cancel" && rest.empty()) {
+            parsed.push_back(ScriptAnswer::cancel());
+        } else if (word == "note" && (trim(rest) == "keep" || trim(rest) == "hide")) {
+            parsed.push_back(ScriptAnswer::note(trim(rest) == "keep"));
+        } else {
+            return false;
+        }
+    }
+    for (auto& a : parsed) script_.push_back(std::move(a));
+    return true;
+}
+
+bool HeadlessUi::setJournalFile(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::trunc | std::ios::binary);
+    if (!out) return false;
+    journalFile_ = file;
+    return true;
+}
+
+std::vector<std::string> HeadlessUi::linesWith(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : journal_)
+        if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> HeadlessUi::messages() const {
+    std::vector<std::string> out;
+    for (const auto& l : linesWith("message: ")) out.push_back(l.substr(9));
+    return out;
+}
+
+void HeadlessUi::clear() {
+    journal_.clear();
+    script_.clear();
+    unanswered_ = 0;
+}
+
+}  // namespace meru::viewer

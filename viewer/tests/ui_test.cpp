@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "meru/fs.h"
+#include "meru/viewer/viewer_ui.h"
+
+using namespace meru::viewer;
+
+namespace {
+
+TEST(HeadlessUi, AnswersFromScriptAndJournalsEveryCall) {
+    HeadlessUi ui(true);
+    ASSERT_TRUE(ui.loadScript("# answers\nvalue 31.5\nchoice 2\n\ncancel\n"));
+    ValueDialog v;
+    v.prompt = "Diameter";
+    v.ruleText = "[1:100/R10]";
+    v.defaultText = "1";
+    EXPECT_EQ(ui.askValue(v), std::optional<std::string>("31.5"));
+    ChoiceDialog c;
+    c.prompt = "Form";
+    c.texts = {"A", "B"};
+    EXPECT_EQ(ui.askChoice(c), std::optional<int>(1));
+    EXPECT_EQ(ui.askValue(v), std::nullopt);
+    EXPECT_EQ(ui.unanswered(), 0);
+    EXPECT_EQ(ui.journal()[0], "dialog 106 prompt=Diameter rule=[1:100/R10] default=1 -> 31.5");
+    EXPECT_EQ(ui.journal()[1], "dialog 104 prompt=Form choices=A|B -> 2");
+    EXPECT_EQ(ui.journal()[2], "dialog 106 prompt=Diameter rule=[1:100/R10] default=1 -> cancel");
+}
+
+TEST(HeadlessUi, StrictModeReportsUnansweredDialogsWithoutBlocking) {
+    HeadlessUi strict(true);
+    ChoiceDialog c;
+    c.texts = {"A"};
+    EXPECT_EQ(strict.askChoice(c), std::nullopt);
+    EXPECT_EQ(strict.unanswered(), 1);
+    EXPECT_EQ(strict.linesWith("error:").size(), 1u);
+    // A value answer is not taken for a choice.
+    strict.push(ScriptAnswer::value("x"));
+    EXPECT_EQ(strict.askChoice(c), std::nullopt);
+    EXPECT_EQ(strict.unanswered(), 2);
+    // Out-of-range choice.
+    HeadlessUi lax(false);
+    lax.push(ScriptAnswer::choice(5));
+    EXPECT_EQ(lax.askChoice(c), std::nullopt);
+    EXPECT_EQ(lax.unanswered(), 1);
+    HeadlessUi quiet(false);
+    EXPECT_EQ(quiet.askChoice(c), std::nullopt);
+    EXPECT_EQ(quiet.unanswered(), 0);
+}
+
+TEST(HeadlessUi, ScriptSyntaxErrorsLoadNothing) {
+    HeadlessUi ui;
+    EXPECT_FALSE(ui.loadScript("value 1\nchoice zero\n"));
+    EXPECT_FALSE(ui.loadScript("choice 0\n"));
+    EXPECT_FALSE(ui.loadScript("launch\n"));
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_TRUE(ui.loadScript("note hide\nvalue  two words \n"));
+    EXPECT_FALSE(ui.importantNote("Read this"));
+    ValueDialog v;
+    EXPECT_EQ(ui.askValue(v), std::optional<std::string>(" two words"));
+}
+
+TEST(HeadlessUi, JournalFileAndMessages) {
+    auto run = meru::fs::RunFolder::create("viewer-ui");
+    ASSERT_TRUE(run);
+    HeadlessUi ui;
+    ASSERT_TRUE(ui.setJournalFile(*run / "journal.txt"));
+    ui.messageBox("line1\nline2");
+    ui.statusText("ready");
+    auto text = meru::fs::readFile(*run / "journal.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "message: line1\\nline2\nstatus: ready\n");
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"line1\\nline2"});
+}
+
+TEST(HeadlessUi, ScopedInstallRestoresTheDefault) {
+    IViewerUi* before = &viewerUi();
+    {
+        HeadlessUi ui;
+        ScopedViewerUi scoped(ui);
+        EXPECT_EQ(&viewerUi(), &ui);
+    }
+    EXPECT_EQ(&viewerUi(), before);
+}
+
+}  // namespace
