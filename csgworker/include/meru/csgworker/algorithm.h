@@ -1,0 +1,86 @@
+// One union, intersection or difference of two closed triangle meshes.
+#pragma once
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "meru/csgworker/cells.h"
+#include "meru/csgworker/poller.h"
+#include "meru/csgworker/polyhedron.h"
+#include "meru/csgworker/random.h"
+
+namespace meru::csgworker {
+
+enum Operation : int { kUnion = 1, kIntersection = 2, kDifference = 3 };
+
+struct RunStats {
+    int coplanarPairs = 0;     // pairs of triangles found coplanar and overlapping
+    int overlappingPairs = 0;  // pairs whose boxes overlap
+    int retried = 0;           // triangles whose ten rays did not agree and that got more rays
+    int dropped = 0;           // triangles still undecided after the extra rays
+};
+
+class CCSGAlgorithm {
+public:
+    explicit CCSGAlgorithm(RunHooks* hooks = nullptr);
+    ~CCSGAlgorithm();
+    CCSGAlgorithm(const CCSGAlgorithm&) = delete;
+    CCSGAlgorithm& operator=(const CCSGAlgorithm&) = delete;
+
+    // Operands; not owned. Both lose their degenerate triangles when the run starts.
+    CCSGPolyhedron* A = nullptr;
+    CCSGPolyhedron* B = nullptr;
+
+    // 1 union, 2 intersection, 3 difference A minus B; any other code gives an empty result.
+    // Returns 1 when the run is complete, 0 when the host stopped it.
+    int Run(int operation);
+
+    const CCSGPolyhedron* Result() const { return result_.get(); }
+    std::unique_ptr<CCSGPolyhedron> TakeResult() { return std::move(result_); }
+    const RunStats& Stats() const { return stats_; }
+
+    // Inspection of a finished run (tests).
+    const std::vector<CCSGTriangle*>& ResultSet() const { return m_ResultSet; }
+    const CellGrid& Cells() const { return grid_; }
+
+    // Decides inside or outside of the other operand by `rays` random rays; `agree` is the
+    // smallest margin of inside over outside votes (or the reverse) that decides.
+    int Classify(CCSGTriangle& t, int rays, int agree);
+
+private:
+    void Step(int percent);
+    void RunSteps(int operation);
+    CCSGTriangle* Keep(const CCSGTriangle& t);
+    void CopyOperands();
+    void FindCoplanarTriangles();
+    void ShiftCoplanarTriangles(const std::vector<CCSGTriangle*>& triangles, int code);
+    void DiscardPairsByBoundingBox();
+    void SplitInterferringTriangles();
+    void SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out);
+    void BuildAndFillCells();
+    void UndoShifts();
+    void ClassifyComponents();
+    void ClassifyTriangles();
+    void Join(int operation);
+    CCSGPoint RandomDirection();
+
+    Poller poller_;
+    CsgRandom random_;
+    std::deque<CCSGTriangle> store_;  // every working triangle; lives as long as the run
+    int nextSerial_ = 0;
+    int operation_ = 0;
+    unsigned rayStamp_ = 0;
+
+    std::vector<CCSGTriangle*> CpyOpA, CpyOpB, ClassifyCpyOpA, ClassifyCpyOpB;
+    std::vector<std::pair<CCSGTriangle*, CCSGTriangle*>> m_Pairs1;
+    std::vector<CCSGTriangle*> m_ResultSet;  // ascending serial
+    std::vector<CCSGTriangle*> m_ATris, m_BTris;
+    std::vector<CCSGTriangle*> m_FinalSet;
+    std::vector<CCSGTriangle*> candidates_;
+    CellGrid grid_;
+    std::unique_ptr<CCSGPolyhedron> result_;
+    RunStats stats_;
+};
+
+}  // namespace meru::csgworker

@@ -1,0 +1,108 @@
+// The worker's triangle: vertices, derived geometry and the per-triangle state of the Boolean run.
+#pragma once
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "meru/csgworker/point.h"
+
+namespace meru::csgworker {
+
+inline constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Where an edge meets the partner's plane.
+enum EdgeCode : int { kAtStart = 0, kAtEnd = 1, kInsideEdge = 2, kNoMeeting = 3 };
+
+// Class codes of the classification.
+enum TriangleClass : int { kUndecided = 0, kAOutside = 1, kAInside = 2, kBOutside = 3, kBInside = 4 };
+
+struct TriangleQuality {
+    double a = 0, b = 0, c = 0, s = 0;
+    double alpha[3] = {0, 0, 0};
+    double r = 0, R = 0, ratio = 0;
+};
+
+struct SplitPieces;
+
+class CCSGTriangle {
+public:
+    CCSGTriangle() = default;
+    CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r);
+
+    void ComputeNormal();
+    void ComputeCentroid();
+    void ComputeBox();
+    // Normal, centroid and box from the current vertices.
+    void Refresh();
+    // Sets and returns the degenerate flag.
+    bool TestDegenerate();
+
+    // Meeting of the line p1 + u (p2 - p1) with the plane of t; false when parallel.
+    static bool IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const CCSGTriangle& t, double& u);
+    void EdgeIntersections(const CCSGTriangle& t);
+    // 0: no vertex below t's plane, 1: none above, 3: both sides.
+    int SideOfPlane(const CCSGTriangle& t) const;
+    void ParamsT(const CCSGPoint& linePoint, const CCSGPoint& lineDir);
+    // Cuts by the current edge codes; returns the case result (0: not cut).
+    int Split(SplitPieces& out) const;
+
+    bool RayHits(const CCSGPoint& origin, const CCSGPoint& dir) const;
+
+    void Flip();
+    void ShiftAlongNormal();
+    void ShiftAgainstNormal();
+    void UndoShift();
+    void ShiftCoplanar(int code);
+
+    // Geometry.
+    CCSGPoint V[3];
+    CCSGPoint n;  // face normal (the per-vertex normals are always equal to it)
+    CCSGPoint boxMin, boxMax, centroid;
+
+    // Working state of the Boolean run.
+    std::vector<int> cells;                 // indices of the grid cells the box touches
+    std::vector<CCSGTriangle*> partners;    // other operand's triangles whose boxes overlap
+    bool inComponent = false;
+    bool classified = false;
+    int coplanar = 0;  // 1 same orientation, 2 opposite, 3 both
+    int shift = 0;     // 0 in place, 1 along the normal, 2 against it
+    int serial = 0;
+    int operand = 0;   // 1 A, 2 B
+    int cls = kUndecided;
+    int edgeCode[3] = {0, 0, 0};
+    double edgeParam[3] = {0, 0, 0};
+    double intervalMin = 0, intervalMax = 0;
+    TriangleQuality quality;
+    bool degenerate = false;
+    unsigned rayStamp = 0;  // ray candidate de-duplication
+};
+
+// The children of one cut, in order; count 0 with result 1 removes the triangle.
+struct SplitPieces {
+    int count = 0;
+    std::array<CCSGTriangle, 3> child;
+};
+
+struct Line {
+    bool found = false;
+    CCSGPoint point, dir;
+};
+
+bool BoxesOverlap(const CCSGTriangle& t1, const CCSGTriangle& t2);
+Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p);
+std::optional<double> ProjectOnLine(const CCSGPoint& x, const CCSGPoint& linePoint, const CCSGPoint& lineDir);
+
+struct Point2 {
+    double u = 0, v = 0;
+};
+bool PointInTriangle2D(Point2 p, Point2 a, Point2 b, Point2 c);
+bool SegmentsCross2D(Point2 p0, Point2 p1, Point2 q0, Point2 q1);
+// Overlap of two triangles whose planes coincide, in a's plane.
+bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b);
+
+// The pair test of the split: piece q against partner p. Returns false when q stays as it is;
+// true when q is replaced by out's children (possibly none).
+bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out);
+
+}  // namespace meru::csgworker

@@ -1,0 +1,30 @@
+// Closed, outward-oriented meshes of simple solids for tests and benchmarks.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "meru/csgworker/polyhedron.h"
+
+namespace meru::csgworker::shapes {
+
+using Mesh = CCSGPolyhedron;
+using Soup = std::vector<std::array<double, 9>>;
+
+Mesh Box(const CCSGPoint& min, const CCSGPoint& max);
+// axis: 0 x, 1 y, 2 z; base centre, radius, length along the axis, segments around.
+Mesh Cylinder(const CCSGPoint& base, double radius, double length, int segments, int axis = 2);
+Mesh Sphere(const CCSGPoint& centre, double radius, int slices, int stacks);
+// Appends b's triangles to a (a mesh of several shells).
+void Append(Mesh& a, const Mesh& b);
+Mesh Translated(const Mesh& m, const CCSGPoint& offset);
+
+Soup ToSoup(const Mesh& m);
+Mesh FromSoup(const Soup& soup);
+// Sum of the signed tetrahedron volumes against the origin.
+double Volume(const Mesh& m);
+
+// ops.txt as the kernel writes it: the code, then both operands with an empty line after each.
+std::string OpsText(int operation, const Mesh& a, const Mesh& b);
+
+}  // namespace meru::csgworker::shapes

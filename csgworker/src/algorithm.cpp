@@ -1,0 +1,240 @@
+#include "meru/csgworker/algorithm.h"
+
+#include <algorithm>
+
+#include "meru/csgworker/boxgrid.h"
+#include "meru/csgworker/coplanar.h"
+#include "meru/trace.h"
+
+namespace meru::csgworker {
+
+namespace {
+
+bool bySerial(const CCSGTriangle* a, const CCSGTriangle* b) { return a->serial < b->serial; }
+
+}  // namespace
+
+CCSGAlgorithm::CCSGAlgorithm(RunHooks* hooks) : poller_(hooks) {}
+
+CCSGAlgorithm::~CCSGAlgorithm() = default;
+
+int CCSGAlgorithm::Run(int operation) {
+    try {
+        RunSteps(operation);
+        return 1;
+    } catch (const RunAborted&) {
+        result_.reset();
+        return 0;
+    }
+}
+
+void CCSGAlgorithm::Step(int percent) {
+    poller_.progress(percent);
+    poller_.check();
+}
+
+void CCSGAlgorithm::RunSteps(int operation) {
+    A->RemoveDegeneratedTriangles();
+    B->RemoveDegeneratedTriangles();
+    Step(3);
+    m_ResultSet.clear();
+    operation_ = operation;
+    Step(4);
+    CopyOperands();
+    Step(5);  // boxes and centroids are made with the copies
+    Step(6);
+    Step(7);  // pairs are formed where their boxes can meet, below
+    Step(8);
+    FindCoplanarTriangles();
+    Step(9);
+    if (!CpyOpA.empty() && !CpyOpB.empty()) {
+        ShiftCoplanarTriangles(CpyOpA, 0);
+        ShiftCoplanarTriangles(CpyOpB, 0);
+    }
+    Step(10);
+    DiscardPairsByBoundingBox();
+    Step(12);
+    SplitInterferringTriangles();
+    Step(14);
+    BuildAndFillCells();
+    Step(24);
+    UndoShifts();
+    Step(26);
+    ShiftCoplanarTriangles(m_ResultSet, operation_);
+    Step(28);
+    ClassifyComponents();
+    Step(30);
+    ClassifyTriangles();
+    Step(80);
+    UndoShifts();
+    Step(90);
+    Join(operation_);
+    result_ = std::make_unique<CCSGPolyhedron>();
+    result_->triangles.reserve(m_FinalSet.size());
+    for (const CCSGTriangle* t : m_FinalSet) {
+        CCSGTriangle copy(t->V[0], t->V[1], t->V[2]);
+        copy.ComputeCentroid();
+        copy.ComputeBox();
+        result_->triangles.push_back(std::move(copy));
+    }
+    Step(100);
+    if (stats_.retried > 0)
+        trace::printf("merucadc: %d triangles undecided after 10 rays, %d still undecided and dropped",
+                      stats_.retried, stats_.dropped);
+}
+
+CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
+    CCSGTriangle& kept = store_.emplace_back(t);
+    kept.serial = nextSerial_++;
+    return &kept;
+}
+
+void CCSGAlgorithm::CopyOperands() {
+    CpyOpA.clear();
+    CpyOpB.clear();
+    ClassifyCpyOpA.clear();
+    ClassifyCpyOpB.clear();
+    auto copy = [&](const CCSGPolyhedron& mesh, int operand, std::vector<CCSGTriangle*>& work,
+                    std::vector<CCSGTriangle*>& surface) {
+        for (const CCSGTriangle& source : mesh.triangles) {
+            poller_.tick(512);
+            CCSGTriangle t(source.V[0], source.V[1], source.V[2]);
+            t.operand = operand;
+            if (t.TestDegenerate()) continue;
+            t.ComputeCentroid();
+            t.ComputeBox();
+            work.push_back(Keep(t));
+            surface.push_back(Keep(t));
+        }
+    };
+    copy(*A, 1, CpyOpA, ClassifyCpyOpA);
+    copy(*B, 2, CpyOpB, ClassifyCpyOpB);
+}
+
+void CCSGAlgorithm::FindCoplanarTriangles() {
+    stats_.coplanarPairs = csgworker::FindCoplanarTriangles(CpyOpA, CpyOpB, poller_);
+}
+
+void CCSGAlgorithm::ShiftCoplanarTriangles(const std::vector<CCSGTriangle*>& triangles, int code) {
+    for (CCSGTriangle* t : triangles) {
+        poller_.tick(512);
+        if (t->coplanar != 0) t->ShiftCoplanar(code);
+    }
+}
+
+void CCSGAlgorithm::DiscardPairsByBoundingBox() {
+    m_Pairs1.clear();
+    if (CpyOpA.empty() || CpyOpB.empty()) {
+        // Nothing to cut against: the other operand's triangles are classified whole.
+        for (CCSGTriangle* t : CpyOpA) m_ResultSet.push_back(t);
+        for (CCSGTriangle* t : CpyOpB) m_ResultSet.push_back(t);
+        return;
+    }
+    std::vector<BoxGrid::Box> boxes;
+    boxes.reserve(CpyOpB.size());
+    for (const CCSGTriangle* b : CpyOpB) boxes.push_back({b->boxMin, b->boxMax});
+    BoxGrid grid(boxes);
+    std::vector<int> near;
+    for (CCSGTriangle* a : CpyOpA) {
+        poller_.tick(256);
+        grid.Query(a->boxMin, a->boxMax, near);
+        for (int i : near) {
+            CCSGTriangle* b = CpyOpB[static_cast<size_t>(i)];
+            if (BoxesOverlap(*a, *b)) m_Pairs1.emplace_back(a, b);
+        }
+    }
+    stats_.overlappingPairs = static_cast<int>(m_Pairs1.size());
+    for (auto& [a, b] : m_Pairs1) {
+        a->partners.push_back(b);
+        b->partners.push_back(a);
+    }
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (CCSGTriangle* t : *list)
+            if (t->partners.empty()) m_ResultSet.push_back(t);
+}
+
+void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out) {
+    std::vector<CCSGTriangle*> parts{t}, split;
+    SplitPieces pieces;
+    for (CCSGTriangle* partner : t->partners) {
+        if (partner->coplanar != 0) continue;
+        split.clear();
+        for (CCSGTriangle* q : parts) {
+            poller_.tick(256);
+            if (!CutByPartner(*q, *partner, pieces)) {
+                split.push_back(q);
+                continue;
+            }
+            for (int c = 0; c < pieces.count; ++c) split.push_back(Keep(pieces.child[static_cast<size_t>(c)]));
+        }
+        parts.swap(split);
+    }
+    out.insert(out.end(), parts.begin(), parts.end());
+}
+
+void CCSGAlgorithm::SplitInterferringTriangles() {
+    m_ATris.clear();
+    m_BTris.clear();
+    for (CCSGTriangle* t : CpyOpA)
+        if (!t->partners.empty()) m_ATris.push_back(t);
+    for (CCSGTriangle* t : CpyOpB)
+        if (!t->partners.empty()) m_BTris.push_back(t);
+    for (auto* list : {&m_ATris, &m_BTris})
+        for (CCSGTriangle* t : *list) {
+            poller_.tick(32);
+            SplitAgainstPartners(t, m_ResultSet);
+        }
+    std::sort(m_ResultSet.begin(), m_ResultSet.end(), bySerial);
+}
+
+void CCSGAlgorithm::BuildAndFillCells() {
+    CCSGPoint lo{kLargest, kLargest, kLargest}, hi{-kLargest, -kLargest, -kLargest};
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (const CCSGTriangle* t : *list) {
+            poller_.tick(512);
+            lo = {std::min(lo.x, t->boxMin.x), std::min(lo.y, t->boxMin.y), std::min(lo.z, t->boxMin.z)};
+            hi = {std::max(hi.x, t->boxMax.x), std::max(hi.y, t->boxMax.y), std::max(hi.z, t->boxMax.z)};
+        }
+    grid_.BuildCells(lo, hi);
+    Step(16);  // neighbours follow from the cell indices
+    Step(18);
+    for (CCSGTriangle* t : m_ResultSet) {
+        poller_.tick(512);
+        grid_.AssignToCells(*t, kResultTriangle);
+    }
+    grid_.UpdateStates();
+    for (CCSGTriangle* t : ClassifyCpyOpA) grid_.AssignToCells(*t, kASurface);
+    for (CCSGTriangle* t : ClassifyCpyOpB) grid_.AssignToCells(*t, kBSurface);
+    Step(20);
+    grid_.BuildComponents(poller_);
+    Step(22);
+    for (CCSGComponent* c : grid_.components()) grid_.CollectComponentTriangles(*c, poller_);
+}
+
+void CCSGAlgorithm::UndoShifts() {
+    for (CCSGTriangle* t : m_ResultSet) {
+        poller_.tick(512);
+        t->UndoShift();
+    }
+}
+
+void CCSGAlgorithm::Join(int operation) {
+    m_FinalSet.clear();
+    for (CCSGTriangle* t : m_ResultSet) {
+        poller_.tick(512);
+        if (!t->classified) continue;
+        bool take = false;
+        switch (operation) {
+            case kUnion: take = t->cls == kAOutside || t->cls == kBOutside; break;
+            case kIntersection: take = t->cls == kAInside || t->cls == kBInside; break;
+            case kDifference:
+                take = t->cls == kAOutside || t->cls == kBInside;
+                if (t->cls == kBInside) t->Flip();
+                break;
+            default: break;
+        }
+        if (take) m_FinalSet.push_back(t);
+    }
+}
+
+}  // namespace meru::csgworker

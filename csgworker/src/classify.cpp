@@ -1,0 +1,96 @@
+// Deciding by random rays whether a triangle lies inside or outside the other operand.
+#include <cstdlib>
+
+#include "meru/csgworker/algorithm.h"
+
+namespace meru::csgworker {
+
+namespace {
+
+constexpr double kUnit = 1.0 / 32767;  // scales a random draw to 0 .. 1
+constexpr int kRays = 10;
+constexpr int kAgree = 4;          // fewer than 7 of 10 rays agreeing leaves a triangle undecided
+constexpr int kRetryRays = 40;     // rays for a triangle that the first ten did not decide
+constexpr int kComponentSamples = 5;
+constexpr size_t kMinComponent = 6;
+
+}  // namespace
+
+CCSGPoint CCSGAlgorithm::RandomDirection() {
+    double r1 = random_.Next(), r2 = random_.Next(), r3 = random_.Next();
+    CCSGPoint d{r1 * kUnit, r2 * kUnit, r3 * kUnit};
+    if (random_.Next() & 1) d.x = -d.x;
+    if (random_.Next() & 1) d.y = -d.y;
+    if (random_.Next() & 1) d.z = -d.z;
+    return d;
+}
+
+int CCSGAlgorithm::Classify(CCSGTriangle& t, int rays, int agree) {
+    t.ComputeCentroid();
+    t.ComputeNormal();
+    int surface = t.operand == 1 ? kBSurface : kASurface;
+    int inside = 0, outside = 0;
+    for (int r = 0; r < rays; ++r) {
+        CCSGPoint dir = RandomDirection();
+        candidates_.clear();
+        grid_.CollectAlongRay(surface, t.centroid, dir, ++rayStamp_, candidates_);
+        int hits = 0;
+        for (const CCSGTriangle* c : candidates_) hits += c->RayHits(t.centroid, dir) ? 1 : 0;
+        (hits % 2 ? inside : outside)++;
+    }
+    if (std::abs(inside - outside) < agree) return kUndecided;
+    bool in = inside > outside;
+    if (t.operand == 1) return in ? kAInside : kAOutside;
+    return in ? kBInside : kBOutside;
+}
+
+void CCSGAlgorithm::ClassifyComponents() {
+    for (CCSGComponent* comp : grid_.components()) {
+        size_t n = comp->triangles.size();
+        if (n < kMinComponent) continue;
+        int votes[5] = {0, 0, 0, 0, 0};
+        for (int s = 0; s < kComponentSamples; ++s) {
+            poller_.tick(2);
+            double r = random_.Next();
+            auto pos = static_cast<size_t>(r * static_cast<double>(n) * kUnit);
+            if (pos >= n) pos = n - 1;
+            int cls = Classify(*comp->triangles[pos], kRays, kAgree);
+            if (cls != kUndecided) ++votes[cls];
+        }
+        int winner = kUndecided;
+        for (int c = 1; c <= 4; ++c)
+            if (votes[c] > 0 && votes[c] >= votes[winner]) winner = c;
+        // No decided sample: the triangles are decided one by one in the next step.
+        if (winner == kUndecided) continue;
+        for (CCSGTriangle* t : comp->triangles) {
+            poller_.tick(2);
+            t->cls = winner;
+            t->classified = true;
+        }
+    }
+}
+
+void CCSGAlgorithm::ClassifyTriangles() {
+    const long long total = static_cast<long long>(m_ResultSet.size());
+    long long k = 0;
+    for (CCSGTriangle* t : m_ResultSet) {
+        poller_.tick(32);
+        if (k % 50 == 0) poller_.progress(30 + static_cast<int>(50 * k / total));
+        ++k;
+        if (t->classified) continue;
+        int cls = Classify(*t, kRays, kAgree);
+        if (cls == kUndecided) {
+            // Dropping it would open a hole: ask more rays and go by the simple majority.
+            ++stats_.retried;
+            cls = Classify(*t, kRetryRays, 1);
+            if (cls == kUndecided) {
+                ++stats_.dropped;
+                continue;
+            }
+        }
+        t->cls = cls;
+        t->classified = true;
+    }
+}
+
+}  // namespace meru::csgworker

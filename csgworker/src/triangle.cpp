@@ -1,0 +1,351 @@
+#include "meru/csgworker/triangle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace meru::csgworker {
+
+namespace {
+
+constexpr double kParallel = 1e-10;
+constexpr double kNearVertex = 1e-10;
+constexpr double kNearEnd = 0.9999999999;
+constexpr double kMinEdge = 0.000001;
+constexpr double kMinRatio = 1e-10;
+constexpr double kShift = 0.000001;
+
+// Children of each cutting case: vertex slots 0..2 are V0..V2, 3..5 the meeting points M0..M2.
+struct SplitRow {
+    int codes;  // e0 * 16 + e1 * 4 + e2
+    int count;
+    int child[3][3];
+};
+
+constexpr int key(int e0, int e1, int e2) { return e0 * 16 + e1 * 4 + e2; }
+
+constexpr SplitRow kSplitRows[] = {
+    {key(0, 0, 0), 0, {}},
+    {key(0, 0, 2), 1, {{5, 1, 2}}},
+    {key(0, 2, 0), 1, {{0, 1, 4}}},
+    {key(0, 2, 1), 2, {{0, 1, 4}, {0, 4, 2}}},
+    {key(0, 2, 2), 2, {{0, 1, 4}, {4, 2, 5}}},
+    {key(0, 2, 3), 2, {{0, 1, 4}, {0, 4, 2}}},
+    {key(1, 0, 2), 2, {{0, 1, 5}, {5, 1, 2}}},
+    {key(1, 1, 1), 0, {}},
+    {key(1, 1, 2), 1, {{0, 1, 5}}},
+    {key(1, 2, 1), 1, {{0, 4, 2}}},
+    {key(1, 2, 2), 2, {{0, 1, 5}, {5, 4, 2}}},
+    {key(1, 3, 2), 2, {{0, 1, 5}, {5, 1, 2}}},
+    {key(2, 0, 0), 1, {{0, 3, 2}}},
+    {key(2, 0, 2), 2, {{0, 3, 5}, {5, 1, 2}}},
+    {key(2, 1, 0), 2, {{0, 3, 2}, {3, 1, 2}}},
+    {key(2, 1, 1), 1, {{3, 1, 2}}},
+    {key(2, 1, 2), 2, {{0, 3, 5}, {3, 1, 2}}},
+    {key(2, 1, 3), 2, {{0, 3, 2}, {3, 1, 2}}},
+    {key(2, 2, 0), 2, {{0, 3, 2}, {3, 1, 4}}},
+    {key(2, 2, 1), 2, {{3, 1, 4}, {0, 4, 2}}},
+    {key(2, 2, 2), 0, {}},
+    {key(2, 2, 3), 3, {{0, 4, 2}, {0, 3, 4}, {3, 1, 4}}},
+    {key(2, 3, 0), 2, {{0, 3, 2}, {3, 1, 2}}},
+    {key(2, 3, 2), 3, {{0, 3, 5}, {3, 2, 5}, {3, 1, 2}}},
+    {key(3, 0, 2), 2, {{0, 1, 5}, {1, 2, 5}}},
+    {key(3, 2, 1), 2, {{0, 1, 4}, {0, 4, 2}}},
+    {key(3, 2, 2), 3, {{0, 1, 4}, {0, 4, 5}, {5, 4, 2}}},
+};
+
+const SplitRow* findRow(int codes) {
+    for (const SplitRow& row : kSplitRows)
+        if (row.codes == codes) return &row;
+    return nullptr;
+}
+
+double cross2(Point2 a, Point2 b) { return a.u * b.v - a.v * b.u; }
+Point2 sub2(Point2 a, Point2 b) { return {a.u - b.u, a.v - b.v}; }
+
+}  // namespace
+
+CCSGTriangle::CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) : V{p, q, r} {
+    ComputeNormal();
+}
+
+void CCSGTriangle::ComputeNormal() { n = (V[1] - V[0]).Cross(V[2] - V[0]).Normalized(); }
+
+void CCSGTriangle::ComputeCentroid() { centroid = (V[0] + V[1] + V[2]) / 3.0; }
+
+void CCSGTriangle::ComputeBox() {
+    boxMin = {kLargest, kLargest, kLargest};
+    boxMax = {-kLargest, -kLargest, -kLargest};
+    for (const CCSGPoint& v : V) {
+        boxMin = {std::min(boxMin.x, v.x), std::min(boxMin.y, v.y), std::min(boxMin.z, v.z)};
+        boxMax = {std::max(boxMax.x, v.x), std::max(boxMax.y, v.y), std::max(boxMax.z, v.z)};
+    }
+}
+
+void CCSGTriangle::Refresh() {
+    ComputeNormal();
+    ComputeCentroid();
+    ComputeBox();
+}
+
+bool CCSGTriangle::TestDegenerate() {
+    degenerate = false;
+    TriangleQuality& q = quality;
+    q.a = (V[2] - V[1]).Length();
+    q.b = (V[0] - V[2]).Length();
+    q.c = (V[1] - V[0]).Length();
+    q.s = (q.a + q.b + q.c) / 2;
+    const double a = q.a, b = q.b, c = q.c;
+    q.alpha[0] = std::acos((b * b + c * c - a * a) / (2 * b * c));
+    q.alpha[1] = std::acos((a * a + c * c - b * b) / (2 * c * a));
+    q.alpha[2] = std::acos((a * a + b * b - c * c) / (2 * a * b));
+    q.R = q.s / (4 * std::cos(q.alpha[2] / 2) * std::cos(q.alpha[1] / 2) * std::cos(q.alpha[0] / 2));
+    q.r = std::sqrt((q.s - a) * (q.s - b) * (q.s - c) / q.s);
+    q.ratio = q.r / q.R;
+    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(a) < kMinEdge ||
+                 std::fabs(b) < kMinEdge || std::fabs(c) < kMinEdge;
+    return degenerate;
+}
+
+bool CCSGTriangle::IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const CCSGTriangle& t, double& u) {
+    double g = (p2 - p1).Dot(t.n);
+    if (std::fabs(g) < kParallel) {
+        u = kLargest;
+        return false;
+    }
+    u = -((p1 - t.V[0]).Dot(t.n)) / g;
+    return true;
+}
+
+void CCSGTriangle::EdgeIntersections(const CCSGTriangle& t) {
+    for (int i = 0; i < 3; ++i) {
+        double u;
+        if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) && u >= 0 && u <= 1) {
+            edgeCode[i] = u < kNearVertex ? kAtStart : u > kNearEnd ? kAtEnd : kInsideEdge;
+            edgeParam[i] = u;
+        } else {
+            edgeCode[i] = kNoMeeting;
+            edgeParam[i] = kLargest;
+        }
+    }
+}
+
+int CCSGTriangle::SideOfPlane(const CCSGTriangle& t) const {
+    bool below = false, above = false;
+    for (const CCSGPoint& v : V) {
+        double d = (v - t.V[0]).Dot(t.n);
+        below |= d < 0;
+        above |= d > 0;
+    }
+    if (!below) return 0;
+    if (!above) return 1;
+    return 3;
+}
+
+void CCSGTriangle::ParamsT(const CCSGPoint& linePoint, const CCSGPoint& lineDir) {
+    intervalMin = kLargest;
+    intervalMax = -kLargest;
+    for (int i = 0; i < 3; ++i) {
+        const CCSGPoint& a = V[i];
+        const CCSGPoint& b = V[(i + 1) % 3];
+        CCSGPoint m;
+        switch (edgeCode[i]) {
+            case kAtStart: m = a; break;
+            case kAtEnd: m = b; break;
+            case kInsideEdge: m = a + (b - a) * edgeParam[i]; break;
+            default: continue;
+        }
+        if (auto lambda = ProjectOnLine(m, linePoint, lineDir)) {
+            intervalMin = std::min(intervalMin, *lambda);
+            intervalMax = std::max(intervalMax, *lambda);
+        }
+    }
+}
+
+int CCSGTriangle::Split(SplitPieces& out) const {
+    out.count = 0;
+    const SplitRow* row = findRow(key(edgeCode[0], edgeCode[1], edgeCode[2]));
+    if (!row) return 0;
+    CCSGPoint slot[6] = {V[0], V[1], V[2]};
+    for (int i = 0; i < 3; ++i)
+        if (edgeCode[i] != kNoMeeting) slot[3 + i] = V[i] + (V[(i + 1) % 3] - V[i]) * edgeParam[i];
+    for (int c = 0; c < row->count; ++c) {
+        CCSGTriangle child(slot[row->child[c][0]], slot[row->child[c][1]], slot[row->child[c][2]]);
+        child.operand = operand;
+        child.coplanar = coplanar;
+        child.shift = shift;
+        child.ComputeBox();
+        child.ComputeCentroid();
+        child.ComputeNormal();
+        if (child.TestDegenerate()) continue;
+        out.child[out.count++] = std::move(child);
+    }
+    return row->count + 1;
+}
+
+bool CCSGTriangle::RayHits(const CCSGPoint& origin, const CCSGPoint& dir) const {
+    double dn = dir.Dot(n);
+    if (std::fabs(dn) < kParallel) return false;
+    double t = -((origin - V[0]).Dot(n)) / dn;
+    if (t < 0) return false;
+    CCSGPoint x = origin + dir * t;
+    CCSGPoint nn = n.Normalized();
+    double ax = std::fabs(nn.x), ay = std::fabs(nn.y), az = std::fabs(nn.z);
+    int drop = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
+    int i0 = drop == 0 ? 1 : 0;
+    int i1 = drop == 2 ? 1 : 2;
+    Point2 X{x[i0], x[i1]}, P0{V[0][i0], V[0][i1]}, P1{V[1][i0], V[1][i1]}, P2{V[2][i0], V[2][i1]};
+    Point2 e1 = sub2(P1, P0), e2 = sub2(P2, P0), w = sub2(X, P0);
+    double det = cross2(e1, e2);
+    if (std::fabs(det) < kParallel) return false;
+    double s = cross2(w, e2) / det;
+    double tt = cross2(e1, w) / det;
+    return s >= 1e-10 && tt >= 1e-10 && s + tt <= 0.9999999999;
+}
+
+void CCSGTriangle::Flip() {
+    std::swap(V[1], V[2]);
+    Refresh();
+}
+
+void CCSGTriangle::ShiftAlongNormal() {
+    if (shift == 1) return;
+    ComputeNormal();
+    for (CCSGPoint& v : V) v = v + n * kShift;
+    shift = 1;
+    Refresh();
+}
+
+void CCSGTriangle::ShiftAgainstNormal() {
+    if (shift == 2) return;
+    ComputeNormal();
+    for (CCSGPoint& v : V) v = v - n * kShift;
+    shift = 2;
+    Refresh();
+}
+
+void CCSGTriangle::UndoShift() {
+    if (shift == 1)
+        ShiftAgainstNormal();
+    else if (shift == 2)
+        ShiftAlongNormal();
+    shift = 0;
+}
+
+void CCSGTriangle::ShiftCoplanar(int code) {
+    enum Move { kStay, kAlong, kAgainst };
+    // Rows: code 0..3; columns: flags 1 operand A, flags 1 operand B, flags 2.
+    static constexpr Move kMoves[4][3] = {
+        {kAgainst, kAgainst, kAlong},
+        {kAlong, kAgainst, kAlong},
+        {kAgainst, kAlong, kAgainst},
+        {kAgainst, kAlong, kAgainst},
+    };
+    if (code < 0 || code > 3 || (coplanar != 1 && coplanar != 2)) return;
+    int column = coplanar == 2 ? 2 : operand == 2 ? 1 : 0;
+    switch (kMoves[code][column]) {
+        case kAlong: ShiftAlongNormal(); break;
+        case kAgainst: ShiftAgainstNormal(); break;
+        case kStay: break;
+    }
+}
+
+bool BoxesOverlap(const CCSGTriangle& t1, const CCSGTriangle& t2) {
+    for (int a = 0; a < 3; ++a)
+        if (!(t1.boxMax[a] > t2.boxMin[a] && t2.boxMax[a] > t1.boxMin[a])) return false;
+    return true;
+}
+
+Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p) {
+    Line line;
+    const CCSGPoint& nq = q.n;
+    const CCSGPoint& np = p.n;
+    CCSGPoint d = nq.Cross(np);
+    if (d.Length() < kParallel) return line;
+    double ax = std::fabs(d.x), ay = std::fabs(d.y), az = std::fabs(d.z);
+    int axis = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
+    double det = d[axis];
+    if (std::fabs(det) < kParallel) return line;
+    double hq = nq.Dot(q.V[0]);
+    double hp = np.Dot(p.V[1]);
+    // Unknowns (i, j) follow the axis cyclically, so that the determinant is d's component.
+    int i = (axis + 1) % 3, j = (axis + 2) % 3;
+    double xi = (hq * np[j] - nq[j] * hp) / det;
+    double xj = (nq[i] * hp - hq * np[i]) / det;
+    double c[3] = {0, 0, 0};
+    c[i] = xi;
+    c[j] = xj;
+    line.found = true;
+    line.point = {c[0], c[1], c[2]};
+    line.dir = d / d.Length();
+    return line;
+}
+
+std::optional<double> ProjectOnLine(const CCSGPoint& x, const CCSGPoint& linePoint, const CCSGPoint& lineDir) {
+    double dd = lineDir.Dot(lineDir);
+    if (std::fabs(dd) < kParallel) return std::nullopt;
+    return (x - linePoint).Dot(lineDir) / dd;
+}
+
+bool PointInTriangle2D(Point2 p, Point2 a, Point2 b, Point2 c) {
+    Point2 ab = sub2(b, a), ac = sub2(c, a), ap = sub2(p, a);
+    double det = cross2(ab, ac);
+    if (std::fabs(det) < kParallel) return false;
+    double s = cross2(ap, ac) / det;
+    double t = cross2(ab, ap) / det;
+    return s >= -1e-10 && t >= -1e-10 && s + t <= 1.0000000001;
+}
+
+bool SegmentsCross2D(Point2 p0, Point2 p1, Point2 q0, Point2 q1) {
+    Point2 r = sub2(p1, p0), d = sub2(q1, q0), w = sub2(q0, p0);
+    double det = cross2(r, d);
+    if (std::fabs(det) < kParallel) return false;
+    double s = cross2(w, d) / det;
+    double t = cross2(w, r) / det;
+    return s > 0 && s < 1 && t > 0 && t < 1;
+}
+
+bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b) {
+    CCSGPoint f = (a.V[0] + a.V[1] + a.V[2] + b.V[0] + b.V[1] + b.V[2]) / 6.0;
+    int k = 0;
+    double far = -1;
+    for (int i = 0; i < 3; ++i) {
+        double d = (a.V[i] - f).Length();
+        if (d > far) {
+            far = d;
+            k = i;
+        }
+    }
+    CCSGPoint u = (a.V[k] - f).Normalized();
+    CCSGPoint w = (a.V[1] - a.V[0]).Cross(a.V[2] - a.V[0]).Normalized();
+    CCSGPoint v = w.Cross(u).Normalized();
+    auto plane = [&](const CCSGPoint& x) { return Point2{(x - f).Dot(u), (x - f).Dot(v)}; };
+    Point2 pa[3], pb[3];
+    for (int i = 0; i < 3; ++i) {
+        pa[i] = plane(a.V[i]);
+        pb[i] = plane(b.V[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (PointInTriangle2D(pa[i], pb[0], pb[1], pb[2])) return true;
+    for (int i = 0; i < 3; ++i)
+        if (PointInTriangle2D(pb[i], pa[0], pa[1], pa[2])) return true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (SegmentsCross2D(pa[i], pa[(i + 1) % 3], pb[j], pb[(j + 1) % 3])) return true;
+    return false;
+}
+
+bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
+    out.count = 0;
+    if (!BoxesOverlap(q, p)) return false;
+    if (q.SideOfPlane(p) != 3 || p.SideOfPlane(q) != 3) return false;
+    Line line = Intersection(q, p);
+    if (!line.found) return false;
+    q.EdgeIntersections(p);
+    p.EdgeIntersections(q);
+    q.ParamsT(line.point, line.dir);
+    p.ParamsT(line.point, line.dir);
+    if (!(q.intervalMax > p.intervalMin && q.intervalMin < p.intervalMax)) return false;
+    return q.Split(out) != 0;
+}
+
+}  // namespace meru::csgworker

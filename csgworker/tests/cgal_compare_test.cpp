@@ -1,0 +1,117 @@
+// Our Booleans against CGAL's corefinement: volume and geometric closedness, case by case.
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "closedness.h"
+#include "csg_shapes.h"
+#include "meru/fs.h"
+#include "meru/testing/support.h"
+#include "worker_runner.h"
+
+namespace meru::csgworker {
+namespace {
+
+using shapes::Box;
+using shapes::Cylinder;
+using shapes::Mesh;
+using shapes::Sphere;
+
+struct CompareCase {
+    const char* name;
+    int operation;
+    std::function<Mesh()> a, b;
+};
+
+std::vector<CompareCase> cases() {
+    auto unitBox = [] { return Box({0, 0, 0}, {1, 1, 1}); };
+    auto bigBox = [] { return Box({0, 0, 0}, {2, 2, 2}); };
+    auto skewBox = [] { return Box({1, 0.5, 0.7}, {3, 1.5, 2.6}); };
+    auto block = [] { return Box({-2, -2, 0}, {2, 2, 3}); };
+    auto hole = [] { return Cylinder({0.1, 0.2, -1}, 1, 5, 32); };
+    auto zCyl = [] { return Cylinder({0, 0, -2}, 1, 4, 32, 2); };
+    auto xCyl = [] { return Cylinder({-2, 0.1, 0.2}, 0.8, 4, 32, 0); };
+    auto ball = [] { return Sphere({0, 0, 0}, 1.5, 24, 12); };
+    auto ball2 = [] { return Sphere({0.9, 0.4, 0.3}, 1.2, 24, 12); };
+    return {
+        {"disjoint_union", 1, unitBox, [] { return Box({2, 0, 0}, {3, 1, 1}); }},
+        {"disjoint_intersection", 2, unitBox, [] { return Box({2, 0, 0}, {3, 1, 1}); }},
+        {"nested_difference", 3, [] { return Box({0, 0, 0}, {4, 4, 4}); }, [] { return Box({1, 1, 1}, {2, 2, 2}); }},
+        {"nested_intersection", 2, [] { return Box({0, 0, 0}, {4, 4, 4}); }, [] { return Box({1, 1, 1}, {2, 2, 2}); }},
+        {"overlap_union", 1, bigBox, skewBox},
+        {"overlap_difference", 3, bigBox, skewBox},
+        {"overlap_intersection", 2, bigBox, skewBox},
+        {"cube_minus_cylinder", 3, block, hole},
+        {"sphere_and_box", 2, ball, [] { return Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3}); }},
+        {"crossing_cylinders_union", 1, zCyl, xCyl},
+        {"sphere_union_sphere", 1, ball, ball2},
+        {"sphere_minus_sphere", 3, ball, ball2},
+        // Exactly coplanar faces.
+        {"blocks_sharing_face_union", 1, unitBox, [] { return Box({1, 0, 0}, {2, 1, 1}); }},
+        {"pocket_flush_with_top", 3, [] { return Box({0, 0, 0}, {4, 4, 2}); }, [] { return Box({1, 1, 1}, {3, 3, 2}); }},
+        {"half_overlap_intersection", 2, bigBox, [] { return Box({1, 0, 0}, {3, 2, 2}); }},
+        {"flush_tops_union", 1, [] { return Box({0, 0, 0}, {2, 2, 1}); }, [] { return Box({1, 1, 0}, {3, 3, 1}); }},
+        {"flush_tops_difference", 3, [] { return Box({0, 0, 0}, {2, 2, 1}); }, [] { return Box({1, 1, 0}, {3, 3, 1}); }},
+        {"offset_face_union", 1, unitBox, [] { return Box({1, 0.5, 0.5}, {2, 1.5, 1.5}); }},
+        {"block_minus_flush_cylinder", 3, block, [] { return Cylinder({0.1, 0.2, 0}, 1, 3, 32); }},
+    };
+}
+
+struct CgalNumbers {
+    bool ok = false;
+    double cgalVolume = 0, ourVolume = 0;
+};
+
+CgalNumbers runChecker(const std::filesystem::path& ops, const std::filesystem::path& res) {
+    CgalNumbers n;
+    auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck", {ops.string(), res.string()}, {},
+                                std::chrono::seconds(300));
+    if (!r.status.exitedWith(0)) {
+        ADD_FAILURE() << "meru_cgalcheck: " << r.err;
+        return n;
+    }
+    std::istringstream in(r.out);
+    std::string key;
+    while (in >> key) {
+        double v;
+        in >> v;
+        if (key == "cgal_volume") n.cgalVolume = v;
+        if (key == "our_volume") n.ourVolume = v;
+    }
+    n.ok = true;
+    return n;
+}
+
+class CgalCompare : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CgalCompare, VolumeAndClosedness) {
+    const CompareCase& c = GetParam();
+    auto folder = meru::fs::RunFolder::create("csgcmp");
+    ASSERT_TRUE(folder);
+    Mesh a = c.a(), b = c.b();
+    auto run = testing::RunMerucadc(folder->path(), shapes::OpsText(c.operation, a, b));
+    ASSERT_TRUE(run.status.exitedWith(0));
+    ASSERT_TRUE(run.result);
+    CgalNumbers n = runChecker(*folder / "ops.txt", *folder / "res.txt");
+    ASSERT_TRUE(n.ok);
+
+    CCSGPolyhedron ours;
+    size_t pos = 0;
+    std::string error;
+    ASSERT_TRUE(readPolyhedronText(*run.result, pos, ours, error)) << error;
+    auto closed = testing::CheckClosed(ours, 1e-7);
+    double scale = std::max(std::fabs(n.cgalVolume), 1e-9);
+    double relative = std::fabs(n.ourVolume - n.cgalVolume) / scale;
+    std::printf("[ %s ] cgal %.10g ours %.10g relative %.3g unmatched edge pieces %zu of %zu\n", c.name,
+                n.cgalVolume, n.ourVolume, relative, closed.unmatched, closed.pieces);
+    EXPECT_LE(relative, 1e-5);
+    EXPECT_EQ(closed.unmatched, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CgalCompare, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace meru::csgworker

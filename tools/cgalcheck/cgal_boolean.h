@@ -1,0 +1,22 @@
+// CGAL's corefinement Boolean on triangle soups: the independent reference for the worker.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace meru::cgalcheck {
+
+using Soup = std::vector<std::array<double, 9>>;
+
+struct CgalResult {
+    bool ok = false;
+    std::string error;
+    double volume = 0;
+    size_t triangles = 0;
+};
+
+// operation: 1 union, 2 intersection, 3 difference a minus b. The soups are welded at equal
+// coordinates and must each bound a volume.
+CgalResult Boolean(int operation, const Soup& a, const Soup& b);
+
+}  // namespace meru::cgalcheck

@@ -1,0 +1,57 @@
+// meru_cgalcheck ops.txt [res.txt]: computes the Boolean of ops.txt with CGAL and prints
+// "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v> our_triangles <n>".
+#include <cstdio>
+
+#include "cgal_boolean.h"
+#include "meru/csgworker/ops_file.h"
+#include "meru/fs.h"
+
+namespace {
+
+meru::cgalcheck::Soup toSoup(const meru::csgworker::CCSGPolyhedron& m) {
+    meru::cgalcheck::Soup soup;
+    for (const auto& t : m.triangles)
+        soup.push_back({t.V[0].x, t.V[0].y, t.V[0].z, t.V[1].x, t.V[1].y, t.V[1].z, t.V[2].x, t.V[2].y, t.V[2].z});
+    return soup;
+}
+
+double volume(const meru::csgworker::CCSGPolyhedron& m) {
+    double v = 0;
+    for (const auto& t : m.triangles) v += t.V[0].Dot(t.V[1].Cross(t.V[2]));
+    return v / 6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace meru::csgworker;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt]\n");
+        return 2;
+    }
+    auto text = meru::fs::readFile(argv[1]);
+    OpsFile ops;
+    std::string error;
+    if (!text || !readOpsText(*text, ops, error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], text ? error.c_str() : "cannot read");
+        return 2;
+    }
+    auto r = meru::cgalcheck::Boolean(ops.operation, toSoup(ops.a), toSoup(ops.b));
+    if (!r.ok) {
+        std::fprintf(stderr, "CGAL: %s\n", r.error.c_str());
+        return 1;
+    }
+    std::printf("cgal_volume %.17g cgal_triangles %zu", r.volume, r.triangles);
+    if (argc > 2) {
+        auto res = meru::fs::readFile(argv[2]);
+        CCSGPolyhedron ours;
+        size_t pos = 0;
+        if (!res || !readPolyhedronText(*res, pos, ours, error)) {
+            std::fprintf(stderr, "%s: %s\n", argv[2], res ? error.c_str() : "cannot read");
+            return 2;
+        }
+        std::printf(" our_volume %.17g our_triangles %zu", volume(ours), ours.triangles.size());
+    }
+    std::printf("\n");
+    return 0;
+}
