@@ -206,6 +206,46 @@ public:
     void InspectGroup();
     int Group(BasisPrimitiv* entity);
 
+    // ---- Points and directions ----
+    int DIR_COMPONENT(double x, double y, double z, int cad);
+    int PNT_BEGIN_ENT(int entity, int cad);
+    int PNT_END_ENT(int entity, int cad);
+    int PNT_CENTRE_ARC(int arc, int cad);
+    int DIR_2_PNT(int first, int second, int cad);
+    int PNT_CARTESIAN_ABSOLUTE(double x, double y, double z, int cad);
+    int PNT_CARTESIAN_RELATIVE(int point, double dx, double dy, double dz, int cad);
+    int PNT_POLAR_ABSOLUTE(double firstAngle, double secondAngle, double distance, int cad);
+    int PNT_POLAR_RELATIVE(int point, double firstAngle, double secondAngle, double distance, int cad);
+    int PNT_INTERSECTION_2_ENT(int first, int second, int cad);
+
+    // ---- Lines ----
+    int LIN_2_PNT(int first, int second, int cad);
+    int LIN_PNT_LENGTH_DIR(int point, double length, int direction, int cad);
+    int LIN_CHAMFER_2_LIN(double firstDistance, double secondDistance, int first, int second, int cad);
+    int LIN_TANGENTIAL_ARC(int point, int arc, int cad);
+    int LIN_TANGENTIAL_2_ARC(int first, int second, int cad);
+    int SPNT_2_LINES(int first, int second, int cad);
+
+    // ---- Circles, arcs and polylines ----
+    int CIRCLE_RAD_A2P(double radius, int system, bool sense, int cad);
+    int ARC_RAD_2_PNT_A2P(double radius, int first, int second, int system, bool sense, int cad);
+    int ARC_RAD_3_PNT(double radius, int start, int end, int side, int cad);
+    int ARC_3_PNT(int start, int intermediate, int end, int cad);
+    int PLN_PNT_LIST(int count, int* ids, int cad);
+
+    // ---- Retrieval and styles ----
+    void ENT_RETRIEVE_BEGIN(int id, double* x, double* y, double* z);
+    void ENT_RETRIEVE_END(int id, double* x, double* y, double* z);
+    void ARC_RETRIEVE_SENSE(int id, int* sense);
+    void PNT_RETRIEVE_COORDINATE(int id, double* xyz, int* count);
+    void PNT_RETRIEVE_COORDINATE(int id, double* x, double* y, double* z);
+    void SET_CURVE_STYLE(int unused, int style);
+    void SET_FILL_AREA_STYLE(int unused, int style);
+    void SET_SURFACE_STYLE(int unused, char* unusedText, int nameLength, char* name);
+    void CHG_SURFACE_STYLE(int id, int unused, char* unusedText, int nameLength, char* name);
+    const char* SurfaceStyle(int id);
+    void CHG_ORIENTATION_ENT(int id);
+
 protected:
     void fixEntity(int id);
 };

@@ -60,9 +60,14 @@ public:
     virtual int maxBoolOperations() const;
     virtual Bound bound() const;
 
-private:
+    // Visits every entity of the subtree: own entities first (newest first), then child groups.
     template <typename F>
-    void forEachEntity(F&& f) const;
+    void forEachEntity(F&& f) const {
+        for (const auto& e : m_entities) f(*e);
+        for (const auto& g : m_groups) g->forEachEntity(f);
+    }
+
+private:
 
     std::deque<std::unique_ptr<BasisPrimitiv>> m_entities;
     std::vector<std::unique_ptr<ObjectGroup>> m_groups;

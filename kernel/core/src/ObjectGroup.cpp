@@ -31,12 +31,6 @@ ObjectGroup::ObjectGroup(int id, const char* name) : m_id(id) {
 
 ObjectGroup::~ObjectGroup() = default;
 
-template <typename F>
-void ObjectGroup::forEachEntity(F&& f) const {
-    for (const auto& e : m_entities) f(*e);
-    for (const auto& g : m_groups) g->forEachEntity(f);
-}
-
 void ObjectGroup::addEntity(std::unique_ptr<BasisPrimitiv> entity) { m_entities.push_front(std::move(entity)); }
 
 void ObjectGroup::addGroup(std::unique_ptr<ObjectGroup> group) { m_groups.push_back(std::move(group)); }

@@ -9,7 +9,7 @@
 #include "CMat4.h"
 #include "Diagnostics.h"
 #include "EntityMaterial.h"
-#include "GLMatrix.h"
+#include "EntityTransforms.h"
 #include "Part.h"
 #include "PickHandles.h"
 
@@ -106,22 +106,11 @@ void BasisPrimitiv::_exportSldWorks(std::ostream&) {}
 void BasisPrimitiv::_exportCadBas(std::ostream&, int&, CMat4) {}
 
 void BasisPrimitiv::Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) {
-    if (x1 == x2 && y1 == y2 && z1 == z2) {
-        LogWarning("Mirror_ENT: mirror line of entity %i has two equal points; entity unchanged", m_id);
-        return;
-    }
-    mriso::GLMatrix m;
-    m.translate(x1, y1, z1);
-    m.rotate(180.0, x2 - x1, y2 - y1, z2 - z1);
-    m.translate(-x1, -y1, -z1);
-    Transform(m.toCMat4());
+    CMat4 m;
+    if (mriso::halfTurnMatrix(m_id, x1, y1, z1, x2, y2, z2, m)) Transform(m);
 }
 
-void BasisPrimitiv::Move_ENT(double dx, double dy, double dz) {
-    mriso::GLMatrix m;
-    m.translate(dx, dy, dz);
-    Transform(m.toCMat4());
-}
+void BasisPrimitiv::Move_ENT(double dx, double dy, double dz) { Transform(mriso::translationMatrix(dx, dy, dz)); }
 
 void BasisPrimitiv::Transform(const CMat4& m) {
     const CMat4 placement = CMat4(m_placement) * m;
