@@ -1,0 +1,199 @@
+// The drawing document: the 2D drawing a host owns and the library fills, reads and writes.
+//
+// The host allocates a DrawingDocument as a plain record, fills it with zero bytes, sets the
+// output settings (tables, scale, flag word, decimals) and hands its address to every
+// operation. Nodes are single allocations (header + payload) linked in three lists; texts and
+// arrays that a node owns are malloc'ed and freed by DxfClearFile.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "tessaron/export.h"
+
+// A coordinate that a DXF file did not give.
+constexpr double kDxfUnset = -1e308;
+
+struct DxfPoint {
+    double x, y, z;
+};
+
+// Node kinds.
+namespace dk {
+enum : uint8_t {
+    Line = 0, Circle = 1, Arc = 2, Polyline = 3, Trace = 4, Text = 5, Vertex = 6, Insert = 7,
+    Seqend = 8, Face3d = 9, Block = 10, Point = 12, Layer = 14, Attrib = 15, InfoPoint = 16,
+    InfoRecord02 = 17, InfoRecord03 = 18, Ltype = 100, PartMarker = 101
+};
+}  // namespace dk
+
+// Line-type codes of a node.
+namespace dl {
+enum : uint8_t { Continuous = 0, Dashed = 1, Dotted = 2, DashDot = 3, Phantom = 4, ByBlock = 255, Unset = 254 };
+}  // namespace dl
+
+// Header of every node.
+struct DrawingNode {
+    DrawingNode* next;
+    DrawingNode* layer;     // LAYER record (kind 14) or none
+    DrawingNode* lineType;  // LTYPE record (kind 100) or none
+    uint8_t kind;
+    uint8_t lineTypeCode;
+    uint8_t lineTypeIndex;  // 0..7 into the document's line-type names
+    uint8_t layerIndex;     // 0..4 into the document's layer names
+    uint8_t penIndex;       // 0..9 into the document's colour table
+    int16_t colour;         // 1..255, 0 BYBLOCK, 256 BYLAYER
+    uint16_t flags;         // group 70; VERTEX: 0x400 first, 0x800 last vertex
+};
+
+struct DxfLineNode : DrawingNode {
+    DxfPoint start, end;
+};
+struct DxfCircleNode : DrawingNode {
+    DxfPoint boxMin, boxMax, centre;
+    double radius;
+};
+struct DxfArcNode : DrawingNode {
+    DxfPoint boxMin, boxMax, start, end, centre;
+    double radius;
+    double startAngle, endAngle;  // radians, counter-clockwise from start to end
+};
+struct DxfPolylineNode : DrawingNode {
+    uint16_t polyFlags;  // bit 1 closed
+};
+struct DxfTraceNode : DrawingNode {
+    DxfPoint corner[4];  // outline order: DXF corners 1, 2, 4, 3
+};
+struct DxfTextNode : DrawingNode {  // TEXT and ATTRIB
+    DxfPoint insert, corner, align;
+    double height, rotation, widthFactor, oblique;  // rotation and oblique in degrees
+    int16_t hJust, vJust, length, genFlags;
+    char* text;  // owned
+};
+struct DxfVertexNode : DrawingNode {
+    DxfVertexNode* nextVertex;  // of the same polyline; closed: the last points to the first
+    DxfPoint point;
+    double startWidth, endWidth, bulge;
+};
+struct DxfInsertNode : DrawingNode {
+    DrawingNode* blockEntities;  // after resolution
+    DxfPoint insert;
+    double xScale, yScale, zScale;
+    DxfPoint base;  // copied at resolution
+    double rotation, columnSpacing, rowSpacing;
+    int16_t columns, rows;
+    char* blockName;  // owned until resolution, then none
+};
+struct DxfFaceNode : DrawingNode {
+    DxfPoint corner[4];
+};
+struct DxfBlockNode : DrawingNode {
+    DrawingNode* entities;
+    DxfPoint base;
+    char* name;  // owned
+};
+struct DxfPointNode : DrawingNode {
+    DxfPoint point;
+    double angle, size;
+    int16_t mode;
+};
+struct DxfLayerNode : DrawingNode {
+    char* name;  // owned
+};
+// Information point: data is a sequence of doubles; a text is its length followed by one
+// double per byte: name, H text, A text, E entries (number, text), P entries (a, b, two texts).
+struct DxfInfoPointNode : DrawingNode {
+    DxfPoint insert;
+    int16_t s, eCount, pCount, dataCount;
+    double* data;  // owned
+};
+struct DxfInfoRecordNode : DrawingNode {  // kinds 17 and 18
+    int16_t n;
+    DxfPoint k;
+    int16_t s;
+    double wn[3];
+};
+struct DxfLtypeNode : DrawingNode {
+    char* name;         // owned
+    char* description;  // owned
+    double totalLength;
+    double* dashes;  // owned
+    int16_t alignment, dashCount;
+};
+
+// One DXF group. The value's form follows the code's class ((code % 100) / 10).
+struct DxfGroup {
+    DxfGroup* next;
+    int16_t code;
+    union {
+        char* text;  // class 0 (owned)
+        struct {
+            int16_t length;
+            unsigned char* bytes;  // owned
+        } chunk;                    // code 1004
+        double real;                // classes 4, 5 and codes 38, 39
+        DxfPoint point;             // classes 1 to 3, merged
+        int16_t i16;                // classes 6, 7
+        int32_t i32;                // class 9, code 1071
+    } value;
+};
+
+// Input/output flags.
+namespace dio {
+enum : uint16_t { Writing = 0x1, Binary = 0x2, Error = 0x4, Waiting = 0x8, InBlock = 0x20, InPolyline = 0x40 };
+}  // namespace dio
+
+// Flag word bits the library reads.
+namespace dfw {
+enum : uint16_t { MapAttributes = 0x8, LayerMapping = 0x10 };
+}  // namespace dfw
+
+struct DrawingDocument {
+    DrawingNode* tables;    // LAYER (14) and LTYPE (100) records
+    DrawingNode* blocks;    // BLOCK (10) nodes
+    DrawingNode* entities;  // drawing entities
+    DrawingNode** appendPos;
+    DrawingNode* lastLayer;
+    DrawingNode* lastLineType;
+    DxfVertexNode* firstVertex;
+    DxfVertexNode* lastVertex;
+    DxfGroup* groups;
+    DxfPoint extMin, extMax;
+    DxfPoint partMin, partMax;        // current part, in its rotated frame
+    DxfPoint logicalMin, logicalMax;  // all parts, in the logical placement's frame
+    DxfPoint partPosition;
+    DxfPoint logicalOrigin;
+    double logicalCos, logicalSin;
+    double partAngle;
+    double partCos, partSin;
+    double pointSize;
+    double polyStartWidth, polyEndWidth;
+    double importScale;
+    FILE* file;
+    int16_t fillMode, attMode, pointMode;
+    uint16_t ioFlags;
+    int16_t decimals;  // negative: binary DXF
+    int16_t layerCount;
+    int16_t currentColour;
+    int16_t currentPolyFlags;
+    DxfGroup groupBuffer;
+    uint8_t currentLineTypeCode;
+    // Owned by the host (the viewer's drawing transform, the generator's 4x4 matrix).
+    alignas(16) unsigned char hostRecord[256];
+    uint16_t flagWord;
+    DxfPoint viewMin, viewMax;
+    int16_t colourTable[10];
+    const char* lineTypeNames[8];
+    const char* layerNames[5];
+    const char* defaultLayerName;
+};
+
+extern "C" {
+// Frees the three node lists and resets list heads, caches, group list and buffer. Returns 1.
+TESSARON_API int32_t DxfClearFile(DrawingDocument* doc);
+// Clears the DXF-origin flag.
+TESSARON_API void ResetKindOfGeo();
+// Reads a DXF file (ASCII or binary): 0 read (or not DXF), 1 cannot open, 2 bad hex chunk.
+TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
+// Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
+TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);
+}

@@ -1,0 +1,22 @@
+// DXF groups: value classes, allocation and freeing.
+#pragma once
+#include "tessaron/drawing_document.h"
+
+namespace tsdoc {
+
+enum class GroupClass { Text, Chunk, Real, Point, Int16, Int32, None };
+
+// The value form of a group code: class ((code % 100) / 10) after codes from 1000 are reduced
+// by 1000; 999 and negative codes are texts, 1004 a binary chunk, 1071 a 32-bit integer.
+// Codes 38 and 39 stay single reals; other codes of classes 1 to 3 merge into points.
+GroupClass groupClass(int code);
+// Code of the point group that a coordinate group merges into, and the axis (0 x, 1 y, 2 z).
+int pointCode(int code, int* axis);
+
+DxfGroup* newGroup();  // zero-filled; nullptr when out of memory
+// Frees what a group owns (not the group itself).
+void freeGroupValue(DxfGroup* g);
+// Frees a list of groups with what they own.
+void freeGroups(DxfGroup* head);
+
+}  // namespace tsdoc

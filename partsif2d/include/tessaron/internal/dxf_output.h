@@ -1,0 +1,48 @@
+// Writing DXF groups, ASCII or binary, through a buffer.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tessaron/drawing_document.h"
+
+namespace tsdoc {
+
+// A real as ASCII DXF writes it: fixed with the given decimals (scientific beyond
+// +-119999000000), trailing zeros removed down to one digit after the point.
+std::string_view formatReal(double v, int decimals, std::string& buf);
+// A text with the ASCII escapes: control bytes as "^" + byte + 64, "^" as "^ ".
+void encodeText(std::string_view text, std::string& out);
+
+class GroupWriter {
+public:
+    GroupWriter(FILE* file, bool binary, int decimals);
+    ~GroupWriter();
+    GroupWriter(const GroupWriter&) = delete;
+    GroupWriter& operator=(const GroupWriter&) = delete;
+
+    void raw(std::string_view bytes);
+    void text(int code, std::string_view s);
+    void real(int code, double v);
+    // x under code, y under code + 10, z under code + 20 unless z was never given.
+    void point(int code, const DxfPoint& p);
+    void int16(int code, int v);
+    void int32(int code, long v);
+    // A comment (999); binary DXF has no form for comments: they are left out.
+    void comment(std::string_view s);
+    // Writes what is buffered; false once any write failed.
+    bool flush();
+    bool binary() const { return binary_; }
+
+private:
+    void code(int c);
+    void lineEnd() { out_ += "\r\n"; }
+    FILE* file_;
+    bool binary_;
+    int decimals_;
+    bool failed_ = false;
+    std::string out_;
+    std::string scratch_;
+};
+
+}  // namespace tsdoc

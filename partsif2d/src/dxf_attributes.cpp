@@ -1,0 +1,187 @@
+// Attribute mapping of nodes (pen, line type, layer), layer lookup, extents and arc boxes.
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "tessaron/internal/document_ops.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kSmallSweep = 0.0872664625997;  // 5 degrees
+constexpr const char* kPartNumbersLayer = "TESSARON_PART_NUMBERS";
+
+struct Offsets {
+    double minX, minY, maxX, maxY;
+};
+
+// Box of an arc of radius r from a to a + sweep, as offsets from its centre.
+Offsets exactArcBox(double a, double sweep, double r) {
+    while (a < -kPi / 2) a += kTwoPi;
+    while (a >= 3 * kPi / 2) a -= kTwoPi;
+    auto onArc = [&](double direction) {
+        double t = a - direction;
+        if (t > 0) t -= kTwoPi;
+        return t + sweep > 0;
+    };
+    double b = a + sweep;
+    double sx = r * std::cos(a), sy = r * std::sin(a);
+    double ex = r * std::cos(b), ey = r * std::sin(b);
+    Offsets o;
+    o.maxY = onArc(kPi / 2) ? r : std::max(sy, ey);
+    o.minX = onArc(kPi) ? -r : std::min(sx, ex);
+    o.minY = onArc(3 * kPi / 2) ? -r : std::min(sy, ey);
+    o.maxX = onArc(0) ? r : std::max(sx, ex);
+    return o;
+}
+
+double sweepOf(double a, double b) {
+    double s = b - a;
+    return s <= 0 ? s + kTwoPi : s;
+}
+
+}  // namespace
+
+namespace tsdoc {
+
+void widenExtents(DrawingDocument* doc, double x, double y) {
+    doc->extMin.x = std::min(doc->extMin.x, x);
+    doc->extMin.y = std::min(doc->extMin.y, y);
+    doc->extMax.x = std::max(doc->extMax.x, x);
+    doc->extMax.y = std::max(doc->extMax.y, y);
+}
+
+void widenPartExtents(DrawingDocument* doc, double x, double y) {
+    double dx = x - doc->partPosition.x, dy = y - doc->partPosition.y;
+    double c = doc->partCos, s = doc->partSin;
+    double px = dx * c + dy * s, py = dy * c - dx * s;
+    doc->partMin.x = std::min(doc->partMin.x, px);
+    doc->partMin.y = std::min(doc->partMin.y, py);
+    doc->partMax.x = std::max(doc->partMax.x, px);
+    doc->partMax.y = std::max(doc->partMax.y, py);
+}
+
+void arcPoints(DxfArcNode* arc) {
+    const DxfPoint& c = arc->centre;
+    double r = arc->radius;
+    arc->start = {c.x + r * std::cos(arc->startAngle), c.y + r * std::sin(arc->startAngle), c.z};
+    arc->end = {c.x + r * std::cos(arc->endAngle), c.y + r * std::sin(arc->endAngle), c.z};
+    arc->boxMin = {c.x - r, c.y - r, c.z};
+    arc->boxMax = {c.x + r, c.y + r, c.z};
+    if (sweepOf(arc->startAngle, arc->endAngle) < kSmallSweep) arc->boxMax.x = arc->boxMin.x;
+}
+
+}  // namespace tsdoc
+
+void DxfArcBox(DrawingDocument* doc, DxfArcNode* arc, bool partFrame) {
+    tsdoc::arcPoints(arc);
+    const DxfPoint& c = arc->centre;
+    double sweep = sweepOf(arc->startAngle, arc->endAngle);
+    Offsets o = exactArcBox(arc->startAngle, sweep, arc->radius);
+    tsdoc::widenExtents(doc, c.x + o.minX, c.y + o.minY);
+    tsdoc::widenExtents(doc, c.x + o.maxX, c.y + o.maxY);
+    if (!partFrame) return;
+    Offsets p = exactArcBox(arc->startAngle - doc->partAngle, sweep, arc->radius);
+    double cs = doc->partCos, sn = doc->partSin;
+    auto back = [&](double x, double y) {
+        tsdoc::widenPartExtents(doc, c.x + x * cs - y * sn, c.y + x * sn + y * cs);
+    };
+    back(p.minX, p.minY);
+    back(p.maxX, p.maxY);
+}
+
+int DxfFindLayer(DrawingDocument* doc, DrawingNode* node, const char* name) {
+    std::string_view wanted = name ? name : "";
+    DxfLayerNode* layer = tsdoc::findLayer(doc, wanted);
+    if (!layer) {
+        layer = static_cast<DxfLayerNode*>(tsdoc::allocNode(sizeof(DxfLayerNode), dk::Layer));
+        if (!layer) return 0;
+        layer->name = tsdoc::dupText(wanted);
+        DxfLtypeNode* continuous = tsdoc::findLtype(doc, "CONTINUOUS");
+        if (!continuous) continuous = tsdoc::makeLtype(doc, "CONTINUOUS", 0);
+        if (!layer->name || !continuous) {
+            std::free(layer->name);
+            std::free(layer);
+            return 0;
+        }
+        layer->colour = 7;
+        layer->lineTypeCode = dl::Continuous;
+        layer->lineType = continuous;
+        tsdoc::linkTable(doc, layer);
+        doc->lastLayer = layer;
+        ++doc->layerCount;
+    }
+    node->layer = layer;
+    return 1;
+}
+
+int DxfMapAttributes(DrawingDocument* doc, DrawingNode* node, int pen, int lineType, int layer) {
+    int p = (pen >= 1 && pen <= 10) ? pen - 1 : 0;
+    int f = (lineType >= 1 && lineType <= 8) ? lineType - 1 : 0;
+    int h = (layer >= 1 && layer <= 5) ? layer - 1 : 0;
+    if (h == 1)
+        h = 2;
+    else if (h == 2)
+        h = 1;
+    bool colourSet = false;
+    if (doc->flagWord & dfw::LayerMapping) {
+        int colour;
+        if (f == 4 && p == 0) {
+            h = 4;
+            colour = 2;
+        } else if (f == 0 && h == 0 && p == 0) {
+            colour = 7;
+        } else if (f == 0 && h == 2 && p == 0) {
+            colour = 5;
+        } else if (f == 3 && h == 2) {
+            colour = p == 0 ? 3 : 1;
+            if (p == 0) h = 1;
+        } else {
+            colour = p != 0 ? 1 : 5;
+        }
+        node->colour = static_cast<int16_t>(colour);
+        colourSet = true;
+    }
+    node->penIndex = static_cast<uint8_t>(p);
+    node->lineTypeIndex = static_cast<uint8_t>(f);
+    node->layerIndex = static_cast<uint8_t>(h);
+
+    const char* name = (node->kind == dk::Text && layer == 4) ? kPartNumbersLayer : doc->layerNames[h];
+    if (!(doc->flagWord & dfw::LayerMapping) && name && static_cast<unsigned char>(name[0]) == 255) {
+        node->colour = static_cast<int16_t>(static_cast<unsigned char>(name[1]) - 31);
+        colourSet = true;
+        name = doc->defaultLayerName;
+    }
+    // A layer without a name is not valid DXF: use the default layer, else "0".
+    if (!name || !*name) name = doc->defaultLayerName;
+    if (!name || !*name) name = "0";
+    if (!DxfFindLayer(doc, node, name)) return 0;
+    if (!colourSet) {
+        int c = doc->colourTable[p] + 1;
+        node->colour = static_cast<int16_t>(c > 8 ? 256 : c);
+    }
+
+    const char* ltName = doc->lineTypeNames[f] ? doc->lineTypeNames[f] : "";
+    node->lineType = nullptr;
+    if (!*ltName || std::strcmp(ltName, "BYLAYER") == 0) {
+        node->lineTypeCode = node->layer->lineTypeCode;
+        return 1;
+    }
+    const tsdoc::LineTypeRow* row = tsdoc::findLineTypeRow(ltName);
+    if (!row) {
+        node->lineTypeCode = dl::Continuous;
+        return 1;
+    }
+    node->lineTypeCode = row->code;
+    if (row->code == dl::ByBlock) return 1;
+    DrawingNode* lt = doc->lastLineType;
+    if (!lt || lt->kind != dk::Ltype || std::strcmp(tsdoc::recordName(lt), ltName) != 0) {
+        lt = tsdoc::findLtype(doc, ltName);
+        if (!lt) lt = tsdoc::makeLtype(doc, ltName, row->definition);
+        if (!lt) return 0;
+        doc->lastLineType = lt;
+    }
+    node->lineType = lt;
+    return 1;
+}

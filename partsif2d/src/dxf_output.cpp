@@ -1,0 +1,153 @@
+// Writing DXF groups: ASCII number and text encoding, binary values.
+#include "tessaron/internal/dxf_output.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace tsdoc {
+namespace {
+
+constexpr double kScientificLimit = 119999000000.0;
+constexpr size_t kFlushAt = 1 << 16;
+
+bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+template <class T>
+void putLittle(std::string& out, T v) {
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);  // x86-64 is little-endian, as the file
+    out.append(b, sizeof v);
+}
+
+void putInt(std::string& out, long v, int width) {
+    char b[24];
+    auto r = std::to_chars(b, b + sizeof b, v);
+    int len = static_cast<int>(r.ptr - b);
+    if (len < width) out.append(width - len, ' ');
+    out.append(b, len);
+}
+
+}  // namespace
+
+std::string_view formatReal(double v, int decimals, std::string& buf) {
+    buf.resize(static_cast<size_t>(decimals) + 400);
+    char* b = buf.data();
+    bool scientific = v < -kScientificLimit || v > kScientificLimit;
+    auto r = std::to_chars(b, b + buf.size(), v,
+                           scientific ? std::chars_format::scientific : std::chars_format::fixed, decimals);
+    size_t len = r.ec == std::errc() ? static_cast<size_t>(r.ptr - b) : 0;
+    std::string_view s(b, len);
+    if (scientific) {
+        for (size_t i = 0; i < len; ++i)
+            if (b[i] == 'e') b[i] = 'E';
+        return s;
+    }
+    if (s.find('.') != std::string_view::npos)
+        while (len >= 2 && b[len - 1] == '0' && b[len - 2] != '.') --len;
+    return std::string_view(b, len);
+}
+
+void encodeText(std::string_view text, std::string& out) {
+    size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        // A double-byte character is written as it is; a control byte after a lead byte is
+        // still escaped, so that no text can break the line structure.
+        if (isLeadByte(c) && i + 1 < n && static_cast<unsigned char>(text[i + 1]) >= 0x20) {
+            out += text[i];
+            out += text[++i];
+        } else if (c < 0x20) {
+            out += '^';
+            out += static_cast<char>(c + 64);
+        } else if (c == '^') {
+            out += "^ ";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+}
+
+GroupWriter::GroupWriter(FILE* file, bool binary, int decimals)
+    : file_(file), binary_(binary), decimals_(decimals < 0 ? 0 : decimals) {
+    out_.reserve(kFlushAt + 4096);
+}
+
+GroupWriter::~GroupWriter() { flush(); }
+
+bool GroupWriter::flush() {
+    if (!out_.empty() && !failed_) {
+        if (std::fwrite(out_.data(), 1, out_.size(), file_) != out_.size()) failed_ = true;
+    }
+    out_.clear();
+    return !failed_;
+}
+
+void GroupWriter::raw(std::string_view bytes) { out_ += bytes; }
+
+void GroupWriter::code(int c) {
+    if (out_.size() >= kFlushAt) flush();
+    if (binary_) {
+        if (c >= 0 && c < 255) {
+            out_ += static_cast<char>(c);
+        } else {
+            out_ += '\xFF';
+            putLittle<int16_t>(out_, static_cast<int16_t>(c));
+        }
+        return;
+    }
+    putInt(out_, c, 3);
+    lineEnd();
+}
+
+void GroupWriter::text(int c, std::string_view s) {
+    code(c);
+    if (binary_) {
+        out_.append(s.data(), strnlen(s.data(), s.size()));
+        out_ += '\0';
+        return;
+    }
+    encodeText(s, out_);
+    lineEnd();
+}
+
+void GroupWriter::real(int c, double v) {
+    code(c);
+    if (binary_) {
+        putLittle(out_, v);
+        return;
+    }
+    out_ += formatReal(v, decimals_, scratch_);
+    lineEnd();
+}
+
+void GroupWriter::point(int c, const DxfPoint& p) {
+    real(c, p.x);
+    real(c + 10, p.y);
+    if (p.z != kDxfUnset) real(c + 20, p.z);
+}
+
+void GroupWriter::int16(int c, int v) {
+    code(c);
+    if (binary_) {
+        putLittle<int16_t>(out_, static_cast<int16_t>(v));
+        return;
+    }
+    putInt(out_, v, 6);
+    lineEnd();
+}
+
+void GroupWriter::int32(int c, long v) {
+    code(c);
+    if (binary_) {
+        putLittle<int32_t>(out_, static_cast<int32_t>(v));
+        return;
+    }
+    putInt(out_, v, 9);
+    lineEnd();
+}
+
+void GroupWriter::comment(std::string_view s) {
+    if (!binary_) text(999, s);
+}
+
+}  // namespace tsdoc

@@ -1,0 +1,613 @@
+// DXF reader: ASCII and binary DXF into the drawing document.
+#include "tessaron/internal/dxf_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "meru/trace.h"
+#include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_group.h"
+#include "tessaron/internal/dxf_info.h"
+#include "tessaron/internal/dxf_input.h"
+
+namespace tsdoc {
+namespace {
+
+constexpr double kDegToRad = 0.01745329251994;
+constexpr double kSmallBulge = 0.01745506492822;
+constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // and a NUL: 22 bytes
+
+// Line-type index of a line-type code.
+uint8_t lineTypeIndexOf(uint8_t code) {
+    switch (code) {
+    case 2: return 1;
+    case 1: return 3;
+    case 3: return 4;
+    case 4: return 5;
+    default: return 0;
+    }
+}
+constexpr uint8_t kPenList[8] = {3, 1, 5, 4, 6, 2, 0, 7};
+
+// The groups of one entity object that the handlers use; a later group of a code overwrites an
+// earlier one.
+struct Fields {
+    DxfGroup* text1 = nullptr;
+    DxfGroup* text2 = nullptr;
+    const char* lineType = nullptr;
+    const char* layer = nullptr;
+    DxfPoint p[4] = {};
+    bool hasP[4] = {};
+    double r[20] = {};  // codes 40..59
+    bool hasR[20] = {};
+    int16_t i[20] = {};  // codes 60..79
+    bool hasI[20] = {};
+    int32_t count90 = 0;
+    bool has90 = false;
+
+    explicit Fields(DxfGroup* list) {
+        for (DxfGroup* g = list; g; g = g->next) {
+            int c = g->code;
+            if (c == 1) text1 = g;
+            else if (c == 2) text2 = g;
+            else if (c == 6) lineType = g->value.text;
+            else if (c == 8) layer = g->value.text;
+            else if (c >= 10 && c <= 13) p[c - 10] = g->value.point, hasP[c - 10] = true;
+            else if (c >= 40 && c <= 59) r[c - 40] = g->value.real, hasR[c - 40] = true;
+            else if (c >= 60 && c <= 79) i[c - 60] = g->value.i16, hasI[c - 60] = true;
+            else if (c == 90) count90 = g->value.i32, has90 = true;
+        }
+    }
+    double real(int code, double dflt = 0) const { return hasR[code - 40] ? r[code - 40] : dflt; }
+    int16_t integer(int code, int16_t dflt = 0) const { return hasI[code - 60] ? i[code - 60] : dflt; }
+    bool has(int code) const { return hasI[code - 60]; }
+    DxfPoint point(int code) const {
+        return hasP[code - 10] ? p[code - 10] : DxfPoint{kDxfUnset, kDxfUnset, kDxfUnset};
+    }
+};
+
+// Takes over the text of a group (the group keeps none); "" when there is no group.
+char* takeText(DxfGroup* g) {
+    if (!g || !g->value.text) return dupText("");
+    char* t = g->value.text;
+    g->value.text = nullptr;
+    return t;
+}
+
+const char* objectName(const DxfGroup* list) {
+    if (list && (list->code == 0 || list->code == 9) && list->value.text) return list->value.text;
+    return "";
+}
+
+const char* groupText(const DxfGroup* list, int code) {
+    for (; list; list = list->next)
+        if (list->code == code) return list->value.text ? list->value.text : "";
+    return nullptr;
+}
+
+class Reader {
+public:
+    Reader(DrawingDocument* doc, FILE* file, bool binary) : d_(doc), in_(file), binary_(binary) {}
+    void run();
+    int status() const { return status_; }
+
+private:
+    int readGroup();
+    DxfGroup* readObject();
+    void addToObject(DxfGroup**& tail, DxfGroup* g);
+    double scaled(double v) const { return v * d_->importScale; }
+    DxfPoint scaled(DxfPoint p) const;
+
+    bool section(DxfGroup* obj);
+    void header();
+    void tables();
+    void layerEntry(DxfGroup* obj);
+    bool blocks();
+    bool entity(DxfGroup* obj);  // false: the level ends
+    void resolveInserts(DrawingNode* list, const std::unordered_map<std::string_view, DxfBlockNode*>& byName);
+    void viewWindow();
+
+    void commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped = true);
+    void lwpolyline(DxfGroup* obj, const Fields& f);
+    void text(const Fields& f, bool attrib);
+
+    DrawingDocument* d_;
+    ByteSource in_;
+    bool binary_;
+    int status_ = 0;
+    bool malformed_ = false;
+    InfoCollector info_;
+    std::string lastEnd_;  // name of the object that ended the last entity level
+    // Point groups of the object being read, per point code, for merging coordinates.
+    struct Track {
+        int code;
+        std::vector<DxfGroup*> points;
+        size_t next[3];
+    };
+    std::vector<Track> tracks_;
+};
+
+DxfPoint Reader::scaled(DxfPoint p) const {
+    double s = d_->importScale;
+    // A coordinate that the file did not give stays unset.
+    if (p.x != kDxfUnset) p.x *= s;
+    if (p.y != kDxfUnset) p.y *= s;
+    if (p.z != kDxfUnset) p.z *= s;
+    return p;
+}
+
+int Reader::readGroup() {
+    if (d_->ioFlags & dio::Error) return kGroupStopped;
+    DxfGroup* g = &d_->groupBuffer;
+    std::memset(g, 0, sizeof *g);
+    int r = binary_ ? readBinaryGroup(in_, g) : readAsciiGroup(in_, g, &status_);
+    if (r != kGroupRead) {
+        if (r != kGroupStopped) malformed_ = true;
+        freeGroupValue(g);
+        d_->ioFlags |= dio::Error;
+        d_->ioFlags &= static_cast<uint16_t>(~dio::Waiting);
+        return r;
+    }
+    d_->ioFlags |= dio::Waiting;
+    return r;
+}
+
+void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
+    if (groupClass(g->code) == GroupClass::Point) {
+        int axis;
+        int code = pointCode(g->code, &axis);
+        double v = g->value.real;
+        Track* t = nullptr;
+        for (Track& tr : tracks_)
+            if (tr.code == code) t = &tr;
+        if (!t) {
+            tracks_.push_back(Track{code, {}, {0, 0, 0}});
+            t = &tracks_.back();
+        }
+        size_t& k = t->next[axis];
+        while (k < t->points.size()) {
+            double* c = &t->points[k]->value.point.x + axis;
+            if (*c == kDxfUnset) {
+                *c = v;
+                std::free(g);
+                return;
+            }
+            ++k;
+        }
+        g->code = static_cast<int16_t>(code);
+        g->value.point = {kDxfUnset, kDxfUnset, kDxfUnset};
+        (&g->value.point.x)[axis] = v;
+        t->points.push_back(g);
+    }
+    *tail = g;
+    tail = &g->next;
+}
+
+DxfGroup* Reader::readObject() {
+    freeGroups(d_->groups);
+    d_->groups = nullptr;
+    tracks_.clear();
+    if (!(d_->ioFlags & dio::Waiting) && readGroup() != kGroupRead) return nullptr;
+    DxfGroup* head = nullptr;
+    DxfGroup** tail = &head;
+    for (;;) {
+        d_->ioFlags &= static_cast<uint16_t>(~dio::Waiting);
+        DxfGroup* g = newGroup();
+        if (!g) {
+            freeGroupValue(&d_->groupBuffer);
+            d_->ioFlags |= dio::Error;
+            break;
+        }
+        *g = d_->groupBuffer;
+        g->next = nullptr;
+        std::memset(&d_->groupBuffer, 0, sizeof d_->groupBuffer);
+        if (g->code == 999) {
+            std::string_view text = g->value.text ? g->value.text : "";
+            info_.comment(text);
+            meru::trace::printf("\n%.*s\n", static_cast<int>(text.size()), text.data());
+            freeGroupValue(g);
+            std::free(g);
+        } else {
+            addToObject(tail, g);
+        }
+        if (readGroup() != kGroupRead) break;
+        int code = d_->groupBuffer.code;
+        if (head && (code == 0 || code == 9)) break;
+    }
+    d_->groups = head;
+    // An object cut short by a malformed group is dropped: reading ends before it.
+    return malformed_ ? nullptr : head;
+}
+
+void Reader::commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped) {
+    if (f.layer) n->layer = findLayer(d_, f.layer);
+    if (f.has(62)) n->colour = f.integer(62);
+    bool inBlock = d_->ioFlags & dio::InBlock;
+    const DrawingNode* layer = n->layer;
+    bool blockLayer0 = inBlock && layer && std::strcmp(recordName(layer), "0") == 0;
+    if (n->colour == 256) n->colour = layer ? (blockLayer0 ? 0 : layer->colour) : (inBlock ? 0 : 8);
+    if (withLineType) {
+        uint8_t code = dl::Continuous;
+        if (f.lineType) {
+            const LineTypeRow* row = findLineTypeRow(f.lineType);
+            code = row ? row->code : uint8_t{dl::Continuous};
+        } else if (!(d_->flagWord & dfw::MapAttributes)) {
+            if (layer)
+                code = blockLayer0 ? uint8_t{dl::ByBlock} : layer->lineTypeCode;
+            else if (inBlock)
+                code = dl::ByBlock;
+        }
+        n->lineTypeCode = code;
+        n->lineTypeIndex = lineTypeIndexOf(code);
+    }
+    if ((d_->flagWord & dfw::MapAttributes) && mapped) {
+        const LineTypeRow* row = n->lineTypeCode == dl::ByBlock ? nullptr : lineTypeRowOfCode(n->lineTypeCode);
+        int layerAttr = n->colour == 1 ? 2 : n->colour == 2 ? 3 : 1;
+        DxfMapAttributes(d_, n, 1, row ? row->font : 1, layerAttr);
+    } else {
+        n->penIndex = n->colour == 0 ? 0 : kPenList[n->penIndex % 8];
+        n->layerIndex = 0;
+    }
+}
+
+bool Reader::section(DxfGroup* obj) {
+    const char* name = groupText(obj, 2);
+    std::string_view s = name ? name : "";
+    if (s == "HEADER") header();
+    else if (s == "TABLES") tables();
+    else if (s == "BLOCKS") return blocks();
+    else if (s == "ENTITIES") {
+        d_->appendPos = endOf(&d_->entities);
+        while (DxfGroup* o = readObject())
+            if (!entity(o)) break;
+    } else if (s == "ENDSEC") return false;
+    return true;
+}
+
+void Reader::header() {
+    while (DxfGroup* obj = readObject()) {
+        std::string_view name = objectName(obj);
+        if (name == "ENDSEC") return;
+        Fields f(obj);
+        if (name == "$EXTMAX" && f.hasP[0]) d_->extMax = scaled(f.p[0]);
+        else if (name == "$EXTMIN" && f.hasP[0]) d_->extMin = scaled(f.p[0]);
+        else if (name == "$FILLMODE") d_->fillMode = f.integer(70);
+        else if (name == "$ATTMODE") d_->attMode = f.integer(70);
+        else if (name == "$PDMODE") d_->pointMode = f.integer(70);
+        else if (name == "$PDSIZE") d_->pointSize = f.real(40);
+    }
+}
+
+void Reader::tables() {
+    static constexpr std::string_view kTables[] = {"LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "VPORT", "APPID", "DIMSTYLE"};
+    d_->appendPos = endOf(&d_->tables);
+    while (DxfGroup* obj = readObject()) {
+        std::string_view name = objectName(obj);
+        if (name == "ENDSEC") return;
+        const char* table = groupText(obj, 2);
+        if (name != "TABLE" || !table || std::find(std::begin(kTables), std::end(kTables), table) == std::end(kTables))
+            continue;
+        while (DxfGroup* entry = readObject()) {
+            std::string_view e = objectName(entry);
+            if (e == "ENDTAB") break;
+            if (e == "LAYER") layerEntry(entry);
+        }
+    }
+}
+
+void Reader::layerEntry(DxfGroup* obj) {
+    Fields f(obj);
+    auto* layer = append<DxfLayerNode>(d_, dk::Layer);
+    if (!layer) return;
+    layer->name = f.text2 ? takeText(f.text2) : dupText("0");
+    if (f.has(70)) layer->flags = static_cast<uint16_t>(f.integer(70));
+    f.layer = nullptr;  // a record lies on no layer
+    commonStep(layer, f, true, false);
+    ++d_->layerCount;
+}
+
+bool Reader::blocks() {
+    d_->appendPos = endOf(&d_->blocks);
+    while (DxfGroup* obj = readObject()) {
+        std::string_view name = objectName(obj);
+        if (name == "ENDSEC") return true;
+        if (name != "BLOCK") continue;
+        Fields f(obj);
+        auto* block = append<DxfBlockNode>(d_, dk::Block);
+        if (!block) continue;
+        block->name = takeText(f.text2);
+        block->base = scaled(f.point(10));
+        if (f.has(70)) block->flags = static_cast<uint16_t>(f.integer(70));
+        commonStep(block, f, false);
+        d_->ioFlags |= dio::InBlock;
+        d_->appendPos = &block->entities;
+        lastEnd_.clear();
+        while (DxfGroup* o = readObject())
+            if (!entity(o)) break;
+        d_->ioFlags &= static_cast<uint16_t>(~dio::InBlock);
+        d_->appendPos = endOf(&block->next);
+        // A block without ENDBLK ends the section with it.
+        if (lastEnd_ == "ENDSEC") return true;
+    }
+    return true;
+}
+
+void Reader::text(const Fields& f, bool attrib) {
+    auto* t = append<DxfTextNode>(d_, attrib ? dk::Attrib : dk::Text);
+    if (!t) return;
+    t->text = takeText(f.text1);
+    t->insert = scaled(f.point(10));
+    t->corner = t->insert;
+    t->align = (!attrib && f.hasP[1]) ? scaled(f.p[1]) : t->insert;
+    t->height = scaled(f.real(40));
+    t->widthFactor = f.real(41, 1.0);
+    t->rotation = f.real(50);
+    t->oblique = f.real(51);
+    t->genFlags = f.integer(71);
+    t->hJust = f.integer(72);
+    t->vJust = f.integer(attrib ? 74 : 73);
+    t->length = static_cast<int16_t>(std::min<size_t>(t->text ? std::strlen(t->text) : 0, 32767));
+    if (attrib) {
+        t->flags = static_cast<uint16_t>(f.integer(70));
+        if (d_->attMode == 0) t->flags = 1;
+    }
+    t->lineTypeCode = dl::Continuous;
+    commonStep(t, f, false);
+}
+
+void Reader::lwpolyline(DxfGroup* obj, const Fields& f) {
+    std::vector<DxfPoint> v;
+    bool counting = false;
+    int32_t count = 0;
+    for (DxfGroup* g = obj; g; g = g->next) {
+        if (g->code == 90) {
+            counting = true;
+            count = std::max<int32_t>(g->value.i32, 0);
+            v.reserve(std::min<int32_t>(count, 1 << 20));
+        } else if (g->code == 10 && counting && static_cast<int32_t>(v.size()) < count) {
+            v.push_back(scaled(g->value.point));
+        }
+    }
+    if (v.size() < 2) return;
+    bool closed = f.integer(70) & 1;
+    size_t segments = closed ? v.size() : v.size() - 1;
+    for (size_t k = 0; k < segments; ++k) {
+        auto* l = append<DxfLineNode>(d_, dk::Line);
+        if (!l) continue;
+        l->start = v[k];
+        l->end = v[(k + 1) % v.size()];
+        commonStep(l, f, true);
+    }
+}
+
+bool Reader::entity(DxfGroup* obj) {
+    std::string_view name = objectName(obj);
+    if (name == "ENDBLK" || name == "ENDSEC") {
+        lastEnd_ = name;
+        return false;
+    }
+    Fields f(obj);
+    if (name == "LINE" || name == "3DLINE") {
+        if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
+            l->start = scaled(f.point(10));
+            l->end = scaled(f.point(11));
+            commonStep(l, f, true);
+        }
+    } else if (name == "CIRCLE") {
+        if (auto* c = append<DxfCircleNode>(d_, dk::Circle)) {
+            c->centre = scaled(f.point(10));
+            c->radius = scaled(f.real(40));
+            c->boxMin = {c->centre.x - c->radius, c->centre.y - c->radius, c->centre.z};
+            c->boxMax = {c->centre.x + c->radius, c->centre.y + c->radius, c->centre.z};
+            commonStep(c, f, true);
+        }
+    } else if (name == "ARC") {
+        if (auto* a = append<DxfArcNode>(d_, dk::Arc)) {
+            a->centre = scaled(f.point(10));
+            a->radius = scaled(f.real(40));
+            a->startAngle = f.real(50) * kDegToRad;  // missing angles read as 0
+            a->endAngle = f.real(51) * kDegToRad;
+            commonStep(a, f, true);
+            arcPoints(a);
+        }
+    } else if (name == "TRACE" || name == "SOLID") {
+        if (auto* t = append<DxfTraceNode>(d_, dk::Trace)) {
+            t->corner[0] = scaled(f.point(10));
+            t->corner[1] = scaled(f.point(11));
+            t->corner[2] = scaled(f.point(13));
+            t->corner[3] = scaled(f.point(12));
+            t->lineTypeCode = dl::Continuous;
+            commonStep(t, f, false);
+        }
+    } else if (name == "3DFACE") {
+        if (auto* t = append<DxfFaceNode>(d_, dk::Face3d)) {
+            for (int k = 0; k < 4; ++k) t->corner[k] = scaled(f.point(10 + k));
+            t->flags = static_cast<uint16_t>(f.integer(70));
+            commonStep(t, f, false);
+        }
+    } else if (name == "POLYLINE") {
+        if (auto* p = append<DxfPolylineNode>(d_, dk::Polyline)) {
+            d_->polyStartWidth = scaled(f.real(40));
+            d_->polyEndWidth = scaled(f.real(41));
+            d_->currentPolyFlags = f.integer(70);
+            p->polyFlags = p->flags = static_cast<uint16_t>(f.integer(70));
+            commonStep(p, f, true);
+            d_->currentColour = p->colour;
+            d_->currentLineTypeCode = p->lineTypeCode;
+            d_->firstVertex = d_->lastVertex = nullptr;
+            d_->ioFlags |= dio::InPolyline;
+        }
+    } else if (name == "VERTEX") {
+        if (auto* v = append<DxfVertexNode>(d_, dk::Vertex)) {
+            v->point = scaled(f.point(10));
+            v->startWidth = f.hasR[0] ? scaled(f.r[0]) : d_->polyStartWidth;
+            v->endWidth = f.hasR[1] ? scaled(f.r[1]) : d_->polyEndWidth;
+            double bulge = f.real(42);
+            v->bulge = std::fabs(bulge) <= kSmallBulge ? 0.0 : bulge;
+            v->flags = static_cast<uint16_t>(f.integer(70));
+            // Vertices outside a POLYLINE are kept as nodes but belong to no chain.
+            if (d_->ioFlags & dio::InPolyline) {
+                if (!d_->firstVertex) {
+                    v->flags |= 0x400;
+                    d_->firstVertex = v;
+                }
+                if (d_->lastVertex) d_->lastVertex->nextVertex = v;
+                d_->lastVertex = v;
+            }
+        }
+    } else if (name == "SEQEND") {
+        append<DrawingNode>(d_, dk::Seqend);
+        d_->currentLineTypeCode = dl::Continuous;
+        d_->currentColour = 256;
+        if ((d_->ioFlags & dio::InPolyline) && d_->lastVertex) {
+            d_->lastVertex->flags |= 0x800;
+            if (d_->currentPolyFlags & 1) d_->lastVertex->nextVertex = d_->firstVertex;
+        }
+        d_->ioFlags &= static_cast<uint16_t>(~dio::InPolyline);
+        d_->firstVertex = d_->lastVertex = nullptr;
+    } else if (name == "TEXT") {
+        text(f, false);
+    } else if (name == "ATTRIB") {
+        text(f, true);
+    } else if (name == "INSERT" || name == "DIMENSION") {
+        bool insert = name == "INSERT";
+        if (auto* n = append<DxfInsertNode>(d_, dk::Insert)) {
+            n->blockName = takeText(f.text2);
+            n->insert = scaled(f.point(10));
+            if (insert) {
+                n->xScale = f.real(41, 1.0);
+                n->yScale = f.real(42, 1.0);
+                n->zScale = f.real(43, 1.0);
+                n->columnSpacing = f.real(44);
+                n->rowSpacing = f.real(45);
+                n->rotation = f.real(50);
+                n->columns = f.integer(70, 1);
+                n->rows = f.integer(71, 1);
+            }
+            commonStep(n, f, insert);
+        }
+    } else if (name == "POINT") {
+        if (auto* p = append<DxfPointNode>(d_, dk::Point)) {
+            p->point = scaled(f.point(10));
+            p->angle = f.real(50);
+            p->size = scaled(d_->pointSize);
+            p->mode = d_->pointMode;
+            commonStep(p, f, false);
+        }
+    } else if (name == "LWPOLYLINE") {
+        lwpolyline(obj, f);
+    }
+    return true;
+}
+
+void Reader::resolveInserts(DrawingNode* list,
+                            const std::unordered_map<std::string_view, DxfBlockNode*>& byName) {
+    for (DrawingNode* n = list; n; n = n->next) {
+        if (n->kind != dk::Insert) continue;
+        auto* ins = static_cast<DxfInsertNode*>(n);
+        if (!ins->blockName) continue;
+        auto it = byName.find(ins->blockName);
+        if (it == byName.end()) continue;
+        ins->blockEntities = it->second->entities;
+        ins->base = it->second->base;
+        std::free(ins->blockName);
+        ins->blockName = nullptr;
+    }
+}
+
+void Reader::viewWindow() {
+    double w = d_->extMax.x - d_->extMin.x, h = d_->extMax.y - d_->extMin.y;
+    d_->viewMin.x = d_->extMin.x - 0.05 * w;
+    d_->viewMin.y = d_->extMin.y - 0.05 * h;
+    d_->viewMax.x = d_->extMax.x + 0.05 * w;
+    d_->viewMax.y = d_->extMax.y + 0.05 * h;
+}
+
+void Reader::run() {
+    while (DxfGroup* obj = readObject()) {
+        std::string_view name = objectName(obj);
+        if (name == "EOF") break;
+        if (name == "SECTION" && !section(obj)) break;
+    }
+    std::unordered_map<std::string_view, DxfBlockNode*> byName;
+    for (DrawingNode* b = d_->blocks; b; b = b->next)
+        if (b->kind == dk::Block) {
+            auto* block = static_cast<DxfBlockNode*>(b);
+            if (block->name) byName.emplace(block->name, block);
+        }
+    resolveInserts(d_->entities, byName);
+    for (auto& [name, block] : byName) resolveInserts(block->entities, byName);
+    viewWindow();
+    freeGroups(d_->groups);
+    d_->groups = nullptr;
+    if (d_->ioFlags & dio::Waiting) freeGroupValue(&d_->groupBuffer);
+    d_->ioFlags &= static_cast<uint16_t>(~(dio::Waiting | dio::InBlock | dio::InPolyline));
+    d_->appendPos = endOf(&d_->entities);
+    info_.emit(d_);
+}
+
+// ASCII when the file begins with the number 0 followed by a blank, tab or line end.
+bool looksAscii(const char* head, size_t n) {
+    size_t i = 0;
+    while (i < n && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
+    size_t digits = i;
+    while (i < n && head[i] == '0') ++i;
+    if (i == digits || i >= n) return false;
+    return head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n';
+}
+
+}  // namespace
+
+int readDxf(DrawingDocument* doc, FILE* file) {
+    setDxfOrigin(true);
+    doc->ioFlags = 0;
+    doc->appendPos = endOf(&doc->entities);
+    doc->currentColour = 256;
+    doc->currentLineTypeCode = dl::Unset;
+    doc->firstVertex = doc->lastVertex = nullptr;
+    doc->lastLayer = doc->lastLineType = nullptr;
+    if (!file) {
+        InfoCollector none;  // empties the information records of an earlier read
+        return 1;
+    }
+    doc->file = file;
+    char head[22];
+    size_t n = std::fread(head, 1, 18, file);
+    bool binary = false;
+    if (n == 18 && std::memcmp(head, kBinaryStart, 18) == 0) {
+        if (std::fread(head + 18, 1, 4, file) != 4 || std::memcmp(head + 18, "\r\n\x1a\0", 4) != 0) {
+            InfoCollector none;
+            return 0;
+        }
+        binary = true;
+        doc->ioFlags |= dio::Binary;
+    } else if (n == 18 && looksAscii(head, n)) {
+        std::rewind(file);
+    } else {
+        InfoCollector none;
+        return 0;
+    }
+    Reader reader(doc, file, binary);
+    reader.run();
+    return reader.status();
+}
+
+}  // namespace tsdoc
+
+extern "C" TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path) {
+    if (!doc) return 1;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(path ? std::fopen(path, "rb") : nullptr, &std::fclose);
+    int status = 1;
+    try {
+        status = tsdoc::readDxf(doc, file.get());
+    } catch (...) {  // out of memory inside the standard library: what was read stays
+    }
+    doc->file = nullptr;
+    return status;
+}

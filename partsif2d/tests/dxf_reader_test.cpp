@@ -1,0 +1,214 @@
+// DXF reader: fixtures written by ezdxf and the edge cases of the format.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "dxf_test_util.h"
+#include "meru/testing/support.h"
+#include "tessaron/internal/document_ops.h"
+
+using dxftest::Doc;
+
+namespace {
+
+struct Fixture {
+    const char* file;
+    const char* golden;
+    friend void PrintTo(const Fixture& f, std::ostream* os) { *os << f.file; }
+};
+
+class ReadFixture : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(ReadFixture, NodesMatchGoldenDump) {
+    Doc doc;
+    std::string path = (dxftest::dataDir() / GetParam().file).string();
+    ASSERT_EQ(DxfReadFile(doc.get(), path.c_str()), 0);
+    EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(doc.get()),
+                                             std::string("partsif2d/tests/data/") + GetParam().golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ezdxf, ReadFixture,
+                         ::testing::Values(Fixture{"ezdxf_r12.dxf", "ezdxf_r12.dump"},
+                                           Fixture{"ezdxf_r12_binary.dxf", "ezdxf_r12_binary.dump"},
+                                           Fixture{"ezdxf_r2000.dxf", "ezdxf_r2000.dump"}),
+                         [](const auto& info) {
+                             std::string n = info.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
+
+}  // namespace
+
+namespace {
+
+// An ASCII DXF file from (code, value) pairs.
+std::string ascii(std::initializer_list<std::pair<int, std::string>> groups, const char* eol = "\n") {
+    std::string s;
+    for (auto& [code, value] : groups) {
+        char b[16];
+        std::snprintf(b, sizeof b, "%3d", code);
+        s += b;
+        s += eol;
+        s += value;
+        s += eol;
+    }
+    return s;
+}
+
+class ReadText : public ::testing::Test {
+protected:
+    int read(const std::string& content) {
+        dxftest::writeText(file_, content);
+        return DxfReadFile(doc.get(), file_.string().c_str());
+    }
+    Doc doc;
+
+private:
+    meru::fs::RunFolder dir_ = *meru::fs::RunFolder::create("dxfread");
+    std::filesystem::path file_ = dir_ / "in.dxf";
+};
+
+std::string entities(std::initializer_list<std::pair<int, std::string>> body) {
+    std::string s = ascii({{0, "SECTION"}, {2, "ENTITIES"}});
+    s += ascii(body);
+    s += ascii({{0, "ENDSEC"}, {0, "EOF"}});
+    return s;
+}
+
+TEST_F(ReadText, TextEscapes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"%%c20", "\xD8" "20"}, {"%%176", "\xB0"}, {"a^Jb", "a\nb"}, {"x^ y", "x^y"},
+        {"%%%", "%"},           {"%%d%%p", "\xBA\xB1"}, {"%%o%%uA", "A"}, {"%%999", "\xFF"},
+        {"5%", "5%"},           {"%%x", "%%x"},
+    };
+    for (const Case& c : cases) {
+        DxfClearFile(doc.get());
+        ASSERT_EQ(read(entities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, c.in}})), 0);
+        auto* t = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text);
+        ASSERT_NE(t, nullptr) << c.in;
+        EXPECT_STREQ(t->text, c.out) << c.in;
+        EXPECT_EQ(t->length, static_cast<int16_t>(std::strlen(c.out)));
+    }
+}
+
+TEST_F(ReadText, CaretAtLineEndStopsReading) {
+    EXPECT_EQ(read(entities({{0, "LINE"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"},
+                             {0, "TEXT"}, {1, "bad^"}, {0, "LINE"}, {10, "5"}, {20, "5"}, {11, "6"}, {21, "6"}})),
+              0);
+    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
+    EXPECT_EQ(dxftest::count(doc->entities, dk::Text), 0);
+}
+
+TEST_F(ReadText, NotDxfAndMissingFile) {
+    EXPECT_EQ(read("999\nwritten by hand\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n"), 0);
+    EXPECT_EQ(doc->entities, nullptr);
+    EXPECT_EQ(read("short"), 0);
+    EXPECT_EQ(DxfReadFile(doc.get(), "/nonexistent/x.dxf"), 1);
+    EXPECT_EQ(DxfReadFile(doc.get(), nullptr), 1);
+}
+
+TEST_F(ReadText, LinesKeepUnsetZAndScale) {
+    doc->importScale = 2;
+    ASSERT_EQ(read(entities({{0, "LINE"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"},
+                             {0, "CIRCLE"}, {10, "1"}, {20, "1"}, {30, "1"}, {40, "2.5"}})),
+              0);
+    auto* l = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->start.x, 2);
+    EXPECT_EQ(l->start.y, 4);
+    EXPECT_EQ(l->end.x, 6);
+    EXPECT_EQ(l->end.y, 8);
+    EXPECT_EQ(l->start.z, kDxfUnset);
+    EXPECT_EQ(l->end.z, kDxfUnset);
+    auto* c = dxftest::nthAs<DxfCircleNode>(doc->entities, dk::Circle);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->radius, 5);
+    EXPECT_EQ(c->centre.z, 2);
+}
+
+TEST_F(ReadText, CrLfAndUnknownSectionSkipped) {
+    std::string s = ascii({{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "ACDBDICTIONARYWDFLT"},
+                           {90, "0"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},
+                           {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"}, {0, "ENDSEC"}, {0, "EOF"}},
+                          "\r\n");
+    ASSERT_EQ(read(s), 0);
+    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
+}
+
+TEST_F(ReadText, LwpolylineCountsAndStrayVertices) {
+    // Vertices before group 90 and beyond its count are ignored.
+    ASSERT_EQ(read(entities({{0, "LWPOLYLINE"}, {10, "9"}, {20, "9"}, {90, "3"}, {70, "1"},
+                             {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"}, {10, "1"}, {20, "1"},
+                             {10, "7"}, {20, "7"}})),
+              0);
+    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 3);
+    auto* last = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line, 2);
+    EXPECT_EQ(last->start.x, 1);
+    EXPECT_EQ(last->start.y, 1);
+    EXPECT_EQ(last->end.x, 0);
+    EXPECT_EQ(last->end.y, 0);
+}
+
+TEST_F(ReadText, ArcWithoutAnglesAndClosedPolyline) {
+    ASSERT_EQ(read(entities({{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"},
+                             {0, "POLYLINE"}, {66, "1"}, {70, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "0"},
+                             {0, "VERTEX"}, {10, "1"}, {20, "0"}, {0, "VERTEX"}, {10, "1"}, {20, "1"},
+                             {0, "SEQEND"}, {0, "VERTEX"}, {10, "5"}, {20, "5"}})),
+              0);
+    auto* a = dxftest::nthAs<DxfArcNode>(doc->entities, dk::Arc);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->startAngle, 0);
+    EXPECT_EQ(a->endAngle, 0);
+    auto* v0 = dxftest::nthAs<DxfVertexNode>(doc->entities, dk::Vertex, 0);
+    auto* v2 = dxftest::nthAs<DxfVertexNode>(doc->entities, dk::Vertex, 2);
+    auto* stray = dxftest::nthAs<DxfVertexNode>(doc->entities, dk::Vertex, 3);
+    EXPECT_EQ(v0->flags, 0x400);
+    EXPECT_EQ(v2->flags, 0x800);
+    EXPECT_EQ(v2->nextVertex, v0);
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(stray->nextVertex, nullptr);
+    EXPECT_EQ(v2->nextVertex, v0);  // the stray vertex did not touch the closed chain
+}
+
+TEST_F(ReadText, BadHexChunkAndBadNumbers) {
+    EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1G"}})), 2);
+    DxfClearFile(doc.get());
+    EXPECT_EQ(read(entities({{0, "LINE"}, {10, "abc"}})), 0);
+    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+}
+
+TEST_F(ReadText, InformationPointsInReverseOrderOnLayer0) {
+    std::string s = ascii({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"},
+                           {2, "0"}, {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"}});
+    s += entities({{999, "*MERU*01 N  first"}, {999, "*MERU*01 K  1.0;2.0;0.0"}, {999, "*MERU*01 S  3"},
+                   {999, "*MERU*01 E  2;1;12;mm;;;1;;0;"}, {999, "*MERU*01 EN 1;one"},
+                   {999, "*MERU*01 EM 1;two"}, {999, "*MERU*01 E  2;x"}, {999, "*MERU*01 P  4,5,p;q"},
+                   {999, "*MERU*01 N  second"}, {999, "*MERU*"}, {999, "*MERU*01 K"},
+                   {999, "*MERU*02 K  9;9;9"}, {999, "*MERU*02 N  7"}, {999, "*MERU*02 WN 1;2;3"}});
+    ASSERT_EQ(read(s), 0);
+    EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(doc.get()), "partsif2d/tests/data/info_points.dump"));
+}
+
+TEST_F(ReadText, MalformedInputNeverCrashes) {
+    const std::string cases[] = {
+        "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n",  // value line missing
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nLINE\n 10\n1\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n99999999\n",
+        "  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n",
+        "  0\nSECTION\n  2\nENTITIES\n999\n*MERU*01 E  \n999\n*MERU*01 P\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n-5\n 10\n1\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\nnan\n 51\ninf\n 40\n1e400\n  0\nEOF\n",
+        "AutoCAD Binary DXF\r\n\x1a\x00\x00SECTION\x00\x02ENTITIES\x00\x00LINE\x00\x0a\x01\x02",
+        std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24),
+    };
+    for (const std::string& c : cases) {
+        DxfClearFile(doc.get());
+        read(c);
+    }
+    SUCCEED();
+}
+
+}  // namespace

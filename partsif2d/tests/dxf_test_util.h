@@ -1,0 +1,37 @@
+// Helpers of the DXF tests: documents set up as the viewer sets them, files in a private folder.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "meru/fs.h"
+#include "tessaron/drawing_document.h"
+
+namespace dxftest {
+
+// A document owned by a test; cleared when it goes.
+struct Doc {
+    DrawingDocument d{};
+    Doc();
+    ~Doc() { DxfClearFile(&d); }
+    Doc(const Doc&) = delete;
+    Doc& operator=(const Doc&) = delete;
+    DrawingDocument* operator->() { return &d; }
+    DrawingDocument* get() { return &d; }
+};
+
+std::filesystem::path dataDir();  // partsif2d/tests/data in the checkout
+std::string readText(const std::filesystem::path& file);
+void writeText(const std::filesystem::path& file, std::string_view text);
+
+// Number of nodes of a kind in a list.
+int count(const DrawingNode* list, uint8_t kind);
+// The n-th node of a kind in a list, nullptr when there are fewer.
+const DrawingNode* nth(const DrawingNode* list, uint8_t kind, int n = 0);
+template <class T>
+const T* nthAs(const DrawingNode* list, uint8_t kind, int n = 0) {
+    return static_cast<const T*>(nth(list, kind, n));
+}
+
+}  // namespace dxftest

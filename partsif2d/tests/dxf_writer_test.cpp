@@ -1,0 +1,245 @@
+// DXF writer: number and text encoding, the written sample part checked by ezdxf, round trips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "dxf_sample_drawing.h"
+#include "dxf_test_util.h"
+#include "meru/testing/support.h"
+#include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_output.h"
+
+using dxftest::Doc;
+
+namespace {
+
+TEST(DxfOutput, RealFormats) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* out;
+    } cases[] = {
+        {2.5, 6, "2.5"},          {3.0, 6, "3.0"},       {1.5e11, 6, "1.500000E+11"}, {-1.5e11, 2, "-1.50E+11"},
+        {119999000000.0, 3, "119999000000.0"},           {0.0, 6, "0.0"},             {-0.25, 6, "-0.25"},
+        {2.0, 0, "2"},            {1.0 / 3, 12, "0.333333333333"},                    {100.0, 6, "100.0"},
+    };
+    std::string buf;
+    for (const Case& c : cases) EXPECT_EQ(tsdoc::formatReal(c.v, c.decimals, buf), c.out) << c.v;
+}
+
+TEST(DxfOutput, TextEscapes) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"a\tb", "a^Ib"}, {"x^y", "x^ y"}, {"\xD8" "20", "\xD8" "20"}, {"\x81\x40", "\x81\x40"},
+        {"\xE4\n", "\xE4^J"},  // a control byte after a lead byte is still escaped
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        tsdoc::encodeText(c.in, out);
+        EXPECT_EQ(out, c.out);
+    }
+}
+
+class Write : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetKindOfGeo();
+        dxfsample::setViewerTables(doc.get());
+    }
+    std::string write(const char* name) {
+        std::string path = (dir_ / name).string();
+        EXPECT_EQ(DxfWriteFile(doc.get(), path.c_str()), 0);
+        return path;
+    }
+    std::filesystem::path file(const char* name) { return dir_ / name; }
+    Doc doc;
+
+private:
+    meru::fs::RunFolder dir_ = *meru::fs::RunFolder::create("dxfwrite");
+};
+
+// What ezdxf should find: written entity kinds with layer, line type, colour and geometry.
+std::string expectations(const DrawingDocument* d, bool binary, const std::vector<std::string>& comments) {
+    std::ostringstream j;
+    j.precision(17);
+    auto pt = [&](const DxfPoint& p) { j << "[" << p.x << "," << p.y << "]"; };
+    j << "{\"binary\": " << (binary ? "true" : "false") << ", \"entities\": [";
+    bool first = true;
+    for (const DrawingNode* n = d->entities; n; n = n->next) {
+        const char* type = nullptr;
+        switch (n->kind) {
+        case dk::Line: type = "LINE"; break;
+        case dk::Circle: type = "CIRCLE"; break;
+        case dk::Arc: type = "ARC"; break;
+        case dk::Text: type = "TEXT"; break;
+        case dk::Polyline: type = "POLYLINE"; break;
+        default: continue;
+        }
+        j << (first ? "" : ",") << "\n{\"type\": \"" << type << "\", \"layer\": \""
+          << (n->layer ? tsdoc::recordName(n->layer) : "0") << "\", \"linetype\": \""
+          << (n->lineType ? tsdoc::recordName(n->lineType) : n->lineTypeCode == 255 ? "BYBLOCK" : "BYLAYER")
+          << "\", \"color\": " << n->colour << ", \"points\": [";
+        first = false;
+        if (n->kind == dk::Line) {
+            auto* l = static_cast<const DxfLineNode*>(n);
+            pt(l->start), j << ",", pt(l->end);
+            j << "]";
+        } else if (n->kind == dk::Circle) {
+            auto* c = static_cast<const DxfCircleNode*>(n);
+            pt(c->centre);
+            j << "], \"radius\": " << c->radius;
+        } else if (n->kind == dk::Arc) {
+            auto* a = static_cast<const DxfArcNode*>(n);
+            pt(a->centre);
+            j << "], \"radius\": " << a->radius << ", \"angles\": [" << a->startAngle * 180 / M_PI << ","
+              << a->endAngle * 180 / M_PI << "]";
+        } else if (n->kind == dk::Text) {
+            auto* t = static_cast<const DxfTextNode*>(n);
+            pt(t->insert);
+            std::string text = t->text;
+            if (text[0] == '\xD8') text = "\xC3\x98" + text.substr(1);  // cp1252 as ezdxf decodes it
+            j << "], \"text\": \"" << text << "\", \"height\": " << t->height;
+        } else {
+            auto* v = static_cast<const DxfVertexNode*>(n->next);
+            bool comma = false;
+            for (; v && v->kind == dk::Vertex; v = static_cast<const DxfVertexNode*>(v->next)) {
+                j << (comma ? "," : ""), pt(v->point);
+                comma = true;
+            }
+            j << "], \"closed\": " << ((static_cast<const DxfPolylineNode*>(n)->polyFlags & 1) ? "true" : "false");
+        }
+        j << "}";
+    }
+    j << "],\n\"comments\": [";
+    for (size_t i = 0; i < comments.size(); ++i) j << (i ? ",\n" : "\n") << "\"" << comments[i] << "\"";
+    j << "]}\n";
+    return j.str();
+}
+
+const std::vector<std::string> kSampleComments = {
+    "*MERU*01 N  BORE",
+    "*MERU*01 K  30.000000;20.000000;0.000000",
+    "*MERU*01 WN 0.000000;0.000000;0.000000",
+    "*MERU*01 S  1",
+    "*MERU*01 E  2;1;12;mm;;Hole;1;;0;",
+    "*MERU*01 EN 1;first",
+    "*MERU*01 EM 1;second",
+    "*MERU*01 E  2;M6;mm;;Hole;1;;0;",
+    "*MERU*01 EN 2;x,y",
+    "*MERU*01 EM 2;",
+    "*MERU*01 P  1,2,p1;p2",
+    "*MERU*01 N  $$$Pos 1",
+    "*MERU*01 K  62.000000;42.000000;0.000000",
+    "*MERU*01 WN 0.000000;0.000000;0.000000",
+    "*MERU*01 S  1",
+    "*MERU*01 E  1;1;Screw;Pos 1;;$$$;1;;0;",
+    "*MERU*01 EN 1;ISO 4762",
+    "*MERU*01 EM 1;",
+    "*MERU*02 N  5",
+    "*MERU*02 K  0.000000;20.000000;0.000000",
+    "*MERU*02 WN 0.000000;0.000000;1.000000",
+    "*MERU*02 S  2",
+    "*MERU*03 N  6",
+    "*MERU*03 K  60.000000;20.000000;0.000000",
+    "*MERU*03 WN 0.000000;0.000000;0.000000",
+    "*MERU*03 S  2",
+};
+
+TEST_F(Write, SamplePartAsciiMatchesGoldenAndEzdxf) {
+    dxfsample::addSamplePart(doc.get());
+    std::string path = write("part.dxf");
+    std::string content = dxftest::readText(path);
+    EXPECT_TRUE(meru::testing::matchesGolden(content, "partsif2d/tests/data/sample_part.dxf"));
+    EXPECT_NE(content.find("\r\n"), std::string::npos);
+    dxftest::writeText(file("part.json"), expectations(doc.get(), false, kSampleComments));
+    MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
+                           file("part.json").string()});
+}
+
+TEST_F(Write, SamplePartBinarySkipsCommentsAndLoadsInEzdxf) {
+    dxfsample::addSamplePart(doc.get());
+    doc->decimals = -1;
+    std::string path = write("part_bin.dxf");
+    std::string content = dxftest::readText(path);
+    ASSERT_GT(content.size(), 22u);
+    EXPECT_EQ(content.substr(0, 22), std::string("AutoCAD Binary DXF\r\n\x1a\0", 22));
+    EXPECT_EQ(content.find("*MERU*"), std::string::npos);
+    EXPECT_EQ(content.substr(content.size() - 13), std::string("\0ENDSEC\0\0EOF\0", 13));
+    dxftest::writeText(file("part_bin.json"), expectations(doc.get(), true, {}));
+    MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
+                           file("part_bin.json").string()});
+}
+
+TEST_F(Write, EmptyTablesUnsetZAndJustification) {
+    auto* l = tsdoc::append<DxfLineNode>(doc.get(), dk::Line);
+    l->start = {1, 2, kDxfUnset};
+    l->end = {3, 4, kDxfUnset};
+    l->colour = 256;
+    auto* t = tsdoc::append<DxfTextNode>(doc.get(), dk::Text);
+    t->text = tsdoc::dupText("a\tb^");
+    t->hJust = 1;
+    t->vJust = -1;
+    t->widthFactor = 1;
+    t->colour = 256;
+    doc->extMin = doc->extMax = {0, 0, 0};
+    std::string content = dxftest::readText(write("small.dxf"));
+    EXPECT_NE(content.find("  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nENDSEC\r\n"), std::string::npos);
+    std::string line = content.substr(content.find("LINE"), content.find("TEXT") - content.find("LINE"));
+    EXPECT_EQ(line.find(" 30\r\n"), std::string::npos);
+    EXPECT_EQ(line.find(" 31\r\n"), std::string::npos);
+    EXPECT_EQ(content.find(" 11\r\n", content.find("TEXT")), std::string::npos);
+    EXPECT_NE(content.find("  1\r\na^Ib^ \r\n"), std::string::npos);
+    EXPECT_NE(content.find(" 72\r\n     1\r\n 73\r\n    -1\r\n"), std::string::npos);
+}
+
+TEST_F(Write, UnwritableFile) {
+    EXPECT_EQ(DxfWriteFile(doc.get(), "/nonexistent/folder/x.dxf"), 1);
+    EXPECT_EQ(DxfWriteFile(doc.get(), nullptr), 1);
+}
+
+// The reader appends information records in the reverse of their file order, so they swap
+// at every round; everything else must be identical.
+std::string withoutInformation(const std::string& dump) {
+    std::istringstream in(dump);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("  INFO") != 0) out += line + "\n";
+    return out;
+}
+
+TEST_F(Write, ReadWriteReadIsStable) {
+    for (const char* fixture : {"ezdxf_r12.dxf", "ezdxf_r2000.dxf", "sample_part.dxf"}) {
+        std::string source = (dxftest::dataDir() / fixture).string();
+        std::string dumps[4], files[4];
+        for (int round = 0; round < 4; ++round) {
+            Doc d;
+            dxfsample::setViewerTables(d.get());
+            ASSERT_EQ(DxfReadFile(d.get(), round == 0 ? source.c_str() : files[round - 1].c_str()), 0);
+            dumps[round] = tsdoc::dump(d.get());
+            files[round] = file(("round" + std::to_string(round) + ".dxf").c_str()).string();
+            ASSERT_EQ(DxfWriteFile(d.get(), files[round].c_str()), 0);
+        }
+        EXPECT_EQ(withoutInformation(dumps[1]), withoutInformation(dumps[2])) << fixture;
+        EXPECT_EQ(dumps[1], dumps[3]) << fixture;
+        EXPECT_EQ(dxftest::readText(files[1]), dxftest::readText(files[3])) << fixture;
+    }
+    ResetKindOfGeo();
+}
+
+TEST_F(Write, InformationPointsReadFromDxfUseTheShortForm) {
+    Doc read;
+    dxfsample::setViewerTables(read.get());
+    ASSERT_EQ(DxfReadFile(read.get(), (dxftest::dataDir() / "sample_part.dxf").string().c_str()), 0);
+    std::string path = file("again.dxf").string();
+    ASSERT_EQ(DxfWriteFile(read.get(), path.c_str()), 0);
+    std::string content = dxftest::readText(path);
+    EXPECT_NE(content.find("*MERU*01 E  2;1;12;mm;;Hole;1;;0;\r\n"), std::string::npos);
+    EXPECT_NE(content.find("*MERU*01 EN 1;first\r\n"), std::string::npos);
+    EXPECT_NE(content.find("*MERU*01 N  $$$Pos 1\r\n"), std::string::npos);
+    ResetKindOfGeo();
+}
+
+}  // namespace
