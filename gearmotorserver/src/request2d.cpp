@@ -12,11 +12,15 @@ using namespace text;
 
 Request2D::Request2D(ViewDatabase& db, std::string parameter) : db_(db), parameter_(std::move(parameter)) {}
 
-std::string Request2D::run() {
+void Request2D::analyse() {
     splitte_Parameter();
     if (!getriebe_.empty()) analysiere_Getriebe();
     if (!getriebeZusatz_.empty() || !motor_.empty()) analysiere_Motor();
     analysiere_Anbau();
+}
+
+std::string Request2D::run() {
+    analyse();
     sortiere_Teile();
     schreibe_Output();
     return fehler_ ? std::string(kErrorResult) : result_;

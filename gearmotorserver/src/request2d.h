@@ -55,6 +55,12 @@ public:
     };
     static Sections split(std::string_view parameter);
 
+    // The analysis steps alone (designation, gear unit, motor, add-ons), without order and writer;
+    // then the collected slots 1..count() in the order of addition.
+    void analyse();
+    int count() const { return anzahl_; }
+    const Teil& slot(int i) const { return teile_[static_cast<size_t>(i)]; }
+
 private:
     // Analysis (designation, gear unit, motor, add-ons, order).
     void splitte_Parameter();
