@@ -173,3 +173,17 @@ TEST_F(InstanceTest, ConnectionOfAnotherUserIsRefusedUnread) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(InstanceTest, ConcurrentClaimsMakeExactlyOneFirstInstance) {
+    std::vector<instance::Claim> claims(6);
+    std::vector<std::thread> threads;
+    for (auto& c : claims) threads.emplace_back([&c, this] { c = instance::claim(folder(), "viewer"); });
+    for (auto& t : threads) t.join();
+    int first = 0, running = 0;
+    for (const auto& c : claims) {
+        first += c.role == instance::Role::First;
+        running += c.role == instance::Role::Running;
+    }
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(running, 5);
+}

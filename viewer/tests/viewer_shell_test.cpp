@@ -32,6 +32,7 @@ struct ShellTest : ::testing::Test {
         hooks.generationStep = [this](DocumentInput& d) {
             steps.push_back(d.m_nMode);
             d.m_nMode = ModeNone;
+            clock.ticks_ += generationMs;
         };
         hooks.message = [this](int id, const std::string& arg) { messages.push_back(std::to_string(id) + " " + arg); };
     }
@@ -52,6 +53,7 @@ struct ShellTest : ::testing::Test {
     std::vector<int> steps;
     std::vector<std::string> messages;
     clock::FixedClock clock{0};
+    uint64_t generationMs = 0;  // how long a generation step takes
 };
 
 }  // namespace
@@ -65,6 +67,7 @@ TEST_F(ShellTest, Timer1RunsTheGenerationOnceAfterTheStartAndAgainAfterAHandOver
     EXPECT_TRUE(shell.loop().timerSet(kGenerationTimer));
     advance(499, shell);
     EXPECT_TRUE(steps.empty());
+    generationMs = 2000;  // longer than the timer's period: still one step per setting
     advance(1, shell);
     EXPECT_EQ(steps, std::vector<int>{ModeSync});
     EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
