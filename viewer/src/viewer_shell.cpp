@@ -1,23 +1,13 @@
 #include "meru/viewer/viewer_shell.h"
 
 #include "meru/fs.h"
-#include "meru/strings.h"
 #include "meru/trace.h"
-#include "meru/ui.h"
 #include "meru/viewer/app_name.h"
 #include "meru/viewer/copy_data.h"
+#include "meru/viewer/routines.h"
 
 namespace meru::viewer {
 namespace {
-
-const strings::Table& shellTexts() {
-    static const strings::Table table = {
-        {kMsgDirectAccessFaulty, "Direct access file faulty: '%1'"},
-        {kMsgIntegrationNotAvailable, "Integration function not available in Tessaron-KIV."},
-        {kMsgFileOpenFailed, "The file '%1' cannot be opened."},
-    };
-    return table;
-}
 
 std::string folderOf(const std::string& path) {
     std::filesystem::path p(path);
@@ -43,7 +33,8 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     programFolder_ = options.programFolder.empty() ? folderOf(ownPath) : options.programFolder;
     config::Store& profile = options.profile ? *options.profile : config::store(config::Scope::User);
     if (!RegisterAppName(profile, ownPath)) trace::printf("cannot save APPNAME to %s", profile.file().c_str());
-    if (hooks_.loadPreferences && !hooks_.loadPreferences()) return Start::Failed;
+    prefsFile_ = options.prefsFile.empty() ? CappPrefs::FilePath() : options.prefsFile;
+    m_prefs.Load(prefsFile_);  // a faulty file has been reported and replaced by the defaults
 
     if (!OnNewDocument()) return Start::Failed;
     loop_.setTimer(kGenerationTimer, kGenerationDelay);
@@ -165,7 +156,26 @@ void ViewerShell::generate() {
 
 void ViewerShell::show(int id, const std::string& arg) {
     if (hooks_.message) return hooks_.message(id, arg);
-    ui::messageBox(shellTexts().format(id, {arg}), "Tessaron-KIV", ui::Kind::Error);
+    ErrorBox(id, arg);
+}
+
+void ViewerShell::ExitInstance() {
+    if ((m_prefs.m_flags & CappPrefs::kFlagSaveOnExit) && !cmd_.m_bQuiet) m_prefs.Save(prefsFile_);
+}
+
+void ViewerShell::OnPreferencesApplied(const CappPrefs& edited) {
+    const int32_t oldFlags = m_prefs.m_flags;
+    m_prefs = edited;
+    if (oldFlags & CappPrefs::kFlagSaveOnExit) {
+        m_prefs.Save(prefsFile_);
+        if (!(m_prefs.m_flags & CappPrefs::kFlagSaveOnExit)) {
+            CappPrefs onFile;
+            onFile.Load(prefsFile_);
+            onFile.m_flags &= ~CappPrefs::kFlagSaveOnExit;
+            onFile.Save(prefsFile_);
+        }
+    }
+    if (hooks_.preferencesChanged) hooks_.preferencesChanged();
 }
 
 void ViewerShell::restartGenerationTimer() { loop_.setTimer(kGenerationTimer, kGenerationDelay); }

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     case ViewerShell::Start::First: note(app.holdsInstance() ? "first" : "alone"); break;
     }
     app.loop().run();
+    app.ExitInstance();
     note("end");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "meru/viewer/app_name.h"
 #include "meru/viewer/copy_data.h"
 #include "meru/viewer/viewer_shell.h"
+#include "meru/viewer/viewer_ui.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ struct ShellTest : ::testing::Test {
         options.rendezvous = run->path() / "rv";
         options.ownPath = "/opt/meru/bin/tsrnkiv";
         options.profile = &profile;
+        options.prefsFile = run->path() / "tsrnkiv.cfg";
         hooks.generationStep = [this](DocumentInput& d) {
             steps.push_back(d.m_nMode);
             d.m_nMode = ModeNone;
@@ -138,6 +140,64 @@ TEST_F(ShellTest, IntegrationIsRefusedAndImportsStartFromTheCommandLine) {
         EXPECT_TRUE(shell.document().m_b3Dats);
         EXPECT_EQ(shell.document().m_strOutFile, "/in/b.vef");
     }
+}
+
+TEST_F(ShellTest, MessagesReachTheViewerUiFromTheStringTable) {
+    HeadlessUi ui;
+    ScopedViewerUi scoped(ui);
+    std::string bad = write("bad.txt", "#NOTHING#\n");
+    hooks.message = nullptr;
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({"-x", bad}, options), ViewerShell::Start::First);
+    std::vector<std::string> messages = ui.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Direct access file faulty: '" + bad + "'");
+    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad + ".missing", ""));
+    EXPECT_EQ(ui.messages().back(), "Cannot open file '" + bad + ".missing' !");
+}
+
+TEST_F(ShellTest, PreferencesAreSavedOnExitUnlessStartedWithQ) {
+    const std::filesystem::path file = options.prefsFile;
+    {
+        ViewerShell shell(hooks);
+        ASSERT_EQ(shell.InitInstance({"-q", "none"}, options), ViewerShell::Start::First);
+        ASSERT_TRUE(shell.prefs().m_flags & CappPrefs::kFlagSaveOnExit);
+        shell.ExitInstance();
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    {
+        ViewerShell shell(hooks);
+        ASSERT_EQ(shell.InitInstance({}, options), ViewerShell::Start::First);
+        shell.prefs().m_symbolScale = 2.5;
+        shell.ExitInstance();
+        CappPrefs saved;
+        ASSERT_TRUE(saved.Load(file));
+        EXPECT_EQ(saved.m_symbolScale, 2.5);
+    }
+}
+
+TEST_F(ShellTest, PreferencesSheetSavesAsTheOldAndNewSaveOnExitSettingsSay) {
+    const std::filesystem::path file = options.prefsFile;
+    int changes = 0;
+    hooks.preferencesChanged = [&] { ++changes; };
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({}, options), ViewerShell::Start::First);
+    // Save on exit was set: the edited preferences are saved at once, with the bit cleared.
+    CappPrefs edited = shell.prefs();
+    edited.m_flags &= ~CappPrefs::kFlagSaveOnExit;
+    edited.m_symbolScale = 3.0;
+    shell.OnPreferencesApplied(edited);
+    CappPrefs saved;
+    ASSERT_TRUE(saved.Load(file));
+    EXPECT_EQ(saved.m_symbolScale, 3.0);
+    EXPECT_FALSE(saved.m_flags & CappPrefs::kFlagSaveOnExit);
+    // It was not set: nothing is saved now.
+    edited.m_symbolScale = 4.0;
+    shell.OnPreferencesApplied(edited);
+    ASSERT_TRUE(saved.Load(file));
+    EXPECT_EQ(saved.m_symbolScale, 3.0);
+    EXPECT_EQ(shell.prefs().m_symbolScale, 4.0);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(CopyData, FieldsAreBoundedAndShortRecordsRefused) {

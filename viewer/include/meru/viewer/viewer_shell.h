@@ -20,6 +20,7 @@
 #include "meru/viewer/command_line.h"
 #include "meru/viewer/event_loop.h"
 #include "meru/viewer/perform_direct.h"
+#include "meru/viewer/prefs.h"
 
 namespace meru::viewer {
 
@@ -28,18 +29,18 @@ constexpr int kSavedTitleTimer = 2;
 constexpr std::chrono::milliseconds kGenerationDelay{500};
 constexpr std::string_view kInstanceName = "tsrnkiv";
 
-// Message numbers the shell shows.
+// Message numbers the shell shows (texts in the viewer's string table).
 constexpr int kMsgDirectAccessFaulty = 579;
 constexpr int kMsgIntegrationNotAvailable = 599;
-constexpr int kMsgFileOpenFailed = -1;  // the file-error message of the framework
+constexpr int kMsgFileOpenFailed = 557;  // "Cannot open file '%1' !"
 
 struct ShellHooks {
     std::function<void()> activate;                      // restore and bring the main window up
     std::function<void(DocumentInput&)> generationStep;  // what timer 1 and the imports run
     std::function<void(DocumentInput&)> showView3D;      // when the document holds 3D data
     std::function<void()> savedTitle;                    // timer 2
-    std::function<void(int id, const std::string& arg)> message;  // default: a message box
-    std::function<bool()> loadPreferences;               // false ends the start
+    std::function<void(int id, const std::string& arg)> message;  // default: ErrorBox
+    std::function<void()> preferencesChanged;            // the document's views (OnPrefsChange)
     std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
 };
 
@@ -48,6 +49,7 @@ struct ShellOptions {
     std::string ownPath;               // empty: the running program
     std::string programFolder;         // empty: the folder of ownPath
     config::Store* profile = nullptr;  // empty: the user's settings
+    std::filesystem::path prefsFile;   // empty: CappPrefs::FilePath()
     PathExists exists = pathExists;
 };
 
@@ -61,6 +63,12 @@ public:
     // InitInstance without windows; args without the program name.
     Start InitInstance(const std::vector<std::string>& args, const ShellOptions& options = {});
 
+    // Saves the preferences when "Save preferences on exit" is set and the start was not q.
+    void ExitInstance();
+    // The preferences sheet ended with OK: takes the edited preferences and saves as the
+    // "Save preferences on exit" setting before and after asks.
+    void OnPreferencesApplied(const CappPrefs& edited);
+
     // The main frame's handlers.
     uint32_t OnCopyData(uint32_t code, std::string_view bytes);
     void OnTimer(int id);
@@ -69,6 +77,7 @@ public:
     DocumentInput& document() { return doc_; }
     const CappCmdLineInfo& commandLine() const { return cmd_; }
     const std::string& catalogPath() const { return m_strCatalogPath; }
+    CappPrefs& prefs() { return m_prefs; }
     bool holdsInstance() const { return listener_ != nullptr; }
 
 private:
@@ -91,6 +100,8 @@ private:
     std::unique_ptr<instance::Listener> listener_;
     std::string programFolder_;
     std::string m_strCatalogPath;
+    std::filesystem::path prefsFile_;
+    CappPrefs m_prefs;
 };
 
 }  // namespace meru::viewer
