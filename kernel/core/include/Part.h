@@ -38,6 +38,9 @@ public:
     void evaluateCSGConstruction();
     void exportSAT(SATRecords& bodies, SATRecords& records, bool cad);
     void exportVRML(std::ostream& out);
+    // The used styles' STEP entities, then the solids of the CAD database (all) or of the
+    // construction database (visible ones); returns the last id written.
+    int exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad);
 
     // Takes the next entity id.
     int takeEntityId() { return m_nextEntityId++; }

@@ -2,7 +2,11 @@
 
 #include <GL/gl.h>
 
+#include <ostream>
+
 #include "CMRISO13584.h"
+#include "FaceStyleSTEP.h"
+#include "FormatReal.h"
 
 namespace {
 constexpr float kDefaultAmbient[4] = {0.1f, 0.1f, 0.2f, 1.0f};
@@ -69,3 +73,41 @@ void CStyleSurface::SetGLMaterial() {
     loadMaterial(GL_FRONT, m_front);
     loadMaterial(GL_BACK, m_back);
 }
+
+void CStyleSurface::ExportVRML(std::ostream& out) const {
+    const char* end = "\r\n\r\n";
+    out << "  appearance Appearance {" << end << "    material Material {" << end << "      diffuseColor "
+        << FormatReal(m_front.diffuse[0]) << ' ' << FormatReal(m_front.diffuse[1]) << ' '
+        << FormatReal(m_front.diffuse[2]) << end << "    }" << end << "  }" << end;
+}
+
+int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vector<int>& styledItems) {
+    if (!theISOEngine || theISOEngine->STEPAP() == 0) return lastId;
+    if (mode == 0) {
+        const int n = lastId;
+        out << '#' << n + 2 << "=COLOUR_RGB(''," << FormatReal(m_front.diffuse[0]) << ',' << FormatReal(m_front.diffuse[1])
+            << ',' << FormatReal(m_front.diffuse[2]) << ");" << kStepLineEnd;
+        out << '#' << n + 3 << "=FILL_AREA_STYLE_COLOUR('',#" << n + 2 << ");" << kStepLineEnd;
+        out << '#' << n + 4 << "=FILL_AREA_STYLE('', (#" << n + 3 << "));" << kStepLineEnd;
+        out << '#' << n + 5 << "=SURFACE_STYLE_FILL_AREA(#" << n + 4 << ");" << kStepLineEnd;
+        out << '#' << n + 6 << "=SURFACE_SIDE_STYLE('',(#" << n + 5 << "));" << kStepLineEnd;
+        out << '#' << n + 7 << "=SURFACE_STYLE_USAGE(.BOTH.,#" << n + 6 << ");" << kStepLineEnd;
+        out << '#' << n + 8 << "=PRESENTATION_STYLE_ASSIGNMENT((#" << n + 7 << "));" << kStepLineEnd;
+        m_stepId = n + 8;
+        return m_stepId;
+    }
+    if (mode == 1) {
+        out << '#' << lastId + 1 << "=STYLED_ITEM('',(#" << m_stepId << "),#" << lastId << ");" << kStepLineEnd;
+        styledItems.push_back(lastId + 1);
+        return lastId + 1;
+    }
+    return -1;
+}
+
+namespace {
+// NURBS faces write their styled item through the style.
+int writeFaceStyle(CStyleSurface* style, std::ostream& out, int lastId, std::vector<int>& styledItems) {
+    return style->ExportSTEP(out, lastId, 1, styledItems);
+}
+const bool g_faceStyleInstalled = (SetFaceStyleWriter(writeFaceStyle), true);
+}  // namespace

@@ -88,3 +88,15 @@ void Part::exportSAT(SATRecords& bodies, SATRecords& records, bool cad) {
 }
 
 void Part::exportVRML(std::ostream& out) { m_cad->exportVRML(out, CMat4(m_placement)); }
+
+int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad) {
+    int running = lastId;
+    for (auto& style : m_surfaceStyles)
+        if (style->m_used) {
+            const int last = style->ExportSTEP(out, running, 0, styledItems);
+            if (last > 0) running = last;
+        }
+    const CMat4 placement(m_placement);
+    return cad ? m_cad->exportSTEP(out, placement, running, items, styledItems, true)
+               : m_tdb->exportSTEP(out, placement, running, items, styledItems, false);
+}

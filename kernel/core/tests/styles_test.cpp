@@ -182,4 +182,43 @@ TEST_F(Styles, PointCoordinatesUnderAMovedReferenceSystem) {
     EXPECT_TRUE(traced("PNT_RETRIEVE_COORDINATE: entity " + std::to_string(l) + " is no point"));
 }
 
+TEST_F(Styles, StepAndVrmlLines) {
+    CStyleSurface& standard = *part().m_surfaceStyles[0];
+    std::ostringstream vrml;
+    standard.ExportVRML(vrml);
+    EXPECT_EQ(vrml.str(),
+              "  appearance Appearance {\r\n\r\n    material Material {\r\n\r\n      diffuseColor 0.6 0.7 0.8\r\n\r\n"
+              "    }\r\n\r\n  }\r\n\r\n");
+
+    std::vector<int> styled;
+    std::ostringstream none;
+    for (int mode : {0, 1, 2}) EXPECT_EQ(standard.ExportSTEP(none, 100, mode, styled), 100);  // AP203: no colours
+    EXPECT_TRUE(none.str().empty());
+
+    engine_->STEPAP(1);
+    std::ostringstream step;
+    EXPECT_EQ(standard.ExportSTEP(step, 100, 0, styled), 108);
+    EXPECT_EQ(standard.ExportSTEP(step, 120, 1, styled), 121);
+    EXPECT_EQ(standard.ExportSTEP(step, 130, 5, styled), -1);
+    EXPECT_EQ(step.str(),
+              "#102=COLOUR_RGB('',0.6,0.7,0.8);\r\n"
+              "#103=FILL_AREA_STYLE_COLOUR('',#102);\r\n"
+              "#104=FILL_AREA_STYLE('', (#103));\r\n"
+              "#105=SURFACE_STYLE_FILL_AREA(#104);\r\n"
+              "#106=SURFACE_SIDE_STYLE('',(#105));\r\n"
+              "#107=SURFACE_STYLE_USAGE(.BOTH.,#106);\r\n"
+              "#108=PRESENTATION_STYLE_ASSIGNMENT((#107));\r\n"
+              "#121=STYLED_ITEM('',(#108),#120);\r\n");
+    EXPECT_EQ(styled, std::vector<int>{121});
+    // A part writes its used styles before its entities; entities that write nothing use one number each.
+    point(0, 0, 0, 1);
+    std::ostringstream partStep;
+    std::vector<int> items;
+    EXPECT_EQ(part().exportSTEP(partStep, 10, items, styled, true), 19);
+    EXPECT_EQ(partStep.str().substr(0, 4), "#12=");
+    std::ostringstream white;
+    part().m_surfaceStyles[2]->ExportSTEP(white, 0, 0, styled);
+    EXPECT_EQ(white.str().substr(0, 28), "#2=COLOUR_RGB('',0.9,0.9,0.9");
+}
+
 }  // namespace
