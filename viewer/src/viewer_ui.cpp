@@ -61,7 +61,10 @@ std::optional<ScriptAnswer> HeadlessUi::next(ScriptAnswer::Kind kind, int dialog
     return std::nullopt;
 }
 
-void HeadlessUi::messageBox(std::string_view text) { log("message: " + oneLine(text)); }
+void HeadlessUi::messageBox(std::string_view text) {
+    messages_.emplace_back(text);
+    log("message: " + oneLine(text));
+}
 
 void HeadlessUi::statusText(std::string_view text) { log("status: " + oneLine(text)); }
 
@@ -152,14 +155,9 @@ std::vector<std::string> HeadlessUi::linesWith(std::string_view prefix) const {
     return out;
 }
 
-std::vector<std::string> HeadlessUi::messages() const {
-    std::vector<std::string> out;
-    for (const auto& l : linesWith("message: ")) out.push_back(l.substr(9));
-    return out;
-}
-
 void HeadlessUi::clear() {
     journal_.clear();
+    messages_.clear();
     script_.clear();
     unanswered_ = 0;
 }

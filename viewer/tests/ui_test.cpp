@@ -69,7 +69,7 @@ TEST(HeadlessUi, JournalFileAndMessages) {
     auto text = meru::fs::readFile(*run / "journal.txt");
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "message: line1\\nline2\nstatus: ready\n");
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"line1\\nline2"});
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"line1\nline2"});
 }
 
 TEST(HeadlessUi, ScopedInstallRestoresTheDefault) {

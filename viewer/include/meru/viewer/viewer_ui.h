@@ -130,7 +130,8 @@ public:
     const std::vector<std::string>& journal() const { return journal_; }
     // Journal lines that start with the prefix.
     std::vector<std::string> linesWith(std::string_view prefix) const;
-    std::vector<std::string> messages() const;  // texts of "message: " lines
+    // Texts of the message boxes shown, as given (not escaped as in the journal).
+    const std::vector<std::string>& messages() const { return messages_; }
     std::size_t pendingAnswers() const { return script_.size(); }
     int unanswered() const { return unanswered_; }
     void clear();
@@ -146,6 +147,7 @@ private:
     int unanswered_ = 0;
     std::deque<ScriptAnswer> script_;
     std::vector<std::string> journal_;
+    std::vector<std::string> messages_;
     std::filesystem::path journalFile_;
 };
 

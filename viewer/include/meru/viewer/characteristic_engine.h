@@ -1,0 +1,104 @@
+// The characteristic engine: evaluates a standard's characteristic table for one data record.
+// It enters the record's values, applies the presets of the command file ("#FM#" NAME=VALUE),
+// calculates dependent characteristics on demand (algorithm chains with decision trees, rules and
+// lists of alternatives, asking the user through the characteristic dialogs where a rule leaves
+// a choice) and produces the output list for the parts program, the titles, the designation, the
+// part name and the eleven BOM texts. It also answers the view options of the table.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meru/viewer/characteristic_table.h"
+#include "meru/viewer/value_set.h"
+
+namespace meru::viewer {
+
+struct Preset {
+    std::string name;   // up to 7 characters
+    std::string value;  // up to 159 characters
+};
+
+struct OutputValue {
+    std::string name;   // reported identifier, up to 6 characters; empty for constants
+    std::string value;  // up to 64 characters
+    int32_t type = 1;   // 1 integer, 2 real, 3 text
+    int32_t characteristic = -1;  // -1 for constants
+    bool isText() const { return type == 3; }
+};
+
+inline constexpr std::array<const char*, 11> kBomPlaceholders{"QQAM", "QQCO", "QQDI", "QQNA", "QQNR", "QQST",
+                                                              "QQSU", "QQWI", "QQPI", "QQU1", "QQU2"};
+
+struct Evaluation {
+    int status = 0;  // 0 success, -1 cancelled, -2 the record is missing or output cannot be produced
+    std::vector<OutputValue> elements;
+    std::string title, secondTitle;  // up to 80
+    std::string designation;         // up to 255
+    std::string partName;            // up to 80
+    std::array<std::string, 11> bomTexts;
+};
+
+// View options: bit sets of views, variations, installation states and degrees of illustration
+// (degree bits: 0 "E", 1 "M", 2 "S").
+struct ViewSelection {
+    int view = -1, variation = -1, state = -1;
+    int degree = -1;  // bit number, -1 none
+};
+
+class CharacteristicEngine {
+public:
+    explicit CharacteristicEngine(const CharacteristicTable& table);
+
+    // EvaluatePart: builds the value set of the record, resolves designation, part name and the
+    // output list, and writes the output. The error flag (a cancelled question) turns any result
+    // into -1.
+    Evaluation EvaluatePart(int32_t recordKey, std::vector<Preset> presets);
+
+    // The steps, for tests and the view dialog.
+    bool BuildValueSet(int32_t recordKey, std::vector<Preset> presets);
+    bool ResolveCharacteristic(int n);
+    const ValueSet& values() const { return values_; }
+    ValueSet& values() { return values_; }
+    bool errorFlag() const { return error_; }
+
+    // Output list number (group) of a part name, -1 when none.
+    int GroupOfPartName(std::string_view partName) const;
+    // Views: see the view options of the catalog glue.
+    int ViewAlias(int group, int view) const;
+    int ScanViews(int attribute, int group, char letter, int view, int variation, int state, uint32_t& set) const;
+    int CountViewOptions(int attribute, int group, char letter, int view, int variation, int state,
+                         uint32_t& set) const;
+    // The linked view of a view of the part and its three angles; 0 when none.
+    int ViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const;
+
+private:
+    enum class TreeResult { NoAssignment, Assigned, Missing, Fault };
+    TreeResult RunDecisionTree(int first, int target, int& missing);
+    // The target's number when the chain completed, the missing characteristic's number, or -1
+    // for faulty code.
+    int RunAlgorithms(int n);
+    bool TakePreset(int n);
+    void ResolveRule(int n);
+    void ResolveList(int n, const RuleRecord& r);
+    void ResolveSingleRule(int n, const RuleRecord& r);
+    bool AskValue(int n, std::string_view rule, bool rejected);
+    void ApplyAlternative(int n, const RuleRecord& r, int alternative);
+    std::optional<int> MatchAlternative(int n, const RuleRecord& r, const std::vector<int>& offered,
+                                        const std::vector<std::string>& texts) const;
+    void SetFromText(CharacteristicValue& v, std::string_view text);
+    int PrepareOutput(Evaluation& out);
+    void CollectOutput(int list, Evaluation& out);
+    void FillBomTexts(Evaluation& out);
+
+    const CharacteristicTable& t_;
+    ValueSet values_;
+    std::vector<Preset> presets_;
+    std::vector<uint8_t> resolving_;
+    bool error_ = false;
+};
+
+}  // namespace meru::viewer

@@ -1,0 +1,98 @@
+#include "meru/viewer/characteristic_dialogs.h"
+
+#include <algorithm>
+
+#include "meru/viewer/routines.h"
+#include "meru/viewer/value_set.h"
+#include "meru/viewer/viewer_strings.h"
+#include "meru/viewer/viewer_ui.h"
+
+namespace meru::viewer {
+namespace {
+
+const CappIconList* g_icons = nullptr;
+
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> fmNames(const CappIconList& icons) {
+    std::vector<std::string> names;
+    for (const auto& r : icons.records(kIconFm)) names.push_back(r.name);
+    return names;
+}
+
+}  // namespace
+
+void SetActiveIconList(const CappIconList* icons) { g_icons = icons; }
+const CappIconList* ActiveIconList() { return g_icons; }
+
+const IconRecord* FindIconForText(const CappIconList& icons, std::string_view text) {
+    text = trimRight(text);
+    if (text.empty()) return nullptr;
+    for (const auto& r : icons.records(kIconFm)) {
+        std::string_view name = trimRight(r.name);
+        size_t n = std::min(name.size(), text.size());
+        if (n > 0 && name.substr(0, n) == text.substr(0, n)) return &r;
+    }
+    return nullptr;
+}
+
+const IconRecord* FindIconExact(const CappIconList& icons, std::string_view text) {
+    for (const auto& r : icons.records(kIconFm))
+        if (r.name == text) return &r;
+    return nullptr;
+}
+
+int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int valueType,
+                           std::string_view defaultText, std::string& value) {
+    (void)valueType;
+    IViewerUi& ui = viewerUi();
+    if (!ui.hasActiveView()) return -1;
+    if (!value.empty()) {
+        ErrorBox(msg::InputError);
+        value.clear();
+    }
+    ValueDialog d;
+    d.prompt = std::string(prompt);
+    d.ruleText = std::string(rule);
+    d.defaultText = std::string(defaultText);
+    const IconRecord* icon = ui.showIconsInDialogs() && g_icons ? FindIconForText(*g_icons, prompt) : nullptr;
+    if (icon && !icon->data.empty()) {
+        d.id = DialogId::CharIconInput;
+        d.iconData = icon->data;
+    }
+    auto answer = ui.askValue(d);
+    if (!answer) return -1;
+    value = answer->substr(0, kMaxValueText);
+    return 0;
+}
+
+int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::string>& texts) {
+    IViewerUi& ui = viewerUi();
+    if (texts.empty() || !ui.hasActiveView()) return -1;
+    ChoiceDialog d;
+    d.prompt = std::string(prompt);
+    d.texts = texts;
+    if (ui.showIconsInDialogs() && g_icons) {
+        bool any = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            const IconRecord* r = FindIconForText(*g_icons, t);
+            return r && !r->data.empty();
+        });
+        if (any) {
+            d.id = DialogId::CharIconSelect;
+            d.iconNames = fmNames(*g_icons);
+        }
+    }
+    auto answer = ui.askChoice(d);
+    return answer ? *answer + 1 : 0;
+}
+
+int IconSelectScrollMaximum(const CappIconList& icons, const std::vector<std::string>& texts) {
+    int withIcon = 0;
+    for (const auto& t : texts) withIcon += FindIconExact(icons, t) != nullptr;
+    return std::max(0, withIcon - 4);
+}
+
+}  // namespace meru::viewer
