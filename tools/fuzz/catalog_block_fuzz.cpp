@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "meru/viewer/catalog_format.h"
+#include "meru/viewer/characteristic_engine.h"
 #include "meru/viewer/characteristic_table.h"
 #include "meru/viewer/evaluator.h"
+#include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
 
@@ -40,7 +42,8 @@ void runAllStarts(const CharacteristicTable& table) {
 void fuzzCode(const uint8_t* data, size_t size) {
     CharacteristicTable t;
     t.realPool = {0, 1, -1.5, 2.5, 360, 1e300, -0.0};
-    t.textPool = std::string("\0AB\0ABCD\0" "2:3\0" "0:2\0" "3:10\0" "AB \0", 28);
+    static const char kTexts[] = "\0AB\0ABCD\0" "2:3\0" "0:2\0" "3:10\0" "AB ";
+    t.textPool.assign(kTexts, sizeof kTexts);
     for (int i = 0; i < 6; ++i) {
         Characteristic c;
         c.type = 1 + i % 3;
@@ -68,6 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     auto table = ParseCharacteristicTable(std::span<const uint8_t>(data, size), "FUZZ");
-    if (table) runAllStarts(*table);
+    if (!table) return 0;
+    runAllStarts(*table);
+    // The whole engine on every data record; questions are answered from a short script, then
+    // cancelled.
+    HeadlessUi ui(false);
+    ScopedViewerUi scoped(ui);
+    CharacteristicEngine engine(*table);
+    for (size_t r = 0; r < table->dataRecords.size() && r < 16; ++r) {
+        ui.loadScript("value 5\nchoice 1\nvalue M8\nchoice 2\n");
+        engine.EvaluatePart(table->dataRecords[r].key, {{"L", "7"}, {"F", "A"}});
+    }
+    uint32_t set = 0;
+    for (int attribute = 0; attribute < 4; ++attribute) engine.CountViewOptions(attribute, 0, 0, -1, -1, -1, set);
+    std::array<int32_t, 3> angles{};
+    engine.ViewLink("PART", 4, angles);
     return 0;
 }
