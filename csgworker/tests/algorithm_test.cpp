@@ -1,1 +1,210 @@
 #include <gtest/gtest.h>
+
+#include "csg_shapes.h"
+#include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/boxgrid.h"
+#include "meru/csgworker/coplanar.h"
+
+namespace meru::csgworker {
+namespace {
+
+using shapes::Box;
+using shapes::Mesh;
+
+class RecordingHooks : public RunHooks {
+public:
+    void progress(int percent) override { values.push_back(percent); }
+    bool keepGoing() override { return ++calls != stopAt; }
+    std::vector<int> values;
+    int calls = 0;
+    int stopAt = -1;
+};
+
+struct Outcome {
+    int status = 0;
+    Mesh result;
+    RunStats stats;
+    std::vector<int> progress;
+    int polls = 0;
+};
+
+Outcome run(int operation, Mesh a, Mesh b, int stopAt = -1) {
+    RecordingHooks hooks;
+    hooks.stopAt = stopAt;
+    CCSGAlgorithm algorithm(&hooks);
+    algorithm.A = &a;
+    algorithm.B = &b;
+    Outcome o;
+    o.status = algorithm.Run(operation);
+    if (algorithm.Result()) o.result = *algorithm.Result();
+    o.stats = algorithm.Stats();
+    o.progress = hooks.values;
+    o.polls = hooks.calls;
+    return o;
+}
+
+bool sameTriangles(const Mesh& m, const Mesh& expected, size_t from = 0) {
+    for (size_t i = 0; i < expected.triangles.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            if (!(m.triangles[from + i].V[k] == expected.triangles[i].V[k])) return false;
+    return true;
+}
+
+TEST(Boolean, DisjointBoxes) {
+    Mesh a = Box({0, 0, 0}, {1, 1, 1}), b = Box({2, 0, 0}, {3, 1, 1});
+    Outcome u = run(kUnion, a, b), i = run(kIntersection, a, b), d = run(kDifference, a, b);
+    ASSERT_EQ(u.result.triangles.size(), 24u);
+    EXPECT_TRUE(sameTriangles(u.result, a, 0)) << "A's triangles first, in input order";
+    EXPECT_TRUE(sameTriangles(u.result, b, 12));
+    EXPECT_TRUE(i.result.triangles.empty());
+    ASSERT_EQ(d.result.triangles.size(), 12u);
+    EXPECT_TRUE(sameTriangles(d.result, a));
+}
+
+TEST(Boolean, EmptyOperand) {
+    Mesh a = Box({0, 0, 0}, {1, 1, 1});
+    Mesh flat;  // only degenerate triangles: as good as empty
+    flat.triangles.emplace_back(CCSGPoint{0, 0, 0}, CCSGPoint{1, 0, 0}, CCSGPoint{2, 0, 0});
+    struct Case {
+        const char* name;
+        int operation;
+        Mesh a, b;
+        size_t triangles;
+    };
+    const Case cases[] = {
+        {"A u 0", kUnion, a, {}, 12},        {"0 u B", kUnion, {}, a, 12},
+        {"A - 0", kDifference, a, {}, 12},   {"0 - B", kDifference, {}, a, 0},
+        {"A n 0", kIntersection, a, {}, 0},  {"0 n B", kIntersection, {}, a, 0},
+        {"A u flat", kUnion, a, flat, 12},   {"A - flat", kDifference, a, flat, 12},
+        {"0 u 0", kUnion, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Outcome o = run(c.operation, c.a, c.b);
+        EXPECT_EQ(o.status, 1) << c.name;
+        ASSERT_EQ(o.result.triangles.size(), c.triangles) << c.name;
+        if (c.triangles) {
+            EXPECT_TRUE(sameTriangles(o.result, a)) << c.name;
+        }
+    }
+}
+
+TEST(Boolean, ProgressSequence) {
+    const std::vector<int> fixed = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+    std::vector<int> empty = fixed;
+    for (int p : {80, 90, 100}) empty.push_back(p);
+    EXPECT_EQ(run(kUnion, {}, {}).progress, empty) << "nothing to classify: nothing between 30 and 80";
+
+    // 24 triangles to classify: one value at the first.
+    Outcome unknown = run(7, Box({0, 0, 0}, {1, 1, 1}), Box({2, 0, 0}, {3, 1, 1}));
+    std::vector<int> expected = fixed;
+    for (int p : {30, 80, 90, 100}) expected.push_back(p);
+    EXPECT_EQ(unknown.progress, expected);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.result.triangles.empty()) << "an unknown operation joins nothing";
+}
+
+TEST(Boolean, StopsWhereverTheHostSaysSo) {
+    Mesh a = Box({-2, -2, 0}, {2, 2, 3}), b = shapes::Cylinder({0.1, 0.2, -1}, 1, 5, 64);
+    Outcome full = run(kDifference, a, b);
+    ASSERT_EQ(full.status, 1);
+    ASSERT_GT(full.polls, 30) << "long loops poll as well as the steps";
+    for (int stop : {1, 2, 10, 19, 20, full.polls / 2, full.polls - 1, full.polls}) {
+        Outcome o = run(kDifference, a, b, stop);
+        EXPECT_EQ(o.status, 0) << stop;
+        EXPECT_TRUE(o.result.triangles.empty()) << stop;
+        EXPECT_EQ(o.polls, stop);
+    }
+}
+
+TEST(Boolean, CoplanarFacesAreMovedBackBeforeTheResult) {
+    Outcome o = run(kUnion, Box({0, 0, 0}, {1, 1, 1}), Box({1, 0, 0}, {2, 1, 1}));
+    EXPECT_GT(o.stats.coplanarPairs, 0);
+    ASSERT_FALSE(o.result.triangles.empty());
+    for (const CCSGTriangle& t : o.result.triangles)
+        for (const CCSGPoint& v : t.V)
+            for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(v[axis], std::round(v[axis]), 1e-12);
+    EXPECT_NEAR(shapes::Volume(o.result), 2, 1e-12);
+}
+
+TEST(Coplanar, FlagsByOrientation) {
+    struct Case {
+        const char* name;
+        CCSGTriangle a, b;
+        int flags;
+    };
+    CCSGTriangle base({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+    const Case cases[] = {
+        {"same orientation", base, CCSGTriangle({0.5, 0.5, 0}, {2.5, 0.5, 0}, {0.5, 2.5, 0}), 1},
+        {"opposite", base, CCSGTriangle({0.5, 0.5, 0}, {0.5, 2.5, 0}, {2.5, 0.5, 0}), 2},
+        {"within 0.0001 of the plane", base, CCSGTriangle({0.5, 0.5, 0.00005}, {2.5, 0.5, 0.00005}, {0.5, 2.5, 0.00005}), 1},
+        {"touching at an edge", base, CCSGTriangle({2, 0, 0}, {2, 2, 0}, {0, 2, 0}), 1},
+        {"apart in the plane", base, CCSGTriangle({5, 5, 0}, {7, 5, 0}, {5, 7, 0}), 0},
+        {"parallel planes", base, CCSGTriangle({0.5, 0.5, 0.001}, {2.5, 0.5, 0.001}, {0.5, 2.5, 0.001}), 0},
+    };
+    for (Case c : cases) {
+        EXPECT_EQ(MarkIfCoplanar(c.a, c.b), c.flags != 0) << c.name;
+        EXPECT_EQ(c.a.coplanar, c.flags) << c.name;
+        EXPECT_EQ(c.b.coplanar, c.flags) << c.name;
+    }
+    CCSGTriangle a = base, same({1, 1, 0}, {3, 1, 0}, {1, 3, 0}), opposite({1, 1, 0}, {1, 3, 0}, {3, 1, 0});
+    MarkIfCoplanar(a, same);
+    MarkIfCoplanar(a, opposite);
+    EXPECT_EQ(a.coplanar, 3);
+}
+
+// The indexed search must flag exactly what testing every pair flags.
+TEST(Coplanar, IndexedSearchMatchesEveryPair) {
+    Mesh a = shapes::Cylinder({0, 0, 0}, 3, 2, 600);  // neighbouring facets differ by 0.6 degrees
+    shapes::Append(a, Box({-4, -4, 2}, {4, 4, 3}));
+    Mesh b = shapes::Cylinder({0.0001, 0, 0.00002}, 3.00005, 2, 600);
+    shapes::Append(b, Box({-4, -4, 0}, {0, 0, 2}));
+    shapes::Append(b, shapes::Translated(Box({-4, -4, 0}, {4, 4, 1}), {0, 0, 50}));
+    auto pointers = [](Mesh& m) {
+        std::vector<CCSGTriangle*> p;
+        for (CCSGTriangle& t : m.triangles) p.push_back(&t);
+        return p;
+    };
+    Mesh a2 = a, b2 = b;
+    Poller poller(nullptr);
+    int indexed = FindCoplanarTriangles(pointers(a), pointers(b), poller);
+    int brute = 0;
+    for (CCSGTriangle& ta : a2.triangles)
+        for (CCSGTriangle& tb : b2.triangles) brute += MarkIfCoplanar(ta, tb) ? 1 : 0;
+    EXPECT_EQ(indexed, brute);
+    EXPECT_GT(brute, 100);
+    for (size_t i = 0; i < a.triangles.size(); ++i) EXPECT_EQ(a.triangles[i].coplanar, a2.triangles[i].coplanar) << i;
+    for (size_t i = 0; i < b.triangles.size(); ++i) EXPECT_EQ(b.triangles[i].coplanar, b2.triangles[i].coplanar) << i;
+}
+
+TEST(BoxGrid, FindsEveryOverlappingBox) {
+    std::vector<BoxGrid::Box> boxes;
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    for (int i = 0; i < 400; ++i) {
+        CCSGPoint lo{next() * 100, next() * 100, next() * 10};
+        CCSGPoint size{next() * (i % 10 == 0 ? 60 : 4), next() * 4, next() * 2};
+        boxes.push_back({lo, lo + size});
+    }
+    BoxGrid grid(boxes);
+    std::vector<int> found;
+    for (const auto& q : boxes) {
+        grid.Query(q.min, q.max, found);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            bool overlap = true;
+            for (int a = 0; a < 3; ++a) overlap = overlap && q.max[a] >= boxes[i].min[a] && boxes[i].max[a] >= q.min[a];
+            if (overlap) {
+                EXPECT_TRUE(std::binary_search(found.begin(), found.end(), static_cast<int>(i)));
+            }
+        }
+    }
+}
+
+TEST(Boolean, FlatOperandsFinish) {
+    Mesh a, b;
+    a.triangles.emplace_back(CCSGPoint{0, 0, 0}, CCSGPoint{4, 0, 0}, CCSGPoint{0, 4, 0});
+    b.triangles.emplace_back(CCSGPoint{1, 1, 0}, CCSGPoint{5, 1, 0}, CCSGPoint{1, 5, 0});
+    for (int op : {kUnion, kIntersection, kDifference}) EXPECT_EQ(run(op, a, b).status, 1);
+}
+
+}  // namespace
+}  // namespace meru::csgworker
