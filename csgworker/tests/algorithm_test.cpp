@@ -4,6 +4,7 @@
 #include "meru/csgworker/algorithm.h"
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
+#include "meru/trace.h"
 
 namespace meru::csgworker {
 namespace {
@@ -197,6 +198,22 @@ TEST(BoxGrid, FindsEveryOverlappingBox) {
             }
         }
     }
+}
+
+// Under an open sheet half of the random rays cross it: the ten rays do not agree and the
+// triangles get more rays instead of being dropped at once.
+TEST(Boolean, UndecidedTrianglesGetMoreRays) {
+    std::vector<std::string> traces;
+    auto previous = meru::trace::setRecorder([&](std::string_view t) { traces.emplace_back(t); });
+    Mesh sheet;
+    sheet.triangles.emplace_back(CCSGPoint{-1000, -1000, 100}, CCSGPoint{1000, -1000, 100}, CCSGPoint{0, 1000, 100});
+    // The box lies in one cell, so its triangles are classified one by one.
+    Outcome o = run(kUnion, Box({10, 10, 0}, {10.5, 10.5, 0.5}), sheet);
+    meru::trace::setRecorder(previous);
+    EXPECT_GT(o.stats.retried, 0);
+    EXPECT_LT(o.stats.dropped, o.stats.retried) << "the extra rays decide most of them";
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("undecided"), std::string::npos) << traces[0];
 }
 
 TEST(Boolean, FlatOperandsFinish) {
