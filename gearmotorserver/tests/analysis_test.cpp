@@ -1,6 +1,5 @@
 // The parts that the analysis steps collect for the examples of the gear-unit, motor and add-on
-// rules, in the order the steps add them (before sorting). Lookup rows: db2d_rows.sql and
-// db2d_analysis.sql.
+// rules, in the order the steps add them (before sorting). Lookup rows: db2d_rows.sql.
 #include <gtest/gtest.h>
 #include <string>
 
@@ -21,8 +20,8 @@ const Case kCases[] = {
     {"TO09X-13 V", "ZWV/TO09X V 0; ZWH/TO09 V 0; FUG1/TO09 V 0"},
     // Double gear: cover, intermediate cover and pre-gear from Doppelgetriebe (via the motor step).
     {"TE40G06-31/Q06LA4 KK2 IV V",
-     "ZWV/TE40 V 0; ABG3/TE40 V 0; FLA/TE40/3 V 0; SYSD/SDD40 V 0; ZD/ZD40 V 0; ABG3/TE06 V 0; "
-     "KLK/KK2Q06 V 0; MOT/Q06 V 0; STH/Q06 V 0"},
+     "ZWV/TE40 V 0; ABG3/TE40 V 0; FLA/TE40/3 V 0; SYSD/SDD40 V 0; ZD/ZD40 V 0; ABG3/TE04 V 0; "
+     "SYSD/SD04 V 0; KLK/KK2Q06 V 0; MOT/Q06 V 0; STH/Q06 V 0"},
     // Pre-stage: VOR after the main part.
     {"TI50Z-34 V", "HWVP/TI50 V 0; ABG3/TI50 V 0; VOR/TI50 V 0; FLA/TI50/3 V 0"},
     // TU03 with letter V: the FSH/FSV pair, first with the plain key.
@@ -70,7 +69,7 @@ TEST(Analysis2D, PartsOfTheExamples) {
     auto folder = meru::fs::RunFolder::create("ivelt-analysis");
     ASSERT_TRUE(folder);
     const auto file = folder->path() / "DB_2D.MDB";
-    ivelt::testing::makeDatabase(file, {"db2d_schema.sql", "db2d_rows.sql", "db2d_analysis.sql"});
+    ivelt::testing::makeDatabase(file, {"db2d_schema.sql", "db2d_rows.sql"});
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.designation);
         ivelt::ViewDatabase db(file);

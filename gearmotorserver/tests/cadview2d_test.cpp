@@ -139,6 +139,26 @@ const Golden kGoldens[] = {
      "#GPART#|GEAR_TO40|5001|M,6,1,1,2, 0, 0, 0||"
      "#GPART#|SHAFT_TO40|5002|P,6,1,1,2, 0, 25, 0||"
      "#GPART#|FLANGE_TO40_3|5004|P,6,1,1,2, 0,-11, 0||"},
+    // TE double gear TE40G06 (Doppelgetriebe: cover SDD40, intermediate ZD40, pre-gear ABG3 TE04,
+    // yoGetriebe 7); cover of the pre-gear SD04 (SYSD TE04/Q06, yoSystemdeckel 2). Order: the second
+    // ABG3 50 + 16 = 66, the second SYSD 70 + 7 = 77: FLA 30, ZWV 40, ABG3 TE40 50, ABG3 TE04 66,
+    // SYSD SDD40 70, ZD 75, SYSD SD04 77, MOT 80, KLK 85, STH 90 (ZD's + 2 of the third pass does
+    // not re-sort). x: FLA 13, ZWV -20, ABG3 TE40 0 (xL 250), ABG3 TE04 0 + 250 (xL 400),
+    // SDD40 400 (xL 410), ZD 1 + 410 = 411 (xL 416), SD04 416 (xL 424), MOT 5 + 424 = 429
+    // (xL 729), KLK 120 + 424 = 544, STH 2 + 729 = 731. y: yoGetriebe 7 on the pre-gear (after
+    // the master), ZD, SD04 (after a cover), MOT, KLK, STH; yoSystemdeckel 2 (after a cover) on
+    // MOT, KLK, STH: KLK -60 + 9 = -51. No ZWV nudge with a double gear.
+    {"TE40G06-31/Q06LA4 KK2 IV V",
+     "#GPART#|STH_Q06|1007|P,2,1,1,2, 731, 9, 90||"
+     "#GPART#|BOX_KK2Q06|1006|P,2,1,1,2, 544,-51, 0||"
+     "#GPART#|MOTOR_Q06|1005|P,2,1,1,2, 429, 9, 0||"
+     "#GPART#|COVER_SD04|2011|P,2,1,1,2, 416, 7, 0||"
+     "#GPART#|INTERMEDIATE_ZD40|2010|P,2,1,1,2, 411, 7, 0||"
+     "#GPART#|COVER_SDD40|2009|P,2,1,1,2, 400, 0, 0||"
+     "#GPART#|GEAR_TE04|2012|P,2,1,1,2, 250, 7, 0||"
+     "#GPART#|GEAR_TE40|2006|M,2,1,1,2, 0, 0, 0||"
+     "#GPART#|SHAFT_TE40|2007|P,2,1,1,2,-20, 0, 0||"
+     "#GPART#|FLANGE_TE40_3|2008|P,2,1,1,2, 13, 0, 0||"},
     // Motor only (no series code): MOT Q06 and STH; box V/IV.
     {"Q06LA4 KK2 IV V",
      "#GPART#|STH_Q06|1007|P,2,1,1,2, 307, 0, 90||"
@@ -187,8 +207,8 @@ TEST_F(CADView2DTest, PartWithoutDrawingGivesError) {
 }
 
 TEST_F(CADView2DTest, FailedRequestsThrowAndReleaseTheDatabase) {
-    // No KLK row for V/II; a quote finds nothing (fails like a missing row); no view letter.
-    for (const char* d : {"TA30-21/Q06LA4 KK2 II V", "TA30-21/Q06LA4 KK2 IV '", "TA30-21/Q06LA4 KK2"}) {
+    // No KLK row for V/I; a quote finds nothing (fails like a missing row); no view letter.
+    for (const char* d : {"TA30-21/Q06LA4 KK2 I V", "TA30-21/Q06LA4 KK2 IV '", "TA30-21/Q06LA4 KK2"}) {
         SCOPED_TRACE(d);
         EXPECT_THROW(result(d), std::runtime_error);
     }
@@ -228,8 +248,8 @@ TEST_F(CADView2DTest, CreatedThroughTheAutomationFactory) {
     ASSERT_TRUE(view);
     std::string value, error;
     ASSERT_TRUE(view->put("Path", fixture.path()));
-    ASSERT_TRUE(view->put("Parameter", "Q06LA4 KK2 II V"));
-    EXPECT_FALSE(view->get("Result", value, &error));  // no KLK row for V/II
+    ASSERT_TRUE(view->put("Parameter", "Q06LA4 KK2 I V"));
+    EXPECT_FALSE(view->get("Result", value, &error));  // no KLK row for V/I
     EXPECT_NE(error.find("no current record"), std::string::npos) << error;
     ASSERT_TRUE(view->put("Parameter", kGoldens[0].designation));
     ASSERT_TRUE(view->get("Result", value, &error)) << error;
@@ -244,7 +264,7 @@ TEST_F(CADView2DTest, CommandLinePrintsTheGoldens) {
         EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
         EXPECT_EQ(r.out, std::string("#GROUP#|") + g.designation + "|" + g.parts + "\n");
     }
-    auto bad = meru::process::run(program, {"--path", fixture.folder.path().string(), "TA30-21/Q06LA4 KK2 II V"});
+    auto bad = meru::process::run(program, {"--path", fixture.folder.path().string(), "TA30-21/Q06LA4 KK2 I V"});
     EXPECT_TRUE(bad.status.exitedWith(1));
     EXPECT_TRUE(bad.out.empty());
     EXPECT_NE(bad.err.find("no current record"), std::string::npos) << bad.err;

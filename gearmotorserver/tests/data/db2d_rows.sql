@@ -63,3 +63,25 @@ INSERT INTO KLK VALUES
 INSERT INTO QXE VALUES ('V', 'IV', 'V', 83);
 INSERT INTO HL VALUES ('H', 'III', '0', 'V', 97, 0), ('H', 'III', '050-150', 'V', 97, 0);
 INSERT INTO SYSD VALUES ('TA30', 'Q08', 5, 'SYSD', 'SD30');
+
+-- Lookup rows of the analysis examples and the double-gear golden.
+INSERT INTO ZWV VALUES ('V', 'TO', 'V', 40, 0), ('V', 'TU', 'V', 40, 0), ('V', 'TI', 'V', 40, 0);
+INSERT INTO ZWH VALUES ('V', 'TO', 'V', 60, 0);
+INSERT INTO HWV VALUES ('V', 'TI', 'V', 45, 0);
+INSERT INTO ADHV VALUES ('V', 'TI', 'V', 55, 0);
+INSERT INTO FLA VALUES ('V', 'TE', 'V', 30, 0), ('V', 'TI', 'V', 30, 0), ('V', 'FSH', 'V', 31, 0), ('V', 'FSV', 'V', 32, 0);
+INSERT INTO FPL VALUES ('V', 'TI40', 'V', 35, 0, 1, 2);
+INSERT INTO Vorstufe VALUES ('TI50', 'SD50');
+INSERT INTO Doppelgetriebe VALUES ('TE40G06', 7, 'SDD40', 'ZD40', 'TE04');
+INSERT INTO KLK VALUES ('V', 'II', 'V', 'O', 270, 85);
+INSERT INTO HL VALUES ('V', 'IV', '050-150', 'R', 97, 90), ('V', 'IV', '0', 'L', 96, 0);
+INSERT INTO SYSD VALUES ('TE04', 'Q06', 2, 'SYSD', 'SD04');
+INSERT INTO Reihenfolge VALUES ('ZD', 75);
+INSERT INTO GPart VALUES
+  ('ABG3', 'TE40', 250, 0, 0, 0, NULL, 'GEAR_TE40', '2006', 0),
+  ('ZWV', 'TE40', 0, -20, 0, 0, NULL, 'SHAFT_TE40', '2007', 0),
+  ('FLA', 'TE40/3', 0, 13, 0, 0, NULL, 'FLANGE_TE40_3', '2008', 0),
+  ('SYSD', 'SDD40', 10, 0, 0, 0, NULL, 'COVER_SDD40', '2009', 0),
+  ('ZD', 'ZD40', 5, 1, 0, 0, NULL, 'INTERMEDIATE_ZD40', '2010', 0),
+  ('SYSD', 'SD04', 8, 0, 0, 0, NULL, 'COVER_SD04', '2011', 0),
+  ('ABG3', 'TE04', 150, 0, 0, 0, NULL, 'GEAR_TE04', '2012', 0);
