@@ -98,6 +98,16 @@ const Golden kGoldens[] = {
      "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,215,4,-30,0,0,0||"
      "#GPART#|BOX3_KK2D08|6006|P,1,1,1,2,340,4,40,0,0,0||"
      "#GPART#|STH3_D08|6007|P,1,1,1,2,537,4,-30,0,0,0||"},
+    // TU writer, torque arm: ABG5 TU04 with letters HO: side text "HO", seriesSide TUH, DMST offsets
+    // of "TU04HO" (3, 4, 5); output key TU04 + L (O maps to L): x 240, y 45, yo 5, 2y = 90.
+    // DMST (torque-arm key TU04): z = -6 + 5 - 90 = -91 (side not TUV), x 3, y 4, O: angle1 270.
+    {"TU04-51HO/D08LA4 KK2 I",
+     "#GPART#|SHAFT3_TU04|8102|P,1,1,1,2,0,0,28,0,180,90||"
+     "#GPART#|GEAR3_TU04|8101|M,1,1,1,2,0,0,0,0,0,0||"
+     "#GPART#|ARM3_TU04|8103|P,1,1,1,2,3,4,-91,270,0,0||"
+     "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,245,5,-45,0,0,0||"
+     "#GPART#|BOX3_KK2D08|6006|P,1,1,1,2,370,5,25,0,0,0||"
+     "#GPART#|STH3_D08|6007|P,1,1,1,2,567,5,-45,0,0,0||"},
     // TO writer, "FSH" pair: ABG2 TO40 with letters VH: FLA /2 for V, variant FSH and FLA /2 for H.
     // Output key TO40VH (x 230, y 35), 2y = 70. FLA 1 keeps z = -11, angle3 90 and clears the V
     // flag; FLA 2: z = 11 - 70 = -59, angle3 270. Master by the TO rule (always).

@@ -38,3 +38,10 @@ INSERT INTO Reihenfolge VALUES
   ('FLA', 30), ('FUS', 32), ('ZWV', 40), ('ABG1', 50), ('ABG2', 50), ('ABG3', 50), ('ZWH', 60),
   ('SYSD', 70), ('MOT', 80), ('DXE', 83), ('KLK', 85), ('STH', 90);
 INSERT INTO SYSD VALUES ('TE20', 'D08', 5, 'SYSD', 'SD20');
+-- TU torque arm: output key TU04 followed by the mapped letter (O gives L).
+INSERT INTO GPart VALUES
+  ('ABG5', 'TU04L', 240, 0, 45, 5, 0, NULL, 'GEAR3_TU04', '8101'),
+  ('ZWV', 'TU04', 0, -28, 0, 0, 0, NULL, 'SHAFT3_TU04', '8102'),
+  ('DMST', 'TU04', 0, 6, 0, 0, 0, NULL, 'ARM3_TU04', '8103');
+INSERT INTO Reihenfolge VALUES ('ABG5', 50), ('DMST', 65);
+INSERT INTO DMST VALUES ('TU04HO', 3, 4, 5);
