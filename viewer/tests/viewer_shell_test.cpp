@@ -30,6 +30,8 @@ struct ShellTest : ::testing::Test {
         options.rendezvous = run->path() / "rv";
         options.ownPath = "/opt/meru/bin/tsrnkiv";
         options.profile = &profile;
+        machine = config::Store(run->path() / "machine.ini");
+        options.machine = &machine;
         options.prefsFile = run->path() / "tsrnkiv.cfg";
         hooks.generationStep = [this](DocumentInput& d) {
             steps.push_back(d.m_nMode);
@@ -50,6 +52,7 @@ struct ShellTest : ::testing::Test {
 
     std::optional<fs::RunFolder> run;
     config::Store profile;
+    config::Store machine;
     ShellOptions options;
     ShellHooks hooks;
     std::vector<int> steps;
@@ -198,6 +201,37 @@ TEST_F(ShellTest, PreferencesSheetSavesAsTheOldAndNewSaveOnExitSettingsSay) {
     EXPECT_EQ(saved.m_symbolScale, 3.0);
     EXPECT_EQ(shell.prefs().m_symbolScale, 4.0);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ShellTest, ColourDepthNoteAtEachTimer1TickFollowsShowMessageBox) {
+    clock::ScopedClock scoped(clock);
+    std::vector<bool> answers = {true, false};
+    int notes = 0;
+    hooks.colorDepthNote = [&](const std::string& text) {
+        EXPECT_NE(text.find("24 bits per pixel"), std::string::npos);
+        return answers[notes++];
+    };
+    std::string title;
+    hooks.setTitle = [&](const std::string& t) { title = t; };
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({}, options), ViewerShell::Start::First);
+    advance(500, shell);  // not low colour: no note
+    EXPECT_EQ(notes, 0);
+    shell.setLowColour(true);
+    for (int i = 0; i < 3; ++i) {
+        shell.loop().setTimer(kGenerationTimer, kGenerationDelay);
+        advance(500, shell);
+    }
+    // Absent value: 255 written and used; the box cleared on the second note takes bit 2 away.
+    EXPECT_EQ(notes, 2);
+    EXPECT_EQ(machine.getString("Software\\Meru\\Tessaron-KIV", "ShowMessageBox"), "253");
+    EXPECT_EQ(steps.size(), 4u);  // the generation step runs after each note
+
+    shell.prefs().m_defaultOutputFile = "/out/drawing.dxf";
+    shell.loop().setTimer(kSavedTitleTimer, 250ms);
+    advance(250, shell);
+    EXPECT_EQ(title, "Saved as '/out/drawing.dxf'! (default output file)");
+    EXPECT_FALSE(shell.loop().timerSet(kSavedTitleTimer));
 }
 
 TEST(CopyData, FieldsAreBoundedAndShortRecordsRefused) {

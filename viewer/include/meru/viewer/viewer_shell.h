@@ -38,7 +38,9 @@ struct ShellHooks {
     std::function<void()> activate;                      // restore and bring the main window up
     std::function<void(DocumentInput&)> generationStep;  // what timer 1 and the imports run
     std::function<void(DocumentInput&)> showView3D;      // when the document holds 3D data
-    std::function<void()> savedTitle;                    // timer 2
+    std::function<void(const std::string&)> setTitle;     // the frame's title (timer 2)
+    // Dialog 170 "Note" with its text; returns the state of "Show this message again".
+    std::function<bool(const std::string& text)> colorDepthNote;
     std::function<void(int id, const std::string& arg)> message;  // default: ErrorBox
     std::function<void()> preferencesChanged;            // the document's views (OnPrefsChange)
     std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
@@ -49,6 +51,7 @@ struct ShellOptions {
     std::string ownPath;               // empty: the running program
     std::string programFolder;         // empty: the folder of ownPath
     config::Store* profile = nullptr;  // empty: the user's settings
+    config::Store* machine = nullptr;  // empty: the machine settings
     std::filesystem::path prefsFile;   // empty: CappPrefs::FilePath()
     PathExists exists = pathExists;
 };
@@ -78,12 +81,15 @@ public:
     const CappCmdLineInfo& commandLine() const { return cmd_; }
     const std::string& catalogPath() const { return m_strCatalogPath; }
     CappPrefs& prefs() { return m_prefs; }
+    // Set by the 3D view when the display has too few colour, depth or stencil bits.
+    void setLowColour(bool on) { lowColour_ = on; }
     bool holdsInstance() const { return listener_ != nullptr; }
 
 private:
     bool CheckSingleInstance(const ShellOptions& options);
     bool OnNewDocument();
     void generate();
+    void ColorDepthNote();
     void show(int id, const std::string& arg);
 
     // DirectAccessHost
@@ -102,6 +108,8 @@ private:
     std::string m_strCatalogPath;
     std::filesystem::path prefsFile_;
     CappPrefs m_prefs;
+    config::Store* machine_ = nullptr;
+    bool lowColour_ = false;
 };
 
 }  // namespace meru::viewer
