@@ -85,6 +85,21 @@ TEST_F(ArcOps, RadiusAndThreePointsCentreOnTheSidePointsSide) {
     EXPECT_EQ(nextId(), before);
 }
 
+TEST_F(ArcOps, RadiusAndThreePointsArcBySenseEvaluation) {
+    const int a = point(0, 0, 0), b = point(2, 0, 0), side = point(1, 1, 0);
+    const double top = std::sqrt(24.0) + 5, bottom = std::sqrt(24.0) - 5;
+    // TRUE read as clockwise: the longer arc, bulging to the side point's side.
+    const Circle_Arc* longer = entity<Circle_Arc>(engine_->ARC_RAD_3_PNT(5, a, b, side, 0));
+    EXPECT_TRUE(longer->ContainsPoint(CVec3(1, top, 0)));
+    EXPECT_FALSE(longer->ContainsPoint(CVec3(1, bottom, 0)));
+    expectNear(longer->BeginPoint(), CVec3(0, 0, 0));
+    expectNear(longer->EndPoint(), CVec3(2, 0, 0));
+    CMRISO13584::SET_SENSE_EVALUATION(false);
+    const Circle_Arc* shorter = entity<Circle_Arc>(engine_->ARC_RAD_3_PNT(5, a, b, side, 0));
+    EXPECT_FALSE(shorter->ContainsPoint(CVec3(1, top, 0)));
+    EXPECT_TRUE(shorter->ContainsPoint(CVec3(1, bottom, 0)));
+}
+
 TEST_F(ArcOps, ThreePointArcRunsThroughTheIntermediatePoint) {
     for (bool ccw : {false, true}) {
         CMRISO13584::SET_SENSE_EVALUATION(!ccw);

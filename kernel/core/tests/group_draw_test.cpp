@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BasisPrimitiv.h"
+#include "Circle_Arc.h"
 #include "CMRISO13584.h"
 #include "Part.h"
 #include "meru/testing/support.h"
@@ -91,6 +92,68 @@ TEST_F(GroupDraw, HiddenGroupsAndEntities) {
     tdb.findGroup(10002)->SetVisible(false);  // hides its visible child too
     tdb.findEntity(5)->SetVisible(false);
     EXPECT_EQ(pickedEntities(), (std::set<int>{1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+class EntityDraw : public GroupDraw {
+protected:
+    void SetUp() override {
+        meru::testing::OffscreenGLTest::SetUp();
+        engine_ = std::make_unique<CMRISO13584>();
+        CMRISO13584::m_SenseEval = SENSE_TRUE_IS_CW;
+    }
+};
+
+TEST_F(EntityDraw, EveryCurveDrawsUnderItsOwnPickingNames) {
+    CMRISO13584& e = *engine_;
+    const int p = e.PNT_CARTESIAN_ABSOLUTE(1, 1, 0, 0);
+    const int q = e.PNT_CARTESIAN_ABSOLUTE(-3, 2, 0, 0);
+    const int l = e.LIN_2_PNT(p, q, 0);
+    const int r = e.PNT_CARTESIAN_ABSOLUTE(2, -2, 0, 0);
+    int ids[] = {p, q, r};
+    const int pl = e.PLN_PNT_LIST(3, ids, 0);
+    const int arc = e.ARC_3_PNT(p, e.PNT_CARTESIAN_ABSOLUTE(0, 3, 0, 0), q, 0);
+    const int dir = e.DIR_COMPONENT(1, 0, 0, 0);
+    const std::set<int> hits = pickedEntities();
+    for (int id : {p, q, l, r, pl, arc}) EXPECT_TRUE(hits.count(id)) << id;
+    EXPECT_FALSE(hits.count(dir));  // directions draw nothing
+}
+
+TEST_F(EntityDraw, DrawingAClockwiseArcBringsItsAnglesIntoRunningOrder) {
+    TDB& tdb = *engine_->CurrentPart()->m_tdb;
+    tdb.addEntity(std::make_unique<Circle_Arc>(0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 10, 350, true, 0, 1, 0));
+    tdb.addEntity(std::make_unique<Circle_Arc>(0, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 360, true, 0, 2, 0));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-4, 4, -4, 4, -4, 4);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    engine_->CurrentPart()->draw(true, false, false);
+    const auto* arc = dynamic_cast<Circle_Arc*>(tdb.findEntity(1));
+    EXPECT_EQ(arc->BeginAngle(), 370);
+    EXPECT_EQ(arc->EndAngle(), 350);
+    const auto* circle = dynamic_cast<Circle_Arc*>(tdb.findEntity(2));
+    EXPECT_EQ(circle->BeginAngle(), 0);
+    EXPECT_EQ(circle->EndAngle(), 360);
+    savePng("kernel_arcs");
+    // The short clockwise arc from 370 to 350 degrees lies near the positive x axis only.
+    const std::vector<uint8_t> rgba = gl_->readPixels();
+    auto lit = [&](double x, double y) {
+        const int px = static_cast<int>((x + 4) / 8 * width_), py = height_ - 1 - static_cast<int>((y + 4) / 8 * height_);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const size_t i = 4 * (static_cast<size_t>(py + dy) * width_ + (px + dx));
+                if (rgba[i] > 50) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(lit(2, 0));
+    EXPECT_FALSE(lit(-2, 0));
+    EXPECT_TRUE(lit(-3, 0));  // the full circle
 }
 
 }  // namespace
