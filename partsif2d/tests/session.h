@@ -3,16 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/packets.h"
 #include "tessaron/internal/store.h"
+#include "tessaron/internal/generators.h"
 #include "tessaron/internal/vec.h"
 
 class Session : public ::testing::Test {
-protected:
+public:
+    // A new session within the test (tables of cases).
+    void fresh() {
+        TsKrnlFreeMessages();
+        TsPlacement id = TsKrnlIdentity();
+        TsKrnlSetPlacement(0, &id);
+        ASSERT_EQ(TsKrnlReset(), 0);
+        TsKrnlMessagesOn(1);
+    }
+    static int32_t pnt2(double x, double y) { return pnt(x, y); }
+
     void SetUp() override {
         TsKrnlFailAllocation(0);
         vdapsCatGetErrorText(nullptr);
@@ -26,6 +39,7 @@ protected:
         vdapsCatGetErrorText(nullptr);
     }
 
+public:
     // Message numbers not taken yet: errors, then warnings, then messages.
     static std::vector<int> numbers() {
         std::vector<int> out;
@@ -55,10 +69,43 @@ protected:
         return p;
     }
     static TsPoint point(int32_t id) { return points(id, 1)[0]; }
+    // The first member identifier of a contour, silhouette or hatch (at byte 0 or 112).
+    static int32_t firstMember(int32_t id) {
+        std::vector<unsigned char> d(static_cast<size_t>(TsKrnlReadRecordSize(id)));
+        TsKrnlReadEnt(id, nullptr, static_cast<int32_t>(d.size()), d.data());
+        int32_t m = 0;
+        size_t at = TsKrnlGetEtyp(tf::AnyFlags, id) == tk::HAT ? 112 : 0;
+        if (d.size() >= at + 4) std::memcpy(&m, d.data() + at, 4);
+        return m;
+    }
 };
 
 inline void expectNear(const TsPoint& a, const TsPoint& b, double tol = 1e-9) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
+}
+
+// A local coordinate system entity from an origin, a point on X and a point in the XY plane.
+inline int32_t lcsAt(double ox, double oy, double xx = 1, double xy = 0) {
+    int32_t o = Session::pnt2(ox, oy), x = Session::pnt2(ox + xx, oy + xy), p = Session::pnt2(ox - xy, oy + xx);
+    return LCSGEN(&o, &x, &p);
+}
+
+// One case of a table of entry-point calls: what it does, and the message numbers it leaves.
+struct CallCase {
+    const char* what;
+    std::function<void()> run;
+    std::vector<int> messages;
+};
+
+inline void runCases(Session& s, const std::vector<CallCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.fresh();
+        c.run();
+        std::vector<int> got;
+        for (const auto& m : TsKrnlPendingMessages()) got.push_back(m.number);
+        EXPECT_EQ(got, c.messages);
+    }
 }
