@@ -117,6 +117,19 @@ const Golden kGoldens[] = {
      "#GPART#|GEAR_TU30|4001|M,3,1,1,2, 0, 0, 0||"
      "#GPART#|SHAFT_TU30|4002|P,3,1,1,2, 0,-30, 0||"
      "#GPART#|FLANGE_TU30_2|4003|P,3,1,1,2, 0, 14, 0||"},
+    // TU03 with letter V in view R: the FSH/FSV pair (FLA TU03 mode 2, FLA TU03/3), both turned by
+    // 180 for R; both take the FLA position 30 and keep their order. Main key Q06/TU03V (motor size,
+    // "/", key, first letter): yA = 55. The first flange is mirrored (FSH, key TU03):
+    // x = xo - 2 yA = 10 - 110 = -100, and empties the flange marker, so the second is not:
+    // x = xo = 12. ZWV x = -30; MOT, STH x = yA = 55; KLK R/III: x = 55 + 60 = 115, angle 180.
+    {"TU03-31V/Q06LA4 KK2 III R",
+     "#GPART#|STH_Q06|1007|P,5,1,1,2, 55, 0, 90||"
+     "#GPART#|BOX_KK2Q06|1006|P,5,1,1,2, 115, 0, 180||"
+     "#GPART#|MOTOR_Q06|1005|P,5,1,1,2, 55, 0, 180||"
+     "#GPART#|GEAR_TU03|4004|M,5,1,1,2, 0, 0, 0||"
+     "#GPART#|SHAFT_TU03|4005|P,5,1,1,2,-30, 0, 0||"
+     "#GPART#|FLANGE_TU03_3|4007|P,5,1,1,2, 12, 0, 180||"
+     "#GPART#|FLANGE_TU03|4006|P,5,2,1,2,-100, 0, 180||"},
     // TU, view X (end view for TU; not reversed). xGetriebe 0, yA 60. FLA x = -xo = -14 (view 4),
     // ZWV x = 30 (view 7 for ZWV in X), ABG2 x = 0; MOT, KLK, STH x = -yA = -60. Motor X/II:
     // box view L, angle 90. KLK as in L/II: y = d = 60, angle 90.

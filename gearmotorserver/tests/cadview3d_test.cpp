@@ -63,6 +63,19 @@ const Golden kGoldens[] = {
      "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,155,0,0,0,180,0||"
      "#GPART#|BOX3_KK2D08|6006|P,1,2,1,2,280,0,-70,0,180,0||"
      "#GPART#|STH3_D08|6007|P,1,1,1,2,477,0,0,0,0,0||"},
+    // TE writer, foot plate: ABG9 TE20 with side R adds FPL TE20 (pos 35, first in the chain). As a
+    // chain part it sits at 4 and moves chainX to 4; then FPL row TE20R replaces its placement:
+    // x = 7 + 170 = 177, y = -30, z = 2, angle2 90, angle3 180 (side R). ABG9 x = chainX = 4,
+    // chainX 174; SYSD 174 (chainX 184); MOT 189 (motorStartX 184, chainX 509); KLK 130 + 184,
+    // I: z = 70; STH 2 + 509. coverYo 5 on MOT, KLK, STH.
+    {"TE20-91R/D08LA4 KK2 I",
+     "#GPART#|FOOT3_TE20|6015|P,1,1,1,2,177,-30,2,0,90,180||"
+     "#GPART#|SHAFT3_TE20|6002|P,1,1,1,2,-20,0,0,0,0,0||"
+     "#GPART#|GEAR3_TE20_9|6014|M,1,1,1,2,4,0,0,0,0,0||"
+     "#GPART#|COVER3_SD20|6004|P,1,1,1,2,174,0,0,0,0,0||"
+     "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,189,5,0,0,0,0||"
+     "#GPART#|BOX3_KK2D08|6006|P,1,1,1,2,314,5,70,0,0,0||"
+     "#GPART#|STH3_D08|6007|P,1,1,1,2,511,5,0,0,0,0||"},
     // TA writer: first output columns x, x1, yo (firstOutputX 200, outputYo 3). FLA in the gear
     // group: x = 15 + 200, angle2 and angle3 180. ABG2 x = 0, chainX 200, gearY 3. ZWH is a chain
     // part at 7 + 200 = 207 (y = gearY) but does not move chainX: MOT x = 5 + 200 = 205,

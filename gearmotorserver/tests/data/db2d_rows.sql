@@ -85,3 +85,12 @@ INSERT INTO GPart VALUES
   ('ZD', 'ZD40', 5, 1, 0, 0, NULL, 'INTERMEDIATE_ZD40', '2010', 0),
   ('SYSD', 'SD04', 8, 0, 0, 0, NULL, 'COVER_SD04', '2011', 0),
   ('ABG3', 'TE04', 150, 0, 0, 0, NULL, 'GEAR_TE04', '2012', 0);
+-- TU03 with the FSH/FSV flange pair, drawn end-on in view R. The main part's key carries motor
+-- size and letter.
+INSERT INTO ZWV VALUES ('R', 'TU', 'R', 40, 0);
+INSERT INTO FLA VALUES ('R', 'FSH', 'R', 31, 0), ('R', 'FSV', 'R', 32, 0);
+INSERT INTO GPart VALUES
+  ('ABG3', 'Q06/TU03V', 240, 0, 55, 0, NULL, 'GEAR_TU03', '4004', 0),
+  ('ZWV', 'TU03', 0, -30, 0, 0, NULL, 'SHAFT_TU03', '4005', 0),
+  ('FLA', 'TU03', 0, 10, 0, 0, NULL, 'FLANGE_TU03', '4006', 0),
+  ('FLA', 'TU03/3', 0, 12, 0, 0, NULL, 'FLANGE_TU03_3', '4007', 0);

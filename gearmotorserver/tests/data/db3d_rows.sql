@@ -45,3 +45,9 @@ INSERT INTO GPart VALUES
   ('DMST', 'TU04', 0, 6, 0, 0, 0, NULL, 'ARM3_TU04', '8103');
 INSERT INTO Reihenfolge VALUES ('ABG5', 50), ('DMST', 65);
 INSERT INTO DMST VALUES ('TU04HO', 3, 4, 5);
+-- TE foot plate: output digit 9, side letter R.
+INSERT INTO GPart VALUES
+  ('ABG9', 'TE20', 170, 0, 0, 0, 0, NULL, 'GEAR3_TE20_9', '6014'),
+  ('FPL', 'TE20', 0, 4, 0, 0, 0, NULL, 'FOOT3_TE20', '6015');
+INSERT INTO Reihenfolge VALUES ('ABG9', 50), ('FPL', 35);
+INSERT INTO FPL VALUES ('TE20R', 0, 7, -30, 2);
