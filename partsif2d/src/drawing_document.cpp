@@ -100,7 +100,7 @@ void freeList(DrawingNode* head) {
 char* dupText(std::string_view text) {
     auto* s = static_cast<char*>(std::malloc(text.size() + 1));
     if (!s) return nullptr;
-    std::memcpy(s, text.data(), text.size());
+    if (!text.empty()) std::memcpy(s, text.data(), text.size());
     s[text.size()] = 0;
     return s;
 }

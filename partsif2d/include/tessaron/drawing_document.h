@@ -196,4 +196,7 @@ TESSARON_API void ResetKindOfGeo();
 TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
 // Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
 TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);
+// Reads a slide: type 2 binary AutoCAD slide, 1 text vector format.
+// 0 read, 1 not a slide or unknown type, 2 cannot open, 3 out of memory (text format).
+TESSARON_API int32_t DxfReadSlideFile(DrawingDocument* doc, const char* path, int32_t type);
 }
