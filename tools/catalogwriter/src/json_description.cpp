@@ -122,7 +122,8 @@ Standard standard(const json& j) {
             r.type = str(i, "type");
             r.name = str(i, "name");
             r.data = i.contains("dataHex") ? hexBytes(str(i, "dataHex")) : str(i, "data");
-            for (const auto& [k, v] : i.value("attributes", json::object()).items()) r.attributes.emplace_back(k, v.get<std::string>());
+            const json attributes = i.value("attributes", json::object());
+            for (const auto& [k, v] : attributes.items()) r.attributes.emplace_back(k, v.get<std::string>());
             icons.push_back(std::move(r));
         }
         s.iconBlock = buildIconFile(icons);
