@@ -3,11 +3,40 @@
 #include <charconv>
 #include <fstream>
 
+#include "meru/trace.h"
+#include "meru/ui.h"
+
 namespace meru::viewer {
 namespace {
 
-HeadlessUi& defaultUi() {
-    static HeadlessUi ui(false);
+// Without an installed UI: messages go to the platform's message sink (stderr unless the host
+// installed one), status texts to the trace, and every question is cancelled.
+class PlatformUi : public IViewerUi {
+public:
+    void messageBox(std::string_view text) override { meru::ui::messageBox(text, kProgramName); }
+    void statusText(std::string_view text) override { meru::trace::printf("status: %.*s\n", int(text.size()), text.data()); }
+    void errorText(std::string_view text, std::string_view caption) override {
+        meru::ui::messageBox(text, caption, meru::ui::Kind::Error);
+    }
+    bool importantNote(std::string_view text) override {
+        meru::ui::messageBox(text, kProgramName, meru::ui::Kind::Warning);
+        return true;
+    }
+    std::optional<std::string> askValue(const ValueDialog& d) override {
+        meru::trace::printf("dialog %d cancelled: no user interface\n", static_cast<int>(d.id));
+        return std::nullopt;
+    }
+    std::optional<int> askChoice(const ChoiceDialog& d) override {
+        meru::trace::printf("dialog %d cancelled: no user interface\n", static_cast<int>(d.id));
+        return std::nullopt;
+    }
+
+private:
+    static constexpr std::string_view kProgramName = "Tessaron-KIV";
+};
+
+IViewerUi& defaultUi() {
+    static PlatformUi ui;
     return ui;
 }
 IViewerUi* g_ui = nullptr;

@@ -83,3 +83,21 @@ TEST(HeadlessUi, ScopedInstallRestoresTheDefault) {
 }
 
 }  // namespace
+
+#include "meru/ui.h"
+#include "meru/viewer/routines.h"
+
+namespace {
+
+TEST(DefaultUi, MessagesReachThePlatformSinkAndQuestionsAreCancelled) {
+    meru::ui::RecordingSink sink;
+    meru::ui::ScopedSink scoped(sink);
+    meru::viewer::ErrorBox(579, "cmd.txt");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Direct access file faulty: 'cmd.txt'");
+    EXPECT_EQ(sink.messages[0].caption, "Tessaron-KIV");
+    EXPECT_EQ(meru::viewer::viewerUi().askChoice({}), std::nullopt);
+    EXPECT_EQ(meru::viewer::viewerUi().askValue({}), std::nullopt);
+}
+
+}  // namespace

@@ -3,7 +3,8 @@
 // HeadlessUi (below) writes each call to a journal and takes dialog answers from a script.
 //
 // Install the process-wide UI with setViewerUi() (ScopedViewerUi in tests). Without one the core
-// uses a non-strict HeadlessUi whose journal goes nowhere and whose dialogs are cancelled.
+// shows its messages through the platform's message sink (meru/ui.h: stderr unless the host
+// installed a sink), writes status texts to the trace and cancels every question.
 #pragma once
 #include <deque>
 #include <filesystem>
