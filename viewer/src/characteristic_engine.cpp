@@ -14,19 +14,29 @@ namespace meru::viewer {
 namespace {
 
 constexpr size_t kOutputValueLength = 64;
+// Deeper chains of dependencies than this are not resolved (the stack stays bounded).
+constexpr int kMaxResolveDepth = 1000;
 constexpr size_t kOutputNameLength = 6;
 
 std::string cut(std::string_view s, size_t n) { return std::string(s.substr(0, n)); }
 
-// Scoped mark of a characteristic under resolution (dependency cycles end at a marked one).
+// Scoped mark of a characteristic under resolution (dependency cycles end at a marked one) and
+// the depth of the resolution.
 class ResolvingMark {
 public:
-    ResolvingMark(std::vector<uint8_t>& marks, int n) : marks_(marks), n_(n) { marks_[n_] = 1; }
-    ~ResolvingMark() { marks_[n_] = 0; }
+    ResolvingMark(std::vector<uint8_t>& marks, int n, int& depth) : marks_(marks), n_(n), depth_(depth) {
+        marks_[n_] = 1;
+        ++depth_;
+    }
+    ~ResolvingMark() {
+        marks_[n_] = 0;
+        --depth_;
+    }
 
 private:
     std::vector<uint8_t>& marks_;
     int n_;
+    int& depth_;
 };
 
 }  // namespace
@@ -160,7 +170,11 @@ bool CharacteristicEngine::ResolveCharacteristic(int n) {
                             "' depends on itself through its algorithms or rules; it stays undefined.");
         return false;
     }
-    ResolvingMark mark(resolving_, n);
+    if (depth_ >= kMaxResolveDepth) {
+        AppendEngineMessage("Characteristic '" + v.identifier + "' depends on too many others; it stays undefined.");
+        return false;
+    }
+    ResolvingMark mark(resolving_, n, depth_);
     const Characteristic& c = t_.characteristics[static_cast<size_t>(n)];
     if (c.kind == wdb::kKindCalculated) {
         if (TakePreset(n)) return true;

@@ -362,3 +362,30 @@ TEST_F(Engine, ViewOptionsAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, LongDependencyChainsStayBounded) {
+    // C0 = C1 + 1, C1 = C2 + 1, ... 1500 deep: resolution stops at a bounded depth.
+    auto s = base("DEEP");
+    const int n = 1500;
+    for (int i = 0; i < n; ++i) {
+        std::string next = i + 1 < n ? "C" + std::to_string(i + 1) + " + 1" : "1";
+        add(s, calculated("C" + std::to_string(i), 2, {{{"", next, -1, -1}}}), i == 0);
+    }
+    auto shallow = base("SHALLOW");
+    for (int i = 0; i < 50; ++i) {
+        std::string next = i + 1 < 50 ? "C" + std::to_string(i + 1) + " + 1" : "1";
+        add(shallow, calculated("C" + std::to_string(i), 2, {{{"", next, -1, -1}}}), i == 0);
+    }
+    HeadlessUi ui;
+    ScopedViewerUi scoped(ui);
+    writeDatabase(run_->path() / "d.WDB", {s, shallow});
+    EXPECT_EQ(catalogGlue().CatEvaluatePart("DEEP", 1, {}).status, -2);
+    EXPECT_NE(EngineMessages().find("too many"), std::string::npos);
+    CatEvaluation e = catalogGlue().CatEvaluatePart("SHALLOW", 1, {});
+    ASSERT_EQ(e.status, 0);
+    EXPECT_EQ(e.elements[0].value, "50.0000000000");
+}
+
+}  // namespace

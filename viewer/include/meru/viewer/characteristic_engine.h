@@ -98,6 +98,7 @@ private:
     ValueSet values_;
     std::vector<Preset> presets_;
     std::vector<uint8_t> resolving_;
+    int depth_ = 0;
     bool error_ = false;
 };
 
