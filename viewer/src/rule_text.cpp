@@ -90,9 +90,12 @@ std::optional<Interval> ParseInterval(std::string_view t, size_t pos, size_t& en
     size_t slash = upper.find('/');
     if (slash != std::string_view::npos) {
         std::string_view step = trim(upper.substr(slash + 1));
-        if (!step.empty() && (step.front() == 'R' || step.front() == 'r')) iv.series = leadingIntOr0(step.substr(1));
-        else iv.step = leadingNumberOr0(step);
-        if (iv.series == 0 && !step.empty() && (step.front() == 'R' || step.front() == 'r')) iv.series = -1;
+        if (!step.empty() && (step.front() == 'R' || step.front() == 'r')) {
+            iv.series = leadingIntOr0(step.substr(1));
+            if (iv.series == 0) iv.series = -1;  // an unknown series: only 1.00
+        } else {
+            iv.step = leadingNumberOr0(step);
+        }
         upper = upper.substr(0, slash);
     }
     iv.hasUpper = readBound(upper, iv.upper);
