@@ -92,4 +92,25 @@ TEST_F(Facade, ReferenceSystemMovesBySinglePrecisionStack) {
     EXPECT_TRUE(traced("REF_SYS_POSITION_RELATIVE: reference system changed about rotation <90 , 0 , 0> and origin <1 , 2 , 3>"));
 }
 
+TEST_F(Facade, PartPlacementComposesOnTheOldOne) {
+    Part& part = *engine_->CurrentPart();
+    part.place(1, 2, 3, 90, 0, 0, false);
+    EXPECT_FALSE(part.m_transformed);
+    CVec3 p = part.placementMatrix() * CVec3(1, 0, 0);
+    EXPECT_NEAR(p.x, 1, 1e-6);
+    EXPECT_NEAR(p.y, 3, 1e-6);
+    EXPECT_NEAR(p.z, 3, 1e-6);
+    // The new move comes first in the product: translation, then the old placement.
+    part.place(10, 0, 0, 0, 0, 0, true);
+    EXPECT_TRUE(part.m_transformed);
+    p = part.placementMatrix() * CVec3(1, 0, 0);
+    EXPECT_NEAR(p.x, 11, 1e-6);
+    EXPECT_NEAR(p.y, 3, 1e-6);
+    EXPECT_EQ(part.m_placement[12], static_cast<double>(11.0f));
+    CMat4 m;
+    m.identity();
+    part.setPlacement(m);
+    EXPECT_EQ(part.m_placement[12], 0.0);
+}
+
 }  // namespace
