@@ -165,6 +165,12 @@ TEST(DirectAccessFile, LongLinesAreReadIn249CharacterPieces) {
     EXPECT_EQ(r.faultLine, 7);
 }
 
+TEST(DirectAccessFile, CtrlZEndsTheFileAsInOldDosFiles) {
+    DirectAccessData d;
+    ASSERT_TRUE(ReadDirectAccess("#SYNC#\r\nS\r\n1\r\nP\r\n#FM#\r\n1\r\na=1\r\n\x1A\r\njunk\r\n", false, d).ok);
+    EXPECT_EQ(d.m_astrPresets, Lines{"a=1"});
+}
+
 TEST(DirectAccessFile, NulEndsALineOrTheFile) {
     std::string text("#DXF#\n/a\0junk\nb1\n\0b2\nb3\n", 25);
     DirectAccessData d;

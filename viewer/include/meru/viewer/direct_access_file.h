@@ -10,7 +10,8 @@
 //   "#DXF#" "#DXF_3D#" "#STEP#" "#KVX#" "#CADBAS_MF#"   a file to import, then BOM texts
 //
 // Lines are read in pieces of at most 249 characters (a longer line goes on as the next line),
-// CR LF and LF both end a line, and a line that begins with NUL ends the file.
+// CR LF and LF both end a line, and a line that begins with NUL ends the file, as does a
+// Ctrl+Z byte (the end mark of old DOS text files).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -69,7 +70,7 @@ struct DirectAccessData {
 class CommandFileLines {
 public:
     static constexpr std::size_t kPiece = 249;
-    explicit CommandFileLines(std::string_view text) : text_(text) {}
+    explicit CommandFileLines(std::string_view text) : text_(text.substr(0, text.find('\x1A'))) {}
     // The next line without its line end; false at the end of the text or at a line that
     // begins with NUL. A NUL inside a line ends the line's text.
     bool next(std::string& line);
