@@ -141,9 +141,10 @@ int32_t GRPBGN(int32_t* group) {
         if (ep::pending()) return 1;
         if (!group) return failed(kName, 114);
         if (*group != 0) {
+            int recording = TsKrnlMessagesRecording();
             TsKrnlMessagesOn(0);
             int32_t k = TsKrnlGetEtyp(tf::Constr, *group);
-            TsKrnlMessagesOn(1);
+            TsKrnlMessagesOn(recording);
             if (k != tk::GRP) {
                 TsKrnlReport(tl::Warning, 138, kName, *group);
                 *group = 0;

@@ -173,6 +173,8 @@ int TsKrnlMessagesOn(int flag) {
 
 void TsKrnlSetMessageLevel(int level) { g_level = level; }
 
+int TsKrnlMessagesRecording() { return g_recording ? 1 : 0; }
+
 void TsKrnlJoinMessages() {
     int total = g_lists[0].count + g_lists[1].count + g_lists[2].count;
     if (total <= 0 || g_level > 2) return;

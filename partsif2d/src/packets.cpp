@@ -1,4 +1,5 @@
 // Storing, replacing and reading point packets.
+#include <cstdint>
 #include <vector>
 
 #include "tessaron/internal/messages.h"
@@ -41,6 +42,10 @@ int TsKrnlDefPntCnt(int32_t id, int32_t kind) {
 int TsKrnlPutPktent(int32_t* id, uint32_t flags, int32_t kind, int count, const TsPoint* pts, int32_t marker) {
     if (!id || !pts) return -1;
     *id = 0;
+    if (count < 1 || count > INT32_MAX / 24) {  // a packet's length must fit its 32-bit field
+        TsKrnlReport(tl::Fatal, 35, "TsKrnlPutPktent", count);
+        return 1;
+    }
     if (!((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC)) {
         TsKrnlReport(tl::Error, 2, "TsKrnlPutPktent", kind);
         return 1;

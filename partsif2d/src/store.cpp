@@ -114,7 +114,7 @@ bool buildOutputList() {
 Slot* TsStoreSlot(int32_t id) { return slotOf(id); }
 
 int TsKrnlAddEnt(int32_t* id, const TsEntry* entry, int32_t dataLen, const void* data) {
-    if (!id || !entry) return 1;
+    if (!id || !entry || dataLen < 0) return 1;
     if (!g_store.table) return -10;
     if (g_store.count >= g_store.capacity) {
         int newCap = g_store.capacity + kTableGrow;

@@ -137,6 +137,13 @@ TEST_F(Compounds, EntryPointTable) {
              TsKrnlGlobalAtt(7, nullptr, &level);
              EXPECT_EQ(level, 1.0);
          }, {}},
+        {"an attribute index outside 0 to 7", [] {
+             TsAttr before, after;
+             TsKrnlGetCurAttr(&before);
+             EXPECT_EQ(TsKrnlSet_ATTR(8, 5, 0.0), 1);
+             TsKrnlGetCurAttr(&after);
+             EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+         }, {41}},
         {"LCSGEN from three points on one line", [] {
              int32_t a = pnt(0, 0), b = pnt(1, 0), c = pnt(2, 0);
              EXPECT_EQ(LCSGEN(&a, &b, &c), 0);

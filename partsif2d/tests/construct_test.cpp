@@ -67,6 +67,26 @@ TEST(Arcs, RadiusAndAnglesAcrossZero) {
     EXPECT_EQ(b, 360);
 }
 
+TEST(Arcs, ArcThroughThreeSamplePoints) {
+    TsPoint flat[4] = {{0, 0, 0}, {1, 1e-12, 0}, {2, 0, 0}};
+    double r;
+    EXPECT_EQ(TsKrnlArc3Pnt(flat, 0.01, &r), 2);
+    TsPoint nearlyFlat[4] = {{0, 0, 0}, {1, 1e-4, 0}, {2, 0, 0}};
+    EXPECT_EQ(TsKrnlArc3Pnt(nearlyFlat, 0.01, &r), 2);  // below a tenth of the tolerance
+    TsPoint curved[4] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+    ASSERT_EQ(TsKrnlArc3Pnt(curved, 0.01, &r), 0);
+    EXPECT_NEAR(r, 1, 1e-12);
+    expectNear(curved[0], {0, 0, 0}, 1e-12);
+    expectNear(curved[2], {-1, 0, 0}, 1e-12);
+    TsPoint local[2];
+    double angles[2] = {0, 1.5707963267948966};
+    ASSERT_EQ(TsKrnlConPtCalcEll(2, 1, 2, angles, local), 0);
+    expectNear(local[0], {2, 0, 0}, 1e-12);
+    expectNear(local[1], {0, 1, 0}, 1e-12);
+    double zero = 0;
+    EXPECT_EQ(TsKrnlConPtCalcPar(1, 1, &zero, local), -1);
+}
+
 TEST(Arcs, TwoCirclesInALocalFrame) {
     struct Case {
         double r1, r2, d;

@@ -62,6 +62,15 @@ TEST_F(Info, EntryPointTable) {
              EXPECT_EQ(info.values, (std::vector<double>{1, 2}));
              EXPECT_EQ(INFAD1(&i2, &n, &len, "X", 1), 0);
          }, {119}},
+        {"FIXENT leaves BOM points as construction entities while the flag is 0", [] {
+             int32_t bom = infge1(0), l = lin(0, 0, 1, 0), two = 2;
+             int32_t ids[2] = {bom, l};
+             TsKrnlSetBomPointFlag(0);
+             EXPECT_EQ(FIXENT(&two, ids), 0);
+             TsKrnlSetBomPointFlag(1);
+             EXPECT_EQ(TsKrnlGetEtyp(tf::Constr, bom), tk::INF);
+             EXPECT_EQ(TsKrnlGetEtyp(tf::Drawn, l), tk::LIN);
+         }, {}},
         {"INFGE3 on a point", [] {
              int32_t p = pnt(0, 0), n = 1, sv = 0, mode = 0;
              EXPECT_EQ(INFGE3(&p, &n, &sv, &mode), 0);

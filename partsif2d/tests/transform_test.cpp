@@ -7,6 +7,8 @@ namespace {
 
 using Transforms = Session;
 
+TsPoint tg_sub(const TsPoint& a, const TsPoint& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
 void setSystem(double angle, TsPoint origin) {
     TsPlacement p = TsKrnlIdentity();
     double z = 0;
@@ -78,6 +80,18 @@ TEST_F(Transforms, TransformationTable) {
              ASSERT_GT(copy, 0);
              auto a = points(arc, 4), c = points(copy, 4);
              for (int i = 0; i < 4; ++i) expectNear(a[i], c[i], 1e-12);
+         }, {}},
+        {"MIRENT of an arc in a plane across its own reverses its normal", [] {
+             int32_t g = 0;
+             GRPBGN(&g);
+             pnt(0, 0);
+             pnt(1, 0);
+             pnt(0, 0, 1);
+             GRPEND(&g);
+             int32_t arc = put(tk::ARC, arcPk(3, 3, 2, 10, 100)), mode = 0;
+             auto c = points(MIRENT(&arc, &g, &mode), 4);
+             expectNear(c[0], {3, -3, 0}, 1e-12);
+             expectNear(tg_sub(c[3], c[0]), {0, 0, -1}, 1e-12);
          }, {}},
         {"MIRENT with a mirror record that cannot be made copies nothing", [] {
              int32_t g = 0;

@@ -23,6 +23,8 @@ void TsKrnlMessageCounts(int* errors, int* warnings, int* messages);
 // Takes the first untaken line of list `level` (0 messages, 1 warnings, 2/3 errors).
 int TsKrnlNextMessage(int level, char* buffer, int size);
 int TsKrnlMessagesOn(int flag);
+// 1 while reports are recorded.
+int TsKrnlMessagesRecording();
 // Joins the lists from errors down to the message level into the message text.
 void TsKrnlJoinMessages();
 void TsKrnlFreeMessages();
