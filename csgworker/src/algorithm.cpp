@@ -200,11 +200,11 @@ void CCSGAlgorithm::BuildAndFillCells() {
     Step(18);
     for (CCSGTriangle* t : m_ResultSet) {
         poller_.tick(512);
-        grid_.AssignToCells(*t, kResultTriangle);
+        grid_.AssignToCells(*t);
     }
     grid_.UpdateStates();
-    for (CCSGTriangle* t : ClassifyCpyOpA) grid_.AssignToCells(*t, kASurface);
-    for (CCSGTriangle* t : ClassifyCpyOpB) grid_.AssignToCells(*t, kBSurface);
+    grid_.AssignSurface(kASurface, ClassifyCpyOpA);
+    grid_.AssignSurface(kBSurface, ClassifyCpyOpB);
     Step(20);
     grid_.BuildComponents(poller_);
     Step(22);

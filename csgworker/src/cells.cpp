@@ -10,14 +10,6 @@ void CCSGCell::UpdateState() {
     state = a && b ? 3 : a ? 1 : b ? 2 : 0;
 }
 
-void CCSGCell::CollectTriangles(int kind, unsigned stamp, std::vector<CCSGTriangle*>& out) const {
-    for (CCSGTriangle* t : kind == kASurface ? aSurface : bSurface) {
-        if (t->rayStamp == stamp) continue;
-        t->rayStamp = stamp;
-        out.push_back(t);
-    }
-}
-
 void CellGrid::BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax) {
     double size[3], widest = 0;
     for (int a = 0; a < 3; ++a) {
@@ -31,6 +23,7 @@ void CellGrid::BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax) {
     min_ = boxMin - size_ * 2.0;
     max_ = boxMax + size_ * 2.0;
     cells_.assign(static_cast<size_t>(N) * N * N, CCSGCell{});
+    for (SurfaceLists& s : surface_) s = SurfaceLists{};
     owned_.clear();
     kept_.clear();
 }
@@ -52,7 +45,7 @@ int CellGrid::Neighbour(int cell, int direction) {
     return Index(i + s[0], j + s[1], k + s[2]);
 }
 
-void CellGrid::AssignToCells(CCSGTriangle& t, int kind) {
+void CellGrid::AssignToCells(CCSGTriangle& t) {
     t.ComputeBox();
     auto lo = CellOf(t.boxMin), hi = CellOf(t.boxMax);
     for (int i = lo[0]; i <= hi[0]; ++i)
@@ -60,12 +53,40 @@ void CellGrid::AssignToCells(CCSGTriangle& t, int kind) {
             for (int k = lo[2]; k <= hi[2]; ++k) {
                 int index = Index(i, j, k);
                 CCSGCell& c = cells_[static_cast<size_t>(index)];
-                if (kind == kResultTriangle)
-                    (t.operand == 1 ? c.aResult : c.bResult).push_back(&t);
-                else
-                    (kind == kASurface ? c.aSurface : c.bSurface).push_back(&t);
+                (t.operand == 1 ? c.aResult : c.bResult).push_back(&t);
                 t.cells.push_back(index);
             }
+}
+
+void CellGrid::AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    const size_t cellCount = static_cast<size_t>(N) * N * N;
+    s = SurfaceLists{};
+    s.triangles = triangles;
+    s.targets.reserve(triangles.size());
+    std::vector<std::array<int, 6>> ranges;
+    ranges.reserve(triangles.size());
+    std::vector<int> count(cellCount + 1, 0);
+    for (CCSGTriangle* t : triangles) {
+        t->ComputeBox();
+        s.targets.push_back({{t->V[0], t->V[1], t->V[2]}, t->n, DropAxis(t->n)});
+        auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
+        ranges.push_back({lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]});
+        for (int i = lo[0]; i <= hi[0]; ++i)
+            for (int j = lo[1]; j <= hi[1]; ++j)
+                for (int k = lo[2]; k <= hi[2]; ++k) ++count[static_cast<size_t>(Index(i, j, k)) + 1];
+    }
+    for (size_t c = 0; c < cellCount; ++c) count[c + 1] += count[c];
+    s.start = count;
+    s.entries.resize(static_cast<size_t>(count[cellCount]));
+    for (size_t n = 0; n < triangles.size(); ++n) {
+        const auto& r = ranges[n];
+        for (int i = r[0]; i <= r[3]; ++i)
+            for (int j = r[1]; j <= r[4]; ++j)
+                for (int k = r[2]; k <= r[5]; ++k)
+                    s.entries[static_cast<size_t>(count[static_cast<size_t>(Index(i, j, k))]++)] = static_cast<int>(n);
+    }
+    s.stamp.assign(triangles.size(), 0);
 }
 
 void CellGrid::UpdateStates() {
@@ -135,8 +156,8 @@ void CellGrid::CollectComponentTriangles(CCSGComponent& component, Poller& polle
               [](const CCSGTriangle* a, const CCSGTriangle* b) { return a->serial < b->serial; });
 }
 
-void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, unsigned stamp,
-                               std::vector<CCSGTriangle*>& out) const {
+template <class F>
+void CellGrid::ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) const {
     CCSGPoint d = dir.Normalized();
     double h = 0.9 * std::min({size_.x, size_.y, size_.z});
     int last = -1;
@@ -150,8 +171,36 @@ void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoin
         // A straight walk never comes back to a cell it has left.
         if (index == last) continue;
         last = index;
-        cells_[static_cast<size_t>(index)].CollectTriangles(kind, stamp, out);
+        f(index);
     }
+}
+
+template <class F>
+void CellGrid::ForSurfaceAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, F&& f) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    if (s.triangles.empty()) return;
+    unsigned stamp = ++s.current;
+    ForCellsAlongRay(origin, dir, [&](int cell) {
+        for (int e = s.start[static_cast<size_t>(cell)]; e < s.start[static_cast<size_t>(cell) + 1]; ++e) {
+            auto n = static_cast<size_t>(s.entries[static_cast<size_t>(e)]);
+            if (s.stamp[n] == stamp) continue;
+            s.stamp[n] = stamp;
+            f(n);
+        }
+    });
+}
+
+void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir,
+                               std::vector<CCSGTriangle*>& out) {
+    const SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    ForSurfaceAlongRay(kind, origin, dir, [&](size_t n) { out.push_back(s.triangles[n]); });
+}
+
+int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir) {
+    const SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    int hits = 0;
+    ForSurfaceAlongRay(kind, origin, dir, [&](size_t n) { hits += RayCrosses(s.targets[n], origin, dir) ? 1 : 0; });
+    return hits;
 }
 
 }  // namespace meru::csgworker

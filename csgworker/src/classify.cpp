@@ -32,10 +32,7 @@ int CCSGAlgorithm::Classify(CCSGTriangle& t, int rays, int agree) {
     int inside = 0, outside = 0;
     for (int r = 0; r < rays; ++r) {
         CCSGPoint dir = RandomDirection();
-        candidates_.clear();
-        grid_.CollectAlongRay(surface, t.centroid, dir, ++rayStamp_, candidates_);
-        int hits = 0;
-        for (const CCSGTriangle* c : candidates_) hits += c->RayHits(t.centroid, dir) ? 1 : 0;
+        int hits = grid_.CountRayHits(surface, t.centroid, dir);
         (hits % 2 ? inside : outside)++;
     }
     if (std::abs(inside - outside) < agree) return kUndecided;

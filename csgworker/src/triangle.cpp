@@ -1,5 +1,7 @@
 #include "meru/csgworker/triangle.h"
 
+#include "meru/csgworker/raytarget.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -183,23 +185,8 @@ int CCSGTriangle::Split(SplitPieces& out) const {
 }
 
 bool CCSGTriangle::RayHits(const CCSGPoint& origin, const CCSGPoint& dir) const {
-    double dn = dir.Dot(n);
-    if (std::fabs(dn) < kParallel) return false;
-    double t = -((origin - V[0]).Dot(n)) / dn;
-    if (t < 0) return false;
-    CCSGPoint x = origin + dir * t;
-    CCSGPoint nn = n.Normalized();
-    double ax = std::fabs(nn.x), ay = std::fabs(nn.y), az = std::fabs(nn.z);
-    int drop = ax >= ay && ax >= az ? 0 : ay >= az ? 1 : 2;
-    int i0 = drop == 0 ? 1 : 0;
-    int i1 = drop == 2 ? 1 : 2;
-    Point2 X{x[i0], x[i1]}, P0{V[0][i0], V[0][i1]}, P1{V[1][i0], V[1][i1]}, P2{V[2][i0], V[2][i1]};
-    Point2 e1 = sub2(P1, P0), e2 = sub2(P2, P0), w = sub2(X, P0);
-    double det = cross2(e1, e2);
-    if (std::fabs(det) < kParallel) return false;
-    double s = cross2(w, e2) / det;
-    double tt = cross2(e1, w) / det;
-    return s >= 1e-10 && tt >= 1e-10 && s + tt <= 0.9999999999;
+    RayTarget target{{V[0], V[1], V[2]}, n, DropAxis(n)};
+    return RayCrosses(target, origin, dir);
 }
 
 void CCSGTriangle::Flip() {

@@ -28,16 +28,16 @@ TEST(CellGrid, ZeroExtentAxisGetsAUsableCell) {
     grid.BuildCells({0, 0, 5}, {36, 72, 5});  // everything in the plane z = 5
     EXPECT_EQ(grid.cellSize().z, 2);
     CCSGTriangle t = tri({1, 1, 5}, {30, 1, 5}, {1, 60, 5}, 2);
-    grid.AssignToCells(t, kBSurface);
+    grid.AssignSurface(kBSurface, {&t});
     std::vector<CCSGTriangle*> found;
-    grid.CollectAlongRay(kBSurface, {10, 10, 5}, {0.1, 0.2, 1}, 1, found);  // the walk ends
+    grid.CollectAlongRay(kBSurface, {10, 10, 5}, {0.1, 0.2, 1}, found);  // the walk ends
     EXPECT_EQ(found.size(), 1u);
 
     CellGrid point;
     point.BuildCells({3, 3, 3}, {3, 3, 3});
     EXPECT_EQ(point.cellSize(), (CCSGPoint{1, 1, 1}));
     found.clear();
-    point.CollectAlongRay(kBSurface, {3, 3, 3}, {1, 1, 1}, 2, found);
+    point.CollectAlongRay(kBSurface, {3, 3, 3}, {1, 1, 1}, found);
     EXPECT_TRUE(found.empty());
 }
 
@@ -49,7 +49,7 @@ TEST(CellGrid, ComponentsStopAtCellsOfBothOperands) {
     CCSGTriangle b1 = tri({7.2, 6.2, 4.2}, {10.5, 6.2, 4.2}, {7.2, 8.5, 4.9}, 2);  // x 9-12, y 8-10: meets a1 in (9, 8, 6)
     CCSGTriangle a2 = tri({20.2, 20.2, 20.2}, {20.8, 20.2, 20.2}, {20.2, 20.8, 20.2}, 1);  // one lone cell
     CCSGTriangle a3 = tri({4.6, 4.6, 4.6}, {5.4, 4.6, 4.6}, {4.6, 5.4, 4.6}, 1);  // inside a1's cells
-    for (CCSGTriangle* t : {&a1, &b1, &a2, &a3}) grid.AssignToCells(*t, kResultTriangle);
+    for (CCSGTriangle* t : {&a1, &b1, &a2, &a3}) grid.AssignToCells(*t);
     grid.UpdateStates();
     Poller poller(nullptr);
     grid.BuildComponents(poller);
@@ -81,15 +81,18 @@ TEST(CellGrid, RayCollectsTheTrianglesOfItsCells) {
     grid.BuildCells({0, 0, 0}, {36, 36, 36});
     CCSGTriangle wall = tri({30, 0, 0}, {30, 36, 0}, {30, 0, 36}, 1);
     CCSGTriangle other = tri({30, 0, 0}, {30, 36, 0}, {30, 0, 36}, 2);
-    grid.AssignToCells(wall, kASurface);
-    grid.AssignToCells(other, kBSurface);
+    CCSGTriangle far = tri({0, 30, 30}, {1, 30, 30}, {0, 31, 30}, 1);
+    grid.AssignSurface(kASurface, {&wall, &far});
+    grid.AssignSurface(kBSurface, {&other});
     std::vector<CCSGTriangle*> found;
-    grid.CollectAlongRay(kASurface, {10, 5, 5}, {1, 0.01, 0.02}, 1, found);
-    ASSERT_EQ(found.size(), 1u);
+    grid.CollectAlongRay(kASurface, {10, 5, 5}, {1, 0.01, 0.02}, found);
+    ASSERT_EQ(found.size(), 1u) << "each triangle once, only from the cells passed";
     EXPECT_EQ(found[0], &wall);
+    EXPECT_EQ(grid.CountRayHits(kASurface, {10, 5, 5}, {1, 0.01, 0.02}), 1);
     found.clear();
-    grid.CollectAlongRay(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}, 2, found);
+    grid.CollectAlongRay(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}, found);
     EXPECT_TRUE(found.empty());
+    EXPECT_EQ(grid.CountRayHits(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}), 0);
 }
 
 }  // namespace

@@ -70,14 +70,12 @@ private:
     std::deque<CCSGTriangle> store_;  // every working triangle; lives as long as the run
     int nextSerial_ = 0;
     int operation_ = 0;
-    unsigned rayStamp_ = 0;
 
     std::vector<CCSGTriangle*> CpyOpA, CpyOpB, ClassifyCpyOpA, ClassifyCpyOpB;
     std::vector<std::pair<CCSGTriangle*, CCSGTriangle*>> m_Pairs1;
     std::vector<CCSGTriangle*> m_ResultSet;  // ascending serial
     std::vector<CCSGTriangle*> m_ATris, m_BTris;
     std::vector<CCSGTriangle*> m_FinalSet;
-    std::vector<CCSGTriangle*> candidates_;
     CellGrid grid_;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "meru/csgworker/poller.h"
+#include "meru/csgworker/raytarget.h"
 #include "meru/csgworker/triangle.h"
 
 namespace meru::csgworker {
@@ -15,12 +16,9 @@ enum CellKind : int { kResultTriangle = 0, kASurface = 1, kBSurface = 2 };
 struct CCSGCell {
     int state = 0;  // 0 none, 1 A result triangles only, 2 B only, 3 both
     int component = -1;
-    std::vector<CCSGTriangle*> aResult, bResult, aSurface, bSurface;
+    std::vector<CCSGTriangle*> aResult, bResult;  // the cells' surface lists are kept by CellGrid
 
     void UpdateState();
-    // Adds the A surface triangles (kind 1) or B surface triangles (otherwise) whose stamp is not
-    // yet `stamp`, and stamps them.
-    void CollectTriangles(int kind, unsigned stamp, std::vector<CCSGTriangle*>& out) const;
 };
 
 struct CCSGComponent {
@@ -43,13 +41,18 @@ public:
     // Neighbour in direction 0..5 (-x, +x, +y, -y, -z, +z); -1 for cells of the outer layer.
     static int Neighbour(int cell, int direction);
 
-    void AssignToCells(CCSGTriangle& t, int kind);
+    // Enters a result triangle in the cells its box touches.
+    void AssignToCells(CCSGTriangle& t);
+    // Enters the untouched surface copies of one operand (kind 1 A, 2 B), in list order.
+    void AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles);
     void UpdateStates();
     void BuildComponents(Poller& poller);
     void CollectComponentTriangles(CCSGComponent& component, Poller& poller);
     // Adds the surface triangles of the kind listed in the cells that the sampled ray passes.
-    void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, unsigned stamp,
-                         std::vector<CCSGTriangle*>& out) const;
+    void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir,
+                         std::vector<CCSGTriangle*>& out);
+    // The number of those triangles that the ray crosses (each counted once).
+    int CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir);
 
     const CCSGCell& cell(int index) const { return cells_[static_cast<size_t>(index)]; }
     CCSGCell& cell(int index) { return cells_[static_cast<size_t>(index)]; }
@@ -60,7 +63,23 @@ public:
     const std::vector<CCSGComponent*>& components() const { return kept_; }
 
 private:
+    // The surface triangles of one operand, listed per cell (cell c holds entries
+    // start[c] .. start[c + 1] - 1), with the data of the ray test kept together.
+    struct SurfaceLists {
+        std::vector<CCSGTriangle*> triangles;
+        std::vector<RayTarget> targets;
+        std::vector<int> start, entries;
+        std::vector<unsigned> stamp;
+        unsigned current = 0;
+    };
     std::unique_ptr<CCSGComponent> FloodFill(int id, int start, Poller& poller);
+    template <class F>
+    void ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) const;
+    // Calls f(index) for every surface triangle of the kind listed in the ray's cells, once each.
+    template <class F>
+    void ForSurfaceAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, F&& f);
+
+    SurfaceLists surface_[2];
 
     std::vector<CCSGCell> cells_;
     CCSGPoint size_, min_, max_;
