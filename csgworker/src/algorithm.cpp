@@ -84,7 +84,13 @@ void CCSGAlgorithm::RunSteps(int operation) {
 }
 
 CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
-    CCSGTriangle& kept = store_.emplace_back(t);
+    constexpr size_t kBlock = 1024;
+    if (store_.empty() || storeUsed_ == kBlock) {
+        store_.push_back(std::make_unique<CCSGTriangle[]>(kBlock));
+        storeUsed_ = 0;
+    }
+    CCSGTriangle& kept = store_.back()[storeUsed_++];
+    kept = t;
     kept.serial = nextSerial_++;
     return &kept;
 }
@@ -198,10 +204,7 @@ void CCSGAlgorithm::BuildAndFillCells() {
     grid_.BuildCells(lo, hi);
     Step(16);  // neighbours follow from the cell indices
     Step(18);
-    for (CCSGTriangle* t : m_ResultSet) {
-        poller_.tick(512);
-        grid_.AssignToCells(*t);
-    }
+    grid_.AssignAll(m_ResultSet, poller_);
     grid_.UpdateStates();
     grid_.AssignSurface(kASurface, ClassifyCpyOpA);
     grid_.AssignSurface(kBSurface, ClassifyCpyOpB);

@@ -58,6 +58,26 @@ void CellGrid::AssignToCells(CCSGTriangle& t) {
             }
 }
 
+void CellGrid::AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& poller) {
+    std::vector<std::array<int, 2>> count(cells_.size(), {0, 0});
+    for (CCSGTriangle* t : triangles) {
+        t->ComputeBox();
+        auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
+        t->cells.reserve(static_cast<size_t>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1));
+        for (int i = lo[0]; i <= hi[0]; ++i)
+            for (int j = lo[1]; j <= hi[1]; ++j)
+                for (int k = lo[2]; k <= hi[2]; ++k) ++count[static_cast<size_t>(Index(i, j, k))][t->operand == 1 ? 0 : 1];
+    }
+    for (size_t c = 0; c < cells_.size(); ++c) {
+        cells_[c].aResult.reserve(static_cast<size_t>(count[c][0]));
+        cells_[c].bResult.reserve(static_cast<size_t>(count[c][1]));
+    }
+    for (CCSGTriangle* t : triangles) {
+        poller.tick(512);
+        AssignToCells(*t);
+    }
+}
+
 void CellGrid::AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
     const size_t cellCount = static_cast<size_t>(N) * N * N;

@@ -1,6 +1,5 @@
 // One union, intersection or difference of two closed triangle meshes.
 #pragma once
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,7 +66,9 @@ private:
 
     Poller poller_;
     CsgRandom random_;
-    std::deque<CCSGTriangle> store_;  // every working triangle; lives as long as the run
+    // Every working triangle, in blocks (one allocation per block, addresses never move).
+    std::vector<std::unique_ptr<CCSGTriangle[]>> store_;
+    size_t storeUsed_ = 0;
     int nextSerial_ = 0;
     int operation_ = 0;
 

@@ -43,6 +43,8 @@ public:
 
     // Enters a result triangle in the cells its box touches.
     void AssignToCells(CCSGTriangle& t);
+    // The same for every triangle of the list, in list order, with the lists sized beforehand.
+    void AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& poller);
     // Enters the untouched surface copies of one operand (kind 1 A, 2 B), in list order.
     void AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles);
     void UpdateStates();
