@@ -7,6 +7,7 @@
 #include "meru/csgworker/algorithm.h"
 #include "meru/csgworker/worker.h"
 #include "meru/fs.h"
+#include "meru/testing/support.h"
 #include "worker_runner.h"
 
 namespace meru::csgworker {
@@ -167,6 +168,30 @@ TEST(Merucadc, HandleArgumentReadsLikeAtol) {
     const Case cases[] = {{"17", 17}, {"  42", 42}, {"+7", 7}, {"-3", -3}, {"12abc", 12},
                           {"abc", 0}, {"", 0},      {" \t9", 9}};
     for (const Case& c : cases) EXPECT_EQ(ParseHandleArgument(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace meru::csgworker
+
+namespace meru::csgworker {
+namespace {
+
+// An operation file as the kernel's text stream writes it (LF, six digits); the result is kept
+// as a golden file so that any change of the computed mesh shows.
+TEST(Merucadc, FixtureFileGivesTheGoldenResult) {
+    auto dir = folder();
+    ASSERT_TRUE(dir);
+    auto ops = meru::fs::readFile(meru::testing::sourceDir() / "csgworker/tests/data/blocks_union.ops.txt");
+    ASSERT_TRUE(ops);
+    auto run = RunMerucadc(dir->path(), *ops);
+    EXPECT_TRUE(run.status.exitedWith(0));
+    ASSERT_TRUE(run.result);
+    EXPECT_TRUE(meru::testing::matchesGolden(*run.result, "csgworker/tests/data/blocks_union.res.txt"));
+    CCSGPolyhedron mesh;
+    size_t pos = 0;
+    std::string error;
+    ASSERT_TRUE(readPolyhedronText(*run.result, pos, mesh, error));
+    EXPECT_NEAR(shapes::Volume(mesh), 10.5, 1e-12);
 }
 
 }  // namespace
