@@ -15,14 +15,14 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes) : seen_(boxes.size(), 0) {
         return;
     }
     CCSGPoint lo = boxes[0].min, hi = boxes[0].max;
-    double sizeSum = 0;
     for (const Box& b : boxes) {
         lo = {std::min(lo.x, b.min.x), std::min(lo.y, b.min.y), std::min(lo.z, b.min.z)};
         hi = {std::max(hi.x, b.max.x), std::max(hi.y, b.max.y), std::max(hi.z, b.max.z)};
-        sizeSum += std::max({b.max.x - b.min.x, b.max.y - b.min.y, b.max.z - b.min.z});
     }
-    // Cells about as large as a typical box, and not many more cells than boxes.
-    double cellSize = std::max(sizeSum / static_cast<double>(boxes.size()), 1e-300);
+    // The finest grid of near-cubic cells with not many more cells than boxes. (Cells sized by
+    // the boxes themselves fail on long thin triangles, such as the sides of a cylinder.)
+    double widest = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+    double cellSize = std::isfinite(widest) && widest > 0 ? widest / kMaxDim : 1;
     double target = 4.0 * static_cast<double>(boxes.size()) + 64;
     for (;;) {
         double cells = 1;
