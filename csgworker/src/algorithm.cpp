@@ -159,23 +159,52 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
             if (t->partners.empty()) m_ResultSet.push_back(t);
 }
 
+namespace {
+
+// A piece with its box kept beside it, so that the pieces a partner cannot cut are passed over
+// without touching the triangles.
+struct Part {
+    CCSGPoint min, max;
+    CCSGTriangle* t;
+};
+
+bool boxesMeet(const Part& p, const CCSGTriangle& o) {
+    return p.max.x > o.boxMin.x && o.boxMax.x > p.min.x && p.max.y > o.boxMin.y && o.boxMax.y > p.min.y &&
+           p.max.z > o.boxMin.z && o.boxMax.z > p.min.z;
+}
+
+}  // namespace
+
 void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out) {
-    std::vector<CCSGTriangle*> parts{t}, split;
+    std::vector<Part> parts{{t->boxMin, t->boxMax, t}}, split;
     SplitPieces pieces;
     for (CCSGTriangle* partner : t->partners) {
+        poller_.tick(256);
         if (partner->coplanar != 0) continue;
-        split.clear();
-        for (CCSGTriangle* q : parts) {
-            poller_.tick(256);
-            if (!CutByPartner(*q, *partner, pieces)) {
+        // The pair test cuts nothing whose box does not meet the partner's.
+        size_t first = 0;
+        while (first < parts.size() && !boxesMeet(parts[first], *partner)) ++first;
+        if (first == parts.size()) continue;
+        split.assign(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(first));
+        for (size_t i = first; i < parts.size(); ++i) {
+            const Part& q = parts[i];
+            if (!boxesMeet(q, *partner)) {
                 split.push_back(q);
                 continue;
             }
-            for (int c = 0; c < pieces.count; ++c) split.push_back(Keep(pieces.child[static_cast<size_t>(c)]));
+            poller_.tick(256);
+            if (!CutByPartner(*q.t, *partner, pieces)) {
+                split.push_back(q);
+                continue;
+            }
+            for (int c = 0; c < pieces.count; ++c) {
+                CCSGTriangle* child = Keep(pieces.child[static_cast<size_t>(c)]);
+                split.push_back({child->boxMin, child->boxMax, child});
+            }
         }
         parts.swap(split);
     }
-    out.insert(out.end(), parts.begin(), parts.end());
+    for (const Part& p : parts) out.push_back(p.t);
 }
 
 void CCSGAlgorithm::SplitInterferringTriangles() {
