@@ -40,6 +40,7 @@ public:
                            std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
                            std::vector<int>& styledItems) const;
     virtual void DebugPrint() const;
+    void Dump() const { DebugPrint(); }
     virtual bool PlaneParams(CBRepPoint& point, CBRepPoint& normal);
     virtual bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const;
     virtual bool Radius(double& radius) const;

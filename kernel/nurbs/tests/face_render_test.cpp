@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CBRepNURBSTrimmedSurface.h"
+#include "CMRISO13584.h"
 #include "NURBSRenderer.h"
 #include "meru/testing/support.h"
 
@@ -100,6 +101,29 @@ TEST_F(FaceRender, DiscIsCutByItsCircle) {
     EXPECT_EQ(at(0, 0), 255);
     EXPECT_EQ(at(0.75, 0.75), 255);  // inside the circle, outside its inscribed square
     EXPECT_EQ(at(0.95, 0.95), 0);    // inside the square patch, outside the circle
+    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+}
+
+TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
+    CMRISO13584 engine;
+    CBRepNURBSTrimmedSurface disc(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1.2);
+    disc.Draw();
+    const unsigned first = disc.DisplayList();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(disc.OtherDisplayList(), 0u);
+    engine.UseOtherDisplayLists(true);
+    disc.Draw();
+    const unsigned other = disc.OtherDisplayList();
+    EXPECT_NE(other, 0u);
+    EXPECT_NE(other, first);
+    disc.Draw();
+    EXPECT_EQ(disc.OtherDisplayList(), other);  // replayed
+    engine.UseOtherDisplayLists(false);
+    disc.Draw();
+    EXPECT_EQ(disc.DisplayList(), first);
+    EXPECT_EQ(at(0, 0), 255);
+    const CBRepNURBSTrimmedSurface copy(disc);
+    EXPECT_EQ(copy.SerialNumber(), disc.SerialNumber());
     EXPECT_TRUE(g_errors.empty()) << g_errors.front();
 }
 
