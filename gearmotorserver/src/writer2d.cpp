@@ -3,6 +3,7 @@
 #include "request2d.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "action_string.h"
 #include "text.h"
@@ -261,34 +262,36 @@ void Request2D::placeBox(Teil& t) {
     const double yA = yAbtrieb_;
     std::string view = ansicht_;
     if (view == "X") view = getriebeart_ == "TA" ? "V" : "L";
-    // y, x and angle by view and position; NaN leaves the value.
-    constexpr double keep = __builtin_nan("");
+    // y, and in some cells x and angle, by view and position; an empty cell leaves the value.
+    using Opt = std::optional<double>;
+    const Opt no;
     struct Cell {
-        double y, x, angle;
+        double y;
+        Opt x, angle;
     };
-    struct ViewRowCells {
+    struct ViewCells {
         const char* view;
-        Cell cell[4];
+        Cell cell[4];  // positions I, II, III, IV
     };
-    const ViewRowCells table[] = {
-        {"V", {{0, keep, keep}, {d, keep, keep}, {0, keep, keep}, {-d, keep, keep}}},
-        {"O", {{yA - d, keep, keep}, {yA, keep, keep}, {yA + d, keep, keep}, {yA, keep, keep}}},
-        {"U", {{d - yA, keep, keep}, {-yA, keep, keep}, {-d - yA, keep, keep}, {-yA, keep, keep}}},
-        {"H", {{0, keep, keep}, {d, keep, 180}, {0, keep, keep}, {-d, keep, 180}}},
-        {"R", {{0, yA - d, 0}, {d, keep, 270}, {0, yA + d, 180}, {-d, keep, 90}}},
-        {"L", {{0, d - yA, 0}, {d, keep, 90}, {0, -d - yA, 180}, {-d, keep, 270}}},
+    const ViewCells table[] = {
+        {"V", {{0, no, no}, {d, no, no}, {0, no, no}, {-d, no, no}}},
+        {"O", {{yA - d, no, no}, {yA, no, no}, {yA + d, no, no}, {yA, no, no}}},
+        {"U", {{d - yA, no, no}, {-yA, no, no}, {-d - yA, no, no}, {-yA, no, no}}},
+        {"H", {{0, no, no}, {d, no, 180.0}, {0, no, no}, {-d, no, 180.0}}},
+        {"R", {{0, yA - d, 0.0}, {d, no, 270.0}, {0, yA + d, 180.0}, {-d, no, 90.0}}},
+        {"L", {{0, d - yA, 0.0}, {d, no, 90.0}, {0, -d - yA, 180.0}, {-d, no, 270.0}}},
     };
     static constexpr std::string_view kPositions[] = {"I", "II", "III", "IV"};
     int pos = -1;
     for (int k = 0; k < 4; ++k)
         if (klemmkastenlage_ == kPositions[k]) pos = k;
     if (pos < 0) return;
-    for (const ViewRowCells& r : table) {
+    for (const ViewCells& r : table) {
         if (view != r.view) continue;
         const Cell& c = r.cell[pos];
         t.y = c.y;
-        if (c.x == c.x) t.x = c.x;
-        if (c.angle == c.angle) t.drehwinkel = c.angle;
+        if (c.x) t.x = *c.x;
+        if (c.angle) t.drehwinkel = *c.angle;
     }
 }
 
