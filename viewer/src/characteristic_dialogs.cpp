@@ -95,4 +95,15 @@ int IconSelectScrollMaximum(const CappIconList& icons, const std::vector<std::st
     return std::max(0, withIcon - 4);
 }
 
+std::vector<const IconRecord*> IconSelectCells(const CappIconList& icons, const std::vector<std::string>& texts,
+                                               int scrollPosition, int cells) {
+    std::vector<const IconRecord*> out(static_cast<size_t>(std::max(0, cells)), nullptr);
+    for (int i = 0; i < cells; ++i) {
+        int entry = scrollPosition + i;
+        if (entry >= 0 && entry < static_cast<int>(texts.size()))
+            out[static_cast<size_t>(i)] = FindIconExact(icons, texts[static_cast<size_t>(entry)]);
+    }
+    return out;
+}
+
 }  // namespace meru::viewer

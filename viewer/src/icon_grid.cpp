@@ -107,6 +107,44 @@ ProductBlit ProductItemBlit(int side) {
 void CappIconGrid::SetGridSize(int rows, int columns) {
     rows_ = std::max(1, rows);
     columns_ = std::max(1, columns);
+    cells_.assign(static_cast<size_t>(rows_ * columns_), GridCell{});
+}
+
+void CappIconGrid::SetItem(int n, std::string_view data, std::string_view text) {
+    if (n < 0 || n >= cells()) return;
+    if (cells_.size() != static_cast<size_t>(cells())) cells_.resize(static_cast<size_t>(cells()));
+    GridCell& c = cells_[static_cast<size_t>(n)];
+    c = GridCell{};
+    c.data = std::string(data);
+    c.givenText = std::string(text);
+}
+
+void CappIconGrid::ClearItems() { cells_.assign(static_cast<size_t>(cells()), GridCell{}); }
+
+void CappIconGrid::MarkAllForRedraw() {
+    for (auto& c : cells_) c.redraw = true;
+}
+
+const GridCell* CappIconGrid::cell(int n) const {
+    return n >= 0 && static_cast<size_t>(n) < cells_.size() ? &cells_[static_cast<size_t>(n)] : nullptr;
+}
+
+const GridCell* CappIconGrid::PrepareForDrawing(int n, const TextWidth& width, int lineHeight) {
+    if (n < 0 || static_cast<size_t>(n) >= cells_.size()) return nullptr;
+    GridCell& c = cells_[static_cast<size_t>(n)];
+    if (c.prepared && !c.redraw) return &c;
+    c.kind = c.data.empty() && c.givenText.empty() ? ItemKind::Empty : ClassifyItem(c.data, c.givenText, c.text);
+    c.textOffset = 0;
+    if (c.kind == ItemKind::Text) {
+        int inset = side_ - 2 * kTextInset;
+        c.text = WrapText(c.text, inset, width);
+        int lines = 1;
+        for (size_t p = c.text.find("\r\n"); p != std::string::npos; p = c.text.find("\r\n", p + 2)) ++lines;
+        c.textOffset = VerticalTextOffset(lines * lineHeight, inset);
+    }
+    c.prepared = true;
+    c.redraw = false;
+    return &c;
 }
 
 int CappIconGrid::Margin(int screenWidth) const {

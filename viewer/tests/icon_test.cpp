@@ -317,3 +317,47 @@ TEST_F(Dialogs, WhichDialogAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IconGrid, CellsArePreparedLazilyAndAgainAfterAMark) {
+    CappIconGrid g;
+    g.SetGridSize(2, 2);
+    g.Layout({0, 0, 130, 130}, 1024);  // side 62, text inset 56
+    g.SetItem(0, "\xFF\xFF\xFF\xFFTESSARON", "");
+    g.SetItem(1, "", "Hexagon socket head screw");
+    g.SetItem(2, std::string("\x10\x10\x20\x20", 4), "");
+    int measured = 0;
+    TextWidth six = [&](std::string_view s) {
+        ++measured;
+        return static_cast<int>(s.size()) * 6;
+    };
+    EXPECT_EQ(g.PrepareForDrawing(0, six, 10)->kind, ItemKind::Product);
+    const GridCell* text = g.PrepareForDrawing(1, six, 10);
+    EXPECT_EQ(text->kind, ItemKind::Text);
+    EXPECT_EQ(text->text, "Hexagon\r\n socket\r\n head\r\n screw");
+    EXPECT_EQ(text->textOffset, 8);  // (56 - 4 * 10) / 2
+    EXPECT_EQ(g.PrepareForDrawing(2, six, 10)->kind, ItemKind::LineDrawing);
+    EXPECT_EQ(g.PrepareForDrawing(3, six, 10)->kind, ItemKind::Empty);
+    EXPECT_EQ(g.PrepareForDrawing(4, six, 10), nullptr);
+    int before = measured;
+    g.PrepareForDrawing(1, six, 10);
+    EXPECT_EQ(measured, before) << "a prepared cell is not prepared again";
+    g.MarkAllForRedraw();
+    g.PrepareForDrawing(1, six, 10);
+    EXPECT_GT(measured, before);
+}
+
+TEST_F(Dialogs, IconSelectCellsFollowTheScrollPosition) {
+    std::vector<std::string> texts{"A", "x", "C", "D", "E", "F"};
+    auto cells = IconSelectCells(icons_, texts, 0);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0]->name, "A");
+    EXPECT_EQ(cells[1], nullptr) << "an entry without an icon of exactly its text stays empty";
+    cells = IconSelectCells(icons_, texts, 3);
+    EXPECT_EQ(cells[0]->name, "D");
+    EXPECT_EQ(cells[2]->name, "F");
+    EXPECT_EQ(cells[3], nullptr);
+}
+
+}  // namespace

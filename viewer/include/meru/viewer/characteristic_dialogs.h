@@ -31,5 +31,10 @@ int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::stri
 // Dialog 105: the largest scroll position (entries with an FM icon of exactly their text, minus
 // the four cells; the scroll bar is shown only when it is above 0).
 int IconSelectScrollMaximum(const CappIconList& icons, const std::vector<std::string>& texts);
+// Dialog 105: the FM icon (exact name) of each of the four cells, entry scroll position + cell;
+// nullptr where the entry has none or there is no entry. A click into cell i chooses entry
+// scroll position + i.
+std::vector<const IconRecord*> IconSelectCells(const CappIconList& icons, const std::vector<std::string>& texts,
+                                               int scrollPosition, int cells = 4);
 
 }  // namespace meru::viewer

@@ -51,6 +51,17 @@ struct ProductBlit {
 };
 ProductBlit ProductItemBlit(int cellSide);
 
+// One cell of the grid: its item (as given) and, once prepared, what it shows.
+struct GridCell {
+    std::string data;        // item data of the icon, empty for none
+    std::string givenText;   // text shown when there is no data
+    ItemKind kind = ItemKind::Empty;
+    std::string text;        // text items: the wrapped lines
+    int textOffset = 0;      // text items: moved down by this many pixels
+    bool prepared = false;
+    bool redraw = true;
+};
+
 class CappIconGrid {
 public:
     static constexpr int kTextInset = 3;
@@ -70,8 +81,19 @@ public:
     // Cell number row * columns + column, or -1 in a margin or outside.
     int HitTest(int x, int y) const;
 
+    // Gives a cell its item; it is prepared when it is next drawn.
+    void SetItem(int cell, std::string_view data, std::string_view text);
+    void ClearItems();
+    // Marks every cell for redraw (after a scroll): each is prepared again when next drawn.
+    void MarkAllForRedraw();
+    // The cell ready for drawing: classified, text wrapped into the inset cell (lines of
+    // lineHeight pixels) and placed vertically. Out of range: nullptr.
+    const GridCell* PrepareForDrawing(int cell, const TextWidth& width, int lineHeight);
+    const GridCell* cell(int n) const;
+
 private:
     int rows_ = 1, columns_ = 1;
+    std::vector<GridCell> cells_;
     Rect client_;
     int side_ = 0, margin_ = 0;
 };
