@@ -5,7 +5,9 @@
 
 namespace tsdoc {
 
-GroupClass groupClass(int code) {
+namespace {
+
+constexpr GroupClass classOf(int code) {
     if (code == 999 || code < 0) return GroupClass::Text;
     if (code == 1004) return GroupClass::Chunk;
     if (code == 1071) return GroupClass::Int32;
@@ -22,6 +24,21 @@ GroupClass groupClass(int code) {
     case 9: return GroupClass::Int32;
     default: return GroupClass::None;
     }
+}
+
+// The class of every code up to 1999, looked up for each group read and written.
+struct ClassTable {
+    GroupClass of[2000];
+    constexpr ClassTable() : of{} {
+        for (int c = 0; c < 2000; ++c) of[c] = classOf(c);
+    }
+};
+constexpr ClassTable kClasses;
+
+}  // namespace
+
+GroupClass groupClass(int code) {
+    return code >= 0 && code < 2000 ? kClasses.of[code] : classOf(code);
 }
 
 int pointCode(int code, int* axis) {

@@ -94,6 +94,9 @@ const char* groupText(const DxfGroup* list, int code) {
 class Reader {
 public:
     Reader(DrawingDocument* doc, FILE* file, bool binary) : d_(doc), in_(file), binary_(binary) {}
+    ~Reader() { freeGroups(spare_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
     void run();
     int status() const { return status_; }
 
@@ -131,7 +134,24 @@ private:
         size_t next[3];
     };
     std::vector<Track> tracks_;
+    // Groups of earlier objects, kept for the next ones.
+    DxfGroup* spare_ = nullptr;
+    DxfGroup* takeGroup();
+    void recycle(DxfGroup* g);
 };
+
+DxfGroup* Reader::takeGroup() {
+    DxfGroup* g = spare_;
+    if (!g) return newGroup();
+    spare_ = g->next;
+    return g;
+}
+
+void Reader::recycle(DxfGroup* g) {
+    freeGroupValue(g);
+    g->next = spare_;
+    spare_ = g;
+}
 
 DxfPoint Reader::scaled(DxfPoint p) const {
     double s = d_->importScale;
@@ -175,7 +195,7 @@ void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
             double* c = &t->points[k]->value.point.x + axis;
             if (*c == kDxfUnset) {
                 *c = v;
-                std::free(g);
+                recycle(g);
                 return;
             }
             ++k;
@@ -190,15 +210,17 @@ void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
 }
 
 DxfGroup* Reader::readObject() {
-    freeGroups(d_->groups);
-    d_->groups = nullptr;
+    while (DxfGroup* g = d_->groups) {
+        d_->groups = g->next;
+        recycle(g);
+    }
     tracks_.clear();
     if (!(d_->ioFlags & dio::Waiting) && readGroup() != kGroupRead) return nullptr;
     DxfGroup* head = nullptr;
     DxfGroup** tail = &head;
     for (;;) {
         d_->ioFlags &= static_cast<uint16_t>(~dio::Waiting);
-        DxfGroup* g = newGroup();
+        DxfGroup* g = takeGroup();
         if (!g) {
             freeGroupValue(&d_->groupBuffer);
             d_->ioFlags |= dio::Error;
@@ -211,8 +233,7 @@ DxfGroup* Reader::readObject() {
             std::string_view text = g->value.text ? g->value.text : "";
             info_.comment(text);
             meru::trace::printf("\n%.*s\n", static_cast<int>(text.size()), text.data());
-            freeGroupValue(g);
-            std::free(g);
+            recycle(g);
         } else {
             addToObject(tail, g);
         }
@@ -542,7 +563,8 @@ void Reader::run() {
             if (block->name) byName.emplace(block->name, block);
         }
     resolveInserts(d_->entities, byName);
-    for (auto& [name, block] : byName) resolveInserts(block->entities, byName);
+    for (DrawingNode* b = d_->blocks; b; b = b->next)
+        if (b->kind == dk::Block) resolveInserts(static_cast<DxfBlockNode*>(b)->entities, byName);
     viewWindow();
     freeGroups(d_->groups);
     d_->groups = nullptr;
