@@ -212,3 +212,26 @@ TEST_F(ReadText, MalformedInputNeverCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadMapped, AttributeMappingPutsNodesOnTheViewerLayers) {
+    Doc doc;
+    doc->flagWord = 0x18;
+    ASSERT_EQ(DxfReadFile(doc.get(), (dxftest::dataDir() / "ezdxf_r12.dxf").string().c_str()), 0);
+    auto* first = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line, 0);  // CONTOUR, colour 3
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(tsdoc::recordName(first->layer), "TESSARON_SOLID");
+    EXPECT_EQ(first->colour, 7);
+    auto* dashed = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line, 2);  // line type DASHED, colour 1
+    ASSERT_NE(dashed, nullptr);
+    EXPECT_EQ(dashed->lineTypeCode, 1);
+    EXPECT_EQ(dashed->lineTypeIndex, 3);
+    ASSERT_NE(dashed->lineType, nullptr);
+    EXPECT_STREQ(tsdoc::recordName(dashed->lineType), "DASHED");
+    // The file's own layers stay in the table, the mapped ones are added after them.
+    EXPECT_NE(tsdoc::findLayer(doc.get(), "CONTOUR"), nullptr);
+    EXPECT_NE(tsdoc::findLayer(doc.get(), "TESSARON_SOLID"), nullptr);
+}
+
+}  // namespace
