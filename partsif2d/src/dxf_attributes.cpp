@@ -18,8 +18,10 @@ struct Offsets {
 
 // Box of an arc of radius r from a to a + sweep, as offsets from its centre.
 Offsets exactArcBox(double a, double sweep, double r) {
-    while (a < -kPi / 2) a += kTwoPi;
-    while (a >= 3 * kPi / 2) a -= kTwoPi;
+    // Into [-pi/2, 3pi/2); fmod, not repeated steps, so that huge angles cannot hang.
+    a = std::fmod(a + kPi / 2, kTwoPi);
+    if (a < 0) a += kTwoPi;
+    a -= kPi / 2;
     auto onArc = [&](double direction) {
         double t = a - direction;
         if (t > 0) t -= kTwoPi;

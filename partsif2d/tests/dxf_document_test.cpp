@@ -165,3 +165,22 @@ TEST(DrawingDocument, ClearFreesBlocksWithTheirEntities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArcBox, HugeAnglesDoNotHang) {
+    dxftest::Doc doc;
+    auto* arc = tsdoc::append<DxfArcNode>(doc.get(), dk::Arc);
+    arc->radius = 1;
+    for (double a : {1e300, -1e300, 3.2e22, -7e15}) {
+        arc->startAngle = a;
+        arc->endAngle = a + 1;
+        DxfArcBox(doc.get(), arc, true);
+    }
+    arc->startAngle = -1e300;
+    arc->endAngle = 0.5;
+    DxfArcBox(doc.get(), arc, false);
+    SUCCEED();
+}
+
+}  // namespace
