@@ -88,6 +88,10 @@ TEST(ObjectGroupWalks, StepNumberingAndSolidCount) {
     id.identity();
     std::vector<int> items, styled;
     EXPECT_EQ(g.exportSTEP(out, id, 10, items, styled, true), 12);
+    // Hidden entities are skipped unless all are asked for.
+    g.entityAt(0)->SetVisible(false);
+    EXPECT_EQ(g.exportSTEP(out, id, 10, items, styled, false), 11);
+    EXPECT_EQ(g.exportSTEP(out, id, 10, items, styled, true), 12);
 
     ObjectGroup mixed(10002, "set");
     mixed.addEntity(std::make_unique<Typed>(TYPE_POINT, 3));
