@@ -216,6 +216,24 @@ TEST(Boolean, UndecidedTrianglesGetMoreRays) {
     EXPECT_NE(traces[0].find("undecided"), std::string::npos) << traces[0];
 }
 
+// Operands that are no closed meshes at all (random triangles): the run ends normally.
+TEST(Boolean, RandomSoupsFinish) {
+    uint32_t state = 11;
+    auto next = [&] { return (state = state * 1664525u + 1013904223u) / 4294967296.0; };
+    auto soup = [&](int n, double spread) {
+        Mesh m;
+        for (int i = 0; i < n; ++i) {
+            CCSGPoint c{next() * spread, next() * spread, next() * spread};
+            m.triangles.emplace_back(c, c + CCSGPoint{next(), next(), next()}, c + CCSGPoint{next(), next(), next()});
+        }
+        return m;
+    };
+    for (int round = 0; round < 4; ++round) {
+        Mesh a = soup(150, 3 + round), b = soup(150, 3);
+        for (int op : {kUnion, kIntersection, kDifference}) EXPECT_EQ(run(op, a, b).status, 1);
+    }
+}
+
 TEST(Boolean, FlatOperandsFinish) {
     Mesh a, b;
     a.triangles.emplace_back(CCSGPoint{0, 0, 0}, CCSGPoint{4, 0, 0}, CCSGPoint{0, 4, 0});

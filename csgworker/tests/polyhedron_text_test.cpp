@@ -107,3 +107,36 @@ TEST(Polyhedron, RemovesDegenerateTrianglesKeepingOrder) {
 
 }  // namespace
 }  // namespace meru::csgworker
+
+namespace meru::csgworker {
+namespace {
+
+// Damaged operation files: every outcome is a clean yes or no, never a crash.
+TEST(OpsText, DamagedTextsNeverCrash) {
+    std::string good = "3\r\n2\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n\r\n0 0 1\r\n1 0 1\r\n0 1 1\r\n\r\n\r\n"
+                       "1\r\n0.5 0.5 -1\r\n2 0.5 2e0\r\n0.5 2 +1.5\r\n\r\n\r\n";
+    const char noise[] = "0123456789+-.eE \r\n\tx";
+    uint32_t state = 7;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = good;
+        int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits; ++e) {
+            size_t at = next() % text.size();
+            switch (next() % 3) {
+                case 0: text[at] = noise[next() % (sizeof noise - 1)]; break;
+                case 1: text.erase(at, 1 + next() % 5); break;
+                default: text.insert(at, 1, noise[next() % (sizeof noise - 1)]); break;
+            }
+            if (text.empty()) text = "x";
+        }
+        OpsFile ops;
+        std::string error;
+        if (!readOpsText(text, ops, error)) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace meru::csgworker
