@@ -29,8 +29,8 @@ int CCSGAlgorithm::Run(int operation) {
 }
 
 void CCSGAlgorithm::Step(int percent) {
-    poller_.progress(percent);
-    poller_.check();
+    poller_.PostProgress(percent);
+    poller_.CheckAbort();
 }
 
 void CCSGAlgorithm::RunSteps(int operation) {

@@ -72,7 +72,7 @@ void CCSGAlgorithm::ClassifyTriangles() {
     long long k = 0;
     for (CCSGTriangle* t : m_ResultSet) {
         poller_.tick(32);
-        if (k % 50 == 0) poller_.progress(30 + static_cast<int>(50 * k / total));
+        if (k % 50 == 0) poller_.PostProgress(30 + static_cast<int>(50 * k / total));
         ++k;
         if (t->classified) continue;
         int cls = Classify(*t, kRays, kAgree);

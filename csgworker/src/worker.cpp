@@ -44,6 +44,10 @@ int messageChannel(int argc, char** argv) {
     return static_cast<int>(fd);
 }
 
+void PostFinished(int fd) {
+    if (fd >= 0) msgchannel::post(fd, kFinishedMessage, 0, 0);
+}
+
 }  // namespace
 
 long ParseHandleArgument(const char* text) {
@@ -93,7 +97,7 @@ int RunWorker(int argc, char** argv) {
         trace::printf("merucadc: cannot write %s", resPath.c_str());
         return kExitNoResult;
     }
-    if (fd >= 0) msgchannel::post(fd, kFinishedMessage, 0, 0);
+    PostFinished(fd);
     return kExitDone;
 }
 

@@ -22,13 +22,13 @@ public:
     explicit Poller(RunHooks* hooks) : hooks_(hooks) {}
     // interval: a power of two.
     void tick(unsigned interval) {
-        if ((counter_ & (interval - 1)) == interval - 1) check();
+        if ((counter_ & (interval - 1)) == interval - 1) CheckAbort();
         ++counter_;
     }
-    void check() {
+    void CheckAbort() {
         if (hooks_ && !hooks_->keepGoing()) throw RunAborted{};
     }
-    void progress(int percent) {
+    void PostProgress(int percent) {
         if (hooks_) hooks_->progress(percent);
     }
 
