@@ -1,0 +1,176 @@
+// What reaches the kernel: argument preparation watched on a recording engine, and a few
+// forwardings checked on the real kernel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Part.h"
+#include "facade_fixture.h"
+#include "info_bodies.h"
+#include "mriso13584w/entrypoints.h"
+
+namespace {
+
+using isoflat::TextArg;
+using isoflat::TwelveTexts;
+
+// Has every member the bodies may call; records what it was given.
+struct RecordingEngine {
+    std::vector<std::string> texts;
+    std::vector<int> ints;
+    bool chain = false;
+
+    int INFGE1(int point, int number, int unused, int cad) {
+        ints = {point, number, unused, cad};
+        return 41;
+    }
+    int INFGE2_MF(int placement, int number, int cad, int* ids, int count) {
+        ints = {placement, number, cad, ids[0], count};
+        return 42;
+    }
+    int INFAD1(int id, int length, char* text) {
+        ints = {id, length};
+        texts = {std::string(text)};
+        return 0;
+    }
+    int INFAD2(int, int length, char* text) {
+        ints = {length};
+        texts = {std::string(text, static_cast<size_t>(length))};  // the kernel may read the whole size
+        return 0;
+    }
+    int INFAD_PARTINFO(int id, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
+                       const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
+                       const char* t11, const char* t12, int flag) {
+        texts = {t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12};
+        ints = {id, flag};
+        return 3;
+    }
+    void INFAD_PARAM(int id, int a, int b, const char* t1, const char* t2, const char* t3) {
+        ints = {id, a, b};
+        texts = {t1, t2, t3};
+    }
+    void OPEN_SET(int unused, char* name) {
+        ints = {unused};
+        texts = {name};
+    }
+    int CTR_GEN(int count, int* ids, int cad, bool chainFirst) {
+        ints = {count, ids[0], cad};
+        chain = chainFirst;
+        return 43;
+    }
+};
+
+TEST(Forwarding, InfAd1PassesTheHiddenLengthPlusOne) {
+    RecordingEngine e;
+    EXPECT_EQ(isoflat::InfAd1(&e, 5, TextArg{"Bolt M8 x 20        ", 20}), 0);
+    EXPECT_EQ(e.ints, (std::vector<int>{5, 21}));
+    EXPECT_EQ(e.texts[0], "Bolt M8 x 20        ");
+}
+
+TEST(Forwarding, InfAd2SizeCoversTheWholeCopy) {
+    RecordingEngine e;
+    isoflat::InfAd2(&e, 5, TextArg{"ab\0cdef", 7});
+    EXPECT_EQ(e.ints, (std::vector<int>{8}));
+    EXPECT_EQ(e.texts[0], std::string("ab\0\0\0\0\0\0", 8));
+}
+
+TEST(Forwarding, TwelveTextsAreTrimmedInOrder) {
+    RecordingEngine e;
+    const char* raw[12] = {"  a  ", "b", "   ", "", "c d ", "e", "f", "g", "h", "i", "j", " k"};
+    TwelveTexts texts;
+    for (int i = 0; i < 12; ++i) texts[i] = {raw[i], static_cast<int32_t>(std::char_traits<char>::length(raw[i]))};
+    EXPECT_EQ(isoflat::InfAdPartInfo(&e, 9, texts, 77), 3);
+    EXPECT_EQ(e.texts, (std::vector<std::string>{"a", "b", " ", " ", "c d", "e", "f", "g", "h", "i", "j", "k"}));
+    EXPECT_EQ(e.ints, (std::vector<int>{9, 77}));
+}
+
+TEST(Forwarding, ParameterTextsAndSetNamesAreBoundedCopies) {
+    RecordingEngine e;
+    isoflat::InfAdParam(&e, 1, 2, 3, {"d1  XXX", 4}, {"L", 1}, {"mm\0X", 4});
+    EXPECT_EQ(e.texts, (std::vector<std::string>{"d1  ", "L", "mm"}));
+    EXPECT_EQ(e.ints, (std::vector<int>{1, 2, 3}));
+    isoflat::OpenSet(&e, {"HOUSINGXXXX", 7});
+    EXPECT_EQ(e.texts, (std::vector<std::string>{"HOUSING"}));
+    EXPECT_EQ(e.ints, (std::vector<int>{0}));
+}
+
+TEST(Forwarding, ContourAlwaysChainsFirst) {
+    RecordingEngine e;
+    int ids[2] = {11, 12};
+    EXPECT_EQ(isoflat::CtrGen(&e, 2, ids, 1), 43);
+    EXPECT_TRUE(e.chain);
+    EXPECT_EQ(e.ints, (std::vector<int>{2, 11, 1}));
+}
+
+TEST(Forwarding, InformationPointsPassPositionally) {
+    RecordingEngine e;
+    EXPECT_EQ(isoflat::InfGe1(&e, 1, 2, 3, 4), 41);
+    EXPECT_EQ(e.ints, (std::vector<int>{1, 2, 3, 4}));
+    int ids[1] = {30};
+    EXPECT_EQ(isoflat::InfGe2Mf(&e, 10, 20, 1, ids, 1), 42);
+    EXPECT_EQ(e.ints, (std::vector<int>{10, 20, 1, 30, 1}));
+}
+
+// An engine that lacks a member: the entry point traces and gives its "none" result.
+TEST(Forwarding, MissingMemberIsNotAvailable) {
+    struct Bare {} bare;
+    std::vector<std::string> traces;
+    auto previous = mriso::SetTraceRecorder([&](std::string_view t) { traces.emplace_back(t); });
+    EXPECT_EQ(isoflat::InfAdPartInfo(&bare, 1, TwelveTexts{}, 0), -1);
+    EXPECT_EQ(isoflat::InfGe2(&bare, 1, 2, 3), 0);
+    mriso::SetTraceRecorder(std::move(previous));
+    EXPECT_EQ(traces, (std::vector<std::string>{"INFAD_PARTINFO: not available", "INFGE_2: not available"}));
+}
+
+// An engine that throws: nothing leaves the entry point, the result is the "none" one.
+TEST(Forwarding, KernelExceptionsStayInside) {
+    struct Throwing {
+        int CTR_GEN(int, int*, int, bool) { throw std::runtime_error("broken"); }
+    } engine;
+    EXPECT_EQ(isoflat::CtrGen(&engine, 0, nullptr, 0), 0);
+}
+
+class KernelForwarding : public FacadeTest {};
+
+TEST_F(KernelForwarding, GroupComesFirstInAddEntGrp) {
+    int32_t group = CREATE_GRP();
+    CLOSE_GRP();
+    double x = 1, y = 2, z = 3;
+    int32_t cad = 0;
+    int32_t point = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    ADD_ENT_GRP(&group, &point);
+    Part& part = *engine_->CurrentPart();
+    EXPECT_EQ(part.groupIdOfEntity(part.m_tdb->findEntity(point)), group);
+}
+
+TEST_F(KernelForwarding, Arc3PntPassesStartIntermediateEnd) {
+    int32_t cad = 0;
+    double c[3][3] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+    int32_t p[3];
+    for (int i = 0; i < 3; ++i) p[i] = PNT_CARTESIAN_ABSOLUTE(&c[i][0], &c[i][1], &c[i][2], &cad);
+    int32_t arc = ARC_3_PNT(&p[0], &p[1], &p[2], &cad);
+    ASSERT_NE(arc, 0);
+    double bx, by, bz, ex, ey, ez;
+    engine_->ENT_RETRIEVE_BEGIN(arc, &bx, &by, &bz);
+    engine_->ENT_RETRIEVE_END(arc, &ex, &ey, &ez);
+    EXPECT_NEAR(bx, 1, 1e-6);
+    EXPECT_NEAR(ex, -1, 1e-6);
+}
+
+TEST_F(KernelForwarding, DataTypeAndParts) {
+    const size_t parts = engine_->m_parts.size();
+    NEW_PART();
+    EXPECT_EQ(engine_->m_parts.size(), parts + 1);
+    CREATE_ASM();
+    EXPECT_EQ(engine_->DataType(), 2);
+}
+
+TEST_F(KernelForwarding, SenseEntryPointsWithAFacade) {
+    EVALUATE_SENSE_COUNTERCLOCKWISE();
+    EXPECT_EQ(CMRISO13584::m_SenseEval, SENSE_TRUE_IS_CCW);
+    EVALUATE_SENSE_CLOCKWISE();
+    EXPECT_EQ(CMRISO13584::m_SenseEval, SENSE_TRUE_IS_CW);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A fixture parts program builds a small model through the entry points; the kernel holds it.
+#include <gtest/gtest.h>
+
+#include "Part.h"
+#include "TDB.h"
+#include "facade_fixture.h"
+#include "fixture_partsprogram.h"
+
+namespace {
+
+class Model : public FacadeTest {
+protected:
+    void SetUp() override {
+        FacadeTest::SetUp();
+        FixtureBuildModel(&model_);
+    }
+    Part& part() { return *engine_->CurrentPart(); }
+    FixtureModel model_{};
+};
+
+TEST_F(Model, PointsAndLinesInTheGroup) {
+    ASSERT_NE(model_.group, 0);
+    const double corners[4][2] = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(model_.points[i], 0);
+        double x, y, z;
+        engine_->ENT_RETRIEVE_BEGIN(model_.points[i], &x, &y, &z);
+        EXPECT_DOUBLE_EQ(x, corners[i][0]);
+        EXPECT_DOUBLE_EQ(y, corners[i][1]);
+        ASSERT_NE(model_.lines[i], 0);
+        EXPECT_EQ(part().groupIdOfEntity(part().m_tdb->findEntity(model_.lines[i])), model_.group);
+        engine_->ENT_RETRIEVE_END(model_.lines[i], &x, &y, &z);
+        EXPECT_DOUBLE_EQ(x, corners[(i + 1) % 4][0]);
+        EXPECT_DOUBLE_EQ(y, corners[(i + 1) % 4][1]);
+    }
+    EXPECT_NE(model_.polyline, 0);
+    EXPECT_NE(part().m_tdb->findEntity(model_.polyline), nullptr);
+    EXPECT_NE(model_.direction, 0);
+}
+
+// Contours, extrusions and bill-of-material points come with their kernel operations; until
+// then their entry points say so and give 0.
+TEST_F(Model, ContourExtrusionAndBomPoint) {
+    if constexpr (kHasContour<CMRISO13584>) {
+        EXPECT_NE(model_.contour, 0);
+    } else {
+        EXPECT_EQ(model_.contour, 0);
+        EXPECT_TRUE(traced("CTR_GEN: not available"));
+    }
+    if constexpr (kHasExtrusion<CMRISO13584>) {
+        ASSERT_NE(model_.extrusion, 0);
+        EXPECT_NE(part().m_cad->findEntity(model_.extrusion), nullptr);
+    } else {
+        EXPECT_EQ(model_.extrusion, 0);
+        EXPECT_TRUE(traced("SLD_EXTRUSION: not available"));
+    }
+    if constexpr (kHasBomPoint<CMRISO13584>) {
+        ASSERT_NE(model_.bomPoint, 0);
+        EXPECT_NE(part().m_cad->findEntity(model_.bomPoint), nullptr);
+    } else {
+        EXPECT_EQ(model_.bomPoint, 0);
+        EXPECT_TRUE(traced("INFGE_1: not available"));
+        EXPECT_TRUE(traced("INFAD_1: not available"));
+        EXPECT_TRUE(traced("INFAD_BOMINFO: not available"));
+    }
+}
+
+}  // namespace
