@@ -35,8 +35,9 @@ void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, f
     const float h = (b - a) / 20.0f;
     sample(a);
     if (!(h > 0.0f) || !std::isfinite(h)) return;  // a run of zero length is its single point
-    const long first = long(std::ceil(a / h)), last = long(std::floor(b / h));
-    for (long t = first; t <= last; ++t) sample(float(t) * h);
+    const float first = std::ceil(a / h), last = std::floor(b / h);
+    if (!(last - first < 1000.0f)) return;  // a step lost in the magnitude of the parameters
+    for (float t = first; t <= last; t += 1.0f) sample(t * h);
     sample(b);
 }
 }  // namespace

@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
@@ -9,8 +11,12 @@
 #include "PickHandles.h"
 
 namespace {
+// A loop without a drawable curve (a face whose edges all missed the surface) is left out: GLU
+// reports an empty trimming loop as an error.
 void drawLoop(GLUnurbs* renderer, TrimLoop& loop) {
-    if (loop.empty()) return;
+    const bool drawable =
+        std::any_of(loop.begin(), loop.end(), [](const CBRepNURBSTrimCurve& c) { return c.ControlPointCount() >= 2; });
+    if (!drawable) return;
     gluBeginTrim(renderer);
     for (CBRepNURBSTrimCurve& c : loop) c.Draw();
     gluEndTrim(renderer);

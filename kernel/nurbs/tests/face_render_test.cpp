@@ -104,6 +104,16 @@ TEST_F(FaceRender, DiscIsCutByItsCircle) {
     EXPECT_TRUE(g_errors.empty()) << g_errors.front();
 }
 
+TEST_F(FaceRender, FaceWhoseEdgesMissTheSurfaceDrawsWithoutErrors) {
+    const CBRepNURBSSurface plane(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1);
+    CMRISO13584::m_importingSTEP = true;
+    SpaceLoop far{CBRepNURBSCurve(CBRepPoint(0, 0, 5), CBRepPoint(1, 0, 5), -1)};  // off the plane
+    CBRepNURBSTrimmedSurface face(plane, far, {}, 3);
+    CMRISO13584::m_importingSTEP = false;
+    face.Draw();
+    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+}
+
 TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
     CMRISO13584 engine;
     CBRepNURBSTrimmedSurface disc(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1.2);
