@@ -23,6 +23,11 @@ bool hasWdbExtension(const std::string& name) {
     return ext[0] == '.' && (ext[1] | 0x20) == 'w' && (ext[2] | 0x20) == 'd' && (ext[3] | 0x20) == 'b';
 }
 
+// Message 561 adds ".WDB" behind its placeholder: the name goes in without its extension.
+std::string withoutExtension(const std::string& path) {
+    return hasWdbExtension(path) ? path.substr(0, path.size() - 4) : path;
+}
+
 bool isDinName(std::string_view name) {
     return name.size() >= 3 && (name[0] | 0x20) == 'd' && (name[1] | 0x20) == 'i' && (name[2] | 0x20) == 'n';
 }
@@ -187,20 +192,20 @@ int WdbFiles::scanIndex(int file, std::string_view key) {
     if (!openFileNumber(file)) return -1;
     const WdbFileInfo& info = files_[file];
     if (fseeko(handle_, info.indexOffset, SEEK_SET) != 0) {
-        ErrorBox(msg::DatabaseReadError, searchPath(info.name));
+        ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
         return -1;
     }
     for (int32_t i = 0; i < info.entries; ++i) {
         uint8_t raw[wdb::kIndexEntrySize];
         ++indexEntriesRead_;
         if (std::fread(raw, 1, sizeof raw, handle_) != sizeof raw) {
-            ErrorBox(msg::DatabaseReadError, searchPath(info.name));
+            ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
             return -1;
         }
         WdbIndexEntry e = decodeEntry(raw);
         if (!wdbKeyMatches(e.key, key)) continue;
         if (!entryValid(e, info.size)) {
-            ErrorBox(msg::DatabaseReadError, searchPath(info.name));
+            ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
             return -1;
         }
         cache_[cacheUsed_] = {e, file};
@@ -251,7 +256,7 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
     if (offset <= 0 || length <= 0) return std::nullopt;
     const WdbFileInfo& info = files_[openFile_];
     if (!endsInside(offset, length, info.size)) {
-        ErrorBox(msg::DatabaseReadError, info.name);
+        ErrorBox(msg::DatabaseReadError, withoutExtension(info.name));
         return std::nullopt;
     }
     // Whole words are descrambled; the last one may reach past the end of the file, where it is
@@ -265,7 +270,7 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
     }
     size_t available = static_cast<size_t>(std::min<uint64_t>(buffer.size(), info.size - static_cast<uint64_t>(offset)));
     if (!readAt(handle_, offset, buffer.data(), available)) {
-        ErrorBox(msg::DatabaseReadError, info.name);
+        ErrorBox(msg::DatabaseReadError, withoutExtension(info.name));
         return std::nullopt;
     }
     wdb::scramble(buffer.data(), buffer.size(), choice == WdbBlock::Characteristics ? keyIn : wdb::kBlock2Seed);

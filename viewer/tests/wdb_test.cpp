@@ -148,7 +148,7 @@ TEST_F(Wdb, EntryOutsideTheFileGives561) {
     write("a.WDB", db.bytes);
     EXPECT_EQ(wdbFiles().findEntry("S1"), -1);
     ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[0], "Read error in database file '" + path("a.WDB").string() + ".WDB', database file may be broken.");
+    EXPECT_EQ(messages()[0], "Read error in database file '" + path("a").string() + ".WDB', database file may be broken.");
     EXPECT_EQ(messages()[1], "Standard 'S1' not found in database!");
 }
 
