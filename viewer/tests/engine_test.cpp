@@ -389,3 +389,24 @@ TEST_F(Engine, LongDependencyChainsStayBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, StepsAndIntervalEndsThroughTheEngine) {
+    auto s = base("ENDS");
+    add(s, rule("Q", 2, "[0:1/0.25]", {}, 2));
+    add(s, rule("O", 2, "(0:10]"));
+    add(s, rule("C", 2, "[0:10)"));
+    const std::string k604 = "Input error!\nPlease pay attention to input limits and step width.";
+    run({
+        {"admitted presets", s, {{"Q", "0.75"}, {"O", "10"}, {"C", "0"}}, "", 0, {"0.75", "10", "0"}, {}, {}},
+        {"rejected presets are asked again", s, {{"Q", "0.8"}, {"O", "0"}, {"C", "10"}},
+         "value 0.5\nvalue 0.1\nvalue 9.5\n", 0, {"0.5", "0.1", "9.5"},
+         {"dialog 106 prompt=Prompt Q rule=[0:1/0.25] default=0 -> 0.5",
+          "dialog 106 prompt=Prompt O rule=(0:10] default= -> 0.1",  // the scan stops at "("
+          "dialog 106 prompt=Prompt C rule=[0:10) default=0 -> 9.5"},
+         {k604, k604, k604}},
+    });
+}
+
+}  // namespace
