@@ -108,6 +108,8 @@ int32_t HATGEN(int32_t* count, int32_t* elements, double* params, int32_t* syste
         if (ep::pending()) return 0;
         if (!count || !elements || !params || !system || !mode) return ep::missing(kName);
         if (*count <= 0) return ep::fail(kName, 115);
+        // A spacing of 0 or below would never end the scan passes of the hatch generation.
+        if (!(params[1] > tc::Tol)) return ep::fail(kName, 142, 0, ">1e-10");
         int32_t k = ep::lookup(kName, *system);
         if (!k || ep::refuseKind(kName, 4, k, {tk::LCS}) || ep::badMode(kName, mode)) return 0;
         TsCtrList list;
