@@ -171,23 +171,29 @@ void TsKrnlSortIntr(std::vector<TsIntr>& list) {
     list.resize(kept);
 }
 
+void TsKrnlKeepChanges(std::vector<TsIntr>& list, double length) {
+    std::vector<TsIntr> out;
+    int32_t last = 0;
+    for (const auto& e : list) {
+        if (e.t < -tc::Tol) continue;
+        if (e.t >= length + tc::Tol) break;
+        last = e.count;
+        if (out.empty() || (e.count > 0) != (out.back().count > 0)) out.push_back(e);
+    }
+    // The end is always a boundary; it replaces a change that falls on it.
+    if (out.size() > 1 && out.back().t >= length - tc::Tol) out.back().t = length;
+    else out.push_back({last, length});
+    out.front().t = std::max(out.front().t, 0.0);
+    list.swap(out);
+}
+
 void LIN_MERGE_INTR(std::vector<TsIntr>& list, double length) {
     list.push_back({0, 0});
     list.push_back({0, length});
     TsKrnlSortIntr(list);
     int32_t sum = 0;
     for (auto& e : list) e.count = sum += e.count;
-    std::vector<TsIntr> out;
-    for (const auto& e : list) {
-        if (e.t < -tc::Tol) continue;
-        if (e.t >= length + tc::Tol) break;
-        if (out.empty() || (e.count > 0) != (out.back().count > 0)) out.push_back(e);
-    }
-    // The end is always a boundary; it replaces a change that falls on it.
-    if (!out.empty() && out.back().t >= length - tc::Tol && out.size() > 1) out.back().t = length;
-    else out.push_back({sum, length});
-    if (!out.empty()) out.front().t = std::max(out.front().t, 0.0);
-    list.swap(out);
+    TsKrnlKeepChanges(list, length);
 }
 
 TsPoint LIN_PNT_AT(const TsPoint& p1, const TsPoint& p2, double length, double t) {

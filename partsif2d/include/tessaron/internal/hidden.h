@@ -34,6 +34,9 @@ void LIN_MERGE_INTR(std::vector<TsIntr>& list, double length);
 // The point at parameter t of the line p1 -> p2 of the given length (p1 when length <= 1e-10).
 TsPoint LIN_PNT_AT(const TsPoint& p1, const TsPoint& p2, double length, double t);
 
+// Keeps, of merged coverage entries, those within [0, length] where the coverage changes between
+// covered (above 0) and not covered; `length` is always the last boundary.
+void TsKrnlKeepChanges(std::vector<TsIntr>& list, double length);
 // Sorts by parameter and joins entries within 1e-10 into the first of them (counts added).
 void TsKrnlSortIntr(std::vector<TsIntr>& list);
 

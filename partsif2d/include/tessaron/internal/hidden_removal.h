@@ -1,0 +1,56 @@
+// Hidden-line removal: drawn lines, circles and arcs are cut at the outlines of the silhouettes
+// above them; hidden pieces are dropped or dashed (font 4). Silhouettes may be kept across part
+// sessions (in world coordinates) so that they also hide the parts added after them.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tessaron/internal/contour.h"
+#include "tessaron/internal/hidden.h"
+#include "tessaron/internal/types.h"
+
+// One stored silhouette: its loops (outline first, then holes) with their points, and its level.
+struct TsSilRecord {
+    TsCtrList list;
+    double level = 0;
+};
+
+// Operations of the silhouette store.
+namespace tso {
+constexpr int Append = 0, Remove = 1, Get = 2, Count = 3, FreeAll = 4;
+}
+// The silhouette store (static, across part sessions; records numbered from 1). Append: a new
+// record with the current level, result the new count (*record set). Remove: record `index`.
+// Get: *record = record `index` (error 43 when there is none). Count: the count. FreeAll: empties
+// the store. Another operation: error 42. Failures give -1.
+int sil_adm(int operation, TsSilRecord** record, int index);
+
+// Hidden-line removal at the end of a part session. `flags`: the part request's flag word
+// (0x1/0x2 without 0x4 keeps the silhouettes for later parts, 0x10 removes instead of dashing
+// behind kept silhouettes). `placement`: the part placement, null when inactive. `dissolve`: run
+// first when the dissolve flag is clear (the session's dissolving step), may be null.
+// 0, or 1 after error 5 under TsKrnlHide.
+int TsKrnlHide(uint32_t flags, const TsPlacement* placement, int (*dissolve)() = nullptr);
+
+// What hides one entity: the silhouettes (numbers from 1) and the entity's effective mode.
+struct TsHideContext {
+    uint32_t flags = 0;
+    int prev = 0;   // silhouettes kept from earlier parts: numbers 1 .. prev
+    int total = 0;  // all silhouettes
+    bool hasPlane = false;
+    TsPlacement plane;  // the silhouettes' plane when not the part's xy plane
+};
+
+// Hiding of one entity (line, or circle/arc). 0, or 1 after a failure reported under the name.
+int LIN_HIDE(int32_t id, const TsHideContext& ctx);
+int ARC_HIDE(int32_t id, const TsHideContext& ctx);
+
+// The silhouettes that hide entity `e` (numbers from 1), adjusting e's mode and the kept
+// silhouettes' levels as the kept silhouettes require.
+std::vector<TsSilRecord*> TsKrnlHiders(const TsHideContext& ctx, TsEntry& e);
+
+// Stores the pieces of an entity: boundaries t0 < t1 < ... with the coverage of each piece;
+// `pieceAt(j, pts)` fills the packet of piece j. The first kept piece replaces the entity's data.
+int TsKrnlHideOutput(int32_t id, TsEntry e, int32_t pieceKind, int npts, const std::vector<TsIntr>& list,
+                     const char* name, void (*pieceAt)(const void* ctx, double t0, double t1, TsPoint* pts),
+                     const void* ctx);
