@@ -3,6 +3,7 @@
 
 usage: render_dxf.py <in.dxf> <out.png>
 """
+import logging
 import sys
 
 import matplotlib
@@ -16,6 +17,8 @@ from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
 
 
 def main():
+    # The DXF's text style fonts are not installed; matplotlib's fallback font is fine.
+    logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
     src, dst = sys.argv[1], sys.argv[2]
     doc = ezdxf.readfile(src)
     fig = plt.figure(figsize=(10, 5))
