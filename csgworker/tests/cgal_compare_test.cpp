@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -24,6 +25,9 @@ struct CompareCase {
     int operation;
     std::function<Mesh()> a, b;
 };
+
+// Keeps the discovered test names readable.
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<CompareCase> cases() {
     auto unitBox = [] { return Box({0, 0, 0}, {1, 1, 1}); };
