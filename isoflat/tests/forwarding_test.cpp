@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Part.h"
+#include "ReferenceEntities.h"
+#include "TDB.h"
 #include "facade_fixture.h"
 #include "info_bodies.h"
 #include "mriso13584w/entrypoints.h"
@@ -171,6 +173,27 @@ TEST_F(KernelForwarding, SenseEntryPointsWithAFacade) {
     EXPECT_EQ(CMRISO13584::m_SenseEval, SENSE_TRUE_IS_CCW);
     EVALUATE_SENSE_CLOCKWISE();
     EXPECT_EQ(CMRISO13584::m_SenseEval, SENSE_TRUE_IS_CW);
+}
+
+// The sense integer reaches the kernel as a flag: any value but 0 reads as 1 does.
+TEST_F(KernelForwarding, SenseIntegerBecomesAFlag) {
+    EVALUATE_SENSE_CLOCKWISE();
+    Part& part = *engine_->CurrentPart();
+    const int32_t system = part.takeEntityId();
+    part.m_tdb->addEntity(std::make_unique<System>(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, system, 0));
+    auto senseOfCircle = [&](int32_t sense) {
+        int32_t placement = system, cad = 0;
+        double radius = 5;
+        int32_t circle = CIRCLE_RAD_A2P(&radius, &placement, &sense, &cad);
+        EXPECT_NE(circle, 0) << sense;
+        int32_t back = -7;
+        ARC_RETRIEVE_SENSE(&circle, &back);
+        return back;
+    };
+    const int32_t whenTrue = senseOfCircle(1);
+    EXPECT_NE(senseOfCircle(0), whenTrue);
+    EXPECT_EQ(senseOfCircle(5), whenTrue);
+    EXPECT_EQ(senseOfCircle(-1), whenTrue);
 }
 
 }  // namespace

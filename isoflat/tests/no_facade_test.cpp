@@ -1,6 +1,7 @@
 // Without a kernel object every entry point does nothing and gives its "none" result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -84,6 +85,13 @@ const Case kCases[] = {
          return double(sense);
      },
      -1},
+    {"PNT_RETRIEVE_COORDINATE (each of x, y, z)",
+     [] {
+         double x = 1, y = 2, z = 3;
+         PNT_RETRIEVE_COORDINATE(&I, &x, &y, &z);
+         return std::min({x, y, z});
+     },
+     std::numeric_limits<double>::max()},
 };
 
 TEST(NoFacade, EveryResultIsItsNone) {
