@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "CMRISO13584.h"
+#include "Circle_Arc.h"
+#include "Contur.h"
+#include "Diagnostics.h"
+#include "Line.h"
+#include "ObjectGroup.h"
+#include "Part.h"
+#include "Point.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+void expectNear(const CVec3& a, const CVec3& b, double tol = 1e-9) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+Line seg(const CVec3& b, const CVec3& e, int id = 0) { return Line(b.x, b.y, b.z, e.x, e.y, e.z, 0, id, 0); }
+
+// An arc about c of radius r in the x-y plane from angle a to b (counter-clockwise).
+Circle_Arc arc(const CVec3& c, double r, double a, double b) {
+    return Circle_Arc(c.x, c.y, c.z, 0, 0, 1, 1, 0, 0, r, a, b, false, 0, 0, 0);
+}
+
+class ConturTest : public KernelTest {};
+
+}  // namespace
+
+TEST_F(ConturTest, TriangleChainsFromLastInsertedAndReversesOthers) {
+    const int a = line({0, 0, 0}, {1, 0, 0});
+    const int b = line({0, 1, 0}, {1, 0, 0});  // runs against the chain
+    const int c = line({0, 1, 0}, {0, 0, 0});
+    Contur contur(0, 99, 0);
+    for (int id : {a, b, c}) contur.InsertSegment(id, &part());
+    ASSERT_EQ(contur.SegmentCount(), 3);
+    EXPECT_EQ(contur.SegmentAt(0)->Id(), c);
+    EXPECT_EQ(contur.SegmentAt(2)->Id(), a);
+    traces_.clear();
+    EXPECT_TRUE(contur.IsClosed());
+    EXPECT_TRUE(contur.IsChained());
+    EXPECT_EQ(contur.SegmentAt(0)->Id(), c);
+    EXPECT_EQ(contur.SegmentAt(1)->Id(), a);
+    EXPECT_EQ(contur.SegmentAt(2)->Id(), b);
+    expectNear(contur.SegmentAt(2)->BeginPoint(), CVec3(1, 0, 0));
+    int reversed = 0;
+    for (const auto& t : traces_) reversed += t.find("changing orientation of segment-entity") != std::string::npos;
+    EXPECT_EQ(reversed, 1) << allTraces();
+    EXPECT_TRUE(traced("Contur 99: BEGIN SEGMENT DUMP")) << allTraces();
+    EXPECT_TRUE(contur.IsPlanar());
+    EXPECT_DOUBLE_EQ(contur.BeginX(), 0);
+    EXPECT_DOUBLE_EQ(contur.EndY(), 1);
+}
+
+TEST_F(ConturTest, GapToleranceAndSnapping) {
+    struct Case {
+        double gap;
+        bool closed;
+    } cases[] = {{0.0005, true}, {0.001, true}, {0.002, false}};
+    for (const auto& k : cases) {
+        Contur contur;
+        Line l1 = seg({0, 0, 0}, {10, 0, 0});
+        Line l2 = seg({10, 0, 0}, {0, k.gap, 0});
+        contur.AddSegment(&l2);
+        contur.AddSegment(&l1);
+        EXPECT_EQ(contur.IsClosed(), k.closed) << k.gap;
+        contur.SnapSegmentEnds();
+        EXPECT_TRUE(contur.IsClosed()) << k.gap;
+        expectNear(contur.SegmentAt(1)->EndPoint(), contur.SegmentAt(0)->BeginPoint(), 0);
+    }
+}
+
+TEST_F(ConturTest, SnappingMovesLinesNeverArcs) {
+    // A half circle from (1,0) to (-1,0) and a line back that starts 0.01 off the arc's end.
+    Circle_Arc half = arc({0, 0, 0}, 1, 0, 180);
+    const CVec3 arcEnd = half.EndPoint();
+    const CVec3 arcBegin = half.BeginPoint();
+    Line back = seg(arcEnd + CVec3(0, 0.01, 0), arcBegin);
+    Contur contur;
+    contur.AddSegment(&back);
+    contur.AddSegment(&half);
+    EXPECT_FALSE(contur.IsClosed());
+    contur.SnapSegmentEnds();
+    EXPECT_TRUE(contur.IsClosed());
+    expectNear(contur.SegmentAt(0)->EndPoint(), arcEnd);  // the arc stayed
+    expectNear(contur.SegmentAt(1)->BeginPoint(), arcEnd);
+
+    // Two arcs with a gap stay open.
+    Circle_Arc upper = arc({0, 0, 0}, 1, 0, 180);
+    Circle_Arc lower = arc({0, 0.01, 0}, 1, 180, 360 - 1e-9);
+    Contur arcs;
+    arcs.AddSegment(&lower);
+    arcs.AddSegment(&upper);
+    arcs.SnapSegmentEnds();
+    EXPECT_FALSE(arcs.IsClosed());
+}
+
+TEST_F(ConturTest, ShortLinesSkippedAndUnknownIdsWarned) {
+    const int tiny = line({0, 0, 0}, {0.0009, 0, 0});
+    const int ok = line({0, 0, 0}, {0.001, 0, 0});
+    Contur contur(0, 7, 0);
+    contur.InsertSegment(tiny, &part());
+    contur.InsertSegment(ok, &part());
+    contur.InsertSegment(4711, &part());
+    EXPECT_EQ(contur.SegmentCount(), 1);
+    EXPECT_TRUE(traced("Contur 7: entity " + std::to_string(tiny) + " <Line>: segment too short -> skipping it"));
+    EXPECT_TRUE(traced("Contur 7: segment-entity 4711 not found in TDB"));
+}
+
+TEST_F(ConturTest, GroupInsertsEntitiesInIndexOrderThenChildGroups) {
+    // The points stay outside the group: a Point would be a segment too.
+    const int p0 = point(0, 0, 0), p1 = point(1, 0, 0), p2 = point(1, 1, 0);
+    const int group = engine_->CREATE_GRP();
+    const int a = engine_->LIN_2_PNT(p0, p1, 0);
+    const int b = engine_->LIN_2_PNT(p1, p2, 0);
+    engine_->CREATE_GRP();
+    const int c = engine_->LIN_2_PNT(p2, p0, 0);
+    engine_->CLOSE_GRP();
+    engine_->CLOSE_GRP();
+    ObjectGroup* g = part().m_tdb->findGroup(group);
+    ASSERT_NE(g, nullptr);
+    Contur contur(0, 5, 0);
+    contur.InsertSegment(group, &part());
+    ASSERT_EQ(contur.SegmentCount(), 3);
+    // The last inserted stands first: the child group's line.
+    EXPECT_EQ(contur.SegmentAt(0)->Id(), c);
+    EXPECT_EQ(contur.SegmentAt(2)->Id(), g->entityAt(0)->Id());
+    EXPECT_TRUE(contur.IsClosed());
+    (void)a;
+    (void)b;
+}
+
+TEST_F(ConturTest, CheckConturSegmentClearsTheFlagOnUnsupportedEntities) {
+    const int l = line({0, 0, 0}, {1, 0, 0});
+    const int sys = system({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    engine_->LastConturOk(true);
+    EXPECT_TRUE(CheckConturSegment(l, part().m_tdb.get()));
+    EXPECT_TRUE(engine_->LastConturOk());
+    EXPECT_FALSE(CheckConturSegment(4711, part().m_tdb.get()));
+    EXPECT_TRUE(engine_->LastConturOk());
+    EXPECT_FALSE(CheckConturSegment(sys, part().m_tdb.get()));
+    EXPECT_FALSE(engine_->LastConturOk());
+}
+
+TEST_F(ConturTest, EmptyPointsCopiesAndBoundsFarFromTheOrigin) {
+    Contur empty;
+    EXPECT_FALSE(empty.IsClosed());
+    EXPECT_FALSE(empty.IsPlanar());
+    empty.SortSegments();
+    empty.SnapSegmentEnds();
+    EXPECT_FALSE(empty.IsChained());
+
+    // A square far out: bounds seeded with the empty box see it.
+    const double o = 2e6;
+    Line s1 = seg({o, o, -o}, {o + 1, o, -o}), s2 = seg({o + 1, o, -o}, {o + 1, o + 1, -o});
+    Line s3 = seg({o + 1, o + 1, -o}, {o, o + 1, -o}), s4 = seg({o, o + 1, -o}, {o, o, -o});
+    Point p(o, o, -o, 0, 0, 0);
+    Contur square;
+    for (BasisPrimitiv* s : std::initializer_list<BasisPrimitiv*>{&s4, &s3, &p, &s2, &s1}) square.AddSegment(s);
+    EXPECT_TRUE(square.IsClosed());
+    EXPECT_DOUBLE_EQ(square.BeginX(), o);
+    EXPECT_DOUBLE_EQ(square.EndX(), o + 1);
+    EXPECT_DOUBLE_EQ(square.BeginZ(), -o);
+    EXPECT_DOUBLE_EQ(square.EndZ(), -o);
+    EXPECT_TRUE(square.IsPlanar());
+
+    Contur copy(square);
+    ASSERT_EQ(copy.SegmentCount(), square.SegmentCount());
+    EXPECT_TRUE(copy.IsChained());
+    for (int i = 0; i < copy.SegmentCount(); ++i) {
+        EXPECT_NE(copy.SegmentAt(i), square.SegmentAt(i));
+        EXPECT_EQ(copy.SegmentAt(i)->Type(), square.SegmentAt(i)->Type());
+        expectNear(copy.SegmentAt(i)->BeginPoint(), square.SegmentAt(i)->BeginPoint());
+    }
+    EXPECT_DOUBLE_EQ(copy.EndY(), o + 1);
+}
+
+TEST_F(ConturTest, PlanarityRejectsATwistedLoop) {
+    Line a = seg({0, 0, 0}, {1, 0, 0}), b = seg({1, 0, 0}, {1, 1, 0.5}), c = seg({1, 1, 0.5}, {0, 1, 0}),
+         d = seg({0, 1, 0}, {0, 0, 0});
+    Contur contur;
+    for (Line* l : {&d, &c, &b, &a}) contur.AddSegment(l);
+    EXPECT_TRUE(contur.IsClosed());
+    EXPECT_FALSE(contur.IsPlanar());
+}
+
+TEST_F(ConturTest, ChangeOrientationThenChainingReversesTheOrder) {
+    Line a = seg({0, 0, 0}, {1, 0, 0}, 1), b = seg({1, 0, 0}, {0, 1, 0}, 2), c = seg({0, 1, 0}, {0, 0, 0}, 3);
+    Contur contur;
+    for (Line* l : {&c, &b, &a}) contur.AddSegment(l);
+    contur.SortSegments();
+    contur.ChangeOrientation();
+    EXPECT_FALSE(contur.IsChained());
+    EXPECT_TRUE(contur.IsClosed());
+    EXPECT_EQ(contur.SegmentAt(0)->Id(), 1);
+    EXPECT_EQ(contur.SegmentAt(1)->Id(), 3);
+    EXPECT_EQ(contur.SegmentAt(2)->Id(), 2);
+    expectNear(contur.SegmentAt(0)->BeginPoint(), CVec3(1, 0, 0));
+}

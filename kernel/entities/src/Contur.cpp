@@ -1,0 +1,258 @@
+#include "Contur.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "CMRISO13584.h"
+#include "CMat4.h"
+#include "Circle_Arc.h"
+#include "Diagnostics.h"
+#include "Line.h"
+#include "ObjectGroup.h"
+#include "PLine.h"
+#include "Part.h"
+#include "TDB.h"
+
+namespace {
+
+constexpr double kClosureTolerance = 0.001;
+constexpr double kMinLineLength = 0.001;
+constexpr double kPlanarTolerance = 0.001;
+
+bool isSegmentType(int type) {
+    return type == TYPE_POINT || type == TYPE_LINE || type == TYPE_CIRCLE_ARC || type == TYPE_PLINE;
+}
+
+}  // namespace
+
+Contur::Contur() : Contur(0, 0, 0) {}
+
+Contur::Contur(int cadFlag, int id, int styleNumber) : BasisPrimitiv(0, 0, 0, cadFlag, id, styleNumber) {
+    setType(TYPE_CONTUR);
+    std::fill(m_bounds, m_bounds + 3, std::numeric_limits<double>::max());
+    std::fill(m_bounds + 3, m_bounds + 6, -std::numeric_limits<double>::max());
+}
+
+Contur::Contur(const Contur& other) : BasisPrimitiv(other), m_chained(other.m_chained) {
+    std::copy(other.m_bounds, other.m_bounds + 6, m_bounds);
+    m_segments.reserve(other.m_segments.size());
+    for (const auto& s : other.m_segments) m_segments.emplace_back(s->clone());
+}
+
+Contur::~Contur() = default;
+
+void Contur::AddSegment(BasisPrimitiv* entity) {
+    m_segments.insert(m_segments.begin(), std::unique_ptr<BasisPrimitiv>(entity->clone()));
+    m_chained = false;
+}
+
+void Contur::InsertSegment(int id, Part* part) {
+    TDB* tdb = part->m_tdb.get();
+    if (BasisPrimitiv* e = tdb->findEntity(id)) {
+        const int type = e->Type();
+        if (type == TYPE_LINE && static_cast<Line*>(e)->Length() < kMinLineLength) {
+            LogWarning("Contur %i: entity %i <Line>: segment too short -> skipping it", Id(), id);
+            return;
+        }
+        if (!isSegmentType(type)) return;
+        LogInfo("Contur %i: inserting segment entity %i <%s>", Id(), id, e->TypeName());
+        AddSegment(e);
+        return;
+    }
+    if (ObjectGroup* g = tdb->findGroup(id)) {
+        LogInfo("Contur %i: inserting all entities of group %i", Id(), id);
+        for (int i = 0; i < g->entityCount(); ++i) InsertSegment(g->entityAt(i)->Id(), part);
+        for (int i = 0; i < g->groupCount(); ++i) InsertSegment(g->groupAt(i)->Id(), part);
+        return;
+    }
+    LogWarning("Contur %i: segment-entity %i not found in TDB", Id(), id);
+}
+
+void Contur::SortSegments() {
+    if (m_segments.empty()) return;
+    for (size_t q = 0; q + 1 < m_segments.size(); ++q) {
+        const CVec3 p = m_segments[q]->EndPoint();
+        double best = std::numeric_limits<double>::max();
+        size_t found = 0;
+        bool reverse = false;
+        for (size_t s = q + 1; s < m_segments.size(); ++s) {
+            double d = Distance(p, m_segments[s]->BeginPoint());
+            if (d < best) { best = d; found = s; reverse = false; }
+            d = Distance(p, m_segments[s]->EndPoint());
+            if (d < best) { best = d; found = s; reverse = true; }
+        }
+        if (found == 0) continue;  // only NaN distances: leave the rest as it stands
+        if (found != q + 1)
+            std::rotate(m_segments.begin() + static_cast<long>(q + 1), m_segments.begin() + static_cast<long>(found),
+                        m_segments.begin() + static_cast<long>(found + 1));
+        if (reverse) {
+            BasisPrimitiv* s = m_segments[q + 1].get();
+            s->ChangeOrientation();
+            LogWarning("Contur %i: changing orientation of segment-entity %i <%s>", Id(), s->Id(), s->TypeName());
+        }
+    }
+    ComputeBounds();
+    m_chained = true;
+    LogInfo("Contur %i: BEGIN SEGMENT DUMP", Id());
+    for (const auto& s : m_segments)
+        LogInfo("entity %i <%s>: start <%g , %g , %g>, end <%g , %g , %g>", s->Id(), s->TypeName(), s->BeginX(),
+                s->BeginY(), s->BeginZ(), s->EndX(), s->EndY(), s->EndZ());
+    LogInfo("Contur %i: END SEGMENT DUMP", Id());
+}
+
+void Contur::ComputeBounds() {
+    // Seeded with the empty box, so that contours far from the origin get their true box.
+    std::fill(m_bounds, m_bounds + 3, std::numeric_limits<double>::max());
+    std::fill(m_bounds + 3, m_bounds + 6, -std::numeric_limits<double>::max());
+    for (const auto& s : m_segments) {
+        for (const CVec3& p : {s->BeginPoint(), s->EndPoint()}) {
+            for (int a = 0; a < 3; ++a) {
+                if (p[a] < m_bounds[a]) m_bounds[a] = p[a];
+                if (p[a] > m_bounds[3 + a]) m_bounds[3 + a] = p[a];
+            }
+        }
+    }
+}
+
+bool Contur::IsClosed() {
+    if (m_segments.empty()) return false;
+    if (!m_chained) SortSegments();
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        const auto& next = m_segments[(i + 1) % m_segments.size()];
+        if (!(Distance(m_segments[i]->EndPoint(), next->BeginPoint()) <= kClosureTolerance)) return false;
+    }
+    return true;
+}
+
+void Contur::SnapSegmentEnds() {
+    if (m_segments.empty()) return;
+    if (!m_chained) SortSegments();
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        BasisPrimitiv* p = m_segments[i].get();
+        BasisPrimitiv* n = m_segments[(i + 1) % m_segments.size()].get();
+        const CVec3 end = p->EndPoint();
+        const CVec3 begin = n->BeginPoint();
+        if (!(Distance(end, begin) > 0)) continue;
+        if (p->Type() == TYPE_LINE)
+            static_cast<Line*>(p)->SetEnd(begin.x, begin.y, begin.z);
+        else if (p->Type() == TYPE_CIRCLE_ARC && n->Type() == TYPE_LINE)
+            static_cast<Line*>(n)->SetBegin(end.x, end.y, end.z);
+    }
+}
+
+bool Contur::IsPlanar() {
+    if (m_segments.empty()) return false;
+    // The loop's corner points, with arc centres and polyline points, which must all lie in
+    // the plane of the loop.
+    std::vector<CVec3> loop;
+    std::vector<CVec3> checks;
+    for (const auto& s : m_segments) {
+        loop.push_back(s->BeginPoint());
+        checks.push_back(s->BeginPoint());
+        checks.push_back(s->EndPoint());
+        if (s->Type() == TYPE_CIRCLE_ARC) {
+            const auto* arc = static_cast<const Circle_Arc*>(s.get());
+            checks.push_back(arc->Center());
+            if (!arc->IsFullCircle()) continue;
+            // A full circle alone has one corner: add points a third and two thirds round.
+            loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 120));
+            loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 240));
+        } else if (s->Type() == TYPE_PLINE) {
+            const auto* pl = static_cast<const PLine*>(s.get());
+            const CVec3 offset = pl->BeginPoint() - CVec3(pl->PointX(0), pl->PointY(0), pl->PointZ(0));
+            for (int i = 1; i + 1 < pl->PointCount(); ++i) {
+                const CVec3 q = CVec3(pl->PointX(i), pl->PointY(i), pl->PointZ(i)) + offset;
+                loop.push_back(q);
+                checks.push_back(q);
+            }
+        }
+    }
+    // Newell's normal of the loop.
+    CVec3 normal;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const CVec3& a = loop[i];
+        const CVec3& b = loop[(i + 1) % loop.size()];
+        normal += CVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+    }
+    const double length = normal.Length();
+    if (!(length > 1e-10)) return false;
+    normal /= length;
+    const CVec3 origin = loop.front();
+    for (const CVec3& p : checks)
+        if (!(std::fabs((p - origin) * normal) <= kPlanarTolerance)) return false;
+    return true;
+}
+
+void Contur::ApplyMatrix(const double* m) {
+    const CMat4 t(m);
+    for (auto& s : m_segments) {
+        if (s->Type() == TYPE_LINE) {
+            auto* line = static_cast<Line*>(s.get());
+            line->SetPoints(t * line->BeginPoint(), t * line->EndPoint());
+        } else if (s->Type() == TYPE_CIRCLE_ARC) {
+            s->Transform(t);
+        }
+    }
+}
+
+void Contur::DrawDaten() {
+    PushPickNames();
+    BasisPrimitiv::DrawDaten();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixf(PlacementArray());
+    for (const auto& s : m_segments) {
+        ApplyCurveStyle();
+        s->DrawDaten();
+    }
+    glPopMatrix();
+    PopPickNames();
+}
+
+void Contur::Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) {
+    for (auto& s : m_segments) s->Mirror_ENT(x1, y1, z1, x2, y2, z2);
+}
+
+void Contur::Move_ENT(double dx, double dy, double dz) {
+    for (auto& s : m_segments) s->Move_ENT(dx, dy, dz);
+}
+
+void Contur::Transform(const CMat4& m) {
+    for (auto& s : m_segments) s->Transform(m);
+}
+
+void Contur::ChangeOrientation() {
+    for (auto& s : m_segments)
+        if (s->Type() != TYPE_POINT) s->ChangeOrientation();
+    m_chained = false;
+}
+
+CVec3 Contur::BeginPoint() const {
+    if (m_segments.empty()) return CVec3();
+    const auto& s = m_segments.front();
+    return CVec3(s->BeginX(), s->BeginY(), s->BeginZ());
+}
+
+CVec3 Contur::EndPoint() const {
+    return m_segments.empty() ? CVec3() : m_segments.back()->EndPoint();
+}
+
+bool CheckConturSegment(int id, TDB* tdb) {
+    if (BasisPrimitiv* e = tdb->findEntity(id)) {
+        if (e->Type() >= TYPE_POINT && e->Type() <= TYPE_PLINE) return true;
+        LogWarning("Contur: entity %i <%s> not supported as part of the contur", id, e->TypeName());
+        if (theISOEngine) theISOEngine->LastConturOk(false);
+        return false;
+    }
+    if (ObjectGroup* g = tdb->findGroup(id)) {
+        bool ok = true;
+        for (int i = 0; i < g->entityCount(); ++i) ok = CheckConturSegment(g->entityAt(i)->Id(), tdb) && ok;
+        for (int i = 0; i < g->groupCount(); ++i) ok = CheckConturSegment(g->groupAt(i)->Id(), tdb) && ok;
+        return ok;
+    }
+    LogWarning("Contur: entity %i: identifier not found in TDB", id);
+    return false;
+}
