@@ -20,6 +20,8 @@ class SolidObject;
 class CBRepNURBSTrimmedSurface;
 class CBRepNURBSCurve;
 class CSGMessageWindow;
+class Line;
+class Circle_Arc;
 
 enum sense_eval_t : int { SENSE_TRUE_IS_CW = 0, SENSE_TRUE_IS_CCW = 1 };
 
@@ -232,6 +234,19 @@ public:
     int ARC_RAD_3_PNT(double radius, int start, int end, int side, int cad);
     int ARC_3_PNT(int start, int intermediate, int end, int cad);
     int PLN_PNT_LIST(int count, int* ids, int cad);
+
+    // ---- Fillets ----
+    int ARC_FILLET_2_ENT(int first, int second, double radius, int cad);
+    // The fillet cases: a new unregistered arc owned by the caller (or null); the curves are trimmed.
+    Circle_Arc* arc_fillet_2_ent(Line* first, Line* second, double radius, int cad);
+    Circle_Arc* arc_fillet_2_ent(Circle_Arc* arc, Line* line, double radius, int cad, bool arcFirst);
+    Circle_Arc* arc_fillet_2_ent(Circle_Arc* first, Circle_Arc* second, double radius, int cad);
+
+    // ---- Axes, coordinate systems and contours ----
+    int A1P_2_PNT(int point1, int point2, int cad);
+    int A1P_GEN(int point, int direction, int cad);
+    int A2P_3_PNT(int centre, int axisPoint, int refPoint, int cad);
+    int CTR_GEN(int count, int* ids, int cad, bool reorder);
 
     // ---- Retrieval and styles ----
     void ENT_RETRIEVE_BEGIN(int id, double* x, double* y, double* z);

@@ -145,31 +145,28 @@ void Contur::SnapSegmentEnds() {
 
 bool Contur::IsPlanar() {
     if (m_segments.empty()) return false;
-    // The loop's corner points, with arc centres and polyline points, which must all lie in
-    // the plane of the loop.
+    // The loop runs through every segment's begin, inner and end points (the repeated point at
+    // a joint adds nothing to the normal); arc centres must lie in the plane as well.
     std::vector<CVec3> loop;
     std::vector<CVec3> checks;
     for (const auto& s : m_segments) {
         loop.push_back(s->BeginPoint());
-        checks.push_back(s->BeginPoint());
-        checks.push_back(s->EndPoint());
         if (s->Type() == TYPE_CIRCLE_ARC) {
             const auto* arc = static_cast<const Circle_Arc*>(s.get());
             checks.push_back(arc->Center());
-            if (!arc->IsFullCircle()) continue;
-            // A full circle alone has one corner: add points a third and two thirds round.
-            loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 120));
-            loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 240));
+            if (arc->IsFullCircle()) {
+                loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 120));
+                loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 240));
+            }
         } else if (s->Type() == TYPE_PLINE) {
             const auto* pl = static_cast<const PLine*>(s.get());
             const CVec3 offset = pl->BeginPoint() - CVec3(pl->PointX(0), pl->PointY(0), pl->PointZ(0));
-            for (int i = 1; i + 1 < pl->PointCount(); ++i) {
-                const CVec3 q = CVec3(pl->PointX(i), pl->PointY(i), pl->PointZ(i)) + offset;
-                loop.push_back(q);
-                checks.push_back(q);
-            }
+            for (int i = 1; i + 1 < pl->PointCount(); ++i)
+                loop.push_back(CVec3(pl->PointX(i), pl->PointY(i), pl->PointZ(i)) + offset);
         }
+        loop.push_back(s->EndPoint());
     }
+    checks.insert(checks.end(), loop.begin(), loop.end());
     // Newell's normal of the loop.
     CVec3 normal;
     for (size_t i = 0; i < loop.size(); ++i) {

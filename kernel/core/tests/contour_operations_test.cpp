@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "Contur.h"
+#include "ObjectGroup.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+// Contour operations with the message boxes recorded.
+class ContourOps : public KernelTest {
+protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        previousSink_ = mriso::SetMessageSink(&sink_);
+    }
+    void TearDown() override {
+        mriso::SetMessageSink(previousSink_);
+        KernelTest::TearDown();
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& m : sink_.messages) {
+            EXPECT_EQ(m.caption, "Error");
+            texts.push_back(m.text);
+        }
+        return texts;
+    }
+    int contour(std::vector<int> ids) { return engine_->CTR_GEN(static_cast<int>(ids.size()), ids.data(), 0, true); }
+
+    meru::ui::RecordingSink sink_;
+    meru::ui::Sink* previousSink_ = nullptr;
+};
+
+using Texts = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ContourOps, RectangleInAnyOrderAndDirection) {
+    const int a = line({0, 0, 0}, {4, 0, 0});
+    const int b = line({4, 2, 0}, {4, 0, 0});
+    const int c = line({0, 2, 0}, {4, 2, 0});
+    const int d = line({0, 0, 0}, {0, 2, 0});
+    const int expected = nextId();
+    const int id = contour({c, a, d, b});
+    EXPECT_EQ(id, expected);
+    EXPECT_TRUE(engine_->LastConturOk());
+    EXPECT_TRUE(boxes().empty());
+    auto* ctr = entity<Contur>(id);
+    ASSERT_NE(ctr, nullptr);
+    EXPECT_EQ(ctr->SegmentCount(), 4);
+    EXPECT_TRUE(ctr->IsClosed());
+    // The sources stay as they were.
+    EXPECT_EQ(position(b), CVec3(4, 2, 0));
+    EXPECT_EQ(endPosition(b), CVec3(4, 0, 0));
+    EXPECT_TRUE(traced("CTR_GEN: new Contur " + std::to_string(id) + " created"));
+}
+
+TEST_F(ContourOps, SmallGapIsSnappedSilently) {
+    const int a = line({0, 0, 0}, {4, 0, 0});
+    const int b = line({4, 0, 0}, {4, 2, 0});
+    const int c = line({4, 2, 0}, {0.01, 0, 0});
+    const int id = contour({a, b, c});
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(traced("CTR_GEN: contur " + std::to_string(id) + " is not closed"));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(engine_->LastConturOk());
+}
+
+TEST_F(ContourOps, NoticesThroughTheSink) {
+    struct Case {
+        const char* name;
+        int lines;  // 0: no usable ids, 1: an open polyline, 2: two planes
+        bool created;
+        Texts notices;
+    } cases[] = {{"open", 1, true, {"Contour not closed"}},
+                 {"two planes", 2, false, {"Contour is not planar"}},
+                 {"nothing usable", 0, false, {"Contour not closed", "Contour is not planar"}}};
+    for (const auto& k : cases) {
+        sink_.messages.clear();
+        std::vector<int> ids;
+        if (k.lines == 1) {
+            // Snapping moves Lines only: an open polyline stays open.
+            int pts[] = {point(0, 0, 0), point(4, 0, 0), point(4, 2, 0)};
+            ids = {engine_->PLN_PNT_LIST(3, pts, 0)};
+        }
+        if (k.lines == 2)
+            ids = {line({0, 0, 0}, {4, 0, 0}), line({4, 0, 0}, {4, 2, 0}), line({4, 2, 0}, {0, 2, 3}),
+                   line({0, 2, 3}, {0, 0, 0})};
+        if (k.lines == 0) ids = {4711};
+        const int before = nextId();
+        const int id = contour(ids);
+        EXPECT_EQ(nextId(), before + 1) << k.name;
+        EXPECT_EQ(id, k.created ? before : 0) << k.name;
+        EXPECT_FALSE(engine_->LastConturOk()) << k.name;
+        EXPECT_EQ(boxes(), k.notices) << k.name;
+    }
+}
+
+TEST_F(ContourOps, UnsupportedEntityClearsTheFlagAndIsLeftOut) {
+    const int a = line({0, 0, 0}, {4, 0, 0});
+    const int b = line({4, 0, 0}, {0, 3, 0});
+    const int c = line({0, 3, 0}, {0, 0, 0});
+    const int sys = system({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int id = contour({a, sys, b, c});
+    ASSERT_NE(id, 0);
+    EXPECT_FALSE(engine_->LastConturOk());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(entity<Contur>(id)->SegmentCount(), 3);
+}
+
+TEST_F(ContourOps, AxesAndSystems) {
+    const int p1 = point(1, 1, 1), p2 = point(1, 1, 4);
+    const int axis = engine_->A1P_2_PNT(p1, p2, 0);
+    auto* a = entity<SAxis>(axis);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(CVec3(a->LocationX(), a->LocationY(), a->LocationZ()), CVec3(1, 1, 1));
+    EXPECT_EQ(CVec3(a->AxisX(), a->AxisY(), a->AxisZ()), CVec3(0, 0, 3));
+
+    const int c = point(0, 0, 0), z = point(0, 0, 2), r = point(3, 0, 5);
+    const int sys = engine_->A2P_3_PNT(c, z, r, 0);
+    auto* s = entity<System>(sys);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(CVec3(s->XDirectionX(), s->XDirectionY(), s->XDirectionZ()), CVec3(3, 0, 0));
+    EXPECT_EQ(CVec3(s->YDirectionX(), s->YDirectionY(), s->YDirectionZ()), CVec3(0, 6, 0));
+    EXPECT_EQ(CVec3(s->ZDirectionX(), s->ZDirectionY(), s->ZDirectionZ()), CVec3(0, 0, 2));
+
+    const int dir = engine_->DIR_2_PNT(p1, p2, 0);
+    const int axis2 = engine_->A1P_GEN(p1, dir, 0);
+    ASSERT_NE(axis2, 0);
+    EXPECT_EQ(engine_->A1P_GEN(p1, p2, 0), 0);
+    EXPECT_TRUE(traced("A1P_GEN: entity " + std::to_string(p2) + " is no direction"));
+}
+
+TEST_F(ContourOps, DegenerateAxesAndSystemsAreRefused) {
+    const int p = point(1, 2, 3), same = point(1, 2, 3), q = point(1, 2, 5), onAxis = point(1, 2, 9);
+    const int before = nextId();
+    EXPECT_EQ(engine_->A1P_2_PNT(p, same, 0), 0);
+    EXPECT_EQ(engine_->A2P_3_PNT(p, same, q, 0), 0);
+    EXPECT_EQ(engine_->A2P_3_PNT(p, q, onAxis, 0), 0);
+    EXPECT_EQ(engine_->A1P_2_PNT(p, 4711, 0), 0);
+    EXPECT_TRUE(traced("A1P_2_PNT: point 4711 not found in TDB"));
+    EXPECT_EQ(nextId(), before);
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "Circle_Arc.h"
+#include "Line.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+void expectAt(const CVec3& got, const CVec3& want) {
+    EXPECT_NEAR(got.x, want.x, 5e-5);
+    EXPECT_NEAR(got.y, want.y, 5e-5);
+    EXPECT_NEAR(got.z, want.z, 5e-5);
+}
+
+class Fillets : public KernelTest {
+protected:
+    // An arc about c in the x-y plane from b to e, registered directly in the construction database.
+    int arc(const CVec3& c, double radius, const CVec3& b, const CVec3& e, bool sense) {
+        const int id = part().takeEntityId();
+        auto a = std::make_unique<Circle_Arc>(c.x, c.y, c.z, 0, 0, 1, 1, 0, 0, radius, 0, 360, sense, 0, id, 0);
+        a->SetEndPoints(b.x, b.y, b.z, e.x, e.y, e.z);
+        part().m_tdb->addEntity(std::move(a));
+        return id;
+    }
+    Circle_Arc* filletArc(int id) { return entity<Circle_Arc>(id); }
+};
+
+}  // namespace
+
+TEST_F(Fillets, TwoLinesUnderBothSenseEvaluations) {
+    for (bool ccw : {false, true}) {
+        CMRISO13584::SET_SENSE_EVALUATION(!ccw);
+        const int l1 = line({-10, 0, 0}, {0, 0, 0});
+        const int l2 = line({0, 0, 0}, {0, 10, 0});
+        const int before = nextId();
+        const int id = engine_->ARC_FILLET_2_ENT(l1, l2, 2, 0);
+        ASSERT_EQ(id, before);
+        EXPECT_EQ(nextId(), before + 1);
+        Circle_Arc* f = filletArc(id);
+        ASSERT_NE(f, nullptr);
+        expectAt(f->Center(), {-2, 2, 0});
+        expectAt(f->BeginPoint(), {-2, 0, 0});
+        expectAt(f->EndPoint(), {0, 2, 0});
+        EXPECT_EQ(f->Sense(), ccw);
+        expectAt(endPosition(l1), {-2, 0, 0});
+        expectAt(position(l2), {0, 2, 0});
+        EXPECT_NE(allTraces().find(ccw ? "sense True" : "sense False"), std::string::npos);
+        traces_.clear();
+    }
+}
+
+TEST_F(Fillets, LinesCrossingBeyondOneSegmentKeepTheirDirection) {
+    // The second line starts beyond the corner: it is cut, the first is stretched.
+    const int l1 = line({-10, 0, 0}, {-1, 0, 0});
+    const int l2 = line({0, -1, 0}, {0, 10, 0});
+    ASSERT_NE(engine_->ARC_FILLET_2_ENT(l1, l2, 2, 0), 0);
+    expectAt(endPosition(l1), {-2, 0, 0});
+    expectAt(position(l1), {-10, 0, 0});
+    expectAt(position(l2), {0, 2, 0});
+    expectAt(endPosition(l2), {0, 10, 0});
+}
+
+TEST_F(Fillets, RefusedInputsUseNoId) {
+    const int l1 = line({0, 0, 0}, {1, 0, 0});
+    const int parallel = line({0, 1, 0}, {1, 1, 0});
+    const int far = line({5, 5, 0}, {5, 6, 0});
+    const int pnt = point(3, 3, 3);
+    const int before = nextId();
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(l1, parallel, 1, 0), 0);
+    EXPECT_NE(allTraces().find("ARC_FILLET_2_ENT: unable to intersect Line"), std::string::npos);
+    EXPECT_TRUE(traced("ARC_FILLET_2_ENT: unable to build a fillet between entities " + std::to_string(l1) +
+                       " <Line> and " + std::to_string(parallel) + " <Line>"));
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(l1, far, 1, 0), 0);
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(pnt, l1, 1, 0), 0);
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(l1, pnt, 1, 0), 0);
+    EXPECT_TRUE(traced("ARC_FILLET_2_ENT: entity " + std::to_string(pnt) +
+                       " not found in TDB or was no Line or CircleArc"));
+    EXPECT_EQ(nextId(), before);
+    expectAt(endPosition(l1), {1, 0, 0});
+}
+
+TEST_F(Fillets, ArcFirstThenLine) {
+    const int a = arc({0, 0, 0}, 10, {10, 0, 0}, {0, 10, 0}, false);
+    const int l = line({0, 10, 0}, {0, 20, 0});
+    const int id = engine_->ARC_FILLET_2_ENT(a, l, 2, 0);
+    ASSERT_NE(id, 0) << allTraces();
+    Circle_Arc* f = filletArc(id);
+    expectAt(f->Center(), {2, 11.8322, 0});
+    expectAt(f->BeginPoint(), {1.6667, 9.8601, 0});
+    expectAt(f->EndPoint(), {0, 11.8322, 0});
+    EXPECT_TRUE(f->Sense());
+    expectAt(endPosition(a), {1.6667, 9.8601, 0});
+    expectAt(position(a), {10, 0, 0});
+    expectAt(position(l), {0, 11.8322, 0});
+}
+
+TEST_F(Fillets, LineFirstThenArc) {
+    const int l = line({10, 20, 0}, {0, 10, 0});
+    const int a = arc({0, 0, 0}, 10, {0, 10, 0}, {-10, 0, 0}, false);
+    const int id = engine_->ARC_FILLET_2_ENT(l, a, 2, 0);
+    ASSERT_NE(id, 0) << allTraces();
+    Circle_Arc* f = filletArc(id);
+    expectAt(f->Center(), {-0.8592, 11.9692, 0});
+    expectAt(f->BeginPoint(), {0.5550, 10.5550, 0});
+    expectAt(f->EndPoint(), {-0.7160, 9.9743, 0});
+    EXPECT_TRUE(f->Sense());
+    expectAt(endPosition(l), {0.5550, 10.5550, 0});
+    expectAt(position(a), {-0.7160, 9.9743, 0});
+    expectAt(endPosition(a), {-10, 0, 0});
+}
+
+TEST_F(Fillets, ArcAndLineRefusals) {
+    const int a = arc({0, 0, 0}, 10, {10, 0, 0}, {0, 10, 0}, false);
+    const int far = line({20, -5, 0}, {20, 5, 0});
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(a, far, 2, 0), 0);
+    EXPECT_TRUE(traced("ARC_FILLET_2_ENT: no arcs found from entnm1 to entnm2"));
+    // A line off the arc's plane has no crossing (not one at the origin).
+    traces_.clear();
+    const int off = line({0, 10, 5}, {0, 20, 5});
+    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(a, off, 2, 0), 0);
+    EXPECT_TRUE(traced("ARC_FILLET_2_ENT: no arcs found from entnm1 to entnm2")) << allTraces();
+    expectAt(endPosition(a), {0, 10, 0});
+}
+
+TEST_F(Fillets, TwoArcsSkipTheInconsistentCandidate) {
+    const int a1 = arc({0, 0, 0}, 10, {10, 0, 0}, {0, 10, 0}, false);
+    const int a2 = arc({-10, 10, 0}, 10, {0, 10, 0}, {-10, 20, 0}, false);
+    const int id = engine_->ARC_FILLET_2_ENT(a1, a2, 2, 0);
+    ASSERT_NE(id, 0) << allTraces();
+    Circle_Arc* f = filletArc(id);
+    expectAt(f->Center(), {1.8557, 11.8557, 0});
+    expectAt(f->BeginPoint(), {1.5464, 9.8797, 0});
+    expectAt(f->EndPoint(), {-0.1203, 11.5464, 0});
+    EXPECT_TRUE(f->Sense());
+    expectAt(endPosition(a1), {1.5464, 9.8797, 0});
+    expectAt(position(a2), {-0.1203, 11.5464, 0});
+}
+
+TEST_F(Fillets, TwoArcsRefusals) {
+    struct Case {
+        const char* name;
+        CVec3 c2;
+        double r2, fillet;
+        double z;
+        bool refused;
+    } cases[] = {{"concentric", {0, 0, 0}, 5, 2, 0, true},
+                 {"far apart", {30, 0, 0}, 5, 2, 0, true},
+                 {"fillet radius equals an arc radius", {14, 0, 0}, 5, 5, 0, false},
+                 {"not coplanar", {5, 0, 0}, 5, 2, 3, false}};
+    for (const auto& k : cases) {
+        const int a1 = arc({0, 0, 0}, 10, {10, 0, 0}, {0, 10, 0}, false);
+        const CVec3 c2 = k.c2 + CVec3(0, 0, k.z);
+        const int a2 = arc(c2, k.r2, c2 + CVec3(k.r2, 0, 0), c2 + CVec3(0, k.r2, 0), false);
+        const int id = engine_->ARC_FILLET_2_ENT(a1, a2, k.fillet, 0);
+        if (k.refused) {
+            EXPECT_EQ(id, 0) << k.name;
+        }
+        if (id == 0) {
+            expectAt(endPosition(a1), {0, 10, 0});
+            continue;
+        }
+        // A fillet that is found must touch both arcs.
+        Circle_Arc* f = filletArc(id);
+        ASSERT_NE(f, nullptr) << k.name;
+        EXPECT_NEAR(Distance(f->BeginPoint(), CVec3(0, 0, 0)), 10, 1e-6) << k.name;
+        EXPECT_NEAR(Distance(f->EndPoint(), c2), k.r2, 1e-6) << k.name;
+    }
+}
