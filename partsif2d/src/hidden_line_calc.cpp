@@ -117,7 +117,8 @@ int arcMember(const Walk& w, int loop, int i, std::vector<double>& ts) {
 }
 
 int walkLoop(const Walk& w, int loop, bool outer, std::vector<TsIntr>& out) {
-    std::vector<double> ts;
+    thread_local std::vector<double> ts;  // scratch, reused: no allocation per line
+    ts.clear();
     for (int i = 0; i < w.count; ++i) {
         int32_t kind = w.kind(loop, i);
         int r;

@@ -114,6 +114,20 @@ TEST_F(HatchGen, TheBoxCoversTheOutlineWhateverItsFirstPoint) {
     EXPECT_NEAR(r.back()[0], 9.5, 1e-9);
 }
 
+TEST_F(HatchGen, ABoundaryInAnyOrderAndDirectionIsHatchedTheSame) {
+    int32_t ids[4] = {lin(10, 10, 0, 10), lin(0, 0, 10, 0), lin(0, 0, 0, 10), lin(10, 10, 10, 0)};
+    int32_t n = 4, mode = 0;
+    int32_t c = CTRGEN(&n, ids, &mode);
+    ASSERT_NE(c, 0);
+    hatchOf({c}, 0, 2, 0, 1);
+    ASSERT_EQ(GEN_HATCH(), 0);
+    expectYs({1, 3, 5, 7, 9});
+    for (const auto& r : rows()) {
+        EXPECT_NEAR(r[1], 0, 1e-9);
+        EXPECT_NEAR(r[2], 10, 1e-9);
+    }
+}
+
 TEST_F(HatchGen, AnAngledHatchRunsAlongItsAngle) {
     hatchOf({contourOf(square(0, 0, 10, 10))}, 45, 1, 5, 5);
     ASSERT_EQ(GEN_HATCH(), 0);

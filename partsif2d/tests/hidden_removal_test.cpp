@@ -107,6 +107,7 @@ TEST_F(Hidden, CornersEdgesAndHoles) {
         {"touching a corner only: not cut", {5, 15, 15, 5}, false, {{5, 15, 15, 5, 1}}},
         {"crossing at a corner, ending inside: cut once", {15, 15, 5, 5}, false, {{15, 15, 10, 10, 1}}},
         {"through two corners", {-5, -5, 15, 15}, false, {{-5, -5, 0, 0, 1}, {10, 10, 15, 15, 1}}},
+        {"ending inside: the part inside is hidden", {-5, 5, 5, 5}, false, {{-5, 5, 0, 5, 1}}},
         {"on an edge: disappears", {2, 0, 8, 0}, false, {}},
         {"along an edge line beyond it: stays", {12, 0, 20, 0}, false, {{12, 0, 20, 0, 1}}},
         {"a hole shows the piece inside it", {-5, 5, 15, 5}, true,
