@@ -1,0 +1,44 @@
+/* The part call and the host exports of libtessaron.
+ *
+ * A host has a part drawn with Tessaron_getPart: the library loads the parts program (a shared
+ * library exporting D99999), lets it draw through the six-letter entry points and outputs the
+ * drawing into the host's DrawingDocument. The caller's module is the string table of the host
+ * (meru::strings::Table) or none.
+ */
+#ifndef TESSARON_PART_CALL_H
+#define TESSARON_PART_CALL_H
+
+#include <stdint.h>
+
+#include "tessaron/drawing_document.h"
+#include "tessaron/export.h"
+
+extern "C" {
+
+/* Part request records, 1-based as the parts programs count: 311 elements each; texts are 80
+ * characters, blank-padded. Result: the part status (0 drawn, 1, 2, 3, 9, 11). */
+TESSARON_API int32_t Tessaron_getPart(const char* partName, const char* libraryPath, const void* reserved,
+                                      int32_t* control, double* values, char* texts, const void* callerModule,
+                                      DrawingDocument* document);
+
+/* The parts program's entry, as a parts library exports it. */
+typedef void (*TessaronPartEntry)(char* partName, int32_t nameLength, int32_t* control, double* values,
+                                  char* texts, int32_t textLength, int32_t* status);
+
+/* Adds a bill-of-material point at the part placement of PartValues in a session of its own. */
+TESSARON_API int32_t Tessaron_addBOMPoint(int32_t* control, double* values, const void* reserved, const char* name,
+                                          int32_t count, const char* const* texts, const void* callerModule,
+                                          DrawingDocument* document);
+/* 0: BOM points stay construction entities and are not output; else they are output. */
+TESSARON_API int32_t Tessaron_fixBOMPoints(int32_t flag);
+/* Centre lines through the last part (its part extents, or the logical extents), extended by
+ * `extension`; which: 0x1 horizontal, 0x2 vertical. 1 when a line cannot be added. */
+TESSARON_API int32_t Tessaron_addCenterLines(double extension, int32_t which);
+TESSARON_API int32_t Tessaron_addLogicCenterLines(double extension, int32_t which);
+
+/* Forgets the library's state between part calls (held parts library, BOM-point flag, message
+ * text, current document). For tests. */
+TESSARON_API void Tessaron_resetState(void);
+}
+
+#endif

@@ -1,0 +1,95 @@
+// The part session: FPSINI opens it, FPSFIN dissolves, checks and outputs the drawing.
+#include <cmath>
+
+#include "tessaron/internal/dissolve.h"
+#include "tessaron/internal/messages.h"
+#include "tessaron/internal/session.h"
+#include "tessaron/internal/store.h"
+#include "tessaron/internal/vec.h"
+
+namespace {
+DrawingDocument* g_document = nullptr;
+
+int fpsiniError() {
+    TsKrnlReport(tl::Error, 50, "FPSINI");
+    return 1;
+}
+}  // namespace
+
+void TsKrnlSetDocument(DrawingDocument* doc) { g_document = doc; }
+DrawingDocument* TsKrnlDocument() { return g_document; }
+
+int FPSINI(const double* scale, const double* pv) {
+    int zero = 0, one = 1;
+    TsKrnlDissolveFlag(1, &zero);
+    TsKrnlHideFlag(1, &zero);
+    TsKrnlDissolveFlag(1, &one);
+    TsKrnlMessagesOn(1);
+    if (!scale || !pv || !(*scale > 0)) return fpsiniError();
+    if (TsKrnlReset() != 0) return fpsiniError();
+    TsKrnlMessagesOn(1);
+    if (std::fabs(*scale - 1.0) > tc::Tol) TsKrnlSetScale(*scale);
+    TsPlacement pl = TsKrnlIdentity();
+    bool moved = std::fabs(pv[0]) + std::fabs(pv[1]) + std::fabs(pv[2]) > 2e-10;
+    bool turned = std::fabs(pv[3]) + std::fabs(pv[4]) + std::fabs(pv[5]) > 2e-10;
+    if (moved) pl.org = {pv[0], pv[1], pv[2]};
+    if (turned) {
+        TsPlacement base = pl;
+        if (TsKrnlCsRot(&base, &pv[3], &pv[4], &pv[5], &pl) != 0) return fpsiniError();
+        pl.org = base.org;
+    }
+    if ((moved || turned) && TsKrnlSetPlacement(1, &pl) != 0) return fpsiniError();
+    return 0;
+}
+
+int FPSFIN(int32_t flags) {
+    int dissolve = 0, hide = 0;
+    TsKrnlDissolveFlag(0, &dissolve);
+    TsKrnlHideFlag(0, &hide);
+    // Hidden-line removal runs for the flags 0x1, 0x2, 0x4 or the session's own request; hatching
+    // (0x20) dissolves through the hatch generator, so the dissolve step does not run then.
+    // Neither is in this library yet: the drawing is output as drawn.
+    if (flags & 0x20) dissolve = 0;
+    TsPlacement acs;
+    if (TsKrnlGetPlacement(0, &acs) == 0) TsKrnlReport(tl::Warning, 65, "FPSFIN");
+    TsAttr cur;
+    if (TsKrnlGetCurAttr(&cur) == 0 && cur.level > tc::Tol) TsKrnlReport(tl::Warning, 72, "FPSFIN");
+    TsPlacement part;
+    bool placed = TsKrnlGetPlacement(1, &part) == 0;
+    double scale = 1.0;
+    if (TsKrnlGetScale(&scale) == 0) {
+        bool scaled = std::fabs(scale - 1.0) > tc::Tol;
+        TsKrnlCheckSet();
+        if (dissolve && TsKrnlModDbEnt() != 0) {
+            int zero = 0;
+            TsKrnlHideFlag(1, &zero);
+        }
+        TsKrnlDoOutput(placed ? &part : nullptr, scaled ? &scale : nullptr);
+    }
+    TsKrnlJoinMessages();
+    TsKrnlFreeMessages();
+    return 0;
+}
+
+int TsKrnlDoOutput(const TsPlacement* pl, const double* scale) {
+    DrawingDocument* doc = g_document;
+    int failed = 0;
+    TsEntry e;
+    TsRecord rec;
+    for (int32_t id; (id = TsKrnlNextOutput(&e)) != 0;) {
+        if (id < 0) {
+            TsKrnlReport(tl::Error, 28, "TsKrnlDoOutput");
+            return 1;
+        }
+        if (e.marker != 0) continue;
+        int r = TsKrnlGenRecord(id, e, scale, pl, rec);
+        // An entity that cannot be output is reported and skipped; the others still reach the drawing.
+        if (r != 0) {
+            TsKrnlReport(tl::Error, 28, "TsKrnlDoOutput", id);
+            failed = 1;
+            continue;
+        }
+        if (doc) DxfAddKernelRecord(doc, rec.data(), rec.size());
+    }
+    return failed;
+}
