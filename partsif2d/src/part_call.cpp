@@ -142,8 +142,9 @@ int getPart(const char* partName, const char* libraryPath, int32_t* control, dou
     int32_t status = 0;
     entry(name, kNameLength, control, values, texts, kNameLength, &status);
     if (status != 0) return status;
-    if (adding && doc) tsdoc::append<DrawingNode>(doc, dk::PartMarker);
     FPSFIN(control[3]);
+    // The marker follows the part's nodes: hosts split a drawing into its parts by it.
+    if (adding && doc) tsdoc::append<DrawingNode>(doc, dk::PartMarker);
     if (adding && doc) widenLogical(doc);
     return 0;
 }
