@@ -13,6 +13,7 @@
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/generators.h"
+#include "tessaron/internal/hidden_removal.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/session.h"
 #include "tessaron/part_call.h"
@@ -169,6 +170,7 @@ void Tessaron_resetState(void) {
     TsKrnlSetStringLoader(nullptr);
     TsKrnlSetDocument(nullptr);
     TsKrnlSetBomPointFlag(1);
+    sil_adm(tso::FreeAll, nullptr, 0);
     vdapsCatGetErrorText(nullptr);
 }
 }

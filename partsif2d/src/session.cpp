@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "tessaron/internal/dissolve.h"
+#include "tessaron/internal/hatch.h"
+#include "tessaron/internal/hidden_removal.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/session.h"
 #include "tessaron/internal/store.h"
@@ -46,10 +48,12 @@ int FPSFIN(int32_t flags) {
     int dissolve = 0, hide = 0;
     TsKrnlDissolveFlag(0, &dissolve);
     TsKrnlHideFlag(0, &hide);
-    // Hidden-line removal runs for the flags 0x1, 0x2, 0x4 or the session's own request; hatching
-    // (0x20) dissolves through the hatch generator, so the dissolve step does not run then.
-    // Neither is in this library yet: the drawing is output as drawn.
-    if (flags & 0x20) dissolve = 0;
+    bool hideStep = (flags & 0x7) != 0 || hide != 0;
+    // Hatching dissolves through the hatch generator, so the dissolve step does not run then.
+    if (flags & 0x20) {
+        dissolve = 0;
+        GEN_HATCH(TsKrnlModDbEnt);
+    }
     TsPlacement acs;
     if (TsKrnlGetPlacement(0, &acs) == 0) TsKrnlReport(tl::Warning, 65, "FPSFIN");
     TsAttr cur;
@@ -63,7 +67,9 @@ int FPSFIN(int32_t flags) {
         if (dissolve && TsKrnlModDbEnt() != 0) {
             int zero = 0;
             TsKrnlHideFlag(1, &zero);
+            hideStep = false;
         }
+        if (hideStep) TsKrnlHide(static_cast<uint32_t>(flags), placed ? &part : nullptr, TsKrnlModDbEnt);
         TsKrnlDoOutput(placed ? &part : nullptr, scaled ? &scale : nullptr);
     }
     TsKrnlJoinMessages();
