@@ -24,11 +24,13 @@ function(meru_add_gtest target)
   endif()
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  # gtest_discover_tests flattens list-valued properties, so the environment is set by
+  # running each test (and the discovery) through env(1).
   meru_test_environment(env)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
   gtest_discover_tests(${target}
     TEST_PREFIX "${A_PREFIX}."
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
