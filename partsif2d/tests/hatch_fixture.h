@@ -2,6 +2,7 @@
 // the lines that the generation stored.
 #pragma once
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "session.h"
@@ -25,6 +26,13 @@ inline int32_t circleContour(double cx, double cy, double r) {
     int32_t c = Session::put(tk::CIR, Session::arcPk(cx, cy, r, 0, 0));
     int32_t one = 1, mode = 0;
     return CTRGEN(&one, &c, &mode);
+}
+
+// Writes the outline as a JSON list of [x, y] pairs (for the python oracles).
+inline void writeOutline(std::ostream& f, const Outline& o) {
+    f << "[";
+    for (size_t i = 0; i < o.size(); ++i) f << (i ? "," : "") << "[" << o[i][0] << "," << o[i][1] << "]";
+    f << "]";
 }
 
 inline Outline square(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }

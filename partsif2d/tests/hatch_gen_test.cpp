@@ -177,12 +177,6 @@ Outline randomPolygon(std::mt19937& rng, double cx, double cy, double r0, double
     return o;
 }
 
-void writeOutline(std::ofstream& f, const Outline& o) {
-    f << "[";
-    for (size_t i = 0; i < o.size(); ++i) f << (i ? "," : "") << "[" << o[i][0] << "," << o[i][1] << "]";
-    f << "]";
-}
-
 TEST_F(HatchGen, AgreesWithShapelyOnRandomOutlines) {
     auto folder = meru::fs::RunFolder::create("hatchgen");
     ASSERT_TRUE(folder);

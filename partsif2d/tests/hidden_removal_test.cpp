@@ -282,12 +282,6 @@ Outline randomOutline(std::mt19937& rng, double cx, double cy, double r0, double
     return o;
 }
 
-void writeOutline(std::ofstream& f, const Outline& o) {
-    f << "[";
-    for (size_t i = 0; i < o.size(); ++i) f << (i ? "," : "") << "[" << o[i][0] << "," << o[i][1] << "]";
-    f << "]";
-}
-
 TEST_F(Hidden, AgreesWithShapelyOnRandomOutlines) {
     auto folder = meru::fs::RunFolder::create("hidden");
     ASSERT_TRUE(folder);

@@ -15,6 +15,9 @@ MRISO_API std::vector<float> ArcKnots(int segments);
 // Knots of a polyline with n controls: 0 0, (j - 1) / (n - 1) for j = 2..n-1, 1 1; empty for n < 2.
 MRISO_API std::vector<float> UniformPolylineKnots(int controls);
 
+// The knots of the reversed parameter direction: last - knots[n - 1 - j], in place.
+MRISO_API void ReverseKnots(std::vector<float>& knots);
+
 // Distinct knots and their multiplicities (a knot within 1e-10 of the last distinct one raises its
 // multiplicity).
 MRISO_API void DistinctKnots(const float* knots, int count, std::vector<float>& distinct,

@@ -205,10 +205,7 @@ CBRepPoint CBRepNURBSCurve::DerivativeAt(float u, int order) const {
 
 void CBRepNURBSCurve::Reverse() {
     if (!m_knots.empty()) {
-        const float last = m_knots.back();
-        std::vector<float> knots(m_knots.size());
-        for (std::size_t j = 0; j < knots.size(); ++j) knots[j] = last - m_knots[knots.size() - 1 - j];
-        m_knots = std::move(knots);
+        ReverseKnots(m_knots);
         const int n = ControlPointCount();
         for (int i = 0; i < n / 2; ++i)
             for (int c = 0; c < 4; ++c) std::swap(m_controls[4 * i + c], m_controls[4 * (n - 1 - i) + c]);

@@ -144,12 +144,7 @@ void CBRepNURBSTrimCurve::Draw() {
 }
 
 void CBRepNURBSTrimCurve::Reverse() {
-    if (!m_knots.empty()) {
-        const float last = m_knots.back();
-        std::vector<float> knots(m_knots.size());
-        for (std::size_t j = 0; j < knots.size(); ++j) knots[j] = last - m_knots[knots.size() - 1 - j];
-        m_knots = std::move(knots);
-    }
+    ReverseKnots(m_knots);
     const int n = ControlPointCount();
     for (int i = 0; i < n / 2; ++i)
         for (int c = 0; c < 3; ++c) std::swap(m_controls[3 * i + c], m_controls[3 * (n - 1 - i) + c]);

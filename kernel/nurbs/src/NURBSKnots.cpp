@@ -29,6 +29,14 @@ std::vector<float> UniformPolylineKnots(int controls) {
     return knots;
 }
 
+void ReverseKnots(std::vector<float>& knots) {
+    if (knots.empty()) return;
+    const float last = knots.back();
+    std::vector<float> reversed(knots.size());
+    for (std::size_t j = 0; j < reversed.size(); ++j) reversed[j] = last - knots[knots.size() - 1 - j];
+    knots = std::move(reversed);
+}
+
 void DistinctKnots(const float* knots, int count, std::vector<float>& distinct, std::vector<int>& multiplicities) {
     distinct.clear();
     multiplicities.clear();
