@@ -18,7 +18,8 @@ def main():
         return 1
     msp = doc.modelspace()
     layers = collections.Counter(e.dxf.layer for e in msp if e.dxftype() == "LINE")
-    hidden = [e for e in msp if e.dxftype() in ("LINE", "ARC") and e.dxf.layer == "TESSARON_SOLID_HIDDEN"]
+    hidden = [e for e in msp if e.dxftype() in ("LINE", "ARC")
+              and (e.dxf.layer == "TESSARON_SOLID_HIDDEN" or e.dxf.linetype == "DASHED")]
     print("lines by layer:", dict(layers), "hidden pieces:", len(hidden))
     if layers.get("TESSARON_CUTTED", 0) != hatch_lines:
         print(f"want {hatch_lines} hatch lines")

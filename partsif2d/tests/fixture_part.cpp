@@ -1,5 +1,6 @@
 // A small parts program for the part-call tests and the demo: D99999 draws by part name.
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,45 @@ void drawing() {
     INFGE1(&isys, &ln, name, ln, &lh, h, lh, &la, an, la, &zero, &kDrawn);
 }
 
+int32_t squareContour(double x0, double y0, double x1, double y1) {
+    int32_t loop[4] = {lineC(x0, y0, x1, y0), lineC(x1, y0, x1, y1), lineC(x1, y1, x0, y1), lineC(x0, y1, x0, y0)};
+    int32_t four = 4;
+    return CTRGEN(&four, loop, &kConstr);
+}
+
+int32_t circle(double cx, double cy, double r, int32_t mode) {
+    double z = 1;
+    int32_t c = pnt(cx, cy), up = PNTCAB(&cx, &cy, &z, &kConstr);
+    int32_t v = VECGEN(&c, &up);
+    return CIRRVC(&r, &v, &mode);
+}
+
+// A plate with a bore in section (hatched) and a shaft in front of it whose silhouette hides part
+// of the plate. Entities are drawn in hidden-line mode 1, so covered pieces come out dashed.
+void section() {
+    int32_t zero = 0, dashed = 1;
+    HIDENT(&zero, nullptr, &dashed);
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 60, 0}, {60, 0, 60, 30}, {60, 30, 0, 30}, {0, 30, 0, 0}})
+        line(x1, y1, x2, y2);
+    circle(45, 15, 6, kDrawn);
+    int32_t bore = circle(45, 15, 6, kConstr), one = 1;
+    int32_t loops[2] = {squareContour(0, 0, 60, 30), CTRGEN(&one, &bore, &kConstr)};
+    int32_t two = 2, sys = lcs(0, 0);
+    double hatch[2] = {45, 3};
+    int32_t dropped = 2;  // hatch lines behind the shaft are left out, not dashed
+    HIDENT(&zero, nullptr, &dropped);
+    HATGEN(&two, loops, hatch, &sys, &kDrawn);
+    HIDENT(&zero, nullptr, &dashed);
+    double up = 1;
+    DEFRVL(&up);
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{10, -5, 25, -5}, {25, -5, 25, 35}, {25, 35, 10, 35}, {10, 35, 10, -5}})
+        line(x1, y1, x2, y2);
+    int32_t shaft = squareContour(10, -5, 25, 35);
+    SILGEN(&one, &shaft, &kDrawn);
+    up = -1;
+    DEFRVL(&up);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
@@ -60,6 +100,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     name.erase(name.find_last_not_of(' ') + 1);
     if (name == "DRAWING") {
         drawing();
+    } else if (name == "SECTION") {
+        section();
     } else if (name == "BAR") {  // part extents x -10..10, y -4..4
         line(-10, -4, 10, 4);
     } else if (name == "SWITCH") {  // asks for a new drawing while it runs

@@ -232,3 +232,23 @@ TEST_F(PartCall, BomPointsAndCentreLines) {
 }
 
 }  // namespace
+
+TEST_F(PartCall, ASectionViewIsHatchedAndHidesWhatTheShaftCovers) {
+    // 0x20 hatches, the hidden-line step dashes what the shaft's silhouette covers.
+    Request r(0x23);
+    ASSERT_EQ(call("SECTION", r), 0);
+    EXPECT_TRUE(sink.messages.empty());
+    int hatchLines = 0, hiddenPieces = 0;
+    for (const DrawingNode* n = doc.entities; n; n = n->next) {
+        hatchLines += n->kind == dk::Line && n->layerIndex == 3;
+        hiddenPieces += n->lineTypeIndex == 3;  // font 4, dashed
+    }
+    EXPECT_GT(hatchLines, 10);
+    EXPECT_EQ(hiddenPieces, 2);  // the plate's top and bottom edges behind the shaft
+    auto out = meru::testing::outputDir("partsif2d");
+    auto dxf = (out / "section_part.dxf").string(), png = (out / "section_part.png").string();
+    ASSERT_EQ(DxfWriteFile(&doc, dxf.c_str()), 0);
+    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "partsif2d/tests/check_hidden_view.py").string(), dxf,
+                           std::to_string(hatchLines), png,
+                           (meru::testing::sourceDir() / "tools/dxf_demo/render_dxf.py").string()});
+}
