@@ -1,0 +1,15 @@
+// Constants of the routines that were single-precision values: the exact doubles they widen to.
+// Drawings and solids depend on these values, so they are used as they stand.
+#pragma once
+
+namespace tivrend {
+
+constexpr double kDegToRad = 0.017453292384743690;  // 0.017453292
+constexpr double kHalfSqrt3 = 0.8659999966621399;   // 0.866
+constexpr double kSqrt3 = 1.7319999933242798;       // 1.732
+constexpr double kTwoSqrt3 = 3.4639999866485596;    // 3.464
+constexpr double kRedRingInner = 0.8399999737739563;  // 0.84
+constexpr double kRad60 = 1.0471975430846214;       // 60 degrees
+constexpr double kRad30 = 0.5235987715423107;       // 30 degrees
+
+}  // namespace tivrend
