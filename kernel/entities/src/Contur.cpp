@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CBRepContur.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "Circle_Arc.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kClosureTolerance = 0.001;
 constexpr double kMinLineLength = 0.001;
-constexpr double kPlanarTolerance = 0.001;
 
 bool isSegmentType(int type) {
     return type == TYPE_POINT || type == TYPE_LINE || type == TYPE_CIRCLE_ARC || type == TYPE_PLINE;
@@ -145,42 +145,7 @@ void Contur::SnapSegmentEnds() {
 
 bool Contur::IsPlanar() {
     if (m_segments.empty()) return false;
-    // The loop runs through every segment's begin, inner and end points (the repeated point at
-    // a joint adds nothing to the normal); arc centres must lie in the plane as well.
-    std::vector<CVec3> loop;
-    std::vector<CVec3> checks;
-    for (const auto& s : m_segments) {
-        loop.push_back(s->BeginPoint());
-        if (s->Type() == TYPE_CIRCLE_ARC) {
-            const auto* arc = static_cast<const Circle_Arc*>(s.get());
-            checks.push_back(arc->Center());
-            if (arc->IsFullCircle()) {
-                loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 120));
-                loop.push_back(arc->PointAtAngle(arc->BeginAngle() + 240));
-            }
-        } else if (s->Type() == TYPE_PLINE) {
-            const auto* pl = static_cast<const PLine*>(s.get());
-            const CVec3 offset = pl->BeginPoint() - CVec3(pl->PointX(0), pl->PointY(0), pl->PointZ(0));
-            for (int i = 1; i + 1 < pl->PointCount(); ++i)
-                loop.push_back(CVec3(pl->PointX(i), pl->PointY(i), pl->PointZ(i)) + offset);
-        }
-        loop.push_back(s->EndPoint());
-    }
-    checks.insert(checks.end(), loop.begin(), loop.end());
-    // Newell's normal of the loop.
-    CVec3 normal;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const CVec3& a = loop[i];
-        const CVec3& b = loop[(i + 1) % loop.size()];
-        normal += CVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-    }
-    const double length = normal.Length();
-    if (!(length > 1e-10)) return false;
-    normal /= length;
-    const CVec3 origin = loop.front();
-    for (const CVec3& p : checks)
-        if (!(std::fabs((p - origin) * normal) <= kPlanarTolerance)) return false;
-    return true;
+    return CBRepContur(this).IsPlanar();
 }
 
 void Contur::ApplyMatrix(const double* m) {

@@ -1,0 +1,49 @@
+// A planar face given as one loop of points, drawn as one convex OpenGL polygon. The side faces
+// of extruded and revolved solids are simple polygons of four points.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "CBRepPolygon.h"
+
+class MRISO_API CBRepSimplePolygon : public CBRepPolygon {
+public:
+    CBRepSimplePolygon() = default;
+    // Packed colour: red in the lowest byte, then green, then blue.
+    explicit CBRepSimplePolygon(unsigned long colour);
+    CBRepSimplePolygon(const CBRepSimplePolygon& other);
+    CBRepSimplePolygon& operator=(const CBRepSimplePolygon& other);
+    ~CBRepSimplePolygon() override;
+
+    void AddPoint(double x, double y, double z);
+    // Takes ownership of p.
+    void AddPoint(CBRepPoint* p);
+    int PointCount() const { return static_cast<int>(m_points.size()); }
+    const CBRepPoint& PointAt(int i) const { return *m_points[static_cast<size_t>(i)]; }
+    bool IsColoured() const { return m_coloured; }
+    uint32_t Colour() const { return m_colour; }
+
+    void Draw() override;
+    void EncloseInto(Bound& bound) const override;
+    CBRepSurface* Clone() const override;
+    void Triangles(std::vector<CCSGTriangle>& list) override;
+    bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
+    bool AxisParams(CBRepPoint&, CBRepPoint&) const override { return false; }
+    bool Radius(double&) const override { return false; }
+    void VertexPoints(std::vector<CBRepPoint>& points) const override;
+    void Translate(double dx, double dy, double dz) override;
+    void Transform(double* m) override;
+    void Flip() override;
+    // (p0 - centroid) x (p1 - centroid); needs two points.
+    void UpdateNormal() override;
+
+    // The Pro/ENGINEER face text of the first four points.
+    void _exportProE(std::ostream& out) const;
+
+private:
+    std::vector<std::unique_ptr<CBRepPoint>> m_points;
+    uint32_t m_colour = 0;
+    bool m_coloured = false;
+};

@@ -1,0 +1,60 @@
+// The face interface of the boundary-represented solids. Faces are not entities: they have no id
+// and no style and live inside the solids that hold them. Planar faces (CBRepPolygon and its
+// classes) and the NURBS faces (CBRepNURBSTrimmedSurface) implement it side by side.
+#pragma once
+#include <iosfwd>
+#include <vector>
+
+#include "MRISOExport.h"
+
+class Bound;
+class CBRepPoint;
+class CCSGTriangle;
+class CMat4;
+class CStyleSurface;
+
+class MRISO_API CBRepSurface {
+public:
+    CBRepSurface() = default;
+    CBRepSurface(const CBRepSurface&) = default;
+    CBRepSurface& operator=(const CBRepSurface&) = default;
+    virtual ~CBRepSurface() = default;
+
+    // Draws the face in the current model-view matrix; needs a current rendering context.
+    virtual void Draw() = 0;
+    virtual void EncloseInto(Bound& bound) const = 0;
+    // An independent copy, owned by the caller.
+    virtual CBRepSurface* Clone() const = 0;
+    // Appends the face's triangles, in its own coordinates.
+    virtual void Triangles(std::vector<CCSGTriangle>& list) = 0;
+    // Writes the face's STEP entities numbered from id on and returns the running number. A face
+    // without STEP output writes nothing and returns id.
+    virtual int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                           std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
+                           std::vector<int>& styledItems) const;
+    virtual void DebugPrint() const {}
+    // Saves the lighting attributes and, for a selected face, loads the selection style.
+    virtual void PushAttributes();
+    virtual void PopAttributes();
+    virtual bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) = 0;
+    virtual bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const = 0;
+    virtual bool Radius(double& radius) const = 0;
+    // Appends the face's vertex points.
+    virtual void VertexPoints(std::vector<CBRepPoint>& points) const;
+
+    void Dump() const { DebugPrint(); }
+    void PushHighlight() { PushAttributes(); }
+    void PopHighlight() { PopAttributes(); }
+    bool Selected() const { return m_selected; }
+    void Select(bool on) { m_selected = on; }
+
+private:
+    bool m_selected = false;
+};
+
+// A face class without an implementation: nothing builds one.
+class MRISO_API CBRepCubicPatch : public CBRepSurface {
+public:
+    CBRepCubicPatch() = default;
+    ~CBRepCubicPatch() override = default;
+};

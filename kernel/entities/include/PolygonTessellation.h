@@ -1,0 +1,34 @@
+// Triangulation of planar loops by the GLU polygon tessellator (odd winding rule). It needs no
+// rendering context. The planar faces build their triangles and their drawing on it.
+#pragma once
+#include <vector>
+
+#include "CVec3.h"
+#include "MRISOExport.h"
+
+class CBRepPoint;
+class CCSGTriangle;
+
+namespace mriso {
+
+struct TessTriangle {
+    CVec3 a, b, c;
+};
+
+// Appends the triangles of one primitive announced by the tessellator: GL_TRIANGLES (a trailing
+// incomplete triple is dropped), GL_TRIANGLE_STRIP (odd triangles swapped to keep the winding) or
+// GL_TRIANGLE_FAN. Any other primitive gives nothing.
+MRISO_API void AppendPrimitiveTriangles(unsigned primitive, const std::vector<CVec3>& vertices,
+                                        std::vector<TessTriangle>& out);
+
+// The triangles of the area inside an odd number of the loops, in the loops' plane.
+MRISO_API std::vector<TessTriangle> TessellateLoops(const std::vector<std::vector<CVec3>>& loops);
+
+// Appends the triangles as mesh triangles, in order.
+MRISO_API void AppendMeshTriangles(const std::vector<TessTriangle>& triangles, std::vector<CCSGTriangle>& list);
+
+// Draws the loops' area as OpenGL triangles with the face normal, each point with its own
+// normal when it carries one. Tessellator errors are traced.
+MRISO_API void DrawTessellatedLoops(const std::vector<std::vector<const CBRepPoint*>>& loops, const CBRepPoint& normal);
+
+}  // namespace mriso

@@ -1,0 +1,217 @@
+#include "CBRepContur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Bound.h"
+#include "Circle_Arc.h"
+#include "Contur.h"
+#include "CVec3.h"
+#include "Diagnostics.h"
+#include "PLine.h"
+
+namespace {
+constexpr double kAngleTolerance = 1e-6;
+constexpr double kFanTolerance = 1e-10;
+constexpr double kShortNormal = 0.001;
+constexpr double kLineTolerance = 0.001;
+constexpr double kPlaneTolerance = 0.016;
+constexpr const char* kInvalidLoop =
+    "CBRepContur::UpdateNormal: invalid source contur (doesn't uniquely define a plane)";
+
+CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
+CBRepPoint point(const CVec3& v) { return CBRepPoint(v.x, v.y, v.z); }
+
+// The straight edge between two points.
+std::unique_ptr<CBRepNURBSCurve> straightEdge(const CBRepPoint& a, const CBRepPoint& b) {
+    return std::make_unique<CBRepNURBSCurve>(a, b, -1);
+}
+}  // namespace
+
+CBRepContur::CBRepContur(const std::vector<CBRepPoint>& points) {
+    m_points.reserve(points.size());
+    for (const CBRepPoint& p : points) m_points.push_back(std::make_unique<CBRepPoint>(p));
+    UpdateNormal();
+}
+
+CBRepContur::CBRepContur(Contur* source) : m_source(source) {
+    if (source) {
+        std::unique_ptr<CBRepPoint> previous;
+        for (int i = 0; i < source->SegmentCount(); ++i) appendSegment(*source->SegmentAt(i), previous);
+    }
+    UpdateNormal();
+}
+
+CBRepContur::~CBRepContur() = default;
+
+void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous) {
+    switch (segment.Type()) {
+    case TYPE_POINT: {
+        const CBRepPoint p(segment.BeginX(), segment.BeginY(), segment.BeginZ());
+        m_points.push_back(std::make_unique<CBRepPoint>(p));
+        if (previous) m_edges.push_back(straightEdge(*previous, p));
+        previous = std::make_unique<CBRepPoint>(p);
+        break;
+    }
+    case TYPE_LINE: {
+        const CBRepPoint b(segment.BeginX(), segment.BeginY(), segment.BeginZ());
+        const CBRepPoint e(segment.EndX(), segment.EndY(), segment.EndZ());
+        m_points.push_back(std::make_unique<CBRepPoint>(b));
+        m_points.push_back(std::make_unique<CBRepPoint>(e));
+        m_edges.push_back(straightEdge(b, e));
+        previous = std::make_unique<CBRepPoint>(e);
+        break;
+    }
+    case TYPE_CIRCLE_ARC: {
+        auto& arc = static_cast<Circle_Arc&>(segment);
+        const CVec3 c(arc.CenterX(false), arc.CenterY(false), arc.CenterZ(false));
+        CVec3 x = CVec3(arc.BeginPointX(false), arc.BeginPointY(false), arc.BeginPointZ(false)) - c;
+        if (x.Length() > 0) x.Normalize();
+        CVec3 y = (-arc.Normal()) ^ x;
+        if (y.Length() > 0) y.Normalize();
+        const bool full = std::fabs(arc.BeginAngle()) <= kAngleTolerance &&
+                          std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
+        const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
+        m_edges.push_back(std::make_unique<CBRepNURBSCurve>(point(c), point(x), point(y), arc.Radius(), 0, sweep, -1));
+        previous = std::make_unique<CBRepPoint>(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
+        std::vector<CBRepPoint> polygon;
+        arc.AppendPoints(polygon);
+        for (const CBRepPoint& p : polygon) m_points.push_back(std::make_unique<CBRepPoint>(p));
+        break;
+    }
+    case TYPE_PLINE: {
+        const auto& pline = static_cast<const PLine&>(segment);
+        const int first = PointCount();
+        for (int i = 0; i < pline.PointCount(); ++i)
+            m_points.push_back(std::make_unique<CBRepPoint>(pline.PointX(i), pline.PointY(i), pline.PointZ(i)));
+        for (int i = first; i + 1 < PointCount(); ++i) m_edges.push_back(straightEdge(*m_points[i], *m_points[i + 1]));
+        if (pline.PointCount() > 0) previous = std::make_unique<CBRepPoint>(*m_points.back());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int CBRepContur::SourceId() const { return m_source ? m_source->Id() : -1; }
+
+void CBRepContur::AddPoint(double x, double y, double z) { m_points.push_back(std::make_unique<CBRepPoint>(x, y, z)); }
+
+void CBRepContur::EncloseInto(Bound& bound) const {
+    for (const auto& p : m_points) p->EncloseInto(bound);
+}
+
+void CBRepContur::Translate(double dx, double dy, double dz) {
+    for (auto& p : m_points) p->Translate(dx, dy, dz);
+    for (auto& e : m_edges) e->Translate(dx, dy, dz);
+}
+
+void CBRepContur::Transform(double* m) {
+    for (auto& p : m_points) p->Transform(m);
+    for (auto& e : m_edges) e->Transform(m);
+}
+
+void CBRepContur::TransformSource(double* m) {
+    if (m_source) m_source->ApplyMatrix(m);
+}
+
+void CBRepContur::Flip() {
+    std::reverse(m_points.begin(), m_points.end());
+    std::reverse(m_edges.begin(), m_edges.end());
+    for (auto& e : m_edges) e->Reverse();
+}
+
+void CBRepContur::UpdateNormal() {
+    const size_t n = m_points.size();
+    if (n <= 2) {
+        LogWarning("%s", kInvalidLoop);
+        return;
+    }
+    std::vector<CVec3> p;
+    p.reserve(n);
+    for (const auto& q : m_points) p.push_back(vec(*q));
+    bool repeated = false;
+    for (size_t i = 0; i + 1 < n && !repeated; ++i)
+        for (size_t j = i + 1; j + 1 < n; ++j)
+            if (p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) {
+                repeated = true;
+                break;
+            }
+    if (repeated) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
+
+    // The largest of the fan sums started at each point (the first of equal lengths wins).
+    CVec3 best;
+    double bestLength = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const CVec3& g = p[i];
+        CVec3 sum;
+        CVec3 last = g;
+        for (size_t k = 1; k + 1 < n; ++k) {
+            const CVec3& d = p[(i + k) % n];
+            const CVec3& c = p[(i + k + 1) % n];
+            if (c.equals(last)) continue;
+            last = c;
+            if (g.distToLine(d, c) >= kFanTolerance) sum += (d - g) ^ (c - g);
+        }
+        const double length = sum.Length();
+        if (length > bestLength) {
+            best = sum;
+            bestLength = length;
+        }
+    }
+    m_normal = std::make_unique<CBRepPoint>(best.x, best.y, best.z);
+    if (bestLength < kShortNormal) LogWarning("%s", kInvalidLoop);
+}
+
+bool CBRepContur::IsPlanar() const {
+    if (!m_normal || m_normal->Length() < kShortNormal) return false;
+    const size_t n = m_points.size();
+    const CVec3 a = vec(*m_points[0]);
+    size_t ib = 1;
+    while (ib < n && vec(*m_points[ib]).equals(a)) ++ib;
+    if (ib >= n) return false;
+    const CVec3 b = vec(*m_points[ib]);
+    size_t ic = ib + 1;
+    while (ic < n && !(vec(*m_points[ic]).distToLine(a, b) > kLineTolerance)) ++ic;
+    if (ic >= n) return false;
+    const CVec3 c = vec(*m_points[ic]);
+    for (size_t i = 1; i < n; ++i)
+        if (!(std::fabs(vec(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance)) return false;
+    return true;
+}
+
+void CBRepContur::VertexPoints(std::vector<CBRepPoint>& list) const {
+    if (!m_edges.empty()) {
+        for (const auto& e : m_edges) e->VertexPoints(list);
+        return;
+    }
+    for (const auto& p : m_points) list.push_back(*p);
+}
+
+CBRepContur* CBRepContur::Clone() const {
+    auto copy = std::make_unique<CBRepContur>();
+    copy->m_source = m_source;
+    for (const auto& p : m_points) copy->AddPoint(p->X(), p->Y(), p->Z());
+    for (const auto& e : m_edges) copy->m_edges.push_back(std::make_unique<CBRepNURBSCurve>(*e));
+    copy->UpdateNormal();
+    return copy.release();
+}
+
+void CBRepContur::DebugPrint() const {
+    DebugOutput("( ");
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        if (i > 0) DebugOutput(",");
+        m_points[i]->DebugPrint();
+    }
+    DebugOutput(" )\n");
+}
+
+void RemoveDuplicatePoints(std::vector<CBRepPoint>& points, double tolerance) {
+    if (points.size() < 2) return;
+    std::vector<CBRepPoint> kept{points.front()};
+    for (size_t i = 1; i < points.size(); ++i)
+        if (Distance(vec(points[i]), vec(kept.back())) > tolerance) kept.push_back(points[i]);
+    if (kept.size() > 2 && Distance(vec(kept.back()), vec(kept.front())) < tolerance) kept.pop_back();
+    points = std::move(kept);
+}

@@ -1,0 +1,154 @@
+#include "CBRepHolePolygon.h"
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "Diagnostics.h"
+#include "PickHandles.h"
+#include "PolygonTessellation.h"
+#include "Surface.h"
+
+int CBRepHolePolygon::m_counter = 0;
+
+namespace {
+CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
+constexpr double kOffPlane = 0.001;
+}  // namespace
+
+template <class F>
+void CBRepHolePolygon::forEachLoop(F f) const {
+    if (m_outer) f(*m_outer);
+    for (const auto& loop : m_inner) f(*loop);
+}
+
+template <class F>
+void CBRepHolePolygon::forEachLoop(F f) {
+    if (m_outer) f(*m_outer);
+    for (auto& loop : m_inner) f(*loop);
+}
+
+CBRepHolePolygon::CBRepHolePolygon() : m_serial(++m_counter) {}
+
+CBRepHolePolygon::CBRepHolePolygon(const Surface* surface) : CBRepHolePolygon() {
+    if (!surface) return;
+    if (surface->OuterContour()) m_outer = std::make_unique<CBRepContur>(surface->OuterContour());
+    for (int i = 0; i < surface->InnerContourCount(); ++i)
+        m_inner.push_back(std::make_unique<CBRepContur>(surface->InnerContour(i)));
+    CheckInnerContours();
+}
+
+CBRepHolePolygon::~CBRepHolePolygon() = default;
+
+void CBRepHolePolygon::SetOuterContour(CBRepContur* loop) {
+    m_outer.reset(loop ? loop->Clone() : nullptr);
+}
+
+void CBRepHolePolygon::AddInnerContour(CBRepContur* loop) {
+    if (loop) m_inner.emplace_back(loop->Clone());
+}
+
+void CBRepHolePolygon::CheckInnerContours() {
+    if (!m_outer) return;
+    m_outer->UpdateNormal();
+    if (!m_outer->Normal() || m_outer->PointCount() == 0) return;
+    CBRepPoint u = *m_outer->Normal();
+    u.Normalize();
+    const CBRepPoint& p = *m_outer->PointAt(0);
+    for (const auto& loop : m_inner)
+        for (int i = 0; i < loop->PointCount(); ++i)
+            if ((*loop->PointAt(i) - p) * u > kOffPlane) {
+                LogError("CBRepHolePolygon: inner contur %i doesn't lie on the surface plane", loop->SourceId());
+                break;
+            }
+}
+
+void CBRepHolePolygon::Draw() {
+    if (!Normal()) return;  // a face without a usable outer loop has nothing to show
+    PushAttributes();
+    glPushName(1);
+    glPushName(3);
+    glPushName(5);
+    glPushName(mriso::PickHandles::handleOf(this));
+    std::vector<std::vector<const CBRepPoint*>> loops;
+    forEachLoop([&](const CBRepContur& loop) {
+        auto& points = loops.emplace_back();
+        for (int i = 0; i < loop.PointCount(); ++i) points.push_back(loop.PointAt(i));
+    });
+    mriso::DrawTessellatedLoops(loops, *Normal());
+    for (int i = 0; i < 4; ++i) glPopName();
+    PopAttributes();
+}
+
+void CBRepHolePolygon::EncloseInto(Bound& bound) const {
+    forEachLoop([&](const CBRepContur& loop) { loop.EncloseInto(bound); });
+}
+
+CBRepSurface* CBRepHolePolygon::Clone() const {
+    auto* copy = new CBRepHolePolygon();
+    copy->SetOuterContour(m_outer.get());
+    for (const auto& loop : m_inner) copy->AddInnerContour(loop.get());
+    copy->UpdateNormal();
+    return copy;
+}
+
+void CBRepHolePolygon::Triangles(std::vector<CCSGTriangle>& list) {
+    std::vector<std::vector<CVec3>> loops;
+    forEachLoop([&](const CBRepContur& loop) {
+        auto& points = loops.emplace_back();
+        for (int i = 0; i < loop.PointCount(); ++i) points.push_back(vec(*loop.PointAt(i)));
+    });
+    mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
+}
+
+bool CBRepHolePolygon::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {
+    if (!m_outer || m_outer->PointCount() == 0) return false;
+    UpdateNormal();
+    if (!Normal() || !(Normal()->Length() > 1e-10)) return false;
+    point = *m_outer->PointAt(0);
+    normal = *Normal();
+    return true;
+}
+
+void CBRepHolePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {
+    forEachLoop([&](const CBRepContur& loop) { loop.VertexPoints(points); });
+}
+
+void CBRepHolePolygon::Translate(double dx, double dy, double dz) {
+    forEachLoop([&](CBRepContur& loop) { loop.Translate(dx, dy, dz); });
+}
+
+void CBRepHolePolygon::Transform(double* m) {
+    forEachLoop([&](CBRepContur& loop) { loop.Transform(m); });
+}
+
+void CBRepHolePolygon::Flip() {
+    forEachLoop([](CBRepContur& loop) { loop.Flip(); });
+}
+
+void CBRepHolePolygon::UpdateNormal() {
+    if (!m_outer) return;
+    m_outer->UpdateNormal();
+    if (const CBRepPoint* n = m_outer->Normal())
+        setNormal(CBRepPoint(n->X(), n->Y(), n->Z()));
+    else
+        clearNormal();
+}
+
+void CBRepHolePolygon::TransformSource(double* m) {
+    forEachLoop([&](CBRepContur& loop) { loop.TransformSource(m); });
+}
+
+void CBRepHolePolygon::DebugPrint() const {
+    const std::string rule(23, '-');
+    DebugOutput("%s\n", rule.c_str());
+    DebugOutput("CBRepHolePolygon:\n");
+    DebugOutput("  Outer Contour:");
+    if (m_outer) m_outer->DebugPrint();
+    else DebugOutput("\n");
+    for (size_t i = 0; i < m_inner.size(); ++i) {
+        DebugOutput("  Inner Contour %d:", static_cast<int>(i));
+        m_inner[i]->DebugPrint();
+    }
+    DebugOutput("%s\n", rule.c_str());
+}

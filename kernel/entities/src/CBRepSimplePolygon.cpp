@@ -1,0 +1,127 @@
+#include "CBRepSimplePolygon.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "Bound.h"
+#include "PickHandles.h"
+#include "PolygonTessellation.h"
+
+namespace {
+CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
+}  // namespace
+
+CBRepSimplePolygon::CBRepSimplePolygon(unsigned long colour)
+    : m_colour(static_cast<uint32_t>(colour)), m_coloured(true) {}
+
+CBRepSimplePolygon::CBRepSimplePolygon(const CBRepSimplePolygon& other)
+    : CBRepPolygon(other), m_colour(other.m_colour), m_coloured(other.m_coloured) {
+    for (const auto& p : other.m_points) m_points.push_back(std::make_unique<CBRepPoint>(*p));
+}
+
+CBRepSimplePolygon& CBRepSimplePolygon::operator=(const CBRepSimplePolygon& other) {
+    if (this == &other) return *this;
+    CBRepPolygon::operator=(other);
+    m_colour = other.m_colour;
+    m_coloured = other.m_coloured;
+    m_points.clear();
+    for (const auto& p : other.m_points) m_points.push_back(std::make_unique<CBRepPoint>(*p));
+    return *this;
+}
+
+CBRepSimplePolygon::~CBRepSimplePolygon() = default;
+
+void CBRepSimplePolygon::AddPoint(double x, double y, double z) {
+    m_points.push_back(std::make_unique<CBRepPoint>(x, y, z));
+}
+
+void CBRepSimplePolygon::AddPoint(CBRepPoint* p) {
+    if (p) m_points.emplace_back(p);
+}
+
+void CBRepSimplePolygon::Draw() {
+    PushAttributes();
+    glPushName(1);
+    glPushName(3);
+    glPushName(6);
+    glPushName(mriso::PickHandles::handleOf(this));
+    if (m_coloured) {
+        glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor3d((m_colour & 0xff) / 255.0, ((m_colour >> 8) & 0xff) / 255.0, ((m_colour >> 16) & 0xff) / 255.0);
+    }
+    glBegin(GL_POLYGON);
+    if (const CBRepPoint* n = Normal()) glNormal3d(n->X(), n->Y(), n->Z());
+    for (const auto& p : m_points) {
+        if (p->HasNormal()) glNormal3d(p->NX(), p->NY(), p->NZ());
+        glVertex3d(p->X(), p->Y(), p->Z());
+    }
+    glEnd();
+    if (m_coloured) glPopAttrib();
+    for (int i = 0; i < 4; ++i) glPopName();
+    PopAttributes();
+}
+
+void CBRepSimplePolygon::EncloseInto(Bound& bound) const {
+    for (const auto& p : m_points) p->EncloseInto(bound);
+}
+
+CBRepSurface* CBRepSimplePolygon::Clone() const {
+    auto* copy = new CBRepSimplePolygon();
+    for (const auto& p : m_points) copy->AddPoint(new CBRepPoint(*p));
+    copy->UpdateNormal();
+    return copy;
+}
+
+void CBRepSimplePolygon::Triangles(std::vector<CCSGTriangle>& list) {
+    std::vector<std::vector<CVec3>> loops(1);
+    for (const auto& p : m_points) loops[0].push_back(vec(*p));
+    mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
+}
+
+bool CBRepSimplePolygon::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {
+    if (m_points.size() < 2) return false;
+    UpdateNormal();
+    if (!(Normal()->Length() > 1e-10)) return false;
+    point = *m_points[0];
+    normal = *Normal();
+    return true;
+}
+
+void CBRepSimplePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {
+    for (const auto& p : m_points) points.push_back(*p);
+}
+
+void CBRepSimplePolygon::Translate(double dx, double dy, double dz) {
+    for (auto& p : m_points) p->Translate(dx, dy, dz);
+}
+
+void CBRepSimplePolygon::Transform(double* m) {
+    for (auto& p : m_points) p->Transform(m);
+}
+
+void CBRepSimplePolygon::Flip() { std::reverse(m_points.begin(), m_points.end()); }
+
+void CBRepSimplePolygon::UpdateNormal() {
+    if (m_points.size() < 2) return;
+    CVec3 centroid;
+    for (const auto& p : m_points) centroid += vec(*p);
+    centroid /= static_cast<double>(m_points.size());
+    const CVec3 n = (vec(*m_points[0]) - centroid) ^ (vec(*m_points[1]) - centroid);
+    setNormal(CBRepPoint(n.x, n.y, n.z));
+}
+
+void CBRepSimplePolygon::_exportProE(std::ostream& out) const {
+    out << "4" << std::endl;
+    for (size_t i = 0; i < std::min<size_t>(4, m_points.size()); ++i)
+        out << m_points[i]->X() << " " << m_points[i]->Y() << " " << m_points[i]->Z() << std::endl;
+    if (m_coloured) {
+        out << (m_colour & 0xff) / 255.0 << " " << ((m_colour >> 8) & 0xff) / 255.0 << " "
+            << ((m_colour >> 16) & 0xff) / 255.0 << std::endl;
+        out << (m_colour >> 24) << std::endl;
+    } else {
+        out << "0.6 0.7 0.8" << std::endl << "7" << std::endl;
+    }
+}

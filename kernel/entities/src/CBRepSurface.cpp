@@ -1,0 +1,20 @@
+#include "CBRepSurface.h"
+
+#include <GL/gl.h>
+
+#include "CStyleSurface.h"
+#include "PartStyles.h"
+
+int CBRepSurface::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&,
+                             CStyleSurface*, int*, std::vector<int>&) const {
+    return id;
+}
+
+void CBRepSurface::PushAttributes() {
+    glPushAttrib(GL_LIGHTING_BIT);
+    if (m_selected) mriso::selectionStyle().SetGLMaterial();
+}
+
+void CBRepSurface::PopAttributes() { glPopAttrib(); }
+
+void CBRepSurface::VertexPoints(std::vector<CBRepPoint>&) const {}
