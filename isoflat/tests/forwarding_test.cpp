@@ -197,3 +197,17 @@ TEST_F(KernelForwarding, SenseIntegerBecomesAFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KernelForwarding, DistanceOfTwoPoints) {
+    int32_t cad = 0;
+    double c[2][3] = {{1, 1, 1}, {4, 5, 1}};
+    int32_t p[2];
+    for (int i = 0; i < 2; ++i) p[i] = PNT_CARTESIAN_ABSOLUTE(&c[i][0], &c[i][1], &c[i][2], &cad);
+    EXPECT_DOUBLE_EQ(DISTANCE_2_PNT(&p[0], &p[1]), 5.0);
+    int32_t missing = 999;
+    EXPECT_EQ(DISTANCE_2_PNT(&p[0], &missing), 0.0);
+}
+
+}  // namespace

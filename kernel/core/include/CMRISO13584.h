@@ -248,6 +248,9 @@ public:
     int A2P_3_PNT(int centre, int axisPoint, int refPoint, int cad);
     int CTR_GEN(int count, int* ids, int cad, bool reorder);
 
+    // ---- Solids and the distance of two points ----
+    double DISTANCE_2_PNT(int point1, int point2);
+
     // ---- Retrieval and styles ----
     void ENT_RETRIEVE_BEGIN(int id, double* x, double* y, double* z);
     void ENT_RETRIEVE_END(int id, double* x, double* y, double* z);

@@ -1,0 +1,66 @@
+// The geometry of sweeping a planar profile, apart from the face classes: the frame of an
+// extrusion, the side quadrilaterals of its loops, and for a revolution the number of angular
+// segments, the rotations about the axis and the sense in which the profile sweeps. The B-rep
+// solids build their faces from these; each quadrilateral says whether the face must be flipped
+// so that its normal points out of the solid.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "CVec3.h"
+#include "MRISOExport.h"
+
+namespace mriso {
+
+struct SideQuad {
+    std::array<CVec3, 4> corners;
+    bool flip = false;
+};
+
+using ColumnMatrix = std::array<double, 16>;  // OpenGL column-major
+
+// Directions, axes and sweep lengths shorter than this are refused.
+constexpr double kSweepMinimum = 1e-10;
+
+struct ExtrusionFrame {
+    CVec3 vector;    // the profile is moved by this
+    CVec3 unit;      // vector / length
+    bool reversed = false;  // the profile normal points against the vector
+};
+
+// False when the direction or the length is (nearly) zero or not finite.
+MRISO_API bool MakeExtrusionFrame(const CVec3& direction, double length, const CVec3& profileNormal,
+                                  ExtrusionFrame& frame);
+// Sides of the outer loop: (Pi, Pi+1, Pi+1 + V, Pi + V), flipped when reversed.
+MRISO_API void OuterExtrusionSides(const std::vector<CVec3>& loop, const ExtrusionFrame& frame,
+                                   std::vector<SideQuad>& out);
+// Sides of an inner loop: (Pi + V, Pi+1 + V, Pi+1, Pi), flipped when the loop's unit normal equals
+// the outer loop's (0.001 per component) exactly when the extrusion is reversed.
+MRISO_API void InnerExtrusionSides(const std::vector<CVec3>& loop, const CVec3& loopNormal, const CVec3& outerNormal,
+                                   const ExtrusionFrame& frame, std::vector<SideQuad>& out);
+
+// Angular segments of a revolution: slices * |angle| / 360 truncated, at least 1 (a turn the other
+// way is as fine as one the usual way).
+MRISO_API int RevolutionSegments(double angle, int slices);
+// Rotation by degrees about the line through o with direction a, in the precision of the OpenGL
+// matrix stack.
+MRISO_API ColumnMatrix AxisRotation(const CVec3& o, const CVec3& a, double degrees);
+MRISO_API CVec3 Rotated(const ColumnMatrix& m, const CVec3& p);
+
+struct RevolutionSense {
+    bool reversed = false;  // the profile normal points where the farthest point sweeps
+    bool crossing = false;  // the outer loop lies on both sides of the axis or sweeps both ways
+};
+// firstStep is the rotation of the first angular segment.
+MRISO_API RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& profileNormal,
+                                            const CVec3& o, const CVec3& a, const ColumnMatrix& firstStep);
+// Side of segment j for loop point i, from the loop turned to the segment's two ends:
+// (R(j+1)Pi, R(j+1)Pi+1, R(j)Pi+1, R(j)Pi), flipped when reversed.
+MRISO_API SideQuad RevolutionSide(const std::vector<CVec3>& atStart, const std::vector<CVec3>& atEnd, size_t i,
+                                  bool reversed);
+// Plane normal of a flat revolved side from the edge ends' distances d1, d2 from the axis, the
+// loop's orientation about the profile normal and its side of the axis.
+MRISO_API CVec3 FlatSideNormal(double d1, double d2, bool counterClockwise, bool positiveSide, bool innerLoop,
+                               const CVec3& axisUnit);
+
+}  // namespace mriso

@@ -1,0 +1,114 @@
+#include "SweepGeometry.h"
+
+#include <cmath>
+
+#include "CBRepPoint.h"
+#include "GLMatrix.h"
+
+namespace mriso {
+
+namespace {
+
+const CVec3& at(const std::vector<CVec3>& loop, size_t i) { return loop[i % loop.size()]; }
+
+}  // namespace
+
+bool MakeExtrusionFrame(const CVec3& direction, double length, const CVec3& profileNormal, ExtrusionFrame& frame) {
+    const double d = direction.Length();
+    if (!std::isfinite(d) || !std::isfinite(length) || d < kSweepMinimum || std::fabs(length) < kSweepMinimum)
+        return false;
+    frame.vector = direction * (length / d);
+    frame.unit = frame.vector / length;
+    frame.reversed = profileNormal * frame.vector < 0;
+    return true;
+}
+
+void OuterExtrusionSides(const std::vector<CVec3>& loop, const ExtrusionFrame& frame, std::vector<SideQuad>& out) {
+    const CVec3& v = frame.vector;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const CVec3& p = at(loop, i);
+        const CVec3& q = at(loop, i + 1);
+        out.push_back({{p, q, q + v, p + v}, frame.reversed});
+    }
+}
+
+void InnerExtrusionSides(const std::vector<CVec3>& loop, const CVec3& loopNormal, const CVec3& outerNormal,
+                         const ExtrusionFrame& frame, std::vector<SideQuad>& out) {
+    CVec3 w = outerNormal, wk = loopNormal;
+    w.Normalize();
+    wk.Normalize();
+    const bool flip = wk.equals(w) == frame.reversed;
+    const CVec3& v = frame.vector;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const CVec3& p = at(loop, i);
+        const CVec3& q = at(loop, i + 1);
+        out.push_back({{p + v, q + v, q, p}, flip});
+    }
+}
+
+int RevolutionSegments(double angle, int slices) {
+    const double n = std::trunc(slices * std::fabs(angle) / 360.0);
+    return n >= 1 && std::isfinite(n) ? static_cast<int>(std::min(n, 1e6)) : 1;
+}
+
+ColumnMatrix AxisRotation(const CVec3& o, const CVec3& a, double degrees) {
+    GLMatrix m;
+    m.translate(o.x, o.y, o.z);
+    m.rotate(degrees, a.x, a.y, a.z);
+    m.translate(-o.x, -o.y, -o.z);
+    ColumnMatrix r;
+    for (int i = 0; i < 16; ++i) r[static_cast<size_t>(i)] = m.floats()[i];
+    return r;
+}
+
+CVec3 Rotated(const ColumnMatrix& m, const CVec3& p) {
+    CBRepPoint q(p.x, p.y, p.z);
+    ColumnMatrix copy = m;
+    q.Transform(copy.data());
+    return CVec3(q.X(), q.Y(), q.Z());
+}
+
+RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& n, const CVec3& o, const CVec3& a,
+                                  const ColumnMatrix& firstStep) {
+    RevolutionSense sense;
+    const CVec3 e = n ^ a;
+    const CVec3 o2 = o + a * 10.0;
+    double t = 0, longest = 0, h = 0;
+    CVec3 first(0, 0, 0);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const CVec3& p = outer[i];
+        if (p.distToLine(o, o2) < 0.001) continue;
+        const CVec3 chord = Rotated(firstStep, p) - p;
+        if (i > 0 && t != 0) {
+            const double v = e * (p - o);
+            if ((t < 0 && v > 0) || (t > 0 && v < 0)) sense.crossing = true;
+        } else {
+            t = e * (p - o);
+        }
+        if (i > 0 && first.Length() >= 0.001) {
+            if (first * chord < 0) sense.crossing = true;
+        } else {
+            first = chord;
+        }
+        if (chord.Length() > longest) {
+            longest = chord.Length();
+            h = n * chord;
+        }
+    }
+    sense.reversed = h > 0;
+    return sense;
+}
+
+SideQuad RevolutionSide(const std::vector<CVec3>& atStart, const std::vector<CVec3>& atEnd, size_t i, bool reversed) {
+    return {{at(atEnd, i), at(atEnd, i + 1), at(atStart, i + 1), at(atStart, i)}, reversed};
+}
+
+CVec3 FlatSideNormal(double d1, double d2, bool counterClockwise, bool positiveSide, bool innerLoop,
+                     const CVec3& axisUnit) {
+    const bool x = counterClockwise != positiveSide;
+    const bool f = d1 >= d2;
+    const bool along = (x == f) != innerLoop;
+    return along ? axisUnit : -axisUnit;
+}
+
+}  // namespace mriso
