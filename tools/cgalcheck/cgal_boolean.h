@@ -19,4 +19,16 @@ struct CgalResult {
 // coordinates and must each bound a volume.
 CgalResult Boolean(int operation, const Soup& a, const Soup& b);
 
+struct SolidResult {
+    bool ok = false;        // the soup is a closed manifold mesh (error tells why not)
+    std::string error;
+    bool outward = false;   // its faces point out of the volume it bounds
+    bool selfIntersecting = false;
+    double volume = 0;
+    size_t triangles = 0;   // after welding and dropping faces with repeated corners
+};
+
+// Checks one triangle soup as the surface of a solid. Corners closer than weld are one vertex.
+SolidResult CheckSolid(const Soup& soup, double weld);
+
 }  // namespace meru::cgalcheck

@@ -1,5 +1,9 @@
 // meru_cgalcheck ops.txt [res.txt]: computes the Boolean of ops.txt with CGAL and prints
 // "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v> our_triangles <n>".
+// meru_cgalcheck --solid mesh.txt [weld]: checks one mesh text as the surface of a solid and prints
+// "closed 1 outward <0|1> self_intersecting <0|1> volume <v> triangles <n>", or "closed 0" and
+// the reason on standard error (exit code 1).
+#include <cstdlib>
 #include <cstdio>
 
 #include "cgal_boolean.h"
@@ -21,12 +25,34 @@ double volume(const meru::csgworker::CCSGPolyhedron& m) {
     return v / 6;
 }
 
+int checkSolid(const char* file, double weld) {
+    using namespace meru::csgworker;
+    auto text = meru::fs::readFile(file);
+    CCSGPolyhedron mesh;
+    size_t pos = 0;
+    std::string error;
+    if (!text || !readPolyhedronText(*text, pos, mesh, error)) {
+        std::fprintf(stderr, "%s: %s\n", file, text ? error.c_str() : "cannot read");
+        return 2;
+    }
+    auto r = meru::cgalcheck::CheckSolid(toSoup(mesh), weld);
+    if (!r.ok) {
+        std::printf("closed 0\n");
+        std::fprintf(stderr, "CGAL: %s\n", r.error.c_str());
+        return 1;
+    }
+    std::printf("closed 1 outward %d self_intersecting %d volume %.17g triangles %zu\n", r.outward ? 1 : 0,
+                r.selfIntersecting ? 1 : 0, r.volume, r.triangles);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace meru::csgworker;
+    if (argc >= 3 && std::string(argv[1]) == "--solid") return checkSolid(argv[2], argc > 3 ? std::atof(argv[3]) : 0);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt]\n");
+        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] | --solid mesh.txt [weld]\n");
         return 2;
     }
     auto text = meru::fs::readFile(argv[1]);
