@@ -5,6 +5,7 @@
 #include "MRISOExport.h"
 
 class CBRepPoint;
+class CCSGPoint;
 class Point;
 
 class MRISO_API CVec3 {
@@ -12,6 +13,7 @@ public:
     CVec3(double x = 0, double y = 0, double z = 0) : x(x), y(y), z(z) {}
     CVec3(const CVec3&) = default;
     explicit CVec3(const CBRepPoint& p);
+    explicit CVec3(const CCSGPoint& p);
     explicit CVec3(const Point& p);  // the point entity's position
     CVec3& operator=(const CVec3&) = default;
     ~CVec3() = default;

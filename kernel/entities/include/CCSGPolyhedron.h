@@ -1,0 +1,46 @@
+// A triangle mesh: the surface of a solid or the result of a mesh Boolean. The primitive solids are
+// tessellated by the named constructors below, in world coordinates.
+#pragma once
+#include <iosfwd>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "CCSGTriangle.h"
+#include "MRISOExport.h"
+
+class MRISO_API CCSGPolyhedron {
+public:
+    CCSGPolyhedron() = default;
+    explicit CCSGPolyhedron(const std::list<CCSGTriangle>& triangles);
+    explicit CCSGPolyhedron(const std::vector<CCSGTriangle>& triangles);
+    CCSGPolyhedron(const CCSGPolyhedron&) = default;
+    CCSGPolyhedron& operator=(const CCSGPolyhedron&) = default;
+    CCSGPolyhedron(CCSGPolyhedron&&) = default;
+    CCSGPolyhedron& operator=(CCSGPolyhedron&&) = default;
+    virtual ~CCSGPolyhedron() = default;
+
+    std::vector<CCSGTriangle>& Triangles() { return m_triangles; }
+    const std::vector<CCSGTriangle>& Triangles() const { return m_triangles; }
+
+    void Draw() const;
+    void Transform(const CMat4& m);
+    // Erases the triangles that UpdateQuality marks degenerate, keeping the order of the others.
+    void RemoveDegenerate();
+    void Refresh();
+    // Divides the corner triangle into n x n triangles projected onto the sphere (centre, radius),
+    // with the unit directions from the centre as vertex normals.
+    void AddSphericalPatch(const CCSGTriangle& corners, int n, const CCSGPoint& centre, double radius);
+
+private:
+    std::vector<CCSGTriangle> m_triangles;
+};
+
+// The mesh text: the triangle count on a line, then per triangle three vertex lines and an empty
+// line. Coordinates carry 17 significant digits so that the worker sees the exact points.
+MRISO_API std::ostream& operator<<(std::ostream& out, const CCSGPolyhedron& mesh);
+// Reads the mesh text (any white space between numbers). The mesh is emptied first; a missing,
+// negative or malformed count or a short text sets failbit and leaves the mesh empty.
+MRISO_API std::istream& operator>>(std::istream& in, CCSGPolyhedron& mesh);
+// The same read with the reason of a failure ("" on success).
+MRISO_API bool ReadPolyhedronText(std::istream& in, CCSGPolyhedron& mesh, std::string& error);

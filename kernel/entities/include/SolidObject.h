@@ -1,0 +1,69 @@
+// The base of every solid: a box in local coordinates, the feature description of how the solid
+// was made, and a cached triangle mesh of its surface for the mesh Booleans and mesh exports.
+#pragma once
+#include <memory>
+
+#include "BasisPrimitiv.h"
+#include "Bound.h"
+#include "MRISOExport.h"
+
+class CCSGPolyhedron;
+class CSldInfExtrusion;
+class CSldInfRevolution;
+
+class MRISO_API SolidObject : public BasisPrimitiv {
+public:
+    SolidObject(int cadFlag, int id);
+    SolidObject(double x, double y, double z, int cadFlag, int id, int styleNumber);
+    // Deep copies of box and features; the copy builds its own mesh when needed.
+    SolidObject(const SolidObject& other);
+    SolidObject& operator=(const SolidObject&) = delete;
+    ~SolidObject() override;
+
+    BasisPrimitiv* clone() const override;
+    // Pick names and material; builds the mesh while the mesh Booleans are the CSG method.
+    void DrawDaten() override;
+    // The base transform, then the feature description's; marks the solid transformed.
+    void Transform(const CMat4& m) override;
+    // Makes sure of the mesh; an aborted run releases it. A solid without mesh clears CSGValid.
+    void EvaluateCSG() override;
+
+    virtual void DrawBox();
+    // A new mesh of the surface in world coordinates, owned by the caller; null without geometry.
+    virtual CCSGPolyhedron* CSGPolyhedron() const;
+    virtual void drawSldInf();
+
+    // The local box placed; the empty box for a solid without one.
+    Bound TransformedBound() const;
+    // Replaces a cached mesh by a fresh one.
+    void RefreshPolyhedron();
+    // Transforms a cached mesh by the placement.
+    void TransformPolyhedron();
+
+    // The cached mesh or null; EnsurePolyhedron builds it first when missing (still null for a
+    // solid without geometry).
+    CCSGPolyhedron* Polyhedron() const { return m_mesh.get(); }
+    CCSGPolyhedron* EnsurePolyhedron();
+    void SetPolyhedron(std::unique_ptr<CCSGPolyhedron> mesh);
+    void DropPolyhedron();
+
+    const Bound* Box() const { return m_box.get(); }
+    void SetBox(const Bound& box);
+    CSldInfExtrusion* Extrusion() const { return m_extrusion.get(); }
+    CSldInfRevolution* Revolution() const { return m_revolution.get(); }
+    void SetExtrusion(std::unique_ptr<CSldInfExtrusion> feature);
+    void SetRevolution(std::unique_ptr<CSldInfRevolution> feature);
+
+    bool Transformed() const { return m_transformed; }
+    void Transformed(bool on) { m_transformed = on; }
+
+    // The placement as a matrix.
+    CMat4 PlacementMatrix() const;
+
+protected:
+    bool m_transformed = false;
+    std::unique_ptr<Bound> m_box;
+    std::unique_ptr<CSldInfExtrusion> m_extrusion;
+    std::unique_ptr<CSldInfRevolution> m_revolution;
+    std::unique_ptr<CCSGPolyhedron> m_mesh;
+};
