@@ -2,10 +2,8 @@
 // or flag arguments for the kernel. They are templates over the engine so that tests can watch
 // the arguments reach a recording engine; the entry points instantiate them with the kernel's.
 //
-// WAITS FOR KERNEL: INFGE1, INFGE2, INFGE2_MF, INFAD1, INFAD2, INFAD_BOMINFO, INFAD_PARTINFO,
-// INFAD_PARAM, CreateASMBOM and CTR_GEN are not members of the kernel facade yet. Each body below
-// calls its member as soon as the facade declares it (the `requires` test); until then the entry
-// point returns its result without a kernel object and traces "<name>: not available".
+// Each body calls its member only when the engine declares it (the `requires` test); otherwise the
+// entry point returns its result without a kernel object and traces "<name>: not available".
 #pragma once
 #include <array>
 #include <string>
@@ -51,11 +49,13 @@ int32_t InfGe2(E* engine, int32_t placement, int32_t number, int32_t cad) {
     });
 }
 
+// The kernel takes the count before the list and the CAD flag last; the entry point's order is
+// placement, number, CAD flag, list, count.
 template <class E>
 int32_t InfGe2Mf(E* engine, int32_t placement, int32_t number, int32_t cad, int32_t* ids, int32_t count) {
     return forwardTo(engine, 0, "INFGE2_MF", [&](auto& e) {
-        if constexpr (requires { e.INFGE2_MF(placement, number, cad, ids, count); })
-            return e.INFGE2_MF(placement, number, cad, ids, count);
+        if constexpr (requires { e.INFGE2_MF(placement, number, count, ids, cad); })
+            return e.INFGE2_MF(placement, number, count, ids, cad);
         else
             return notAvailable("INFGE2_MF", 0);
     });

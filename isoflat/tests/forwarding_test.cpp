@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InfoPoints.h"
 #include "Part.h"
 #include "ReferenceEntities.h"
 #include "TDB.h"
@@ -27,8 +28,8 @@ struct RecordingEngine {
         ints = {point, number, unused, cad};
         return 41;
     }
-    int INFGE2_MF(int placement, int number, int cad, int* ids, int count) {
-        ints = {placement, number, cad, ids[0], count};
+    int INFGE2_MF(int placement, int number, int count, int* ids, int cad) {
+        ints = {placement, number, count, ids[0], cad};
         return 42;
     }
     int INFAD1(int id, int length, char* text) {
@@ -105,13 +106,13 @@ TEST(Forwarding, ContourAlwaysChainsFirst) {
     EXPECT_EQ(e.ints, (std::vector<int>{2, 11, 1}));
 }
 
-TEST(Forwarding, InformationPointsPassPositionally) {
+TEST(Forwarding, InformationPointsPassTheirArgumentsByMeaning) {
     RecordingEngine e;
     EXPECT_EQ(isoflat::InfGe1(&e, 1, 2, 3, 4), 41);
     EXPECT_EQ(e.ints, (std::vector<int>{1, 2, 3, 4}));
     int ids[1] = {30};
-    EXPECT_EQ(isoflat::InfGe2Mf(&e, 10, 20, 1, ids, 1), 42);
-    EXPECT_EQ(e.ints, (std::vector<int>{10, 20, 1, 30, 1}));
+    EXPECT_EQ(isoflat::InfGe2Mf(&e, 10, 20, 3, ids, 1), 42);  // CAD flag 3, one id
+    EXPECT_EQ(e.ints, (std::vector<int>{10, 20, 1, 30, 3}));
 }
 
 // An engine that lacks a member: the entry point traces and gives its "none" result.
@@ -194,6 +195,52 @@ TEST_F(KernelForwarding, SenseIntegerBecomesAFlag) {
     EXPECT_NE(senseOfCircle(0), whenTrue);
     EXPECT_EQ(senseOfCircle(5), whenTrue);
     EXPECT_EQ(senseOfCircle(-1), whenTrue);
+}
+
+// Information points through the entry points into the kernel: the BOM point with its texts, and a
+// connection point with snap positions in the database its CAD flag names.
+TEST_F(KernelForwarding, InformationPointsReachTheKernel) {
+    Part& part = *engine_->CurrentPart();
+    int32_t systems[3];
+    for (int32_t& s : systems) {
+        s = part.takeEntityId();
+        part.m_tdb->addEntity(std::make_unique<System>(s, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, s, 0));
+    }
+    int32_t number = 4, cad = 1, count = 2;
+    const int32_t conn = INFGE2_MF(&systems[0], &number, &cad, &systems[1], &count);
+    auto* mf = dynamic_cast<ConnPointMF*>(part.m_cad->findEntity(conn));
+    ASSERT_NE(mf, nullptr);
+    EXPECT_EQ(mf->Number(), 4);
+    ASSERT_EQ(mf->SnapPositions().size(), 2u);
+    EXPECT_EQ(mf->SnapPositions()[1].O(), CVec3(systems[2], 0, 0));
+    const int32_t single = INFGE_2(&systems[0], &number, &cad);
+    EXPECT_NE(dynamic_cast<ConnPoint*>(part.m_cad->findEntity(single)), nullptr);
+
+    double x = 1, y = 2, z = 3;
+    int32_t tdb = 0, unused = 0;
+    int32_t point = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &tdb);
+    int32_t bom = INFGE_1(&point, &number, &unused, &cad);
+    auto* b = dynamic_cast<BOMPoint*>(part.m_cad->findEntity(bom));
+    ASSERT_NE(b, nullptr);
+    INFAD_1(&bom, "Bolt M8   XXX", 10);
+    INFAD_2(&bom, "first", 5);
+    INFAD_2(&bom, "second", 6);
+    const char* t = " KAVEX ";
+    INFAD_BOMINFO(&bom, "code", 4, t, 7, "Bolt", 4, "", 0, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, &unused);
+    int32_t a = 1, c = 2;
+    INFAD_PARAM(&bom, &a, &c, "mat_name", 8, "C45XX", 3, "", 0);
+    EXPECT_EQ(b->MainText(), "Bolt M8   ");
+    EXPECT_EQ(b->FurtherTexts(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(b->Info().Text(0), "KVX");  // producer trimmed to KAVEX
+    EXPECT_EQ(b->Info().Text(2), "Bolt");
+    EXPECT_EQ(b->Info().Text(3), " ");
+    ASSERT_EQ(b->Params().size(), 1u);
+    EXPECT_EQ(b->Params()[0].Value(), "C45");
+    EXPECT_EQ(INFAD_PARTINFO(&bom, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, t, 7, &unused), 1);
+
+    INFAD_ASMINFO("", 0, "", 0, "Gear unit  ", 11, "", 0, "", 0, "", 0, "", 0, "", 0, "", 0, "", 0, "", 0, "", 0);
+    ASSERT_NE(engine_->m_asmBOMPoint, nullptr);
+    EXPECT_EQ(engine_->m_asmBOMPoint->Info().Text(2), "Gear unit");
 }
 
 }  // namespace

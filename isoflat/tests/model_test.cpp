@@ -1,6 +1,7 @@
 // A fixture parts program builds a small model through the entry points; the kernel holds it.
 #include <gtest/gtest.h>
 
+#include "InfoPoints.h"
 #include "Part.h"
 #include "TDB.h"
 #include "facade_fixture.h"
@@ -56,7 +57,13 @@ TEST_F(Model, ContourExtrusionAndBomPoint) {
     }
     if constexpr (kHasBomPoint<CMRISO13584>) {
         ASSERT_NE(model_.bomPoint, 0);
-        EXPECT_NE(part().m_cad->findEntity(model_.bomPoint), nullptr);
+        auto* bom = dynamic_cast<BOMPoint*>(part().m_cad->findEntity(model_.bomPoint));
+        ASSERT_NE(bom, nullptr);
+        EXPECT_EQ(bom->GetPosition().O(), CVec3(0, 0, 0));
+        EXPECT_EQ(bom->MainText(), "Square plate   ");
+        for (int i = 0; i < BOMInfo::kTextCount; ++i) EXPECT_EQ(bom->Info().Text(i), "DIN 6885") << i;
+        ASSERT_EQ(part().m_bomPoints.size(), 1u);
+        EXPECT_EQ(part().m_bomPoints[0], bom);
     } else {
         EXPECT_EQ(model_.bomPoint, 0);
         EXPECT_TRUE(traced("INFGE_1: not available"));

@@ -21,6 +21,7 @@ class CBRepNURBSTrimmedSurface;
 class CBRepNURBSCurve;
 class CSGMessageWindow;
 class Line;
+class ObjectGroup;
 class Circle_Arc;
 
 enum sense_eval_t : int { SENSE_TRUE_IS_CW = 0, SENSE_TRUE_IS_CCW = 1 };
@@ -263,6 +264,41 @@ public:
     void CHG_SURFACE_STYLE(int id, int unused, char* unusedText, int nameLength, char* name);
     const char* SurfaceStyle(int id);
     void CHG_ORIENTATION_ENT(int id);
+
+    // ---- Information points, BOM records and supplements ----
+    int INFGE2(int system, int number, int cad);
+    int INFGE2_MF(int system, int number, int count, int* systems, int cad);
+    int INFGE1(int point, int number, int unused, int cad);
+    // Size is the text's length plus one: size - 1 characters are taken (less at a NUL).
+    int INFAD1(int bomPoint, int size, char* text);
+    int INFAD2(int bomPoint, int size, char* text);
+    void INFAD_BOMINFO(int bomPoint, const char* t0, const char* t1, const char* t2, const char* t3, const char* t4,
+                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9,
+                       const char* t10, const char* t11, int number);
+    int INFAD_PARTINFO(int bomPoint, const char* t0, const char* t1, const char* t2, const char* t3, const char* t4,
+                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9,
+                       const char* t10, const char* t11, int number);
+    void INFAD_PARAM(int bomPoint, int first, int second, const char* name, const char* value, const char* third);
+    void ClearBOMPoint(int bomPoint);
+    void CreateASMBOM(const char* t0, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
+                      const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
+                      const char* t11);
+    void SetAllBOMInfosVisibility(bool visible);
+    int CheckBomInfos();
+    void SetSupp(const char* name, bool allParts);
+    int GetSupps();
+    // Null for an index outside the list of parts.
+    const char* GetSupp(int index);
+    // False for an index outside the list of parts.
+    bool IsEinbauraum(int index);
+    int CountBoolOperations();
+    void CopyEntity(int id);
+    void CopyGroup(int group);
+    int CopyGroupN(int group);
+    void CopyToGroup(ObjectGroup* target, BasisPrimitiv* entity);
+    void CopyToGroup(ObjectGroup* target, ObjectGroup* source);
+    // "major.minor" of the clip version; the caller frees the text with delete[].
+    char* MakeClipVersion() const;
 
 protected:
     void fixEntity(int id);

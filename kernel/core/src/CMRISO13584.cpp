@@ -7,6 +7,7 @@
 #include "Diagnostics.h"
 #include "GLMatrix.h"
 #include "KernelShared.h"
+#include "InfoPoints.h"
 #include "Part.h"
 
 CMRISO13584* theISOEngine = nullptr;
@@ -51,6 +52,8 @@ CMRISO13584::~CMRISO13584() {
         }
     }
     m_parts.clear();
+    delete m_asmBOMPoint;  // the assembly's BOM point belongs to the facade alone
+    m_asmBOMPoint = nullptr;
     theISOEngine = previous == this ? nullptr : previous;
     mriso::KernelShared::release();
     LogClose();
