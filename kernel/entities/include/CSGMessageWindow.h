@@ -1,0 +1,34 @@
+// The host's target for the worker's messages during a mesh-Boolean run (what the engine's
+// m_MsgHWnd points at). While the kernel waits for the worker it calls Fetch again and again: a
+// host with its own event loop runs its due events there (its progress dialog, its cancel
+// button, which sets the engine's aborted flag) and fetches the worker's next message without
+// blocking its display; the default fetch just waits on the worker's pipe. The handlers are the
+// window's message handlers: the defaults set the engine's finished flag as the viewer's progress
+// dialog does.
+#pragma once
+#include <chrono>
+
+#include "MRISOExport.h"
+#include "meru/msgchannel.h"
+
+class CMRISO13584;
+
+class MRISO_API CSGMessageWindow {
+public:
+    // Names of the worker's messages.
+    static constexpr const char* kProgress = "CSG_PROGRESS";
+    static constexpr const char* kFinished = "CSG_FINISHED";
+
+    virtual ~CSGMessageWindow();
+
+    // Fetches the next message for this window, waiting at most about `slice`. Timeout when
+    // only host events (or nothing) happened; Closed when the worker's end of the pipe is gone.
+    virtual meru::msgchannel::ReadState Fetch(meru::msgchannel::Reader& worker, meru::msgchannel::Message& out,
+                                              std::chrono::milliseconds slice);
+
+    virtual void OnCSGProgress(CMRISO13584& engine, int percent);
+    virtual void OnCSGFinished(CMRISO13584& engine);
+
+    // Hands a fetched message to its handler; other names are ignored.
+    void Dispatch(CMRISO13584& engine, const meru::msgchannel::Message& message);
+};
