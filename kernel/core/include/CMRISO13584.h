@@ -209,6 +209,16 @@ public:
     void InspectGroup();
     int Group(BasisPrimitiv* entity);
 
+    // ---- Mesh-Boolean runs ----
+    // The number of Boolean operations the calculation will run (CSG trees of the CAD databases).
+    int CSGWork();
+    // Evaluates the CSG trees of every part's CAD database through the worker; CSGValid tells
+    // whether all of them have their meshes.
+    void CSGCalculation();
+    // The same over the current part's construction database.
+    int CSGWorkPlastor();
+    void CSGCalculationPlastor();
+
     // ---- Points and directions ----
     int DIR_COMPONENT(double x, double y, double z, int cad);
     int PNT_BEGIN_ENT(int entity, int cad);

@@ -61,16 +61,21 @@ void WaitForWorker(CMRISO13584& engine, CSGMessageWindow& window, mc::Reader& re
     }
 }
 
-void StopWorker(meru::process::Child& child) {
-    if (child.wait(kStopGrace).state != meru::process::State::TimedOut) return;
+meru::process::Status StopWorker(meru::process::Child& child) {
+    const meru::process::Status status = child.wait(kStopGrace);
+    if (status.state != meru::process::State::TimedOut) return status;
     LogError("RunMeshBoolean: worker %d did not stop, killed", static_cast<int>(child.pid()));
     child.kill(9);
-    child.wait();
+    return child.wait();
 }
 
 }  // namespace
 
 std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string_view opsText) {
+    if (engine.CSGAborted()) {  // the run would end at the worker's first message
+        engine.CSGValid(false);
+        return std::nullopt;
+    }
     const std::filesystem::path program = meru::fs::installDir() / kWorkerProgram;
     if (::access(program.c_str(), X_OK) != 0) {
         LogError("RunMeshBoolean: worker program %s not found", program.c_str());
@@ -113,7 +118,7 @@ std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string
 
     mc::clearFlag(flag);
     readEnd.close();  // a worker blocked on a full pipe gets an error and reaches its next check
-    StopWorker(*child);
+    const meru::process::Status status = StopWorker(*child);
 
     if (engine.CSGAborted()) {
         engine.CSGValid(false);
@@ -121,7 +126,8 @@ std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string
         return std::nullopt;
     }
     if (!engine.CSGFinished()) {
-        LogError("RunMeshBoolean: worker ended without a result");
+        const bool signaled = status.state == meru::process::State::Signaled;
+        LogError("RunMeshBoolean: worker ended without a result (%s %d)", signaled ? "signal" : "exit code", status.code);
         return std::nullopt;
     }
     auto result = meru::fs::readFile(*folder / "res.txt");

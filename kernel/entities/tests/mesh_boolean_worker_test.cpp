@@ -164,3 +164,17 @@ TEST_F(WorkerTest, MissingWorkerProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkerTest, AbortedRunStartsNoWorker) {
+    useStandIn("touch \"$0.ran\"");
+    engine_->CSGAborted(true);
+    engine_->CSGValid(true);
+    EXPECT_FALSE(mriso::RunMeshBooleanWorker(*engine_, opsText(1)));
+    EXPECT_FALSE(engine_->CSGValid());
+    EXPECT_FALSE(std::filesystem::exists(home_->path() / "merucadc.ran"));
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+}  // namespace
