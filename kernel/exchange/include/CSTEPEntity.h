@@ -1,0 +1,48 @@
+// Base of the entity classes of the STEP reader: one object per record of a file's data
+// section, with its number, type name and valid flag; and the keeper of records without a class.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "MRISOExport.h"
+
+class CSTEPData;
+
+class MRISO_API CSTEPEntity {
+public:
+    CSTEPEntity(int number, std::string typeName, std::string parameters);
+    CSTEPEntity(const CSTEPEntity&) = delete;
+    CSTEPEntity& operator=(const CSTEPEntity&) = delete;
+    virtual ~CSTEPEntity();
+
+    // Looks up the entities named by number and sets the valid flag.
+    virtual void ResolveReferences(CSTEPData& data) = 0;
+    // Builds kernel geometry from the resolved entities (marks them valid).
+    virtual void Build(CSTEPData& data) = 0;
+    virtual void BuildSolid(CSTEPData& data);
+    virtual void SetValid(bool valid);
+    virtual bool IsValid() const;
+    virtual std::string TypeName() const;
+    virtual int Id() const;
+    // True when the entity refers to the given entity number (relation classes).
+    virtual bool RefersTo(int number) const;
+    virtual void Write(std::ostream& out) const;
+
+private:
+    int m_number;
+    std::string m_typeName;
+    bool m_valid = false;
+};
+
+class MRISO_API CSTEPUnknown : public CSTEPEntity {
+public:
+    CSTEPUnknown(int number, std::string typeName, std::string text);
+    void ResolveReferences(CSTEPData&) override {}
+    void Build(CSTEPData&) override {}
+    // "#n=<kept text>;" and a line end.
+    void Write(std::ostream& out) const override;
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,63 @@
+// The parameter parsers of the STEP reader, the keyword functions of complex records and the
+// string helpers shared with the other text readers. Each parser takes the rest of a parameter
+// text and removes from its front what it has read; malformed text throws STEPParseError.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+#include "MRISOExport.h"
+
+class MRISO_API STEPParseError : public std::runtime_error {
+public:
+    explicit STEPParseError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Reference number of "*" (a derived attribute) and of "$" (an omitted optional attribute).
+constexpr int kSTEPDerived = -1;
+constexpr int kSTEPOmitted = -2;
+
+// Blank (" " only) trimming at both ends; a text of blanks only gives the empty text.
+MRISO_API std::string TrimBlanks(std::string text);
+MRISO_API std::string ToUpper(std::string text);
+// Removes leading blanks and tabs; throws when nothing else is left.
+MRISO_API void TrimLeading(std::string& text);
+
+// Skip blanks; consume the delimiter when it comes next and return true, else leave the text and
+// return false. Empty text (or blanks only) throws.
+MRISO_API bool ExpectOpenParen(std::string& text);
+MRISO_API bool ExpectCloseParen(std::string& text);
+MRISO_API bool ExpectComma(std::string& text);
+
+// One unquoted value up to the next "," or ")" outside quotes, blank-trimmed; the delimiter stays.
+// Without a delimiter the whole (untrimmed) text is returned and the text emptied.
+MRISO_API std::string NextToken(std::string& text);
+// "#n" gives n, "*" gives kSTEPDerived; anything else throws.
+MRISO_API int ParseReference(std::string& text);
+// As ParseReference, and "$" gives kSTEPOmitted.
+MRISO_API int ParseOptionalReference(std::string& text);
+// ".T.", ".t.", ".TRUE.", ".true." give true; every other value false.
+MRISO_API bool ParseBoolean(std::string& text);
+// The leading number of the value; "$" and an empty value give 0. A value that is not a finite
+// number where one starts throws.
+MRISO_API int ParseInteger(std::string& text);
+MRISO_API double ParseReal(std::string& text);
+// A quoted text; a doubled apostrophe stands for one apostrophe. A value that does not start with
+// an apostrophe ("$", "*") is consumed as a token and gives the empty text.
+MRISO_API std::string ParseString(std::string& text);
+
+// Position just after the "(" that follows the keyword (blanks and tabs between), or -1. The
+// keyword must start a name: "B_SPLINE_CURVE" is not found inside "RATIONAL_B_SPLINE_CURVE".
+MRISO_API int FindKeyword(const std::string& keyword, const std::string& text);
+// The text inside the keyword's balanced parentheses; false (parameters unchanged) without the
+// keyword; unbalanced parentheses throw.
+MRISO_API bool ExtractKeywordParams(const std::string& keyword, const std::string& text, std::string& parameters);
+
+// Reads a list "( item, item ... )" calling item(text) for each; "()" is an empty list.
+template <class Item>
+void ParseList(std::string& text, Item item) {
+    ExpectOpenParen(text);
+    if (ExpectCloseParen(text)) return;
+    do item(text);
+    while (ExpectComma(text));
+    ExpectCloseParen(text);
+}

@@ -1,0 +1,193 @@
+#include "CSTEPGeometry.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "CSTEPData.h"
+#include "FormatReal.h"
+#include "STEPParser.h"
+
+namespace {
+
+CBRepPoint readTriple(std::string& text) {
+    ExpectOpenParen(text);
+    const double x = ParseReal(text);
+    ExpectComma(text);
+    const double y = ParseReal(text);
+    ExpectComma(text);
+    const double z = ParseReal(text);
+    ExpectCloseParen(text);
+    return CBRepPoint(x, y, z);
+}
+
+// Looks the number up as a T; the pointer stays null when it is none.
+template <class T>
+bool resolveAs(CSTEPData& data, int number, T*& pointer) {
+    pointer = data.GetAs<T>(number);
+    return pointer != nullptr;
+}
+
+void markValid(CSTEPEntity* entity) {
+    if (entity) entity->SetValid(true);
+}
+
+}  // namespace
+
+CSTEPCartesianPoint::CSTEPCartesianPoint(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_point = readTriple(text);
+    SetValid(true);
+}
+
+void CSTEPCartesianPoint::Write(std::ostream& out) const {
+    const CVec3 mean = m_class ? m_class->Mean() : CVec3(m_point.X(), m_point.Y(), m_point.Z());
+    out << '#' << Id() << "=CARTESIAN_POINT('',(" << FormatReal(mean.x) << ',' << FormatReal(mean.y) << ','
+        << FormatReal(mean.z) << "));\r\n";
+}
+
+CSTEPPointClass::CSTEPPointClass(CSTEPCartesianPoint* first) { Add(first); }
+
+void CSTEPPointClass::Add(CSTEPCartesianPoint* point) {
+    m_members.push_back(point);
+    point->PointClass(this);
+    m_sum += CVec3(point->Point().X(), point->Point().Y(), point->Point().Z());
+    m_mean = m_sum / double(m_members.size());
+}
+
+CSTEPDirection::CSTEPDirection(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    NextToken(text);
+    ExpectComma(text);
+    m_ratios = readTriple(text);
+    SetValid(true);
+}
+
+CSTEPAxis2Placement3D::CSTEPAxis2Placement3D(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_locationNumber = ParseReference(text);
+    ExpectComma(text);
+    m_axisNumber = ParseOptionalReference(text);
+    ExpectComma(text);
+    m_refNumber = ParseOptionalReference(text);
+    SetValid(true);
+}
+
+void CSTEPAxis2Placement3D::ResolveReferences(CSTEPData& data) {
+    bool ok = resolveAs(data, m_locationNumber, m_location);
+    if (m_axisNumber != kSTEPOmitted) ok = resolveAs(data, m_axisNumber, m_axis) && ok;
+    if (m_refNumber != kSTEPOmitted) ok = resolveAs(data, m_refNumber, m_ref) && ok;
+    SetValid(ok);
+}
+
+void CSTEPAxis2Placement3D::Build(CSTEPData&) {
+    markValid(m_location);
+    markValid(m_axis);
+    markValid(m_ref);
+    SetValid(true);
+}
+
+CBRepPoint CSTEPAxis2Placement3D::Location() const { return m_location ? m_location->Point() : CBRepPoint(); }
+
+CBRepPoint CSTEPAxis2Placement3D::Axis() const { return m_axis ? m_axis->Ratios() : CBRepPoint(0, 0, 1); }
+
+CBRepPoint CSTEPAxis2Placement3D::RefDirection() const {
+    if (m_ref) return m_ref->Ratios();
+    CBRepPoint z = Axis();
+    z.Normalize();
+    if (std::fabs(std::fabs(z.X()) - 1.0) < 1e-12) return CBRepPoint(0, 1, 0);
+    return CBRepPoint(1, 0, 0);
+}
+
+void CSTEPAxis2Placement3D::Frame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) const {
+    z = Axis();
+    CBRepPoint r = RefDirection();
+    z.Normalize();
+    r.Normalize();
+    y = CrossProduct(z, r);
+    x = CrossProduct(y, z);
+}
+
+CSTEPVector::CSTEPVector(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_orientationNumber = ParseReference(text);
+    ExpectComma(text);
+    m_magnitude = ParseReal(text);
+    SetValid(true);
+}
+
+void CSTEPVector::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_orientationNumber, m_orientation)); }
+
+void CSTEPVector::Build(CSTEPData&) {
+    markValid(m_orientation);
+    SetValid(true);
+}
+
+CSTEPLine::CSTEPLine(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_pntNumber = ParseReference(text);
+    ExpectComma(text);
+    m_dirNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPLine::ResolveReferences(CSTEPData& data) {
+    const bool point = resolveAs(data, m_pntNumber, m_pnt);
+    const bool dir = resolveAs(data, m_dirNumber, m_dir);
+    SetValid(point && dir);
+}
+
+void CSTEPLine::Build(CSTEPData&) {
+    markValid(m_pnt);
+    markValid(m_dir);
+    SetValid(true);
+}
+
+CBRepNURBSCurve CSTEPLine::BuildCurve() const {
+    const CBRepPoint start = m_pnt->Point();
+    const CBRepPoint step = m_dir->m_orientation ? m_dir->m_orientation->Ratios() * m_dir->m_magnitude : CBRepPoint();
+    return CBRepNURBSCurve(start, start + step, Id());
+}
+
+CSTEPPlacedEntity::CSTEPPlacedEntity(int number, std::string typeName, std::string text, int values)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_positionNumber = ParseReference(text);
+    for (int i = 0; i < values; ++i) {
+        ExpectComma(text);
+        m_value[i] = ParseReal(text);
+    }
+    SetValid(true);
+}
+
+void CSTEPPlacedEntity::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_positionNumber, m_position)); }
+
+void CSTEPPlacedEntity::Build(CSTEPData&) {
+    markValid(m_position);
+    SetValid(true);
+}
+
+CSTEPCircle::CSTEPCircle(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+CSTEPPlane::CSTEPPlane(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 0) {}
+CSTEPCylindricalSurface::CSTEPCylindricalSurface(int n, std::string t, std::string p)
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+CSTEPConicalSurface::CSTEPConicalSurface(int n, std::string t, std::string p)
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+CSTEPSphericalSurface::CSTEPSphericalSurface(int n, std::string t, std::string p)
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+CSTEPToroidalSurface::CSTEPToroidalSurface(int n, std::string t, std::string p)
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+
+CBRepNURBSCurve CSTEPCircle::BuildCurve() const {
+    CBRepPoint x, y, z;
+    m_position->Frame(x, y, z);
+    return CBRepNURBSCurve(m_position->Location(), x, y, Radius(), 0.0, 360.0, Id());
+}

@@ -1,0 +1,305 @@
+#include "CSTEPTopology.h"
+
+#include <algorithm>
+
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CSTEPBSpline.h"
+#include "CSTEPData.h"
+#include "STEPFaceConversion.h"
+#include "STEPParser.h"
+
+namespace {
+
+constexpr double kCoincide = 0.001;
+
+void markValid(CSTEPEntity* entity) {
+    if (entity) entity->SetValid(true);
+}
+
+bool isSupportedCurve(const CSTEPEntity* e) {
+    return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
+           dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e);
+}
+
+bool isSupportedSurface(const CSTEPEntity* e) {
+    return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
+           dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
+           dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e);
+}
+
+void readReferences(std::string& text, std::vector<int>& numbers) {
+    ParseList(text, [&](std::string& t) { numbers.push_back(ParseReference(t)); });
+}
+
+}  // namespace
+
+CSTEPVertexPoint::CSTEPVertexPoint(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPVertexPoint::ResolveReferences(CSTEPData& data) {
+    m_geometry = data.GetAs<CSTEPCartesianPoint>(m_geometryNumber);
+    SetValid(m_geometry != nullptr);
+}
+
+void CSTEPVertexPoint::Build(CSTEPData&) {
+    markValid(m_geometry);
+    SetValid(true);
+}
+
+CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+
+CBRepNURBSCurve CSTEPEllipse::BuildCurve() const {
+    CBRepPoint x, y, z;
+    m_position->Frame(x, y, z);
+    return CBRepNURBSCurve(m_position->Location(), x, y, SemiAxis1(), SemiAxis2(), Id());
+}
+
+CSTEPEdgeCurve::CSTEPEdgeCurve(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_startNumber = ParseReference(text);
+    ExpectComma(text);
+    m_endNumber = ParseReference(text);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    ExpectComma(text);
+    m_sameSense = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPEdgeCurve::ResolveReferences(CSTEPData& data) {
+    m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
+    m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
+    m_geometry = data.GetEntity(m_geometryNumber);
+    SetValid(m_start && m_end && isSupportedCurve(m_geometry));
+}
+
+void CSTEPEdgeCurve::Build(CSTEPData&) {
+    markValid(m_start);
+    markValid(m_end);
+    markValid(m_geometry);
+    SetValid(true);
+}
+
+CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
+    CBRepNURBSCurve curve;
+    if (const auto* line = dynamic_cast<const CSTEPLine*>(m_geometry)) {
+        curve = m_start && m_end ? CBRepNURBSCurve(m_start->Point(), m_end->Point(), line->Id()) : line->BuildCurve();
+    } else if (dynamic_cast<const CSTEPCircle*>(m_geometry) || dynamic_cast<const CSTEPEllipse*>(m_geometry)) {
+        const auto* circle = dynamic_cast<const CSTEPCircle*>(m_geometry);
+        curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(m_geometry)->BuildCurve();
+        const bool whole = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide &&
+                           (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
+                           (curve.LastControlPoint() - m_end->Point()).Length() < kCoincide;
+        if (whole) {
+            curve.SetStartPoint(curve.FirstControlPoint());
+            curve.SetEndPoint(curve.LastControlPoint());
+        } else {
+            if (m_start) curve.SetStartPoint(m_start->Point());
+            if (m_end) curve.SetEndPoint(m_end->Point());
+        }
+    } else if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(m_geometry)) {
+        curve = spline->BuildCurve();
+        if (m_start) curve.SetStartPoint(m_start->Point());
+        if (m_end) curve.SetEndPoint(m_end->Point());
+    } else {
+        throw STEPParseError("#" + std::to_string(Id()) + " EDGE_CURVE: unsupported curve");
+    }
+    if (!m_sameSense) curve.Reverse();
+    return curve;
+}
+
+CSTEPOrientedEdge::CSTEPOrientedEdge(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_startNumber = ParseReference(text);
+    ExpectComma(text);
+    m_endNumber = ParseReference(text);
+    ExpectComma(text);
+    m_elementNumber = ParseReference(text);
+    ExpectComma(text);
+    m_orientation = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPOrientedEdge::ResolveReferences(CSTEPData& data) {
+    m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
+    m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
+    m_element = data.GetEntity(m_elementNumber);
+    SetValid(dynamic_cast<CSTEPEdgeCurve*>(m_element) != nullptr);
+}
+
+void CSTEPOrientedEdge::Build(CSTEPData&) {
+    markValid(m_start);
+    markValid(m_end);
+    markValid(m_element);
+    SetValid(true);
+}
+
+CBRepNURBSCurve CSTEPOrientedEdge::BuildCurve() const {
+    const auto* edge = dynamic_cast<const CSTEPEdgeCurve*>(m_element);
+    if (!edge) throw STEPParseError("#" + std::to_string(Id()) + " ORIENTED_EDGE: element is no edge curve");
+    CBRepNURBSCurve curve = edge->BuildCurve();
+    if (m_start) curve.SetStartPoint(m_start->Point());
+    if (m_end) curve.SetEndPoint(m_end->Point());
+    if (!m_orientation) curve.Reverse();
+    return curve;
+}
+
+CSTEPEdgeLoop::CSTEPEdgeLoop(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    readReferences(text, m_edgeNumbers);
+    SetValid(true);
+}
+
+void CSTEPEdgeLoop::ResolveReferences(CSTEPData& data) {
+    m_edges.clear();
+    bool ok = true;
+    for (int n : m_edgeNumbers) {
+        m_edges.push_back(data.GetAs<CSTEPOrientedEdge>(n));
+        ok = ok && m_edges.back();
+    }
+    SetValid(ok);
+}
+
+void CSTEPEdgeLoop::Build(CSTEPData&) {
+    for (CSTEPOrientedEdge* e : m_edges) markValid(e);
+    SetValid(true);
+}
+
+CSTEPFaceBound::CSTEPFaceBound(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_boundNumber = ParseReference(text);
+    ExpectComma(text);
+    m_orientation = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPFaceBound::ResolveReferences(CSTEPData& data) {
+    m_bound = data.GetAs<CSTEPEdgeLoop>(m_boundNumber);
+    SetValid(m_bound != nullptr);
+}
+
+void CSTEPFaceBound::Build(CSTEPData&) {
+    markValid(m_bound);
+    SetValid(true);
+}
+
+CSTEPAdvancedFace::CSTEPAdvancedFace(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    readReferences(text, m_boundNumbers);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    ExpectComma(text);
+    m_sameSense = ParseBoolean(text);
+    SetValid(true);
+}
+
+CSTEPAdvancedFace::~CSTEPAdvancedFace() = default;
+
+void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
+    m_bounds.clear();
+    bool ok = !m_boundNumbers.empty();
+    for (int n : m_boundNumbers) {
+        m_bounds.push_back(data.GetEntity(n));
+        ok = ok && dynamic_cast<CSTEPFaceBound*>(m_bounds.back());
+    }
+    if (ok && m_bounds.size() > 1) {
+        const auto isOuter = [](CSTEPEntity* e) { return dynamic_cast<CSTEPFaceOuterBound*>(e) != nullptr; };
+        const auto outers = std::count_if(m_bounds.begin(), m_bounds.end(), isOuter);
+        if (outers > 1) ok = false;
+        else if (outers == 1) std::stable_partition(m_bounds.begin(), m_bounds.end(), isOuter);
+    }
+    m_geometry = data.GetEntity(m_geometryNumber);
+    SetValid(ok && isSupportedSurface(m_geometry));
+}
+
+void CSTEPAdvancedFace::Build(CSTEPData& data) {
+    m_surface.reset();
+    std::vector<SpaceLoop> loops;
+    for (CSTEPEntity* b : m_bounds) {
+        const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
+        if (!bound || !bound->m_bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
+        SpaceLoop loop;
+        for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
+        loops.push_back(std::move(loop));
+    }
+    if (loops.empty()) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: no bound");
+    const SpaceLoop outer = std::move(loops.front());
+    loops.erase(loops.begin());
+    const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
+    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id());
+    for (CSTEPEntity* b : m_bounds) markValid(b);
+    SetValid(true);
+}
+
+CSTEPClosedShell::CSTEPClosedShell(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    readReferences(text, m_faceNumbers);
+    SetValid(true);
+}
+
+CSTEPClosedShell::~CSTEPClosedShell() = default;
+
+void CSTEPClosedShell::ResolveReferences(CSTEPData& data) {
+    m_faces.clear();
+    for (int n : m_faceNumbers)
+        if (auto* face = data.GetAs<CSTEPAdvancedFace>(n)) m_faces.push_back(face);
+    SetValid(!m_faces.empty());
+}
+
+void CSTEPClosedShell::BuildSolid(CSTEPData&) {
+    m_surfaces.clear();
+    for (const CSTEPAdvancedFace* face : m_faces)
+        if (face->TrimmedSurface()) m_surfaces.push_back(face->TrimmedSurface());
+}
+
+CSTEPManifoldSolidBRep::CSTEPManifoldSolidBRep(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_outerNumber = ParseReference(text);
+    SetValid(true);
+}
+
+namespace {
+
+struct NamedColour {
+    const char* name;
+    double r, g, b;
+};
+
+constexpr NamedColour kPredefinedColours[] = {
+    {"RED", 1, 0, 0},     {"GREEN", 0, 1, 0}, {"BLUE", 0, 0, 1},  {"YELLOW", 1, 1, 0},
+    {"MAGENTA", 1, 0, 1}, {"CYAN", 0, 1, 1},  {"BLACK", 0, 0, 0}, {"WHITE", 1, 1, 1},
+};
+
+}  // namespace
+
+CSTEPDraughtingPreDefColour::CSTEPDraughtingPreDefColour(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    m_name = ParseString(text);
+    const std::string upper = ToUpper(m_name);
+    for (const NamedColour& c : kPredefinedColours) {
+        if (upper != c.name) continue;
+        m_red = c.r;
+        m_green = c.g;
+        m_blue = c.b;
+    }
+    SetValid(true);
+}

@@ -1,0 +1,131 @@
+#include "STEPFaceConversion.h"
+
+#include <cmath>
+
+#include "CSTEPBSpline.h"
+#include "CSTEPGeometry.h"
+#include "STEPParser.h"
+
+namespace {
+
+struct Frame {
+    CBRepPoint L, x, y, z;
+};
+
+Frame frameOf(const CSTEPPlacedEntity& e) {
+    Frame f;
+    f.L = e.m_position->Location();
+    e.m_position->Frame(f.x, f.y, f.z);
+    return f;
+}
+
+std::vector<CBRepPoint> outerControlPoints(const SpaceLoop& outer) {
+    std::vector<CBRepPoint> points;
+    for (const CBRepNURBSCurve& c : outer) {
+        std::vector<CBRepPoint> controls;
+        c.ControlPoints(controls);
+        points.insert(points.end(), controls.begin(), controls.end());
+    }
+    return points;
+}
+
+// The largest distance from the frame's origin of the boundary's projections onto its axis.
+double axialExtent(const Frame& f, const std::vector<CBRepPoint>& points) {
+    double h = 0.0;
+    for (const CBRepPoint& p : points) {
+        CBRepPoint foot;
+        ProjectPointOnLine(f.L, f.z, p, foot);
+        h = std::max(h, (foot - f.L).Length());
+    }
+    return h;
+}
+
+// Keeps the first point and each one farther than the tolerance from the last kept; drops a
+// last point that closes onto the first.
+void removeDuplicatePoints(std::vector<CBRepPoint>& points, double tolerance) {
+    if (points.size() < 2) return;
+    std::vector<CBRepPoint> kept{points.front()};
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((points[i] - kept.back()).Length() > tolerance) kept.push_back(points[i]);
+    if (kept.size() > 2 && (kept.back() - kept.front()).Length() < tolerance) kept.pop_back();
+    points.swap(kept);
+}
+
+// Newell's normal of a closed polygon, unit length (zero for a degenerate one).
+CBRepPoint polygonNormal(const std::vector<CBRepPoint>& points) {
+    CBRepPoint n;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CBRepPoint& a = points[i];
+        const CBRepPoint& b = points[(i + 1) % points.size()];
+        n += CBRepPoint((a.Y() - b.Y()) * (a.Z() + b.Z()), (a.Z() - b.Z()) * (a.X() + b.X()),
+                        (a.X() - b.X()) * (a.Y() + b.Y()));
+    }
+    n.Normalize();
+    return n;
+}
+
+CBRepNURBSSurface plane(const SpaceLoop& outer) {
+    std::vector<CBRepPoint> points = outerControlPoints(outer);
+    removeDuplicatePoints(points, 1e-10);
+    CBRepNURBSSurface surface = CBRepNURBSSurface::PlanarPatch(points, polygonNormal(points));
+    surface.SetKindPlane();
+    return surface;
+}
+
+CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& outer) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    const double h = axialExtent(f, outerControlPoints(outer));
+    const CBRepPoint A = f.L + f.x * R - f.z * (1.1 * h);
+    const CBRepPoint B = f.L + f.x * R + f.z * (1.1 * h);
+    CBRepNURBSCurve generatrix(A, B, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindCylinder(f.L, f.x, f.y, f.z, A, B, R);
+    surface.Flip();
+    return surface;
+}
+
+CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    const double t = std::tan(e.SemiAngle() * angleFactor);
+    const double h = axialExtent(f, outerControlPoints(outer));
+    const CBRepPoint H = f.z * h + f.x * (t * h);
+    const CBRepPoint A = f.L + f.x * R + H * 1.1;
+    const CBRepPoint B = f.L + f.x * R - H * 1.1;
+    CBRepNURBSCurve generatrix(A, B, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindCone(f.L, f.x, f.y, f.z, A, B);
+    if (t != 0.0) surface.SetApexParameter(LineParameter(A, B, f.L - f.z * (R / t)));
+    return surface;
+}
+
+CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    CBRepNURBSCurve generatrix(f.L, -f.z, f.x, R, 0.0, 180.0, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindSphere(f.L, f.x, f.y, f.z, R);
+    surface.SetPoleParameters(0.0, 1.0);
+    return surface;
+}
+
+CBRepNURBSSurface torus(const CSTEPToroidalSurface& e) {
+    const Frame f = frameOf(e);
+    CBRepNURBSCurve generatrix(f.L + f.x * e.MajorRadius(), f.x, f.z, e.MinorRadius(), 0.0, 360.0, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindTorus(f.L, f.x, f.y, f.z, e.MajorRadius(), e.MinorRadius());
+    return surface;
+}
+
+}  // namespace
+
+CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
+    if (dynamic_cast<const CSTEPPlane*>(&geometry)) return plane(outer);
+    if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
+    if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
+    if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
+    if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t);
+    if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) return b->BuildSurface();
+    throw STEPParseError("#" + std::to_string(geometry.Id()) + " " + geometry.TypeName() + ": no face surface");
+}
