@@ -63,7 +63,8 @@ public:
     CBRepPoint Location() const;
     CBRepPoint Axis() const;          // as written (not normalised)
     CBRepPoint RefDirection() const;  // as written (not normalised)
-    // x, y, z of the frame: z and r normalised, y = z × r, x = y × z, neither normalised again.
+    // The unit axes of the frame: z the axis, x the reference direction projected onto the plane
+    // normal to z, y = z × x (all zero when the two directions are parallel).
     void Frame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) const;
 
     int m_locationNumber, m_axisNumber, m_refNumber;

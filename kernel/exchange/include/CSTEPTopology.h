@@ -31,6 +31,18 @@ public:
     double SemiAxis2() const { return m_value[1]; }
 };
 
+// A curve on surfaces (SURFACE_CURVE, SEAM_CURVE): the edges take its curve in space; its curves
+// in the surfaces' parameters are not read.
+class MRISO_API CSTEPSurfaceCurve : public CSTEPEntity {
+public:
+    CSTEPSurfaceCurve(int number, std::string typeName, std::string parameters);
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
+
+    int m_curveNumber;
+    CSTEPEntity* m_curve = nullptr;
+};
+
 class MRISO_API CSTEPEdgeCurve : public CSTEPEntity {
 public:
     CSTEPEdgeCurve(int number, std::string typeName, std::string parameters);
@@ -70,6 +82,18 @@ public:
     std::vector<CSTEPOrientedEdge*> m_edges;
 };
 
+// A loop of a single vertex: the bound of a face without edges (a whole sphere).
+class MRISO_API CSTEPVertexLoop : public CSTEPEntity {
+public:
+    CSTEPVertexLoop(int number, std::string typeName, std::string parameters);
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
+
+    int m_vertexNumber;
+    CSTEPVertexPoint* m_vertex = nullptr;
+};
+
+// Bounded by an edge loop, or by a vertex loop, which adds no edges to the face.
 class MRISO_API CSTEPFaceBound : public CSTEPEntity {
 public:
     CSTEPFaceBound(int number, std::string typeName, std::string parameters);
@@ -78,6 +102,7 @@ public:
 
     int m_boundNumber;
     CSTEPEdgeLoop* m_bound = nullptr;
+    CSTEPVertexLoop* m_vertexLoop = nullptr;
     bool m_orientation = true;
 };
 

@@ -109,6 +109,9 @@ void CSTEPAxis2Placement3D::Frame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) c
     r.Normalize();
     y = CrossProduct(z, r);
     x = CrossProduct(y, z);
+    // A reference direction that is not perpendicular to the axis is projected onto its plane.
+    x.Normalize();
+    y.Normalize();
 }
 
 CSTEPVector::CSTEPVector(int number, std::string typeName, std::string text)

@@ -18,13 +18,20 @@ void markValid(CSTEPEntity* entity) {
 
 bool isSupportedCurve(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
-           dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e);
+           dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e) ||
+           dynamic_cast<const CSTEPSurfaceCurve*>(e);
 }
 
 bool isSupportedSurface(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
            dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
            dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e);
+}
+
+// The curve in space of a curve on surfaces, else the curve itself.
+const CSTEPEntity* spaceCurve(const CSTEPEntity* e) {
+    const auto* onSurface = dynamic_cast<const CSTEPSurfaceCurve*>(e);
+    return onSurface ? onSurface->m_curve : e;
 }
 
 void readReferences(std::string& text, std::vector<int>& numbers) {
@@ -59,6 +66,24 @@ CBRepNURBSCurve CSTEPEllipse::BuildCurve() const {
     return CBRepNURBSCurve(m_position->Location(), x, y, SemiAxis1(), SemiAxis2(), Id());
 }
 
+CSTEPSurfaceCurve::CSTEPSurfaceCurve(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_curveNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPSurfaceCurve::ResolveReferences(CSTEPData& data) {
+    m_curve = data.GetEntity(m_curveNumber);
+    SetValid(isSupportedCurve(m_curve) && !dynamic_cast<CSTEPSurfaceCurve*>(m_curve));
+}
+
+void CSTEPSurfaceCurve::Build(CSTEPData&) {
+    markValid(m_curve);
+    SetValid(true);
+}
+
 CSTEPEdgeCurve::CSTEPEdgeCurve(int number, std::string typeName, std::string text)
     : CSTEPEntity(number, std::move(typeName), text) {
     ParseString(text);
@@ -89,11 +114,12 @@ void CSTEPEdgeCurve::Build(CSTEPData&) {
 
 CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
     CBRepNURBSCurve curve;
-    if (const auto* line = dynamic_cast<const CSTEPLine*>(m_geometry)) {
+    const CSTEPEntity* geometry = spaceCurve(m_geometry);
+    if (const auto* line = dynamic_cast<const CSTEPLine*>(geometry)) {
         curve = m_start && m_end ? CBRepNURBSCurve(m_start->Point(), m_end->Point(), line->Id()) : line->BuildCurve();
-    } else if (dynamic_cast<const CSTEPCircle*>(m_geometry) || dynamic_cast<const CSTEPEllipse*>(m_geometry)) {
-        const auto* circle = dynamic_cast<const CSTEPCircle*>(m_geometry);
-        curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(m_geometry)->BuildCurve();
+    } else if (dynamic_cast<const CSTEPCircle*>(geometry) || dynamic_cast<const CSTEPEllipse*>(geometry)) {
+        const auto* circle = dynamic_cast<const CSTEPCircle*>(geometry);
+        curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(geometry)->BuildCurve();
         const bool whole = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide &&
                            (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
                            (curve.LastControlPoint() - m_end->Point()).Length() < kCoincide;
@@ -104,7 +130,7 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
             if (m_start) curve.SetStartPoint(m_start->Point());
             if (m_end) curve.SetEndPoint(m_end->Point());
         }
-    } else if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(m_geometry)) {
+    } else if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(geometry)) {
         curve = spline->BuildCurve();
         if (m_start) curve.SetStartPoint(m_start->Point());
         if (m_end) curve.SetEndPoint(m_end->Point());
@@ -188,11 +214,31 @@ CSTEPFaceBound::CSTEPFaceBound(int number, std::string typeName, std::string tex
 
 void CSTEPFaceBound::ResolveReferences(CSTEPData& data) {
     m_bound = data.GetAs<CSTEPEdgeLoop>(m_boundNumber);
-    SetValid(m_bound != nullptr);
+    m_vertexLoop = data.GetAs<CSTEPVertexLoop>(m_boundNumber);
+    SetValid(m_bound || m_vertexLoop);
 }
 
 void CSTEPFaceBound::Build(CSTEPData&) {
     markValid(m_bound);
+    markValid(m_vertexLoop);
+    SetValid(true);
+}
+
+CSTEPVertexLoop::CSTEPVertexLoop(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_vertexNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPVertexLoop::ResolveReferences(CSTEPData& data) {
+    m_vertex = data.GetAs<CSTEPVertexPoint>(m_vertexNumber);
+    SetValid(m_vertex != nullptr);
+}
+
+void CSTEPVertexLoop::Build(CSTEPData&) {
+    markValid(m_vertex);
     SetValid(true);
 }
 
@@ -232,12 +278,19 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     std::vector<SpaceLoop> loops;
     for (CSTEPEntity* b : m_bounds) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
-        if (!bound || !bound->m_bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
+        if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
+        if (!bound->m_bound) continue;  // a vertex loop
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
         loops.push_back(std::move(loop));
     }
-    if (loops.empty()) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: no bound");
+    if (loops.empty()) {
+        // Bounded by vertices only: the whole surface.
+        m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(ConvertFaceSurface(*m_geometry, SpaceLoop(), data.PlaneAngleFactor()), Id());
+        for (CSTEPEntity* b : m_bounds) markValid(b);
+        SetValid(true);
+        return;
+    }
     const SpaceLoop outer = std::move(loops.front());
     loops.erase(loops.begin());
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());

@@ -67,6 +67,7 @@ CBRepPoint polygonNormal(const std::vector<CBRepPoint>& points) {
 CBRepNURBSSurface plane(const SpaceLoop& outer) {
     std::vector<CBRepPoint> points = outerControlPoints(outer);
     removeDuplicatePoints(points, 1e-10);
+    if (points.size() < 3) throw STEPParseError("plane face without boundary");
     CBRepNURBSSurface surface = CBRepNURBSSurface::PlanarPatch(points, polygonNormal(points));
     surface.SetKindPlane();
     return surface;

@@ -1,0 +1,215 @@
+// The entity classes of the STEP reader: what each record reads, resolves and builds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CSTEPBSpline.h"
+#include "CSTEPData.h"
+#include "CSTEPGeometry.h"
+#include "CSTEPProduct.h"
+#include "CSTEPTopology.h"
+#include "STEPParser.h"
+#include "step_test_support.h"
+
+namespace {
+
+struct Reader {
+    explicit Reader(const std::string& records) : in(StepFile(records)), data(in) {}
+    template <class T>
+    T* get(int n) const {
+        return data.GetAs<T>(n);
+    }
+    std::istringstream in;
+    CSTEPData data;
+};
+
+void expectPoint(const CBRepPoint& p, double x, double y, double z, double tol = 1e-9) {
+    EXPECT_NEAR(p.X(), x, tol);
+    EXPECT_NEAR(p.Y(), y, tol);
+    EXPECT_NEAR(p.Z(), z, tol);
+}
+
+TEST(STEPEntities, PointsDirectionsAndPlacements) {
+    Reader r(
+        "#1=CARTESIAN_POINT('',(1.,2.));\n#2=DIRECTION('',(1.,0.));\n#3=DIRECTION('a,b',(0.,0.,2.));\n"
+        "#4=AXIS2_PLACEMENT_3D('',#1,$,$);\n#5=AXIS2_PLACEMENT_3D('',#1,#3,#6);\n#6=DIRECTION('',(1.,0.,1.));\n"
+        "#7=DIRECTION('',(1.,0.,0.));\n#8=AXIS2_PLACEMENT_3D('',#1,#7,$);\n#9=AXIS2_PLACEMENT_3D('',#1,#3,#3);\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    expectPoint(r.get<CSTEPCartesianPoint>(1)->Point(), 1, 2, 0);
+    expectPoint(r.get<CSTEPDirection>(2)->Ratios(), 1, 0, 0);
+    expectPoint(r.get<CSTEPDirection>(3)->Ratios(), 0, 0, 2);
+    struct Case {
+        int placement;
+        double x[3], y[3], z[3];
+    };
+    const double h = std::sqrt(0.5);
+    (void)h;
+    const Case cases[] = {
+        {4, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  // omitted axis and reference direction
+        {5, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  // reference direction projected onto the plane
+        {8, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  // omitted reference direction along the axis
+        {9, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}},  // reference direction parallel to the axis
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        const auto* p = r.get<CSTEPAxis2Placement3D>(c.placement);
+        ASSERT_NE(p, nullptr);
+        CBRepPoint x, y, z;
+        p->Frame(x, y, z);
+        expectPoint(x, c.x[0], c.x[1], c.x[2]);
+        expectPoint(y, c.y[0], c.y[1], c.y[2]);
+        expectPoint(z, c.z[0], c.z[1], c.z[2]);
+    }
+}
+
+TEST(STEPEntities, LinesAndCircles) {
+    Reader r(
+        "#1=CARTESIAN_POINT('',(1.,1.,1.));\n#2=DIRECTION('',(0.,0.,2.));\n#3=VECTOR('',#2,10.);\n"
+        "#4=LINE('',#1,#3);\n#5=DIRECTION('',(0.,0.,1.));\n#6=DIRECTION('',(1.,0.,0.));\n"
+        "#7=AXIS2_PLACEMENT_3D('',#1,#5,#6);\n#8=CIRCLE('',#7,5.);\n#9=DIRECTION('',(1.,0.,1.));\n"
+        "#10=AXIS2_PLACEMENT_3D('',#1,#5,#9);\n#11=CIRCLE('',#10,5.);\n#12=AXIS2_PLACEMENT_3D('',#1,#5,#5);\n"
+        "#13=CIRCLE('',#12,5.);\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const CBRepNURBSCurve line = r.get<CSTEPLine>(4)->BuildCurve();
+    expectPoint(line.StartPoint(), 1, 1, 1);
+    expectPoint(line.EndPoint(), 1, 1, 21);
+    EXPECT_EQ(line.EdgeNumber(), 4);
+    for (int circle : {8, 11}) {
+        const CBRepNURBSCurve c = r.get<CSTEPCircle>(circle)->BuildCurve();
+        expectPoint(c.PointAt(c.FirstKnot()), 6, 1, 1, 1e-5);
+        const CBRepPoint quarter = c.PointAt(c.FirstKnot() + (c.LastKnot() - c.FirstKnot()) / 4);
+        EXPECT_NEAR((quarter - CBRepPoint(1, 1, 1)).Length(), 5.0, 1e-4);
+    }
+    const CBRepNURBSCurve degenerate = r.get<CSTEPCircle>(13)->BuildCurve();
+    expectPoint(degenerate.PointAt(degenerate.FirstKnot()), 1, 1, 1, 1e-6);
+}
+
+TEST(STEPEntities, BSplineKnotVectors) {
+    const std::string points =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(1.,1.,0.));#3=CARTESIAN_POINT('',(2.,0.,0.));"
+        "#4=CARTESIAN_POINT('',(3.,1.,0.));#5=CARTESIAN_POINT('',(4.,0.,0.));\n";
+    Reader r(points +
+             "#10=B_SPLINE_CURVE_WITH_KNOTS('',2,(#1,#2,#3),.UNSPECIFIED.,.F.,.F.,(3,3),(0.,1.),.UNSPECIFIED.);\n"
+             "#11=QUASI_UNIFORM_CURVE('',2,(#1,#2,#3,#4,#5),.UNSPECIFIED.,.F.,.F.);\n"
+             "#12=QUASI_UNIFORM_CURVE('',2,(#1,#2,#3),.UNSPECIFIED.,.F.,.F.);\n"
+             "#13=(BOUNDED_CURVE()B_SPLINE_CURVE(2,(#1,#2,#3),.UNSPECIFIED.,.F.,.F.)B_SPLINE_CURVE_WITH_KNOTS((3,3),"
+             "(0.,1.),.UNSPECIFIED.)CURVE()GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_CURVE((1.,0.5,1.))"
+             "REPRESENTATION_ITEM(''));\n"
+             "#14=(B_SPLINE_CURVE(2,(#1,#2,#3),.UNSPECIFIED.,.F.,.F.)B_SPLINE_CURVE_WITH_KNOTS((3,3),(0.,1.),"
+             ".UNSPECIFIED.));\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    using V = std::vector<double>;
+    EXPECT_EQ(r.get<CSTEPBSplineCurve>(10)->KnotVector(), (V{0, 0, 0, 1, 1, 1}));
+    const V quasi = r.get<CSTEPBSplineCurve>(11)->KnotVector();
+    ASSERT_EQ(quasi.size(), 8u);
+    EXPECT_DOUBLE_EQ(quasi[3], 1.0 / 3);
+    EXPECT_DOUBLE_EQ(quasi[4], 2.0 / 3);
+    EXPECT_EQ(r.get<CSTEPBSplineCurve>(12)->KnotVector(), (V{0, 0, 0, 1, 1, 1}));
+    const CBRepNURBSCurve plain = r.get<CSTEPBSplineCurve>(10)->BuildCurve();
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(plain.Weight(i), 1.0f);
+    const CBRepNURBSCurve rational = r.get<CSTEPBSplineCurve>(13)->BuildCurve();
+    EXPECT_FLOAT_EQ(rational.Weight(1), 0.5f);
+    EXPECT_EQ(r.get<CSTEPEntity>(14), nullptr);  // no RATIONAL_B_SPLINE_CURVE part: dropped
+}
+
+TEST(STEPEntities, InconsistentBSplineDataFailTheRead) {
+    const std::string points =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(1.,1.,0.));#3=CARTESIAN_POINT('',(2.,0.,0.));\n";
+    const char* records[] = {
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',2,(#1,#2,#3),.U.,.F.,.F.,(3,3),(0.,0.5,1.),.U.);",  // knots vs multiplicities
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',2,(#1,#2,#3),.U.,.F.,.F.,(3,2),(0.,1.),.U.);",      // knot count
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',3,(#1,#2,#3),.U.,.F.,.F.,(4,4),(0.,1.),.U.);",      // too few points
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',2,(#1,#2,#3),.U.,.F.,.F.,(3,3),(1.,0.),.U.);",      // decreasing knots
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',0,(#1,#2,#3),.U.,.F.,.F.,(3),(0.),.U.);",           // degree 0
+        "#9=B_SPLINE_CURVE_WITH_KNOTS('',2000000,(#1,#2,#3),.U.,.F.,.F.,(3,3),(0.,1.),.U.);",
+        "#9=QUASI_UNIFORM_CURVE('',1000000000,(#1,#2),.U.,.F.,.F.);",
+        "#9=(B_SPLINE_CURVE(2,(#1,#2,#3),.U.,.F.,.F.)B_SPLINE_CURVE_WITH_KNOTS((3,3),(0.,1.),.U.)"
+        "RATIONAL_B_SPLINE_CURVE((1.,1.)));",  // weight count
+        "#9=(B_SPLINE_CURVE(2,(#1,#2,#3),.U.,.F.,.F.)B_SPLINE_CURVE_WITH_KNOTS((3,3),(0.,1.),.U.)"
+        "RATIONAL_B_SPLINE_CURVE((1.,-1.,1.)));",  // negative weight
+        "#9=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3)),.U.,.F.,.F.,.F.,(2),(2),(0.,1.),(0.,1.),.U.);",
+        "#9=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3,#1)),.U.,.F.,.F.,.F.,(2,2),(2),(0.,1.),(0.,1.),.U.);",
+    };
+    for (const char* record : records) {
+        Reader r(points + record + "\n");
+        EXPECT_FALSE(r.data.Succeeded()) << record;
+        EXPECT_NE(r.data.ErrorText().find("#9"), std::string::npos) << r.data.ErrorText();
+    }
+}
+
+TEST(STEPEntities, SurfacesCarryClosureOnlyWhenRational) {
+    std::string records;
+    for (int i = 0; i < 4; ++i)
+        records += "#" + std::to_string(i + 1) + "=CARTESIAN_POINT('',(" + std::to_string(i % 2) + ".," +
+                   std::to_string(i / 2) + ".,0.));";
+    records +=
+        "\n#10=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3,#4)),.UNSPECIFIED.,.T.,.T.,.F.,(2,2),(2,2),(0.,1.),(0.,1.),"
+        ".UNSPECIFIED.);\n#11=(BOUNDED_SURFACE()B_SPLINE_SURFACE(1,1,((#1,#2),(#3,#4)),.UNSPECIFIED.,.T.,.F.,.F.)"
+        "B_SPLINE_SURFACE_WITH_KNOTS((2,2),(2,2),(0.,1.),(0.,1.),.UNSPECIFIED.)GEOMETRIC_REPRESENTATION_ITEM()"
+        "RATIONAL_B_SPLINE_SURFACE(((1.,2.),(1.,1.)))REPRESENTATION_ITEM('')SURFACE());\n";
+    Reader r(records);
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const CBRepNURBSSurface plain = r.get<CSTEPBSplineSurface>(10)->BuildSurface();
+    EXPECT_FALSE(plain.IsClosedU());
+    EXPECT_FALSE(plain.IsClosedV());
+    const CBRepNURBSSurface rational = r.get<CSTEPBSplineSurface>(11)->BuildSurface();
+    EXPECT_TRUE(rational.IsClosedU());
+    EXPECT_FALSE(rational.IsClosedV());
+    EXPECT_FLOAT_EQ(rational.Weight(0, 1), 2.0f);  // control (u 0, v 1): second of the first row
+}
+
+TEST(STEPEntities, OrientedEdgesTrimAndReverse) {
+    Reader r(
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(10.,0.,0.));#3=VERTEX_POINT('',#1);"
+        "#4=VERTEX_POINT('',#2);#5=DIRECTION('',(1.,0.,0.));#6=VECTOR('',#5,1.);#7=LINE('',#1,#6);\n"
+        "#10=EDGE_CURVE('',#3,#4,#7,.T.);#11=ORIENTED_EDGE('',*,*,#10,.F.);#12=ORIENTED_EDGE('',#1,*,#10,.T.);"
+        "#13=EDGE_CURVE('',#3,#4,#7,.F.);#14=ORIENTED_EDGE('',*,*,#10,.T.,'designator');\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const CBRepNURBSCurve reversed = r.get<CSTEPOrientedEdge>(11)->BuildCurve();
+    expectPoint(reversed.StartPoint(), 10, 0, 0);
+    expectPoint(reversed.EndPoint(), 0, 0, 0);
+    const auto* pointStart = r.get<CSTEPOrientedEdge>(12);
+    ASSERT_NE(pointStart, nullptr);  // a cartesian point as vertex: valid, not trimmed there
+    EXPECT_EQ(pointStart->m_start, nullptr);
+    expectPoint(r.get<CSTEPEdgeCurve>(13)->BuildCurve().StartPoint(), 10, 0, 0);
+}
+
+TEST(STEPEntities, CircleEdgesWholeOrTrimmed) {
+    const std::string circle =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+        "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=CIRCLE('',#4,10.);#6=CARTESIAN_POINT('',(10.,0.,0.));"
+        "#7=VERTEX_POINT('',#6);#8=CARTESIAN_POINT('',(0.,10.,0.));#9=VERTEX_POINT('',#8);\n";
+    Reader r(circle + "#10=EDGE_CURVE('',#7,#7,#5,.T.);#11=EDGE_CURVE('',#9,#9,#5,.T.);\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const CBRepNURBSCurve whole = r.get<CSTEPEdgeCurve>(10)->BuildCurve().TrimmedPiece();
+    EXPECT_NEAR((whole.PointAt((whole.FirstKnot() + whole.LastKnot()) / 2) - CBRepPoint(-10, 0, 0)).Length(), 0, 1e-3);
+    const CBRepNURBSCurve at90 = r.get<CSTEPEdgeCurve>(11)->BuildCurve();
+    EXPECT_TRUE(at90.IsStartTrimmed());
+    EXPECT_TRUE(at90.IsEndTrimmed());
+    expectPoint(at90.StartPoint(), 0, 10, 0, 1e-4);
+}
+
+TEST(STEPEntities, RelationsAndStyles) {
+    Reader r(
+        "#1=SHAPE_REPRESENTATION_RELATIONSHIP('','',#7,#9);\n#2=SURFACE_STYLE_USAGE(.BOTH.,#5);\n"
+        "#3=SURFACE_STYLE_USAGE(.POSITIVE.,#5);\n#4=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','a','',#5,#6,$);\n"
+        "#8=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','a','',#5,#6);\n#10=DRAUGHTING_PRE_DEFINED_COLOUR('yellow');\n"
+        "#11=DRAUGHTING_PRE_DEFINED_COLOUR('mauve');\n#12=COLOUR_RGB('',0.25,0.5,1.);\n");
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const auto* rel = r.get<CSTEPShapeReprRel>(1);
+    EXPECT_TRUE(rel->RefersTo(7));
+    EXPECT_TRUE(rel->RefersTo(9));
+    EXPECT_FALSE(rel->RefersTo(8));
+    EXPECT_EQ(r.get<CSTEPSurfaceStyleUsage>(2)->m_style, r.get<CSTEPSurfaceStyleUsage>(3)->m_style);
+    EXPECT_EQ(r.get<CSTEPNextAssemblyUsageOcc>(4)->m_related, r.get<CSTEPNextAssemblyUsageOcc>(8)->m_related);
+    const auto* yellow = r.get<CSTEPDraughtingPreDefColour>(10);
+    EXPECT_EQ(yellow->m_red + yellow->m_green + yellow->m_blue, 2.0);
+    EXPECT_EQ(yellow->m_blue, 0.0);
+    const auto* unknown = r.get<CSTEPDraughtingPreDefColour>(11);
+    EXPECT_EQ(unknown->m_red + unknown->m_green + unknown->m_blue, 0.0);  // black
+    EXPECT_EQ(r.get<CSTEPColourRGB>(12)->m_green, 0.5);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The STEP reader's passes: data section, resolution, faces, colours, assembly occurrences, and
+// the point-merging copy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "CMRISO13584.h"
+#include "CSTEPData.h"
+#include "CSTEPGeometry.h"
+#include "CSTEPTopology.h"
+#include "meru/fs.h"
+#include "step_test_support.h"
+
+namespace {
+
+struct Reader {
+    explicit Reader(const std::string& text, bool wrap = true) : in(wrap ? StepFile(text) : text), data(in) {}
+    std::istringstream in;
+    CSTEPData data;
+};
+
+void expectNear(const CBRepPoint& p, const CBRepPoint& q, double tol = 1e-6) {
+    EXPECT_NEAR((p - q).Length(), 0.0, tol) << p.X() << " " << p.Y() << " " << p.Z();
+}
+
+TEST(STEPReader, DataSectionBoundaries) {
+    EXPECT_FALSE(Reader("HEADER;ENDSEC;#1=CARTESIAN_POINT('',(0.,0.,0.));", false).data.Succeeded());
+
+    Reader stop("#1=CARTESIAN_POINT('',(0.,0.,0.));\n#2 DIRECTION('',(1.,0.,0.));\n#3=DIRECTION('',(1.,0.,0.));\n");
+    EXPECT_NE(stop.data.GetEntity(1), nullptr);
+    EXPECT_EQ(stop.data.GetEntity(3), nullptr);  // reading stopped at the record without "="
+
+    Reader twice("#1=CARTESIAN_POINT('',(1.,0.,0.));\n#1=DIRECTION('',(1.,0.,0.));\n");
+    EXPECT_NE(twice.data.GetAs<CSTEPCartesianPoint>(1), nullptr);
+
+    for (const char* bad : {"#1=AXIS2_PLACEMENT_3D('',$,#2,#3);", "#1=CIRCLE('',#5);", "#1=EDGE_LOOP('',(#1,#2);",
+                            "#1=(B_SPLINE_CURVE(2,(#1,#2,#3),.U.,.F.,.F. RATIONAL_B_SPLINE_CURVE((1.,1.,1.)"}) {
+        Reader r(std::string(bad) + "\n");
+        EXPECT_FALSE(r.data.Succeeded()) << bad;
+        EXPECT_FALSE(r.data.ErrorText().empty());
+    }
+}
+
+TEST(STEPReader, ResolutionRemovesWhatDependsOnMissingEntities) {
+    // A cycle of references of the wrong kinds, and a loop over a missing edge.
+    Reader r(
+        "#1=EDGE_LOOP('',(#2));\n#2=ORIENTED_EDGE('',*,*,#3,.T.);\n#3=EDGE_CURVE('',#4,#4,#2,.T.);\n"
+        "#4=VERTEX_POINT('',#1);\n#5=FACE_BOUND('',#1,.T.);\n#6=EDGE_LOOP('',(#99));\n#7=FACE_BOUND('',#6,.T.);\n");
+    ASSERT_TRUE(r.data.Succeeded());
+    EXPECT_TRUE(r.data.Entities().empty());
+    EXPECT_EQ(r.data.UnusableEntities().size(), 7u);
+}
+
+TEST(STEPReader, ProgressCoversTheEntitiesLeft) {
+    static std::vector<std::array<int, 3>> calls;
+    calls.clear();
+    CMRISO13584::m_STEPProgressCallback = [](int a, int b, int c) { calls.push_back({a, b, c}); };
+    Reader r("#1=CARTESIAN_POINT('',(0.,0.,0.));\n#2=DIRECTION('',(1.,0.,0.));\n#3=VERTEX_POINT('',#9);\n");
+    CMRISO13584::m_STEPProgressCallback = nullptr;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.front(), (std::array<int, 3>{0, 0, 2}));
+    EXPECT_EQ(calls.back(), (std::array<int, 3>{0, 1, 2}));
+}
+
+TEST(STEPReader, SinglePartDeliversEverySolid) {
+    int solid = 0, shell = 0, solid2 = 0, shell2 = 0;
+    std::string records = TetraRecords(1, 10, solid, shell) + TetraRecords(500, 20, solid2, shell2);
+    Reader r(records);
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    ASSERT_EQ(r.data.Deliveries().size(), 2u);
+    for (const STEPDelivery& d : r.data.Deliveries()) EXPECT_EQ(d.shell->Surfaces().size(), 4u);
+    Bound box;
+    for (const auto* face : r.data.Deliveries()[1].shell->Surfaces()) EncloseSampled(*face, r.data.Deliveries()[1].transform, box, 20);
+    EXPECT_NEAR(box.MaxX(), 20, 1e-6);
+    EXPECT_NEAR(box.MaxZ(), 20, 1e-6);
+    EXPECT_NEAR(box.MinY(), 0, 1e-6);
+
+    // The slanted face lies in the plane of its boundary, not in its placement's plane.
+    CBRepPoint point, normal;
+    auto* slanted = r.data.Deliveries()[0].shell->Surfaces()[3];
+    ASSERT_TRUE(slanted->PlaneParams(point, normal));
+    normal.Normalize();
+    EXPECT_NEAR(std::fabs(normal.X()), std::sqrt(1.0 / 3), 1e-6);
+    EXPECT_NEAR(point.X() + point.Y() + point.Z(), 10.0, 1e-6);
+}
+
+// An assembly of one tetrahedron placed twice; the first placement of the second occurrence is
+// not the identity.
+std::string assemblyRecords() {
+    int solid = 0, shell = 0;
+    std::string r = TetraRecords(1, 10, solid, shell);
+    r += "#900=CARTESIAN_POINT('',(0.,0.,0.));#901=DIRECTION('',(0.,0.,1.));#902=DIRECTION('',(1.,0.,0.));"
+         "#903=AXIS2_PLACEMENT_3D('',#900,#901,#902);\n"
+         "#904=CARTESIAN_POINT('',(100.,0.,0.));#905=DIRECTION('',(0.,1.,0.));"
+         "#906=AXIS2_PLACEMENT_3D('',#904,#901,#905);\n"
+         "#907=CARTESIAN_POINT('',(5.,0.,0.));#908=AXIS2_PLACEMENT_3D('',#907,#901,#902);\n"
+         "#910=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#903,#" + std::to_string(solid) + "),#999);\n"
+         "#911=SHAPE_REPRESENTATION('',(#903),#999);\n#912=SHAPE_REPRESENTATION_RELATIONSHIP('','',#911,#910);\n"
+         "#913=SHAPE_REPRESENTATION('',(#903,#906),#999);\n";
+    const char* occurrence =
+        "#%1=(REPRESENTATION_RELATIONSHIP('','',#911,#913)REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#%2)"
+        "SHAPE_REPRESENTATION_RELATIONSHIP());\n#%2=ITEM_DEFINED_TRANSFORMATION('','',#%P,#906);\n"
+        "#%3=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(#%1,#%4);\n#%4=PRODUCT_DEFINITION_SHAPE('','',#%5);\n"
+        "#%5=NEXT_ASSEMBLY_USAGE_OCCURRENCE('%5','','',#950,#951,$);\n";
+    for (int k = 0; k < 2; ++k) {
+        std::string o = occurrence;
+        const int base = 920 + 10 * k;
+        for (int i = 1; i <= 5; ++i)
+            for (size_t at; (at = o.find("%" + std::to_string(i))) != std::string::npos;)
+                o.replace(at, 2, std::to_string(base + i));
+        for (size_t at; (at = o.find("%P")) != std::string::npos;) o.replace(at, 2, k ? "908" : "903");
+        r += o;
+    }
+    return r;
+}
+
+TEST(STEPReader, AssemblyOccurrencesAreTransformedCopies) {
+    Reader r(assemblyRecords());
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    ASSERT_EQ(r.data.Deliveries().size(), 2u);
+    const CMat4& first = r.data.Deliveries()[0].transform;
+    const CMat4& second = r.data.Deliveries()[1].transform;
+    // The first placement at the origin: the transformation is the second placement.
+    expectNear(first * CBRepPoint(10, 0, 0), CBRepPoint(100, 10, 0));
+    expectNear(first * CBRepPoint(0, 0, 10), CBRepPoint(100, 0, 10));
+    // Otherwise it maps the first placement onto the second.
+    expectNear(second * CBRepPoint(5, 0, 0), CBRepPoint(100, 0, 0));
+    expectNear(second * CBRepPoint(10, 0, 0), CBRepPoint(100, 5, 0));
+    EXPECT_EQ(r.data.Deliveries()[0].shell, r.data.Deliveries()[1].shell);
+}
+
+TEST(STEPReader, StyledSolidsGetTheirColour) {
+    int solid = 0, shell = 0;
+    std::string records = TetraRecords(1, 10, solid, shell);
+    records += "#800=STYLED_ITEM('',(#801,#899),#" + std::to_string(solid) +
+               ");#801=PRESENTATION_STYLE_ASSIGNMENT((#802));#802=SURFACE_STYLE_USAGE(.BOTH.,#803);"
+               "#803=SURFACE_SIDE_STYLE('',(#804));#804=SURFACE_STYLE_FILL_AREA(#805);"
+               "#805=FILL_AREA_STYLE('',(#806));#806=FILL_AREA_STYLE_COLOUR('',#807);#807=COLOUR_RGB('',1.,0.,0.);\n"
+               "#899=PRESENTATION_STYLE_ASSIGNMENT((#890));#890=SURFACE_STYLE_USAGE(.BOTH.,#891);\n";
+    Reader r(records);
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    ASSERT_EQ(r.data.Deliveries().size(), 1u);
+    const CStyleSurface* style = r.data.Deliveries()[0].shell->m_style;
+    ASSERT_NE(style, nullptr);
+    EXPECT_TRUE(style->m_used);
+    for (const CStyleSurface::Side* side : {&style->Front(), &style->Back()}) {
+        EXPECT_EQ(std::vector<float>(side->diffuse, side->diffuse + 4), (std::vector<float>{1, 0, 0, 1}));
+        EXPECT_EQ(std::vector<float>(side->ambient, side->ambient + 4), (std::vector<float>{0.25f, 0, 0, 1}));
+        EXPECT_EQ(std::vector<float>(side->emission, side->emission + 4), (std::vector<float>{0.25f, 0, 0, 1}));
+    }
+    EXPECT_EQ(r.data.TakeStyles().size(), 1u);
+}
+
+// A face bounded by circles on a surface of revolution about z through the origin.
+std::string revolutionFace(const std::string& surface, double outerZ, double outerRadius, const std::string& units) {
+    std::ostringstream r;
+    r << units << "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+      << "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);\n#5=" << surface << ";\n"
+      << "#10=CARTESIAN_POINT('',(0.,0.," << outerZ << "));#11=AXIS2_PLACEMENT_3D('',#10,#2,#3);"
+      << "#12=CIRCLE('',#11," << outerRadius << ");#13=CARTESIAN_POINT('',(" << outerRadius << ",0.," << outerZ
+      << "));#14=VERTEX_POINT('',#13);#15=EDGE_CURVE('',#14,#14,#12,.T.);#16=ORIENTED_EDGE('',*,*,#15,.T.);"
+      << "#17=EDGE_LOOP('',(#16));#18=FACE_OUTER_BOUND('',#17,.T.);#19=ADVANCED_FACE('',(#18),#5,.T.);\n";
+    return r.str();
+}
+
+const CBRepNURBSTrimmedSurface* faceOf(const CSTEPData& data) {
+    const auto* face = data.GetAs<CSTEPAdvancedFace>(19);
+    return face ? face->TrimmedSurface() : nullptr;
+}
+
+TEST(STEPReader, CylinderAndConeFaces) {
+    Reader cylinder(revolutionFace("CYLINDRICAL_SURFACE('',#4,7.)", 50, 7, ""));
+    const auto* face = faceOf(cylinder.data);
+    ASSERT_NE(face, nullptr) << cylinder.data.ErrorText();
+    double zMin = 1e9, zMax = -1e9;
+    const CBRepNURBSSurface& s = face->Surface();
+    for (int i = 0; i < s.UControlCount(); ++i)
+        for (int j = 0; j < s.VControlCount(); ++j) {
+            zMin = std::min(zMin, s.ControlPoint(i, j).Z());
+            zMax = std::max(zMax, s.ControlPoint(i, j).Z());
+        }
+    EXPECT_NEAR(zMin, -55, 1e-5);
+    EXPECT_NEAR(zMax, 55, 1e-5);
+
+    const std::string radian =
+        "#90=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
+        "#91=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#90))REPRESENTATION_CONTEXT('',''));\n";
+    const std::string degree =
+        "#90=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
+        "#92=PLANE_ANGLE_MEASURE_WITH_UNIT(PLANE_ANGLE_MEASURE(0.01745329252),#90);\n"
+        "#93=(CONVERSION_BASED_UNIT('DEGREE',#92)NAMED_UNIT(#94)PLANE_ANGLE_UNIT());\n"
+        "#91=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#93))REPRESENTATION_CONTEXT('',''));\n";
+    struct Case {
+        const char* name;
+        std::string units;
+        const char* angle;
+    };
+    for (const Case& c : {Case{"radians", radian, "0.785398163"}, Case{"degrees", degree, "45."},
+                          Case{"no unit", "", "0.785398163"}}) {
+        SCOPED_TRACE(c.name);
+        Reader cone(revolutionFace(std::string("CONICAL_SURFACE('',#4,10.,") + c.angle + ")", 5, 15, c.units));
+        const auto* f = faceOf(cone.data);
+        ASSERT_NE(f, nullptr) << cone.data.ErrorText();
+        ASSERT_TRUE(f->Surface().HasApex());
+        const float apex = float(f->Surface().ApexParameter());
+        CBRepPoint a, b;
+        f->Surface().PointAt(a, 0.3f, apex);
+        f->Surface().PointAt(b, apex, 0.3f);
+        const double miss = std::min((a - CBRepPoint(0, 0, -10)).Length(), (b - CBRepPoint(0, 0, -10)).Length());
+        EXPECT_NEAR(miss, 0.0, 1e-3);
+    }
+}
+
+TEST(STEPReader, FaceBoundsOrder) {
+    const std::string base =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+        "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=PLANE('',#4);#6=EDGE_LOOP('',());#7=FACE_BOUND('',#6,.T.);"
+        "#8=FACE_OUTER_BOUND('',#6,.T.);#9=FACE_OUTER_BOUND('',#6,.T.);\n";
+    Reader r(base + "#10=ADVANCED_FACE('',(#7,#8),#5,.T.);#11=ADVANCED_FACE('',(#8,#9),#5,.T.);"
+                    "#12=ADVANCED_FACE('',(#7),#5,.T.);#13=ADVANCED_FACE('',(#7,#8),#6,.T.);\n");
+    const auto* moved = r.data.GetAs<CSTEPAdvancedFace>(10);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_bounds.front()->Id(), 8);
+    EXPECT_EQ(r.data.GetEntity(11), nullptr);  // two outer bounds
+    EXPECT_NE(r.data.GetEntity(12), nullptr);  // a face bound alone serves as the outer one
+    EXPECT_EQ(r.data.GetEntity(13), nullptr);  // no surface
+}
+
+TEST(STEPReader, ShellsListEachFaceOnceAfterRepeatedPasses) {
+    int solid = 0, shell = 0;
+    std::string records = TetraRecords(1, 10, solid, shell);
+    // A face of a kind the reader does not know, and an entity removed only in a later pass.
+    records += "#700=CLOSED_SHELL('',(#" + std::to_string(shell - 1) + ",#701));#701=FACE_SURFACE('',(),#1,.T.);\n"
+               "#702=ORIENTED_EDGE('',*,*,#703,.T.);#703=EDGE_CURVE('',#704,#704,#705,.T.);#704=VERTEX_POINT('',#1);"
+               "#705=LINE('',#1,#706);#706=VECTOR('',#1,1.);\n"
+               "#710=CLOSED_SHELL('',(#701));\n";
+    Reader r(records);
+    ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+    const auto* kept = r.data.GetAs<CSTEPClosedShell>(700);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->m_faces.size(), 1u);
+    EXPECT_EQ(kept->Surfaces().size(), 1u);
+    EXPECT_EQ(r.data.GetAs<CSTEPClosedShell>(shell)->m_faces.size(), 4u);
+    EXPECT_EQ(r.data.GetEntity(710), nullptr);
+}
+
+std::string copyOf(const std::string& records, double tolerance) {
+    auto folder = meru::fs::RunFolder::create("stepcopy");
+    const auto in = *folder / "in.stp";
+    const auto out = *folder / "out.stp";
+    std::ofstream(in) << StepFile(records);
+    CSTEPData copy(in.string(), out.string(), tolerance);
+    EXPECT_TRUE(copy.Succeeded()) << copy.ErrorText();
+    std::ifstream text(out);
+    return std::string(std::istreambuf_iterator<char>(text), {});
+}
+
+TEST(STEPReader, PointMergingCopy) {
+    const std::string records =
+        "#1=CARTESIAN_POINT('p',(0.,0.,0.));\n#2 = LINE('',#1,#3);\n#4=CARTESIAN_POINT('',(0.4,0.,0.));\n"
+        "#5=(A()B());\n#6=CARTESIAN_POINT('',(0.65,0.,0.));\n#7=CARTESIAN_POINT('',(2.,0.,0.));\n";
+    const std::string head = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION((''),'2;1');\r\nENDSEC;\r\nDATA;\r\n";
+    const std::string tail = "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    EXPECT_EQ(copyOf(records, 0.0), head +
+                                        "#1=CARTESIAN_POINT('',(0.,0.,0.));\r\n#2=LINE('',#1,#3);\r\n"
+                                        "#4=CARTESIAN_POINT('',(0.4,0.,0.));\r\n#5=(A()B());\r\n"
+                                        "#6=CARTESIAN_POINT('',(0.65,0.,0.));\r\n#7=CARTESIAN_POINT('',(2.,0.,0.));\r\n" +
+                                        tail);
+    const std::string merged = copyOf(records, 0.5);
+    for (int n : {1, 4, 6})
+        EXPECT_NE(merged.find("#" + std::to_string(n) + "=CARTESIAN_POINT('',(0.35,0.,0.));"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("#7=CARTESIAN_POINT('',(2.,0.,0.));"), std::string::npos);
+
+    const std::string fine = copyOf(
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(0.0004,0.,0.));#3=CARTESIAN_POINT('',(0.0011,0.,0.));"
+        "#4=CARTESIAN_POINT('',(0.003,0.,0.));\n",
+        0.001);
+    EXPECT_NE(fine.find("#3=CARTESIAN_POINT('',(0.0005,0.,0.));"), std::string::npos) << fine;
+    EXPECT_NE(fine.find("#4=CARTESIAN_POINT('',(0.003,0.,0.));"), std::string::npos) << fine;
+}
+
+TEST(STEPReader, MissingFilesFail) {
+    EXPECT_FALSE(CSTEPData(std::string("/nonexistent/file.stp")).Succeeded());
+    auto folder = meru::fs::RunFolder::create("stepcopy");
+    EXPECT_FALSE(CSTEPData("/nonexistent/file.stp", (*folder / "out.stp").string(), 0.1).Succeeded());
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Helpers of the STEP reader tests: a file around data records, and the bounding box of a face
+// found by sampling its edges and its surface inside the trim loops.
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Bound.h"
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CMat4.h"
+
+inline std::string StepFile(const std::string& records) {
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\n" + records +
+           "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+namespace steptest {
+
+inline std::vector<CBRepPoint> loopPolygon(const TrimLoop& loop) {
+    std::vector<CBRepPoint> points;
+    for (const CBRepNURBSTrimCurve& c : loop)
+        for (int i = 0; i < c.ControlPointCount(); ++i) points.push_back(c.ControlPoint(i));
+    return points;
+}
+
+inline bool insideLoops(const std::vector<std::vector<CBRepPoint>>& loops, double u, double v) {
+    bool inside = false;
+    for (const auto& poly : loops)
+        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+            const CBRepPoint& a = poly[i];
+            const CBRepPoint& b = poly[j];
+            if ((a.Y() > v) != (b.Y() > v) && u < (b.X() - a.X()) * (v - a.Y()) / (b.Y() - a.Y()) + a.X())
+                inside = !inside;
+        }
+    return inside;
+}
+
+}  // namespace steptest
+
+// Encloses the face's edges and the surface points inside its trim loops, transformed.
+inline void EncloseSampled(const CBRepNURBSTrimmedSurface& face, const CMat4& m, Bound& bound, int steps = 120) {
+    const auto add = [&](const CBRepPoint& p) {
+        const CBRepPoint q = m * p;
+        bound.Enclose(q.X(), q.Y(), q.Z());
+    };
+    const auto addEdges = [&](const SpaceLoop& loop) {
+        for (const CBRepNURBSCurve& c : loop) {
+            const CBRepNURBSCurve piece = c.TrimmedPiece();
+            if (!piece.IsValid()) continue;
+            const float u0 = piece.FirstKnot(), u1 = piece.LastKnot();
+            for (int i = 0; i <= steps * 4; ++i) add(piece.PointAt(u0 + (u1 - u0) * float(i) / float(steps * 4)));
+        }
+    };
+    addEdges(face.OuterEdges());
+    for (const SpaceLoop& loop : face.InnerLoops()) addEdges(loop);
+    std::vector<std::vector<CBRepPoint>> loops;
+    if (face.IsTrimmed()) {
+        loops.push_back(steptest::loopPolygon(face.OuterTrimLoop()));
+        for (const TrimLoop& l : face.InnerTrimLoops()) loops.push_back(steptest::loopPolygon(l));
+    }
+    const CBRepNURBSSurface& s = face.Surface();
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const double u = s.UMin() + (s.UMax() - s.UMin()) * i / steps;
+            const double v = s.VMin() + (s.VMax() - s.VMin()) * j / steps;
+            if (face.IsTrimmed() && !steptest::insideLoops(loops, u, v)) continue;
+            CBRepPoint p;
+            s.PointAt(p, float(u), float(v));
+            add(p);
+        }
+}
+
+// Records of a tetrahedron with corners (0,0,0), (s,0,0), (0,s,0), (0,0,s): planar faces bounded
+// by line edges. Numbers start at `first`; returns the records and sets the solid's and shell's numbers.
+inline std::string TetraRecords(int first, double s, int& solid, int& shell) {
+    std::ostringstream out;
+    int n = first;
+    const double corners[4][3] = {{0, 0, 0}, {s, 0, 0}, {0, s, 0}, {0, 0, s}};
+    int vertex[4];
+    for (int i = 0; i < 4; ++i) {
+        out << "#" << n << "=CARTESIAN_POINT('',(" << corners[i][0] << "," << corners[i][1] << "," << corners[i][2]
+            << "));\n";
+        out << "#" << n + 1 << "=VERTEX_POINT('',#" << n << ");\n";
+        vertex[i] = n + 1;
+        n += 2;
+    }
+    int edge[4][4] = {};
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            out << "#" << n << "=DIRECTION('',(" << corners[b][0] - corners[a][0] << "," << corners[b][1] - corners[a][1]
+                << "," << corners[b][2] - corners[a][2] << "));\n";
+            out << "#" << n + 1 << "=VECTOR('',#" << n << ",1.);\n";
+            out << "#" << n + 2 << "=LINE('',#" << vertex[a] - 1 << ",#" << n + 1 << ");\n";
+            out << "#" << n + 3 << "=EDGE_CURVE('',#" << vertex[a] << ",#" << vertex[b] << ",#" << n + 2 << ",.T.);\n";
+            edge[a][b] = edge[b][a] = n + 3;
+            n += 4;
+        }
+    const int faces[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    std::ostringstream shellFaces;
+    out << "#" << n << "=DIRECTION('',(0.,0.,1.));\n#" << n + 1 << "=DIRECTION('',(1.,0.,0.));\n";
+    const int z = n, x = n + 1;
+    n += 2;
+    for (int f = 0; f < 4; ++f) {
+        const int* c = faces[f];
+        for (int k = 0; k < 3; ++k) {
+            const int a = c[k], b = c[(k + 1) % 3];
+            out << "#" << n + k << "=ORIENTED_EDGE('',*,*,#" << edge[a][b] << "," << (a < b ? ".T." : ".F.") << ");\n";
+        }
+        out << "#" << n + 3 << "=EDGE_LOOP('',(#" << n << ",#" << n + 1 << ",#" << n + 2 << "));\n";
+        out << "#" << n + 4 << "=FACE_OUTER_BOUND('',#" << n + 3 << ",.T.);\n";
+        out << "#" << n + 5 << "=AXIS2_PLACEMENT_3D('',#" << vertex[0] - 1 << ",#" << z << ",#" << x << ");\n";
+        out << "#" << n + 6 << "=PLANE('',#" << n + 5 << ");\n";
+        out << "#" << n + 7 << "=ADVANCED_FACE('',(#" << n + 4 << "),#" << n + 6 << ",.T.);\n";
+        shellFaces << (f ? "," : "") << "#" << n + 7;
+        n += 8;
+    }
+    shell = n;
+    solid = n + 1;
+    out << "#" << shell << "=CLOSED_SHELL('',(" << shellFaces.str() << "));\n";
+    out << "#" << solid << "=MANIFOLD_SOLID_BREP('',#" << shell << ");\n";
+    return out.str();
+}
