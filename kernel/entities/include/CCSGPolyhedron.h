@@ -20,6 +20,19 @@ public:
     CCSGPolyhedron& operator=(CCSGPolyhedron&&) = default;
     virtual ~CCSGPolyhedron() = default;
 
+    // Tessellations of the primitive solids, in world coordinates, with outward triangles. The
+    // resolution is read from the facade's slice counts when they run.
+    static CCSGPolyhedron MakeSphere(const CCSGPoint& centre, double radius);
+    static CCSGPolyhedron MakeCylinder(const CCSGPoint& base, const CCSGPoint& top, double radius, double height);
+    static CCSGPolyhedron MakeFrustum(const CCSGPoint& base, const CCSGPoint& top, double baseRadius,
+                                      double topRadius, double height);
+    static CCSGPolyhedron MakeBox(const CCSGPoint& origin, const CCSGPoint& xCorner, const CCSGPoint& zCorner,
+                                  double lx, double ly, double lz);
+    static CCSGPolyhedron MakeWedge(const CCSGPoint& origin, const CCSGPoint& xCorner, const CCSGPoint& zCorner,
+                                    double lx, double ly, double lz, double lxTop);
+    static CCSGPolyhedron MakeTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius,
+                                    double tubeRadius, int steps, int tubeSteps);
+
     std::vector<CCSGTriangle>& Triangles() { return m_triangles; }
     const std::vector<CCSGTriangle>& Triangles() const { return m_triangles; }
 
@@ -31,6 +44,15 @@ public:
     // Divides the corner triangle into n x n triangles projected onto the sphere (centre, radius),
     // with the unit directions from the centre as vertex normals.
     void AddSphericalPatch(const CCSGTriangle& corners, int n, const CCSGPoint& centre, double radius);
+    // The frustum of a cone from the base towards the top point: the top centre lies at the height
+    // along that direction. A zero radius leaves out its cap (a cone's apex).
+    void AddFrustum(const CCSGPoint& base, const CCSGPoint& top, double baseRadius, double topRadius, double height);
+    // The box spanned from the origin along X and Z (the y axis completes them), the top face lxTop
+    // long in x; negative lengths are turned so that the triangles face outward.
+    void AddWedge(const CCSGPoint& origin, const CCSGPoint& xCorner, const CCSGPoint& zCorner, double lx, double ly,
+                  double lz, double lxTop);
+    void AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius, double tubeRadius, int steps,
+                  int tubeSteps);
 
 private:
     std::vector<CCSGTriangle> m_triangles;
