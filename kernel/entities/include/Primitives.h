@@ -1,0 +1,101 @@
+// The primitive solids of the ISO solid operations. Each keeps its defining parameters and a
+// placement of its local shape:
+//   Sphere    centred at the origin;
+//   Cylinder  axis +z from z = 0 to z = h;
+//   Conus     axis +z from the base at z = -h (radius r2) to the top at z = 0 (radius r1);
+//   Block     the unit cube, the placement's columns carrying the edge lengths.
+#pragma once
+#include "PrimitiveSolid.h"
+
+class MRISO_API Sphere : public PrimitiveSolid {
+public:
+    Sphere(double x, double y, double z, double radius, int slices, int stacks, int cadFlag, int id, int styleNumber);
+    Sphere(const Sphere& other);
+    BasisPrimitiv* clone() const override { return new Sphere(*this); }
+    CCSGPolyhedron* CSGPolyhedron() const override;
+
+    double Radius() const { return m_r; }
+    int Slices() const { return m_slices; }
+    int Stacks() const { return m_stacks; }
+
+protected:
+    void drawParametric() override;
+
+private:
+    mriso::Quadric m_quadric;
+    double m_r;
+    int m_slices, m_stacks;
+};
+
+class MRISO_API Cylinder : public PrimitiveSolid {
+public:
+    Cylinder(double px, double py, double pz, double dx, double dy, double dz, double radius, double height, int slices,
+             int stacks, int cadFlag, int id, int styleNumber);
+    Cylinder(const Cylinder& other);
+    BasisPrimitiv* clone() const override { return new Cylinder(*this); }
+    CCSGPolyhedron* CSGPolyhedron() const override;
+
+    double Radius() const { return m_r; }
+    double Height() const { return m_h; }
+    int Slices() const { return m_slices; }
+    int Stacks() const { return m_stacks; }
+    const CVec3& Axis() const { return m_axis; }
+
+protected:
+    void drawParametric() override;
+    bool usesCurveStyle() const override { return true; }
+
+private:
+    mriso::Quadric m_side, m_top, m_bottom;
+    double m_r, m_h;
+    int m_slices, m_stacks;
+    CVec3 m_axis;  // unit
+};
+
+class MRISO_API Conus : public PrimitiveSolid {
+public:
+    // halfAngle in degrees; radius is r1, the radius at the axis location (the top).
+    Conus(double px, double py, double pz, double dx, double dy, double dz, double halfAngle, double height,
+          double radius, int slices, int stacks, int cadFlag, int id, int styleNumber);
+    Conus(const Conus& other);
+    BasisPrimitiv* clone() const override { return new Conus(*this); }
+    CCSGPolyhedron* CSGPolyhedron() const override;
+
+    double TopRadius() const { return m_r1; }
+    double BaseRadius() const { return m_r2; }
+    double Height() const { return m_h; }
+    int Slices() const { return m_slices; }
+    int Stacks() const { return m_stacks; }
+    const CVec3& Axis() const { return m_axis; }
+
+protected:
+    void drawParametric() override;
+    bool usesCurveStyle() const override { return true; }
+
+private:
+    mriso::Quadric m_side, m_top, m_bottom;
+    double m_r1, m_r2, m_h;
+    int m_slices, m_stacks;
+    CVec3 m_axis;  // unit
+};
+
+class MRISO_API Block : public PrimitiveSolid {
+public:
+    Block(double x, double y, double z, double a1x, double a1y, double a1z, double a2x, double a2y, double a2z,
+          double a3x, double a3y, double a3z, double l1, double l2, double l3, int cadFlag, int id, int styleNumber);
+    Block(const Block& other);
+    BasisPrimitiv* clone() const override { return new Block(*this); }
+    CCSGPolyhedron* CSGPolyhedron() const override;
+
+    double Length1() const { return m_l1; }
+    double Length2() const { return m_l2; }
+    double Length3() const { return m_l3; }
+    const CVec3& ThirdAxis() const { return m_axis3; }
+
+protected:
+    void drawParametric() override;
+
+private:
+    double m_l1, m_l2, m_l3;
+    CVec3 m_axis3;  // as given
+};
