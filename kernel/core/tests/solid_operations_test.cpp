@@ -22,10 +22,11 @@ TEST_F(SolidOps, DistanceOfTwoPoints) {
         traces_.clear();
         const double r = engine_->DISTANCE_2_PNT(k.first, k.second);
         EXPECT_EQ(r, 0.0);
-        if (k.offending)
+        if (k.offending) {
             EXPECT_TRUE(traced("DISTANCE_2_PNT: entity " + std::to_string(k.offending) +
                                " not found in TDB or is no point"))
                 << allTraces();
+        }
     }
     EXPECT_EQ(nextId(), next);  // creates nothing
 }

@@ -1,0 +1,81 @@
+// The B-rep solid the system builds: every face is held twice, as a planar polygon (for the
+// triangle mesh and for drawing with surface model 0) and as a NURBS face (for drawing with surface
+// model 1 and for STEP). Solids are made by extruding or revolving a planar profile, by joining
+// swept solids (a pipe), or face by face by the STEP reader. Faces and box are in local
+// coordinates; the placement maps them onto the world.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "CBRepSolid.h"
+#include "ReferenceEntities.h"
+
+class CBRepSurface;
+class CBRepHolePolygon;
+
+class MRISO_API CBRepSimpleSolid : public CBRepSolid {
+public:
+    // An empty solid without feature description, filled face by face.
+    CBRepSimpleSolid();
+    // The profile moved along the direction (any length) by the length. The profile stays the
+    // caller's. A direction or length of zero, or a profile loop without a normal, is refused:
+    // the solid is left without faces (Refused() is true) and the reason is traced.
+    CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag, int id,
+                     bool endFace, bool startFace);
+    // The profile turned about the axis by the angle in degrees; end faces only below a full turn.
+    // An axis without direction or an angle of zero is refused as above.
+    CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id, bool startFace,
+                     bool endFace);
+    // The faces of every solid (in their local coordinates) and one plain copy of each as a
+    // component; the solids stay the caller's.
+    CBRepSimpleSolid(std::vector<CBRepSimpleSolid*> solids, int cadFlag, int id);
+    CBRepSimpleSolid(const CBRepSimpleSolid& other);
+    CBRepSimpleSolid& operator=(const CBRepSimpleSolid& other);
+    ~CBRepSimpleSolid() override;
+
+    BasisPrimitiv* clone() const override { return new CBRepSimpleSolid(*this); }
+    void DrawDaten() override;
+    void _exportProE(std::ostream& out, bool operand, int operation) override;
+    void _exportSldWorks(std::ostream& out) override;
+    void _exportCadBas(std::ostream& out, int& number, CMat4 m) override;
+    void Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) override;
+    void Move_ENT(double dx, double dy, double dz) override;
+    void Transform(const CMat4& m) override;
+    void UpdateVertexPoints() override;
+    void DrawBox() override;
+    // The planar faces' triangles placed in the world, degenerate ones removed.
+    CCSGPolyhedron* CSGPolyhedron() const override;
+    void drawSldInf() override;
+    void EncloseInto(Bound& box) const override;
+
+    // Each takes ownership of the face.
+    virtual void AddSurface(CBRepSurface* face);
+    virtual void AddNURBSSurface(CBRepSurface* face);
+    // A new box around the faces.
+    virtual void UpdateBound();
+
+    using Faces = std::vector<std::unique_ptr<CBRepSurface>>;
+    const Faces& PlanarFaces() const { return m_planarFaces; }
+    const Faces& NURBSFaces() const { return m_nurbsFaces; }
+    const std::vector<std::unique_ptr<SolidObject>>& Components() const { return m_components; }
+    int SerialNumber() const { return m_serial; }
+    bool NoFeature() const { return m_noFeature; }
+    bool Refused() const { return m_refused; }
+
+    static int m_counter;
+
+private:
+    void buildExtrusion(CBRepHolePolygon& profile, const Direction& direction, double length, bool endFace,
+                        bool startFace);
+    void buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace, bool endFace);
+    void refuse(const char* reason);
+    void copyContents(const CBRepSimpleSolid& other);
+    const Faces* drawnFaces() const;
+
+    int m_serial = 0;
+    Faces m_planarFaces;
+    Faces m_nurbsFaces;
+    bool m_noFeature = false;
+    std::vector<std::unique_ptr<SolidObject>> m_components;
+    bool m_refused = false;
+};

@@ -1,0 +1,194 @@
+#include "CBRepSimpleSolid.h"
+
+#include <GL/gl.h>
+
+#include <ostream>
+
+#include "CBRepSimplePolygon.h"
+#include "CBRepSurface.h"
+#include "CCSGPolyhedron.h"
+#include "CMRISO13584.h"
+#include "CMat4.h"
+#include "CSldInf.h"
+
+int CBRepSimpleSolid::m_counter = 0;
+
+namespace {
+
+int surfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
+
+void cloneFaces(const CBRepSimpleSolid::Faces& from, CBRepSimpleSolid::Faces& to) {
+    for (const auto& f : from) to.emplace_back(f->Clone());
+}
+
+}  // namespace
+
+CBRepSimpleSolid::CBRepSimpleSolid() : CBRepSolid(0, 0), m_serial(++m_counter), m_noFeature(true) {
+    setType(TYPE_BREP_SIMPLE_SOLID);
+}
+
+CBRepSimpleSolid::CBRepSimpleSolid(const CBRepSimpleSolid& other) : CBRepSolid(other), m_serial(++m_counter) {
+    copyContents(other);
+}
+
+CBRepSimpleSolid& CBRepSimpleSolid::operator=(const CBRepSimpleSolid& other) {
+    if (this == &other) return *this;
+    BasisPrimitiv::operator=(other);
+    SetBox(other.Box() ? *other.Box() : Bound());
+    SetExtrusion(other.Extrusion() ? std::make_unique<CSldInfExtrusion>(*other.Extrusion()) : nullptr);
+    SetRevolution(other.Revolution() ? std::make_unique<CSldInfRevolution>(*other.Revolution()) : nullptr);
+    DropPolyhedron();
+    m_serial = other.m_serial;
+    m_planarFaces.clear();
+    m_nurbsFaces.clear();
+    m_components.clear();
+    copyContents(other);
+    return *this;
+}
+
+void CBRepSimpleSolid::copyContents(const CBRepSimpleSolid& other) {
+    m_noFeature = other.m_noFeature;
+    m_refused = other.m_refused;
+    cloneFaces(other.m_planarFaces, m_planarFaces);
+    cloneFaces(other.m_nurbsFaces, m_nurbsFaces);
+    for (const auto& c : other.m_components) m_components.emplace_back(static_cast<SolidObject*>(c->clone()));
+}
+
+CBRepSimpleSolid::CBRepSimpleSolid(std::vector<CBRepSimpleSolid*> solids, int cadFlag, int id)
+    : CBRepSolid(cadFlag, id), m_serial(++m_counter) {
+    setType(TYPE_BREP_SIMPLE_SOLID);
+    for (const CBRepSimpleSolid* s : solids) {
+        cloneFaces(s->m_planarFaces, m_planarFaces);
+        cloneFaces(s->m_nurbsFaces, m_nurbsFaces);
+        m_components.push_back(std::make_unique<SolidObject>(*s));
+    }
+    UpdateBound();
+}
+
+CBRepSimpleSolid::~CBRepSimpleSolid() = default;
+
+void CBRepSimpleSolid::AddSurface(CBRepSurface* face) { m_planarFaces.emplace_back(face); }
+
+void CBRepSimpleSolid::AddNURBSSurface(CBRepSurface* face) { m_nurbsFaces.emplace_back(face); }
+
+void CBRepSimpleSolid::UpdateBound() {
+    Bound box;
+    EncloseInto(box);
+    SetBox(box);
+}
+
+void CBRepSimpleSolid::EncloseInto(Bound& box) const {
+    for (const auto& f : m_planarFaces) f->EncloseInto(box);
+    for (const auto& f : m_nurbsFaces) f->EncloseInto(box);
+}
+
+const CBRepSimpleSolid::Faces* CBRepSimpleSolid::drawnFaces() const {
+    switch (surfaceModel()) {
+    case 0: return &m_planarFaces;
+    case 1: return &m_nurbsFaces;
+    default: return nullptr;
+    }
+}
+
+void CBRepSimpleSolid::DrawDaten() {
+    PushPickNames();
+    BasisPrimitiv::DrawDaten();
+    if (theISOEngine && theISOEngine->CSGAlg() == 2) EnsurePolyhedron();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixf(m_placement);
+    if (const Faces* faces = drawnFaces())
+        for (const auto& f : *faces) f->Draw();
+    glPopMatrix();
+    PopPickNames();
+}
+
+void CBRepSimpleSolid::DrawBox() {
+    if (Extrusion())
+        SolidObject::DrawBox();
+    else if (Revolution())
+        Revolution()->DrawSweep(PlacementMatrix());
+}
+
+void CBRepSimpleSolid::drawSldInf() {
+    if (m_components.empty()) {
+        SolidObject::drawSldInf();
+        return;
+    }
+    for (const auto& c : m_components) c->drawSldInf();
+}
+
+CCSGPolyhedron* CBRepSimpleSolid::CSGPolyhedron() const {
+    std::vector<CCSGTriangle> triangles;
+    for (const auto& f : m_planarFaces) f->Triangles(triangles);
+    const CMat4 placement = PlacementMatrix();
+    for (auto& t : triangles) t.Transform(placement);
+    auto* mesh = new CCSGPolyhedron(triangles);
+    mesh->RemoveDegenerate();
+    return mesh;
+}
+
+void CBRepSimpleSolid::UpdateVertexPoints() {
+    BasisPrimitiv::UpdateVertexPoints();
+    const Faces* faces = drawnFaces();
+    if (!faces) return;
+    const CMat4 placement = PlacementMatrix();
+    std::vector<CBRepPoint> points;
+    for (const auto& f : *faces) {
+        points.clear();
+        f->VertexPoints(points);
+        for (const auto& p : points) vertexPoints().push_back(placement * p);
+    }
+}
+
+void CBRepSimpleSolid::Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) {
+    CBRepSolid::Mirror_ENT(x1, y1, z1, x2, y2, z2);
+    for (auto& c : m_components) c->Mirror_ENT(x1, y1, z1, x2, y2, z2);
+}
+
+void CBRepSimpleSolid::Move_ENT(double dx, double dy, double dz) {
+    CBRepSolid::Move_ENT(dx, dy, dz);
+    for (auto& c : m_components) c->Move_ENT(dx, dy, dz);
+}
+
+void CBRepSimpleSolid::Transform(const CMat4& m) {
+    CBRepSolid::Transform(m);
+    for (auto& c : m_components) c->Transform(m);
+}
+
+void CBRepSimpleSolid::_exportProE(std::ostream& out, bool operand, int operation) {
+    if (m_noFeature) {
+        out << 3 << std::endl << m_planarFaces.size() << std::endl;
+        for (const auto& f : m_planarFaces)
+            if (const auto* p = dynamic_cast<const CBRepSimplePolygon*>(f.get())) p->_exportProE(out);
+        return;
+    }
+    if (m_components.empty()) {
+        SolidObject::_exportProE(out, operand, operation);
+        return;
+    }
+    for (auto& c : m_components) c->_exportProE(out, operand, operation);
+}
+
+void CBRepSimpleSolid::_exportSldWorks(std::ostream& out) {
+    if (m_noFeature) return;
+    if (m_components.empty()) {
+        SolidObject::_exportSldWorks(out);
+        return;
+    }
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (i + 1 < m_components.size()) out << 10 << std::endl;
+        m_components[i]->_exportSldWorks(out);
+    }
+}
+
+void CBRepSimpleSolid::_exportCadBas(std::ostream& out, int& number, CMat4 m) {
+    if (m_components.empty()) {
+        SolidObject::_exportCadBas(out, number, m);
+        return;
+    }
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (i + 1 < m_components.size()) out << 10 << std::endl;
+        m_components[i]->_exportCadBas(out, number, m);
+    }
+}

@@ -1,0 +1,287 @@
+// The two sweeps of CBRepSimpleSolid: a planar profile with holes extruded along a direction or
+// revolved about an axis. Each builds both face sets, the box and the feature description.
+#include <cmath>
+
+#include "CBRepHolePolygon.h"
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimplePolygon.h"
+#include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
+#include "CSldInf.h"
+#include "Diagnostics.h"
+#include "SweepGeometry.h"
+#define NURBS_FACES 0
+
+using mriso::ColumnMatrix;
+using mriso::SideQuad;
+
+namespace {
+
+CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
+
+std::vector<CVec3> pointsOf(const CBRepContur& loop) {
+    std::vector<CVec3> points;
+    points.reserve(static_cast<size_t>(loop.PointCount()));
+    for (int i = 0; i < loop.PointCount(); ++i) points.push_back(vec(*loop.PointAt(i)));
+    return points;
+}
+
+// The profile's loops, outer first.
+std::vector<std::vector<CVec3>> loopsOf(const CBRepHolePolygon& profile) {
+    std::vector<std::vector<CVec3>> loops{pointsOf(*profile.OuterContour())};
+    for (int k = 0; k < profile.InnerContourCount(); ++k) loops.push_back(pointsOf(*profile.InnerContour(k)));
+    return loops;
+}
+
+std::unique_ptr<CBRepHolePolygon> cloneOf(const CBRepHolePolygon& p) {
+    return std::unique_ptr<CBRepHolePolygon>(static_cast<CBRepHolePolygon*>(p.Clone()));
+}
+
+// The side face of a quadrilateral; its corner points are handed back for their vertex normals.
+std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q, CBRepPoint** corners = nullptr) {
+    auto face = std::make_unique<CBRepSimplePolygon>();
+    for (size_t k = 0; k < 4; ++k) {
+        auto* p = new CBRepPoint(q.corners[k].x, q.corners[k].y, q.corners[k].z);
+        if (corners) corners[k] = p;
+        face->AddPoint(p);
+    }
+    if (q.flip) face->Flip();
+    face->UpdateNormal();
+    return face;
+}
+
+CVec3 faceNormal(const CBRepSimplePolygon& face) { return face.Normal() ? vec(*face.Normal()) : CVec3(0, 0, 0); }
+
+// The profile normal after UpdateNormal, or false when the outer loop has none.
+bool profileNormal(CBRepHolePolygon& profile, CVec3& n) {
+    if (!profile.OuterContour()) return false;
+    profile.UpdateNormal();
+    if (!profile.Normal()) return false;
+    n = vec(*profile.Normal());
+    return n.Length() >= mriso::kSweepMinimum;
+}
+
+#if NURBS_FACES
+// Every edge curve of the face's loops, outer loop first.
+std::vector<const SpaceLoop*> edgeLoopsOf(const CBRepNURBSTrimmedSurface& face) {
+    std::vector<const SpaceLoop*> loops{&face.OuterEdges()};
+    for (const auto& l : face.InnerLoops()) loops.push_back(&l);
+    return loops;
+}
+#endif
+
+}  // namespace
+
+void CBRepSimpleSolid::refuse(const char* reason) {
+    m_refused = true;
+    m_planarFaces.clear();
+    m_nurbsFaces.clear();
+    LogError("CBRepSimpleSolid %i: %s", m_id, reason);
+}
+
+CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag,
+                                   int id, bool endFace, bool startFace)
+    : CBRepSolid(cadFlag, id), m_serial(++m_counter) {
+    setType(TYPE_BREP_SIMPLE_SOLID);
+    SetBox(Bound());
+    if (!profile)
+        refuse("no profile to extrude");
+    else
+        buildExtrusion(*profile, direction, length, endFace, startFace);
+}
+
+void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction& direction, double length,
+                                      bool endFace, bool startFace) {
+    CVec3 n;
+    if (!profileNormal(profile, n)) return refuse("the profile's outer contour has no normal");
+    for (int k = 0; k < profile.InnerContourCount(); ++k)
+        if (!profile.InnerContour(k)->Normal()) return refuse("an inner contour of the profile has no normal");
+    mriso::ExtrusionFrame frame;
+    if (!mriso::MakeExtrusionFrame(direction.Components(), length, n, frame))
+        return refuse("the extrusion direction or length is zero");
+    const CVec3& v = frame.vector;
+
+    auto start = cloneOf(profile);
+    start->Flip();
+    start->UpdateNormal();
+    if (frame.reversed) {
+        start->Flip();
+        start->UpdateNormal();
+    }
+#if NURBS_FACES
+    auto startNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(start.get());
+#endif
+    auto end = cloneOf(profile);
+    end->Translate(v.x, v.y, v.z);
+    end->UpdateNormal();
+    if (frame.reversed) {
+        end->Flip();
+        end->UpdateNormal();
+    }
+#if NURBS_FACES
+    auto endNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(end.get());
+#endif
+
+    Faces nurbsSides;
+    const CBRepPoint unit(frame.unit.x, frame.unit.y, frame.unit.z);
+#if NURBS_FACES
+    for (const SpaceLoop* loop : edgeLoopsOf(*startNURBS))
+        for (const CBRepNURBSCurve& c : *loop) {
+            CBRepNURBSCurve curve(c);
+            nurbsSides.emplace_back(new CBRepNURBSTrimmedSurface(CBRepNURBSSurface(&curve, unit, length), -1));
+        }
+#endif
+    if (startFace) {
+        m_planarFaces.push_back(std::move(start));
+#if NURBS_FACES
+        m_nurbsFaces.push_back(std::move(startNURBS));
+#endif
+    }
+    if (endFace) {
+        m_planarFaces.push_back(std::move(end));
+#if NURBS_FACES
+        m_nurbsFaces.push_back(std::move(endNURBS));
+#endif
+    }
+    for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
+
+    const auto loops = loopsOf(profile);
+    std::vector<SideQuad> quads;
+    mriso::OuterExtrusionSides(loops[0], frame, quads);
+    Bound box;
+    for (const SideQuad& q : quads)
+        for (const CVec3& p : q.corners) box.Enclose(p);
+    for (int k = 0; k < profile.InnerContourCount(); ++k)
+        mriso::InnerExtrusionSides(loops[static_cast<size_t>(k) + 1], vec(*profile.InnerContour(k)->Normal()), n, frame,
+                                   quads);
+    for (const SideQuad& q : quads) m_planarFaces.push_back(sideFace(q));
+    SetBox(box);
+#if NURBS_FACES
+    SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
+#endif
+}
+
+CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id,
+                                   bool startFace, bool endFace)
+    : CBRepSolid(cadFlag, id), m_serial(++m_counter) {
+    setType(TYPE_BREP_SIMPLE_SOLID);
+    SetBox(Bound());
+    if (!profile)
+        refuse("no profile to revolve");
+    else
+        buildRevolution(*profile, axis, angle, startFace, endFace);
+}
+
+void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace,
+                                       bool endFace) {
+    const CVec3 o(axis.LocationX(), axis.LocationY(), axis.LocationZ());
+    const CVec3 a(axis.AxisX(), axis.AxisY(), axis.AxisZ());
+    if (!(a.Length() >= mriso::kSweepMinimum) || !std::isfinite(angle) || std::fabs(angle) < mriso::kSweepMinimum)
+        return refuse("the rotation axis has no direction or the angle is zero");
+    CVec3 n;
+    if (!profileNormal(profile, n)) return refuse("the profile's outer contour has no normal");
+
+    const int segments = mriso::RevolutionSegments(angle, CMRISO13584::getslices_rotation());
+    const bool fullTurn = std::fabs(angle) >= 360;
+    const double step = angle / segments;
+    // The loops turned by R(k) for k from -1 to segments + 1; a full turn ends exactly where it began.
+    const auto loops = loopsOf(profile);
+    std::vector<std::vector<std::vector<CVec3>>> turned(static_cast<size_t>(segments) + 3);
+    auto turnedAt = [&](int k) -> const std::vector<std::vector<CVec3>>& { return turned[static_cast<size_t>(k + 1)]; };
+    for (int k = -1; k <= segments + 1; ++k) {
+        auto& at = turned[static_cast<size_t>(k + 1)];
+        if (std::fabs(angle) == 360 && k >= segments) {
+            at = turnedAt(k - segments);
+            continue;
+        }
+        const ColumnMatrix r = mriso::AxisRotation(o, a, k * step);
+        for (const auto& loop : loops) {
+            at.emplace_back();
+            for (const CVec3& p : loop) at.back().push_back(k == 0 ? p : mriso::Rotated(r, p));
+        }
+    }
+
+    const auto sense = mriso::AnalyseRevolution(loops[0], n, o, a, mriso::AxisRotation(o, a, step));
+    if (sense.crossing) LogWarning("SLD_REVOLUTION entity %i: intersection of contur and rotation axis detected", m_id);
+
+    auto start = cloneOf(profile);
+    if (sense.reversed) start->Flip();
+    start->UpdateNormal();
+#if NURBS_FACES
+    auto startNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(start.get());
+#endif
+    auto end = cloneOf(profile);
+    ColumnMatrix full = mriso::AxisRotation(o, a, angle);
+    end->Transform(full.data());
+    end->Flip();
+    if (sense.reversed) end->Flip();
+    end->UpdateNormal();
+#if NURBS_FACES
+    auto endNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(end.get());
+#endif
+
+    Faces nurbsSides;
+    CVec3 m = n, axisUnit = a;
+    m.Normalize();
+    axisUnit.Normalize();
+    const CBRepPoint mp(m.x, m.y, m.z), op(o.x, o.y, o.z), ap(a.x, a.y, a.z);
+#if NURBS_FACES
+    bool inner = false;
+    for (const SpaceLoop* loop : edgeLoopsOf(*startNURBS)) {
+        const bool ccw = IsLoopCounterClockwise(*loop, mp);
+        const bool pos = IsLoopOnPositiveSide(*loop, mp, op, ap);
+        for (const CBRepNURBSCurve& c : *loop) {
+            CBRepNURBSCurve curve(c);
+            CBRepNURBSSurface surface(&curve, op, ap, angle);
+            if (surface.IsFlat()) {
+                const double d1 = vec(curve.FirstControlPoint()).distToLine(o, o + a);
+                const double d2 = vec(curve.LastControlPoint()).distToLine(o, o + a);
+                const CVec3 fn = mriso::FlatSideNormal(d1, d2, ccw, pos, inner, axisUnit);
+                surface.SetFlatNormal(CBRepPoint(fn.x, fn.y, fn.z));
+            }
+            nurbsSides.emplace_back(new CBRepNURBSTrimmedSurface(surface, -1));
+        }
+        inner = true;
+    }
+#endif
+    if (!fullTurn && startFace) {
+        m_planarFaces.push_back(std::move(start));
+#if NURBS_FACES
+        m_nurbsFaces.push_back(std::move(startNURBS));
+#endif
+    }
+    if (!fullTurn && endFace) {
+        m_planarFaces.push_back(std::move(end));
+#if NURBS_FACES
+        m_nurbsFaces.push_back(std::move(endNURBS));
+#endif
+    }
+    for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
+
+    // Side quadrilaterals; each corner gets the mean of the normals of the two faces beside it.
+    Bound box;
+    for (int j = 0; j < segments; ++j)
+        for (size_t l = 0; l < loops.size(); ++l)
+            for (size_t i = 0; i < loops[l].size(); ++i) {
+                const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, sense.reversed);
+                CBRepPoint* corners[4];
+                auto face = sideFace(q, corners);
+                if (l == 0)
+                    for (const CVec3& p : q.corners) box.Enclose(p);
+                const CVec3 here = faceNormal(*face);
+                const CVec3 before =
+                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j - 1)[l], turnedAt(j)[l], i, sense.reversed)));
+                const CVec3 after = faceNormal(
+                    *sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, sense.reversed)));
+                const CVec3 atStart = (before + here) / 2, atEnd = (after + here) / 2;
+                corners[2]->Normal(atStart.x, atStart.y, atStart.z);
+                corners[3]->Normal(atStart.x, atStart.y, atStart.z);
+                corners[0]->Normal(atEnd.x, atEnd.y, atEnd.z);
+                corners[1]->Normal(atEnd.x, atEnd.y, atEnd.z);
+                m_planarFaces.push_back(std::move(face));
+            }
+    SetBox(box);
+#if NURBS_FACES
+    SetRevolution(std::make_unique<CSldInfRevolution>(&profile, axis, angle));
+#endif
+}

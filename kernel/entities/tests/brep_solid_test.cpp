@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "CBRepSimplePolygon.h"
+#include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
+#include "CMat4.h"
+#include "solid_fixture.h"
+
+using namespace solidtest;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+CVec3 normalOf(const CBRepSurface& face) {
+    const auto* p = dynamic_cast<const CBRepPolygon*>(&face);
+    const CBRepPoint* n = p ? p->Normal() : nullptr;
+    return n ? CVec3(n->X(), n->Y(), n->Z()) : CVec3(0, 0, 0);
+}
+
+CVec3 centroidOf(const CBRepSimplePolygon& face) {
+    CVec3 c(0, 0, 0);
+    for (int i = 0; i < face.PointCount(); ++i) c += CVec3(face.PointAt(i).X(), face.PointAt(i).Y(), face.PointAt(i).Z());
+    return c / face.PointCount();
+}
+
+Bound boundOf(const CCSGPolyhedron& mesh) {
+    Bound b;
+    for (const auto& t : mesh.Triangles())
+        for (int i = 0; i < 3; ++i) b.Enclose(t.Vertex(i).x, t.Vertex(i).y, t.Vertex(i).z);
+    return b;
+}
+
+std::unique_ptr<CBRepSimpleSolid> Extrude(const std::vector<Loop>& loops, const CVec3& d, double length, int id = 5) {
+    auto profile = Profile(loops);
+    return std::make_unique<CBRepSimpleSolid>(profile.get(), Direction(d.x, d.y, d.z, 0, -1, 0), length, 0, id, true,
+                                              true);
+}
+
+std::unique_ptr<CBRepSimpleSolid> Revolve(const std::vector<Loop>& loops, double angle, int id = 5,
+                                          const CVec3& axis = CVec3(0, 0, 1)) {
+    auto profile = Profile(loops);
+    return std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, axis.x, axis.y, axis.z, 0, -1, 0), angle,
+                                              0, id, true, true);
+}
+
+using BRepSolid = TracedTest;
+
+TEST_F(BRepSolid, SquareExtrusionAndItsReversedCase) {
+    struct Case {
+        CVec3 direction;
+        double endZ;
+    } cases[] = {{{0, 0, 5}, 2}, {{0, 0, -1}, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endZ);
+        auto solid = Extrude({Rectangle(0, 0, 1, 1)}, c.direction, 2);
+        ASSERT_FALSE(solid->Refused());
+        EXPECT_EQ(solid->Type(), TYPE_BREP_SIMPLE_SOLID);
+        const auto& faces = solid->PlanarFaces();
+        ASSERT_EQ(faces.size(), 10u);
+        // The start face faces away from the extrusion, the end face along it.
+        const double along = c.endZ > 0 ? 1 : -1;
+        EXPECT_LT(normalOf(*faces[0]).z * along, 0);
+        EXPECT_GT(normalOf(*faces[1]).z * along, 0);
+        auto* end = dynamic_cast<CBRepHolePolygon*>(faces[1].get());
+        ASSERT_NE(end, nullptr);
+        EXPECT_DOUBLE_EQ(end->OuterContour()->PointAt(0)->Z(), c.endZ);
+        int degenerate = 0;
+        const CVec3 middle(0.5, 0.5, c.endZ / 2);
+        for (size_t i = 2; i < faces.size(); ++i) {
+            auto* side = dynamic_cast<CBRepSimplePolygon*>(faces[i].get());
+            ASSERT_NE(side, nullptr);
+            const CVec3 n = normalOf(*side);
+            if (n.Length() < 1e-12)
+                ++degenerate;
+            else
+                EXPECT_GT(n * (centroidOf(*side) - middle), 0) << i;
+        }
+        EXPECT_EQ(degenerate, 4);
+        const Bound* box = solid->Box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->MinX(), 0);
+        EXPECT_EQ(box->MaxY(), 1);
+        EXPECT_EQ(box->MinZ(), std::min(0.0, c.endZ));
+        EXPECT_EQ(box->MaxZ(), std::max(0.0, c.endZ));
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        EXPECT_EQ(mesh->Triangles().size(), 12u);
+        EXPECT_NEAR(Volume(*mesh), 2, 1e-12);
+        EXPECT_EQ(OpenEdges(*mesh), 0);
+    }
+}
+
+// Every combination of profile sense, hole sense and extrusion sense gives an outward, closed mesh.
+TEST_F(BRepSolid, ExtrusionWithAHoleInEverySense) {
+    for (bool outerCcw : {true, false})
+        for (bool holeCcw : {true, false})
+            for (double dz : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message() << outerCcw << holeCcw << dz);
+                auto solid = Extrude({Rectangle(0, 0, 2, 2, outerCcw), Rectangle(0.5, 0.5, 1.5, 1.5, holeCcw)},
+                                     CVec3(0, 0, dz), 2);
+                ASSERT_EQ(solid->PlanarFaces().size(), 2u + 8 + 8);
+                std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+                EXPECT_NEAR(Volume(*mesh), 6, 1e-12);
+                EXPECT_EQ(OpenEdges(*mesh), 0);
+                // The hole's box is not part of the solid's box.
+                EXPECT_EQ(solid->Box()->MinX(), 0);
+                EXPECT_EQ(solid->Box()->MaxX(), 2);
+            }
+}
+
+TEST_F(BRepSolid, RevolutionSegmentsAndEndFaces) {
+    // A rectangle from x = 1 to 2 and z = 0 to 1 about the z axis: a ring or a part of one.
+    struct Case {
+        double angle;
+        int segments;
+        bool endFaces;
+    } cases[] = {{360, 20, false}, {90, 5, true}, {10, 1, true}, {-90, 5, true}, {-360, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        auto solid = Revolve({RectangleXZ(1, 0, 2, 1)}, c.angle);
+        ASSERT_FALSE(solid->Refused());
+        EXPECT_EQ(solid->PlanarFaces().size(), (c.endFaces ? 2u : 0u) + 8u * c.segments);
+        const double theta = std::fabs(c.angle) / c.segments * kPi / 180;
+        const double volume = c.segments * 0.5 * std::sin(theta) * (4 - 1) * 1;
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        EXPECT_NEAR(Volume(*mesh), volume, 1e-6 * volume);  // rotations in single precision
+        EXPECT_EQ(OpenEdges(*mesh), 0);
+    }
+}
+
+TEST_F(BRepSolid, RevolutionFacesOutwardForEitherProfileSense) {
+    for (bool ccw : {true, false})
+        for (double angle : {90.0, -90.0, 360.0}) {
+            SCOPED_TRACE(testing::Message() << ccw << " " << angle);
+            Loop loop = RectangleXZ(1, 0, 2, 1);
+            if (!ccw) std::reverse(loop.begin(), loop.end());
+            auto solid = Revolve({loop}, angle);
+            std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+            EXPECT_GT(Volume(*mesh), 0);
+            EXPECT_EQ(OpenEdges(*mesh), 0);
+        }
+}
+
+TEST_F(BRepSolid, ProfileAcrossTheAxisIsTracedAndStillBuilt) {
+    auto solid = Revolve({RectangleXZ(-1, 0, 2, 1)}, 90, 7);
+    EXPECT_FALSE(solid->Refused());
+    EXPECT_TRUE(traced("SLD_REVOLUTION entity 7: intersection of contur and rotation axis detected"));
+    traces_.clear();
+    Revolve({RectangleXZ(0, 0, 2, 1)}, 90, 8);  // touching the axis is no crossing
+    EXPECT_FALSE(traced("SLD_REVOLUTION entity 8: intersection of contur and rotation axis detected"));
+}
+
+TEST_F(BRepSolid, CylinderSideHasHorizontalVertexNormalsAwayFromTheAxis) {
+    auto solid = Revolve({RectangleXZ(0, 0, 1, 1)}, 360);
+    int checked = 0;
+    for (const auto& f : solid->PlanarFaces()) {
+        auto* side = dynamic_cast<CBRepSimplePolygon*>(f.get());
+        ASSERT_NE(side, nullptr);
+        bool onMantle = true;
+        for (int i = 0; i < side->PointCount(); ++i)
+            onMantle &= std::fabs(std::hypot(side->PointAt(i).X(), side->PointAt(i).Y()) - 1) < 1e-6;
+        if (!onMantle || normalOf(*side).Length() < 1e-12) continue;
+        ++checked;
+        for (int i = 0; i < side->PointCount(); ++i) {
+            const CBRepPoint& p = side->PointAt(i);
+            ASSERT_TRUE(p.HasNormal());
+            EXPECT_NEAR(p.NZ(), 0, 1e-9);
+            EXPECT_GT(p.NX() * p.X() + p.NY() * p.Y(), 0);
+            // The mean of two facet normals points at the corner itself.
+            EXPECT_NEAR(p.NX() * p.Y() - p.NY() * p.X(), 0, 1e-6 * std::hypot(p.NX(), p.NY()));
+        }
+    }
+    EXPECT_EQ(checked, 20);
+}
+
+TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
+    const Loop square = Rectangle(0, 0, 1, 1);
+    const Loop twoPoints = {{0.2, 0.2, 0}, {0.4, 0.4, 0}};
+    struct Case {
+        const char* what;
+        std::unique_ptr<CBRepSimpleSolid> solid;
+        const char* trace;
+    } cases[] = {
+        {"zero direction", Extrude({square}, CVec3(0, 0, 0), 2), "the extrusion direction or length is zero"},
+        {"zero length", Extrude({square}, CVec3(0, 0, 1), 0), "the extrusion direction or length is zero"},
+        {"hole without normal", Extrude({square, twoPoints}, CVec3(0, 0, 1), 1),
+         "an inner contour of the profile has no normal"},
+        {"profile without normal", Extrude({twoPoints}, CVec3(0, 0, 1), 1), "the profile's outer contour has no normal"},
+        {"zero axis", Revolve({RectangleXZ(1, 0, 2, 1)}, 90, 5, CVec3(0, 0, 0)),
+         "the rotation axis has no direction or the angle is zero"},
+        {"zero angle", Revolve({RectangleXZ(1, 0, 2, 1)}, 0), "the rotation axis has no direction or the angle is zero"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.solid->Refused()) << c.what;
+        EXPECT_TRUE(c.solid->PlanarFaces().empty()) << c.what;
+        EXPECT_TRUE(c.solid->NURBSFaces().empty()) << c.what;
+        std::unique_ptr<CCSGPolyhedron> mesh(c.solid->CSGPolyhedron());
+        EXPECT_TRUE(mesh->Triangles().empty()) << c.what;
+        EXPECT_TRUE(traced(std::string("CBRepSimpleSolid 5: ") + c.trace)) << c.what;
+    }
+}
+
+TEST_F(BRepSolid, SerialNumbersAndIndependentCopies) {
+    auto a = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);
+    auto b = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);
+    EXPECT_EQ(b->SerialNumber(), a->SerialNumber() + 1);
+    std::unique_ptr<BasisPrimitiv> copy(a->clone());
+    auto* c = dynamic_cast<CBRepSimpleSolid*>(copy.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->SerialNumber(), b->SerialNumber() + 1);
+    EXPECT_EQ(c->Id(), a->Id());
+    a.reset();
+    std::unique_ptr<CCSGPolyhedron> mesh(c->CSGPolyhedron());
+    EXPECT_NEAR(Volume(*mesh), 2, 1e-12);
+    CBRepSimpleSolid assigned;
+    EXPECT_TRUE(assigned.NoFeature());
+    assigned = *b;
+    EXPECT_FALSE(assigned.NoFeature());
+    EXPECT_EQ(assigned.PlanarFaces().size(), 10u);
+    EXPECT_NE(assigned.PlanarFaces()[0].get(), b->PlanarFaces()[0].get());
+}
+
+TEST_F(BRepSolid, JoinedSolidHasTheFacesAndComponentsOfBoth) {
+    auto a = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);
+    auto b = Extrude({Rectangle(3, 0, 4, 1)}, CVec3(0, 0, 1), 1);
+    CBRepSimpleSolid joined({a.get(), b.get()}, 1, 9);
+    EXPECT_EQ(joined.Id(), 9);
+    EXPECT_EQ(joined.CadFlag(), 1);
+    EXPECT_FALSE(joined.NoFeature());
+    EXPECT_EQ(joined.PlanarFaces().size(), 20u);
+    EXPECT_EQ(joined.Components().size(), 2u);
+    EXPECT_EQ(joined.Box()->MinX(), 0);
+    EXPECT_EQ(joined.Box()->MaxX(), 4);
+    EXPECT_EQ(joined.Box()->MaxZ(), 2);
+    std::unique_ptr<CCSGPolyhedron> mesh(joined.CSGPolyhedron());
+    EXPECT_NEAR(Volume(*mesh), 3, 1e-12);
+}
+
+// The cached mesh follows every move of the solid, and equals the mesh made afresh.
+TEST_F(BRepSolid, CachedMeshFollowsMoveMirrorAndTransform) {
+    struct Case {
+        const char* what;
+        void (*apply)(CBRepSimpleSolid&);
+        double minX, maxX;
+    } cases[] = {
+        {"move", [](CBRepSimpleSolid& s) { s.Move_ENT(1, 0, 0); }, 1, 2},
+        {"mirror", [](CBRepSimpleSolid& s) { s.Mirror_ENT(0, 0, 0, 0, 0, 1); }, -1, 0},
+        {"transform",
+         [](CBRepSimpleSolid& s) {
+             const double shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
+             s.Transform(CMat4(shift));
+         },
+         5, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto solid = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);
+        ASSERT_NE(solid->EnsurePolyhedron(), nullptr);
+        c.apply(*solid);
+        const CCSGPolyhedron* cached = solid->Polyhedron();
+        ASSERT_NE(cached, nullptr);
+        std::unique_ptr<CCSGPolyhedron> fresh(solid->CSGPolyhedron());
+        EXPECT_NEAR(boundOf(*cached).MinX(), c.minX, 1e-6);
+        EXPECT_NEAR(boundOf(*cached).MaxX(), c.maxX, 1e-6);
+        EXPECT_NEAR(boundOf(*fresh).MinX(), c.minX, 1e-6);
+        EXPECT_NEAR(Volume(*cached), 2, 1e-6);
+        EXPECT_EQ(solid->Box()->MinX(), 0);  // faces and box stay local
+    }
+}
+
+}  // namespace
