@@ -44,6 +44,8 @@ protected:
 template <class E>
 constexpr bool kHasExtrusion = requires(E& e) { e.SLD_EXTRUSION(1, 1, 1.0, 1); };
 template <class E>
+constexpr bool kHasPlanarSurface = requires(E& e, int* ids) { e.APS_GEN(1, 0, ids, 0); };
+template <class E>
 constexpr bool kHasContour = requires(E& e, int* ids) { e.CTR_GEN(1, ids, 0, true); };
 template <class E>
 constexpr bool kHasBomPoint = requires(E& e) { e.INFGE1(1, 1, 0, 1); };

@@ -2,12 +2,14 @@
 // forwardings checked on the real kernel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "InfoPoints.h"
 #include "Part.h"
 #include "ReferenceEntities.h"
+#include "Surface.h"
 #include "TDB.h"
 #include "facade_fixture.h"
 #include "info_bodies.h"
@@ -258,3 +260,46 @@ TEST_F(KernelForwarding, DistanceOfTwoPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planar surface over a closed polygon of points made through the entry points (the surface
+// itself is placed in the kernel directly).
+class SweepForwarding : public KernelForwarding {
+protected:
+    int32_t surface(const std::vector<std::array<double, 3>>& corners) {
+        int32_t cad = 0;
+        std::vector<int32_t> points, lines;
+        for (auto c : corners) points.push_back(PNT_CARTESIAN_ABSOLUTE(&c[0], &c[1], &c[2], &cad));
+        for (size_t i = 0; i < points.size(); ++i) lines.push_back(LIN_2_PNT(&points[i], &points[(i + 1) % points.size()], &cad));
+        int32_t count = static_cast<int32_t>(lines.size());
+        const int32_t contour = CTR_GEN(&count, lines.data(), &cad);
+        Part& part = *engine_->CurrentPart();
+        const int32_t id = part.takeEntityId();
+        part.m_tdb->addEntity(std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{},
+                                                        0, id, 0));
+        return id;
+    }
+};
+
+TEST_F(SweepForwarding, ExtrusionAndRevolutionReachTheKernel) {
+    int32_t tdb = 0, cad = 1;
+    int32_t square = surface({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    double zero = 0, one = 1, depth = 3, angle = 90;
+    int32_t up = DIR_COMPONENT(&zero, &zero, &one, &tdb);
+    const int32_t extrusion = SLD_EXTRUSION(&square, &up, &depth, &cad);
+    ASSERT_NE(extrusion, 0);
+    Part& part = *engine_->CurrentPart();
+    EXPECT_EQ(part.m_cad->findEntity(extrusion)->Type(), TYPE_BREP_SIMPLE_SOLID);
+
+    int32_t ring = surface({{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}});
+    int32_t origin = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &tdb);
+    int32_t axis = A1P_GEN(&origin, &up, &tdb);
+    const int32_t revolution = SLD_REVOLUTION(&ring, &angle, &axis, &tdb);
+    ASSERT_NE(revolution, 0);
+    EXPECT_EQ(part.m_tdb->findEntity(revolution)->Type(), TYPE_BREP_SIMPLE_SOLID);
+    EXPECT_EQ(SLD_REVOLUTION(&ring, &angle, &up, &tdb), 0);  // a direction is no axis
+}
+
+}  // namespace
+

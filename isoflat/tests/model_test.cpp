@@ -48,9 +48,13 @@ TEST_F(Model, ContourExtrusionAndBomPoint) {
         EXPECT_EQ(model_.contour, 0);
         EXPECT_TRUE(traced("CTR_GEN: not available"));
     }
-    if constexpr (kHasExtrusion<CMRISO13584>) {
+    if constexpr (kHasExtrusion<CMRISO13584> && kHasPlanarSurface<CMRISO13584>) {
         ASSERT_NE(model_.extrusion, 0);
         EXPECT_NE(part().m_cad->findEntity(model_.extrusion), nullptr);
+    } else if constexpr (kHasExtrusion<CMRISO13584>) {
+        EXPECT_EQ(model_.extrusion, 0);  // there is no surface to extrude yet
+        EXPECT_TRUE(traced("APS_GEN: not available"));
+        EXPECT_TRUE(traced("SLD_EXTRUSION: surface 0 not found in TDB"));
     } else {
         EXPECT_EQ(model_.extrusion, 0);
         EXPECT_TRUE(traced("SLD_EXTRUSION: not available"));

@@ -260,6 +260,9 @@ public:
     int CTR_GEN(int count, int* ids, int cad, bool reorder);
 
     // ---- Solids and the distance of two points ----
+    int SLD_EXTRUSION(int surface, int direction, double depth, int cad);
+    int SLD_REVOLUTION(int surface, double angle, int axis, int cad);
+    int SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad);
     double DISTANCE_2_PNT(int point1, int point2);
 
     // ---- Retrieval and styles ----

@@ -13,6 +13,7 @@
 
 class BOMPoint;
 class CStyleSurface;
+class CPropSurface;
 
 class MRISO_API Part {
 public:
@@ -59,6 +60,8 @@ public:
     std::unique_ptr<Bound> m_bound;
     std::vector<std::unique_ptr<CStyleSurface>> m_surfaceStyles;
     CStyleSurface* m_surfaceStyle = nullptr;
+    // Named properties given to the part's entities (thread marks); the entities only point to them.
+    std::vector<std::unique_ptr<CPropSurface>> m_properties;
     double m_placement[16];
     double m_NURBSDeviation;
     std::string m_supplier;

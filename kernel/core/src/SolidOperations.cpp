@@ -1,13 +1,108 @@
 // Solid operations of the facade: primitive solids, sweeps of planar surfaces, Booleans, and the
 // distance of two points.
+#include <cmath>
+#include <cstring>
+
+#include "CBRepHolePolygon.h"
+#include "CBRepSimpleSolid.h"
+#include "CStyleSurface.h"
 #include "CreateFrame.h"
 #include "Diagnostics.h"
 #include "Point.h"
+#include "Surface.h"
 
 using mriso::CreateFrame;
 
+namespace {
+
+bool hasConstructionDatabase(const CMRISO13584& e) { return e.CurrentPart() && e.CurrentPart()->m_tdb; }
+
+// The source of the given type, or null after the operation's trace for a missing id or an entity
+// of another type.
+template <class T>
+const T* source(const CreateFrame& f, int id, int type, const std::string& missing, const std::string& wrongType) {
+    const BasisPrimitiv* e = f.find(id);
+    if (!e) {
+        LogError(missing.c_str(), id);
+        return nullptr;
+    }
+    const T* t = e->Type() == type ? dynamic_cast<const T*>(e) : nullptr;
+    if (!t) LogError(wrongType.c_str(), id);
+    return t;
+}
+
+// Registers a swept solid, or traces the operation's failure when the sweep was refused.
+int registerSweep(CreateFrame& f, const char* op, std::unique_ptr<CBRepSimpleSolid> solid, int cad) {
+    if (solid->Refused()) {
+        LogError("%s: unable to create new extrusion solid", op);
+        return 0;
+    }
+    return f.registerAfter(std::move(solid), cad);
+}
+
+}  // namespace
+
+int CMRISO13584::SLD_EXTRUSION(int surface, int direction, double depth, int cad) {
+    if (!hasConstructionDatabase(*this)) return 0;
+    CreateFrame f(*this);
+    const std::string op = "SLD_EXTRUSION: ";
+    const auto* s = source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB",
+                                    op + "entity %i is no surface");
+    if (!s) return 0;
+    const auto* d = source<Direction>(f, direction, TYPE_DIRECTION, op + "direction %i not found in TDB",
+                                      op + "entity %i is no direction");
+    if (!d) return 0;
+    CBRepHolePolygon profile(s);
+    const int id = registerSweep(
+        f, "SLD_EXTRUSION", std::make_unique<CBRepSimpleSolid>(&profile, *d, depth, cad, f.nextId(), true, true), cad);
+    if (id)
+        LogInfo("SLD_EXTRUSION: new ExtrusionSolid %i width depth %g from %i <Surface> and %i <Direction> created", id,
+                depth, surface, direction);
+    return id;
+}
+
+namespace {
+
+// SLD_REVOLUTION and SLD_THREAD: the thread carries a named property.
+int revolve(CMRISO13584& engine, const char* name, int surface, double angle, int axis, int cad,
+            const std::string* property) {
+    if (!hasConstructionDatabase(engine)) return 0;
+    CreateFrame f(engine);
+    const std::string op = std::string(name) + ": ";
+    const auto* s = source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB",
+                                    op + "entity %i is not surface");
+    if (!s) return 0;
+    const auto* a = source<SAxis>(f, axis, TYPE_SAXIS, op + "single axis %i not found in TDB",
+                                  op + "entity %i is no single axis");
+    if (!a) return 0;
+    if (std::fabs(angle) > 360) LogWarning("%s: angle %g greater than 360 degrees", name, angle);
+    CBRepHolePolygon profile(s);
+    auto solid = std::make_unique<CBRepSimpleSolid>(&profile, *a, angle, cad, f.nextId(), true, true);
+    if (property && !solid->Refused()) {
+        f.part().m_properties.push_back(std::make_unique<CPropSurface>(property->c_str()));
+        solid->SetProperty(f.part().m_properties.back().get());
+    }
+    const int id = registerSweep(f, name, std::move(solid), cad);
+    if (id)
+        LogInfo("%s: new Revolution Solid %i from %i <Surface> with angle %g around %i <SingleAxis> created", name, id,
+                surface, angle, axis);
+    return id;
+}
+
+}  // namespace
+
+int CMRISO13584::SLD_REVOLUTION(int surface, double angle, int axis, int cad) {
+    return revolve(*this, "SLD_REVOLUTION", surface, angle, axis, cad, nullptr);
+}
+
+int CMRISO13584::SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad) {
+    const std::string name = text && textLength > 0 ? std::string(text, strnlen(text, static_cast<size_t>(textLength)))
+                                                    : std::string();
+    return revolve(*this, "SLD_THREAD", surface, angle, axis, cad, &name);
+}
+
 double CMRISO13584::DISTANCE_2_PNT(int point1, int point2) {
-    if (!CurrentPart() || !CurrentPart()->m_tdb) return 0.0;
+    if (!hasConstructionDatabase(*this)) return 0.0;
     CreateFrame f(*this);
     const BasisPrimitiv* p[2] = {f.findAs<Point>(point1, TYPE_POINT), f.findAs<Point>(point2, TYPE_POINT)};
     const int ids[2] = {point1, point2};

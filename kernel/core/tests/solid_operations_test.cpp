@@ -1,10 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+
+#include "CBRepSimpleSolid.h"
+#include "CStyleSurface.h"
+#include "Surface.h"
 #include "kernel_fixture.h"
 
 namespace {
 
-using SolidOps = KernelTest;
+class SolidOps : public KernelTest {
+protected:
+    // A planar surface in the construction database over the closed polygon of the corners.
+    int surface(const std::vector<CVec3>& corners, const std::vector<std::vector<CVec3>>& holes = {}) {
+        auto contour = [&](const std::vector<CVec3>& c) {
+            std::vector<int> lines;
+            for (size_t i = 0; i < c.size(); ++i) lines.push_back(line(c[i], c[(i + 1) % c.size()]));
+            return entity<BasisPrimitiv>(engine_->CTR_GEN(static_cast<int>(lines.size()), lines.data(), 0, true));
+        };
+        BasisPrimitiv* outer = contour(corners);
+        std::vector<BasisPrimitiv*> inner;
+        for (const auto& h : holes) inner.push_back(contour(h));
+        const int id = part().takeEntityId();
+        part().m_tdb->addEntity(std::make_unique<Surface>(outer, inner, 0, id, 0));
+        return id;
+    }
+    int unitSquare() { return surface({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}); }
+    // A rectangle x 1..2, z 0..1 in the x-z plane and the z axis.
+    int ringProfile() { return surface({{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}}); }
+    int zAxis() { return engine_->A1P_GEN(point(0, 0, 0), engine_->DIR_COMPONENT(0, 0, 1, 0), 0); }
+    CBRepSimpleSolid* solid(int id, bool cad = false) {
+        return dynamic_cast<CBRepSimpleSolid*>((cad ? part().m_cad : part().m_tdb)->findEntity(id));
+    }
+};
 
 TEST_F(SolidOps, DistanceOfTwoPoints) {
     const int a = point(0, 0, 0);
@@ -29,6 +58,90 @@ TEST_F(SolidOps, DistanceOfTwoPoints) {
         }
     }
     EXPECT_EQ(nextId(), next);  // creates nothing
+}
+
+TEST_F(SolidOps, ExtrusionOfASurface) {
+    const int s = unitSquare();
+    const int d = engine_->DIR_COMPONENT(0, 0, 5, 0);
+    for (int cad : {0, 1}) {
+        const int expected = nextId();
+        const int id = engine_->SLD_EXTRUSION(s, d, 2, cad);
+        ASSERT_EQ(id, expected);
+        EXPECT_EQ(nextId(), expected + 1);
+        CBRepSimpleSolid* e = solid(id, cad != 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->CadFlag(), cad);
+        EXPECT_EQ(e->Style(), part().m_surfaceStyle);
+        EXPECT_EQ(e->PlanarFaces().size(), 10u);
+        EXPECT_EQ(e->Box()->MaxZ(), 2);
+        EXPECT_TRUE(traced("SLD_EXTRUSION: new ExtrusionSolid " + std::to_string(id) + " width depth 2 from " +
+                           std::to_string(s) + " <Surface> and " + std::to_string(d) + " <Direction> created"));
+    }
+}
+
+TEST_F(SolidOps, SweepSourcesAreChecked) {
+    const int s = unitSquare();
+    const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int zero = engine_->DIR_COMPONENT(0, 0, 0, 0);
+    const int axis = zAxis();
+    char text[] = "M10";
+    struct Case {
+        std::function<int()> call;
+        std::string trace;
+    } cases[] = {
+        {[&] { return engine_->SLD_EXTRUSION(999, d, 1, 0); }, "SLD_EXTRUSION: surface 999 not found in TDB"},
+        {[&] { return engine_->SLD_EXTRUSION(d, d, 1, 0); }, "SLD_EXTRUSION: entity " + std::to_string(d) + " is no surface"},
+        {[&] { return engine_->SLD_EXTRUSION(s, 999, 1, 0); }, "SLD_EXTRUSION: direction 999 not found in TDB"},
+        {[&] { return engine_->SLD_EXTRUSION(s, s, 1, 0); }, "SLD_EXTRUSION: entity " + std::to_string(s) + " is no direction"},
+        {[&] { return engine_->SLD_EXTRUSION(s, zero, 1, 0); }, "SLD_EXTRUSION: unable to create new extrusion solid"},
+        {[&] { return engine_->SLD_EXTRUSION(s, d, 0, 0); }, "SLD_EXTRUSION: unable to create new extrusion solid"},
+        {[&] { return engine_->SLD_REVOLUTION(999, 90, axis, 0); }, "SLD_REVOLUTION: surface 999 not found in TDB"},
+        {[&] { return engine_->SLD_REVOLUTION(d, 90, axis, 0); }, "SLD_REVOLUTION: entity " + std::to_string(d) + " is not surface"},
+        {[&] { return engine_->SLD_REVOLUTION(s, 90, 999, 0); }, "SLD_REVOLUTION: single axis 999 not found in TDB"},
+        {[&] { return engine_->SLD_REVOLUTION(s, 90, d, 0); }, "SLD_REVOLUTION: entity " + std::to_string(d) + " is no single axis"},
+        {[&] { return engine_->SLD_REVOLUTION(s, 0, axis, 0); }, "SLD_REVOLUTION: unable to create new extrusion solid"},
+        {[&] { return engine_->SLD_THREAD(d, 360, axis, 3, text, 0); }, "SLD_THREAD: entity " + std::to_string(d) + " is not surface"},
+        {[&] { return engine_->SLD_THREAD(s, 360, 999, 3, text, 0); }, "SLD_THREAD: single axis 999 not found in TDB"},
+    };
+    for (const auto& c : cases) {
+        traces_.clear();
+        const int next = nextId();
+        EXPECT_EQ(c.call(), 0) << c.trace;
+        EXPECT_TRUE(traced(c.trace)) << allTraces();
+        EXPECT_EQ(nextId(), next) << c.trace;  // no id used
+    }
+}
+
+TEST_F(SolidOps, RevolutionAngleWarningAndThreadProperty) {
+    const int s = ringProfile();
+    const int axis = zAxis();
+    struct Case {
+        double angle;
+        bool warned;
+    } cases[] = {{400, true}, {-360, false}, {360, false}, {-400, true}};
+    for (const auto& c : cases) {
+        traces_.clear();
+        const int id = engine_->SLD_REVOLUTION(s, c.angle, axis, 0);
+        ASSERT_NE(id, 0) << c.angle;
+        std::ostringstream warning;
+        warning << "SLD_REVOLUTION: angle " << c.angle << " greater than 360 degrees";
+        EXPECT_EQ(traced(warning.str()), c.warned) << c.angle;
+        std::ostringstream info;
+        info << "SLD_REVOLUTION: new Revolution Solid " << id << " from " << s << " <Surface> with angle " << c.angle
+             << " around " << axis << " <SingleAxis> created";
+        EXPECT_TRUE(traced(info.str())) << allTraces();
+        EXPECT_EQ(solid(id)->Property(), nullptr);
+    }
+    // The thread's name is the first characters of an unterminated text.
+    char text[] = {'M', '1', '0', 'x', 'y'};
+    const int id = engine_->SLD_THREAD(s, 360, axis, 3, text, 1);
+    ASSERT_NE(id, 0);
+    const CBRepSimpleSolid* t = solid(id, true);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->Property(), nullptr);
+    EXPECT_EQ(t->Property()->Name(), "M10");
+    EXPECT_TRUE(traced("SLD_THREAD: new Revolution Solid " + std::to_string(id) + " from " + std::to_string(s) +
+                       " <Surface> with angle 360 around " + std::to_string(axis) + " <SingleAxis> created"));
 }
 
 }  // namespace
