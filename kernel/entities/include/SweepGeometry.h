@@ -31,6 +31,9 @@ struct ExtrusionFrame {
 // False when the direction or the length is (nearly) zero or not finite.
 MRISO_API bool MakeExtrusionFrame(const CVec3& direction, double length, const CVec3& profileNormal,
                                   ExtrusionFrame& frame);
+// Whether an inner loop runs the same way as the outer loop: their unit normals equal within 0.001
+// per component.
+MRISO_API bool RunsLikeOuter(const CVec3& loopNormal, const CVec3& outerNormal);
 // Sides of the outer loop: (Pi, Pi+1, Pi+1 + V, Pi + V), flipped when reversed.
 MRISO_API void OuterExtrusionSides(const std::vector<CVec3>& loop, const ExtrusionFrame& frame,
                                    std::vector<SideQuad>& out);
@@ -55,9 +58,10 @@ struct RevolutionSense {
 MRISO_API RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& profileNormal,
                                             const CVec3& o, const CVec3& a, const ColumnMatrix& firstStep);
 // Side of segment j for loop point i, from the loop turned to the segment's two ends:
-// (R(j+1)Pi, R(j+1)Pi+1, R(j)Pi+1, R(j)Pi), flipped when reversed.
+// (R(j+1)Pi, R(j+1)Pi+1, R(j)Pi+1, R(j)Pi), flipped when flip is set: when the sweep is reversed,
+// or not reversed for a hole that runs the same way as the outer loop.
 MRISO_API SideQuad RevolutionSide(const std::vector<CVec3>& atStart, const std::vector<CVec3>& atEnd, size_t i,
-                                  bool reversed);
+                                  bool flip);
 // Plane normal of a flat revolved side from the edge ends' distances d1, d2 from the axis, the
 // loop's orientation about the profile normal and its side of the axis.
 MRISO_API CVec3 FlatSideNormal(double d1, double d2, bool counterClockwise, bool positiveSide, bool innerLoop,

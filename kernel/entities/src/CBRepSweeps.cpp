@@ -258,21 +258,29 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     }
     for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
 
-    // Side quadrilaterals; each corner gets the mean of the normals of the two faces beside it.
+    // Side quadrilaterals; each corner gets the mean of the normals of the two faces beside it. A
+    // hole that runs the same way as the outer loop is turned the other way round, so that its
+    // sides too face out of the solid.
+    std::vector<bool> flips{sense.reversed};
+    for (int k = 0; k < profile.InnerContourCount(); ++k) {
+        const CBRepPoint* hn = profile.InnerContour(k)->Normal();
+        flips.push_back(sense.reversed != (hn && mriso::RunsLikeOuter(vec(*hn), n)));
+    }
     Bound box;
     for (int j = 0; j < segments; ++j)
         for (size_t l = 0; l < loops.size(); ++l)
             for (size_t i = 0; i < loops[l].size(); ++i) {
-                const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, sense.reversed);
+                const bool flip = flips[l];
+                const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, flip);
                 CBRepPoint* corners[4];
                 auto face = sideFace(q, corners);
                 if (l == 0)
                     for (const CVec3& p : q.corners) box.Enclose(p);
                 const CVec3 here = faceNormal(*face);
                 const CVec3 before =
-                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j - 1)[l], turnedAt(j)[l], i, sense.reversed)));
+                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j - 1)[l], turnedAt(j)[l], i, flip)));
                 const CVec3 after = faceNormal(
-                    *sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, sense.reversed)));
+                    *sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, flip)));
                 const CVec3 atStart = (before + here) / 2, atEnd = (after + here) / 2;
                 corners[2]->Normal(atStart.x, atStart.y, atStart.z);
                 corners[3]->Normal(atStart.x, atStart.y, atStart.z);

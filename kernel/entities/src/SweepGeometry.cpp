@@ -23,6 +23,13 @@ bool MakeExtrusionFrame(const CVec3& direction, double length, const CVec3& prof
     return true;
 }
 
+bool RunsLikeOuter(const CVec3& loopNormal, const CVec3& outerNormal) {
+    CVec3 w = outerNormal, wk = loopNormal;
+    w.Normalize();
+    wk.Normalize();
+    return wk.equals(w);
+}
+
 void OuterExtrusionSides(const std::vector<CVec3>& loop, const ExtrusionFrame& frame, std::vector<SideQuad>& out) {
     const CVec3& v = frame.vector;
     for (size_t i = 0; i < loop.size(); ++i) {
@@ -34,10 +41,7 @@ void OuterExtrusionSides(const std::vector<CVec3>& loop, const ExtrusionFrame& f
 
 void InnerExtrusionSides(const std::vector<CVec3>& loop, const CVec3& loopNormal, const CVec3& outerNormal,
                          const ExtrusionFrame& frame, std::vector<SideQuad>& out) {
-    CVec3 w = outerNormal, wk = loopNormal;
-    w.Normalize();
-    wk.Normalize();
-    const bool flip = wk.equals(w) == frame.reversed;
+    const bool flip = RunsLikeOuter(loopNormal, outerNormal) == frame.reversed;
     const CVec3& v = frame.vector;
     for (size_t i = 0; i < loop.size(); ++i) {
         const CVec3& p = at(loop, i);
@@ -99,8 +103,8 @@ RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& 
     return sense;
 }
 
-SideQuad RevolutionSide(const std::vector<CVec3>& atStart, const std::vector<CVec3>& atEnd, size_t i, bool reversed) {
-    return {{at(atEnd, i), at(atEnd, i + 1), at(atStart, i + 1), at(atStart, i)}, reversed};
+SideQuad RevolutionSide(const std::vector<CVec3>& atStart, const std::vector<CVec3>& atEnd, size_t i, bool flip) {
+    return {{at(atEnd, i), at(atEnd, i + 1), at(atStart, i + 1), at(atStart, i)}, flip};
 }
 
 CVec3 FlatSideNormal(double d1, double d2, bool counterClockwise, bool positiveSide, bool innerLoop,

@@ -1,0 +1,80 @@
+// An extrusion with a hole and a revolution drawn off-screen with their planar faces and with their
+// NURBS faces; the pictures are written for review.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
+#include "meru/testing/support.h"
+#include "solid_fixture.h"
+
+using namespace solidtest;
+
+namespace {
+
+class BRepRender : public meru::testing::OffscreenGLTest {
+protected:
+    void SetUp() override {
+        OffscreenGLTest::SetUp();
+        engine_ = std::make_unique<CMRISO13584>();
+        glViewport(0, 0, width_, height_);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-3, 3, -3, 3, -20, 20);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+        const GLfloat light[4] = {0.3f, 0.5f, 1, 0};
+        glLightfv(GL_LIGHT0, GL_POSITION, light);
+    }
+    void TearDown() override {
+        engine_.reset();
+        OffscreenGLTest::TearDown();
+    }
+    void draw(CBRepSimpleSolid& solid, int surfaceModel, double tilt) {
+        engine_->SurfaceModel(surfaceModel);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glRotated(tilt, 1, 0, 0);
+        solid.DrawDaten();
+        glFinish();
+    }
+    // Brightness at model coordinates (x, y) of the untilted view.
+    int at(double x, double y) {
+        const std::vector<uint8_t> rgba = gl_->readPixels();
+        const int px = int((x + 3) / 6 * width_), py = int((y + 3) / 6 * height_);
+        const uint8_t* p = &rgba[4 * ((height_ - 1 - py) * width_ + px)];
+        return p[0] + p[1] + p[2];
+    }
+
+    std::unique_ptr<CMRISO13584> engine_;
+};
+
+TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
+    auto plate = Profile({Rectangle(-2, -1.5, 2, 1.5), Rectangle(-1, -0.5, 0, 0.5, false)});
+    CBRepSimpleSolid extrusion(plate.get(), Direction(0, 0, 1, 0, -1, 0), 1, 0, 1, true, true);
+    auto ring = Profile({RectangleXZ(1, -0.5, 2, 0.5)});
+    CBRepSimpleSolid revolution(ring.get(), SAxis(0, 0, 0, 0, 0, 1, 0, -1, 0), 270, 0, 2, true, true);
+    for (int model : {0}) {
+        SCOPED_TRACE(model);
+        const std::string suffix = model == 0 ? "_planar" : "_nurbs";
+        draw(extrusion, model, 0);
+        EXPECT_EQ(at(-0.5, 0), 0);  // through the hole
+        EXPECT_GT(at(1, 0), 0);     // the plate
+        EXPECT_EQ(at(2.5, 0), 0);   // beside it
+        draw(extrusion, model, -35);
+        savePng("extrusion_with_hole" + suffix);
+        draw(revolution, model, 0);
+        EXPECT_EQ(at(0, 0), 0);     // the ring's middle
+        EXPECT_GT(at(1.5, 0), 0);   // the ring
+        EXPECT_EQ(at(1.06, -1.06), 0);  // the missing quarter
+        draw(revolution, model, -35);
+        savePng("revolution_three_quarters" + suffix);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Meshes of swept solids checked by CGAL (tools/cgalcheck): closed, outward, free of
+// self-intersections, and of the volume the profile sweeps.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "CBRepSimpleSolid.h"
+#include "meru/fs.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
+#include "solid_fixture.h"
+
+using namespace solidtest;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct CgalVerdict {
+    bool closed = false, outward = false, selfIntersecting = true;
+    double volume = 0;
+};
+
+CgalVerdict check(const CCSGPolyhedron& mesh, const std::filesystem::path& file) {
+    {
+        std::ofstream out(file);
+        out << mesh;
+    }
+    auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck", {"--solid", file.string()}, {},
+                                std::chrono::seconds(120));
+    CgalVerdict v;
+    std::istringstream in(r.out);
+    std::string key;
+    double value;
+    while (in >> key >> value) {
+        if (key == "closed") v.closed = value == 1;
+        if (key == "outward") v.outward = value == 1;
+        if (key == "self_intersecting") v.selfIntersecting = value == 1;
+        if (key == "volume") v.volume = value;
+    }
+    if (!v.closed) ADD_FAILURE() << r.out << r.err;
+    return v;
+}
+
+// Volume of a ring sector: a rectangle from radius r1 to r2 and height h turned by the angle in
+// segments (the polygon the mesh follows).
+double ringVolume(double r1, double r2, double h, double angle, int segments) {
+    return segments * 0.5 * std::sin(std::fabs(angle) / segments * kPi / 180) * (r2 * r2 - r1 * r1) * h;
+}
+
+TEST(SolidsCgal, SweptMeshesAreClosedOutwardAndOfTheirVolume) {
+    auto folder = meru::fs::RunFolder::create("solids-cgal");
+    ASSERT_TRUE(folder);
+    const Loop plate = Rectangle(0, 0, 4, 3), hole1 = Rectangle(0.5, 0.5, 1.5, 1.5, false),
+               hole2 = Rectangle(2, 1, 3.5, 2.5);
+    const Loop ring = RectangleXZ(1, 0, 2, 1);
+    const Loop ringHole = RectangleXZ(1.25, 0.25, 1.75, 0.75);
+    const Loop reversedHole(ringHole.rbegin(), ringHole.rend());
+    struct Case {
+        const char* name;
+        std::vector<Loop> loops;
+        bool revolve;
+        CVec3 direction;
+        double amount;  // length or angle
+        double volume;
+    } cases[] = {
+        {"plate_two_holes_up", {plate, hole1, hole2}, false, {0, 0, 1}, 2, (12 - 1 - 2.25) * 2},
+        {"plate_two_holes_down", {plate, hole1, hole2}, false, {0, 0, -3}, 2, (12 - 1 - 2.25) * 2},
+        {"plate_two_holes_oblique", {plate, hole1, hole2}, false, {1, 1, 2}, std::sqrt(6.0), (12 - 1 - 2.25) * 2},
+        {"ring_full_turn", {ring}, true, {}, 360, ringVolume(1, 2, 1, 360, 20)},
+        {"ring_quarter", {ring}, true, {}, 90, ringVolume(1, 2, 1, 90, 5)},
+        {"ring_quarter_backwards", {ring}, true, {}, -90, ringVolume(1, 2, 1, 90, 5)},
+        {"ring_with_hole_half", {ring, ringHole}, true, {}, 180,
+         ringVolume(1, 2, 1, 180, 10) - ringVolume(1.25, 1.75, 0.5, 180, 10)},
+        {"ring_with_opposite_hole_half", {ring, reversedHole}, true, {}, 180,
+         ringVolume(1, 2, 1, 180, 10) - ringVolume(1.25, 1.75, 0.5, 180, 10)},
+        {"cylinder_on_the_axis", {RectangleXZ(0, 0, 1, 2)}, true, {}, 360, ringVolume(0, 1, 2, 360, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = Profile(c.loops);
+        std::unique_ptr<CBRepSimpleSolid> solid;
+        if (c.revolve)
+            solid = std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, -1, 0), c.amount, 0, 1,
+                                                       true, true);
+        else
+            solid = std::make_unique<CBRepSimpleSolid>(
+                profile.get(), Direction(c.direction.x, c.direction.y, c.direction.z, 0, -1, 0), c.amount, 0, 1, true,
+                true);
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        const CgalVerdict v = check(*mesh, *folder / (std::string(c.name) + ".txt"));
+        EXPECT_TRUE(v.closed);
+        EXPECT_TRUE(v.outward);
+        EXPECT_FALSE(v.selfIntersecting);
+        EXPECT_NEAR(v.volume, c.volume, 1e-6 * c.volume);
+        EXPECT_NEAR(Volume(*mesh), v.volume, 1e-9 * c.volume);
+    }
+}
+
+}  // namespace
