@@ -263,6 +263,7 @@ public:
     int SLD_EXTRUSION(int surface, int direction, double depth, int cad);
     int SLD_REVOLUTION(int surface, double angle, int axis, int cad);
     int SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad);
+    int SLD_PIPE(int polyline, int surface, double radius, int cad);
     double DISTANCE_2_PNT(int point1, int point2);
 
     // ---- Retrieval and styles ----

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 
 #include "CBRepSimpleSolid.h"
+#include "CCSGPolyhedron.h"
 #include "CStyleSurface.h"
 #include "Surface.h"
 #include "kernel_fixture.h"
@@ -144,4 +146,82 @@ TEST_F(SolidOps, RevolutionAngleWarningAndThreadProperty) {
                        " <Surface> with angle 360 around " + std::to_string(axis) + " <SingleAxis> created"));
 }
 
+// Pipes of a unit square profile around the path's start, in the plane x = 0.
+class PipeOps : public SolidOps {
+protected:
+    int profile() { return surface({{0, -0.5, -0.5}, {0, 0.5, -0.5}, {0, 0.5, 0.5}, {0, -0.5, 0.5}}); }
+    int path(const std::vector<CVec3>& corners) {
+        std::vector<int> ids;
+        for (const CVec3& c : corners) ids.push_back(point(c.x, c.y, c.z));
+        return engine_->PLN_PNT_LIST(static_cast<int>(ids.size()), ids.data(), 0);
+    }
+    static double volume(const CCSGPolyhedron& mesh) {
+        double v = 0;
+        for (const auto& t : mesh.Triangles()) {
+            const CCSGPoint &a = t.Vertex(0), &b = t.Vertex(1), &c = t.Vertex(2);
+            v += a.Dot(b.Cross(c));
+        }
+        return v / 6;
+    }
+};
+
+// A quarter turn of radius 2 in 5 segments: the ring from radius 1.5 to 2.5 of height 1.
+const double kQuarter = 5 * 0.5 * std::sin(18 * M_PI / 180) * (2.5 * 2.5 - 1.5 * 1.5);
+
+TEST_F(PipeOps, PathShapes) {
+    struct Case {
+        const char* what;
+        std::vector<CVec3> corners;
+        size_t pieces;
+        size_t planarFaces;
+        double volume;
+    } cases[] = {
+        {"one line", {{0, 0, 0}, {10, 0, 0}}, 1, 10, 10},
+        {"right angle", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 3, 9 + 40 + 9, 16 + kQuarter},
+        {"straight middle corner", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 4, 9 + 8 + 40 + 9, 16 + kQuarter},
+        {"closed square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, 8, 4 * (8 + 40), 24 + 4 * kQuarter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int s = profile(), p = path(c.corners);
+        const int expected = nextId();
+        traces_.clear();
+        const int id = engine_->SLD_PIPE(p, s, 2, 0);
+        ASSERT_EQ(id, expected) << allTraces();
+        EXPECT_EQ(nextId(), expected + 1);
+        const CBRepSimpleSolid* pipe = solid(id);
+        ASSERT_NE(pipe, nullptr);
+        EXPECT_EQ(pipe->Components().size(), c.pieces);
+        EXPECT_EQ(pipe->PlanarFaces().size(), c.planarFaces);
+        std::unique_ptr<CCSGPolyhedron> mesh(pipe->CSGPolyhedron());
+        EXPECT_NEAR(volume(*mesh), c.volume, 1e-5 * c.volume);
+        EXPECT_TRUE(traced("SLD_PIPE: new SolidPipe " + std::to_string(id) + " with fillet-radius 2 using " +
+                           std::to_string(s) + " <Surface> and " + std::to_string(p) + " <PolyLine> created"));
+    }
+}
+
+TEST_F(PipeOps, SourcesAreChecked) {
+    const int s = profile();
+    const int p = path({{0, 0, 0}, {10, 0, 0}});
+    const int single = path({{0, 0, 0}});
+    struct Case {
+        int polyline, surface;
+        std::string trace;
+    } cases[] = {
+        {999, s, "SLD_PIPE: entity 999 not found in TDB or is no polyline"},
+        {s, s, "SLD_PIPE: entity " + std::to_string(s) + " not found in TDB or is no polyline"},
+        {p, 999, "SLD_PIPE: entity 999 not found in TDB or is no surface"},
+        {p, p, "SLD_PIPE: entity " + std::to_string(p) + " not found in TDB or is no surface"},
+        {single, s, "SLD_PIPE: polyline " + std::to_string(single) + " has fewer than two points"},
+    };
+    for (const auto& c : cases) {
+        traces_.clear();
+        const int next = nextId();
+        EXPECT_EQ(engine_->SLD_PIPE(c.polyline, c.surface, 1, 0), 0) << c.trace;
+        EXPECT_TRUE(traced(c.trace)) << allTraces();
+        EXPECT_EQ(nextId(), next);
+    }
+}
+
 }  // namespace
+

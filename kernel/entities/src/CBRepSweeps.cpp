@@ -194,7 +194,7 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             at = turnedAt(k - segments);
             continue;
         }
-        const ColumnMatrix r = mriso::AxisRotation(o, a, k * step);
+        const ColumnMatrix r = mriso::AxisRotation(o, a, k == segments ? angle : k * step);
         for (const auto& loop : loops) {
             at.emplace_back();
             for (const CVec3& p : loop) at.back().push_back(k == 0 ? p : mriso::Rotated(r, p));

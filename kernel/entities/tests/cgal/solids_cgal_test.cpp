@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
+#include "Part.h"
+#include "Surface.h"
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
@@ -24,13 +27,13 @@ struct CgalVerdict {
     double volume = 0;
 };
 
-CgalVerdict check(const CCSGPolyhedron& mesh, const std::filesystem::path& file) {
+CgalVerdict check(const CCSGPolyhedron& mesh, const std::filesystem::path& file, double weld = 0) {
     {
         std::ofstream out(file);
         out << mesh;
     }
-    auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck", {"--solid", file.string()}, {},
-                                std::chrono::seconds(120));
+    auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck",
+                                {"--solid", file.string(), std::to_string(weld)}, {}, std::chrono::seconds(120));
     CgalVerdict v;
     std::istringstream in(r.out);
     std::string key;
@@ -100,4 +103,46 @@ TEST(SolidsCgal, SweptMeshesAreClosedOutwardAndOfTheirVolume) {
     }
 }
 
+// Pipes along an L path and around a closed square, built by the facade's operation.
+TEST(SolidsCgal, PipesAreClosedOutwardAndOfTheirVolume) {
+    auto folder = meru::fs::RunFolder::create("pipes-cgal");
+    ASSERT_TRUE(folder);
+    const double quarter = ringVolume(1.5, 2.5, 1, 90, 5);
+    struct Case {
+        const char* name;
+        std::vector<CVec3> corners;
+        double volume;
+    } cases[] = {
+        {"pipe_l_path", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 16 + quarter},
+        {"pipe_closed_square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, 24 + 4 * quarter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMRISO13584 engine;
+        auto point = [&](const CVec3& p) { return engine.PNT_CARTESIAN_ABSOLUTE(p.x, p.y, p.z, 0); };
+        const std::vector<CVec3> square = {{0, -0.5, -0.5}, {0, 0.5, -0.5}, {0, 0.5, 0.5}, {0, -0.5, 0.5}};
+        std::vector<int> lines, path;
+        for (size_t i = 0; i < square.size(); ++i)
+            lines.push_back(engine.LIN_2_PNT(point(square[i]), point(square[(i + 1) % square.size()]), 0));
+        const int contour = engine.CTR_GEN(4, lines.data(), 0, true);
+        Part& part = *engine.CurrentPart();
+        const int surface = part.takeEntityId();
+        part.m_tdb->addEntity(std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{},
+                                                        0, surface, 0));
+        for (const CVec3& p : c.corners) path.push_back(point(p));
+        const int polyline = engine.PLN_PNT_LIST(static_cast<int>(path.size()), path.data(), 0);
+        const int pipe = engine.SLD_PIPE(polyline, surface, 2, 0);
+        auto* solid = dynamic_cast<CBRepSimpleSolid*>(part.m_tdb->findEntity(pipe));
+        ASSERT_NE(solid, nullptr);
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        // The closing turn of the square meets the first piece within the rotations' precision.
+        const CgalVerdict v = check(*mesh, *folder / (std::string(c.name) + ".txt"), 1e-5);
+        EXPECT_TRUE(v.closed);
+        EXPECT_TRUE(v.outward);
+        EXPECT_FALSE(v.selfIntersecting);
+        EXPECT_NEAR(v.volume, c.volume, 1e-5 * c.volume);
+    }
+}
+
 }  // namespace
+
