@@ -301,5 +301,21 @@ TEST_F(SweepForwarding, ExtrusionAndRevolutionReachTheKernel) {
     EXPECT_EQ(SLD_REVOLUTION(&ring, &angle, &up, &tdb), 0);  // a direction is no axis
 }
 
+// The path comes first, the profile second.
+TEST_F(SweepForwarding, PipeTakesThePathFirst) {
+    int32_t tdb = 0;
+    int32_t profile = surface({{0, -0.5, -0.5}, {0, 0.5, -0.5}, {0, 0.5, 0.5}, {0, -0.5, 0.5}});
+    double c[3][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    int32_t points[3];
+    for (int i = 0; i < 3; ++i) points[i] = PNT_CARTESIAN_ABSOLUTE(&c[i][0], &c[i][1], &c[i][2], &tdb);
+    int32_t three = 3;
+    int32_t path = PLN_PNT_LIST(&three, points, &tdb);
+    double radius = 2;
+    const int32_t pipe = SLD_PIPE(&path, &profile, &radius, &tdb);
+    ASSERT_NE(pipe, 0);
+    EXPECT_EQ(engine_->CurrentPart()->m_tdb->findEntity(pipe)->Type(), TYPE_BREP_SIMPLE_SOLID);
+    EXPECT_EQ(SLD_PIPE(&profile, &path, &radius, &tdb), 0);
+}
+
 }  // namespace
 
