@@ -144,5 +144,55 @@ TEST(SolidsCgal, PipesAreClosedOutwardAndOfTheirVolume) {
     }
 }
 
+// Profiles with circles, made by the facade's operations: a disc with a hole extruded, and a circle
+// off the axis turned into a torus.
+TEST(SolidsCgal, CircularProfilesThroughTheOperations) {
+    auto folder = meru::fs::RunFolder::create("circles-cgal");
+    ASSERT_TRUE(folder);
+    CMRISO13584 engine;
+    Part& part = *engine.CurrentPart();
+    auto point = [&](double x, double y, double z) { return engine.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    auto system = [&](const CVec3& o, const CVec3& x, const CVec3& z) {
+        const CVec3 y = z ^ x;
+        const int id = part.takeEntityId();
+        part.m_tdb->addEntity(std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, 0, id, 0));
+        return id;
+    };
+    auto circleContour = [&](const CVec3& c, double r, const CVec3& x, const CVec3& n) {
+        int circle = engine.CIRCLE_RAD_A2P(r, system(c, x, n), true, 0);
+        return part.m_tdb->findEntity(engine.CTR_GEN(1, &circle, 0, true));
+    };
+    auto surface = [&](BasisPrimitiv* outer, std::vector<BasisPrimitiv*> inner) {
+        const int id = part.takeEntityId();
+        part.m_tdb->addEntity(std::make_unique<Surface>(outer, inner, 0, id, 0));
+        return id;
+    };
+    const int disc = surface(circleContour({0, 0, 0}, 2, {1, 0, 0}, {0, 0, 1}),
+                             {circleContour({0.5, 0, 0}, 1, {1, 0, 0}, {0, 0, 1})});
+    const int tube = surface(circleContour({3, 0, 0}, 1, {1, 0, 0}, {0, 1, 0}), {});
+    const int up = engine.DIR_COMPONENT(0, 0, 1, 0);
+    const int axis = engine.A1P_GEN(point(0, 0, 0), up, 0);
+    struct Case {
+        const char* name;
+        int id;
+        double volume;  // of the smooth solid; the facets lose a little
+    } cases[] = {
+        {"disc_with_hole", engine.SLD_EXTRUSION(disc, up, 1.5, 0), kPi * (4 - 1) * 1.5},
+        {"torus", engine.SLD_REVOLUTION(tube, 360, axis, 0), 2 * kPi * 3 * kPi * 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* solid = dynamic_cast<CBRepSimpleSolid*>(part.m_tdb->findEntity(c.id));
+        ASSERT_NE(solid, nullptr);
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        const CgalVerdict v = check(*mesh, *folder / (std::string(c.name) + ".txt"));
+        EXPECT_TRUE(v.closed);
+        EXPECT_TRUE(v.outward);
+        EXPECT_FALSE(v.selfIntersecting);
+        EXPECT_NEAR(v.volume, c.volume, 0.05 * c.volume);
+        EXPECT_LT(v.volume, c.volume);
+    }
+}
+
 }  // namespace
 
