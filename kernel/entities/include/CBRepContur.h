@@ -27,6 +27,9 @@ public:
     int PointCount() const { return static_cast<int>(m_points.size()); }
     CBRepNURBSCurve* CurveAt(int i) const { return m_edges[static_cast<size_t>(i)].get(); }
     int CurveCount() const { return static_cast<int>(m_edges.size()); }
+    // Copies of the points and of the edge curves, in loop order.
+    std::vector<CBRepPoint> Points() const;
+    std::vector<CBRepNURBSCurve> Curves() const;
     // The loop normal, not normalised (twice the area of the largest fan); null until computed.
     CBRepPoint* Normal() const { return m_normal.get(); }
     Contur* Source() const { return m_source; }

@@ -26,6 +26,8 @@ public:
     CBRepContur* InnerContour(int i) const { return m_inner[static_cast<size_t>(i)].get(); }
     int InnerContourCount() const { return static_cast<int>(m_inner.size()); }
     int SerialNumber() const { return m_serial; }
+    // The face normal, computed first when it is not there yet; (0, 0, 0) without an outer loop.
+    CBRepPoint PlaneNormal();
 
     void Draw() override;
     void EncloseInto(Bound& bound) const override;

@@ -94,6 +94,20 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
     }
 }
 
+std::vector<CBRepPoint> CBRepContur::Points() const {
+    std::vector<CBRepPoint> list;
+    list.reserve(m_points.size());
+    for (const auto& p : m_points) list.push_back(*p);
+    return list;
+}
+
+std::vector<CBRepNURBSCurve> CBRepContur::Curves() const {
+    std::vector<CBRepNURBSCurve> list;
+    list.reserve(m_edges.size());
+    for (const auto& e : m_edges) list.push_back(*e);
+    return list;
+}
+
 int CBRepContur::SourceId() const { return m_source ? m_source->Id() : -1; }
 
 void CBRepContur::AddPoint(double x, double y, double z) { m_points.push_back(std::make_unique<CBRepPoint>(x, y, z)); }

@@ -48,6 +48,11 @@ void CBRepHolePolygon::AddInnerContour(CBRepContur* loop) {
     if (loop) m_inner.emplace_back(loop->Clone());
 }
 
+CBRepPoint CBRepHolePolygon::PlaneNormal() {
+    if (!Normal()) UpdateNormal();
+    return Normal() ? *Normal() : CBRepPoint();
+}
+
 void CBRepHolePolygon::CheckInnerContours() {
     if (!m_outer) return;
     m_outer->UpdateNormal();

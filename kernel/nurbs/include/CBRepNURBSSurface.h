@@ -10,6 +10,7 @@
 #include "MRISOExport.h"
 
 class Bound;
+class CBRepHolePolygon;
 class CMat4;
 class CStyleSurface;
 
@@ -30,6 +31,8 @@ public:
     // Square bilinear patch of half size around centre, oriented along x × y.
     CBRepNURBSSurface(const CBRepPoint& centre, const CBRepPoint& x, const CBRepPoint& y, double halfSize);
     // Square bilinear patch covering a planar outline (centroid, farthest point, normal).
+    // The planar patch of a hole polygon's outer loop and face normal.
+    explicit CBRepNURBSSurface(CBRepHolePolygon* polygon);
     static CBRepNURBSSurface PlanarPatch(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal);
     CBRepNURBSSurface(const CBRepNURBSSurface& other);  // every field, new serial number
     // Copies the geometry and the revolution and extrusion data; keeps this surface's serial

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "CBRepNURBSSurface.h"
+#include "CBRepSurface.h"
 #include "MRISOExport.h"
 #include "TrimLoops.h"
 
 class Bound;
+class CBRepHolePolygon;
 class CMat4;
 class CStyleSurface;
 
-class MRISO_API CBRepNURBSTrimmedSurface {
+class MRISO_API CBRepNURBSTrimmedSurface : public CBRepSurface {
 public:
     // Untrimmed face: the whole parameter rectangle of a copy of the surface.
     CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, int sourceId);
@@ -27,24 +29,27 @@ public:
     // the patch normal.
     CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal, const SpaceLoop& outer,
                              const std::vector<SpaceLoop>& inner);
+    // Planar face of a hole polygon: its outer and inner loops' edge curves over the patch of its
+    // outline, oriented as for the outline constructor.
+    explicit CBRepNURBSTrimmedSurface(CBRepHolePolygon* polygon);
     // Circular disc: a square patch trimmed by the full circle.
     CBRepNURBSTrimmedSurface(const CBRepPoint& centre, const CBRepPoint& xDir, const CBRepPoint& yDir, double radius);
     CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other);  // keeps the serial number
     CBRepNURBSTrimmedSurface& operator=(const CBRepNURBSTrimmedSurface&) = delete;
-    virtual ~CBRepNURBSTrimmedSurface();
+    ~CBRepNURBSTrimmedSurface() override;
 
-    virtual void Draw();
-    virtual void EncloseInto(Bound& bound) const;
-    virtual CBRepNURBSTrimmedSurface* Clone() const;
-    virtual int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
-                           std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
-                           std::vector<int>& styledItems) const;
-    virtual void DebugPrint() const;
-    void Dump() const { DebugPrint(); }
-    virtual bool PlaneParams(CBRepPoint& point, CBRepPoint& normal);
-    virtual bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const;
-    virtual bool Radius(double& radius) const;
-    virtual void VertexPoints(std::vector<CBRepPoint>& points) const;
+    void Draw() override;
+    void EncloseInto(Bound& bound) const override;
+    CBRepNURBSTrimmedSurface* Clone() const override;
+    // A NURBS face gives no triangles: its solid's mesh comes from the planar faces.
+    void Triangles(std::vector<CCSGTriangle>&) override {}
+    int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, std::vector<int>& faceIds,
+                   CStyleSurface* style, int* faceId, std::vector<int>& styledItems) const override;
+    void DebugPrint() const override;
+    bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
+    bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const override;
+    bool Radius(double& radius) const override;
+    void VertexPoints(std::vector<CBRepPoint>& points) const override;
 
     int SerialNumber() const { return m_serial; }
     int SourceId() const { return m_sourceId; }
@@ -75,7 +80,6 @@ private:
     int correctSingleLoop(TrimLoop& outer) const;
 
     static int m_counter;
-    bool m_highlighted = false;
     int m_serial = 0;
     int m_sourceId = -1;
     bool m_trimmed = false;

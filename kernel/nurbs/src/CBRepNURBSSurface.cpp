@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Bound.h"
+#include "CBRepHolePolygon.h"
 #include "NURBSKnots.h"
 #include "Diagnostics.h"
 
@@ -197,6 +198,11 @@ CBRepNURBSSurface CBRepNURBSSurface::PlanarPatch(const std::vector<CBRepPoint>& 
     if (!(s.m_patchNormal * n >= 0)) s.Flip();
     return s;
 }
+
+CBRepNURBSSurface::CBRepNURBSSurface(CBRepHolePolygon* polygon)
+    : CBRepNURBSSurface(polygon && polygon->OuterContour()
+                            ? PlanarPatch(polygon->OuterContour()->Points(), polygon->PlaneNormal())
+                            : CBRepNURBSSurface()) {}
 
 CBRepNURBSSurface::CBRepNURBSSurface(const CBRepNURBSSurface& other) : CBRepNURBSSurface() {
     const int serial = m_serial;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Bound.h"
+#include "CBRepHolePolygon.h"
 #include "Diagnostics.h"
 
 int CBRepNURBSTrimmedSurface::m_counter = 0;
@@ -59,6 +60,21 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>
     }
 }
 
+namespace {
+std::vector<SpaceLoop> innerEdges(const CBRepHolePolygon& polygon) {
+    std::vector<SpaceLoop> loops;
+    for (int i = 0; i < polygon.InnerContourCount(); ++i) loops.push_back(polygon.InnerContour(i)->Curves());
+    return loops;
+}
+}  // namespace
+
+CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(CBRepHolePolygon* polygon)
+    : CBRepNURBSTrimmedSurface(polygon && polygon->OuterContour() ? polygon->OuterContour()->Points()
+                                                                  : std::vector<CBRepPoint>(),
+                               polygon ? polygon->PlaneNormal() : CBRepPoint(),
+                               polygon && polygon->OuterContour() ? polygon->OuterContour()->Curves() : SpaceLoop(),
+                               polygon ? innerEdges(*polygon) : std::vector<SpaceLoop>()) {}
+
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, const CBRepPoint& xDir,
                                                    const CBRepPoint& yDir, double radius)
     : m_serial(++m_counter), m_trimmed(true), m_surface(centre, xDir, yDir, radius) {
@@ -67,7 +83,7 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, con
 }
 
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other)
-    : m_highlighted(other.m_highlighted), m_serial(other.m_serial), m_sourceId(other.m_sourceId),
+    : CBRepSurface(other), m_serial(other.m_serial), m_sourceId(other.m_sourceId),
       m_trimmed(other.m_trimmed), m_surface(other.m_surface), m_outerEdges(other.m_outerEdges),
       m_innerEdges(other.m_innerEdges), m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims),
       m_displayList(other.m_displayList), m_otherDisplayList(other.m_otherDisplayList) {}

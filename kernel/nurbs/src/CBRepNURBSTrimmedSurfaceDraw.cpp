@@ -29,7 +29,7 @@ void CBRepNURBSTrimmedSurface::Draw() {
         unsigned& list = other ? m_otherDisplayList : m_displayList;
         const bool regenerate =
             theISOEngine && (other ? theISOEngine->RegenOtherDisplayLists() : theISOEngine->RegenDisplayLists());
-        glPushAttrib(GL_LIGHTING_BIT);
+        PushHighlight();
         if (list != 0 && !regenerate) {
             glCallList(list);
         } else {
@@ -39,7 +39,7 @@ void CBRepNURBSTrimmedSurface::Draw() {
             drawFace();
             glEndList();
         }
-        glPopAttrib();
+        PopHighlight();
     } catch (...) {
     }
 }

@@ -3,11 +3,18 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CBRepHolePolygon.h"
 #include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimplePolygon.h"
 #include "CMRISO13584.h"
+#include "Contur.h"
+#include "Line.h"
+#include "Surface.h"
 #include "NURBSRenderer.h"
 #include "meru/testing/support.h"
 
@@ -88,6 +95,78 @@ TEST_F(FaceRender, HoleShowsTheBackground) {
     EXPECT_NE(face.DisplayList(), 0u);
     EXPECT_EQ(at(0, 0), 0);
     EXPECT_EQ(at(-0.7, 0.1), 255);
+}
+
+// A square contour entity of half size h about the origin, counter-clockwise or not.
+std::unique_ptr<Contur> squareContur(double h, bool counterClockwise, int id) {
+    std::vector<CVec3> c{{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+    if (!counterClockwise) std::swap(c[1], c[3]);
+    auto contur = std::make_unique<Contur>(0, id, 0);
+    for (size_t i = c.size(); i-- > 0;) {  // each segment goes to the front
+        Line line(c[i].x, c[i].y, c[i].z, c[(i + 1) % 4].x, c[(i + 1) % 4].y, c[(i + 1) % 4].z, 0, 0, 0);
+        contur->AddSegment(&line);
+    }
+    return contur;
+}
+
+TEST(HolePolygonFace, LoopsRunCounterClockwiseOutsideAndClockwiseInHoles) {
+    struct Case {
+        bool outerCounterClockwise;
+        bool flipped;  // loops reversed after the normal was taken
+    };
+    for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        auto outer = squareContur(1, c.outerCounterClockwise, 1);
+        auto hole = squareContur(0.4, !c.outerCounterClockwise, 2);
+        const Surface surface(outer.get(), {hole.get()}, 0, 3, 0);
+        CBRepHolePolygon polygon(&surface);
+        polygon.UpdateNormal();
+        const CBRepPoint first = polygon.OuterContour()->CurveAt(0)->StartPoint();
+        if (c.flipped) polygon.Flip();
+        CBRepNURBSTrimmedSurface face(&polygon);
+        SCOPED_TRACE(testing::Message() << c.outerCounterClockwise << c.flipped);
+        EXPECT_TRUE(face.IsTrimmed());
+        EXPECT_EQ(face.SourceId(), -1);
+        const CBRepPoint normal = face.Surface().Normal();
+        EXPECT_NEAR(std::fabs(normal.Z()), 1, 1e-6);
+        ASSERT_EQ(face.OuterEdges().size(), 4u);
+        ASSERT_EQ(face.InnerLoops().size(), 1u);
+        EXPECT_TRUE(IsLoopCounterClockwise(face.OuterEdges(), normal));
+        EXPECT_FALSE(IsLoopCounterClockwise(face.InnerLoops()[0], normal));
+        EXPECT_TRUE(IsTrimLoopCounterClockwise(face.OuterTrimLoop()));
+        EXPECT_FALSE(IsTrimLoopCounterClockwise(face.InnerTrimLoops()[0]));
+        // A flipped polygon's outer loop runs against the stale normal and is turned back.
+        const CBRepPoint start = face.OuterEdges().front().StartPoint();
+        EXPECT_NEAR((start - first).Length(), 0, 1e-6);
+    }
+}
+
+TEST_F(FaceRender, PlanarFacesAndTheNURBSFaceOfAHolePolygon) {
+    auto outer = squareContur(1, false, 1);
+    auto hole = squareContur(0.4, true, 2);
+    const Surface surface(outer.get(), {hole.get()}, 0, 3, 0);
+    CBRepHolePolygon polygon(&surface);
+    polygon.UpdateNormal();
+    CBRepNURBSTrimmedSurface nurbs(&polygon);
+    CBRepSimplePolygon simple;
+    for (const CVec3& p : {CVec3(-1, -1, 0), CVec3(1, -1, 0), CVec3(1, 1, 0), CVec3(-1, 1, 0)})
+        simple.AddPoint(p.x, p.y, p.z);
+    simple.UpdateNormal();
+    struct Case {
+        const char* name;
+        CBRepSurface* face;
+        int centre;
+    };
+    for (const Case& c : {Case{"hole_polygon", &polygon, 0}, Case{"nurbs_hole_polygon", &nurbs, 0},
+                          Case{"simple_polygon", &simple, 255}}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        c.face->Draw();
+        savePng(c.name);
+        EXPECT_EQ(at(0, 0), c.centre) << c.name;
+        EXPECT_EQ(at(-0.7, 0.1), 255) << c.name;
+        EXPECT_EQ(at(0.8, -0.8), 255) << c.name;
+        EXPECT_EQ(at(1.3, 0), 0) << c.name;
+    }
+    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
 }
 
 TEST_F(FaceRender, DiscIsCutByItsCircle) {
