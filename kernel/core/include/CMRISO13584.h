@@ -258,6 +258,18 @@ public:
     int A1P_GEN(int point, int direction, int cad);
     int A2P_3_PNT(int centre, int axisPoint, int refPoint, int cad);
     int CTR_GEN(int count, int* ids, int cad, bool reorder);
+    int APS_GEN(int outer, int count, int* inner, int cad);
+
+    // ---- Transformations and copies ----
+    void SHIFT_DISPLACEMENT_ENT(int id, double dx, double dy, double dz);
+    void ROTATE_ENT(int id, int point, double angle1, double angle2, double angle3);
+    void MIRROR_ENT(int id, int line);
+    void AXISROTATE_ENT(int id, int point, double ax, double ay, double az, double angle);
+    int DUP_ENT(int id, int cad);
+    int DUP_MIRROR_ENT(int id, int line, int cad);
+    int DUP_ROTATE_ENT(int id, int point, double angle1, double angle2, double angle3, int cad);
+    int DUP_SHIFT_DISPLACEMENT_ENT(int id, double dx, double dy, double dz, int cad);
+    int DUP_SHIFT_DIR_ENT(int id, int direction, double length, int cad);
 
     // ---- Solids and the distance of two points ----
     int SLD_EXTRUSION(int surface, int direction, double depth, int cad);
@@ -316,6 +328,12 @@ public:
 
 protected:
     void fixEntity(int id);
+    // The copy of an entity or the flattened copy of a group (its id), each copy made listed.
+    int duplicate(int id, int cad, std::vector<BasisPrimitiv*>* copies);
+    void shiftTargets(const std::vector<BasisPrimitiv*>& targets, double dx, double dy, double dz);
+    void mirrorTargets(const std::vector<BasisPrimitiv*>& targets, const BasisPrimitiv& line);
+    void rotateTargets(const std::vector<BasisPrimitiv*>& targets, const BasisPrimitiv& point, double angle1,
+                       double angle2, double angle3);
 };
 
 MRISO_API extern CMRISO13584* theISOEngine;

@@ -6,6 +6,7 @@
 #include "Diagnostics.h"
 #include "Point.h"
 #include "ReferenceEntities.h"
+#include "Surface.h"
 
 using mriso::CreateFrame;
 
@@ -147,5 +148,33 @@ int CMRISO13584::CTR_GEN(int count, int* ids, int cad, bool reorder) {
     }
     f.registerEntity(std::move(contur), cad);
     LogInfo("CTR_GEN: new Contur %i created", id);
+    return id;
+}
+
+int CMRISO13584::APS_GEN(int outer, int count, int* inner, int cad) {
+    if (!CurrentPart() || !CurrentPart()->m_tdb) return 0;
+    CreateFrame f(*this);
+    BasisPrimitiv* o = f.findAs<BasisPrimitiv>(outer, TYPE_CONTUR);
+    if (!o) {
+        LogError("APS_GEN: contur %i not found in TDB", outer);
+        return 0;
+    }
+    if (count < 0 || (count > 0 && !inner)) {
+        LogError("APS_GEN: invalid list of %i inner conturs", count);
+        return 0;
+    }
+    const int id = f.nextId();
+    std::vector<BasisPrimitiv*> holes;
+    for (int i = 0; i < count; ++i) {
+        BasisPrimitiv* h = f.findAs<BasisPrimitiv>(inner[i], TYPE_CONTUR);
+        if (!h) {
+            LogError("APS_GEN: contur %i not found in TDB", inner[i]);
+            return 0;
+        }
+        holes.push_back(h);
+        LogInfo("APS_GEN: surface entity %i: including inner contur %i", id, inner[i]);
+    }
+    f.registerAfter(std::make_unique<Surface>(o, holes, cad, id, f.part().m_fillAreaStyle), cad);
+    LogInfo("APS_GEN: new Surface %i from outer-contur %i and %i inner-contur(s) created", id, outer, count);
     return id;
 }

@@ -2,6 +2,7 @@
 
 #include "Contur.h"
 #include "ObjectGroup.h"
+#include "Surface.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -140,4 +141,52 @@ TEST_F(ContourOps, DegenerateAxesAndSystemsAreRefused) {
     EXPECT_EQ(engine_->A1P_2_PNT(p, 4711, 0), 0);
     EXPECT_TRUE(traced("A1P_2_PNT: point 4711 not found in TDB"));
     EXPECT_EQ(nextId(), before);
+}
+
+TEST_F(ContourOps, PlanarSurfaceFromOuterAndInnerContours) {
+    auto rectangle = [&](double x0, double y0, double size) {
+        const int p[4] = {point(x0, y0, 0), point(x0 + size, y0, 0), point(x0 + size, y0 + size, 0),
+                          point(x0, y0 + size, 0)};
+        std::vector<int> lines;
+        for (int i = 0; i < 4; ++i) lines.push_back(engine_->LIN_2_PNT(p[i], p[(i + 1) % 4], 0));
+        return contour(lines);
+    };
+    const int outer = rectangle(0, 0, 10);
+    const int hole = rectangle(4, 4, 2);
+    const int notAContour = line({0, 0, 0}, {1, 1, 0});
+    part().m_fillAreaStyle = 7;
+    struct Case {
+        int outer;
+        std::vector<int> inner;
+        int cad;
+        bool made;
+    };
+    const Case cases[] = {
+        {outer, {hole}, 0, true},
+        {outer, {}, 1, true},
+        {outer, {hole, notAContour}, 0, false},
+        {notAContour, {}, 0, false},
+        {9999, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        const int ids = nextId();
+        std::vector<int> inner = c.inner;
+        const int id = engine_->APS_GEN(c.outer, static_cast<int>(inner.size()), inner.data(), c.cad);
+        SCOPED_TRACE(testing::Message() << c.outer << " " << inner.size() << " " << c.cad);
+        if (!c.made) {
+            EXPECT_EQ(id, 0);
+            EXPECT_EQ(nextId(), ids);  // no id used
+            continue;
+        }
+        EXPECT_EQ(id, ids);
+        auto* s = dynamic_cast<Surface*>((c.cad ? part().m_cad : part().m_tdb)->findEntity(id));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->InnerContourCount(), static_cast<int>(inner.size()));
+        EXPECT_EQ(s->StyleNumber(), 7);
+        EXPECT_TRUE(traced("APS_GEN: new Surface " + std::to_string(id) + " from outer-contur " +
+                           std::to_string(outer) + " and " + std::to_string(inner.size()) + " inner-contur(s) created"));
+    }
+    EXPECT_TRUE(traced("APS_GEN: contur " + std::to_string(notAContour) + " not found in TDB"));
+    EXPECT_EQ(engine_->APS_GEN(outer, -1, nullptr, 0), 0);
+    EXPECT_EQ(engine_->APS_GEN(outer, 2, nullptr, 0), 0);
 }
