@@ -14,6 +14,7 @@
 #include "CBRepContur.h"
 #include "CBRepHolePolygon.h"
 #include "CBRepSimplePolygon.h"
+#include "CCSGTriangle.h"
 #include "Circle_Arc.h"
 #include "Contur.h"
 #include "Diagnostics.h"
@@ -53,6 +54,21 @@ std::vector<CVec3> square(double x0, double y0, double size, double z = 0) {
 }
 
 CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
+CVec3 vec(const CCSGPoint& p) { return CVec3(p.x, p.y, p.z); }
+
+double area(const CCSGTriangle& t) {
+    return ((vec(t.Vertex(1)) - vec(t.Vertex(0))) ^ (vec(t.Vertex(2)) - vec(t.Vertex(0)))).Length() / 2;
+}
+
+// Whether the point (x, y) lies strictly inside the triangle's projection on the x-y plane.
+bool covers(const CCSGTriangle& t, double x, double y) {
+    auto side = [&](int i) {
+        const CVec3 a = vec(t.Vertex(i)), b = vec(t.Vertex((i + 1) % 3));
+        return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+    };
+    const double s0 = side(0), s1 = side(1), s2 = side(2);
+    return (s0 > 0 && s1 > 0 && s2 > 0) || (s0 < 0 && s1 < 0 && s2 < 0);
+}
 
 void expectNear(const CVec3& a, const CVec3& b, double tol = 1e-6) {
     EXPECT_NEAR(a.x, b.x, tol);
@@ -252,3 +268,89 @@ TEST_F(HolePolygonTest, InnerLoopAboveThePlaneIsTraced) {
     }
 }
 
+TEST(SimplePolygon, ConvexPolygonGivesNMinusTwoTrianglesCoveringItsArea) {
+    for (int n : {3, 4, 7}) {
+        CBRepSimplePolygon face;
+        for (int i = 0; i < n; ++i) face.AddPoint(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n), 1);
+        std::vector<CCSGTriangle> triangles;
+        face.Triangles(triangles);
+        ASSERT_EQ(static_cast<int>(triangles.size()), n - 2);
+        double sum = 0;
+        for (const auto& t : triangles) sum += area(t);
+        EXPECT_NEAR(sum, n * std::sin(2 * M_PI / n) / 2, 1e-9);
+        CBRepPoint p, normal;
+        ASSERT_TRUE(face.PlaneParams(p, normal));
+        EXPECT_GT(normal.Z(), 0);
+        EXPECT_NEAR(normal.X(), 0, 1e-12);
+        EXPECT_NEAR(p.X(), 1, 1e-12);
+    }
+    CBRepSimplePolygon single;
+    single.AddPoint(1, 1, 1);
+    CBRepPoint p, n;
+    EXPECT_FALSE(single.PlaneParams(p, n));
+    single.AddPoint(1, 1, 1);
+    EXPECT_FALSE(single.PlaneParams(p, n));  // a zero normal
+}
+
+
+TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
+    auto outer = polygon(square(0, 0, 10), 1);
+    auto hole = polygon(square(4, 4, 2), 2);
+    Surface surface(outer.get(), {hole.get()}, 0, 3, 0);
+    CBRepHolePolygon face(&surface);
+    EXPECT_EQ(face.Normal(), nullptr);  // callers update it
+    face.UpdateNormal();
+    ASSERT_NE(face.Normal(), nullptr);
+    expectNear(vec(*face.Normal()), {0, 0, 200});
+    for (int round = 0; round < 2; ++round) {
+        std::vector<CCSGTriangle> triangles;
+        face.Triangles(triangles);
+        ASSERT_EQ(triangles.size(), 8u) << round;
+        double sum = 0;
+        for (const auto& t : triangles) {
+            sum += area(t);
+            EXPECT_FALSE(covers(t, 5, 5));
+        }
+        EXPECT_NEAR(sum, 96, 1e-9);
+    }
+    std::vector<CCSGTriangle> list;
+    face.Triangles(list);
+    face.Triangles(list);
+    EXPECT_EQ(list.size(), 16u);  // each call appends its own eight
+    EXPECT_EQ(count("doesn't lie on the surface plane"), 0);
+
+    Bound box;
+    face.EncloseInto(box);
+    EXPECT_EQ(box.MaxX(), 10);
+    std::vector<CBRepPoint> vertices;
+    face.VertexPoints(vertices);
+    EXPECT_FALSE(vertices.empty());
+    CBRepPoint p, n;
+    ASSERT_TRUE(face.PlaneParams(p, n));
+    EXPECT_EQ(p.X(), 0);
+    EXPECT_FALSE(face.AxisParams(p, n));
+}
+
+
+TEST_F(HolePolygonTest, CloneTakesTheNextSerialAndFlipReversesTheNormal) {
+    auto outer = polygon(square(0, 0, 10), 1);
+    auto hole = polygon(square(4, 4, 2), 2);
+    Surface surface(outer.get(), {hole.get()}, 0, 3, 0);
+    CBRepHolePolygon face(&surface);
+    std::unique_ptr<CBRepSurface> clone(face.Clone());
+    auto* copy = dynamic_cast<CBRepHolePolygon*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->SerialNumber(), face.SerialNumber() + 1);
+    EXPECT_EQ(copy->InnerContourCount(), 1);
+    ASSERT_NE(copy->Normal(), nullptr);
+    copy->Flip();
+    expectNear(vec(*copy->Normal()), {0, 0, 200});  // until UpdateNormal
+    copy->UpdateNormal();
+    expectNear(vec(*copy->Normal()), {0, 0, -200});
+    copy->Translate(0, 0, 3);
+    std::vector<CCSGTriangle> triangles;
+    copy->Triangles(triangles);
+    ASSERT_EQ(triangles.size(), 8u);
+    EXPECT_EQ(triangles[0].Vertex(0).z, 3);
+    EXPECT_EQ(face.OuterContour()->PointAt(0)->Z(), 0);  // the original stays
+}
