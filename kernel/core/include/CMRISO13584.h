@@ -326,6 +326,15 @@ public:
     // "major.minor" of the clip version; the caller frees the text with delete[].
     char* MakeClipVersion() const;
 
+    // ---- CAD exchange export ----
+    // The exchange text for the target CAD system into the file; false when it could not be made
+    // (the file is then not written).
+    bool ExportCADtoFile(int code, const char* path, bool groups);
+    // The exchange text onto the clipboard (the file kept as "MRtmp.tid" unless deleteTemporary);
+    // code 51 then starts the outside converter. False when a step failed.
+    bool ExportCAD(int code, bool deleteTemporary, bool groups);
+    const char* CADSysName(int code) const;
+
 protected:
     void fixEntity(int id);
     // The copy of an entity or the flattened copy of a group (its id), each copy made listed.

@@ -55,6 +55,10 @@ public:
     void exportVRML(std::ostream& out, const CMat4& placement);
     int exportSTEP(std::ostream& out, const CMat4& placement, int lastId, std::vector<int>& items,
                    std::vector<int>& styledItems, bool all);
+    // The exchange text of the group: flat (the records of the subtree) or as blocks, one per child
+    // group and one for the own entities, into block files when the facade asks for a block table.
+    // False when a block file could not be made.
+    bool exportVEF(int cadSys, std::ostream& out, bool hierarchy, std::vector<std::string>& tempFiles);
 
     virtual int countSolids() const;
     virtual int maxBoolOperations() const;

@@ -12,6 +12,7 @@
 #include "TDB.h"
 
 class BOMPoint;
+class CVec3;
 class CStyleSurface;
 class CPropSurface;
 
@@ -42,6 +43,12 @@ public:
     // The used styles' STEP entities, then the solids of the CAD database (all) or of the
     // construction database (visible ones); returns the last id written.
     int exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad);
+    // The part's block of the exchange text (header, matrix, records, end marker), or with
+    // groupsOnly the header and the CAD database's group blocks; block files go to tempFiles.
+    // False when a block file could not be made.
+    bool exportCAD(int cadSys, std::ostream& out, const CVec3& offset, bool groupsOnly, bool applyOffset,
+                   std::vector<std::string>& tempFiles, int partNumber);
+    int exportBlockCount() const;
 
     // Takes the next entity id.
     int takeEntityId() { return m_nextEntityId++; }

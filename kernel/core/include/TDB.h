@@ -3,6 +3,7 @@
 #pragma once
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MRISOExport.h"
@@ -49,6 +50,8 @@ public:
     void exportVRML(std::ostream& out, const CMat4& placement);
     int exportSTEP(std::ostream& out, const CMat4& placement, int lastId, std::vector<int>& items,
                    std::vector<int>& styledItems, bool all);
+    // Counts the solids for the union records, then lets the root group write itself.
+    bool exportVEF(int cadSys, std::ostream& out, bool hierarchy, std::vector<std::string>& tempFiles);
 
 private:
     std::vector<ObjectGroup*> m_openGroups;  // current first

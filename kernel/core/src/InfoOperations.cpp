@@ -21,10 +21,7 @@ const CVec3 kWorldY(0, 1, 0);
 Position positionOf(const System& s) { return Position(s.Origin(), s.XDirection(), s.YDirection()); }
 
 // The part's BOM points that still exist (a point deleted with its database leaves the list).
-std::vector<BOMPoint*>& bomPoints(Part& part) {
-    std::erase_if(part.m_bomPoints, [](BOMPoint* p) { return !BOMPoint::IsAlive(p); });
-    return part.m_bomPoints;
-}
+std::vector<BOMPoint*>& bomPoints(Part& part) { return BOMPoint::Prune(part.m_bomPoints); }
 
 BOMPoint* findBomPoint(Part& part, int id) {
     for (BOMPoint* p : bomPoints(part))

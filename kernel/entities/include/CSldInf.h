@@ -2,6 +2,7 @@
 // revolved), kept beside its faces for the CAD feature texts and for drawing the profile and the
 // sweep. A solid owns at most one extrusion and one revolution description.
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class CPropSurface;
 class CBRepHolePolygon;
 class Direction;
 class SAxis;
+class CMat4x3;
+class Circle_Arc;
 
 class MRISO_API CSldInf {
 public:
@@ -57,6 +60,24 @@ public:
     const std::vector<std::unique_ptr<Contur>>& InnerContours() const { return m_innerContours; }
     const CMat4& Placement() const { return m_placement; }
 
+    // ---- Feature texts ----
+    // The unit normal of the outer profile; false when the profile spans no plane.
+    bool ProfileNormal(CVec3& n) const;
+    // Tool and operation lines (unless operation 3), property, style, normal, the outer contour's
+    // segment lines, the hole count and each hole's segment lines.
+    void ExportProEProfile(std::ostream& os, const CVec3& normal);
+    // The point and arc lines of the contour (its segment ends snapped first), then "EOC".
+    static void WriteProESegments(std::ostream& os, Contur& contour);
+    static void WritePoint(std::ostream& os, double x, double y, double z);
+    static void WriteArc(std::ostream& os, const Circle_Arc& arc);
+    // The unsigned angle between two plane vectors (a, b) and (c, d); 0 when either is zero.
+    static double PlanarAngle(double a, double b, double c, double d);
+    // The CADBAS placement [R | t] of the contour's plane under m, moved back by d along the normal.
+    static CMat4x3 ProfilePlacement(const Contur& contour, const CVec3& nL, const CMat4& m, double d);
+    // PROFIL( and the outer contour's LINE( / ARC_BY_POINTS( commands (holes are not written).
+    void ExportCadBasProfile(std::ostream& os, int& counter, const CMat4& m, double d, const CVec3& normal);
+    static void WriteCadBasSegments(std::ostream& os, int& counter, Contur& contour, const CMat4x3& t);
+
     bool m_isTool = false;
     int m_operation = 0;
 
@@ -79,6 +100,11 @@ public:
     CSldInfExtrusion(const CSldInfExtrusion& other) = default;
     CSldInf* Clone() const override { return new CSldInfExtrusion(*this); }
 
+    // The exchange-text extrusion block and the CADBAS extrusion; false (nothing written) for a
+    // profile without a plane.
+    bool ExportProE(std::ostream& os);
+    bool ExportCadBas(std::ostream& os, int& counter, CMat4 m);
+
     const CVec3& ExtrusionDirection() const { return m_direction; }
     double Length() const { return m_length; }
 
@@ -97,6 +123,11 @@ public:
     // The swept outline under the placement: each profile point's circle, the profile and the end
     // outline (the mirrored profile for a full turn).
     void DrawSweep(const CMat4& m) const;
+
+    // The exchange-text revolution block and the CADBAS revolution; false (nothing written) for a
+    // profile without a plane.
+    bool ExportProE(std::ostream& os);
+    bool ExportCadBas(std::ostream& os, int& counter, CMat4 m);
 
     const CVec3& AxisPoint1() const { return m_axisPoint1; }
     const CVec3& AxisPoint2() const { return m_axisPoint2; }

@@ -89,6 +89,8 @@ public:
 
     // Whether the BOM point still exists (lists that do not own their points ask before use).
     static bool IsAlive(const BOMPoint* point);
+    // Drops the points that no longer exist from such a list; returns the list.
+    static std::vector<BOMPoint*>& Prune(std::vector<BOMPoint*>& points);
 
 private:
     std::string m_mainText;

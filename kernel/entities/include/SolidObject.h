@@ -25,6 +25,11 @@ public:
     void DrawDaten() override;
     // The base transform, then the feature description's; marks the solid transformed.
     void Transform(const CMat4& m) override;
+    // Record 1 for the extrusion, record 2 for the revolution (each when present); SolidWorks writes
+    // them without the tool and operation lines; CADBAS frames them in BODY( ... END_BODY(.
+    void _exportProE(std::ostream& out, bool tool, int operation) override;
+    void _exportSldWorks(std::ostream& out) override;
+    void _exportCadBas(std::ostream& out, int& counter, CMat4 m) override;
     // Makes sure of the mesh; an aborted run releases it. A solid without mesh clears CSGValid.
     void EvaluateCSG() override;
 

@@ -37,6 +37,11 @@ BOMPoint::~BOMPoint() { livePoints().erase(this); }
 
 bool BOMPoint::IsAlive(const BOMPoint* point) { return point && livePoints().count(point) != 0; }
 
+std::vector<BOMPoint*>& BOMPoint::Prune(std::vector<BOMPoint*>& points) {
+    std::erase_if(points, [](const BOMPoint* p) { return !IsAlive(p); });
+    return points;
+}
+
 int BOMPoint::AddPartInfo(const BOMInfo& info) {
     m_partInfos.push_back(info);
     return static_cast<int>(m_partInfos.size());

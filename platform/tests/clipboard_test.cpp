@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "meru/clipboard.h"
+#include "meru/fs.h"
+
+namespace {
+
+class Clipboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = meru::fs::RunFolder::create("clip");
+        ASSERT_TRUE(folder_);
+        const char* old = std::getenv("TMPDIR");
+        oldTmp_ = old ? old : "";
+        setenv("TMPDIR", folder_->path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldTmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", oldTmp_.c_str(), 1);
+    }
+    std::optional<meru::fs::RunFolder> folder_;
+    std::string oldTmp_;
+};
+
+TEST_F(Clipboard, HoldsTheLastTextExactly) {
+    EXPECT_FALSE(meru::clipboard::text());
+    const std::string texts[] = {"CSG\r\n1\r\n", std::string("a\0b", 3), ""};
+    for (const auto& t : texts) {
+        ASSERT_TRUE(meru::clipboard::setText(t));
+        EXPECT_EQ(meru::clipboard::text(), t);
+    }
+    meru::clipboard::clear();
+    EXPECT_FALSE(meru::clipboard::text());
+}
+
+TEST_F(Clipboard, StoreIsPrivateAndAForeignFolderIsRefused) {
+    ASSERT_TRUE(meru::clipboard::setText("x"));
+    auto dir = meru::fs::privateUserDir("clipboard");
+    ASSERT_TRUE(dir);
+    struct stat st {};
+    ASSERT_EQ(stat(dir->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    chmod(dir->c_str(), 0755);  // no longer private: neither read nor written
+    EXPECT_FALSE(meru::clipboard::setText("y"));
+    EXPECT_FALSE(meru::clipboard::text());
+}
+
+}  // namespace
