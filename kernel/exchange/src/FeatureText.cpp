@@ -43,9 +43,10 @@ CVec3 normalised(CVec3 v) {
     return l > 0 ? v / l : v;
 }
 
+// Fixed-point reals of the CADBAS commands; a negative zero is written as a zero.
 std::string format(const char* fmt, auto... values) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, values...);
+    std::snprintf(buf, sizeof buf, fmt, (values + 0)...);
     return buf;
 }
 
