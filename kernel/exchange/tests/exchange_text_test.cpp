@@ -239,4 +239,14 @@ TEST_F(ExchangeText, UnreachableBlockFilesFailWithoutOutput) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(ExchangeText, EmptyDatabasesAndOtherDataTypes) {
+    EXPECT_EQ(exportText(5, true), crlf("CSG\n2\n0\n"));  // no set, no entity: no block
+    engine_->ExportVEFHeader(true);
+    EXPECT_EQ(exportText(5, true), crlf("VEF\n2\n0\nCSG\n2\n0\n"));
+    EXPECT_EQ(meru::fs::readFile(exchangeDir() / "fnm.tmp"), "");
+    engine_->ExportVEFHeader(false);
+    engine_->DataType(3);
+    EXPECT_EQ(exportText(5), crlf("CSG\n"));
+}
+
 }  // namespace
