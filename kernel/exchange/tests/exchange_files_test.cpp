@@ -1,10 +1,10 @@
 #include <fstream>
 
-#include "exchange_fixture.h"
+#include "vef_fixture.h"
 
 namespace {
 
-class ExchangeFiles : public ExchangeTest {};
+class ExchangeFiles : public VefTest {};
 
 TEST_F(ExchangeFiles, SupplierOfABlockFile) {
     const std::string dir = exchangeDir().string();

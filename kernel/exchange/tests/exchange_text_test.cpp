@@ -4,7 +4,7 @@
 #include "BlockDigest.h"
 #include "ExchangeHeader.h"
 #include "ReferenceEntities.h"
-#include "exchange_fixture.h"
+#include "vef_fixture.h"
 #include "meru/clock.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(CADSysName, Table) {
     for (const auto& c : cases) EXPECT_STREQ(engine.CADSysName(c.code), c.name) << c.code;
 }
 
-class ExchangeText : public ExchangeTest {};
+class ExchangeText : public VefTest {};
 
 TEST_F(ExchangeText, SinglePartFramesPerCode) {
     engine_->ExportBomPoints(true);

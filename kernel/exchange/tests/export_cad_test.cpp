@@ -3,16 +3,16 @@
 #include <fstream>
 #include <thread>
 
-#include "exchange_fixture.h"
+#include "vef_fixture.h"
 #include "meru/clipboard.h"
 #include "meru/ui.h"
 
 namespace {
 
-class ExportCAD : public ExchangeTest {
+class ExportCAD : public VefTest {
 protected:
     void SetUp() override {
-        ExchangeTest::SetUp();
+        VefTest::SetUp();
         home_ = folder_->path() / "home";
         std::filesystem::create_directory(home_);
         setenv("MERU_HOME", home_.c_str(), 1);
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         mriso::SetMessageSink(previousSink_);
-        ExchangeTest::TearDown();
+        VefTest::TearDown();
     }
     // A converter that writes its arguments, one a line, next to itself.
     std::filesystem::path fakeConverter() {

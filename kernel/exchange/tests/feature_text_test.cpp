@@ -12,7 +12,7 @@
 #include "Line.h"
 #include "ReferenceEntities.h"
 #include "SolidObject.h"
-#include "exchange_fixture.h"
+#include "vef_fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Body : SolidObject {
     Body() : SolidObject(1, 100) { setType(TYPE_BLOCK); }
 };
 
-class FeatureText : public ExchangeTest {
+class FeatureText : public VefTest {
 protected:
     // A closed outline of lines through the corners in order, the first line first, moved by dz.
     static std::unique_ptr<Contur> outline(const std::vector<CVec3>& corners, double dz = 0) {

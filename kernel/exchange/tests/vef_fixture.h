@@ -15,7 +15,7 @@
 #include "Part.h"
 #include "meru/fs.h"
 
-class ExchangeTest : public ::testing::Test {
+class VefTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = meru::fs::RunFolder::create("vef test");  // a blank in every path
