@@ -4,6 +4,7 @@
 #include "InfoPoints.h"
 #include "Part.h"
 #include "TDB.h"
+#include "meru/fs.h"
 #include "facade_fixture.h"
 #include "fixture_partsprogram.h"
 
@@ -73,6 +74,23 @@ TEST_F(Model, ContourExtrusionAndBomPoint) {
         EXPECT_TRUE(traced("INFGE_1: not available"));
         EXPECT_TRUE(traced("INFAD_1: not available"));
         EXPECT_TRUE(traced("INFAD_BOMINFO: not available"));
+    }
+}
+
+// The BOM point's texts name the part in the exchange text's header.
+TEST_F(Model, BomTextsHeadTheExchangeText) {
+    if constexpr (kHasBomPoint<CMRISO13584>) {
+        auto folder = meru::fs::RunFolder::create("model");
+        ASSERT_TRUE(folder);
+        engine_->ClipVersion(260);
+        engine_->CADSys(5);
+        const auto file = *folder / "model.vef";
+        ASSERT_TRUE(engine_->ExportCADtoFile(4, file.c_str(), false));
+        const std::string text = meru::fs::readFile(file).value_or("");
+        EXPECT_TRUE(text.starts_with("CSG*1.4\r\nSOLIDWORKS\r\n1\r\nstl_name \"DIN 6885;;DIN 6885\"\r\n"
+                                     "stl_spec_descr \"DIN 6885\"\r\nstl_producer \"DIN 6885\"\r\n"
+                                     "stl_notes \"DIN 6885\"\r\nEOP\r\n1 0 0 0\r\n"))
+            << text;
     }
 }
 
