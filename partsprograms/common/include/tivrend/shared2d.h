@@ -1,0 +1,63 @@
+// Routines shared by the 2D views of several product series: centre lines, circles with centre
+// lines, threads and hexagons seen end-on, cylinder side views, blind holes in section, holes on
+// a pitch circle and the views of one system part. They draw through the six-letter entry
+// points relative to a reference point P (a point identifier); offsets lie in the active local
+// system. Every argument is passed by address. "Out" arguments receive identifiers.
+//
+// Centre lines are drawn in font 5 and width 2. Routines that set the defaults (font, width)
+// leave them set for the rest of the part session.
+#pragma once
+#include <cstdint>
+
+// Centre lines at P: mode 1 horizontal (P -/+ (hx, 0)), 3 vertical (P +/- (0, hy)), 2 both;
+// the lines in a new group that is fixed (empty for any other mode).
+void LIN_CENTER_CROSS(int32_t* point, double* hx, double* hy, int32_t* mode, int32_t* font, int32_t* width);
+// A thread end-on: three quarters of the nominal circle dn (width 2) and the core circle dc, with
+// centre lines by mode 3 beyond dc. The group (out) is not fixed.
+void THREAD_END_VIEW(int32_t* point, double* dc, double* dn, int32_t* mode, int32_t* font, int32_t* width,
+                     int32_t* lineWidth, int32_t* group);
+// A circle of diameter D with centre lines by mode; the group (out) is not fixed.
+void CIR_CENTER_LINES(int32_t* point, double* D, int32_t* mode, int32_t* font, int32_t* width, int32_t* group);
+// A circle of diameter |D| (normal along -z for a negative D), its contour when the flag is above
+// 0, and a group of its centre lines by mode (the group is written only for modes 1 to 3).
+void CIR_CENTER_LINES_GRP(int32_t* point, int32_t* width, int32_t* font, int32_t* lineWidth, int32_t* lineFont,
+                          double* D, int32_t* mode, int32_t* contourFlag, int32_t* circle, int32_t* contour,
+                          int32_t* group);
+// A drawn circle of diameter D that is also a silhouette.
+void SIL_CIRCLE(int32_t* width, int32_t* font, int32_t* point, double* D);
+// A drawn rectangle B wide and H high standing on P, also a silhouette.
+void SIL_RECT_CENTERED(int32_t* width, int32_t* font, int32_t* point, double* B, double* H);
+// A cylinder of length A and diameter D along +x from P (NEG: along -x), with its axis line;
+// EXT centres the axis line on the length from P - (C, 0) to P + (A, 0).
+void CYL_SIDE_VIEW(int32_t* point, int32_t* width, int32_t* font, double* A, double* D);
+void CYL_SIDE_VIEW_NEG(int32_t* point, int32_t* width, int32_t* font, double* A, double* D);
+void CYL_SIDE_VIEW_EXT(int32_t* point, int32_t* width, int32_t* font, double* A, double* D, double* C);
+// Hexagons end-on, across flats S, corner upwards.
+void HEX_END_VIEW(double* D1, double* D0, double* S, int32_t* point, int32_t* centreLineFlag, int32_t* font,
+                  int32_t* width, int32_t* lineWidth);
+void HEX_END_VIEW_3CIR(double* D1, double* D2, double* S, int32_t* point, int32_t* centreLineFlag, int32_t* font,
+                       int32_t* width, int32_t* lineWidth, int32_t* group);
+void HEX_END_VIEW_4CIR(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* S, double* D4,
+                       int32_t* cornerCircleFlag);
+// A tapped blind hole in section (thread diameter E, core S, thread depth K, drilling depth L,
+// countersink alpha, turned by rotation degrees); the outline group (out) is not fixed.
+void HEX_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* E, double* S, double* K, double* L,
+                   double* alpha, double* rotation, int32_t* group);
+// A drilled blind hole of diameter L and depth H with a 120-degree point; its contour (out).
+void PGN_CHAMFER_OUTLINE(int32_t* font, int32_t* width, int32_t* point, double* L, double* H, int32_t* contour);
+// Holes on a pitch circle of diameter Dp over the angle A: the hole in the middle of the angle
+// when the selector is 1.0, else on the +y axis.
+void PITCH_HOLE_VIEW(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
+                     double* selector);
+void PITCH_THREAD_VIEW(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
+                       double* selector);
+void PITCH_THREAD_VIEW_B(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
+                         double* selector);
+void PITCH_HOLE_VIEW_B(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
+                       double* selector, double* A2);
+// Views 2 and 7, 4 and 5, and 3 of the system part IVSYVS2KT.
+void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
+                      double* F, double* G);
+void IVSYVS2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, double* D, double* SR, double* B, double* C,
+                      double* H, double* W);
+void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, double* L, double* E);

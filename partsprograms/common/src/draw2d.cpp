@@ -1,0 +1,100 @@
+#include "draw2d.h"
+
+#include "tessaron/entrypoints.h"
+
+namespace tivrend::draw2d {
+
+namespace {
+int32_t constr = kConstruction;
+int32_t count(const std::vector<int32_t>& ids) { return static_cast<int32_t>(ids.size()); }
+}  // namespace
+
+int32_t at(int32_t p, double dx, double dy, double dz) { return PNTCRE(&p, &dx, &dy, &dz, &constr); }
+
+int32_t normalAt(int32_t q, double dz) {
+    int32_t tip = at(q, 0.0, 0.0, dz);
+    return VECGEN(&q, &tip);
+}
+
+int32_t line(int32_t a, int32_t b) { return LIN2PT(&a, &b, &constr); }
+
+int32_t polygon(std::initializer_list<int32_t> points) {
+    std::vector<int32_t> ids(points);
+    int32_t n = count(ids);
+    return PGNPTS(&n, ids.data(), &constr);
+}
+
+int32_t circle(double radius, int32_t normal) { return CIRRVC(&radius, &normal, &constr); }
+
+int32_t arc(double radius, int32_t a, int32_t b, int32_t normal) {
+    return ARCR2P(&radius, &a, &b, &normal, &constr);
+}
+
+int32_t arcThrough(int32_t a, int32_t b, int32_t c) { return ARC3PT(&a, &b, &c, &constr); }
+
+int32_t mirror(int32_t entity, int32_t line) { return MIRGEN(&entity, &line, &constr); }
+
+void setDefaults(int32_t font, int32_t width) {
+    int32_t none = 0;
+    FONENT(&none, nullptr, &font);
+    setDefaultWidth(width);
+}
+
+void setDefaultWidth(int32_t width) {
+    int32_t none = 0;
+    WIDENT(&none, nullptr, &width);
+}
+
+void setFont(const std::vector<int32_t>& ids, int32_t font) {
+    if (ids.empty()) return;
+    int32_t n = count(ids);
+    FONENT(&n, const_cast<int32_t*>(ids.data()), &font);
+}
+
+void setWidth(const std::vector<int32_t>& ids, int32_t width) {
+    if (ids.empty()) return;
+    int32_t n = count(ids);
+    WIDENT(&n, const_cast<int32_t*>(ids.data()), &width);
+}
+
+int32_t openGroup() {
+    int32_t g = 0;
+    GRPBGN(&g);
+    return g;
+}
+
+void closeGroup(int32_t group) { GRPEND(&group); }
+
+int32_t gather(std::vector<int32_t> ids) {
+    int32_t n = count(ids);
+    return GRPGEN(&n, ids.data());
+}
+
+void fix(int32_t id) {
+    int32_t one = 1;
+    FIXENT(&one, &id);
+}
+
+void silhouette(int32_t id) {
+    int32_t one = 1, drawn = kDrawn;
+    SILGEN(&one, &id, &drawn);
+}
+
+CrossEnds crossEnds(int32_t p, double d) {
+    double reach = d / 2 + 3;
+    CrossEnds e{};
+    e.left = at(p, -reach, 0.0);
+    e.right = at(e.left, d + 6, 0.0);
+    e.top = at(p, 0.0, reach);
+    e.bottom = at(e.top, 0.0, -(d + 6));
+    return e;
+}
+
+std::vector<int32_t> crossLines(const CrossEnds& ends, int32_t mode) {
+    std::vector<int32_t> lines;
+    if (mode == 1 || mode == 2) lines.push_back(line(ends.left, ends.right));
+    if (mode == 3 || mode == 2) lines.push_back(line(ends.top, ends.bottom));
+    return lines;
+}
+
+}  // namespace tivrend::draw2d

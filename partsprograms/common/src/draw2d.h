@@ -1,0 +1,52 @@
+// Small helpers of the shared 2D routines over the six-letter entry points: points at offsets,
+// normals, lines, circles, groups and the current font and width.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace tivrend::draw2d {
+
+constexpr int32_t kConstruction = 0;
+constexpr int32_t kDrawn = 1;
+constexpr int32_t kCentreFont = 5;
+constexpr int32_t kCentreWidth = 2;
+
+// A construction point at (dx, dy, dz) from the point p in the active local system.
+int32_t at(int32_t p, double dx, double dy, double dz = 0.0);
+// A construction vector from q to q + (0, 0, dz): the normal of circles centred at q.
+int32_t normalAt(int32_t q, double dz = 1.0);
+int32_t line(int32_t a, int32_t b);
+// The polygon through the points (a construction entity).
+int32_t polygon(std::initializer_list<int32_t> points);
+int32_t circle(double radius, int32_t normal);
+// The arc of the radius from a to b, counter-clockwise about the normal.
+int32_t arc(double radius, int32_t a, int32_t b, int32_t normal);
+int32_t arcThrough(int32_t a, int32_t b, int32_t c);
+int32_t mirror(int32_t entity, int32_t line);
+
+// The font and width of every entity made from now on.
+void setDefaults(int32_t font, int32_t width);
+void setDefaultWidth(int32_t width);
+void setFont(const std::vector<int32_t>& ids, int32_t font);
+void setWidth(const std::vector<int32_t>& ids, int32_t width);
+
+// Opens a new group and returns its identifier; closes a group.
+int32_t openGroup();
+void closeGroup(int32_t group);
+int32_t gather(std::vector<int32_t> ids);
+void fix(int32_t id);
+// Makes the entity's outline a drawn silhouette.
+void silhouette(int32_t id);
+
+// The ends of the centre lines of a cross at p, 3 beyond a circle of diameter d: the left end
+// and from it the right one, the top end and from it the bottom one.
+struct CrossEnds {
+    int32_t left, right, top, bottom;
+};
+CrossEnds crossEnds(int32_t p, double d);
+// Mode 1 the horizontal line, 3 the vertical one (top to bottom), 2 both (horizontal first);
+// any other mode none.
+std::vector<int32_t> crossLines(const CrossEnds& ends, int32_t mode);
+
+}  // namespace tivrend::draw2d

@@ -1,0 +1,118 @@
+// Views of the system part IVSYVS2KT, also placed by the views of other system families.
+#include <cmath>
+
+#include "draw2d.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+int32_t crossing(int32_t a, int32_t b) {
+    int32_t constr = kConstruction;
+    return PNTI2E(&a, &b, &constr);
+}
+
+void centreLine(int32_t point, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&point, &hx, &hy, &mode, &font, &width);
+}
+
+void fixOutlined(int32_t outline, int32_t rest) {
+    silhouette(outline);
+    fix(outline);
+    fix(rest);
+}
+
+}  // namespace
+
+void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
+                      double* F, double* G) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    int32_t axis = line(p, at(p, 0.0, *G));
+    int32_t middle = at(p, 0.0, *G / 2);
+    int32_t q = at(p, 0.0, *G - *C / 2), normal = normalAt(q);
+    int32_t circleC = circle(*C / 2, normal), circleB = circle(*B / 2, normal);
+    int32_t i1 = crossing(circleB, line(at(p, 0.0, *F), at(p, *C / 2, *F)));
+    int32_t i1m = mirror(i1, axis);
+    int32_t u1 = at(p, *A / 2, 0.0), u2 = at(p, *A / 2, *E);
+    int32_t i2 = crossing(circleC, line(u1, u2));
+    int32_t i2m = mirror(i2, axis), u2m = mirror(u2, axis), u1m = mirror(u1, axis);
+    int32_t outline = openGroup();
+    arc(*C / 2, i2, i2m, normal);
+    line(i2m, u1m);
+    line(u1m, u1);
+    line(u1, i2);
+    closeGroup(outline);
+    int32_t inner = openGroup();
+    line(i2, u2);
+    line(u2, i1);
+    line(u2, u2m);
+    line(i1m, u2m);
+    line(u2m, i2m);
+    circle(*B / 2, normal);
+    closeGroup(inner);
+    centreLine(q, 1.05 * *C / 2, 0.0, 1);
+    centreLine(middle, 0.0, 1.05 * *G / 2, 3);
+    fixOutlined(outline, inner);
+}
+
+void IVSYVS2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, double* D, double* SR, double* B, double* C,
+                      double* H, double* W) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    const double rise = *SR / 2 - std::sqrt((*SR / 2) * (*SR / 2) - (*D / 2) * (*D / 2));
+    int32_t top = at(p, 0.0, *H);
+    int32_t axis = line(p, top);
+    int32_t middle = at(p, 0.0, *H / 2);
+    int32_t q1 = at(p, *D / 2, 0.0), q2 = at(p, *D / 2, *B), q3 = at(p, *W, *C);
+    int32_t q4 = at(p, *W, *H - *W), q5 = at(p, *W, *B), q6 = at(p, *W, *H - *SR + rise);
+    int32_t q1m = mirror(q1, axis), q2m = mirror(q2, axis), q3m = mirror(q3, axis);
+    int32_t q4m = mirror(q4, axis), q5m = mirror(q5, axis), q6m = mirror(q6, axis);
+    int32_t outline = openGroup();
+    polygon({q4m, q3m, q2m, q1m, q1, q2, q3, q4});
+    arcThrough(q4, top, q4m);
+    closeGroup(outline);
+    int32_t inner = openGroup();
+    line(q2, q5);
+    line(q2m, q5m);
+    line(q6, q3);
+    line(q3m, q6m);
+    closeGroup(inner);
+    centreLine(middle, 0.0, 1.05 * *H / 2, 3);
+    fixOutlined(outline, inner);
+}
+
+void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, double* L, double* E) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    int32_t normal = normalAt(p);
+    int32_t y1 = at(p, *L / 2, 0.0), y2 = at(p, -*L / 2, 0.0);
+    int32_t horizontal = line(y1, y2);
+    int32_t z1 = at(p, 0.0, *D / 2), z2 = mirror(z1, horizontal);
+    int32_t vertical = line(z1, z2);
+    int32_t body = circle(*D / 2, normal);
+    int32_t t2 = at(p, *L / 2 - *E, *E);
+    int32_t i = crossing(body, line(at(p, 0.0, *E), t2));
+    int32_t t2a = mirror(t2, vertical), ia = mirror(i, vertical);
+    int32_t t2b = mirror(t2a, horizontal), ib = mirror(ia, horizontal);
+    int32_t ic = mirror(i, horizontal), t2c = mirror(t2, horizontal);
+    int32_t outline = openGroup();
+    arc(*D / 2, i, ia, normal);
+    line(ia, t2a);
+    arcThrough(t2a, y2, t2b);
+    line(t2b, ib);
+    arc(*D / 2, ib, ic, normal);
+    line(ic, t2c);
+    arcThrough(t2c, y1, t2);
+    line(t2, i);
+    closeGroup(outline);
+    int32_t flats = openGroup();
+    line(i, ia);
+    line(ib, ic);
+    closeGroup(flats);
+    centreLine(p, 1.05 * *L / 2, 0.0, 1);
+    fixOutlined(outline, flats);
+}

@@ -1,0 +1,303 @@
+// The shared 2D routines drawn in a part session through libtessaron: the nodes each leaves in
+// the drawing document, and the written DXF read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "meru/fs.h"
+#include "meru/testing/support.h"
+#include "part_session.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace {
+
+using tivrend::testing::Fix;
+using tivrend::testing::PartSession;
+using tivrend::testing::Point;
+using Nodes = std::vector<std::string>;
+
+// A line drawn after the routine shows the defaults it left.
+void drawnLine(double x1, double y1, double x2, double y2) {
+    int32_t a = Point(x1, y1), b = Point(x2, y2), drawn = 1;
+    LIN2PT(&a, &b, &drawn);
+}
+
+void cross(double x, double y, double hx, double hy, int32_t mode, int32_t font = 5, int32_t width = 2) {
+    int32_t p = Point(x, y);
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+void threadEnd(int32_t mode) {
+    int32_t p = Point(0, 0), font = 2, width = 3, lineWidth = 4, group = 0;
+    double dc = 8, dn = 20;
+    THREAD_END_VIEW(&p, &dc, &dn, &mode, &font, &width, &lineWidth, &group);
+    Fix(group);
+    drawnLine(30, 0, 40, 0);
+}
+
+using CylinderView = void (*)(int32_t*, int32_t*, int32_t*, double*, double*);
+void cylinder(CylinderView view) {
+    int32_t p = Point(0, 0), w = 1, f = 1;
+    double A = 10, D = 4;
+    view(&p, &w, &f, &A, &D);
+}
+
+using PitchView = void (*)(int32_t*, int32_t*, int32_t*, double*, double*, double*, double*);
+void pitch(PitchView view, double selector) {
+    int32_t p = Point(0, 0), w = 1, f = 1;
+    double Dp = 100, A = 90, d = 10;
+    view(&p, &w, &f, &Dp, &A, &d, &selector);
+}
+
+struct Case {
+    const char* name;
+    std::function<void()> body;
+    Nodes nodes;
+};
+
+const Nodes kCylinderBody = {
+    "LINE f1 w1 (10, 2)-(0, 2)",
+    "LINE f1 w1 (0, 2)-(0, -2)",
+    "LINE f1 w1 (0, -2)-(10, -2)",
+    "LINE f1 w1 (10, -2)-(10, 2)",
+};
+
+Nodes join(Nodes a, const Nodes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Case kCases[] = {
+    {"centre cross mode 1", [] { cross(10, 20, 5, 3, 1); }, {"LINE f5 w2 (5, 20)-(15, 20)"}},
+    {"centre cross mode 3", [] { cross(10, 20, 5, 3, 3, 3, 4); }, {"LINE f3 w4 (10, 23)-(10, 17)"}},
+    {"centre cross mode 2", [] { cross(10, 20, 5, 3, 2); },
+     {"LINE f5 w2 (5, 20)-(15, 20)", "LINE f5 w2 (10, 23)-(10, 17)"}},
+    {"centre cross modes 0 and 4: empty groups, the part goes on",
+     [] {
+         cross(0, 0, 5, 3, 0);
+         cross(0, 0, 5, 3, 4);
+         cross(0, 0, 5, 3, 1);
+     },
+     {"LINE f5 w2 (-5, 0)-(5, 0)"}},
+    {"thread end-on with both centre lines", [] { threadEnd(2); },
+     {"ARC f2 w2 (0, 0) 10 (3.82683, 9.2388)-(9.2388, -3.82683)", "CIRCLE f2 w3 (0, 0) 4",
+      "LINE f5 w4 (-7, 0)-(7, 0)", "LINE f5 w4 (0, 7)-(0, -7)", "LINE f2 w3 (30, 0)-(40, 0)"}},
+    {"thread end-on without centre lines", [] { threadEnd(0); },
+     {"ARC f2 w2 (0, 0) 10 (3.82683, 9.2388)-(9.2388, -3.82683)", "CIRCLE f2 w3 (0, 0) 4",
+      "LINE f2 w3 (30, 0)-(40, 0)"}},
+    {"circle with a horizontal centre line",
+     [] {
+         int32_t p = Point(0, 0), mode = 1, font = 1, width = 1, group = 0;
+         double D = 10;
+         CIR_CENTER_LINES(&p, &D, &mode, &font, &width, &group);
+         Fix(group);
+     },
+     {"CIRCLE f1 w1 (0, 0) 5", "LINE f5 w2 (-8, 0)-(8, 0)"}},
+    {"circle with its line group",
+     [] {
+         int32_t p = Point(0, 0), width = 3, font = 2, lineWidth = 2, lineFont = 4, mode = 2, flag = 1;
+         int32_t circle = 0, contour = 0, group = 0;
+         double D = 10;
+         CIR_CENTER_LINES_GRP(&p, &width, &font, &lineWidth, &lineFont, &D, &mode, &flag, &circle, &contour, &group);
+         Fix(circle);
+         Fix(group);
+     },
+     {"CIRCLE f2 w3 (0, 0) 5", "LINE f4 w2 (-8, 0)-(8, 0)", "LINE f4 w2 (0, 8)-(0, -8)"}},
+    {"silhouette circle",
+     [] {
+         int32_t p = Point(5, 5), w = 1, f = 1;
+         double D = 6;
+         SIL_CIRCLE(&w, &f, &p, &D);
+     },
+     {"CIRCLE f1 w1 (5, 5) 3"}},
+    {"silhouette rectangle",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double B = 4, H = 6;
+         SIL_RECT_CENTERED(&w, &f, &p, &B, &H);
+     },
+     {"LINE f1 w1 (-2, 0)-(-2, 6)", "LINE f1 w1 (-2, 6)-(2, 6)", "LINE f1 w1 (2, 6)-(2, 0)",
+      "LINE f1 w1 (2, 0)-(-2, 0)"}},
+    {"cylinder: the axis overhangs each end by 0.15 A", [] { cylinder(CYL_SIDE_VIEW); },
+     join({"LINE f5 w2 (-1.5, 0)-(11.5, 0)"}, kCylinderBody)},
+    {"cylinder along -x", [] { cylinder(CYL_SIDE_VIEW_NEG); },
+     {"LINE f5 w2 (-11.5, 0)-(1.5, 0)", "LINE f1 w1 (-10, 2)-(0, 2)", "LINE f1 w1 (0, 2)-(0, -2)",
+      "LINE f1 w1 (0, -2)-(-10, -2)", "LINE f1 w1 (-10, -2)-(-10, 2)"}},
+    {"cylinder with its axis over an extra length",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 10, D = 4, C = 4;
+         CYL_SIDE_VIEW_EXT(&p, &w, &f, &A, &D, &C);
+     },
+     join({"LINE f5 w2 (-6.1, 0)-(12.1, 0)"}, kCylinderBody)},
+    {"hexagon end-on with centre lines",
+     [] {
+         int32_t p = Point(0, 0), flag = 1, font = 1, width = 1, lineWidth = 3;
+         double D1 = 12, D0 = 0, S = 10;
+         HEX_END_VIEW(&D1, &D0, &S, &p, &flag, &font, &width, &lineWidth);
+     },
+     {"CIRCLE f1 w1 (0, 0) 6", "LINE f1 w1 (0, 5.77367)-(-5, 2.88684)", "LINE f1 w1 (-5, 2.88684)-(-5, -2.88684)",
+      "LINE f1 w1 (-5, -2.88684)-(0, -5.77367)", "LINE f1 w1 (0, -5.77367)-(5, -2.88684)",
+      "LINE f1 w1 (5, -2.88684)-(5, 2.88684)", "LINE f1 w1 (5, 2.88684)-(0, 5.77367)", "LINE f5 w3 (-9, 0)-(9, 0)",
+      "LINE f5 w3 (0, -9)-(0, 9)"}},
+    {"hexagon with four circles: no circle of no diameter",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1, corner = 1;
+         double D1 = 0, D2 = 8, S = 10, D4 = 0;
+         HEX_END_VIEW_4CIR(&w, &f, &p, &D1, &D2, &S, &D4, &corner);
+     },
+     {"LINE f1 w1 (0, 5.77367)-(5, 2.88684)", "LINE f1 w1 (5, 2.88684)-(5, -2.88684)",
+      "LINE f1 w1 (5, -2.88684)-(0, -5.77367)", "LINE f1 w1 (0, -5.77367)-(-5, -2.88684)",
+      "LINE f1 w1 (-5, -2.88684)-(-5, 2.88684)", "LINE f1 w1 (-5, 2.88684)-(0, 5.77367)", "CIRCLE f1 w1 (0, 0) 4",
+      "CIRCLE f1 w1 (0, 0) 5.77367"}},
+    {"tapped blind hole in section: the thread's outer lines in width 2",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1, group = 0;
+         double E = 10, S = 8, K = 12, L = 15, alpha = 90, rotation = 0;
+         HEX_SIDE_VIEW(&w, &f, &p, &E, &S, &K, &L, &alpha, &rotation, &group);
+     },
+     {"LINE f1 w1 (5, 0)-(4, -1)", "LINE f1 w1 (4, -1)-(4, -15)", "LINE f1 w1 (4, -15)-(0, -17.3094)",
+      "LINE f1 w1 (0, -17.3094)-(-4, -15)", "LINE f1 w1 (-4, -15)-(-4, -1)", "LINE f1 w1 (-4, -1)-(-5, 0)",
+      "LINE f1 w1 (-4, -1)-(4, -1)", "LINE f1 w1 (5, -12)-(-5, -12)", "LINE f1 w1 (-4, -15)-(4, -15)",
+      "LINE f1 w2 (-5, 0)-(-5, -12)", "LINE f1 w2 (5, -12)-(5, 0)"}},
+    {"drilled blind hole",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1, contour = 0;
+         double L = 10, H = 20;
+         PGN_CHAMFER_OUTLINE(&f, &w, &p, &L, &H, &contour);
+     },
+     {"LINE f1 w1 (5, 0)-(5, 20)", "LINE f1 w1 (5, 20)-(0, 22.8868)", "LINE f1 w1 (0, 22.8868)-(-5, 20)",
+      "LINE f1 w1 (-5, 20)-(-5, 0)", "LINE f1 w1 (5, 20)-(-5, 20)"}},
+    {"pitch hole in the middle of the angle", [] { pitch(PITCH_HOLE_VIEW, 1.0); },
+     {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (-28.2843, 28.2843)-(-42.4264, 42.4264)",
+      "CIRCLE f1 w1 (-35.3553, 35.3553) 5"}},
+    {"pitch hole on the +y axis for any other selector", [] { pitch(PITCH_HOLE_VIEW, 1.0000001); },
+     {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (0, 40)-(0, 60)", "CIRCLE f1 w1 (0, 50) 5"}},
+    {"pitch thread from the centre", [] { pitch(PITCH_THREAD_VIEW_B, 0.0); },
+     {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (0, 0)-(0, 70)",
+      "ARC f1 w2 (0, 50) 5 (1.91342, 54.6194)-(4.6194, 48.0866)", "CIRCLE f1 w1 (0, 50) 4"}},
+    {"pitch hole with a short arc",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double Dp = 100, A = 90, d = 10, selector = 1.0, A2 = 20;
+         PITCH_HOLE_VIEW_B(&p, &w, &f, &Dp, &A, &d, &selector, &A2);
+     },
+     {"ARC f5 w2 (0, 0) 50 (-28.6788, 40.9576)-(-40.9576, 28.6788)",
+      "LINE f5 w2 (-28.2843, 28.2843)-(-42.4264, 42.4264)", "CIRCLE f1 w1 (-35.3553, 35.3553) 5"}},
+    {"system part view 3: two flats and rounded ends",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double D = 20, L = 30, E = 6;
+         IVSYVS2KT_VIEW3(&p, &w, &f, &D, &L, &E);
+     },
+     {"LINE f5 w2 (-15.75, 0)-(15.75, 0)", "ARC f1 w1 (0, 0) 10 (8, 6)-(-8, 6)", "LINE f1 w1 (-8, 6)-(-9, 6)",
+      "ARC f1 w1 (-9, 0) 6 (-9, 6)-(-9, -6)", "LINE f1 w1 (-9, -6)-(-8, -6)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(8, -6)",
+      "LINE f1 w1 (8, -6)-(9, -6)", "ARC f1 w1 (9, 0) 6 (9, -6)-(9, 6)", "LINE f1 w1 (9, 6)-(8, 6)",
+      "LINE f1 w1 (8, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(8, -6)"}},
+};
+
+class Views2D : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Views2D, Nodes) {
+    const Case& c = kCases[GetParam()];
+    PartSession s;
+    ASSERT_EQ(s.draw(c.body), 0) << c.name;
+    EXPECT_EQ(s.nodes(), c.nodes) << c.name;
+    EXPECT_EQ(s.messages(), "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, Views2D, ::testing::Range<size_t>(0, std::size(kCases)));
+
+TEST(Views2DGroups, CircleWithoutCentreLinesLeavesTheGroupUnwritten) {
+    PartSession s;
+    int32_t circle = 0, contour = 0, group = -7;
+    ASSERT_EQ(s.draw([&] {
+        int32_t p = Point(0, 0), width = 1, font = 1, lineWidth = 2, lineFont = 5, mode = 0, flag = 1;
+        double D = -10;
+        CIR_CENTER_LINES_GRP(&p, &width, &font, &lineWidth, &lineFont, &D, &mode, &flag, &circle, &contour, &group);
+        Fix(circle);
+    }), 0);
+    EXPECT_EQ(group, -7);
+    EXPECT_GT(circle, 0);
+    EXPECT_GT(contour, 0);
+    EXPECT_EQ(s.nodes(), Nodes{"CIRCLE f1 w1 (0, 0) 5"});
+}
+
+// Every routine in one part, written as DXF: ezdxf reads it and its audit finds nothing.
+TEST(Views2DDxf, EveryRoutineWritesAValidDrawing) {
+    PartSession s;
+    ASSERT_EQ(s.draw([] {
+        int32_t w = 1, f = 1, lw = 2, group = 0, contour = 0, circle = 0, mode = 2, flag = 1;
+        auto p = [](double x, double y) { return Point(x, y); };
+        cross(0, 0, 5, 5, 2);
+        int32_t a = p(0, 50);
+        double dc = 8, dn = 10;
+        THREAD_END_VIEW(&a, &dc, &dn, &mode, &f, &w, &lw, &group);
+        Fix(group);
+        int32_t b = p(50, 50);
+        double D = 10;
+        CIR_CENTER_LINES(&b, &D, &mode, &f, &w, &group);
+        Fix(group);
+        int32_t c = p(100, 50);
+        CIR_CENTER_LINES_GRP(&c, &w, &f, &lw, &f, &D, &mode, &flag, &circle, &contour, &group);
+        Fix(circle);
+        Fix(group);
+        int32_t d = p(150, 50);
+        SIL_CIRCLE(&w, &f, &d, &D);
+        double B = 8, H = 12;
+        SIL_RECT_CENTERED(&w, &f, &d, &B, &H);
+        int32_t e = p(0, 100);
+        double A = 20, C = 5;
+        CYL_SIDE_VIEW(&e, &w, &f, &A, &D);
+        CYL_SIDE_VIEW_NEG(&e, &w, &f, &A, &D);
+        CYL_SIDE_VIEW_EXT(&e, &w, &f, &A, &D, &C);
+        int32_t g = p(100, 100);
+        double D1 = 18, D0 = 8, S = 13, D4 = 6;
+        HEX_END_VIEW(&D1, &D0, &S, &g, &flag, &f, &w, &lw);
+        int32_t h = p(150, 100);
+        HEX_END_VIEW_3CIR(&D1, &D0, &S, &h, &flag, &f, &w, &lw, &group);
+        Fix(group);
+        int32_t i = p(200, 100);
+        HEX_END_VIEW_4CIR(&w, &f, &i, &D1, &D0, &S, &D4, &flag);
+        int32_t j = p(0, 200);
+        double E = 12, core = 9.6, K = 14, L = 20, alpha = 120, rotation = 30;
+        HEX_SIDE_VIEW(&w, &f, &j, &E, &core, &K, &L, &alpha, &rotation, &group);
+        Fix(group);
+        int32_t k = p(50, 200);
+        PGN_CHAMFER_OUTLINE(&f, &w, &k, &E, &L, &contour);
+        int32_t m = p(150, 250);
+        double Dp = 80, angle = 60, dh = 8, middle = 1.0, A2 = 15;
+        PITCH_HOLE_VIEW(&m, &w, &f, &Dp, &angle, &dh, &middle);
+        PITCH_THREAD_VIEW(&m, &w, &f, &Dp, &angle, &dh, &middle);
+        PITCH_THREAD_VIEW_B(&m, &w, &f, &Dp, &angle, &dh, &middle);
+        PITCH_HOLE_VIEW_B(&m, &w, &f, &Dp, &angle, &dh, &middle, &A2);
+        int32_t n = p(0, 300);
+        double va = 16, vb = 14, vc = 20, ve = 28, vf = 28, vg = 40;
+        IVSYVS2KT_VIEW27(&n, &w, &f, &va, &vb, &vc, &ve, &vf, &vg);
+        int32_t o = p(60, 300);
+        double vd = 20, sr = 40, vh = 50, vw = 6;
+        IVSYVS2KT_VIEW45(&o, &w, &f, &vd, &sr, &vb, &vc, &vh, &vw);
+        int32_t q = p(120, 300);
+        double vl = 30, vE = 6;
+        IVSYVS2KT_VIEW3(&q, &w, &f, &vd, &vl, &vE);
+    }), 0);
+    EXPECT_EQ(s.messages(), "");
+    size_t lines = 0, circles = 0, arcs = 0;
+    for (const auto& n : s.nodes()) {
+        lines += n.rfind("LINE", 0) == 0;
+        circles += n.rfind("CIRCLE", 0) == 0;
+        arcs += n.rfind("ARC", 0) == 0;
+    }
+    EXPECT_EQ(lines + circles + arcs, s.nodes().size());
+    auto run = meru::fs::RunFolder::create("views2d");
+    ASSERT_TRUE(run);
+    auto dxf = run->path() / "views.dxf";
+    ASSERT_TRUE(s.write(dxf.string()));
+    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "partsprograms/common/tests/check_views_dxf.py").string(),
+                           dxf.string(), std::to_string(lines), std::to_string(circles), std::to_string(arcs)});
+}
+
+}  // namespace
