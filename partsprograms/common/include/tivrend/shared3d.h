@@ -16,3 +16,53 @@ void MATRIX_FROM_AXES(double* matrix);
 void VEC_NORMALIZE(double* x, double* y, double* z);
 // Point `index` (1 to 100) of a point table.
 void PNT_TABLE_GET(double* x, double* y, double* z, int32_t* index, double* table);
+
+// Solid builders: every entity in the construction database, offsets relative to the point in
+// the current reference system; the callers fix what they keep.
+
+// A cylinder of diameter D and length L along +x from the point.
+int32_t CYL_DIAMETER_GEN(int32_t* point, double* D, double* L);
+// A cylindrical head (diameter D, height H) from x = -H to 0 with a hexagon socket (across flats
+// s, depth t) and a top edge rounded by R: a group of three extrusions and the edge revolution.
+int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double* t, double* R);
+// A red ring along +x (diameters D1 and D2, length L, chamfers of angle alpha degrees); leaves the
+// surface style at "solid_surface".
+int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha);
+// A tube of outer diameter D1 and inner diameter D2 along +y, length L.
+int32_t SLD_RING_RECT(int32_t* point, double* D1, double* D2, double* L);
+// A round base (diameter D1, rim height Y) with an upright ring (diameter D2, thickness d) whose
+// top lies at height H: a group of the two.
+int32_t SLD_RING_TORUS(int32_t* point, double* D1, double* D2, double* T, double* H, double* d, double* Y);
+// A stepped shaft along x with a key of length K (none when K <= 0); C = 18.034 is raised to
+// 18.035 in the caller's variable. The style (40 characters) is set before each solid.
+int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C,
+                         double* K, double* W, char* style, int32_t styleLength);
+
+// Housing sub-solids: offsets (x, y, z) from the point; a quadrant selects the signs of a corner.
+
+// A block from (x, y, z) with sides a (x) and b (y), height h: a group of the one solid.
+int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double* a, double* b, double* h);
+// A plate in the plane x = X, its corners at Y1 chamfered by c, with a hole when the flag is 1,
+// extruded along -x by the depth.
+int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, double* Y1, double* Z1, double* depth,
+                           double* c, int32_t* holeFlag, double* holeRadius, double* holeY, double* holeZ);
+// A plate with two holes S apart and two red rings (n > 0), or without (group of 3 or 1).
+int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
+                           double* Ly, double* Hy, double* Hx, double* S, double* D, double* T);
+// Three wedges in one corner.
+int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* s,
+                           double* p, double* d, double* angle);
+int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
+                           double* d, double* angle);
+// Two wedges, optionally cut by an inclined slab.
+int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta,
+                           double* h);
+// Ribs: two (PART1) or 16 / 10 by variant (PART3).
+int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
+                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* unused,
+                           double* E, double* F);
+int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
+                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* D,
+                           double* E, double* F, double* G, double* unused1, double* unused2, double* H, double* O1,
+                           double* O2);

@@ -1,0 +1,75 @@
+#include "build3d.h"
+
+#include "mriso13584w/entrypoints.h"
+
+namespace tivrend::build3d {
+
+namespace {
+int32_t cad = 0;
+int32_t count(const std::vector<int32_t>& ids) { return static_cast<int32_t>(ids.size()); }
+}  // namespace
+
+int32_t at(int32_t p, Vec o) { return PNT_CARTESIAN_RELATIVE(&p, &o.x, &o.y, &o.z, &cad); }
+
+int32_t direction(Vec d) { return DIR_COMPONENT(&d.x, &d.y, &d.z, &cad); }
+
+int32_t axis(int32_t p, Vec d) {
+    int32_t dir = direction(d);
+    return A1P_GEN(&p, &dir, &cad);
+}
+
+int32_t placement(int32_t p, Vec o, Vec normal, Vec ref) {
+    int32_t centre = at(p, o);
+    int32_t onAxis = at(p, {o.x + normal.x, o.y + normal.y, o.z + normal.z});
+    int32_t towardsRef = at(p, {o.x + ref.x, o.y + ref.y, o.z + ref.z});
+    return A2P_3_PNT(&centre, &onAxis, &towardsRef, &cad);
+}
+
+int32_t line(int32_t a, int32_t b) { return LIN_2_PNT(&a, &b, &cad); }
+
+int32_t circle(double radius, int32_t pl, int32_t sense) { return CIRCLE_RAD_A2P(&radius, &pl, &sense, &cad); }
+
+int32_t arc(double radius, int32_t from, int32_t to, int32_t pl, int32_t sense) {
+    return ARC_RAD_2_PNT_A2P(&radius, &from, &to, &pl, &sense, &cad);
+}
+
+int32_t contour(std::vector<int32_t> curves) {
+    int32_t n = count(curves);
+    return CTR_GEN(&n, curves.data(), &cad);
+}
+
+int32_t surface(int32_t outer, std::vector<int32_t> holes) {
+    int32_t n = count(holes);
+    return APS_GEN(&outer, &n, holes.empty() ? nullptr : holes.data(), &cad);
+}
+
+int32_t extrude(int32_t s, Vec d, double depth) {
+    int32_t dir = direction(d);
+    return SLD_EXTRUSION(&s, &dir, &depth, &cad);
+}
+
+int32_t revolve(int32_t s, int32_t ax, double angle) { return SLD_REVOLUTION(&s, &angle, &ax, &cad); }
+
+int32_t gather(std::vector<int32_t> ids) {
+    int32_t n = count(ids);
+    return GATHER_ENT_GRP(&n, ids.data());
+}
+
+int32_t openGroup() { return CREATE_GRP(); }
+
+void closeGroup() { CLOSE_GRP(); }
+
+int32_t polygonGroup(const std::vector<int32_t>& points) {
+    int32_t group = openGroup();
+    for (size_t i = 0; i < points.size(); ++i) line(points[i], points[(i + 1) % points.size()]);
+    closeGroup();
+    return group;
+}
+
+int32_t polygonSurface(const std::vector<int32_t>& points) { return surface(contour({polygonGroup(points)})); }
+
+void surfaceStyle(std::string_view name) {
+    SET_SURFACE_STYLE(" ", 1, name.data(), static_cast<int32_t>(name.size()));
+}
+
+}  // namespace tivrend::build3d

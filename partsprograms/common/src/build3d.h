@@ -1,0 +1,40 @@
+// Small helpers of the shared 3D routines over the flat entry points. Every entity is made with
+// CAD flag 0 (the construction database); offsets are relative to a point in the current
+// reference system.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace tivrend::build3d {
+
+struct Vec {
+    double x, y, z;
+};
+
+// A point at the offset from the point p.
+int32_t at(int32_t p, Vec offset);
+int32_t direction(Vec d);
+// An axis through p along the direction (components).
+int32_t axis(int32_t p, Vec d);
+// A placement at p + offset with its axis along `normal` and its reference direction along `ref`.
+int32_t placement(int32_t p, Vec offset, Vec normal, Vec ref);
+int32_t line(int32_t a, int32_t b);
+int32_t circle(double radius, int32_t placement, int32_t sense);
+int32_t arc(double radius, int32_t from, int32_t to, int32_t placement, int32_t sense);
+int32_t contour(std::vector<int32_t> curves);
+int32_t surface(int32_t outer, std::vector<int32_t> holes = {});
+int32_t extrude(int32_t surface, Vec d, double depth);
+int32_t revolve(int32_t surface, int32_t axis, double angle = 360.0);
+int32_t gather(std::vector<int32_t> ids);
+int32_t openGroup();
+void closeGroup();
+// A closed polygon through the points drawn inside a group: the group.
+int32_t polygonGroup(const std::vector<int32_t>& points);
+// The surface of a closed polygon through the points (in a group, with its contour).
+int32_t polygonSurface(const std::vector<int32_t>& points);
+// Sets the current surface style (first text a blank).
+void surfaceStyle(std::string_view name);
+
+}  // namespace tivrend::build3d

@@ -1,0 +1,247 @@
+// Sub-solids of the gear-unit housings: blocks, chamfered plates, plates with red rings, wedges
+// and ribs.
+#include <cmath>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+using namespace tivrend::build3d;
+
+namespace {
+
+constexpr Vec kX{1, 0, 0}, kMinusX{-1, 0, 0}, kZ{0, 0, 1}, kMinusZ{0, 0, -1};
+int32_t g_cad = 0;
+
+double tanDegrees(double degrees) { return std::tan(degrees * tivrend::kDegToRad); }
+
+// The solids of closed polygons (corner lists), each extruded along d by its depth.
+std::vector<int32_t> prisms(const std::vector<std::pair<std::vector<int32_t>, double>>& profiles, Vec d) {
+    std::vector<int32_t> solids;
+    for (const auto& [corners, depth] : profiles) solids.push_back(extrude(polygonSurface(corners), d, depth));
+    return solids;
+}
+
+// Quadrants 1 and 3 extrude upwards, 2 and 4 downwards.
+Vec quadrantDirection(int32_t quadrant) { return quadrant == 1 || quadrant == 3 ? kZ : kMinusZ; }
+
+int32_t mirrorCopy(int32_t entity, int32_t line) { return DUP_MIRROR_ENT(&entity, &line, &g_cad); }
+
+double yOf(int32_t point) {
+    double x = 0, y = 0, z = 0;
+    PNT_RETRIEVE_COORDINATE(&point, &x, &y, &z);
+    return y;
+}
+
+}  // namespace
+
+int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double* a, double* b, double* h) {
+    const int32_t p = *point;
+    std::vector<int32_t> corners = {at(p, {*x, *y, *z}), at(p, {*x, *y + *b, *z}), at(p, {*x + *a, *y + *b, *z}),
+                                    at(p, {*x + *a, *y, *z})};
+    return gather({extrude(polygonSurface(corners), kZ, *h)});
+}
+
+int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, double* Y1, double* Z1, double* depth,
+                           double* c, int32_t* holeFlag, double* holeRadius, double* holeY, double* holeZ) {
+    const int32_t p = *point;
+    int32_t A = at(p, {*X, *Y0, *Z0}), B = at(p, {*X, *Y0, *Z1}), C = at(p, {*X, *Y1, *Z1}), E = at(p, {*X, *Y1, *Z0});
+    int32_t outline = openGroup();
+    int32_t ab = line(A, B), bc = line(B, C), ce = line(C, E);
+    (void)ab;
+    LIN_CHAMFER_2_LIN(c, c, &bc, &ce, &g_cad);
+    int32_t ea = line(E, A);
+    LIN_CHAMFER_2_LIN(c, c, &ce, &ea, &g_cad);
+    closeGroup();
+    std::vector<int32_t> holes;
+    if (*holeFlag == 1) {
+        int32_t place = placement(p, {*X, *holeY, *holeZ}, kX, {0, 1, 0});
+        holes.push_back(contour({circle(*holeRadius, place, 0)}));
+    }
+    return extrude(surface(contour({outline}), holes), kMinusX, *depth);
+}
+
+int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
+                           double* Ly, double* Hy, double* Hx, double* S, double* D, double* T) {
+    const int32_t p = *point;
+    int32_t outline = polygonGroup({at(p, {*X, *Y, *Z}), at(p, {*X + *Lx, *Y, *Z}), at(p, {*X + *Lx, *Y - *Ly, *Z}),
+                                    at(p, {*X, *Y - *Ly, *Z})});
+    const Vec h{*X + *Lx - *Hx, *Hy, *Z};
+    int32_t holePlace = placement(p, h, kZ, kX);
+    int32_t towardsMinusX = direction(kMinusX);
+    std::vector<int32_t> holes;
+    if (*n > 0) {
+        int32_t hole = contour({circle(*D / 2, holePlace, 0)});
+        holes = {hole, DUP_SHIFT_DIR_ENT(&hole, &towardsMinusX, S, &g_cad)};
+    }
+    const double thickness = (*W - *T) / 2;
+    int32_t plate = extrude(surface(contour({outline}), holes), kMinusZ, thickness);
+    if (*n <= 0) return gather({plate});
+    int32_t centre = at(p, h);
+    double inner = tivrend::kRedRingInner * *D, length = thickness, angle = 45;
+    int32_t ring = SLD_TAPER_RED(&centre, D, &inner, &length, &angle);
+    double none = 0, quarter = 90;
+    ROTATE_ENT(&ring, &centre, &none, &none, &quarter);
+    int32_t copy = DUP_SHIFT_DIR_ENT(&ring, &towardsMinusX, S, &g_cad);
+    return gather({plate, ring, copy});
+}
+
+namespace {
+
+// The three wedges of PART5 and PART7 from their six corners.
+int32_t threeWedges(int32_t quadrant, const int32_t (&v)[7], double depth) {
+    return gather(prisms({{{v[1], v[2], v[5]}, std::fabs(depth)},
+                          {{v[3], v[4], v[6]}, std::fabs(depth)},
+                          {{v[1], v[5], v[6], v[3]}, std::fabs(depth)}},
+                         quadrantDirection(quadrant)));
+}
+
+struct CornerSigns {
+    double z2, x2;
+};
+CornerSigns cornerSigns(int32_t quadrant, double X, double Z, double r, double depth) {
+    double e = (quadrant == 2 || quadrant == 4) ? -depth : depth;
+    double dx = (quadrant == 1 || quadrant == 2) ? -r : r;
+    return {Z + e, X + dx};
+}
+
+}  // namespace
+
+int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* s,
+                           double* pp, double* d, double* angle) {
+    const int32_t p = *point;
+    const double t = tanDegrees(*angle);
+    const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
+    const int32_t v[7] = {0,
+                          at(p, {*X, *Y, *Z}),
+                          at(p, {*X, *Y + *pp, c.z2}),
+                          at(p, {*X, *Y - (*s - t * *r), *Z}),
+                          at(p, {*X, *Y - *s, c.z2}),
+                          at(p, {c.x2, *Y + *pp, c.z2}),
+                          at(p, {c.x2, *Y - *s, c.z2})};
+    return threeWedges(*quadrant, v, *d);
+}
+
+int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
+                           double* d, double* angle) {
+    const int32_t p = *point;
+    const double t = tanDegrees(*angle), h = *w / 2, cc = h - t * *r;
+    const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
+    const int32_t v[7] = {0,
+                          at(p, {*X, *Y + cc, *Z}),
+                          at(p, {*X, *Y + h, c.z2}),
+                          at(p, {*X, *Y - cc, *Z}),
+                          at(p, {*X, *Y - h, c.z2}),
+                          at(p, {c.x2, *Y + h, c.z2}),
+                          at(p, {c.x2, *Y - h, c.z2})};
+    return threeWedges(*quadrant, v, *d);
+}
+
+int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta,
+                           double* h) {
+    const int32_t p = *point;
+    const int32_t quad = *quadrant;
+    const Vec d1 = quadrantDirection(quad);
+    const double t = tanDegrees(*angle), hh = *W - t * *q;
+    const bool lower = quad == 2 || quad == 4;
+    const double z4 = lower ? *Z - *s : *Z + *s;
+    const double betaQ = lower ? *beta - 90 : *beta;
+    const double x2 = (quad == 1 || quad == 2) ? *X - *q : *X + *q;
+    int32_t v2 = at(p, {*X, *Y + *r, *Z}), v3 = at(p, {*X, *Y - hh, *Z}), v4 = at(p, {*X, *Y - *W, z4});
+    int32_t v5 = at(p, {x2, *Y, z4}), v6 = at(p, {x2, *Y - *W, z4});
+    std::vector<int32_t> wedges = prisms({{{v3, v4, v6}, std::fabs(*s)}, {{v2, v5, v6, v3}, std::fabs(*s)}}, d1);
+    if (*cutFlag != 1) return gather(wedges);
+    const double zc = lower ? *Z - *s : *Z + *s, yc = *Y - *h;
+    const double C = 2 * *s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * *s * std::sin(betaQ * tivrend::kDegToRad);
+    int32_t s1 = at(p, {*X - *q - 0.5, yc + C, zc + Sn}), s2 = at(p, {*X - *q - 0.5, yc - C, zc - Sn});
+    int32_t towardsMinusY = direction({0, -1, 0});
+    int32_t s3 = DUP_SHIFT_DIR_ENT(&s2, &towardsMinusY, W, &g_cad);
+    int32_t s4 = DUP_SHIFT_DIR_ENT(&s1, &towardsMinusY, W, &g_cad);
+    int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
+    for (int32_t& wedge : wedges) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
+    return gather(wedges);
+}
+
+namespace {
+
+// The points and mirror lines shared by the two rib routines.
+struct Ribs {
+    int32_t K2, K3, K4, K5, K6, K7, K12, M3, M4, N7, L1;
+    double yN;  // for the variants 1 to 4
+    Vec dir;
+};
+
+Ribs ribPoints(int32_t p, int32_t k, double X0, double Y0, double Z0, double B, double P7, double P8, double P9,
+               double A, double Bt, double C, double angle, double E) {
+    Ribs r{};
+    const double t = tanDegrees(angle);
+    r.dir = (k == 3 || k == 4 || k == 7 || k == 8) ? kMinusX : kX;
+    const double Y2 = Y0 + B / 2 + P8, Z5 = Z0 - P9 - A, depth = P9 + A + Bt;
+    r.K2 = at(p, {X0, Y2, Z0 - P9});
+    r.K3 = at(p, {X0 - C, Y0 + B / 2, Z0});
+    r.K4 = at(p, {X0 - C, Y0 + B / 2, Z0 - P7});
+    r.K5 = at(p, {X0, Y2, Z5});
+    r.K6 = at(p, {X0, Y2 - Bt * t, Z5 - Bt});
+    r.K7 = at(p, {X0, Y0, Z5 - (Y2 - Y0) / t});
+    r.K12 = at(p, {X0 - C, Y0, Z0 - P7});
+    r.L1 = line(at(p, {X0, Y0, Z0}), at(p, {X0, Y0, Z0 - depth}));
+    int32_t L2 = line(at(p, {X0 - C, Y0, Z0}), at(p, {X0 - C, Y0, Z0 - depth}));
+    r.M3 = mirrorCopy(r.K3, L2);
+    r.M4 = mirrorCopy(r.K4, L2);
+    r.N7 = mirrorCopy(r.K7, r.L1);
+    r.yN = yOf(r.M3) - yOf(p) - E;
+    return r;
+}
+
+bool measured(int32_t k) { return k >= 1 && k <= 4; }
+
+}  // namespace
+
+int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
+                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double*,
+                           double* E, double* F) {
+    const int32_t p = *point;
+    Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
+    int32_t N2 = measured(*k) ? at(p, {*X0 - *C, r.yN, *Z0 + *F}) : mirrorCopy(r.K2, r.L1);
+    const double depth = std::fabs(*C);
+    return gather(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
+}
+
+int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
+                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* D,
+                           double* E, double* F, double* G, double*, double*, double* H, double* O1, double* O2) {
+    const int32_t p = *point;
+    Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
+    const bool withQ = measured(*k);
+    int32_t N2, N5, N6;
+    if (withQ) {
+        N2 = at(p, {*X0 - *C, r.yN, *Z0 + *F});
+        N5 = at(p, {*X0 - *C, r.yN, *Z0 + *G});
+        N6 = at(p, {*X0, r.yN, *Z0 + *H});
+    } else {
+        N2 = mirrorCopy(r.K2, r.L1);
+        N5 = mirrorCopy(r.K5, r.L1);
+        N6 = mirrorCopy(r.K6, r.L1);
+    }
+    const double c = std::fabs(*C), d = std::fabs(*D);
+    std::vector<std::pair<std::vector<int32_t>, double>> profiles = {
+        {{r.K3, r.K2, r.K4}, c}, {{r.K4, r.K2, r.K5}, c}, {{r.K5, r.K4, r.K6}, c}, {{r.K4, r.K6, r.K7}, c},
+        {{r.M3, N2, r.M4}, c},   {{r.M4, N2, N5}, c},     {{N5, r.M4, N6}, c},     {{r.M4, N6, r.N7}, c},
+        {{r.K12, r.K4, r.K7}, d}, {{r.K12, r.M4, r.N7}, d},
+    };
+    if (withQ) {
+        const double yQ = r.yN - (*O1 - *O2);
+        int32_t Q1 = at(p, {*X0 - *C, yQ, *Z0 + *F}), Q2 = at(p, {*X0 - *C, yQ, *Z0 + *G});
+        int32_t Q3 = at(p, {*X0, yQ, *Z0 + *H}), Q4 = at(p, {*X0, yQ - *O2, *Z0 + *G});
+        int32_t Q5 = at(p, {*X0, yQ - *O2, *Z0 + *H});
+        profiles.insert(profiles.end(), {{{N5, N6, r.N7}, d},
+                                         {{N2, N5, Q2, Q1}, c},
+                                         {{N5, N6, Q3, Q2}, c},
+                                         {{Q1, Q2, Q4}, c},
+                                         {{Q2, Q5, Q3}, c},
+                                         {{Q2, Q5, Q4}, c}});
+    }
+    return gather(prisms(profiles, r.dir));
+}

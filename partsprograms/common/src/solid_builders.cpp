@@ -1,0 +1,128 @@
+// Cylinders, socket heads, rings and the stepped shaft with its key.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+using namespace tivrend::build3d;
+
+namespace {
+
+constexpr Vec kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+constexpr int32_t kClockwise = 0, kCounterClockwise = 1;
+
+// The closed hexagon of a socket in the plane x = xPlane: its six lines.
+std::vector<int32_t> socketHexagon(int32_t p, double xPlane, double s, double e) {
+    const double yz[6][2] = {{e / 4, -s / 2}, {e / 2, 0}, {e / 4, s / 2}, {-e / 4, s / 2}, {-e / 2, 0}, {-e / 4, -s / 2}};
+    int32_t corners[6];
+    for (int i = 0; i < 6; ++i) corners[i] = at(p, {xPlane, yz[i][0], yz[i][1]});
+    std::vector<int32_t> lines;
+    for (int i = 0; i < 6; ++i) lines.push_back(line(corners[i], corners[(i + 1) % 6]));
+    return lines;
+}
+
+}  // namespace
+
+int32_t CYL_DIAMETER_GEN(int32_t* point, double* D, double* L) {
+    int32_t ax = axis(*point, kX);
+    double radius = *D / 2;
+    int32_t cad = 0;
+    return CYL_GEN(&radius, L, &ax, &cad);
+}
+
+int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double* t, double* R) {
+    const int32_t p = *point;
+    const double e = 2 * *s / std::sqrt(3.0);
+    std::vector<int32_t> hexagon1 = socketHexagon(p, 0.01 - *H, *s, e);
+    std::vector<int32_t> hexagon2 = socketHexagon(p, *R - *H, *s, e);
+    int32_t place1 = placement(p, {0.01 - *H, 0, 0}, kX, kY);
+    int32_t place2 = placement(p, {*R - *H, 0, 0}, kX, kY);
+    int32_t place3 = placement(p, {*t - *H, 0, 0}, kX, kY);
+    int32_t circle1 = circle(*D / 2 - *R, place1, kCounterClockwise);
+    int32_t circle2 = circle(*D / 2, place2, kCounterClockwise);
+    int32_t circle3 = circle(*D / 2, place3, kCounterClockwise);
+    // The rounded edge in the plane z = 0.
+    const Vec q1{-*H, *D / 2 - *R, 0}, q2{*R - *H, *D / 2 - *R, 0}, q3{*R - *H, *D / 2, 0};
+    int32_t Q1 = at(p, q1), Q3 = at(p, q3);
+    int32_t T3 = at(p, {q3.x + 0.1, q3.y, 0}), T2 = at(p, {q2.x + 0.1, q2.y - 0.1, 0}), T1 = at(p, {q1.x, q1.y - 0.1, 0});
+    std::vector<int32_t> edge = {line(Q3, T3), line(T3, T2), line(T2, T1)};
+    int32_t edgePlace = placement(p, q2, kZ, kX);
+    edge.push_back(arc(*R, Q1, Q3, edgePlace, kClockwise));
+    edge.push_back(line(T1, Q1));
+    int32_t c1 = contour({circle1}), h1 = contour(hexagon1), h2 = contour(hexagon2), c2 = contour({circle2});
+    int32_t edgeContour = contour(edge), c3 = contour({circle3});
+    int32_t layer1 = surface(c1, {h1}), layer2 = surface(c2, {h2});
+    int32_t edgeSurface = surface(edgeContour), layer3 = surface(c3);
+    int32_t ring = revolve(edgeSurface, axis(p, kX));
+    int32_t solid1 = extrude(layer1, kX, *R);
+    int32_t solid2 = extrude(layer2, kX, *t - *R);
+    int32_t solid3 = extrude(layer3, kX, *H - *t);
+    return gather({solid1, solid2, solid3, ring});
+}
+
+int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha) {
+    const int32_t p = *point;
+    const double Lt = ((*D1 - *D2) / 2) * std::tan(*alpha * tivrend::kDegToRad);
+    int32_t profile = polygonSurface({at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}), at(p, {*L - Lt, *D2 / 2, 0}),
+                                      at(p, {Lt, *D2 / 2, 0})});
+    int32_t ax = axis(p, kX);
+    surfaceStyle("solid_surface_red");
+    int32_t ring = revolve(profile, ax);
+    surfaceStyle("solid_surface");
+    return ring;
+}
+
+int32_t SLD_RING_RECT(int32_t* point, double* D1, double* D2, double* L) {
+    const int32_t p = *point;
+    int32_t profile = polygonSurface({at(p, {-*D1 / 2, 0, 0}), at(p, {-*D1 / 2, *L, 0}), at(p, {-*D2 / 2, *L, 0}),
+                                      at(p, {-*D2 / 2, 0, 0})});
+    return revolve(profile, axis(p, kY));
+}
+
+int32_t SLD_RING_TORUS(int32_t* point, double* D1, double* D2, double* T, double* H, double* d, double* Y) {
+    const int32_t p = *point;
+    int32_t base = polygonSurface({at(p, {-*D1 / 2, 0, 0}), at(p, {-*D1 / 2, *Y, 0}), at(p, {0, *H - *d - *T, 0}), p});
+    int32_t sectionPlace = placement(p, {0, *H - *d / 2, 0}, kX, kZ);
+    int32_t section = surface(contour({circle(*d / 2, sectionPlace, kClockwise)}));
+    int32_t baseSolid = revolve(base, axis(p, kY));
+    int32_t ring = revolve(section, axis(at(p, {0, *H - *D2 / 2, 0}), kZ));
+    return gather({baseSolid, ring});
+}
+
+int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C,
+                         double* K, double* W, char* style, int32_t styleLength) {
+    const int32_t p = *point;
+    const std::string_view styleName(style, static_cast<size_t>(std::max(styleLength, 0)));
+    if (*C == 18.034) *C += 0.001;
+    int32_t step1 = polygonSurface({at(p, {-*B, 0, 0}), at(p, {0, 0, 0}), at(p, {0, -*D1 / 2, 0}),
+                                    at(p, {-*B, -*D1 / 2, 0})});
+    int32_t step2 = polygonSurface({at(p, {0, 0, 0}), at(p, {*L2 - *B, 0, 0}), at(p, {*L2 - *B, -*D2 / 2, 0}),
+                                    at(p, {0, -*D2 / 2, 0})});
+    surfaceStyle(styleName);
+    int32_t shaft1 = revolve(step1, axis(at(p, {-*B, 0, 0}), kX));
+    surfaceStyle(styleName);
+    int32_t shaft2 = revolve(step2, axis(p, kX));
+    if (*K <= 0) return gather({shaft1, shaft2});
+    // The key: an outline with half-round ends in the plane z = C - D1/2.
+    const double z = *C - *D1 / 2, x0 = *A - *B, r = *W / 2;
+    int32_t a = at(p, {x0 + *K - r, r, z}), b = at(p, {x0 + r, r, z});
+    int32_t c = at(p, {x0 + r, -r, z}), d = at(p, {x0 + *K - r, -r, z});
+    int32_t leftEnd = placement(p, {x0 + r, 0, z}, {0, 0, -1}, kX);
+    double shift = *K - *W, none = 0;
+    int32_t cad = 0;
+    int32_t rightEnd = DUP_SHIFT_DISPLACEMENT_ENT(&leftEnd, &shift, &none, &none, &cad);
+    int32_t outline = openGroup();
+    line(a, b);
+    arc(r, b, c, leftEnd, kClockwise);
+    line(c, d);
+    arc(r, d, a, rightEnd, kClockwise);
+    closeGroup();
+    int32_t keySurface = surface(contour({outline}));
+    surfaceStyle(styleName);
+    int32_t key = extrude(keySurface, {0, 0, -1}, z);
+    return gather({shaft1, shaft2, key});
+}
