@@ -1,0 +1,221 @@
+// The shared 3D routines and housing sub-solids over a recording stand-in of the flat entry
+// points: where their solids lie, how many a group holds, and the surface style they leave.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mriso13584w/entrypoints.h"
+#include "recording_kernel.h"
+#include "tivrend/shared3d.h"
+
+namespace {
+
+using tivrend::testing::Box;
+using tivrend::testing::RecordingKernel;
+
+class Solids : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kernel().reset();
+        double zero = 0;
+        int32_t cad = 0;
+        origin = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    }
+    static RecordingKernel& kernel() { return RecordingKernel::get(); }
+    static const Box& box(int32_t id) { return kernel().at(id).box; }
+    static size_t members(int32_t group) { return kernel().members(group).size(); }
+    static int32_t member(int32_t group, size_t i) { return kernel().members(group).at(i); }
+    int32_t point(double x, double y, double z) {
+        int32_t cad = 0;
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    int32_t origin = 0;
+};
+
+void expectBox(const Box& b, double x0, double y0, double z0, double x1, double y1, double z1, double tol = 1e-9) {
+    EXPECT_NEAR(b.min.x, x0, tol);
+    EXPECT_NEAR(b.min.y, y0, tol);
+    EXPECT_NEAR(b.min.z, z0, tol);
+    EXPECT_NEAR(b.max.x, x1, tol);
+    EXPECT_NEAR(b.max.y, y1, tol);
+    EXPECT_NEAR(b.max.z, z1, tol);
+}
+
+TEST_F(Solids, BlockCorner) {
+    double x = 1, y = 1, z = 0, a = 2, b = 3, h = 4;
+    int32_t group = SLD_BLOCK_CORNER(&origin, &x, &y, &z, &a, &b, &h);
+    ASSERT_EQ(members(group), 1u);
+    expectBox(box(member(group, 0)), 1, 1, 0, 3, 4, 4);
+}
+
+TEST_F(Solids, BlockCornerIsPlacedFromItsPoint) {
+    int32_t p = point(10, 20, 30);
+    double x = 1, y = 1, z = 0, a = 2, b = 3, h = 4;
+    int32_t group = SLD_BLOCK_CORNER(&p, &x, &y, &z, &a, &b, &h);
+    expectBox(box(member(group, 0)), 11, 21, 30, 13, 24, 34);
+}
+
+TEST_F(Solids, SocketHeadLayers) {
+    double D = 10, H = 6, s = 5, t = 3, R = 0.5;
+    int32_t group = SLD_SOCKET_HEAD(&origin, &D, &H, &s, &t, &R);
+    ASSERT_EQ(members(group), 4u);
+    // The first layer: radius D/2 - R from x = 0.01 - H to R - H + 0.01.
+    expectBox(box(member(group, 0)), -5.99, -4.5, -4.5, -5.49, 4.5, 4.5);
+    expectBox(box(member(group, 1)), -5.5, -5, -5, -3, 5, 5);
+    expectBox(box(member(group, 2)), -3, -5, -5, 0, 5, 5);
+    // The rounded edge ring: from x = -H to R - H + 0.1, out to the full radius.
+    expectBox(box(member(group, 3)), -6, -5, -5, -5.4, 5, 5, 1e-6);
+    EXPECT_EQ(kernel().at(member(group, 3)).kind, "revolution");
+}
+
+TEST_F(Solids, TaperRedLeavesThePlainStyle) {
+    kernel().style = "solid_surface_blue";
+    double D1 = 20, D2 = 16, L = 5, alpha = 45;
+    int32_t ring = SLD_TAPER_RED(&origin, &D1, &D2, &L, &alpha);
+    EXPECT_EQ(kernel().at(ring).style, "solid_surface_red");
+    EXPECT_EQ(kernel().style, "solid_surface");
+    expectBox(box(ring), 0, -10, -10, 5, 10, 10, 1e-6);
+}
+
+TEST_F(Solids, CylinderAndRings) {
+    double D = 8, L = 12;
+    expectBox(box(CYL_DIAMETER_GEN(&origin, &D, &L)), 0, -4, -4, 12, 4, 4);
+    double D1 = 20, D2 = 10, len = 3;
+    int32_t tube = SLD_RING_RECT(&origin, &D1, &D2, &len);
+    expectBox(box(tube), -10, 0, -10, 10, 3, 10, 1e-6);
+    double base = 30, ring = 12, T = 2, H = 20, d = 2, Y = 3;
+    int32_t torus = SLD_RING_TORUS(&origin, &base, &ring, &T, &H, &d, &Y);
+    ASSERT_EQ(members(torus), 2u);
+    // The upright ring's top lies at height H.
+    EXPECT_NEAR(box(member(torus, 1)).max.y, H, 1e-6);
+    EXPECT_NEAR(box(member(torus, 1)).min.y, H - ring, 1e-6);
+}
+
+TEST_F(Solids, SteppedShaftKeyAndTheRaisedHeight) {
+    struct Case {
+        double C, K;
+        size_t members;
+        double keyTop;  // C - D1/2 after the routine
+        double cAfter;
+    } cases[] = {
+        {18.034, 20, 3, 18.034 + 0.001 - 10, 18.034 + 0.001},
+        {18.0, 20, 3, 8.0, 18.0},
+        {18.034, 0, 2, 0, 18.034 + 0.001},
+    };
+    for (auto c : cases) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double D1 = 20, D2 = 15, L2 = 60, A = 10, B = 5, W = 6;
+        char style[40];
+        std::string name = "solid_surface_grey";
+        name.resize(40, ' ');
+        name.copy(style, 40);
+        int32_t group = IVTEW1KT_SOLID11(&p, &D1, &D2, &L2, &A, &B, &c.C, &c.K, &W, style, 40);
+        EXPECT_EQ(c.C, c.cAfter);
+        ASSERT_EQ(members(group), c.members);
+        expectBox(box(member(group, 0)), -5, -10, -10, 0, 10, 10, 1e-6);
+        expectBox(box(member(group, 1)), 0, -7.5, -7.5, 55, 7.5, 7.5, 1e-6);
+        EXPECT_EQ(kernel().at(member(group, 1)).style, "solid_surface_grey");
+        if (c.members == 3) {
+            // The key from x = A - B to A - B + K, W wide, from its plane down to z = 0.
+            expectBox(box(member(group, 2)), 5, -3, 0, 25, 3, c.keyTop, 1e-6);
+        }
+    }
+}
+
+TEST_F(Solids, PlateWithRedRings) {
+    for (int32_t n : {0, 1}) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double X = 0, Y = 50, Z = 0, W = 30, Lx = 100, Ly = 50, Hy = 25, Hx = 20, S = 40, D = 10, T = 10;
+        int32_t group = IVTAGH_SOLID_PART4(&p, &n, &X, &Y, &Z, &W, &Lx, &Ly, &Hy, &Hx, &S, &D, &T);
+        ASSERT_EQ(members(group), n ? 3u : 1u);
+        expectBox(box(member(group, 0)), 0, 0, -10, 100, 50, 0);
+        const auto& plate = kernel().at(kernel().at(member(group, 0)).refs[0]);
+        EXPECT_EQ(plate.refs.size(), n ? 3u : 1u);  // outline and two holes
+        if (n) EXPECT_EQ(kernel().at(member(group, 1)).style, "solid_surface_red");
+    }
+}
+
+TEST_F(Solids, PlateHoleOnlyForFlagOne) {
+    for (int32_t flag : {0, 1, 2}) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double X = 5, Y0 = 0, Z0 = 0, Y1 = 40, Z1 = 30, depth = 4, c = 2, r = 5, hy = 20, hz = 15;
+        int32_t plate = IVTAGH_SOLID_PART2(&p, &X, &Y0, &Z0, &Y1, &Z1, &depth, &c, &flag, &r, &hy, &hz);
+        const auto& surface = kernel().at(kernel().at(plate).refs[0]);
+        EXPECT_EQ(surface.refs.size(), flag == 1 ? 2u : 1u) << flag;
+        EXPECT_NEAR(box(plate).min.x, 1, 1e-9);
+        EXPECT_NEAR(box(plate).max.x, 5, 1e-9);
+    }
+}
+
+TEST_F(Solids, WedgesByQuadrant) {
+    struct Case {
+        int32_t quadrant;
+        double dz;  // extrusion direction
+        double zOffset, xOffset;
+    } cases[] = {{1, 1, 3, -2}, {2, -1, -3, -2}, {3, 1, 3, 2}, {4, -1, -3, 2}};
+    for (auto c : cases) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double X = 10, Y = 0, Z = 0, r = 2, s = 4, pp = 1, d = 3, angle = 30;
+        int32_t group = IVTAGH_SOLID_PART5(&p, &c.quadrant, &X, &Y, &Z, &r, &s, &pp, &d, &angle);
+        ASSERT_EQ(members(group), 3u);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(kernel().at(member(group, i)).d.z, c.dz) << c.quadrant;
+        // The first wedge (V1, V2, V5): V5 is offset by r in x and by the depth in z.
+        const Box& b = box(member(group, 0));
+        EXPECT_NEAR(c.xOffset < 0 ? b.min.x : b.max.x, X + c.xOffset, 1e-9) << c.quadrant;
+        EXPECT_NEAR(c.zOffset < 0 ? b.min.z : b.max.z, c.zOffset + c.dz * 3, 1e-9) << c.quadrant;
+        double w = 6;
+        EXPECT_EQ(members(IVTAGH_SOLID_PART7(&p, &c.quadrant, &X, &Y, &Z, &r, &w, &d, &angle)), 3u);
+    }
+}
+
+TEST_F(Solids, WedgesCutBySlab) {
+    for (int32_t cut : {0, 1}) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0), quadrant = 1;
+        double X = 0, Y = 0, Z = 0, q = 5, W = 10, r = 2, s = 3, angle = 20, L = 8, beta = 30, h = 4;
+        int32_t group = IVTAGH_SOLID_PART6(&p, &quadrant, &X, &Y, &Z, &q, &W, &r, &s, &angle, &cut, &L, &beta, &h);
+        ASSERT_EQ(members(group), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(kernel().at(member(group, i)).kind, cut ? "difference" : "extrusion");
+    }
+}
+
+TEST_F(Solids, RibCountsByVariant) {
+    struct Case {
+        int32_t variant;
+        size_t part3, part1;
+        double direction;
+    } cases[] = {{1, 16, 2, 1}, {2, 16, 2, 1}, {3, 16, 2, -1}, {4, 16, 2, -1},
+                 {5, 10, 2, 1}, {6, 10, 2, 1}, {7, 10, 2, -1}, {8, 10, 2, -1}};
+    for (auto c : cases) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60, D = 4;
+        double E = 3, F = 2, G = 9, unused = 0, H = 7, O1 = 6, O2 = 2;
+        int32_t ribs = IVTAGH_SOLID_PART3(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &D,
+                                          &E, &F, &G, &unused, &unused, &H, &O1, &O2);
+        ASSERT_EQ(members(ribs), c.part3) << c.variant;
+        EXPECT_EQ(kernel().at(member(ribs, 0)).d.x, c.direction);
+        int32_t pair = IVTAGH_SOLID_PART1(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle,
+                                          &unused, &E, &F);
+        EXPECT_EQ(members(pair), c.part1);
+    }
+}
+
+TEST_F(Solids, MirroredRibPointsForVariantsFiveToEight) {
+    // Variant 6: N2 is the mirror image of K2 = (X0, Y0 + B/2 + P8, Z0 - P9) about the line L1
+    // through (X0, Y0, Z0) along z, so the second triangle reaches y = -(B/2 + P8).
+    int32_t p = point(0, 0, 0), variant = 6;
+    double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60;
+    double unused = 0, E = 3, F = 2;
+    int32_t pair = IVTAGH_SOLID_PART1(&p, &variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &unused,
+                                      &E, &F);
+    EXPECT_NEAR(box(member(pair, 1)).min.y, -25, 1e-9);
+    EXPECT_NEAR(box(member(pair, 0)).max.y, 25, 1e-9);
+}
+
+}  // namespace
