@@ -2,6 +2,7 @@
 // file per model, and "fixtures.txt" with one line per delivered solid:
 //   <file> <xmin> <ymin> <zmin> <xmax> <ymax> <zmax> <coloured 0/1> <r> <g> <b>
 // meru_occtfixture --large <count> <file>: writes a large model for the benchmark.
+// meru_occtfixture --read <file>: reads a STEP file and prints "<solids> <xmin> ... <zmax>".
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <Interface_Static.hxx>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "occt_models.h"
+#include "occt_read.h"
 
 namespace {
 
@@ -68,8 +70,15 @@ int main(int argc, char** argv) {
         if (writer.Transfer(BuildLargeModel(std::atoi(argv[2])), STEPControl_AsIs) != IFSelect_RetDone) return 1;
         return writer.Write(argv[3]) == IFSelect_RetDone ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--read") {
+        int solids = 0;
+        double box[6] = {0, 0, 0, 0, 0, 0};
+        if (!OcctReadStep(argv[2], solids, box)) return 1;
+        std::printf("%d %.9g %.9g %.9g %.9g %.9g %.9g\n", solids, box[0], box[1], box[2], box[3], box[4], box[5]);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: meru_occtfixture <folder> | --large <count> <file>\n");
+        std::fprintf(stderr, "usage: meru_occtfixture <folder> | --large <count> <file> | --read <file>\n");
         return 2;
     }
     const std::string folder = argv[1];

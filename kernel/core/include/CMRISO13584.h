@@ -291,6 +291,11 @@ public:
     const char* SurfaceStyle(int id);
     void CHG_ORIENTATION_ENT(int id);
 
+    // ---- STEP files ----
+    // The point-merging copy: points within tolerance of each other are moved to their mean.
+    bool ReadWriteSTEP(const char* inputName, const char* outputName, double tolerance);
+    static void STEPProgressCallback(void (*callback)(int, int, int)) { m_STEPProgressCallback = callback; }
+
     // ---- Information points, BOM records and supplements ----
     int INFGE2(int system, int number, int cad);
     int INFGE2_MF(int system, int number, int count, int* systems, int cad);

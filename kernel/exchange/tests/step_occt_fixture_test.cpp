@@ -1,85 +1,168 @@
-// Parts and assemblies written by OpenCASCADE import with OpenCASCADE's bounding boxes and colours.
+// Parts and assemblies written by OpenCASCADE import with OpenCASCADE's bounding boxes and
+// colours, and their faces draw off-screen without GLU errors.
+#include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <map>
+#include <sstream>
 
+#include "CMRISO13584.h"
 #include "CSTEPData.h"
 #include "CSTEPTopology.h"
-#include "meru/fs.h"
-#include "meru/process.h"
-#include "meru/testing/support.h"
+#include "NURBSRenderer.h"
+#include "occt_fixtures.h"
 #include "step_test_support.h"
 
 namespace {
 
-struct Expected {
-    double box[6];
-    bool coloured;
-    double rgb[3];
-};
-
-class OcctFixtures : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const auto tool = meru::testing::binDir() / "meru_occtfixture";
-        if (!std::filesystem::exists(tool)) return;
-        folder_ = new std::optional<meru::fs::RunFolder>(meru::fs::RunFolder::create("stepfixtures"));
-        const auto result = meru::process::run(tool, {(*folder_)->path().string()});
-        ASSERT_TRUE(result.status.exitedWith(0)) << result.err;
-        std::ifstream list((*folder_)->path() / "fixtures.txt");
-        std::string file;
-        Expected e;
-        while (list >> file >> e.box[0] >> e.box[1] >> e.box[2] >> e.box[3] >> e.box[4] >> e.box[5] >> e.coloured >>
-               e.rgb[0] >> e.rgb[1] >> e.rgb[2])
-            expected_[file].push_back(e);
+const OcctFixtureSet* fixturesOrSkip() {
+    const OcctFixtureSet* set = OcctFixtures();
+    if (set) {
+        EXPECT_TRUE(set->error.empty()) << set->error;
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-        expected_.clear();
-    }
-    void SetUp() override {
-        if (!folder_) GTEST_SKIP() << "meru_occtfixture not built";
-    }
-    static void checkFile(const std::string& file, const std::vector<Expected>& solids);
-    static std::string path(const std::string& file) { return ((*folder_)->path() / file).string(); }
-
-    static std::optional<meru::fs::RunFolder>* folder_;
-    static std::map<std::string, std::vector<Expected>> expected_;
-};
-
-std::optional<meru::fs::RunFolder>* OcctFixtures::folder_ = nullptr;
-std::map<std::string, std::vector<Expected>> OcctFixtures::expected_;
-
-TEST_F(OcctFixtures, SolidsHaveOpenCascadesBoxesAndColours) {
-    ASSERT_FALSE(expected_.empty());
-    for (const auto& [file, solids] : expected_) checkFile(file, solids);
+    return set;
 }
 
-void OcctFixtures::checkFile(const std::string& file, const std::vector<Expected>& solids) {
-    {
+Bound deliveredBox(const STEPDelivery& d) {
+    Bound box;
+    for (const CBRepNURBSTrimmedSurface* face : d.shell->Surfaces()) EncloseSampled(*face, d.transform, box);
+    return box;
+}
+
+void checkFile(const OcctFixtureSet& set, const std::string& file, const std::vector<OcctSolid>& solids) {
+    SCOPED_TRACE(file);
+    CSTEPData reader(set.path(file));
+    ASSERT_TRUE(reader.Succeeded()) << reader.ErrorText();
+    ASSERT_EQ(reader.Deliveries().size(), solids.size());
+    for (size_t i = 0; i < solids.size(); ++i) {
+        const STEPDelivery& d = reader.Deliveries()[i];
+        const OcctSolid& e = solids[i];
+        EXPECT_EQ(d.shell->Surfaces().size(), d.shell->m_faces.size()) << "faces not built";
+        const Bound box = deliveredBox(d);
+        const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
+        double size = 0;
+        for (int k = 0; k < 3; ++k) size = std::max(size, e.box[k + 3] - e.box[k]);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], e.box[k], 1e-3 * size) << "solid " << i << " coordinate " << k;
+        ASSERT_EQ(d.shell->m_style != nullptr, e.coloured);
+        if (!e.coloured) continue;
+        const float* diffuse = d.shell->m_style->Front().diffuse;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(diffuse[k], e.rgb[k], 1e-4);
+    }
+}
+
+TEST(OcctFixtures, SolidsHaveOpenCascadesBoxesAndColours) {
+    const OcctFixtureSet* set = fixturesOrSkip();
+    if (!set) GTEST_SKIP() << "meru_occtfixture not built";
+    ASSERT_FALSE(set->solids.empty());
+    for (const auto& [file, solids] : set->solids) checkFile(*set, file, solids);
+}
+
+std::vector<std::string> g_errors;
+
+void GLAPIENTRY recordError(GLenum code) { g_errors.push_back(reinterpret_cast<const char*>(gluErrorString(code))); }
+
+class OcctFixtureRender : public meru::testing::OffscreenGLTest {
+protected:
+    void SetUp() override {
+        OffscreenGLTest::SetUp();
+        g_errors.clear();
+        renderer_ = gluNewNurbsRenderer();
+        ASSERT_NE(renderer_, nullptr);
+        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(recordError));
+        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
+        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
+        gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, 0.1f);
+        previous_ = SetNURBSRenderer(renderer_);
+    }
+    void TearDown() override {
+        SetNURBSRenderer(previous_);
+        if (renderer_) gluDeleteNurbsRenderer(renderer_);
+        OffscreenGLTest::TearDown();
+    }
+    // Draws the delivered solids lit, seen along (1, 1, 1), fitted to the view; returns the
+    // number of pixels drawn.
+    int draw(const CSTEPData& reader) {
+        Bound box;
+        for (const STEPDelivery& d : reader.Deliveries()) box.Enclose(deliveredBox(d));
+        const double r = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
+        glViewport(0, 0, width_, height_);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-54.7356, 1, -1, 0);
+        glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_AUTO_NORMAL);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const STEPDelivery& d : reader.Deliveries()) {
+            double m[16];
+            d.transform.Copy(m);
+            glPushMatrix();
+            glMultMatrixd(m);
+            for (CBRepNURBSTrimmedSurface* face : d.shell->Surfaces()) face->Draw();
+            glPopMatrix();
+        }
+        glFinish();
+        const std::vector<uint8_t> rgba = gl_->readPixels();
+        int drawn = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) drawn += rgba[i] || rgba[i + 1] || rgba[i + 2];
+        return drawn;
+    }
+
+    GLUnurbs* renderer_ = nullptr;
+    GLUnurbs* previous_ = nullptr;
+};
+
+TEST_F(OcctFixtureRender, FacesDrawWithoutGluErrors) {
+    const OcctFixtureSet* set = fixturesOrSkip();
+    if (!set) GTEST_SKIP() << "meru_occtfixture not built";
+    for (const auto& [file, solids] : set->solids) {
         SCOPED_TRACE(file);
-        CSTEPData reader(path(file));
+        CSTEPData reader(set->path(file));
         ASSERT_TRUE(reader.Succeeded()) << reader.ErrorText();
-        ASSERT_EQ(reader.Deliveries().size(), solids.size());
-        for (size_t i = 0; i < solids.size(); ++i) {
-            const STEPDelivery& d = reader.Deliveries()[i];
-            const Expected& e = solids[i];
-            EXPECT_EQ(d.shell->Surfaces().size(), d.shell->m_faces.size()) << "faces not built";
-            Bound box;
-            for (const CBRepNURBSTrimmedSurface* face : d.shell->Surfaces()) EncloseSampled(*face, d.transform, box);
-            const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
-            double size = 0;
-            for (int k = 0; k < 3; ++k) size = std::max(size, e.box[k + 3] - e.box[k]);
-            for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], e.box[k], 1e-3 * size) << "solid " << i << " coordinate " << k;
-            ASSERT_EQ(d.shell->m_style != nullptr, e.coloured);
-            if (!e.coloured) continue;
-            const float* diffuse = d.shell->m_style->Front().diffuse;
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(diffuse[k], e.rgb[k], 1e-4);
+        g_errors.clear();
+        EXPECT_GT(draw(reader), width_ * height_ / 200);
+        EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+        savePng("step_" + file.substr(0, file.find('.')));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OcctFixtures, MergedCopiesReadInOpenCascade) {
+    const OcctFixtureSet* set = fixturesOrSkip();
+    if (!set) GTEST_SKIP() << "meru_occtfixture not built";
+    CMRISO13584 engine;
+    for (const char* file : {"box_holes.step", "assembly.step", "rational_cylinder.step"}) {
+        SCOPED_TRACE(file);
+        const std::string copy = set->path(std::string("merged_") + file);
+        ASSERT_TRUE(engine.ReadWriteSTEP(set->path(file).c_str(), copy.c_str(), 0.001));
+        const auto result = meru::process::run(meru::testing::binDir() / "meru_occtfixture", {"--read", copy});
+        ASSERT_TRUE(result.status.exitedWith(0)) << result.err;
+        std::istringstream line(result.out);
+        int solids = 0;
+        double box[6];
+        line >> solids >> box[0] >> box[1] >> box[2] >> box[3] >> box[4] >> box[5];
+        const std::vector<OcctSolid>& expected = set->solids.at(file);
+        EXPECT_EQ(size_t(solids), expected.size());
+        for (int k = 0; k < 3; ++k) {
+            double lo = 1e300, hi = -1e300;
+            for (const OcctSolid& e : expected) lo = std::min(lo, e.box[k]), hi = std::max(hi, e.box[k + 3]);
+            EXPECT_NEAR(box[k], lo, 1e-3 * (hi - lo));
+            EXPECT_NEAR(box[k + 3], hi, 1e-3 * (hi - lo));
         }
     }
+    EXPECT_FALSE(engine.ReadWriteSTEP("/nonexistent/in.stp", set->path("never.stp").c_str(), 0.1));
 }
 
 }  // namespace
