@@ -301,6 +301,32 @@ TEST_F(SweepForwarding, ExtrusionAndRevolutionReachTheKernel) {
     EXPECT_EQ(SLD_REVOLUTION(&ring, &angle, &up, &tdb), 0);  // a direction is no axis
 }
 
+TEST_F(SweepForwarding, PrimitivesReachTheKernel) {
+    int32_t tdb = 0, cad = 1;
+    double c[3][3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    int32_t p[3];
+    for (int i = 0; i < 3; ++i) p[i] = PNT_CARTESIAN_ABSOLUTE(&c[i][0], &c[i][1], &c[i][2], &tdb);
+    int32_t axis = A1P_2_PNT(&p[0], &p[1], &tdb);
+    int32_t system = A2P_3_PNT(&p[0], &p[1], &p[2], &tdb);
+    double radius = 2, height = 3, angle = 30, depth = 4;
+    struct Case {
+        int32_t id;
+        int type;
+    } cases[] = {
+        {SPH_GEN(&radius, &p[0], &cad), TYPE_SPHERE},
+        {CYL_GEN(&radius, &height, &axis, &cad), TYPE_CYLINDER},
+        {CON_GEN(&angle, &height, &radius, &axis, &cad), TYPE_CONUS},
+        {BLK_GEN(&radius, &height, &depth, &system, &cad), TYPE_BLOCK},
+    };
+    Part& part = *engine_->CurrentPart();
+    for (const auto& k : cases) {
+        ASSERT_NE(k.id, 0) << k.type;
+        EXPECT_EQ(part.m_cad->findEntity(k.id)->Type(), k.type);
+    }
+    double steep = 95;
+    EXPECT_EQ(CON_GEN(&steep, &height, &radius, &axis, &cad), 0);
+}
+
 // The path comes first, the profile second.
 TEST_F(SweepForwarding, PipeTakesThePathFirst) {
     int32_t tdb = 0;

@@ -272,6 +272,10 @@ public:
     int DUP_SHIFT_DIR_ENT(int id, int direction, double length, int cad);
 
     // ---- Solids and the distance of two points ----
+    int SPH_GEN(double radius, int point, int cad);
+    int CYL_GEN(double radius, double height, int axis, int cad);
+    int CON_GEN(double angle, double height, double topRadius, int axis, int cad);
+    int BLK_GEN(double width, double height, double depth, int system, int cad);
     int SLD_EXTRUSION(int surface, int direction, double depth, int cad);
     int SLD_REVOLUTION(int surface, double angle, int axis, int cad);
     int SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad);

@@ -9,6 +9,7 @@
 #include "CreateFrame.h"
 #include "Diagnostics.h"
 #include "Point.h"
+#include "Primitives.h"
 #include "Surface.h"
 
 using mriso::CreateFrame;
@@ -41,6 +42,70 @@ int registerSweep(CreateFrame& f, const char* op, std::unique_ptr<CBRepSimpleSol
 }
 
 }  // namespace
+
+namespace {
+
+int solidStyle(CreateFrame& f) { return f.part().m_fillAreaStyle; }
+
+// Registers a primitive solid and traces its creation.
+template <class T, class... Args>
+int makePrimitive(CreateFrame& f, int cad, Args&&... args) {
+    return f.registerAfter(std::make_unique<T>(std::forward<Args>(args)..., cad, f.nextId(), solidStyle(f)), cad);
+}
+
+}  // namespace
+
+int CMRISO13584::SPH_GEN(double radius, int point, int cad) {
+    if (!hasConstructionDatabase(*this)) return 0;
+    CreateFrame f(*this);
+    const auto* p = source<Point>(f, point, TYPE_POINT, "SPH_GEN: point %i not found in TDB", "SPH_GEN: entity %i is no point");
+    if (!p) return 0;
+    const CVec3 c = p->BeginPoint();
+    const int slices = getslices_rotation();
+    const int id = makePrimitive<Sphere>(f, cad, c.x, c.y, c.z, radius, slices, slices);
+    LogInfo("SPH_GEN: new Sphere %i at <%g , %g , %g> with radius %g created", id, c.x, c.y, c.z, radius);
+    return id;
+}
+
+int CMRISO13584::CYL_GEN(double radius, double height, int axis, int cad) {
+    if (!hasConstructionDatabase(*this)) return 0;
+    CreateFrame f(*this);
+    const auto* a = source<SAxis>(f, axis, TYPE_SAXIS, "CYL_GEN: single axis %i not found in TDB",
+                                  "CYL_GEN: entity %i is no single axis");
+    if (!a) return 0;
+    const int slices = getslices_rotation();
+    const int id = makePrimitive<Cylinder>(f, cad, a->LocationX(), a->LocationY(), a->LocationZ(), a->AxisX(), a->AxisY(),
+                                           a->AxisZ(), radius, height, slices, slices);
+    LogInfo("CYL_GEN: new Cylinder %i with height %g, radius %g and axis %i created", id, height, radius, axis);
+    return id;
+}
+
+int CMRISO13584::CON_GEN(double angle, double height, double topRadius, int axis, int cad) {
+    if (!(angle >= 0 && angle <= 90)) return 0;
+    if (!hasConstructionDatabase(*this)) return 0;
+    CreateFrame f(*this);
+    const auto* a = source<SAxis>(f, axis, TYPE_SAXIS, "CON_GEN: single axis %i not found in TDB",
+                                  "CON_GEN: entity %i is no single axis");
+    if (!a) return 0;
+    const int slices = getslices_rotation();
+    const int id = makePrimitive<Conus>(f, cad, a->LocationX(), a->LocationY(), a->LocationZ(), a->AxisX(), a->AxisY(),
+                                        a->AxisZ(), angle, height, topRadius, slices, slices);
+    LogInfo("CON_GEN: new Conus %i with angle %g and height %g created", id, angle, height);
+    return id;
+}
+
+int CMRISO13584::BLK_GEN(double width, double height, double depth, int system, int cad) {
+    if (!hasConstructionDatabase(*this)) return 0;
+    CreateFrame f(*this);
+    const auto* s = source<System>(f, system, TYPE_SYSTEM, "BLK_GEN: system %i not found in TDB",
+                                   "BLK_GEN: system %i not found in TDB");
+    if (!s) return 0;
+    const CVec3 o = s->Origin(), x = s->XDirection(), y = s->YDirection(), z = s->ZDirection();
+    const int id = makePrimitive<Block>(f, cad, o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, width, height,
+                                        depth);
+    LogInfo("BLK_GEN: new Block %i of width %g, height %g and depth %g created", id, width, height, depth);
+    return id;
+}
 
 int CMRISO13584::SLD_EXTRUSION(int surface, int direction, double depth, int cad) {
     if (!hasConstructionDatabase(*this)) return 0;

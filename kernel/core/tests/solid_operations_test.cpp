@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <sstream>
 
 #include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
+#include "CSldInf.h"
+#include "Contur.h"
 #include "CStyleSurface.h"
+#include "Primitives.h"
 #include "Surface.h"
 #include "kernel_fixture.h"
 
@@ -146,6 +151,116 @@ TEST_F(SolidOps, RevolutionAngleWarningAndThreadProperty) {
                        " <Surface> with angle 360 around " + std::to_string(axis) + " <SingleAxis> created"));
 }
 
+void expectColumn(const BasisPrimitiv& e, int column, const CVec3& v) {
+    const float* m = e.PlacementArray();
+    EXPECT_NEAR(m[4 * column], v.x, 1e-6) << column;
+    EXPECT_NEAR(m[4 * column + 1], v.y, 1e-6) << column;
+    EXPECT_NEAR(m[4 * column + 2], v.z, 1e-6) << column;
+}
+
+TEST_F(SolidOps, PrimitivePlacements) {
+    part().m_fillAreaStyle = 7;
+    // Block on the axes (2, 0, 0), (0, 1, 0), (0, 0, 1) at (1, 2, 3), edge lengths 4, 5, 6.
+    const int sys = part().takeEntityId();
+    part().m_tdb->addEntity(std::make_unique<System>(1, 2, 3, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, sys, 0));
+    const int block = engine_->BLK_GEN(4, 5, 6, sys, 1);
+    ASSERT_NE(block, 0);
+    const BasisPrimitiv& b = *part().m_cad->findEntity(block);
+    EXPECT_EQ(b.Type(), TYPE_BLOCK);
+    EXPECT_EQ(b.StyleNumber(), 7);
+    expectColumn(b, 0, {4, 0, 0});
+    expectColumn(b, 1, {0, 5, 0});
+    expectColumn(b, 2, {0, 0, 6});
+    expectColumn(b, 3, {1, 2, 3});
+    EXPECT_TRUE(traced("BLK_GEN: new Block " + std::to_string(block) + " of width 4, height 5 and depth 6 created"));
+
+    // Cylinder on the direction (0, 0, 5).
+    const int up = engine_->A1P_GEN(point(0, 0, 0), engine_->DIR_COMPONENT(0, 0, 5, 0), 0);
+    const int cylinder = engine_->CYL_GEN(1, 3, up, 0);
+    ASSERT_NE(cylinder, 0);
+    const BasisPrimitiv& c = *part().m_tdb->findEntity(cylinder);
+    EXPECT_EQ(c.Type(), TYPE_CYLINDER);
+    const double r = 1 / std::sqrt(2.0);
+    expectColumn(c, 0, {r, -r, 0});
+    expectColumn(c, 1, {r, r, 0});
+    expectColumn(c, 2, {0, 0, 1});
+    EXPECT_TRUE(traced("CYL_GEN: new Cylinder " + std::to_string(cylinder) + " with height 3, radius 1 and axis " +
+                       std::to_string(up) + " created"));
+
+    const int cone = engine_->CON_GEN(45, 10, 2, up, 0);
+    ASSERT_NE(cone, 0);
+    const auto* conus = entity<Conus>(cone);
+    ASSERT_NE(conus, nullptr);
+    EXPECT_NEAR(conus->BaseRadius(), 11.9999967, 1e-7);
+
+    const int sphere = engine_->SPH_GEN(2, point(1, 2, 3), 0);
+    ASSERT_NE(sphere, 0);
+    const Bound placed = entity<SolidObject>(sphere)->TransformedBound();
+    EXPECT_NEAR(placed.MinX(), -1, 1e-6);
+    EXPECT_NEAR(placed.MinY(), 0, 1e-6);
+    EXPECT_NEAR(placed.MaxZ(), 5, 1e-6);
+    EXPECT_TRUE(traced("SPH_GEN: new Sphere " + std::to_string(sphere) + " at <1 , 2 , 3> with radius 2 created"));
+}
+
+TEST_F(SolidOps, PrimitiveSourcesAndConeAngles) {
+    const int p = point(0, 0, 0);
+    const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int axis = engine_->A1P_GEN(p, d, 0);
+    struct Case {
+        std::function<int()> call;
+        std::string trace;  // empty: nothing may be traced
+    } cases[] = {
+        {[&] { return engine_->SPH_GEN(1, 999, 0); }, "SPH_GEN: point 999 not found in TDB"},
+        {[&] { return engine_->SPH_GEN(1, d, 0); }, "SPH_GEN: entity " + std::to_string(d) + " is no point"},
+        {[&] { return engine_->CYL_GEN(1, 1, 999, 0); }, "CYL_GEN: single axis 999 not found in TDB"},
+        {[&] { return engine_->CYL_GEN(1, 1, p, 0); }, "CYL_GEN: entity " + std::to_string(p) + " is no single axis"},
+        {[&] { return engine_->CON_GEN(30, 1, 1, 999, 0); }, "CON_GEN: single axis 999 not found in TDB"},
+        {[&] { return engine_->CON_GEN(30, 1, 1, d, 0); }, "CON_GEN: entity " + std::to_string(d) + " is no single axis"},
+        {[&] { return engine_->BLK_GEN(1, 1, 1, 999, 0); }, "BLK_GEN: system 999 not found in TDB"},
+        {[&] { return engine_->BLK_GEN(1, 1, 1, axis, 0); }, "BLK_GEN: system " + std::to_string(axis) + " not found in TDB"},
+        {[&] { return engine_->CON_GEN(-1, 1, 1, 999, 0); }, ""},
+        {[&] { return engine_->CON_GEN(91, 1, 1, axis, 0); }, ""},
+    };
+    for (const auto& c : cases) {
+        traces_.clear();
+        const int next = nextId();
+        EXPECT_EQ(c.call(), 0) << c.trace;
+        if (c.trace.empty())
+            EXPECT_TRUE(traces_.empty()) << allTraces();
+        else
+            EXPECT_TRUE(traced(c.trace)) << allTraces();
+        EXPECT_EQ(nextId(), next);
+    }
+    EXPECT_NE(engine_->CON_GEN(0, 1, 1, axis, 0), 0);
+    EXPECT_NE(engine_->CON_GEN(90, 1, 1, axis, 0), 0);
+}
+
+// The feature profile (its contour's x extent) goes along when the solid is moved or mirrored.
+TEST_F(SolidOps, FeatureProfileFollowsTheSolid) {
+    const int s = unitSquare();
+    const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    auto extent = [](const CBRepSimpleSolid& solid) {
+        const Contur* c = solid.Extrusion()->OuterContour();
+        double lo = DBL_MAX, hi = -DBL_MAX;
+        for (int i = 0; i < c->SegmentCount(); ++i) {
+            lo = std::min({lo, c->SegmentAt(i)->BeginX(), c->SegmentAt(i)->EndX()});
+            hi = std::max({hi, c->SegmentAt(i)->BeginX(), c->SegmentAt(i)->EndX()});
+        }
+        return std::make_pair(lo, hi);
+    };
+    CBRepSimpleSolid* moved = solid(engine_->SLD_EXTRUSION(s, d, 2, 0));
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved->Extrusion(), nullptr);
+    moved->Move_ENT(1, 0, 0);
+    EXPECT_NEAR(extent(*moved).first, 1, 1e-6);
+    EXPECT_NEAR(extent(*moved).second, 2, 1e-6);
+    CBRepSimpleSolid* mirrored = solid(engine_->SLD_EXTRUSION(s, d, 2, 0));
+    mirrored->Mirror_ENT(0, 0, 0, 0, 0, 1);
+    EXPECT_NEAR(extent(*mirrored).first, -1, 1e-5);
+    EXPECT_NEAR(extent(*mirrored).second, 0, 1e-5);
+    EXPECT_NEAR(mirrored->TransformedBound().MinX(), -1, 1e-5);  // the solid went the same way
+}
+
 // Pipes of a unit square profile around the path's start, in the plane x = 0.
 class PipeOps : public SolidOps {
 protected:
@@ -172,14 +287,18 @@ TEST_F(PipeOps, PathShapes) {
     struct Case {
         const char* what;
         std::vector<CVec3> corners;
-        size_t pieces;
+        std::string pieces;  // E extrusion, R revolution
         size_t planarFaces;
         double volume;
+        double firstMinX;  // where the first piece starts
     } cases[] = {
-        {"one line", {{0, 0, 0}, {10, 0, 0}}, 1, 10, 10},
-        {"right angle", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 3, 9 + 40 + 9, 16 + kQuarter},
-        {"straight middle corner", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 4, 9 + 8 + 40 + 9, 16 + kQuarter},
-        {"closed square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, 8, 4 * (8 + 40), 24 + 4 * kQuarter},
+        {"one line", {{0, 0, 0}, {10, 0, 0}}, "E", 10, 10, 0},
+        {"right angle", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, "ERE", 9 + 40 + 9, 16 + kQuarter, 0},
+        {"straight middle corner", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, "EERE", 9 + 8 + 40 + 9,
+         16 + kQuarter, 0},
+        // The closing corner is rounded too: the profile starts the fillet radius along the first side.
+        {"closed square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, "ERERERER", 4 * (8 + 40),
+         24 + 4 * kQuarter, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +310,16 @@ TEST_F(PipeOps, PathShapes) {
         EXPECT_EQ(nextId(), expected + 1);
         const CBRepSimpleSolid* pipe = solid(id);
         ASSERT_NE(pipe, nullptr);
-        EXPECT_EQ(pipe->Components().size(), c.pieces);
+        std::string pieces;
+        for (const auto& component : pipe->Components()) {
+            pieces += component->Extrusion() ? "E" : component->Revolution() ? "R" : "?";
+            if (component->Revolution()) {
+                EXPECT_NEAR(component->Revolution()->Angle(), 90, 1e-3);  // the fillet's own precision
+            }
+        }
+        EXPECT_EQ(pieces, c.pieces);
+        ASSERT_FALSE(pipe->Components().empty());
+        EXPECT_NEAR(pipe->Components()[0]->Box()->MinX(), c.firstMinX, 1e-9);
         EXPECT_EQ(pipe->PlanarFaces().size(), c.planarFaces);
         std::unique_ptr<CCSGPolyhedron> mesh(pipe->CSGPolyhedron());
         EXPECT_NEAR(volume(*mesh), c.volume, 1e-5 * c.volume);

@@ -156,9 +156,7 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
                                    quads);
     for (const SideQuad& q : quads) m_planarFaces.push_back(sideFace(q));
     SetBox(box);
-#if NURBS_FACES
     SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
-#endif
 }
 
 CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id,
@@ -289,7 +287,5 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
                 m_planarFaces.push_back(std::move(face));
             }
     SetBox(box);
-#if NURBS_FACES
     SetRevolution(std::make_unique<CSldInfRevolution>(&profile, axis, angle));
-#endif
 }

@@ -7,6 +7,7 @@
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSldInf.h"
 #include "solid_fixture.h"
 
 using namespace solidtest;
@@ -90,6 +91,10 @@ TEST_F(BRepSolid, SquareExtrusionAndItsReversedCase) {
         EXPECT_EQ(mesh->Triangles().size(), 12u);
         EXPECT_NEAR(Volume(*mesh), 2, 1e-12);
         EXPECT_EQ(OpenEdges(*mesh), 0);
+        ASSERT_NE(solid->Extrusion(), nullptr);
+        EXPECT_EQ(solid->Extrusion()->ExtrusionDirection(), c.direction);
+        EXPECT_EQ(solid->Extrusion()->Length(), 2);
+        EXPECT_EQ(solid->Revolution(), nullptr);
     }
 }
 
@@ -128,6 +133,9 @@ TEST_F(BRepSolid, RevolutionSegmentsAndEndFaces) {
         std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
         EXPECT_NEAR(Volume(*mesh), volume, 1e-6 * volume);  // rotations in single precision
         EXPECT_EQ(OpenEdges(*mesh), 0);
+        ASSERT_NE(solid->Revolution(), nullptr);
+        EXPECT_EQ(solid->Revolution()->Angle(), c.angle);
+        EXPECT_EQ(solid->Revolution()->AxisPoint2(), CVec3(0, 0, 1));
     }
 }
 
