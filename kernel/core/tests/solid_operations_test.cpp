@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
 #include "CSldInf.h"
@@ -259,6 +260,34 @@ TEST_F(SolidOps, FeatureProfileFollowsTheSolid) {
     EXPECT_NEAR(extent(*mirrored).first, -1, 1e-5);
     EXPECT_NEAR(extent(*mirrored).second, 0, 1e-5);
     EXPECT_NEAR(mirrored->TransformedBound().MinX(), -1, 1e-5);  // the solid went the same way
+}
+
+TEST_F(SolidOps, NurbsFacesOfSweeps) {
+    // The square's extrusion: two end faces and one side per edge curve.
+    const int up = engine_->DIR_COMPONENT(0, 0, 5, 0);
+    const CBRepSimpleSolid* box = solid(engine_->SLD_EXTRUSION(unitSquare(), up, 2, 0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->NURBSFaces().size(), 6u);
+    // A ring profile turned about the z axis, in either sense: the flat faces of the two horizontal
+    // edges point down (z = 0) and up (z = 1), out of the ring.
+    const int axis = zAxis();
+    for (bool reversed : {false, true}) {
+        std::vector<CVec3> corners = {{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}};
+        if (reversed) std::reverse(corners.begin(), corners.end());
+        const CBRepSimpleSolid* ring = solid(engine_->SLD_REVOLUTION(surface(corners), 90, axis, 0));
+        ASSERT_NE(ring, nullptr);
+        ASSERT_EQ(ring->NURBSFaces().size(), 2u + 4u);
+        int flat = 0;
+        for (size_t i = 2; i < ring->NURBSFaces().size(); ++i) {
+            CBRepNURBSSurface side = dynamic_cast<const CBRepNURBSTrimmedSurface&>(*ring->NURBSFaces()[i]).Surface();
+            if (!side.IsFlat()) continue;
+            ++flat;
+            CBRepPoint at, normal;
+            ASSERT_TRUE(side.GetPlane(at, normal));
+            EXPECT_NEAR(normal.Z(), at.Z() < 0.5 ? -1 : 1, 1e-9) << reversed << " z " << at.Z();
+        }
+        EXPECT_EQ(flat, 2);
+    }
 }
 
 // Pipes of a unit square profile around the path's start, in the plane x = 0.

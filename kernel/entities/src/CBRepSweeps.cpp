@@ -10,7 +10,6 @@
 #include "CSldInf.h"
 #include "Diagnostics.h"
 #include "SweepGeometry.h"
-#define NURBS_FACES 0
 
 using mriso::ColumnMatrix;
 using mriso::SideQuad;
@@ -61,14 +60,12 @@ bool profileNormal(CBRepHolePolygon& profile, CVec3& n) {
     return n.Length() >= mriso::kSweepMinimum;
 }
 
-#if NURBS_FACES
 // Every edge curve of the face's loops, outer loop first.
 std::vector<const SpaceLoop*> edgeLoopsOf(const CBRepNURBSTrimmedSurface& face) {
     std::vector<const SpaceLoop*> loops{&face.OuterEdges()};
     for (const auto& l : face.InnerLoops()) loops.push_back(&l);
     return loops;
 }
-#endif
 
 }  // namespace
 
@@ -108,9 +105,7 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
         start->Flip();
         start->UpdateNormal();
     }
-#if NURBS_FACES
     auto startNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(start.get());
-#endif
     auto end = cloneOf(profile);
     end->Translate(v.x, v.y, v.z);
     end->UpdateNormal();
@@ -118,30 +113,22 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
         end->Flip();
         end->UpdateNormal();
     }
-#if NURBS_FACES
     auto endNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(end.get());
-#endif
 
     Faces nurbsSides;
     const CBRepPoint unit(frame.unit.x, frame.unit.y, frame.unit.z);
-#if NURBS_FACES
     for (const SpaceLoop* loop : edgeLoopsOf(*startNURBS))
         for (const CBRepNURBSCurve& c : *loop) {
             CBRepNURBSCurve curve(c);
             nurbsSides.emplace_back(new CBRepNURBSTrimmedSurface(CBRepNURBSSurface(&curve, unit, length), -1));
         }
-#endif
     if (startFace) {
         m_planarFaces.push_back(std::move(start));
-#if NURBS_FACES
         m_nurbsFaces.push_back(std::move(startNURBS));
-#endif
     }
     if (endFace) {
         m_planarFaces.push_back(std::move(end));
-#if NURBS_FACES
         m_nurbsFaces.push_back(std::move(endNURBS));
-#endif
     }
     for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
 
@@ -205,25 +192,20 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     auto start = cloneOf(profile);
     if (sense.reversed) start->Flip();
     start->UpdateNormal();
-#if NURBS_FACES
     auto startNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(start.get());
-#endif
     auto end = cloneOf(profile);
     ColumnMatrix full = mriso::AxisRotation(o, a, angle);
     end->Transform(full.data());
     end->Flip();
     if (sense.reversed) end->Flip();
     end->UpdateNormal();
-#if NURBS_FACES
     auto endNURBS = std::make_unique<CBRepNURBSTrimmedSurface>(end.get());
-#endif
 
     Faces nurbsSides;
     CVec3 m = n, axisUnit = a;
     m.Normalize();
     axisUnit.Normalize();
     const CBRepPoint mp(m.x, m.y, m.z), op(o.x, o.y, o.z), ap(a.x, a.y, a.z);
-#if NURBS_FACES
     bool inner = false;
     for (const SpaceLoop* loop : edgeLoopsOf(*startNURBS)) {
         const bool ccw = IsLoopCounterClockwise(*loop, mp);
@@ -241,18 +223,13 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
         }
         inner = true;
     }
-#endif
     if (!fullTurn && startFace) {
         m_planarFaces.push_back(std::move(start));
-#if NURBS_FACES
         m_nurbsFaces.push_back(std::move(startNURBS));
-#endif
     }
     if (!fullTurn && endFace) {
         m_planarFaces.push_back(std::move(end));
-#if NURBS_FACES
         m_nurbsFaces.push_back(std::move(endNURBS));
-#endif
     }
     for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
 

@@ -27,6 +27,7 @@ protected:
         glEnable(GL_LIGHTING);
         glEnable(GL_LIGHT0);
         glEnable(GL_NORMALIZE);
+        glEnable(GL_AUTO_NORMAL);  // the NURBS surfaces get their normals from the evaluators
         const GLfloat light[4] = {0.3f, 0.5f, 1, 0};
         glLightfv(GL_LIGHT0, GL_POSITION, light);
     }
@@ -55,11 +56,15 @@ protected:
 };
 
 TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
-    auto plate = Profile({Rectangle(-2, -1.5, 2, 1.5), Rectangle(-1, -0.5, 0, 0.5, false)});
-    CBRepSimpleSolid extrusion(plate.get(), Direction(0, 0, 1, 0, -1, 0), 1, 0, 1, true, true);
-    auto ring = Profile({RectangleXZ(1, -0.5, 2, 0.5)});
-    CBRepSimpleSolid revolution(ring.get(), SAxis(0, 0, 0, 0, 0, 1, 0, -1, 0), 270, 0, 2, true, true);
-    for (int model : {0}) {
+    const int plate = PolygonSurface(*engine_, {{{-2, -1.5, 0}, {2, -1.5, 0}, {2, 1.5, 0}, {-2, 1.5, 0}},
+                                                {{-1, -0.5, 0}, {-1, 0.5, 0}, {0, 0.5, 0}, {0, -0.5, 0}}});
+    const int ring = PolygonSurface(*engine_, {{{1, 0, -0.5}, {2, 0, -0.5}, {2, 0, 0.5}, {1, 0, 0.5}}});
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int axis = engine_->A1P_GEN(engine_->PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), up, 0);
+    TDB& tdb = *engine_->CurrentPart()->m_tdb;
+    auto& extrusion = dynamic_cast<CBRepSimpleSolid&>(*tdb.findEntity(engine_->SLD_EXTRUSION(plate, up, 1, 0)));
+    auto& revolution = dynamic_cast<CBRepSimpleSolid&>(*tdb.findEntity(engine_->SLD_REVOLUTION(ring, 270, axis, 0)));
+    for (int model : {0, 1}) {
         SCOPED_TRACE(model);
         const std::string suffix = model == 0 ? "_planar" : "_nurbs";
         draw(extrusion, model, 0);

@@ -11,6 +11,9 @@
 #include "CBRepContur.h"
 #include "CBRepHolePolygon.h"
 #include "CCSGPolyhedron.h"
+#include "CMRISO13584.h"
+#include "Part.h"
+#include "Surface.h"
 #include "CVec3.h"
 #include "Diagnostics.h"
 
@@ -76,6 +79,26 @@ inline int OpenEdges(const CCSGPolyhedron& mesh) {
     int open = 0;
     for (const auto& e : edges) open += e.second;
     return open;
+}
+
+// A planar surface entity in the engine's construction database over closed polygons of lines
+// (the first the outer one), made as the parts programs make them.
+inline int PolygonSurface(CMRISO13584& engine, const std::vector<Loop>& polygons) {
+    Part& part = *engine.CurrentPart();
+    std::vector<BasisPrimitiv*> contours;
+    for (const Loop& corners : polygons) {
+        std::vector<int> lines;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const CVec3 &a = corners[i], &b = corners[(i + 1) % corners.size()];
+            lines.push_back(engine.LIN_2_PNT(engine.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0),
+                                             engine.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
+        }
+        contours.push_back(part.m_tdb->findEntity(engine.CTR_GEN(static_cast<int>(lines.size()), lines.data(), 0, true)));
+    }
+    const int id = part.takeEntityId();
+    part.m_tdb->addEntity(std::make_unique<Surface>(contours[0], std::vector<BasisPrimitiv*>(contours.begin() + 1, contours.end()),
+                                                    0, id, 0));
+    return id;
 }
 
 class TracedTest : public ::testing::Test {
