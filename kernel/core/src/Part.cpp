@@ -6,6 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "CBRepSolid.h"
 #include "CMRISO13584.h"
 #include "GLMatrix.h"
 #include "KernelShared.h"
@@ -42,6 +43,7 @@ void Part::draw(bool tdb, bool cad, bool solid) {
 void Part::updateBound() {
     Bound b = m_tdb->bound();
     b.Enclose(m_cad->bound());
+    if (const auto* imported = dynamic_cast<const CBRepSolid*>(m_importedSolid.get())) imported->EncloseInto(b);
     b.Transform(m_placement);
     *m_bound = b;
 }

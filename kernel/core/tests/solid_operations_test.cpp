@@ -290,6 +290,20 @@ TEST_F(SolidOps, NurbsFacesOfSweeps) {
     }
 }
 
+// A solid read from STEP is not in the databases; the part's bound takes it in all the same.
+TEST_F(SolidOps, PartBoundEnclosesTheImportedSolid) {
+    const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    auto imported = std::make_unique<CBRepSimpleSolid>();
+    for (const auto& face : solid(engine_->SLD_EXTRUSION(unitSquare(), d, 7, 0))->PlanarFaces())
+        imported->AddSurface(face->Clone());
+    engine_->CLEAR_TDB();
+    part().m_importedSolid = std::move(imported);
+    part().updateBound();
+    EXPECT_EQ(part().m_bound->MinX(), 0);
+    EXPECT_EQ(part().m_bound->MaxY(), 1);
+    EXPECT_EQ(part().m_bound->MaxZ(), 7);
+}
+
 // Pipes of a unit square profile around the path's start, in the plane x = 0.
 class PipeOps : public SolidOps {
 protected:
