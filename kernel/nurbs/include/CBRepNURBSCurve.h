@@ -97,6 +97,16 @@ public:
                    int startPointId, int endPointId, int startVertexId, int endVertexId) const;
     void DebugPrint() const;
 
+    // Debugging aids, called by nothing in the kernel: eleven samples at u = 0, 0.1, ... 1 and their
+    // first and second derivatives, drawn as red points and as magenta and cyan unit lines; the
+    // control points (divided by their weights) as GL points. Copies do not take the samples.
+    void SampleDebugPoints();
+    void SampleDebugDerivatives();
+    void DrawDebugPoints() const;
+    void DrawDebugDerivatives() const;
+    void DrawControlPoints() const;
+    const std::vector<CBRepPoint>& DebugPoints() const { return m_debugPoints; }
+
 private:
     friend class CNURBSCurveSplitter;
     void takeSerial();
@@ -119,4 +129,7 @@ private:
     bool m_circle = false;
     double m_radius = 0.0;
     CBRepPoint m_centre;
+    std::vector<CBRepPoint> m_debugPoints;
+    std::vector<CBRepPoint> m_debugFirst;
+    std::vector<CBRepPoint> m_debugSecond;
 };

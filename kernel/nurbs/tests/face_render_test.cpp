@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ std::vector<std::string> g_errors;
 void GLAPIENTRY recordError(GLenum code) {
     g_errors.push_back(reinterpret_cast<const char*>(gluErrorString(code)));
 }
+
+using Rgb = std::array<int, 3>;
 
 class FaceRender : public meru::testing::OffscreenGLTest {
 protected:
@@ -55,11 +58,13 @@ protected:
         OffscreenGLTest::TearDown();
     }
     // Brightness of the pixel at model coordinates (x, y).
-    int at(double x, double y) {
+    int at(double x, double y) { return colour(x, y)[0]; }
+    Rgb colour(double x, double y) {
         glFinish();
         const std::vector<uint8_t> rgba = gl_->readPixels();
         const int px = int((x + 1.5) / 3 * width_), py = int((y + 1.5) / 3 * height_);
-        return rgba[4 * ((height_ - 1 - py) * width_ + px)];
+        const size_t i = 4 * ((height_ - 1 - py) * width_ + px);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
 
     GLUnurbs* renderer_ = nullptr;
@@ -214,6 +219,22 @@ TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
     const CBRepNURBSTrimmedSurface copy(disc);
     EXPECT_EQ(copy.SerialNumber(), disc.SerialNumber());
     EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+}
+
+TEST_F(FaceRender, CurveDebugSamplesAndTangents) {
+    // Off the pixel boundary at y = 0, so that the one-pixel line has a row of its own.
+    CBRepNURBSCurve curve(CBRepPoint(-1, 0.3, 0), CBRepPoint(1, 0.3, 0), -1);
+    curve.SampleDebugPoints();
+    curve.SampleDebugDerivatives();
+    ASSERT_EQ(curve.DebugPoints().size(), 11u);
+    EXPECT_NEAR(curve.DebugPoints()[5].X(), 0, 1e-6);
+    EXPECT_TRUE(CBRepNURBSCurve(curve).DebugPoints().empty());  // copies do not take the samples
+    curve.DrawDebugDerivatives();
+    curve.DrawDebugPoints();
+    savePng("nurbs_curve_debug");
+    EXPECT_EQ(colour(0, 0.3), (Rgb{255, 0, 0}));      // a sample
+    EXPECT_EQ(colour(0.1, 0.3), (Rgb{255, 0, 255}));  // the unit tangent towards the next one
+    EXPECT_EQ(colour(0, 0.8), (Rgb{0, 0, 0}));
 }
 
 }  // namespace
