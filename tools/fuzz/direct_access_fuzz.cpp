@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.ok && doc.m_nMode == ModeNone) std::abort();
         for (const auto& l : doc.m_astrPresets) {
             if (l.size() > CommandFileLines::kPiece) std::abort();
-            Preset p;
+            PresetLine p;
             SplitPreset(l, p);
         }
         for (const auto& part : doc.m_aGroupParts) {

@@ -307,7 +307,7 @@ int LeadingNumber(std::string_view line) {
     return static_cast<int>(value);
 }
 
-bool SplitPreset(std::string_view line, Preset& out) {
+bool SplitPreset(std::string_view line, PresetLine& out) {
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos || eq < 1 || eq > 6) return false;
     std::string_view value = line.substr(eq + 1);

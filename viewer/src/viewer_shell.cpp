@@ -181,6 +181,10 @@ void ViewerShell::ColorDepthNote() {
     }
 }
 
+void ViewerShell::resetDocument() {
+    if (hooks_.resetDocument) hooks_.resetDocument();
+}
+
 void ViewerShell::generate() {
     if (hooks_.generationStep) hooks_.generationStep(doc_);
 }

@@ -30,6 +30,10 @@ public:
         meru::trace::printf("dialog %d cancelled: no user interface\n", static_cast<int>(d.id));
         return std::nullopt;
     }
+    bool askYesNo(std::string_view text) override {
+        meru::trace::printf("question answered no: no user interface: %.*s\n", int(text.size()), text.data());
+        return false;
+    }
 
 private:
     static constexpr std::string_view kProgramName = "Tessaron-KIV";
@@ -111,6 +115,13 @@ bool HeadlessUi::importantNote(std::string_view text) {
     return true;  // a note needs no answer: the check box stays as it was shown (set)
 }
 
+bool HeadlessUi::askYesNo(std::string_view text) {
+    auto a = next(ScriptAnswer::Kind::YesNo, 0);
+    bool yes = a && a->kind == ScriptAnswer::Kind::YesNo && a->flag;
+    log("question: " + oneLine(text) + (yes ? " -> yes" : " -> no"));
+    return yes;
+}
+
 std::optional<std::string> HeadlessUi::askValue(const ValueDialog& d) {
     std::string line = "dialog " + std::to_string(static_cast<int>(d.id)) + " prompt=" + oneLine(d.prompt) +
                        " rule=" + oneLine(d.ruleText) + " default=" + oneLine(d.defaultText);
@@ -160,6 +171,8 @@ bool HeadlessUi::loadScript(std::string_view text) {
             parsed.push_back(ScriptAnswer::choice(n - 1));
         } else if (word == "cancel" && rest.empty()) {
             parsed.push_back(ScriptAnswer::cancel());
+        } else if ((word == "yes" || word == "no") && rest.empty()) {
+            parsed.push_back(ScriptAnswer::yesNo(word == "yes"));
         } else if (word == "note" && (trim(rest) == "keep" || trim(rest) == "hide")) {
             parsed.push_back(ScriptAnswer::note(trim(rest) == "keep"));
         } else {

@@ -200,7 +200,7 @@ TEST(DirectAccessFile, NumbersAndPresets) {
                        N{"99999999999999", 2147483647}, N{"-99999999999999", -2147483647 - 1}}) {
         EXPECT_EQ(LeadingNumber(n.text), n.value) << n.text;
     }
-    Preset p;
+    PresetLine p;
     ASSERT_TRUE(SplitPreset("d=M10=x", p));
     EXPECT_EQ(p.identifier, "d");
     EXPECT_EQ(p.value, "M10=x");

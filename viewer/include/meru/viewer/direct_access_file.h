@@ -96,11 +96,11 @@ int LeadingNumber(std::string_view line);
 
 // A preset line "identifier=value": the identifier has 1 to 6 characters and the value at most
 // 63; other lines preset nothing.
-struct Preset {
+struct PresetLine {
     std::string_view identifier;
     std::string_view value;
 };
-bool SplitPreset(std::string_view line, Preset& out);
+bool SplitPreset(std::string_view line, PresetLine& out);
 
 // A path from a command file: "\" from old writers is a separator.
 std::string CommandFilePath(std::string_view text);

@@ -44,6 +44,7 @@ struct ShellHooks {
     std::function<void(int id, const std::string& arg)> message;  // default: ErrorBox
     std::function<void()> preferencesChanged;            // the document's views (OnPrefsChange)
     std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
+    std::function<void()> resetDocument;  // the document's reset before each command file
 };
 
 struct ShellOptions {
@@ -93,6 +94,7 @@ private:
     void show(int id, const std::string& arg);
 
     // DirectAccessHost
+    void resetDocument() override;
     void restartGenerationTimer() override;
     void showView3D() override;
     void fileError(const std::string& path) override;

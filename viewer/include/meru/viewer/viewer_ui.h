@@ -58,6 +58,8 @@ public:
     virtual std::optional<std::string> askValue(const ValueDialog& dialog) = 0;
     // Choice dialogs: the chosen position (0-based), or nullopt when cancelled.
     virtual std::optional<int> askChoice(const ChoiceDialog& dialog) = 0;
+    // A yes/no message box; true for yes.
+    virtual bool askYesNo(std::string_view text) = 0;
     // Whether the main frame has an active view (the characteristic dialogs need one).
     virtual bool hasActiveView() const { return true; }
     // The preference "show icons in dialogs" and the screen width (icon grid margins).
@@ -82,7 +84,7 @@ private:
 
 // One scripted answer of HeadlessUi.
 struct ScriptAnswer {
-    enum class Kind { Value, Choice, Cancel, Note };
+    enum class Kind { Value, Choice, Cancel, Note, YesNo };
     Kind kind = Kind::Cancel;
     std::string text;  // Value
     int position = 0;  // Choice: 0-based
@@ -92,12 +94,13 @@ struct ScriptAnswer {
     static ScriptAnswer choice(int p) { return {Kind::Choice, {}, p, true}; }
     static ScriptAnswer cancel() { return {Kind::Cancel, {}, 0, true}; }
     static ScriptAnswer note(bool showAgain) { return {Kind::Note, {}, 0, showAgain}; }
+    static ScriptAnswer yesNo(bool yes) { return {Kind::YesNo, {}, 0, yes}; }
 };
 
 // Headless UI: writes one journal line per call and answers dialogs from a script.
 // Journal lines: "message: <text>", "status: <text>", "errortext <caption>: <text>",
 // "note: <text>", "dialog <id> prompt=<p> rule=<r> default=<d> -> <answer>",
-// "dialog <id> prompt=<p> choices=<a|b|c> -> <answer>"; line feeds in texts are written "\n".
+// "dialog <id> prompt=<p> choices=<a|b|c> -> <answer>", "question: <text> -> yes|no"; line feeds in texts are written "\n".
 // A dialog with no scripted answer is cancelled; in strict mode that is also an error
 // (journal line "error: unanswered dialog <id>", unanswered() counts it). A scripted answer of
 // the wrong kind is treated the same way.
@@ -111,13 +114,14 @@ public:
     bool importantNote(std::string_view text) override;
     std::optional<std::string> askValue(const ValueDialog& dialog) override;
     std::optional<int> askChoice(const ChoiceDialog& dialog) override;
+    bool askYesNo(std::string_view text) override;
     bool hasActiveView() const override { return activeView_; }
     bool showIconsInDialogs() const override { return showIcons_; }
     int screenWidth() const override { return screenWidth_; }
 
     void push(ScriptAnswer a) { script_.push_back(std::move(a)); }
     // Script text, one answer a line: "value TEXT", "choice N" (1-based), "cancel",
-    // "note keep" / "note hide"; blank lines and lines starting with '#' are skipped.
+    // "note keep" / "note hide", "yes" / "no"; blank lines and lines starting with '#' are skipped.
     // Returns false (and loads nothing) when a line is not understood.
     bool loadScript(std::string_view text);
     // Also appends each journal line to this file (created or truncated now).

@@ -1,0 +1,129 @@
+// The viewer's document: the geometry kernel object for 3D data, the drawing document for 2D
+// data, and everything one generation needs (the command-file data of DocumentInput, the
+// evaluation's output, the BOM texts). It generates single parts and groups through the parts
+// programs, imports the file modes, and saves drawings, BOM files and 3D models.
+//
+// Windows, dialogs and views stay outside: what the document needs of them goes through
+// DocumentHost (a front end implements it; the batch run without a display uses the defaults).
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meru/viewer/icon_list.h"
+#include "meru/viewer/part_request.h"
+#include "meru/viewer/perform_direct.h"
+#include "meru/viewer/prefs.h"
+#include "tessaron/drawing_document.h"
+
+class CMRISO13584;
+
+namespace meru::viewer {
+
+// One output element of the last evaluation.
+struct GeoChainNode {
+    bool text = false;
+    int32_t characteristic = -1;
+    std::string name;   // up to 6 characters
+    std::string value;  // up to 64 characters
+};
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // The part view dialog with the seeded selection; false when cancelled. Without a display
+    // the seeded selection is taken as it is.
+    virtual bool partViewDialog(Selection&) { return true; }
+    // WM_CLOSE to the main window (the end of a q run).
+    virtual void closeMainWindow() {}
+    virtual void showViewDrawing() {}
+    virtual void showView3D() {}
+    virtual void updateAllViews(int /*hint*/) {}
+    // The export to the CAD system or clipboard; false when it failed.
+    virtual bool exportDrawing() { return true; }
+    // Runs the kernel's pending mesh Booleans (the CSG progress dialog).
+    virtual void runCSGCalculation(CMRISO13584& kernel);
+    // Save dialogs: the chosen path (filter index 1-based), nullopt when cancelled. Without a
+    // display nothing is chosen.
+    struct SaveChoice {
+        std::string path;
+        int filter = 1;
+    };
+    virtual std::optional<SaveChoice> saveDialog(int /*filterString*/, const std::string& /*initialName*/) {
+        return std::nullopt;
+    }
+    // Timer 2 of the main frame (the title note after an automatic save).
+    virtual void startSavedTitleTimer() {}
+};
+
+class CappDoc {
+public:
+    // The document works on the shell's document data (command line and command file).
+    CappDoc(DocumentInput& input, CappPrefs& prefs, DocumentHost& host);
+    ~CappDoc();
+    CappDoc(const CappDoc&) = delete;
+    CappDoc& operator=(const CappDoc&) = delete;
+
+    // The generation step of timer 1 and the hand-overs.
+    void GenerateStep();
+    // The document reset before a command file (force) or by command 114.
+    void OnClearNormOrCL(bool force);
+    void ClearDrawing(bool clearBomTexts);
+    void SetDxfPrefs(bool useImportScale);
+    // Imports of the modes 2 to 8.
+    void LoadImports();
+    bool LoadPartRecord(int record);
+    void PlacePart(bool fromGeneration);
+    void AddBOMLine(bool clear);
+    void FinishGeneration(bool success, int kind);
+    // 2D save (q mode, automatic save or the save dialog) and the BOM file.
+    void SaveDrawing();
+    // 3D save: STEP (filter 1) or SAT (filter 2) to the path.
+    bool Save3D(const std::string& path, int filter);
+    void BuildGroup();
+
+    // The application's catalog folder (option k or the program folder): its databases and its
+    // parts libraries. "InstDir" is handed to every part call.
+    void setCatalogFolder(std::string folder);
+    void setInstallDir(std::string dir) { instDir_ = std::move(dir); }
+
+    DocumentInput& in;
+    CappPrefs& prefs;
+    std::unique_ptr<CMRISO13584> m_MRISO;
+    DrawingDocument m_drawing{};
+    int m_nKind = 0;
+    bool m_bCSGPending = true;
+    bool m_bImported3D = false;
+    bool m_bFromSTEP = false;
+    bool m_bBOMPending = true;
+    bool m_bPlaced = false;
+    std::string m_strPartName, m_strDesignation, m_strTitle, m_strTitle2;
+    std::vector<GeoChainNode> m_pGeoChain;
+    std::string m_strFileTitle;
+    std::unique_ptr<CappIconList> m_iconList;
+    DxfPoint viewMin{}, viewMax{};  // the 2D view's extents
+    bool m_bBatchFailed = false;    // a q run could not write its output
+
+private:
+    bool CreateGeometry(const Placement& placement, const Selection& selection);
+    bool FillRequestAndCall(const Placement& placement, const Selection& selection);
+    bool CallPartsProgram(PartRequest& r);
+    std::string BomLine() const;
+    void AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others);
+    // The BOM point of the part just generated at the origin, described by the lines (a
+    // "stl_spec_descr" line is added to them when none has one); the assembly's BOM point
+    // instead when asked and the kernel holds an assembly.
+    void AddBomPoint3D(std::vector<std::string>& lines, bool assemblyWhenHeld);
+    void SetCSGDrawModeBySupplier();
+    int initialDrawMode() const;
+    void writeBomFile();
+    void resetKernel();
+
+    DocumentHost& host_;
+    std::string catalogFolder_;
+    std::string instDir_;
+};
+
+}  // namespace meru::viewer

@@ -1,0 +1,283 @@
+// The document's data, its reset, the drawing's output settings, the imports of the file modes
+// and the saves (drawing, BOM file, 3D model).
+#include "meru/viewer/part_document.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "CMRISO13584.h"
+#include "meru/fs.h"
+#include "meru/viewer/kernel_port.h"
+#include "meru/viewer/routines.h"
+#include "meru/viewer/viewer_strings.h"
+#include "meru/viewer/viewer_ui.h"
+#include "meru/viewer/wdb_files.h"
+#include "tessaron/part_call.h"
+
+namespace meru::viewer {
+namespace {
+
+constexpr int kDxfDecimals = 12;
+constexpr uint16_t kLayerMapping = 0x10;  // the drawing's flag word: the fixed layer set
+constexpr int kFixedLayerCad = 16;
+constexpr int kSaveImmediately = 0x2000;
+constexpr int kCopyImmediately = 0x4000;
+constexpr char kBomSeparator = '\x01';
+
+const char* const kFixedLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
+const char* const kFixedLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
+                                     "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+
+std::string replaced(std::string text, char from, char to) {
+    for (char& c : text)
+        if (c == from) c = to;
+    return text;
+}
+
+std::string formatString(int id, std::string_view a, std::string_view b = {}) { return viewerStrings().format(id, {a, b}); }
+}  // namespace
+
+void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculation(kernel); }
+
+// "Importing data... n%" in the status bar while the kernel reads a file.
+static void StepProgressCallback(int, int done, int total) {
+    if (total <= 0) return;
+    SetStatusText(loadString(196) + "... " + std::to_string(static_cast<long long>(done) * 100 / total) + "%");
+}
+
+CappDoc::CappDoc(DocumentInput& input, CappPrefs& p, DocumentHost& host) : in(input), prefs(p), host_(host) {
+    m_MRISO = std::make_unique<CMRISO13584>();
+    Tessaron_fixBOMPoints(1);
+}
+
+CappDoc::~CappDoc() {
+    m_iconList.reset();
+    m_pGeoChain.clear();
+    ClearDrawing(true);
+    m_MRISO.reset();
+}
+
+void CappDoc::setCatalogFolder(std::string folder) {
+    wdbFiles().setCatalogPath(folder);
+    catalogFolder_ = std::move(folder);
+}
+
+void CappDoc::resetKernel() {
+    m_MRISO.reset();
+    m_MRISO = std::make_unique<CMRISO13584>();
+}
+
+void CappDoc::OnClearNormOrCL(bool force) {
+    if (!force && in.m_nMode != ModeNone) return;
+    in.m_strStandard.clear();
+    in.m_strPlacement.clear();
+    in.m_strBOMDesignation.clear();
+    m_strPartName.clear(), m_strDesignation.clear(), m_strTitle.clear(), m_strTitle2.clear();
+    in.m_astrPresets.clear();
+    in.m_nRecord = -1;
+    in.m_nMode = ModeNone;
+    in.m_b3Dats = false;
+    m_pGeoChain.clear();
+    resetKernel();
+    m_bCSGPending = true;
+    in.m_astrGroupBOM.clear();
+    in.m_aGroupParts.clear();
+    in.m_astrBOMIn.clear();
+    m_bFromSTEP = false;
+    ResetKindOfGeo();
+}
+
+void CappDoc::ClearDrawing(bool clearBomTexts) {
+    DxfClearFile(&m_drawing);
+    std::memset(static_cast<void*>(&m_drawing), 0, sizeof m_drawing);
+    m_drawing.extMin = {1e308, 1e308, 1e308};
+    m_drawing.extMax = {-1e308, -1e308, -1e308};
+    if (clearBomTexts) in.m_astrBOM.clear();
+    m_bBOMPending = true;
+}
+
+void CappDoc::SetDxfPrefs(bool useImportScale) {
+    DrawingDocument& d = m_drawing;
+    if (prefs.m_cad2D == kFixedLayerCad) {
+        for (int i = 0; i < 8; ++i) d.lineTypeNames[i] = kFixedLineTypes[i];
+        for (int i = 0; i < 5; ++i) d.layerNames[i] = kFixedLayers[i];
+        d.defaultLayerName = "0";
+        for (auto& c : d.colourTable) c = 6;
+        d.flagWord |= kLayerMapping;
+    } else {
+        for (size_t i = 0; i < 10; ++i)
+            d.colourTable[i] = static_cast<int16_t>(i < prefs.m_dxfColors.size() ? prefs.m_dxfColors[i] & 0xFFFF : 0);
+        for (size_t i = 0; i < 8; ++i)
+            d.lineTypeNames[i] = i < prefs.m_dxfLinetypes.size() ? prefs.m_dxfLinetypes[i].c_str() : "";
+        for (size_t i = 0; i < 5; ++i) d.layerNames[i] = i < prefs.m_dxfLayers.size() ? prefs.m_dxfLayers[i].c_str() : "";
+        d.defaultLayerName = prefs.m_dxfLayers.size() > 5 ? prefs.m_dxfLayers[5].c_str() : "0";
+    }
+    d.importScale = useImportScale ? prefs.m_symbolScale : 1.0;
+}
+
+int CappDoc::initialDrawMode() const { return prefs.m_initialRepresentation != 0 ? 0 : 3; }
+
+void CappDoc::SetCSGDrawModeBySupplier() {
+    if (!in.m_b3Dats || prefs.m_initialRepresentation == 0 || prefs.m_representationChosen) return;
+    bool allQuorvane = true;
+    for (const auto& s : kernel::suppliersOutsideInstallationSpace(*m_MRISO))
+        if (strcasecmp(s.c_str(), "Quorvane") != 0) allQuorvane = false;
+    kernel::setCSGDrawMode(*m_MRISO, allQuorvane ? 0 : 3);
+}
+
+void CappDoc::LoadImports() {
+    CMRISO13584& k = *m_MRISO;
+    int mode = in.m_nMode;
+    if (mode == ModeDraw || mode == ModeGroup) {
+        kernel::setCSGDrawMode(k, initialDrawMode());
+        if (mode == ModeGroup) BuildGroup();
+        return;
+    }
+    bool ok = true;
+    in.m_nMode = ModeNone;
+    switch (mode) {
+    case ModeDxf:
+        in.m_strStandard = in.m_strFile;
+        if (in.m_b3Dats) {
+            // Every result other than success counts as a failure.
+            int r = kernel::importDxfFile(k, in.m_strFile);
+            if (r != 0 && r != 4) ErrorBox(548, in.m_strFile);
+        } else {
+            ClearDrawing(false);
+            SetDxfPrefs(false);
+            int status = DxfReadFile(&m_drawing, in.m_strFile.c_str());
+            if (status != 0 || m_drawing.entities == nullptr) {
+                ClearDrawing(true);
+                ErrorBox(548, in.m_strFile);
+                ok = false;
+            }
+        }
+        break;
+    case ModeCadImport:
+        k.CSGAlg(1);
+        kernel::setCSGDrawMode(k, initialDrawMode());
+        m_bCSGPending = true;
+        k.ImportingTID(!in.m_bStandardImport);
+        if (!kernel::importCAD(k, in.m_strImportFile.c_str())) ErrorBox(607, in.m_strImportFile);
+        k.ImportingTID(false);
+        break;
+    case ModeStep:
+        kernel::stepProgress(k, StepProgressCallback);
+        ok = kernel::importSTEP(k, in.m_strFile);
+        kernel::stepProgress(k, nullptr);
+        m_bFromSTEP = true;
+        m_bImported3D = true;
+        if (!ok) ErrorBox(607, in.m_strFile);
+        ok = true;
+        break;
+    case ModeKvx: {
+        k.CSGAlg(1);
+        m_bCSGPending = true;
+        kernel::stepProgress(k, StepProgressCallback);
+        k.ImportingTID(true);
+        int count = 0, record = 0;
+        // The mould-parts converter is an outside library of the maker; our kernel reads the
+        // element file itself.
+        int r = kernel::importKavex(k, in.m_strFile, count, record);
+        if (r <= 0) {
+            kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
+            r = 0;
+        }
+        k.ImportingTID(false);
+        kernel::stepProgress(k, nullptr);
+        m_bImported3D = true;
+        if (r == 0) k.NumberAsmParts(true);
+        else if (r == 1) ErrorBox(607, in.m_strFile);
+        else ErrorBox(612, std::to_string(r), std::to_string(record));
+        break;
+    }
+    case ModeCadbas:
+        k.CSGAlg(1);
+        kernel::setCSGDrawMode(k, initialDrawMode());
+        m_bCSGPending = true;
+        kernel::stepProgress(k, StepProgressCallback);
+        k.ImportingTID(true);
+        if (kernel::importCBMn(k, in.m_strFile) == 1) ErrorBox(607, in.m_strFile);
+        k.ImportingTID(false);
+        kernel::stepProgress(k, nullptr);
+        m_bImported3D = true;
+        break;
+    default:
+        return;
+    }
+    SetCSGDrawModeBySupplier();
+    FinishGeneration(ok, 5);
+}
+
+bool CappDoc::Save3D(const std::string& path, int filter) {
+    if (m_bCSGPending) host_.runCSGCalculation(*m_MRISO);
+    CMRISO13584& k = *m_MRISO;
+    bool written = false;
+    if (k.CSGValid()) {
+        if (filter == 1 && m_bFromSTEP) {
+            std::error_code ec;
+            written = std::filesystem::copy_file(in.m_strFile, path, std::filesystem::copy_options::overwrite_existing, ec);
+        } else if (filter == 1) {
+            int saved = k.SurfaceModel();
+            k.SurfaceModel(prefs.m_stepSurfaces);
+            k.STEPAP(prefs.m_stepProtocol);
+            written = kernel::exportSTEP(k, path);
+            k.SurfaceModel(saved);
+        } else {
+            written = kernel::exportSAT(k, path);
+        }
+        m_bCSGPending = false;
+    }
+    return written;
+}
+
+void CappDoc::SaveDrawing() {
+    std::string target;
+    bool fromDialog = false;
+    if (in.m_bQuiet) {
+        target = in.m_strOutFile;
+    } else if (prefs.m_defaultOutputFile.empty()) {
+        auto choice = host_.saveDialog(166, m_strFileTitle);
+        if (!choice) return;
+        target = choice->path;
+        m_strFileTitle = std::filesystem::path(target).stem().string();
+        fromDialog = true;
+    } else {
+        target = prefs.m_defaultOutputFile;
+    }
+    m_drawing.decimals = kDxfDecimals;
+    if (DxfWriteFile(&m_drawing, target.c_str()) != 0) {
+        ErrorBox(fromDialog || in.m_bQuiet ? 544 : 552, target);
+        if (in.m_bQuiet) m_bBatchFailed = true;
+    } else if (!fromDialog && !in.m_bQuiet) {
+        host_.startSavedTitleTimer();
+    }
+    writeBomFile();
+    m_bBOMPending = false;
+}
+
+void CappDoc::writeBomFile() {
+    const auto& lines = in.m_astrBOM;
+    if (prefs.m_bomFile.empty() || lines.empty() || !m_bBOMPending || lines.front().empty()) return;
+    std::string first = replaced(lines.front(), kBomSeparator, '%');
+    std::string question = lines.size() == 1 ? formatString(171, first, prefs.m_bomFile)
+                                             : formatString(172, first, prefs.m_bomFile);
+    if (!viewerUi().askYesNo(question)) return;
+    std::ofstream out(prefs.m_bomFile, std::ios::app);
+    if (!out) {
+        ErrorBox(545);
+        return;
+    }
+    bool several = lines.size() > 1;
+    for (size_t i = 0; i < lines.size() && out; ++i) {
+        if (lines[i].empty()) continue;
+        std::string line = replaced(lines[i], kBomSeparator, '%');
+        out << (i == 0 && several ? formatString(180, line) : line) << '\n';
+    }
+    if (several && out) out << formatString(188, replaced(lines.front(), kBomSeparator, ';')) << '\n';
+    out.close();
+    if (!out) ErrorBox(546, prefs.m_bomFile);
+}
+
+}  // namespace meru::viewer

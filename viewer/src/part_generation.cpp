@@ -1,0 +1,258 @@
+// The road from a document mode to a drawn part: the generation step, the evaluation of the data
+// record, the placement, the part request, the library search and the finish of a generation.
+#include <cmath>
+#include <cstring>
+
+#include "CMRISO13584.h"
+#include "meru/viewer/catalog_glue.h"
+#include "meru/viewer/direct_access_file.h"
+#include "meru/viewer/kernel_port.h"
+#include "meru/viewer/library_search.h"
+#include "meru/viewer/part_document.h"
+#include "meru/viewer/routines.h"
+#include "meru/viewer/viewer_strings.h"
+#include "meru/viewer/viewer_ui.h"
+#include "tessaron/entrypoints.h"
+#include "tessaron/part_call.h"
+
+namespace meru::viewer {
+namespace {
+
+constexpr int kMaxPresets = 300;
+constexpr double kDegree = 0.01745329251994;  // the factor the drawing's part angle is made with
+constexpr int kSaveImmediately = 0x2000;
+constexpr int kCopyImmediately = 0x4000;
+constexpr char kBomSeparator = '\x01';
+constexpr int kBomOrder[11] = {0, 4, 3, 5, 6, 7, 1, 2, 8, 9, 10};
+
+// The preset lines as the evaluation's slots: a line that does not qualify keeps its place empty.
+std::vector<Preset> presetSlots(const std::vector<std::string>& lines) {
+    std::vector<Preset> out;
+    for (const auto& l : lines) {
+        if (out.size() == kMaxPresets) break;
+        PresetLine p;
+        if (SplitPreset(l, p)) out.push_back({std::string(p.identifier), std::string(p.value)});
+        else out.push_back(Preset{});
+    }
+    return out;
+}
+
+}  // namespace
+
+void CappDoc::GenerateStep() {
+    switch (in.m_nMode) {
+    case ModeNone:
+        viewerUi().messageBox(loadString(1018) + "\n" + loadString(1017));
+        return;
+    case ModeSync:
+        break;
+    case ModeDraw:
+        LoadImports();
+        break;
+    default:
+        LoadImports();
+        return;
+    }
+    if (!LoadPartRecord(in.m_nRecord)) return;
+    if (in.m_strBOMDesignation.empty()) in.m_strBOMDesignation = "#NB#";
+    m_bPlaced = true;
+    PlacePart(true);
+}
+
+bool CappDoc::LoadPartRecord(int record) {
+    auto slots = presetSlots(in.m_astrPresets);
+    in.m_astrPresets.clear();
+    CatEvaluation e = catalogGlue().CatEvaluatePart(in.m_strStandard, record, slots);
+    if (e.status != 0) {
+        if (e.status == -2) ErrorBox(527);
+        return false;
+    }
+    m_strPartName = e.partName;
+    in.m_nRecord = record;
+    m_strDesignation = e.designation;
+    m_strTitle2 = e.secondTitle;
+    m_strTitle = e.title;
+    if (!m_iconList) m_iconList = std::make_unique<CappIconList>();
+    m_iconList->LoadIcons(in.m_strStandard);
+    if (m_iconList->SelectIcons(m_strPartName) == 0 && m_iconList->selectedViews() == 0) {
+        std::vector<std::string> views;
+        ViewSelection sel;
+        int pos = -1;
+        while (auto t = catalogGlue().CatEnumViewOptions(sel, m_strPartName, pos))
+            if (t->list == 1) views.push_back(t->text);
+        m_iconList->MakeViewList(views);
+    }
+    m_pGeoChain.clear();
+    for (const auto& o : e.elements) m_pGeoChain.push_back({o.isText(), o.characteristic, o.name, o.value});
+    return true;
+}
+
+void CappDoc::PlacePart(bool fromGeneration) {
+    Selection sel = SelectionFromPlacement(in.m_strPlacement);
+    if (!fromGeneration && !m_bPlaced) return;
+    if ((!fromGeneration || in.m_nMode == ModeSync) && !host_.partViewDialog(sel)) return;
+    Placement placement;
+    if (!in.m_b3Dats) {
+        Placement p;
+        if (!ParsePlacement(p, sel.position)) {
+            StatusMessage(597);
+            return;
+        }
+        placement.x = p.x, placement.y = p.y, placement.angle = NormalizeAngle(p.angle);
+        in.m_strPlacement = PlacementOfSelection(sel);
+    } else {
+        m_MRISO->DataType(1);
+    }
+    CreateGeometry(placement, sel);
+    if (in.m_b3Dats) {
+        MemberPlacement m;
+        ParseMemberPlacement(in.m_strPlacement, true, m);
+        const auto& r = m.reals;
+        kernel::transformParts(*m_MRISO, r[0], r[1], r[2], r[5], r[3], r[4]);
+        kernel::setCSGDrawMode(*m_MRISO, prefs.m_initialRepresentation != 0 ? 0 : 3);
+        kernel::updateBoundingBox(*m_MRISO);
+    }
+}
+
+bool CappDoc::CreateGeometry(const Placement& placement, const Selection& selection) {
+    in.m_nMode = ModeNone;
+    if (m_pGeoChain.empty()) return false;
+    ClearDrawing(true);
+    SetDxfPrefs(false);
+    AddBOMLine(false);
+    if (!FillRequestAndCall(placement, selection)) return false;
+    FinishGeneration(true, 5);
+    return true;
+}
+
+bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& selection) {
+    Tessaron_fixBOMPoints(in.m_bBOMMode ? 0 : 1);
+    PartRequest r;
+    LinkedView link;
+    link.view = catalogGlue().CatViewLink(m_strPartName, selection.view, link.angles);
+    if (link.view == 0) link.angles = {};
+    FillSinglePartRequest(r, placement, selection, link);
+    std::vector<OutputValue> outputs;
+    for (const auto& g : m_pGeoChain) outputs.push_back({g.name, g.value, g.text ? 3 : 2, g.characteristic});
+    FillOutputElements(r, outputs);
+    m_drawing.partAngle = r.V(8) * kDegree;
+    m_drawing.partCos = std::cos(m_drawing.partAngle);
+    m_drawing.partSin = std::sin(m_drawing.partAngle);
+    bool ok = CallPartsProgram(r);
+    if (ok && Tessaron_addCenterLines(prefs.m_centerlineCoverage, prefs.m_centerlineMode) != 0) ok = false;
+    if (in.m_b3Dats) kernel::setSupp(*m_MRISO, GetCatalogName(), m_MRISO->DataType() == 2);
+    Tessaron_fixBOMPoints(1);
+    if (in.m_bBOMMode && !in.m_b3Dats) AddBomPoint2D(r, {});
+    if (in.m_bBOMMode && in.m_b3Dats) AddBomPoint3D(in.m_astrBOMIn, true);
+    return ok;
+}
+
+void CappDoc::AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others) {
+    r.C(4) = 2, r.C(5) = 2;
+    r.V(5) = m_drawing.extMin.x, r.V(6) = m_drawing.extMin.y;
+    for (int i = 7; i <= 10; ++i) r.V(i) = 0;
+    m_drawing.partPosition = {0, 0, 0};
+    m_drawing.logicalSin = 0, m_drawing.partAngle = 0, m_drawing.partSin = 0;
+    m_drawing.logicalCos = 1, m_drawing.partCos = 1;
+    m_drawing.logicalOrigin = m_drawing.extMin;
+    std::string first = in.m_astrBOM.empty() ? std::string() : std::string(FirstField(in.m_astrBOM.front()));
+    std::vector<const char*> texts;
+    for (const auto& o : others) texts.push_back(o.c_str());
+    Tessaron_addBOMPoint(r.control.data(), r.values.data(), nullptr, first.c_str(), static_cast<int32_t>(texts.size()),
+                         texts.empty() ? nullptr : texts.data(), &viewerStrings(), &m_drawing);
+}
+
+void CappDoc::AddBomPoint3D(std::vector<std::string>& lines, bool assemblyWhenHeld) {
+    CMRISO13584& k = *m_MRISO;
+    int point = kernel::pointAtOrigin(k);
+    std::string bom = in.m_astrBOM.empty() ? std::string() : in.m_astrBOM.back();
+    BomName n = SplitBomText(FirstField(bom), bom, m_strTitle2);
+    bool described = false;
+    for (const auto& l : lines) described |= l.find("stl_spec_descr") != std::string::npos;
+    if (!described) lines.push_back("stl_spec_descr \"" + n.name + "\"");
+    std::vector<std::string> texts(12, " ");
+    texts[2] = n.designation;
+    texts[5] = n.name;
+    if (assemblyWhenHeld && k.DataType() == 2) {
+        kernel::createAssemblyBom(k, n.designation, lines, texts);
+        return;
+    }
+    int id = kernel::add3DBOMPoint(k, point, lines, n.designation);
+    if (id == 0) return;
+    kernel::infadBomInfo(k, id, texts);
+    k.FIX_ENT(1, &id);
+}
+
+bool CappDoc::CallPartsProgram(PartRequest& r) {
+    if (m_strPartName.size() > 79) return false;
+    std::string folder = AppendSlash(catalogFolder_);
+    auto search = SearchPartsLibrary(folder, GetCatalogName(), [&](const std::string& lib) {
+        return Tessaron_getPart(m_strPartName.c_str(), lib.c_str(), instDir_.c_str(), r.control.data(), r.values.data(),
+                                r.texts.data(), &viewerStrings(), &m_drawing);
+    });
+    int result = search.result;
+    if (result == kPartNotInLibrary)
+        ErrorBox(547, m_strPartName, search.subFolder);
+    else if (result == kNoLibraryFound)
+        ErrorBox(554, search.subFolder);
+    else if (result != 0 && result != 11)
+        ErrorBox(530);
+    char* messages = nullptr;
+    vdapsCatGetErrorText(&messages);
+    bool messaged = messages && *messages;
+    if (messaged) ShowErrorTextDialog(messages, 158);
+    if (messages) vdapsCatGetErrorText(nullptr);
+    return result == 0 && !messaged;
+}
+
+std::string CappDoc::BomLine() const {
+    std::string line = ReplaceAll(ReplaceAll(in.m_strBOMDesignation, "#NB#", m_strDesignation), "#NT#", m_strTitle);
+    std::array<std::string, 11> texts;
+    if (catalogGlue().CatGetBomTexts(texts) == 0 && !texts[0].empty() && !line.empty() && line.front() != '.') {
+        for (int i : kBomOrder) line += kBomSeparator + texts[static_cast<size_t>(i)];
+        line += kBomSeparator;
+    }
+    return line;
+}
+
+void CappDoc::AddBOMLine(bool clear) {
+    if (clear) in.m_astrBOM.clear();
+    else in.m_astrBOM.push_back(BomLine());
+}
+
+void CappDoc::FinishGeneration(bool success, int kind) {
+    success = success && m_drawing.entities != nullptr;
+    if (in.m_b3Dats) {
+        m_nKind = kind;
+        if (in.m_bQuiet) {
+            // The batch run writes the model as STEP to the output path (nothing to write to
+            // would make the run end without output).
+            if (in.m_strOutFile.empty() || !Save3D(in.m_strOutFile, 1)) {
+                ErrorBox(544, in.m_strOutFile);
+                m_bBatchFailed = true;
+            }
+            host_.closeMainWindow();
+        }
+    } else if (success) {
+        viewMin = m_drawing.extMin, viewMax = m_drawing.extMax;
+        m_nKind = kind;
+        if (kind == 5) {
+            if ((prefs.m_flags & kSaveImmediately) || in.m_bQuiet) SaveDrawing();
+            if ((prefs.m_flags & kCopyImmediately) || in.m_bQuiet) {
+                host_.exportDrawing();
+                if (in.m_bQuiet) {
+                    std::error_code ec;
+                    if (!in.m_strCommandFile.empty()) std::filesystem::remove(in.m_strCommandFile, ec);
+                    host_.closeMainWindow();
+                }
+            }
+        }
+        host_.showViewDrawing();
+    } else {
+        m_nKind = 0;
+        viewMin = {0, 0, 0}, viewMax = {1, 1, 1};
+    }
+    host_.updateAllViews(4);
+}
+
+}  // namespace meru::viewer

@@ -1,0 +1,64 @@
+// A parts program for the viewer's tests: it appends the request it receives to the file named
+// by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
+// height V(12) at the part placement. Part "WRONG" reports an error; other names answer 9.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tessaron/entrypoints.h"
+
+namespace {
+
+void dump(const std::string& name, const int32_t* c, const double* v, const char* t) {
+    const char* path = std::getenv("MERU_REQUEST_DUMP");
+    if (!path || !*path) return;
+    std::FILE* f = std::fopen(path, "a");
+    if (!f) return;
+    std::fprintf(f, "part %s\n", name.c_str());
+    for (int i = 0; i < 311; ++i)
+        if (c[i]) std::fprintf(f, "C%d %d\n", i + 1, c[i]);
+    for (int i = 0; i < 311; ++i)
+        if (v[i] != 0) std::fprintf(f, "V%d %.17g\n", i + 1, v[i]);
+    for (int i = 0; i < 311; ++i) {
+        std::string text(t + i * 80, 80);
+        if (text.find_first_not_of(std::string(" \0", 2)) == std::string::npos) continue;
+        text.erase(text.find_last_not_of(' ') + 1);
+        std::fprintf(f, "T%d '%s'\n", i + 1, text.c_str());
+    }
+    std::fclose(f);
+}
+
+int32_t point(double x, double y) {
+    double z = 0;
+    int32_t construction = 0;
+    return PNTCAB(&x, &y, &z, &construction);
+}
+
+void rectangle(double w, double h) {
+    double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+    int32_t drawn = 1;
+    for (int i = 0; i < 4; ++i) {
+        int32_t a = point(xs[i], ys[i]), b = point(xs[(i + 1) % 4], ys[(i + 1) % 4]);
+        LIN2PT(&a, &b, &drawn);
+    }
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                               double* values, char* texts, int32_t, int32_t* status) {
+    std::string name(partName, static_cast<size_t>(nameLength));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name != "VWPART" && name != "WRONG") {
+        *status = 9;
+        return;
+    }
+    dump(name, control, values, texts);
+    if (name == "WRONG") {
+        double bad = -1;
+        int32_t one = 1;
+        CIRRVC(&bad, &one, &one);  // a radius below zero: the interface reports an error
+    }
+    rectangle(values[10] > 0 ? values[10] : 10, values[11] > 0 ? values[11] : 5);
+}
