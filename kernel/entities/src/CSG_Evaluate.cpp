@@ -1,0 +1,63 @@
+// Evaluation of a CSG tree into a mesh, bottom-up, one worker run per operation node; the
+// results stay cached in the nodes.
+#include <sstream>
+
+#include "CCSGPolyhedron.h"
+#include "CMRISO13584.h"
+#include "CSG_Tree_Node.h"
+#include "Diagnostics.h"
+#include "MeshBooleanWorker.h"
+#include "SolidObject.h"
+
+namespace {
+
+// The worker's operation codes by node kind (intersection, difference, union).
+constexpr int kOperationCode[] = {2, 3, 1};
+
+}  // namespace
+
+void CSG_Tree_Node::CountWork(CMRISO13584& engine) const {
+    if (IsLeaf()) return;
+    if (!m_mesh) engine.IncrCSGWork();
+    if (m_left) m_left->CountWork(engine);
+    if (m_right) m_right->CountWork(engine);
+}
+
+CCSGPolyhedron* CSG_Tree_Node::Evaluate() {
+    if (m_mesh) return m_mesh.get();
+    if (IsLeaf()) {
+        // Only solids have a surface: any other entity taken as an operand gives no mesh.
+        if (const SolidObject* solid = dynamic_cast<const SolidObject*>(m_primitive.get()))
+            m_mesh.reset(solid->CSGPolyhedron());
+        return m_mesh.get();
+    }
+    if (!m_left || !m_right) return nullptr;
+    CCSGPolyhedron* left = m_left->Evaluate();
+    CCSGPolyhedron* right = m_right->Evaluate();
+    if (!left || !right) return nullptr;
+    left->Refresh();
+    right->Refresh();
+    m_mesh = RunMeshBoolean(*left, *right, kOperationCode[m_kind]);
+    if (m_mesh) m_mesh->RemoveDegenerate();
+    return m_mesh.get();
+}
+
+std::unique_ptr<CCSGPolyhedron> CSG_Tree_Node::RunMeshBoolean(const CCSGPolyhedron& a, const CCSGPolyhedron& b,
+                                                              int code) {
+    if (!theISOEngine) {
+        LogError("RunMeshBoolean: no kernel object");
+        return nullptr;
+    }
+    std::ostringstream ops;
+    ops << code << "\r\n" << a << "\r\n" << b << "\r\n";
+    const auto text = mriso::RunMeshBooleanWorker(*theISOEngine, ops.str());
+    if (!text) return nullptr;
+    auto mesh = std::make_unique<CCSGPolyhedron>();
+    std::istringstream in(*text);
+    std::string error;
+    if (!ReadPolyhedronText(in, *mesh, error)) {
+        LogError("RunMeshBoolean: unreadable result: %s", error.c_str());
+        return nullptr;
+    }
+    return mesh;
+}

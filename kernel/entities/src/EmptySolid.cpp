@@ -1,0 +1,3 @@
+#include "EmptySolid.h"
+
+EmptySolid::EmptySolid() : SolidObject(-1, -1) { setType(TYPE_EMPTY_SOLID); }
