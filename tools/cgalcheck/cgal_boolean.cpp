@@ -7,6 +7,7 @@
 #include <CGAL/Polygon_mesh_processing/orient_polygon_soup.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Surface_mesh.h>
 #include <cmath>
@@ -79,6 +80,25 @@ bool toMesh(const Soup& soup, Mesh& mesh, std::string& error, double weld = 0) {
     return true;
 }
 
+Soup toSoup(Mesh& mesh) {
+    PMP::triangulate_faces(mesh);
+    Soup soup;
+    for (auto f : mesh.faces()) {
+        std::array<double, 9> t{};
+        int k = 0;
+        for (auto v : CGAL::vertices_around_face(mesh.halfedge(f), mesh)) {
+            if (k == 3) break;
+            const Point& p = mesh.point(v);
+            t[3 * k] = CGAL::to_double(p.x());
+            t[3 * k + 1] = CGAL::to_double(p.y());
+            t[3 * k + 2] = CGAL::to_double(p.z());
+            ++k;
+        }
+        soup.push_back(t);
+    }
+    return soup;
+}
+
 }  // namespace
 
 CgalResult Boolean(int operation, const Soup& a, const Soup& b) {
@@ -104,6 +124,7 @@ CgalResult Boolean(int operation, const Soup& a, const Soup& b) {
     r.ok = true;
     r.triangles = out.number_of_faces();
     r.volume = out.is_empty() ? 0.0 : CGAL::to_double(PMP::volume(out));
+    r.result = toSoup(out);
     return r;
 }
 

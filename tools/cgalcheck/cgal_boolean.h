@@ -13,6 +13,7 @@ struct CgalResult {
     std::string error;
     double volume = 0;
     size_t triangles = 0;
+    Soup result;  // the result's triangles
 };
 
 // operation: 1 union, 2 intersection, 3 difference a minus b. The soups are welded at equal

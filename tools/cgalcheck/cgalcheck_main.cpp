@@ -1,5 +1,7 @@
-// meru_cgalcheck ops.txt [res.txt]: computes the Boolean of ops.txt with CGAL and prints
-// "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v> our_triangles <n>".
+// meru_cgalcheck ops.txt [res.txt] [--result cgal.txt]: computes the Boolean of ops.txt with CGAL
+// and prints "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v>
+// our_triangles <n>". --result writes CGAL's result as mesh text, so that the Booleans of a whole
+// CSG tree can be computed one operation after the other.
 // meru_cgalcheck --solid mesh.txt [weld]: checks one mesh text as the surface of a solid and prints
 // "closed 1 outward <0|1> self_intersecting <0|1> volume <v> triangles <n>", or "closed 0" and
 // the reason on standard error (exit code 1).
@@ -46,13 +48,30 @@ int checkSolid(const char* file, double weld) {
     return 0;
 }
 
+bool writeResult(const char* file, const meru::cgalcheck::Soup& soup) {
+    meru::csgworker::CCSGPolyhedron mesh;
+    for (const auto& t : soup) {
+        meru::csgworker::CCSGTriangle tri;
+        for (int k = 0; k < 3; ++k) tri.V[k] = {t[3 * k], t[3 * k + 1], t[3 * k + 2]};
+        mesh.triangles.push_back(tri);
+    }
+    std::string text;
+    meru::csgworker::writePolyhedronText(mesh, text);
+    return meru::fs::writeFileAtomic(file, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace meru::csgworker;
     if (argc >= 3 && std::string(argv[1]) == "--solid") return checkSolid(argv[2], argc > 3 ? std::atof(argv[3]) : 0);
+    const char* resultFile = nullptr;
+    if (argc >= 4 && std::string(argv[argc - 2]) == "--result") {
+        resultFile = argv[argc - 1];
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] | --solid mesh.txt [weld]\n");
+        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] [--result cgal.txt] | --solid mesh.txt [weld]\n");
         return 2;
     }
     auto text = meru::fs::readFile(argv[1]);
@@ -66,6 +85,10 @@ int main(int argc, char** argv) {
     if (!r.ok) {
         std::fprintf(stderr, "CGAL: %s\n", r.error.c_str());
         return 1;
+    }
+    if (resultFile && !writeResult(resultFile, r.result)) {
+        std::fprintf(stderr, "%s: cannot write\n", resultFile);
+        return 2;
     }
     std::printf("cgal_volume %.17g cgal_triangles %zu", r.volume, r.triangles);
     if (argc > 2) {
