@@ -101,10 +101,10 @@ Soup toSoup(Mesh& mesh) {
 
 }  // namespace
 
-CgalResult Boolean(int operation, const Soup& a, const Soup& b) {
+CgalResult Boolean(int operation, const Soup& a, const Soup& b, double weld) {
     CgalResult r;
     Mesh ma, mb, out;
-    if (!toMesh(a, ma, r.error) || !toMesh(b, mb, r.error)) return r;
+    if (!toMesh(a, ma, r.error, weld) || !toMesh(b, mb, r.error, weld)) return r;
     try {
         bool ok = false;
         switch (operation) {

@@ -17,8 +17,8 @@ struct CgalResult {
 };
 
 // operation: 1 union, 2 intersection, 3 difference a minus b. The soups are welded at equal
-// coordinates and must each bound a volume.
-CgalResult Boolean(int operation, const Soup& a, const Soup& b);
+// coordinates (with weld > 0: corners closer than weld) and must each bound a volume.
+CgalResult Boolean(int operation, const Soup& a, const Soup& b, double weld = 0);
 
 struct SolidResult {
     bool ok = false;        // the soup is a closed manifold mesh (error tells why not)

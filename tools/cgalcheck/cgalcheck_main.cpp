@@ -1,7 +1,8 @@
-// meru_cgalcheck ops.txt [res.txt] [--result cgal.txt]: computes the Boolean of ops.txt with CGAL
-// and prints "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v>
-// our_triangles <n>". --result writes CGAL's result as mesh text, so that the Booleans of a whole
-// CSG tree can be computed one operation after the other.
+// meru_cgalcheck ops.txt [res.txt] [--weld w] [--result cgal.txt]: computes the Boolean of ops.txt
+// with CGAL and prints "cgal_volume <v> cgal_triangles <n>", and with res.txt also "our_volume <v>
+// our_triangles <n>". --weld joins operand corners closer than w (meshes whose sides and caps are
+// computed apart); --result writes CGAL's result as mesh text, so that the Booleans of a whole CSG
+// tree can be computed one operation after the other.
 // meru_cgalcheck --solid mesh.txt [weld]: checks one mesh text as the surface of a solid and prints
 // "closed 1 outward <0|1> self_intersecting <0|1> volume <v> triangles <n>", or "closed 0" and
 // the reason on standard error (exit code 1).
@@ -66,12 +67,19 @@ int main(int argc, char** argv) {
     using namespace meru::csgworker;
     if (argc >= 3 && std::string(argv[1]) == "--solid") return checkSolid(argv[2], argc > 3 ? std::atof(argv[3]) : 0);
     const char* resultFile = nullptr;
-    if (argc >= 4 && std::string(argv[argc - 2]) == "--result") {
-        resultFile = argv[argc - 1];
+    double weld = 0;
+    while (argc >= 4 && std::string(argv[argc - 2]).rfind("--", 0) == 0) {
+        const std::string option = argv[argc - 2];
+        if (option == "--result")
+            resultFile = argv[argc - 1];
+        else if (option == "--weld")
+            weld = std::atof(argv[argc - 1]);
+        else
+            break;
         argc -= 2;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] [--result cgal.txt] | --solid mesh.txt [weld]\n");
+        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] [--weld w] [--result cgal.txt] | --solid mesh.txt [weld]\n");
         return 2;
     }
     auto text = meru::fs::readFile(argv[1]);
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], text ? error.c_str() : "cannot read");
         return 2;
     }
-    auto r = meru::cgalcheck::Boolean(ops.operation, toSoup(ops.a), toSoup(ops.b));
+    auto r = meru::cgalcheck::Boolean(ops.operation, toSoup(ops.a), toSoup(ops.b), weld);
     if (!r.ok) {
         std::fprintf(stderr, "CGAL: %s\n", r.error.c_str());
         return 1;

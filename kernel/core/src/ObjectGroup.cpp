@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CMRISO13584.h"
+#include "CSG_Tree.h"
 
 namespace {
 
@@ -184,8 +185,12 @@ int ObjectGroup::countSolids() const {
 }
 
 int ObjectGroup::maxBoolOperations() const {
-    // CSG trees report their node count once they exist; until then no group holds one.
-    return 0;
+    // A tree of two-operand operations over n primitives has 2n - 1 nodes.
+    int most = 0;
+    forEachEntity([&](const BasisPrimitiv& e) {
+        if (const auto* tree = dynamic_cast<const CSG_Tree*>(&e)) most = std::max(most, tree->NodeCount() / 2 + 1);
+    });
+    return most;
 }
 
 Bound ObjectGroup::bound() const {

@@ -7,6 +7,7 @@
 #include "CSGMessageWindow.h"
 #include "Part.h"
 #include "Point.h"
+#include "Primitives.h"
 #include "TDB.h"
 #include "csg_fixture.h"
 #include "meru/process.h"
@@ -54,11 +55,11 @@ protected:
         if (!std::filesystem::exists(tool)) return std::nullopt;
         const auto dir = home_->path();
         meru::fs::writeFileAtomic(dir / "ops1.txt", std::to_string(firstCode) + "\n" + meshText(a) + "\n" + meshText(b));
-        auto first = meru::process::run(tool, {(dir / "ops1.txt").string(), "--result", (dir / "cgal1.txt").string()});
+        auto first = meru::process::run(tool, {(dir / "ops1.txt").string(), "--weld", "1e-9", "--result", (dir / "cgal1.txt").string()});
         EXPECT_TRUE(first.status.exitedWith(0)) << first.err;
         const auto cgal1 = meru::fs::readFile(dir / "cgal1.txt").value_or("");
         meru::fs::writeFileAtomic(dir / "ops2.txt", std::to_string(secondCode) + "\n" + cgal1 + "\n" + meshText(c));
-        auto second = meru::process::run(tool, {(dir / "ops2.txt").string()});
+        auto second = meru::process::run(tool, {(dir / "ops2.txt").string(), "--weld", "1e-9"});
         EXPECT_TRUE(second.status.exitedWith(0)) << second.err;
         double v = NAN;
         std::sscanf(second.out.c_str(), "cgal_volume %lf", &v);
@@ -95,6 +96,25 @@ TEST_F(CSGEvaluateTest, UnionThenDifferenceRunsTwiceAndIsCached) {
     const auto cgal = cgalVolume(1, *a, *b, 3, *c);
     if (!cgal) GTEST_SKIP() << "meru_cgalcheck not built";
     EXPECT_NEAR(ours, *cgal, 1e-5 * std::fabs(*cgal));
+}
+
+// The same with the primitive solids' own meshes: two blocks joined, a cylinder drilled through.
+TEST_F(CSGEvaluateTest, PrimitivesAgreeWithCGAL) {
+    const Block a(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 3, 2, 0, 1, 0);
+    const Block b(2, 1, 0.5, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 3, 2, 0, 2, 0);
+    const Cylinder c(2.5, 2, -1, 0, 0, 1, 0.8, 5, 24, 1, 0, 3, 0);
+    auto left = CSG_Tree::Combine(CSG_Tree_Node::UNION, a, b, 0, 10, 0);
+    auto tree = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, *left, c, 0, 11, 0);
+    engine_->CSGValid(true);
+    tree->EvaluateCSG();
+    ASSERT_TRUE(engine_->CSGValid()) << allTraces();
+    std::unique_ptr<CCSGPolyhedron> ma(a.CSGPolyhedron()), mb(b.CSGPolyhedron()), mc(c.CSGPolyhedron());
+    const double ours = volume(*tree->AsBuiltRoot()->Mesh());
+    EXPECT_GT(ours, 24 + 24 - 2 * 2 * 1.5 - 3.2 * 2.5);
+    const auto cgal = cgalVolume(1, *ma, *mb, 3, *mc);
+    if (!cgal) GTEST_SKIP() << "meru_cgalcheck not built";
+    EXPECT_NEAR(ours, *cgal, 1e-5 * std::fabs(*cgal));
+    EXPECT_TRUE(tempFolderEmpty());
 }
 
 TEST_F(CSGEvaluateTest, FailingWorkersFailTheTree) {

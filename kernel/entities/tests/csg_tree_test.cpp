@@ -7,6 +7,7 @@
 #include "Diagnostics.h"
 #include "EmptySolid.h"
 #include "EntityTransforms.h"
+#include "ObjectGroup.h"
 #include "csg_fixture.h"
 
 namespace {
@@ -247,6 +248,22 @@ TEST_F(CSGTreeTest, MoveReachesEveryLeafOnce) {
         EXPECT_DOUBLE_EQ(box.MinY(), 5);
         EXPECT_DOUBLE_EQ(box.MaxX(), 12.2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CSGTreeTest, GroupCountsTheLargestTreesPrimitives) {
+    ObjectGroup group(10000, nullptr);
+    EXPECT_EQ(group.maxBoolOperations(), 0);
+    group.addEntity(trees_.tree("(A|B)-C"));  // node count 5
+    group.addEntity(trees_.tree("A|B"));
+    EXPECT_EQ(group.maxBoolOperations(), 3);
+    auto child = std::make_unique<ObjectGroup>(10001, nullptr);
+    child->addEntity(trees_.tree("A|B|C|D"));
+    group.addGroup(std::move(child));
+    EXPECT_EQ(group.maxBoolOperations(), 4);
 }
 
 }  // namespace
