@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (!folder) return 1;
     g_file = (*folder / "large.step").string();
     const auto tool = std::filesystem::path(argv[0]).parent_path() / "meru_occtfixture";
-    const auto made = meru::process::run(tool, {"--large", "60", g_file});
+    const auto made = meru::process::run(tool, {"--large", "100", g_file});
     if (!made.status.exitedWith(0)) {
         std::fprintf(stderr, "cannot write the large model with %s\n", tool.c_str());
         return 1;

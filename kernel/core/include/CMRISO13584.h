@@ -296,6 +296,9 @@ public:
     void CHG_ORIENTATION_ENT(int id);
 
     // ---- STEP files ----
+    // Reads the file's solids, one part each (the part current at the start takes the first and
+    // the colours); false, with the model unchanged, when the file cannot be read or holds no solid.
+    bool ImportSTEP(const char* fileName);
     // The point-merging copy: points within tolerance of each other are moved to their mean.
     bool ReadWriteSTEP(const char* inputName, const char* outputName, double tolerance);
     static void STEPProgressCallback(void (*callback)(int, int, int)) { m_STEPProgressCallback = callback; }

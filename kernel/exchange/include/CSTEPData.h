@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "CBRepSimpleSolid.h"
 #include "CMat4.h"
 #include "CSTEPEntity.h"
 #include "CStyleSurface.h"
 #include "MRISOExport.h"
 #include "STEPRecordReader.h"
 
-class CBRepSimpleSolid;
 class CSTEPClosedShell;
 
 // A solid the file delivers: a closed shell placed by a transformation.
@@ -64,8 +64,9 @@ public:
     // The surface styles of the file's coloured solids; the caller adds them to a part.
     std::vector<std::unique_ptr<CStyleSurface>> TakeStyles() { return std::move(m_styles); }
 
-    // The solids delivered, in the order made; whoever takes them owns them.
-    std::vector<CBRepSimpleSolid*> m_solids;
+    // The solids delivered (a transformed copy of the shell's solid for each delivery), in the
+    // order made; the reader keeps those not taken.
+    std::vector<std::unique_ptr<CBRepSimpleSolid>> TakeSolids() { return std::move(m_solids); }
 
 private:
     void openInput(const std::string& name);
@@ -88,8 +89,12 @@ private:
     std::ofstream m_out;
     STEPRecordReader m_records;
     std::map<int, CSTEPEntity*> m_table;
+    // The table's entities by type name, in number order; rebuilt when the table has changed.
+    mutable std::map<std::string, std::vector<CSTEPEntity*>> m_byType;
+    mutable bool m_byTypeStale = true;
     std::vector<STEPDelivery> m_deliveries;
     std::vector<std::unique_ptr<CStyleSurface>> m_styles;
+    std::vector<std::unique_ptr<CBRepSimpleSolid>> m_solids;
     std::vector<std::unique_ptr<CSTEPEntity>> m_owned;  // every entity created
     std::vector<CSTEPEntity*> m_read, m_ignored, m_unusable;
     bool m_succeeded = true;

@@ -9,6 +9,7 @@
 #include "CSTEPGeometry.h"
 
 class CBRepNURBSTrimmedSurface;
+class CBRepSimpleSolid;
 class CStyleSurface;
 
 class MRISO_API CSTEPVertexPoint : public CSTEPEntity {
@@ -137,9 +138,10 @@ public:
     ~CSTEPClosedShell() override;
     void ResolveReferences(CSTEPData& data) override;
     void Build(CSTEPData&) override { SetValid(true); }
-    // Collects the trimmed surfaces of the faces that were built.
+    // Makes the shell's solid of copies of the trimmed surfaces of the faces that were built.
     void BuildSolid(CSTEPData& data) override;
     const std::vector<CBRepNURBSTrimmedSurface*>& Surfaces() const { return m_surfaces; }
+    CBRepSimpleSolid* Solid() const { return m_solid.get(); }
 
     std::vector<int> m_faceNumbers;
     std::vector<CSTEPAdvancedFace*> m_faces;
@@ -147,6 +149,7 @@ public:
 
 private:
     std::vector<CBRepNURBSTrimmedSurface*> m_surfaces;  // the faces' own
+    std::unique_ptr<CBRepSimpleSolid> m_solid;
 };
 
 class MRISO_API CSTEPManifoldSolidBRep : public CSTEPEntity {

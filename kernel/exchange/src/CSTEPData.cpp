@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "CSTEPGeometry.h"
 #include "CSTEPProduct.h"
@@ -41,9 +42,15 @@ CSTEPEntity* CSTEPData::GetEntity(int number) const {
 }
 
 CSTEPEntity* CSTEPData::FindEntity(std::string typeName, int number) const {
-    const std::string upper = ToUpper(std::move(typeName));
-    for (const auto& [n, e] : m_table)
-        if (e->TypeName() == upper && e->RefersTo(number)) return e;
+    if (m_byTypeStale) {
+        m_byType.clear();
+        for (const auto& [n, e] : m_table) m_byType[e->TypeName()].push_back(e);
+        m_byTypeStale = false;
+    }
+    const auto it = m_byType.find(ToUpper(std::move(typeName)));
+    if (it == m_byType.end()) return nullptr;
+    for (CSTEPEntity* e : it->second)
+        if (e->RefersTo(number)) return e;
     return nullptr;
 }
 
@@ -107,6 +114,7 @@ void CSTEPData::enter(std::unique_ptr<CSTEPEntity> entity) {
         return;
     }
     m_table.emplace(e->Id(), e);
+    m_byTypeStale = true;
     m_read.push_back(e);
 }
 
@@ -118,6 +126,7 @@ void CSTEPData::resolve() {
                 m_unusable.push_back(it->second);
                 it = m_table.erase(it);
                 removed = true;
+                m_byTypeStale = true;
             } else {
                 it->second->SetValid(false);
                 ++it;

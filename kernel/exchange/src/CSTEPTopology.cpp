@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimpleSolid.h"
 #include "CSTEPBSpline.h"
 #include "CSTEPData.h"
 #include "STEPFaceConversion.h"
@@ -318,8 +319,12 @@ void CSTEPClosedShell::ResolveReferences(CSTEPData& data) {
 
 void CSTEPClosedShell::BuildSolid(CSTEPData&) {
     m_surfaces.clear();
-    for (const CSTEPAdvancedFace* face : m_faces)
-        if (face->TrimmedSurface()) m_surfaces.push_back(face->TrimmedSurface());
+    m_solid = std::make_unique<CBRepSimpleSolid>();
+    for (const CSTEPAdvancedFace* face : m_faces) {
+        if (!face->TrimmedSurface()) continue;
+        m_surfaces.push_back(face->TrimmedSurface());
+        m_solid->AddNURBSSurface(face->TrimmedSurface()->Clone());
+    }
 }
 
 CSTEPManifoldSolidBRep::CSTEPManifoldSolidBRep(int number, std::string typeName, std::string text)

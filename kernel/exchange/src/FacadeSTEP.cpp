@@ -1,7 +1,38 @@
 // The facade's STEP reading entry points.
+#include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
+#include "Part.h"
 #include "CSTEPData.h"
 #include "Diagnostics.h"
+
+bool CMRISO13584::ImportSTEP(const char* fileName) {
+    m_importingSTEP = true;
+    bool ok = false;
+    try {
+        CSTEPData reader{std::string(fileName ? fileName : "")};
+        std::vector<std::unique_ptr<CBRepSimpleSolid>> solids = reader.TakeSolids();
+        if (!reader.Succeeded()) {
+            LogWarning("ImportSTEP: %s", reader.ErrorText().c_str());
+        } else if (solids.empty()) {
+            LogWarning("ImportSTEP: %s holds no solid", fileName);
+        } else {
+            // The solids refer to the styles, which the part current at the start keeps.
+            Part* first = CurrentPart();
+            for (auto& style : reader.TakeStyles()) first->addSurfaceStyle(std::move(style));
+            for (auto& solid : solids) {
+                solid->UpdateBound();
+                CurrentPart()->m_importedSolid = std::move(solid);
+                AddPart();
+            }
+            ok = true;
+        }
+    } catch (const std::exception& e) {
+        LogWarning("ImportSTEP: %s", e.what());
+    }
+    m_importingSTEP = false;
+    if (ok) m_logRenderErrors = true;
+    return ok;
+}
 
 bool CMRISO13584::ReadWriteSTEP(const char* inputName, const char* outputName, double tolerance) {
     if (!inputName || !outputName) return false;

@@ -2,6 +2,8 @@
 // plane-angle unit.
 #include <cmath>
 
+#include "CBRepSimpleSolid.h"
+
 #include "CSTEPData.h"
 #include "CSTEPGeometry.h"
 #include "CSTEPProduct.h"
@@ -82,6 +84,7 @@ void CSTEPData::colourPass() {
         style->FrontEmission(c[0] / 4, c[1] / 4, c[2] / 4, 1.0);
         style->BackEmission(c[0] / 4, c[1] / 4, c[2] / 4, 1.0);
         shell->m_style = style.get();
+        if (shell->Solid()) shell->Solid()->SetStyle(style.get());
         m_styles.push_back(std::move(style));
     }
 }
@@ -114,6 +117,12 @@ void CSTEPData::assemblyPass() {
         m_deliveries.push_back({shell, Multiply(placementMatrix(*p2), placementMatrix(*p1).inverse())});
     }
     if (!occurrences) deliverEverySolid();
+    for (const STEPDelivery& d : m_deliveries) {
+        if (!d.shell->Solid()) continue;
+        auto solid = std::make_unique<CBRepSimpleSolid>(*d.shell->Solid());
+        solid->Transform(d.transform);
+        m_solids.push_back(std::move(solid));
+    }
 }
 
 void CSTEPData::deliverEverySolid() {

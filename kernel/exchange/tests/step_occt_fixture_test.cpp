@@ -8,7 +8,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
+#include "Part.h"
 #include "CSTEPData.h"
 #include "CSTEPTopology.h"
 #include "NURBSRenderer.h"
@@ -163,6 +165,50 @@ TEST(OcctFixtures, MergedCopiesReadInOpenCascade) {
         }
     }
     EXPECT_FALSE(engine.ReadWriteSTEP("/nonexistent/in.stp", set->path("never.stp").c_str(), 0.1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OcctFixtures, ImportFillsOnePartPerSolid) {
+    const OcctFixtureSet* set = fixturesOrSkip();
+    if (!set) GTEST_SKIP() << "meru_occtfixture not built";
+    CMRISO13584 engine;
+    const size_t before = engine.m_parts.size();
+    Part* first = engine.CurrentPart();
+    const size_t stylesBefore = first->m_surfaceStyles.size();
+    ASSERT_TRUE(engine.ImportSTEP(set->path("assembly.step").c_str()));
+    const std::vector<OcctSolid>& expected = set->solids.at("assembly.step");
+    ASSERT_EQ(engine.m_parts.size(), before + expected.size());
+    EXPECT_EQ(first->m_surfaceStyles.size(), stylesBefore + 1);  // the colour of the part
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* solid = dynamic_cast<CBRepSimpleSolid*>(engine.m_parts[before - 1 + i]->m_importedSolid.get());
+        ASSERT_NE(solid, nullptr);
+        const CMat4 placement(solid->PlacementArray());
+        Bound box;
+        for (const auto& face : solid->NURBSFaces())
+            EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
+        const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
+        const OcctSolid& e = expected[i];
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], e.box[k], 1e-3 * (e.box[3] - e.box[0])) << k;
+        ASSERT_NE(solid->Style(), nullptr);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(solid->Style()->Front().diffuse[k], e.rgb[k], 1e-4);
+    }
+    EXPECT_EQ(engine.CurrentPart(), engine.m_parts.back().get());
+    EXPECT_EQ(engine.CurrentPart()->m_importedSolid, nullptr);
+    EXPECT_TRUE(CMRISO13584::m_logRenderErrors);
+    EXPECT_FALSE(CMRISO13584::m_importingSTEP);
+
+    // A failed import leaves the model as it was.
+    const std::string empty = set->path("no_solid.step");
+    std::ofstream(empty) << StepFile("#1=CARTESIAN_POINT('',(0.,0.,0.));\n");
+    const size_t parts = engine.m_parts.size();
+    for (const std::string& path : {std::string("/nonexistent/part.stp"), empty, set->path("fixtures.txt")})
+        EXPECT_FALSE(engine.ImportSTEP(path.c_str())) << path;
+    EXPECT_EQ(engine.m_parts.size(), parts);
+    EXPECT_FALSE(CMRISO13584::m_importingSTEP);
 }
 
 }  // namespace
