@@ -13,7 +13,7 @@
 #include "meru/process.h"
 #include "meru/testing/support.h"
 
-struct OcctSolid {
+struct OcctFixtureSolid {
     double box[6];
     bool coloured;
     double rgb[3];
@@ -21,7 +21,7 @@ struct OcctSolid {
 
 struct OcctFixtureSet {
     std::optional<meru::fs::RunFolder> folder;
-    std::map<std::string, std::vector<OcctSolid>> solids;  // by file name
+    std::map<std::string, std::vector<OcctFixtureSolid>> solids;  // by file name
     std::string error;
     std::string path(const std::string& file) const { return (folder->path() / file).string(); }
 };
@@ -37,7 +37,7 @@ inline const OcctFixtureSet* OcctFixtures() {
         if (!result.status.exitedWith(0)) s->error = "meru_occtfixture failed: " + result.err;
         std::ifstream list(s->folder->path() / "fixtures.txt");
         std::string file;
-        OcctSolid e;
+        OcctFixtureSolid e;
         while (list >> file >> e.box[0] >> e.box[1] >> e.box[2] >> e.box[3] >> e.box[4] >> e.box[5] >> e.coloured >>
                e.rgb[0] >> e.rgb[1] >> e.rgb[2])
             s->solids[file].push_back(e);

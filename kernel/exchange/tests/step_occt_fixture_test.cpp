@@ -33,14 +33,14 @@ Bound deliveredBox(const STEPDelivery& d) {
     return box;
 }
 
-void checkFile(const OcctFixtureSet& set, const std::string& file, const std::vector<OcctSolid>& solids) {
+void checkFile(const OcctFixtureSet& set, const std::string& file, const std::vector<OcctFixtureSolid>& solids) {
     SCOPED_TRACE(file);
     CSTEPData reader(set.path(file));
     ASSERT_TRUE(reader.Succeeded()) << reader.ErrorText();
     ASSERT_EQ(reader.Deliveries().size(), solids.size());
     for (size_t i = 0; i < solids.size(); ++i) {
         const STEPDelivery& d = reader.Deliveries()[i];
-        const OcctSolid& e = solids[i];
+        const OcctFixtureSolid& e = solids[i];
         EXPECT_EQ(d.shell->Surfaces().size(), d.shell->m_faces.size()) << "faces not built";
         const Bound box = deliveredBox(d);
         const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
@@ -155,11 +155,11 @@ TEST(OcctFixtures, MergedCopiesReadInOpenCascade) {
         int solids = 0;
         double box[6];
         line >> solids >> box[0] >> box[1] >> box[2] >> box[3] >> box[4] >> box[5];
-        const std::vector<OcctSolid>& expected = set->solids.at(file);
+        const std::vector<OcctFixtureSolid>& expected = set->solids.at(file);
         EXPECT_EQ(size_t(solids), expected.size());
         for (int k = 0; k < 3; ++k) {
             double lo = 1e300, hi = -1e300;
-            for (const OcctSolid& e : expected) lo = std::min(lo, e.box[k]), hi = std::max(hi, e.box[k + 3]);
+            for (const OcctFixtureSolid& e : expected) lo = std::min(lo, e.box[k]), hi = std::max(hi, e.box[k + 3]);
             EXPECT_NEAR(box[k], lo, 1e-3 * (hi - lo));
             EXPECT_NEAR(box[k + 3], hi, 1e-3 * (hi - lo));
         }
@@ -179,7 +179,7 @@ TEST(OcctFixtures, ImportFillsOnePartPerSolid) {
     Part* first = engine.CurrentPart();
     const size_t stylesBefore = first->m_surfaceStyles.size();
     ASSERT_TRUE(engine.ImportSTEP(set->path("assembly.step").c_str()));
-    const std::vector<OcctSolid>& expected = set->solids.at("assembly.step");
+    const std::vector<OcctFixtureSolid>& expected = set->solids.at("assembly.step");
     ASSERT_EQ(engine.m_parts.size(), before + expected.size());
     EXPECT_EQ(first->m_surfaceStyles.size(), stylesBefore + 1);  // the colour of the part
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -191,7 +191,7 @@ TEST(OcctFixtures, ImportFillsOnePartPerSolid) {
         for (const auto& face : solid->NURBSFaces())
             EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
         const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
-        const OcctSolid& e = expected[i];
+        const OcctFixtureSolid& e = expected[i];
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], e.box[k], 1e-3 * (e.box[3] - e.box[0])) << k;
         ASSERT_NE(solid->Style(), nullptr);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(solid->Style()->Front().diffuse[k], e.rgb[k], 1e-4);
