@@ -1,0 +1,43 @@
+// The part runner: one part of a parts-program library drawn (2D views) or built (3D model)
+// through the part call, its drawing written as DXF and a JSON report of what came out.
+//
+// A run made with runPart happens in a child process (meru-partrun), so that a part that ends its
+// process (a kernel fatal error, a crash) fails the run instead of ending the caller.
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "partrun/value_file.h"
+
+namespace partrun {
+
+struct RunSpec {
+    std::filesystem::path library;  // the parts-program library (libTivrend.so or another)
+    std::string family;             // the part name handed to the part call
+    int code = 0;                   // view code: ten times the view plus the mode
+    std::filesystem::path values;   // value file (empty: no values but the scale)
+    std::filesystem::path out;      // folder for <family>-<code>.dxf / .png / .json
+    bool png = false;               // also render the DXF to PNG
+};
+
+// The base name of a run's output files: "<family>-<code>".
+std::string outputName(const RunSpec& spec);
+
+// Runs the part in this process and writes its outputs; the report's text, or nullopt with a
+// message when the run could not be made (bad value file, output folder not writable).
+std::optional<std::string> runHere(const RunSpec& spec, std::string* error);
+
+struct RunOutcome {
+    bool completed = false;  // the child ended normally and wrote its report
+    std::string report;      // the report's JSON text
+    std::string failure;     // why not: exit code, signal, time-out, and the child's error output
+};
+
+// Runs the part in a child process (the meru-partrun program next to the caller's binaries, or
+// `program`) and collects its report.
+RunOutcome runPart(const RunSpec& spec, const std::filesystem::path& program = {},
+                   std::chrono::milliseconds timeout = std::chrono::minutes(2));
+
+}  // namespace partrun

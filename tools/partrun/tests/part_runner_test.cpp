@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "meru/fs.h"
+#include "partrun/part_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PartRunner : public ::testing::Test {
+protected:
+    partrun::RunSpec spec(const char* family, int code) {
+        partrun::RunSpec s;
+        s.library = PARTRUN_FIXTURE_LIBRARY;
+        s.family = family;
+        s.code = code;
+        s.out = folder->path() / "out";
+        return s;
+    }
+    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("partrun");
+};
+
+TEST_F(PartRunner, DrawsInAChildAndReportsTheDrawing) {
+    auto s = spec("DRAWING", 21);
+    s.png = true;
+    auto r = partrun::runPart(s, PARTRUN_PROGRAM);
+    ASSERT_TRUE(r.completed) << r.failure;
+    auto j = nlohmann::json::parse(r.report);
+    EXPECT_EQ(j["status"], 0);
+    EXPECT_EQ(j["family"], "DRAWING");
+    EXPECT_EQ(j["code"], 21);
+    EXPECT_EQ(j["kernel_message_boxes"], 0);
+    EXPECT_EQ(j["dxf"], "DRAWING-21.dxf");
+    EXPECT_TRUE(fs::exists(s.out / "DRAWING-21.dxf"));
+    EXPECT_FALSE(j["entities"].empty());
+    // The fixture part's polygon, ellipse quarter, text, circle and BOM point, all of width 1.
+    EXPECT_EQ(j["entities"], nlohmann::json::parse(R"({"ARC w1 f1": 6, "CIRCLE w1 f1": 1, "INFO w1 f1": 1,
+                                                      "LINE w1 f1": 7, "TEXT w1 f1": 1})"));
+    EXPECT_EQ(j["png"], "DRAWING-21.png");
+    EXPECT_TRUE(fs::exists(s.out / "DRAWING-21.png"));
+}
+
+TEST_F(PartRunner, ReportsTheStatusOfAPartThatIsNotDrawn) {
+    struct Case {
+        const char* family;
+        const char* library;
+        int status;
+    };
+    const Case cases[] = {
+        {"NO_SUCH_PART", PARTRUN_FIXTURE_LIBRARY, 9},
+        {"DRAWING", "/nonexistent/libparts.so", 11},
+    };
+    for (const auto& c : cases) {
+        auto s = spec(c.family, 21);
+        s.library = c.library;
+        auto r = partrun::runPart(s, PARTRUN_PROGRAM);
+        ASSERT_TRUE(r.completed) << r.failure;
+        auto j = nlohmann::json::parse(r.report);
+        EXPECT_EQ(j["status"], c.status) << c.family;
+        EXPECT_FALSE(j.contains("dxf")) << c.family;
+    }
+}
+
+TEST_F(PartRunner, ABadValueFileFailsTheRunNamingTheLine) {
+    auto s = spec("DRAWING", 21);
+    s.values = folder->path() / "bad.values";
+    std::ofstream(s.values) << "V(11) = 40\nV(12) = forty\n";
+    auto r = partrun::runPart(s, PARTRUN_PROGRAM);
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(r.failure.find("bad.values: line 2: not a finite number"), std::string::npos) << r.failure;
+}
+
+}  // namespace
