@@ -1,0 +1,200 @@
+// IVTEW1KT: a keyed shaft joined to a collar. Its root, the side views with key (2, 3, 6), the
+// end views (4, 5), the side view from the other side (7) and the detailed 3D model (11).
+#include <cstdint>
+#include <string>
+
+#include "draw2d.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+void finish(int32_t outline, int32_t inner) {
+    silhouette(outline);
+    int32_t groups[2] = {outline, inner}, two = 2;
+    FIXENT(&two, groups);
+}
+
+// The outline of shaft and collar shared by the side views: S1..S4, S7, S8 and their images.
+struct SideOutline {
+    int32_t s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m;
+};
+
+void drawOutline(const SideOutline& o) {
+    polygon({o.s1, o.s2, o.s3, o.s4});
+    polygon({o.s7, o.s8, o.s8m, o.s7m});
+    polygon({o.s4m, o.s3m, o.s2m, o.s1m});
+    line(o.s1m, o.s1);
+}
+
+}  // namespace
+
+void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
+                      double* l, double* a, double* s, double* t, double* k, double* b) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    const double h = 0.5 * *b, top = *t - 0.5 * *d1;
+    int32_t a1 = at(p, *l - *s, 0), a2 = at(p, -*s, 0), m = at(p, 0.5 * *l - *s, 0);
+    int32_t k1 = at(p, *a - *s, 0), k2 = at(p, *a - *s + *k, 0);
+    int32_t r1 = at(k1, h, h), r2 = at(k2, -h, h);
+    int32_t s1 = at(p, *l - *s, 0.5 * *d2), s2 = at(p, 0, 0.5 * *d2), s3 = at(p, 0, 0.5 * *d1);
+    int32_t s4 = at(p, *a - *s + *k, 0.5 * *d1), s5 = at(p, *a - *s + *k, top), s6 = at(p, *a - *s, top);
+    int32_t s7 = at(p, *a - *s, 0.5 * *d1), s8 = at(p, -*s, 0.5 * *d1);
+    int32_t x = line(a1, a2);
+    int32_t s8m = mirror(s8, x), s7m = mirror(s7, x), s6m = mirror(s6, x), s5m = mirror(s5, x);
+    int32_t s4m = mirror(s4, x), s3m = mirror(s3, x), s2m = mirror(s2, x), s1m = mirror(s1, x);
+    int32_t r1m = mirror(r1, x), r2m = mirror(r2, x);
+
+    int32_t outline = openGroup();
+    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m});
+    if (*view == 2) {
+        line(s4, s7);
+        line(s7m, s4m);
+    } else if (*view == 3) {
+        line(s4, s7);
+        polygon({s7m, s6m, s5m, s4m});
+    } else if (*view == 6) {
+        polygon({s4, s5, s6, s7});
+        line(s7m, s4m);
+    }
+    closeGroup(outline);
+
+    int32_t inner = openGroup();
+    line(s3m, s3);
+    if (*view == 2) {
+        line(r2, r1);
+        arcThrough(r1, k1, r1m);
+        line(r1m, r2m);
+        arcThrough(r2m, k2, r2);
+    } else if (*view == 3) {
+        line(s7m, s4m);
+    } else if (*view == 6) {
+        line(s4, s7);
+    }
+    closeGroup(inner);
+    centreLine(m, 1.1 * 0.5 * *l, 0, 1);
+    finish(outline, inner);
+}
+
+void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
+                     double* t, double* b) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    int32_t n = normalAt(p);
+    int32_t bp = at(p, 0.5 * *d2, 0), bm = at(p, -0.5 * *d2, 0);
+    int32_t t1 = at(p, *t - 0.5 * *d1, 0.5 * *b), t0 = at(p, 0, 0.5 * *b);
+    int32_t c = circle(0.5 * *d1, n), key = line(t1, t0), constr = kConstruction;
+    int32_t i = PNTI2E(&c, &key, &constr);
+    int32_t x = line(bp, bm);
+    int32_t im = mirror(i, x), t1m = mirror(t1, x);
+
+    int32_t outline = openGroup();
+    circle(0.5 * *d2, n);
+    closeGroup(outline);
+    int32_t inner = openGroup();
+    if (*view == 4) {
+        circle(0.5 * *d1, n);
+        polygon({im, t1m, t1, i});
+    }
+    closeGroup(inner);
+    centreLine(p, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
+    finish(outline, inner);
+}
+
+void IVTEW1KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* d1, double* d2, double* l, double* a,
+                    double* s, double*, double* k, double*) {
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    int32_t a1 = at(p, *s - *l, 0), a2 = at(p, *s, 0), m = at(p, *s - 0.5 * *l, 0);
+    int32_t s1 = at(p, *s - *l, 0.5 * *d2), s2 = at(p, 0, 0.5 * *d2), s3 = at(p, 0, 0.5 * *d1);
+    int32_t s4 = at(p, *s - *a - *k, 0.5 * *d1), s7 = at(p, *s - *a, 0.5 * *d1), s8 = at(p, *s, 0.5 * *d1);
+    int32_t x = line(a1, a2);
+    int32_t s8m = mirror(s8, x), s7m = mirror(s7, x), s4m = mirror(s4, x);
+    int32_t s3m = mirror(s3, x), s2m = mirror(s2, x), s1m = mirror(s1, x);
+    int32_t outline = openGroup();
+    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m});
+    line(s4, s7);
+    line(s7m, s4m);
+    closeGroup(outline);
+    int32_t inner = openGroup();
+    line(s3m, s3);
+    closeGroup(inner);
+    centreLine(m, 1.1 * 0.5 * *l, 0, 1);
+    finish(outline, inner);
+}
+
+void IVTEW1KT_VIEW11(int32_t* origin, double* d1, double* d2, double* l, double* a, double* s, double* t, double* k,
+                     double* b) {
+    std::string styles = std::string("solid_surface_Azure3") + std::string(20, ' ') + "solid_surface_DeepSkyBlue4" +
+                         std::string(14, ' ');
+    OPEN_SET("IVTEW1KT ", 9);
+    int32_t cad = 0;
+    double zero = 0;
+    int32_t o = PNT_CARTESIAN_RELATIVE(origin, &zero, &zero, &zero, &cad);
+    int32_t g = IVTEW1KT_SOLID11(&o, d1, d2, l, a, s, t, k, b, styles.data(), 40);
+    int32_t one = 1;
+    if (g != 0) FIX_ENT(&one, &g);
+    CLOSE_SET();
+    CLEAR_TDB();
+}
+
+namespace {
+
+bool handOver(const Request& r) {
+    Request c = r;  // the routines take their values by address
+    double* v = c.v.data();
+    int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
+    const bool keyed = c.V(17) != 0.0;
+    switch (c.view) {
+    case 1: {
+        if (c.mode != 1) return false;  // the simplified model is not built yet
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        IVTEW1KT_VIEW11(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        return true;
+    }
+    case 2:
+    case 3:
+    case 6:
+        if (!keyed) return false;  // the shaft without key is not drawn yet
+        IVTEW1KT_VIEW236(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        return true;
+    case 4:
+    case 5:
+        if (!keyed) return false;
+        IVTEW1KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 16, v + 18);
+        return true;
+    case 7:
+        IVTEW1KT_VIEW7(&p, &w, &f, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        return true;
+    default:
+        return false;
+    }
+}
+
+double halfCollar(const Request& r) { return 0.5 * r.V(12); }
+double belowCollar(const Request& r) { return -0.5 * r.V(12); }
+
+const Family kFamily{"IVTEW1KT  ", 18, {}, halfCollar, halfCollar, belowCollar, handOver};
+
+}  // namespace
+
+}  // namespace tivrend::te
+
+void IVTEW1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+}

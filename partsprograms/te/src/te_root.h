@@ -1,0 +1,36 @@
+// The procedure that every root of the TE gear-unit series follows: the set, the values and BOM
+// texts of the request, the information record (a BOM point in 3D, an information entity in 2D)
+// and the hand-over to the family's view routine or 3D driver.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tivrend::te {
+
+// The values of the request that a family's routines read, by element (1-based, V(11) on).
+struct Request {
+    std::vector<double> v;  // v[k] is V(k); elements outside the family's list stay 0
+    int32_t view = 0;
+    int32_t mode = 0;
+    int32_t point2d = 0;  // the reference point P
+    int32_t width = 1;
+    int32_t font = 1;
+    double V(int k) const { return v[static_cast<size_t>(k)]; }
+};
+
+struct Family {
+    const char* setName;  // 10 characters
+    int lastValue;        // n: the values are V(11)..V(n), BOM texts T(n + 1)..T(n + 6)
+    std::vector<int> skippedValues;
+    double (*offsetA)(const Request&);  // information entity below P: views 2, 4, 5, 7
+    double (*offsetB)(const Request&);  // views 3 and 6
+    double (*info3dY)(const Request&);  // 3D BOM point at (0, info3dY, 0)
+    // Draws or builds the request; false when the family does not serve the view.
+    bool (*handOver)(const Request&);
+};
+
+// The whole procedure; writes PartStatus 3 for a request that the family does not serve.
+void RunTeRoot(const Family& family, int32_t* control, double* values, char* texts, int32_t* status);
+
+}  // namespace tivrend::te

@@ -1,0 +1,72 @@
+// Every view code of each TE family through the real part call: the status, no message of the 2D
+// interface, no kernel message box, and the records the root writes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "meru/fs.h"
+#include "partrun/part_runner.h"
+
+namespace {
+
+struct Row {
+    const char* family;
+    const char* values;  // value file in the data folder
+    int code;
+    int status;
+    int infoEntities;  // information entities in the drawing (the part call keeps nothing of a refused part)
+};
+
+// Codes that a family serves give 0; a refused mode or a view the family does not serve gives 3.
+const Row kRows[] = {
+    {"IVTEW1KT", "IVTEW1KT", 11, 0, 0},
+    {"IVTEW1KT", "IVTEW1KT", 21, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 23, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 31, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 33, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 41, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 43, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 51, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 53, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 61, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 63, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 71, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 73, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT-nokey", 71, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT", 22, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 20, 3, 0},
+    {"IVTEW1KT", "IVTEW1KT", 14, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 81, 3, 0},
+};
+
+class TeFamilies : public ::testing::TestWithParam<Row> {
+protected:
+    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("te");
+};
+
+TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
+    const Row& row = GetParam();
+    partrun::RunSpec spec;
+    spec.library = TE_TIVREND;
+    spec.family = row.family;
+    spec.code = row.code;
+    spec.values = std::string(TE_DATA) + "/" + row.values + ".values";
+    spec.out = folder->path();
+    auto r = partrun::runPart(spec, TE_PARTRUN);
+    ASSERT_TRUE(r.completed) << r.failure;
+    auto j = nlohmann::json::parse(r.report);
+    EXPECT_EQ(j["status"], row.status);
+    EXPECT_EQ(j["messages"], "");
+    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
+    int info = 0;
+    for (auto& [key, count] : j["entities"].items())
+        if (key.rfind("INFO ", 0) == 0) info += count.get<int>();
+    EXPECT_EQ(info, row.infoEntities);
+    if (row.status == 0 && row.code / 10 != 1) {
+        EXPECT_GT(j["entities"].size(), 1u);
+    }
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name = std::string(info.param.values) + "_" + std::to_string(info.param.code);
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TeFamilies, ::testing::ValuesIn(kRows), rowName);
+
+}  // namespace
