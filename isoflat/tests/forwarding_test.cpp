@@ -325,6 +325,15 @@ TEST_F(SweepForwarding, PrimitivesReachTheKernel) {
     }
     double steep = 95;
     EXPECT_EQ(CON_GEN(&steep, &height, &radius, &axis, &cad), 0);
+
+    // Booleans of solids of the construction database.
+    int32_t sphere = SPH_GEN(&radius, &p[0], &tdb);
+    int32_t cylinder = CYL_GEN(&radius, &height, &axis, &tdb);
+    for (auto boolean : {UNION_SLD, INTERSECTION_SLD, DIFFERENCE_SLD}) {
+        const int32_t tree = boolean(&sphere, &cylinder, &cad);
+        ASSERT_NE(tree, 0);
+        EXPECT_EQ(part.m_cad->findEntity(tree)->Type(), TYPE_CSG_TREE);
+    }
 }
 
 // The path comes first, the profile second.

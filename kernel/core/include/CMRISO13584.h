@@ -280,6 +280,12 @@ public:
     int SLD_REVOLUTION(int surface, double angle, int axis, int cad);
     int SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad);
     int SLD_PIPE(int polyline, int surface, double radius, int cad);
+    // kind: 0 intersection, 1 difference (first minus second), 2 union. An id may name a group: its
+    // entities are joined by unions first.
+    int BOOL_SLD(int first, int second, int cad, int kind);
+    int UNION_SLD(int first, int second, int cad);
+    int INTERSECTION_SLD(int first, int second, int cad);
+    int DIFFERENCE_SLD(int first, int second, int cad);
     double DISTANCE_2_PNT(int point1, int point2);
 
     // ---- Retrieval and styles ----

@@ -5,7 +5,9 @@
 
 #include "CBRepHolePolygon.h"
 #include "CBRepSimpleSolid.h"
+#include "CSG_Tree.h"
 #include "CStyleSurface.h"
+#include "ObjectGroup.h"
 #include "CreateFrame.h"
 #include "Diagnostics.h"
 #include "Point.h"
@@ -165,6 +167,65 @@ int CMRISO13584::SLD_THREAD(int surface, double angle, int axis, int textLength,
                                                     : std::string();
     return revolve(*this, "SLD_THREAD", surface, angle, axis, cad, &name);
 }
+
+namespace {
+
+const char* booleanName(int kind) {
+    switch (kind) {
+    case 0: return "INTERSECTION";
+    case 1: return "DIFFERENCE";
+    default: return "UNION";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An operand id names an entity of the construction database, or a group whose entities are joined
+// by unions, two at a time from the first, into one tree.
+BasisPrimitiv* booleanOperand(CMRISO13584& engine, int id) {
+    TDB& tdb = *engine.CurrentPart()->m_tdb;
+    if (BasisPrimitiv* e = tdb.findEntity(id)) return e;
+    const ObjectGroup* group = tdb.findGroup(id);
+    if (!group) return nullptr;
+    std::vector<int> ids;
+    group->forEachEntity([&](const BasisPrimitiv& e) { ids.push_back(e.Id()); });
+    if (ids.empty()) return nullptr;
+    while (ids.size() > 1) {
+        const int joined = engine.BOOL_SLD(ids[0], ids[1], 0, 2);
+        if (!joined) return nullptr;
+        ids.erase(ids.begin());
+        ids[0] = joined;
+    }
+    return tdb.findEntity(ids[0]);
+}
+
+}  // namespace
+
+int CMRISO13584::BOOL_SLD(int first, int second, int cad, int kind) {
+    if (!hasConstructionDatabase(*this)) return 0;
+    BasisPrimitiv* a = booleanOperand(*this, first);
+    BasisPrimitiv* b = booleanOperand(*this, second);
+    if (!a || !b) {
+        LogError("BOOL_SLD: solid entities %i or %i not found in TDB", first, second);
+        return 0;
+    }
+    CreateFrame f(*this);
+    auto tree = CSG_Tree::Combine(kind, *a, *b, cad, f.nextId(), f.part().m_fillAreaStyle);
+    const CSG_Tree& made = *tree;
+    const int id = f.registerAfter(std::move(tree), cad);
+    LogInfo("BOOL_SLD: new CsgTree %i = %s( %i <%s>, %i <%s> )", id, booleanName(kind), first, a->TypeName(), second,
+            b->TypeName());
+    made.DumpTrees();
+    return id;
+}
+
+int CMRISO13584::UNION_SLD(int first, int second, int cad) { return BOOL_SLD(first, second, cad, 2); }
+
+int CMRISO13584::INTERSECTION_SLD(int first, int second, int cad) { return BOOL_SLD(first, second, cad, 0); }
+
+int CMRISO13584::DIFFERENCE_SLD(int first, int second, int cad) { return BOOL_SLD(first, second, cad, 1); }
 
 double CMRISO13584::DISTANCE_2_PNT(int point1, int point2) {
     if (!hasConstructionDatabase(*this)) return 0.0;

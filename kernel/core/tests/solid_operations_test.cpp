@@ -9,6 +9,7 @@
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
+#include "CSG_Tree.h"
 #include "CSldInf.h"
 #include "Contur.h"
 #include "CStyleSurface.h"
@@ -302,6 +303,85 @@ TEST_F(SolidOps, PartBoundEnclosesTheImportedSolid) {
     EXPECT_EQ(part().m_bound->MinX(), 0);
     EXPECT_EQ(part().m_bound->MaxY(), 1);
     EXPECT_EQ(part().m_bound->MaxZ(), 7);
+}
+
+// Booleans of solids of the construction database, and of groups (joined by unions first).
+class BooleanOps : public SolidOps {
+protected:
+    int placement(double x) {
+        const int sys = part().takeEntityId();
+        part().m_tdb->addEntity(std::make_unique<System>(x, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, sys, 0));
+        return sys;
+    }
+    int block(double x) { return engine_->BLK_GEN(1, 1, 1, placement(x), 0); }
+    int cylinder() { return engine_->CYL_GEN(0.25, 2, zAxis(), 0); }
+    CSG_Tree* tree(int id, bool cad = false) {
+        return dynamic_cast<CSG_Tree*>((cad ? part().m_cad : part().m_tdb)->findEntity(id));
+    }
+};
+
+TEST_F(BooleanOps, TreesOfSolidsAndTrees) {
+    const int a = block(0), b = cylinder();
+    const int u = engine_->UNION_SLD(a, b, 1);
+    ASSERT_NE(u, 0);
+    const CSG_Tree* t = tree(u, true);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->NodeCount(), 3);
+    EXPECT_NE(part().m_tdb->findEntity(a), nullptr);  // the operands stay
+    EXPECT_NE(part().m_tdb->findEntity(b), nullptr);
+    EXPECT_NE(t->AsBuiltRoot()->Left()->Primitive(), part().m_tdb->findEntity(a));  // a clone
+    EXPECT_TRUE(traced("BOOL_SLD: new CsgTree " + std::to_string(u) + " = UNION( " + std::to_string(a) + " <" +
+                       BasisPrimitiv::TypeName(TYPE_BLOCK) + ">, " + std::to_string(b) + " <" +
+                       BasisPrimitiv::TypeName(TYPE_CYLINDER) + "> )"))
+        << allTraces();
+    EXPECT_TRUE(traced("CsgTree " + std::to_string(u) + ": BEGIN DUMP ORIGINAL CSGTREE"));
+    // A tree in the construction database is an operand of the next Boolean.
+    const int inner = engine_->INTERSECTION_SLD(a, b, 0);
+    const int d = engine_->DIFFERENCE_SLD(inner, cylinder(), 0);
+    ASSERT_NE(tree(d), nullptr);
+    EXPECT_EQ(tree(d)->NodeCount(), 5);
+    EXPECT_TRUE(traced("BOOL_SLD: new CsgTree " + std::to_string(inner) + " = INTERSECTION( " + std::to_string(a) +
+                       " <" + BasisPrimitiv::TypeName(TYPE_BLOCK) + ">, " + std::to_string(b) + " <" +
+                       BasisPrimitiv::TypeName(TYPE_CYLINDER) + "> )"));
+}
+
+TEST_F(BooleanOps, GroupOperandIsTheChainOfUnionsOfItsSolids) {
+    const int p1 = placement(0), p2 = placement(2), p3 = placement(4);
+    const int group = engine_->CREATE_GROUP();
+    const int s1 = engine_->BLK_GEN(1, 1, 1, p1, 0);
+    const int s2 = engine_->BLK_GEN(1, 1, 1, p2, 0);
+    const int s3 = engine_->BLK_GEN(1, 1, 1, p3, 0);
+    engine_->CLOSE_GROUP();
+    const int other = cylinder();
+    const int next = nextId();
+    const int id = engine_->DIFFERENCE_SLD(group, other, 0);
+    // Two unions first, then the difference: three new ids.
+    EXPECT_EQ(id, next + 2);
+    EXPECT_EQ(nextId(), next + 3);
+    const CSG_Tree* first = tree(next);
+    const CSG_Tree* second = tree(next + 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The group's newest entity comes first.
+    EXPECT_TRUE(traced("BOOL_SLD: new CsgTree " + std::to_string(next) + " = UNION( " + std::to_string(s3) + " <" +
+                       BasisPrimitiv::TypeName(TYPE_BLOCK) + ">, " + std::to_string(s2) + " <" +
+                       BasisPrimitiv::TypeName(TYPE_BLOCK) + "> )"))
+        << allTraces();
+    EXPECT_EQ(second->NodeCount(), 5);
+    ASSERT_NE(tree(id), nullptr);
+    EXPECT_EQ(tree(id)->NodeCount(), 7);
+    (void)s1;
+}
+
+TEST_F(BooleanOps, MissingOperandsUseNoId) {
+    const int empty = engine_->CREATE_GROUP();
+    engine_->CLOSE_GROUP();
+    const int a = block(0);
+    const int next = nextId();
+    EXPECT_EQ(engine_->BOOL_SLD(999, empty, 0, 2), 0);
+    EXPECT_TRUE(traced("BOOL_SLD: solid entities 999 or " + std::to_string(empty) + " not found in TDB"));
+    EXPECT_EQ(engine_->UNION_SLD(a, 999, 0), 0);
+    EXPECT_EQ(nextId(), next);
 }
 
 // Pipes of a unit square profile around the path's start, in the plane x = 0.
