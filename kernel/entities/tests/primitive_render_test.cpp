@@ -1,0 +1,134 @@
+// The primitives drawn off-screen in both surface models: from their parameters (GLU quadrics,
+// polygons) and from their exact NURBS faces. Each picture is written for review.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMRISO13584.h"
+#include "CSldInf.h"
+#include "NURBSRenderer.h"
+#include "Primitives.h"
+#include "meru/testing/support.h"
+
+namespace {
+
+std::vector<std::string> g_nurbsErrors;
+
+void GLAPIENTRY recordError(GLenum code) { g_nurbsErrors.push_back(reinterpret_cast<const char*>(gluErrorString(code))); }
+
+class PrimitiveRender : public meru::testing::OffscreenGLTest {
+protected:
+    void SetUp() override {
+        OffscreenGLTest::SetUp();
+        engine_ = std::make_unique<CMRISO13584>();
+        g_nurbsErrors.clear();
+        renderer_ = gluNewNurbsRenderer();
+        ASSERT_NE(renderer_, nullptr);
+        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(recordError));
+        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
+        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PATH_LENGTH);
+        gluNurbsProperty(renderer_, GLU_SAMPLING_TOLERANCE, 2.0f);
+        previous_ = SetNURBSRenderer(renderer_);
+    }
+    void TearDown() override {
+        SetNURBSRenderer(previous_);
+        if (renderer_) gluDeleteNurbsRenderer(renderer_);
+        engine_.reset();
+        OffscreenGLTest::TearDown();
+    }
+
+    // A lit view from above and in front, model coordinates -3 to 3.
+    void beginView() {
+        glViewport(0, 0, width_, height_);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-3, 3, -3, 3, -20, 20);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        const GLfloat light[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+        glLightfv(GL_LIGHT0, GL_POSITION, light);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_AUTO_NORMAL);  // normals of the NURBS faces
+        glEnable(GL_COLOR_MATERIAL);
+        glColor3f(0.8f, 0.8f, 0.8f);
+        glRotated(-60, 1, 0, 0);
+        glRotated(-30, 0, 0, 1);
+    }
+
+    // Pixels that are not background.
+    int covered() {
+        glFinish();
+        const std::vector<uint8_t> rgba = gl_->readPixels();
+        int n = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) n += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
+        return n;
+    }
+
+    std::unique_ptr<CMRISO13584> engine_;
+    GLUnurbs* renderer_ = nullptr;
+    GLUnurbs* previous_ = nullptr;
+};
+
+TEST_F(PrimitiveRender, BothSurfaceModelsDrawTheSameSolid) {
+    const struct {
+        const char* name;
+        std::function<PrimitiveSolid*()> make;
+    } cases[] = {
+        {"sphere", [] { return new Sphere(0, 0, 0, 1.5, 20, 20, 0, 1, 0); }},
+        {"cylinder", [] { return new Cylinder(0, 0, -1, 0, 0, 1, 1, 2, 20, 20, 0, 2, 0); }},
+        {"cone", [] { return new Conus(0, 0, 1, 0, 0, 1, 20, 2, 0.5, 20, 20, 0, 3, 0); }},
+        {"block", [] { return new Block(-1, -0.5, -0.75, 1, 0, 0, 0, 1, 0, 0, 0, 1, 2, 1, 1.5, 0, 4, 0); }},
+        {"tilted_cylinder", [] { return new Cylinder(-1, -1, 0, 1, 1, 1, 0.7, 2.5, 20, 20, 0, 5, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<PrimitiveSolid> solid(c.make());
+        int pixels[2] = {0, 0};
+        for (int model = 0; model < 2; ++model) {
+            engine_->SurfaceModel(model);
+            beginView();
+            solid->DrawDaten();
+            pixels[model] = covered();
+            savePng(std::string("primitive_") + c.name + "_model" + std::to_string(model));
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
+        EXPECT_GT(pixels[0], width_ * height_ / 20);
+        EXPECT_NEAR(pixels[1], pixels[0], pixels[0] * 0.1) << "model 0 " << pixels[0] << ", model 1 " << pixels[1];
+        EXPECT_TRUE(g_nurbsErrors.empty()) << g_nurbsErrors.front();
+    }
+    // Any other surface model draws nothing.
+    Sphere sphere(0, 0, 0, 1, 20, 20, 0, 1, 0);
+    engine_->SurfaceModel(2);
+    beginView();
+    sphere.DrawDaten();
+    EXPECT_EQ(covered(), 0);
+}
+
+TEST_F(PrimitiveRender, ProfileSweepAndBox) {
+    Cylinder cylinder(0, 0, -1, 1, 0, 1, 1, 2, 20, 20, 0, 1, 0);
+    beginView();
+    cylinder.DrawBox();
+    cylinder.drawSldInf();
+    cylinder.Revolution()->DrawSweep(cylinder.PlacementMatrix());
+    EXPECT_GT(covered(), 200);
+    savePng("primitive_cylinder_profile_sweep_box");
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    beginView();
+    DrawSphere();
+    EXPECT_GT(covered(), 200);
+    savePng("draw_sphere_wireframe");
+}
+
+}  // namespace
