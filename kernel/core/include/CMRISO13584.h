@@ -12,6 +12,7 @@
 #include "MRISOExport.h"
 
 class Part;
+class CVec3;
 class Bound;
 class CMat4;
 class BOMPoint;
@@ -193,6 +194,28 @@ public:
     void REF_SYS_POSITION_RELATIVE(double* v);
     static void SET_SENSE_EVALUATION(bool clockwise);
 
+    // ---- Scene services ----
+    // Rebuilds the scene bound and the drawing transformation that fits it into the cube -1..1:
+    // translation to the negated centre, one scale (the smallest 2 / extent); the empty scene
+    // gives translation 0 and scale 0.
+    void UpdateBoundingBox();
+    // The same, handing the translation and the scale out instead of storing them.
+    void UpdateBoundingBox(CVec3& translation, double& scale);
+    // That part's rebuilt bound; a part not in the list gives the empty bound.
+    void PartBoundingBox(Part* part, double& minX, double& minY, double& minZ, double& maxX, double& maxY,
+                         double& maxZ);
+    // The draw variant of the image-based CSG display: 0 stencil CSG, 1 all primitives plainly,
+    // 2 and 3 wireframe.
+    int CSGDrawMode() const { return m_csgDrawMode; }
+    void CSGDrawMode(int mode) { m_csgDrawMode = mode; }
+    // Places every part not placed yet (angles in degrees about z, x, y) and marks it placed.
+    void TransformParts(double x, double y, double z, double az, double ax, double ay);
+    // Places the current part the same way, without marking it.
+    void TransformPart(double x, double y, double z, double az, double ax, double ay);
+    void SetTransformFlag(bool placed);
+    // A BOM point at the point with its main text and count further texts; its id, or 0.
+    int Add3DBOMPoint(int point, int count, char** texts, char* mainText, int number, int reserved, int cadFlag);
+
     // ---- Groups and sets ----
     void FIX_ENT(int count, int* ids);
     void REMOVE_ENT(int id);
@@ -354,6 +377,7 @@ public:
     const char* CADSysName(int code) const;
 
 protected:
+    int m_csgDrawMode = 3;
     void fixEntity(int id);
     // The copy of an entity or the flattened copy of a group (its id), each copy made listed.
     int duplicate(int id, int cad, std::vector<BasisPrimitiv*>* copies);

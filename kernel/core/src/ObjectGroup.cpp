@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CMRISO13584.h"
+#include "CBRepSolid.h"
 #include "CSG_Tree.h"
 
 namespace {
@@ -194,8 +195,18 @@ int ObjectGroup::maxBoolOperations() const {
 }
 
 Bound ObjectGroup::bound() const {
-    // Solids and CSG trees enclose their boxes here once they exist; other entities do not count.
+    // Solids (their placed boxes; B-rep solids their faces) and CSG trees count; other entities do not.
     Bound b;
+    for (const auto& e : m_entities) {
+        if (const auto* brep = dynamic_cast<const CBRepSolid*>(e.get())) {
+            brep->EncloseInto(b);
+            b.Enclose(brep->TransformedBound());
+        } else if (const auto* solid = dynamic_cast<const SolidObject*>(e.get())) {
+            b.Enclose(solid->TransformedBound());
+        } else if (const auto* tree = dynamic_cast<const CSG_Tree*>(e.get())) {
+            b.Enclose(tree->BoundingBox());
+        }
+    }
     for (const auto& g : m_groups) b.Enclose(g->bound());
     return b;
 }
