@@ -242,6 +242,17 @@ public:
     int CSGWorkPlastor();
     void CSGCalculationPlastor();
 
+    // ---- Model files ----
+    // The solids of every part (or of the current one) as an ACIS SAT, VRML 2.0 or STEP file; cad
+    // picks the CAD databases (all entities) instead of the TDBs (visible entities). ExportSTEP
+    // returns the last id the solids used.
+    void ExportSAT(const char* path, bool cad, bool currentOnly);
+    void ExportVRML(const char* path, bool currentOnly);
+    int ExportSTEP(const char* path, bool cad, bool currentOnly);
+    // Whether the last export wrote its whole file, and how many solids it had to leave out.
+    bool LastExportWritten() const { return m_lastExportWritten; }
+    int LastExportSolidsLeftOut() const { return m_lastExportLeftOut; }
+
     // ---- Points and directions ----
     int DIR_COMPONENT(double x, double y, double z, int cad);
     int PNT_BEGIN_ENT(int entity, int cad);
@@ -385,6 +396,14 @@ protected:
     void mirrorTargets(const std::vector<BasisPrimitiv*>& targets, const BasisPrimitiv& line);
     void rotateTargets(const std::vector<BasisPrimitiv*>& targets, const BasisPrimitiv& point, double angle1,
                        double angle2, double angle3);
+
+private:
+    template <typename F>
+    void forExportedParts(bool currentOnly, F&& f);
+    void finishExport(bool written);
+
+    bool m_lastExportWritten = false;
+    int m_lastExportLeftOut = 0;
 };
 
 MRISO_API extern CMRISO13584* theISOEngine;

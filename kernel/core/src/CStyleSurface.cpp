@@ -82,7 +82,8 @@ void CStyleSurface::ExportVRML(std::ostream& out) const {
 }
 
 int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vector<int>& styledItems) {
-    if (!theISOEngine || theISOEngine->STEPAP() == 0) return lastId;
+    // Colours belong to AP214 (protocols 1 and 2) only.
+    if (!theISOEngine || (theISOEngine->STEPAP() != 1 && theISOEngine->STEPAP() != 2)) return lastId;
     if (mode == 0) {
         const int n = lastId;
         out << '#' << n + 2 << "=COLOUR_RGB(''," << FormatReal(m_front.diffuse[0]) << ',' << FormatReal(m_front.diffuse[1])
@@ -97,6 +98,14 @@ int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vect
         return m_stepId;
     }
     if (mode == 1) {
+        // A style first met by a face is defined right there, so the styled item never refers to
+        // a record that is not in the file.
+        if (m_stepId < 0) {
+            const int defined = ExportSTEP(out, lastId, 0, styledItems);
+            out << '#' << defined + 1 << "=STYLED_ITEM('',(#" << m_stepId << "),#" << lastId << ");" << kStepLineEnd;
+            styledItems.push_back(defined + 1);
+            return defined + 1;
+        }
         out << '#' << lastId + 1 << "=STYLED_ITEM('',(#" << m_stepId << "),#" << lastId << ");" << kStepLineEnd;
         styledItems.push_back(lastId + 1);
         return lastId + 1;

@@ -1,0 +1,69 @@
+// A triangle mesh as one ACIS body: corners welded into shared vertices, triangle sides cut where
+// another vertex lies on them, pieces of neighbouring triangles joined into edges with two
+// coedges, one planar face per usable triangle, one lump, one shell, a colour and a transform.
+#pragma once
+#include <vector>
+
+#include "BasisPrimitiv.h"
+#include "CMat4.h"
+#include "CVec3.h"
+#include "MRISOExport.h"
+
+class CACISVertex;
+class CACISCoedge;
+
+// A welded vertex: the mean of the corner points that fell on it.
+class MRISO_API CSATVertex {
+public:
+    explicit CSATVertex(int number) : m_number(number) {}
+    virtual ~CSATVertex() = default;
+    void AddPoint(const CVec3& p);
+    void UpdatePosition();
+    int m_number;
+    CVec3 m_position;
+    std::vector<CVec3> m_points;
+    CACISVertex* m_record = nullptr;
+};
+
+// One piece of one triangle side, between two welded vertices.
+class MRISO_API CSATEdge {
+public:
+    CSATEdge(int first, int second) : m_first(first), m_second(second) {}
+    virtual ~CSATEdge() = default;
+    int m_first;
+    int m_second;
+    CACISCoedge* m_coedge = nullptr;
+};
+
+namespace mriso::sat {
+
+// A mesh triangle as the SAT output sees it: its corners and its inscribed-circle radius.
+struct MeshTriangle {
+    CVec3 p[3];
+    double inradius = 0;
+};
+
+enum class MeshResult {
+    Written,      // one body appended
+    Empty,        // no usable triangle: nothing appended
+    NonManifold,  // an edge on more than two triangle sides: nothing appended
+};
+
+// Builds the records of one body; on success the body goes to bodies and every other record,
+// in file order, to records (the caller owns them). nonManifoldEdges receives the count of edges
+// on more than two triangle sides.
+MRISO_API MeshResult BuildBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red,
+                               double green, double blue, SATRecords& bodies, SATRecords& records,
+                               int* nonManifoldEdges = nullptr);
+
+// BuildBody for a solid of the model: a mesh that cannot be written is traced and counted in the
+// export's report (ExportReport.h).
+MRISO_API void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green,
+                       double blue, SATRecords& bodies, SATRecords& records);
+
+// Triangles whose inscribed-circle radius is below this take no part in the body.
+constexpr double kMinInradius = 0.00001;
+// Corners closer than this are one vertex; vertices closer than this to a side cut it.
+constexpr double kWeldTolerance = 1e-6;
+
+}  // namespace mriso::sat

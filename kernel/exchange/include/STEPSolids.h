@@ -1,0 +1,38 @@
+// The STEP records of solids: the closed shell of a face list, the planar face of a mesh
+// triangle, a whole mesh and the exact sphere. Ids run upward from the id each writer is given;
+// every writer returns the id from which its caller continues (see the file writer).
+#pragma once
+#include <iosfwd>
+#include <vector>
+
+#include "CVec3.h"
+#include "MRISOExport.h"
+
+class CStyleSurface;
+
+namespace mriso::step {
+
+struct Triangle {
+    CVec3 p[3];
+};
+
+// "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
+// to the shape items and returned. The caller makes sure there is at least one face.
+MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems);
+
+// The 29 records of one triangle from id a (the last an ADVANCED_FACE, appended to faceIds and
+// stored in faceId), then its styled item when the style has one; returns the last id used.
+MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>& faceIds,
+                            CStyleSurface* style, int& faceId, std::vector<int>& styledItems);
+
+// A closed mesh (triangles already placed, degenerate ones already removed), the first triangle
+// from last + 1; returns the MANIFOLD_SOLID_BREP id, or last when there is no triangle.
+MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
+                        std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
+
+// The exact sphere: one spherical surface bounded twice by a great circle, the first record
+// (the centre) at id; returns the MANIFOLD_SOLID_BREP id plus one.
+MRISO_API int WriteSphere(std::ostream& out, const CVec3& centre, double radius, int id,
+                          std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
+
+}  // namespace mriso::step

@@ -1,0 +1,181 @@
+#include "occt_step.h"
+
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
+#include <Standard_Failure.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <BRep_Tool.hxx>
+#include <BRep_Builder.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <chrono>
+#include <vector>
+#include <cmath>
+
+namespace meru::occt {
+
+namespace {
+
+void quiet() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+}
+
+int countFails(Interface_CheckIterator checks) {
+    int fails = 0;
+    for (checks.Start(); checks.More(); checks.Next()) fails += checks.Value()->NbFails();
+    return fails;
+}
+
+bool faceColour(const TopoDS_Shape& face, const Handle(XCAFDoc_ColorTool) & colours, Quantity_Color& c) {
+    return colours->GetColor(face, XCAFDoc_ColorSurf, c) || colours->GetColor(face, XCAFDoc_ColorGen, c);
+}
+
+// The colour shared by every face, if every face has one and all are alike.
+template <typename ColourOf>
+void faceColours(const TopoDS_Shape& body, ColourOf colourOf, SolidReport& r) {
+    bool first = true;
+    bool same = true;
+    Quantity_Color shared;
+    for (TopExp_Explorer f(body, TopAbs_FACE); f.More() && same; f.Next()) {
+        Quantity_Color c;
+        if (!colourOf(f.Current(), c)) {
+            same = false;
+        } else if (first) {
+            shared = c;
+            first = false;
+        } else if (!c.IsEqual(shared)) {
+            same = false;
+        }
+    }
+    if (same && !first) {
+        r.hasColour = true;
+        // OpenCASCADE holds colours linear; the file holds them as sRGB.
+        shared.Values(r.red, r.green, r.blue, Quantity_TOC_sRGB);
+    }
+}
+
+void measure(const TopoDS_Shape& solid, SolidReport& r) {
+    r.valid = BRepCheck_Analyzer(solid).IsValid();
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(solid, props);
+    r.volume = props.Mass();
+    r.faces = 0;
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
+}
+
+// Every face of the file sewn into closed shells, each made a solid as it is oriented (the mesh
+// output writes each triangle with edges of its own, which OpenCASCADE reads as loose faces).
+void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
+    BRepBuilderAPI_Sewing sewing(1e-4);
+    std::vector<std::pair<TopoDS_Shape, Quantity_Color>> faceColour_;
+    for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+        sewing.Add(f.Current());
+        Quantity_Color c;
+        if (faceColour(f.Current(), colours, c)) faceColour_.emplace_back(f.Current(), c);
+    }
+    sewing.Perform();
+    TopTools_DataMapOfShapeInteger sewnColour;
+    for (std::size_t i = 0; i < faceColour_.size(); ++i) sewnColour.Bind(sewing.Modified(faceColour_[i].first), int(i));
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    for (TopExp_Explorer s(sewn, TopAbs_SHELL); s.More(); s.Next()) {
+        const TopoDS_Shell& shell = TopoDS::Shell(s.Current());
+        if (!BRep_Tool::IsClosed(shell)) ++report.unclosedShells;
+        BRepBuilderAPI_MakeSolid make(shell);
+        SolidReport r;
+        faceColours(shell, [&](const TopoDS_Shape& f, Quantity_Color& c) {
+            if (!sewnColour.IsBound(f)) return false;
+            c = faceColour_[sewnColour.Find(f)].second;
+            return true;
+        }, r);
+        if (make.IsDone()) measure(make.Solid(), r);
+        report.solids.push_back(r);
+    }
+}
+
+}  // namespace
+
+StepReport CheckStep(const std::string& path, bool sew) {
+    quiet();
+    StepReport report;
+    try {
+        STEPCAFControl_Reader reader;
+        reader.SetColorMode(true);
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
+            report.error = "ReadFile failed";
+            return report;
+        }
+        report.read = true;
+        report.loadFails = countFails(reader.ChangeReader().WS()->ModelCheckList());
+        Handle(TDocStd_Document) doc;
+        XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc);
+        if (!reader.Transfer(doc)) report.error = "Transfer failed";
+        report.transferFails = countFails(reader.ChangeReader().WS()->TransferReader()->LastCheckList());
+        Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
+        Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Main());
+        TDF_LabelSequence labels;
+        shapes->GetFreeShapes(labels);
+        for (int i = 1; i <= labels.Length(); ++i) {
+            const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
+            if (sew) {
+                sewAndMeasure(shape, colours, report);
+                continue;
+            }
+            for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
+                SolidReport r;
+                faceColours(b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); }, r);
+                measure(b.Current(), r);
+                report.solids.push_back(r);
+            }
+            for (TopExp_Explorer b(shape, TopAbs_SHELL, TopAbs_SOLID); b.More(); b.Next()) ++report.unclosedShells;
+        }
+        XCAFApp_Application::GetApplication()->Close(doc);
+    } catch (const Standard_Failure& e) {
+        report.error = e.GetMessageString() ? e.GetMessageString() : "OpenCASCADE failure";
+    }
+    return report;
+}
+
+bool RewriteStep(const std::string& in, const std::string& out, double* writeSeconds) {
+    quiet();
+    try {
+        STEPControl_Reader reader;
+        if (reader.ReadFile(in.c_str()) != IFSelect_RetDone) return false;
+        reader.TransferRoots();
+        const TopoDS_Shape shape = reader.OneShape();
+        const auto start = std::chrono::steady_clock::now();
+        STEPControl_Writer writer;
+        if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
+        const bool ok = writer.Write(out.c_str()) == IFSelect_RetDone;
+        if (writeSeconds) *writeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ok;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+}  // namespace meru::occt
