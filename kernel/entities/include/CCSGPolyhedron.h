@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BasisPrimitiv.h"
 #include "CCSGTriangle.h"
 #include "MRISOExport.h"
 
@@ -53,6 +54,15 @@ public:
                   double lz, double lxTop);
     void AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius, double tubeRadius, int steps,
                   int tubeSteps);
+
+    // File output (the solids call these once they have a mesh with triangles). STEP drops the
+    // degenerate triangles from the mesh first and returns the id of the MANIFOLD_SOLID_BREP (last
+    // when no triangle is left); SAT appends one body, or nothing for a mesh that cannot be written.
+    int ExportSTEP(std::ostream& out, const CMat4& placement, int last, std::vector<int>& shapeItems,
+                   CStyleSurface* style, std::vector<int>& styledItems);
+    void ExportVRML(std::ostream& out, const CMat4& placement) const;
+    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,
+                   float blue);
 
 private:
     std::vector<CCSGTriangle> m_triangles;

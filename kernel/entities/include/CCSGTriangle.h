@@ -2,12 +2,14 @@
 // per vertex, its box, centroid and shape measures.
 #pragma once
 #include <iosfwd>
+#include <vector>
 
 #include "CCSGPoint.h"
 #include "MRISOExport.h"
 
 class CBRepPoint;
 class CMat4;
+class CStyleSurface;
 
 class MRISO_API CCSGTriangle {
 public:
@@ -47,6 +49,10 @@ public:
     // False for a triangle of zero area (no defined plane).
     bool PlaneParams(CBRepPoint& point, CBRepPoint& normal);
     void Draw() const;
+    // The triangle as a planar STEP face: 29 records from id a, then the styled item; the face id
+    // goes to faceId and faceIds; returns the last id used.
+    int ExportSTEP(std::ostream& out, int a, std::vector<int>& faceIds, CStyleSurface* style, int& faceId,
+                   std::vector<int>& styledItems);
 
 private:
     int m_serial;

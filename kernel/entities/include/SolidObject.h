@@ -32,6 +32,12 @@ public:
     void _exportCadBas(std::ostream& out, int& counter, CMat4 m) override;
     // Makes sure of the mesh; an aborted run releases it. A solid without mesh clears CSGValid.
     void EvaluateCSG() override;
+    // The mesh-based file output: the cached mesh (built first when missing) with the solid's
+    // style; nothing for a solid without mesh triangles (STEP returns the id it was given).
+    int ExportSTEP(std::ostream& out, const CMat4& placement, int id, std::vector<int>& items,
+                   std::vector<int>& styledItems) override;
+    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) override;
+    void ExportVRML(std::ostream& out, const CMat4& placement) override;
 
     virtual void DrawBox();
     // A new mesh of the surface in world coordinates, owned by the caller; null without geometry.

@@ -51,15 +51,16 @@ enum class MeshResult {
 
 // Builds the records of one body; on success the body goes to bodies and every other record,
 // in file order, to records (the caller owns them). nonManifoldEdges receives the count of edges
-// on more than two triangle sides.
+// on more than two triangle sides, folded whether each triangle was left out because its boundary
+// passes one vertex twice.
 MRISO_API MeshResult BuildBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red,
                                double green, double blue, SATRecords& bodies, SATRecords& records,
-                               int* nonManifoldEdges = nullptr);
+                               int* nonManifoldEdges = nullptr, std::vector<bool>* folded = nullptr);
 
 // BuildBody for a solid of the model: a mesh that cannot be written is traced and counted in the
 // export's report (ExportReport.h).
 MRISO_API void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green,
-                       double blue, SATRecords& bodies, SATRecords& records);
+                       double blue, SATRecords& bodies, SATRecords& records, std::vector<bool>* folded = nullptr);
 
 // Triangles whose inscribed-circle radius is below this take no part in the body.
 constexpr double kMinInradius = 0.00001;

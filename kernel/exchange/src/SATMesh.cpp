@@ -85,6 +85,7 @@ private:
 // The working fields of one triangle.
 struct TriangleWork {
     bool active = false;
+    bool folded = false;
     int vertex[3] = {-1, -1, -1};
     std::vector<std::pair<double, int>> splits[3];
     std::vector<CSATEdge*> pieces[3];
@@ -96,6 +97,11 @@ public:
 
     MeshResult build(const CMat4& placement, double red, double green, double blue, SATRecords& bodies,
                      SATRecords& records, int* nonManifoldEdges);
+    std::vector<bool> folded() const {
+        std::vector<bool> out;
+        for (const TriangleWork& w : m_work) out.push_back(w.folded);
+        return out;
+    }
 
 private:
     void weld();
@@ -215,6 +221,7 @@ bool BodyBuilder::markFolded() {
         std::sort(numbers.begin(), numbers.end());
         if (std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
             w.active = false;
+            w.folded = true;
             any = true;
         }
     }
@@ -360,15 +367,18 @@ MeshResult BodyBuilder::build(const CMat4& placement, double red, double green, 
 }  // namespace
 
 MeshResult BuildBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green,
-                     double blue, SATRecords& bodies, SATRecords& records, int* nonManifoldEdges) {
+                     double blue, SATRecords& bodies, SATRecords& records, int* nonManifoldEdges,
+                     std::vector<bool>* folded) {
     BodyBuilder builder(triangles);
-    return builder.build(placement, red, green, blue, bodies, records, nonManifoldEdges);
+    const MeshResult result = builder.build(placement, red, green, blue, bodies, records, nonManifoldEdges);
+    if (folded) *folded = builder.folded();
+    return result;
 }
 
 void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green,
-             double blue, SATRecords& bodies, SATRecords& records) {
+             double blue, SATRecords& bodies, SATRecords& records, std::vector<bool>* folded) {
     int edges = 0;
-    if (BuildBody(triangles, placement, red, green, blue, bodies, records, &edges) == MeshResult::NonManifold) {
+    if (BuildBody(triangles, placement, red, green, blue, bodies, records, &edges, folded) == MeshResult::NonManifold) {
         LogWarning("ExportSAT: a solid with %d edges on more than two triangles is left out", edges);
         ++exchange::CurrentReport().solidsLeftOut;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BasisPrimitiv.h"
+#include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CStyleSurface.h"
@@ -21,6 +22,7 @@
 #include "Part.h"
 #include "SATMesh.h"
 #include "STEPSolids.h"
+#include "SolidObject.h"
 #include "VRMLWriter.h"
 #include "meru/clock.h"
 #include "meru/fs.h"
@@ -36,36 +38,17 @@ inline double Inradius(const mriso::step::Triangle& t) {
     return q > 0 ? std::sqrt(q) : 0;
 }
 
-// A solid given by its triangles (outward, counter-clockwise), written as the mesh-based solids
-// write themselves.
-class MeshEntity : public BasisPrimitiv {
-public:
-    MeshEntity(Mesh mesh, int id, CStyleSurface* style) : BasisPrimitiv(1, id), m_mesh(std::move(mesh)) {
-        setType(TYPE_SOLID);
-        SetStyle(style);
-    }
-    Mesh placed(const CMat4& m) const {
-        Mesh out = m_mesh;
-        for (auto& t : out)
-            for (auto& p : t.p) p = m * p;
-        return out;
-    }
-    int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
-                   std::vector<int>& styled) override {
-        return mriso::step::WriteMesh(out, placed(m), id, items, Style(), styled);
-    }
-    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& m) override {
-        std::vector<mriso::sat::MeshTriangle> tris;
-        for (const auto& t : m_mesh) tris.push_back({{t.p[0], t.p[1], t.p[2]}, Inradius(t)});
-        const auto* s = Style();
-        mriso::sat::AddBody(tris, m, s ? s->Front().diffuse[0] : 0, s ? s->Front().diffuse[1] : 0,
-                            s ? s->Front().diffuse[2] : 0, bodies, records);
-    }
-    void ExportVRML(std::ostream& out, const CMat4& m) override { mriso::vrml::WriteShape(out, placed(m), Style()); }
-
-private:
-    Mesh m_mesh;
-};
+// A solid whose cached mesh holds the triangles (outward, counter-clockwise).
+inline std::unique_ptr<SolidObject> MeshSolid(const Mesh& mesh, int id, CStyleSurface* style) {
+    auto solid = std::make_unique<SolidObject>(1, id);
+    auto poly = std::make_unique<CCSGPolyhedron>();
+    for (const auto& t : mesh)
+        poly->Triangles().emplace_back(CCSGPoint(t.p[0].x, t.p[0].y, t.p[0].z), CCSGPoint(t.p[1].x, t.p[1].y, t.p[1].z),
+                                       CCSGPoint(t.p[2].x, t.p[2].y, t.p[2].z));
+    solid->SetPolyhedron(std::move(poly));
+    solid->SetStyle(style);
+    return solid;
+}
 
 inline Mesh Tetrahedron(double s = 10) {
     const CVec3 o(0, 0, 0), x(s, 0, 0), y(0, s, 0), z(0, 0, s);
@@ -122,10 +105,10 @@ protected:
     Part& part() { return *engine_->CurrentPart(); }
     CStyleSurface* style(const char* name) { return part().findSurfaceStyle(name); }
     // A mesh solid in the CAD database (cad true) or the TDB of the current part.
-    MeshEntity& addMesh(Mesh mesh, CStyleSurface* s = nullptr, bool cad = true) {
+    SolidObject& addMesh(const Mesh& mesh, CStyleSurface* s = nullptr, bool cad = true) {
         if (!s) s = part().m_surfaceStyle;
-        auto e = std::make_unique<MeshEntity>(std::move(mesh), part().takeEntityId(), s);
-        MeshEntity& ref = *e;
+        auto e = MeshSolid(mesh, part().takeEntityId(), s);
+        SolidObject& ref = *e;
         (cad ? part().m_cad : part().m_tdb)->addEntity(std::move(e));
         return ref;
     }

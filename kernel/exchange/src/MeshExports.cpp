@@ -1,0 +1,90 @@
+// The file output of triangle meshes and of the solids that are written as their mesh.
+#include <ostream>
+
+#include "CCSGPolyhedron.h"
+#include "CCSGTriangle.h"
+#include "CMat4.h"
+#include "CStyleSurface.h"
+#include "ExchangeText.h"
+#include "SATMesh.h"
+#include "STEPSolids.h"
+#include "SolidObject.h"
+#include "VRMLWriter.h"
+
+namespace {
+
+mriso::step::Triangle corners(const CCSGTriangle& t) {
+    return {{CVec3(t.Vertex(0)), CVec3(t.Vertex(1)), CVec3(t.Vertex(2))}};
+}
+
+// The triangles as the placement puts them.
+std::vector<mriso::step::Triangle> placed(const CCSGPolyhedron& mesh, const CMat4& placement) {
+    std::vector<mriso::step::Triangle> out;
+    out.reserve(mesh.Triangles().size());
+    for (const CCSGTriangle& t : mesh.Triangles()) {
+        mriso::step::Triangle p = corners(t);
+        for (CVec3& v : p.p) v = placement * v;
+        out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+int CCSGTriangle::ExportSTEP(std::ostream& out, int a, std::vector<int>& faceIds, CStyleSurface* style, int& faceId,
+                             std::vector<int>& styledItems) {
+    UpdateCentroid();
+    UpdateNormal();
+    return mriso::step::WriteTriangle(out, corners(*this), a, faceIds, style, faceId, styledItems);
+}
+
+int CCSGPolyhedron::ExportSTEP(std::ostream& out, const CMat4& placement, int last, std::vector<int>& shapeItems,
+                               CStyleSurface* style, std::vector<int>& styledItems) {
+    RemoveDegenerate();
+    return mriso::step::WriteMesh(out, placed(*this, placement), last, shapeItems, style, styledItems);
+}
+
+void CCSGPolyhedron::ExportVRML(std::ostream& out, const CMat4& placement) const {
+    mriso::vrml::WriteMesh(out, placed(*this, placement));
+}
+
+void CCSGPolyhedron::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,
+                               float blue) {
+    std::vector<mriso::sat::MeshTriangle> triangles;
+    triangles.reserve(m_triangles.size());
+    for (CCSGTriangle& t : m_triangles) {
+        t.UpdateQuality();
+        const auto c = corners(t);
+        triangles.push_back({{c.p[0], c.p[1], c.p[2]}, t.Inradius()});
+    }
+    std::vector<bool> folded;
+    mriso::sat::AddBody(triangles, placement, red, green, blue, bodies, records, &folded);
+    for (std::size_t i = 0; i < m_triangles.size(); ++i) m_triangles[i].SetFolded(folded[i]);
+}
+
+namespace {
+CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles().empty() ? mesh : nullptr; }
+}  // namespace
+
+int SolidObject::ExportSTEP(std::ostream& out, const CMat4& placement, int id, std::vector<int>& items,
+                            std::vector<int>& styledItems) {
+    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
+    return mesh ? mesh->ExportSTEP(out, placement, id, items, Style(), styledItems) : id;
+}
+
+void SolidObject::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
+    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
+    if (!mesh) return;
+    const CStyleSurface* s = Style();
+    const float* d = s ? s->Front().diffuse : nullptr;
+    mesh->ExportSAT(bodies, records, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f);
+}
+
+void SolidObject::ExportVRML(std::ostream& out, const CMat4& placement) {
+    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
+    if (!mesh) return;
+    out << "Shape {" << mriso::text::kLineEnd;
+    if (Style()) Style()->ExportVRML(out);
+    mesh->ExportVRML(out, placement);
+    out << "}" << mriso::text::kLineEnd;
+}
