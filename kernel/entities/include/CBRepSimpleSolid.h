@@ -41,6 +41,10 @@ public:
     void Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) override;
     void Move_ENT(double dx, double dy, double dz) override;
     void Transform(const CMat4& m) override;
+    // Surface model 1: the NURBS faces and their closed shell (the mesh when no face is written);
+    // model 0: the mesh.
+    int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                   std::vector<int>& styledItems) override;
     void UpdateVertexPoints() override;
     void DrawBox() override;
     // The planar faces' triangles placed in the world, degenerate ones removed.

@@ -34,6 +34,10 @@ public:
     void DrawDaten() override;
     // A transformed primitive drops its cached mesh: the next use tessellates the new placement.
     void Transform(const CMat4& m) override;
+    // Surface model 1: the exact faces and their closed shell (the mesh when no face is written);
+    // model 0: the mesh.
+    int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                   std::vector<int>& styledItems) override;
 
     const Faces& NURBSFaces() const { return m_faces; }
 

@@ -13,6 +13,9 @@ public:
     Sphere(const Sphere& other);
     BasisPrimitiv* clone() const override { return new Sphere(*this); }
     CCSGPolyhedron* CSGPolyhedron() const override;
+    // Surface model 1: one spherical surface bounded twice by a great circle; model 0: the mesh.
+    int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                   std::vector<int>& styledItems) override;
 
     double Radius() const { return m_r; }
     int Slices() const { return m_slices; }

@@ -1,6 +1,11 @@
 // OpenCASCADE reads the STEP files: no fail messages, every solid valid (mesh faces sewn first),
 // volumes as written, and under AP214 the style's colour on every face.
 #include <algorithm>
+#include <functional>
+
+#include "CBRepSimpleSolid.h"
+#include "CCSGPolyhedron.h"
+#include "Primitives.h"
 
 #include "exchange_fixture.h"
 
@@ -10,6 +15,8 @@ struct OcctCase {
     const char* name;
     int protocol;
 };
+
+void PrintTo(const OcctCase& c, std::ostream* out) { *out << c.name; }
 
 class OcctMeshes : public ExchangeTest, public ::testing::WithParamInterface<OcctCase> {};
 
@@ -46,6 +53,113 @@ TEST_P(OcctMeshes, MeshSolidsLoadCleanAndKeepTheirVolume) {
 
 INSTANTIATE_TEST_SUITE_P(Protocols, OcctMeshes,
                          ::testing::Values(OcctCase{"AP203", 0}, OcctCase{"AP214", 1}, OcctCase{"AP214v2", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// One model of the part's CAD database and the volume it must have.
+struct SolidModel {
+    const char* name;
+    std::function<void(CMRISO13584&, Part&)> build;
+    double volume;
+};
+
+int Polygon(CMRISO13584& e, const std::vector<CVec3>& corners) {
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CVec3& a = corners[i];
+        const CVec3& b = corners[(i + 1) % corners.size()];
+        lines.push_back(e.LIN_2_PNT(e.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0), e.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
+    }
+    return e.CTR_GEN(int(lines.size()), lines.data(), 0, true);
+}
+
+template <typename T>
+void Add(Part& part, T* solid) {
+    solid->SetStyle(part.findSurfaceStyle("solid_surface_red"));
+    part.m_cad->addEntity(std::unique_ptr<BasisPrimitiv>(solid));
+}
+
+const double kConeBase = 2 + 10 * std::tan(30 * 3.141592 / 180);
+
+std::vector<SolidModel> SolidModels() {
+    return {
+        {"Block", [](CMRISO13584&, Part& p) { Add(p, new Block(1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 1, p.takeEntityId(), 0)); },
+         120},
+        {"Cylinder",
+         [](CMRISO13584&, Part& p) { Add(p, new Cylinder(0, 0, 0, 1, 1, 0, 5, 10, 20, 20, 1, p.takeEntityId(), 0)); },
+         kPi * 25 * 10},
+        {"Cone", [](CMRISO13584&, Part& p) { Add(p, new Conus(0, 0, 0, 0, 0, 1, 30, 10, 2, 20, 20, 1, p.takeEntityId(), 0)); },
+         kPi * 10 / 3 * (4 + 2 * kConeBase + kConeBase * kConeBase)},
+        {"Sphere", [](CMRISO13584&, Part& p) { Add(p, new Sphere(1, 2, 3, 5, 20, 20, 1, p.takeEntityId(), 0)); },
+         4.0 / 3 * kPi * 125},
+        {"ExtrusionWithHole",
+         [](CMRISO13584& e, Part&) {
+             const int outer = Polygon(e, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}});
+             int hole = Polygon(e, {{2, 2, 0}, {2, 5, 0}, {6, 5, 0}, {6, 2, 0}});
+             const int s = e.APS_GEN(outer, 1, &hole, 0);
+             e.SLD_EXTRUSION(s, e.DIR_COMPONENT(0, 0, 1, 0), 3, 1);
+         },
+         (80 - 12) * 3},
+        {"Revolution270",
+         [](CMRISO13584& e, Part&) {
+             const int s = e.APS_GEN(Polygon(e, {{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}}), 0, nullptr, 0);
+             const int axis = e.A1P_GEN(e.PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0);
+             e.SLD_REVOLUTION(s, 270, axis, 1);
+         },
+         0.75 * kPi * 3},
+    };
+}
+
+void PrintTo(const SolidModel& m, std::ostream* out) { *out << m.name; }
+
+class OcctSolids : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
+
+// Every solid kind in both surface models and both protocols: OpenCASCADE reads one valid solid of
+// the expected volume (the mesh's volume under surface model 0), coloured under AP214.
+TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
+    GetParam().build(*engine_, part());
+    BasisPrimitiv* entity = part().m_cad->rootGroup()->entityAt(0);
+    auto* solid = dynamic_cast<SolidObject*>(entity);
+    ASSERT_NE(solid, nullptr);
+    std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+    ASSERT_TRUE(mesh);
+    double meshVolume = 0;
+    for (const CCSGTriangle& t : mesh->Triangles())
+        meshVolume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
+    // A swept solid without NURBS faces is written as its mesh under either surface model.
+    auto* swept = dynamic_cast<CBRepSimpleSolid*>(solid);
+    const bool exact = !swept || !swept->NURBSFaces().empty();
+    const CStyleSurface* style = solid->Style();
+    for (int model : {0, 1})
+        for (int protocol : {0, 1}) {
+            SCOPED_TRACE("surface model " + std::to_string(model) + ", protocol " + std::to_string(protocol));
+            engine_->SurfaceModel(model);
+            const std::string text = exportSTEP(protocol);
+            EXPECT_TRUE(StepProblems(text).empty()) << ::testing::PrintToString(StepProblems(text));
+            const OcctReport r = ReadWithOcct(path("out.stp"), true);
+            ASSERT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_EQ(r.loadFails, 0) << r.output;
+            EXPECT_EQ(r.transferFails, 0) << r.output;
+            ASSERT_EQ(r.solids.size(), 1u) << r.output;
+            const OcctSolid& s = r.solids[0];
+            EXPECT_TRUE(s.valid) << r.output;
+            const double expected = model == 1 && exact ? GetParam().volume : meshVolume;
+            EXPECT_NEAR(std::fabs(s.volume), expected, expected * 0.005) << r.output;
+            EXPECT_EQ(s.coloured, protocol != 0) << r.output;
+            if (s.coloured) {
+                EXPECT_NEAR(s.r, style->Front().diffuse[0], 1e-5);
+                EXPECT_NEAR(s.g, style->Front().diffuse[1], 1e-5);
+                EXPECT_NEAR(s.b, style->Front().diffuse[2], 1e-5);
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OcctSolids, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

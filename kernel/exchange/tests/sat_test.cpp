@@ -105,6 +105,8 @@ struct MeshCase {
     std::size_t vertices, faces, coedges;
 };
 
+void PrintTo(const MeshCase& c, std::ostream* out) { *out << c.name; }
+
 class SatCases : public ::testing::TestWithParam<MeshCase> {};
 
 TEST_P(SatCases, CountsOfRecords) {

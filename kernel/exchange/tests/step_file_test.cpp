@@ -13,6 +13,8 @@ struct FrameCase {
     int closingRecords;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << "protocol " << c.protocol; }
+
 class StepFrame : public ExchangeTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(StepFrame, NewFacadeWritesTheFrameAroundNoSolid) {

@@ -67,6 +67,8 @@ struct MeshNumbering {
     int perTriangle;
 };
 
+void PrintTo(const MeshNumbering& c, std::ostream* out) { *out << "protocol " << c.protocol; }
+
 class StepMeshNumbering : public ExchangeTest, public ::testing::WithParamInterface<MeshNumbering> {};
 
 TEST_P(StepMeshNumbering, MeshOfNTrianglesTakesItsIdsAndDropsDegenerateOnes) {

@@ -1,0 +1,64 @@
+// The STEP output of the solids with exact faces: primitives and simple B-rep solids write their
+// NURBS faces under surface model 1 and their mesh under surface model 0; the sphere writes one
+// spherical surface.
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimpleSolid.h"
+#include "CBRepSurface.h"
+#include "CMRISO13584.h"
+#include "CMat4.h"
+#include "FacedSolidSTEP.h"
+#include "Primitives.h"
+
+namespace {
+
+int surfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
+
+// Surface model 0, or model 1 when no face wrote anything: the solid's mesh, the ids of the
+// faced writing kept.
+int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                std::vector<int>& styledItems) {
+    return solid.SolidObject::ExportSTEP(out, m, id + 1, items, styledItems) + 2;
+}
+
+template <typename FaceRange>
+int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
+               std::vector<int>& items, std::vector<int>& styledItems) {
+    switch (surfaceModel()) {
+        case 0:
+            return meshInstead(solid, out, m, id, items, styledItems);
+        case 1: {
+            const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+            if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
+                return *last;
+            return meshInstead(solid, out, m, id, items, styledItems);
+        }
+        default:
+            return id;
+    }
+}
+
+}  // namespace
+
+int PrimitiveSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                               std::vector<int>& styledItems) {
+    return facedSolid(*this, m_faces, out, m, id, items, styledItems);
+}
+
+int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                       std::vector<int>& styledItems) {
+    switch (surfaceModel()) {
+        case 0:
+            return SolidObject::ExportSTEP(out, m, id + 1, items, styledItems);
+        case 1: {
+            const CVec3 centre = Multiply(m, PlacementMatrix()) * CVec3(0, 0, 0);
+            return mriso::step::WriteSphere(out, centre, m_r, id, items, Style(), styledItems);
+        }
+        default:
+            return id;
+    }
+}
+
+int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                                 std::vector<int>& styledItems) {
+    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems);
+}
