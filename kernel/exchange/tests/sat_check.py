@@ -1,7 +1,8 @@
 """Reads SAT files of closed meshes written by the kernel: ezdxf's ACIS loader must accept them,
 and a structural check written from the record layout must pass: every reference resolves to a
 record of the right kind, coedge partners are mutual and of opposite sense, every loop closes
-vertex to vertex, every edge has two coedges, and V - E + F = 2 for each body."""
+vertex to vertex, every edge has two coedges, and V - E + F is the body's Euler characteristic
+(2 unless "--euler N" precedes the files: 0 for a solid with a through hole)."""
 import re
 import sys
 
@@ -40,7 +41,7 @@ def ref(word):
     return int(m.group(1))
 
 
-def check(records):
+def check(records, euler):
     fields = {}
     for i, (kind, words) in enumerate(records):
         layout = LAYOUT.get(kind)
@@ -94,15 +95,20 @@ def check(records):
     bodies = [i for i, (k, _) in fields.items() if k == "body"]
     count = {k: sum(1 for kk, _ in fields.values() if kk == k) for k in ("vertex", "edge", "face")}
     if len(bodies) == 1:
-        assert count["vertex"] - count["edge"] + count["face"] == 2, count
+        assert count["vertex"] - count["edge"] + count["face"] == euler, count
     return count
 
 
 def main():
-    for path in sys.argv[1:]:
+    args = sys.argv[1:]
+    euler = 2
+    if args[:1] == ["--euler"]:
+        euler = int(args[1])
+        args = args[2:]
+    for path in args:
         with open(path, newline="") as f:
             text = f.read()
-        count = check(parse(text))
+        count = check(parse(text), euler)
         bodies = acis.load(text)
         assert len(bodies) == 1, len(bodies)
         faces = sum(len(shell.faces()) for lump in bodies[0].lumps() for shell in lump.shells())

@@ -1,0 +1,74 @@
+// The solid kinds of the model files, each built in a part's CAD database, with the volume of the
+// exact solid.
+#pragma once
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CMRISO13584.h"
+#include "Part.h"
+#include "Primitives.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// One model of the part's CAD database and the volume it must have.
+struct SolidModel {
+    const char* name;
+    std::function<void(CMRISO13584&, Part&)> build;
+    double volume;
+    int euler = 2;  // V - E + F of its surface
+};
+
+int Polygon(CMRISO13584& e, const std::vector<CVec3>& corners) {
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CVec3& a = corners[i];
+        const CVec3& b = corners[(i + 1) % corners.size()];
+        lines.push_back(e.LIN_2_PNT(e.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0), e.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
+    }
+    return e.CTR_GEN(int(lines.size()), lines.data(), 0, true);
+}
+
+template <typename T>
+void Add(Part& part, T* solid) {
+    solid->SetStyle(part.findSurfaceStyle("solid_surface_red"));
+    part.m_cad->addEntity(std::unique_ptr<BasisPrimitiv>(solid));
+}
+
+const double kConeBase = 2 + 10 * std::tan(30 * 3.141592 / 180);
+
+std::vector<SolidModel> SolidModels() {
+    return {
+        {"Block", [](CMRISO13584&, Part& p) { Add(p, new Block(1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 1, p.takeEntityId(), 0)); },
+         120},
+        {"Cylinder",
+         [](CMRISO13584&, Part& p) { Add(p, new Cylinder(0, 0, 0, 1, 1, 0, 5, 10, 20, 20, 1, p.takeEntityId(), 0)); },
+         kPi * 25 * 10},
+        {"Cone", [](CMRISO13584&, Part& p) { Add(p, new Conus(0, 0, 0, 0, 0, 1, 30, 10, 2, 20, 20, 1, p.takeEntityId(), 0)); },
+         kPi * 10 / 3 * (4 + 2 * kConeBase + kConeBase * kConeBase)},
+        {"Sphere", [](CMRISO13584&, Part& p) { Add(p, new Sphere(1, 2, 3, 5, 20, 20, 1, p.takeEntityId(), 0)); },
+         4.0 / 3 * kPi * 125},
+        {"ExtrusionWithHole",
+         [](CMRISO13584& e, Part&) {
+             const int outer = Polygon(e, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}});
+             int hole = Polygon(e, {{2, 2, 0}, {2, 5, 0}, {6, 5, 0}, {6, 2, 0}});
+             const int s = e.APS_GEN(outer, 1, &hole, 0);
+             e.SLD_EXTRUSION(s, e.DIR_COMPONENT(0, 0, 1, 0), 3, 1);
+         },
+         (80 - 12) * 3, 0},
+        {"Revolution270",
+         [](CMRISO13584& e, Part&) {
+             const int s = e.APS_GEN(Polygon(e, {{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}}), 0, nullptr, 0);
+             const int axis = e.A1P_GEN(e.PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0);
+             e.SLD_REVOLUTION(s, 270, axis, 1);
+         },
+         0.75 * kPi * 3},
+    };
+}
+
+void PrintTo(const SolidModel& m, std::ostream* out) { *out << m.name; }
+
+}  // namespace
