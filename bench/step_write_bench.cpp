@@ -1,0 +1,110 @@
+// STEP writing speed: the kernel's writer on a mesh solid of a few thousand faces, and in the
+// same run OpenCASCADE writing its own reading of that file; prints MB/s of both and the ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "CCSGPolyhedron.h"
+#include "CMRISO13584.h"
+#include "Part.h"
+#include "SolidObject.h"
+#include "TDB.h"
+#include "meru/fs.h"
+#include "occt_step.h"
+
+namespace {
+
+// A sphere of radius 50 as 8 n^2 triangles.
+std::unique_ptr<CCSGPolyhedron> SphereMesh(int n) {
+    auto mesh = std::make_unique<CCSGPolyhedron>();
+    const CCSGPoint x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    for (int sx : {1, -1})
+        for (int sy : {1, -1})
+            for (int sz : {1, -1}) {
+                CCSGTriangle corners(x * sx, y * sy, z * sz);
+                if (sx * sy * sz < 0) corners = CCSGTriangle(y * sy, x * sx, z * sz);
+                mesh->AddSphericalPatch(corners, n, CCSGPoint(0, 0, 0), 50);
+            }
+    return mesh;
+}
+
+struct Model {
+    Model() {
+        auto solid = std::make_unique<SolidObject>(1, engine.CurrentPart()->takeEntityId());
+        solid->SetPolyhedron(SphereMesh(23));  // 4232 faces
+        engine.CurrentPart()->m_cad->addEntity(std::move(solid));
+    }
+    CMRISO13584 engine;
+    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("step-bench");
+};
+
+Model& model() {
+    static Model m;
+    return m;
+}
+
+double g_ourMBs = 0, g_occtMBs = 0;
+
+void BM_KernelWritesStep(benchmark::State& state) {
+    Model& m = model();
+    const std::string file = (*m.folder / "kernel.stp").string();
+    double bytes = 0, seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        m.engine.ExportSTEP(file.c_str(), true, false);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bytes += double(std::filesystem::file_size(file));
+    }
+    state.counters["MB/s"] = bytes / seconds / 1e6;
+}
+
+void BM_OcctWritesStep(benchmark::State& state) {
+    Model& m = model();
+    const std::string in = (*m.folder / "kernel.stp").string();
+    const std::string out = (*m.folder / "occt.stp").string();
+    if (!std::filesystem::exists(in)) m.engine.ExportSTEP(in.c_str(), true, false);
+    double bytes = 0, total = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!meru::occt::RewriteStep(in, out, &seconds)) {
+            state.SkipWithError("OpenCASCADE could not rewrite the file");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+        bytes += double(std::filesystem::file_size(out));
+    }
+    state.counters["MB/s"] = bytes / total / 1e6;
+}
+
+BENCHMARK(BM_KernelWritesStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OcctWritesStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Keeps the MB/s of both runs to print their ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            auto it = r.counters.find("MB/s");
+            if (it == r.counters.end()) continue;
+            (r.benchmark_name().find("Kernel") != std::string::npos ? g_ourMBs : g_occtMBs) = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_ourMBs > 0 && g_occtMBs > 0)
+        std::printf("STEP writing: kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", g_ourMBs, g_occtMBs,
+                    g_ourMBs / g_occtMBs);
+    benchmark::Shutdown();
+}
