@@ -406,6 +406,10 @@ private:
     int m_lastExportLeftOut = 0;
 };
 
+// Places an entity of the current part (the mould-parts import): shifted to (x, y, z), then turned
+// about that point by c, b and a (through ROTATE_ENT's first, third and second angle).
+MRISO_API void PlaceEntity(CMRISO13584* engine, int id, double x, double y, double z, double a, double b, double c);
+
 MRISO_API extern CMRISO13584* theISOEngine;
 MRISO_API extern int nMRISO13584;
 MRISO_API int fnMRISO13584();
