@@ -2,7 +2,6 @@
 // trace sink (silent unless enabled), the fatal error to the platform message sink.
 #pragma once
 #include "MRISOExport.h"
-#include "meru/clock.h"
 #include "meru/trace.h"
 #include "meru/ui.h"
 
@@ -25,6 +24,4 @@ namespace mriso {
 MRISO_API meru::ui::Sink* SetMessageSink(meru::ui::Sink* sink);
 MRISO_API meru::ui::FatalHandler SetFatalHandler(meru::ui::FatalHandler handler);
 MRISO_API meru::trace::Recorder SetTraceRecorder(meru::trace::Recorder recorder);
-// The clock of the files' time stamps (null: the system clock); returns the previous one.
-MRISO_API meru::clock::Clock* SetClock(meru::clock::Clock* clock);
 }  // namespace mriso

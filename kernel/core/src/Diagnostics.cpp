@@ -51,5 +51,4 @@ meru::ui::FatalHandler SetFatalHandler(meru::ui::FatalHandler handler) {
 meru::trace::Recorder SetTraceRecorder(meru::trace::Recorder recorder) {
     return meru::trace::setRecorder(std::move(recorder));
 }
-meru::clock::Clock* SetClock(meru::clock::Clock* clock) { return meru::clock::setClock(clock); }
 }  // namespace mriso

@@ -18,7 +18,7 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CStyleSurface.h"
-#include "Diagnostics.h"
+#include "ExchangeHeader.h"
 #include "Part.h"
 #include "SATMesh.h"
 #include "STEPSolids.h"
@@ -28,6 +28,10 @@
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
+
+// The helpers live in a namespace of their own: other tests of this executable have their own
+// OpenCASCADE report types.
+namespace exchangetest {
 
 using Mesh = std::vector<mriso::step::Triangle>;
 
@@ -228,3 +232,7 @@ inline OcctReport ReadWithOcct(const std::string& file, bool sew) {
     }
     return r;
 }
+
+}  // namespace exchangetest
+
+using namespace exchangetest;
