@@ -3,6 +3,7 @@
 
 #include "InfoPoints.h"
 #include "Part.h"
+#include "SolidObject.h"
 #include "TDB.h"
 #include "meru/fs.h"
 #include "facade_fixture.h"
@@ -91,6 +92,23 @@ TEST_F(Model, BomTextsHeadTheExchangeText) {
                                      "stl_spec_descr \"DIN 6885\"\r\nstl_producer \"DIN 6885\"\r\n"
                                      "stl_notes \"DIN 6885\"\r\nEOP\r\n1 0 0 0\r\n"))
             << text;
+    }
+}
+
+// The extruded plate reaches the exchange text as an extrusion feature: profile, normal, depth.
+TEST_F(Model, ExtrusionInTheExchangeText) {
+    if constexpr (kHasExtrusion<CMRISO13584>) {
+        auto* solid = dynamic_cast<SolidObject*>(part().m_cad->findEntity(model_.extrusion));
+        ASSERT_NE(solid, nullptr);
+        if (!solid->Extrusion()) GTEST_SKIP() << "the extrusion keeps no feature description yet";
+        auto folder = meru::fs::RunFolder::create("model");
+        ASSERT_TRUE(folder);
+        const auto file = *folder / "model.vef";
+        ASSERT_TRUE(engine_->ExportCADtoFile(5, file.c_str(), false));
+        const std::string text = meru::fs::readFile(file).value_or("");
+        EXPECT_TRUE(text.starts_with("CSG\r\n1\r\n1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n1\r\nsolid_surface\r\n"))
+            << text;
+        EXPECT_TRUE(text.ends_with("EOC\r\n0\r\n0 0 1\r\n10\r\n\r\n99999\r\n")) << text;
     }
 }
 
