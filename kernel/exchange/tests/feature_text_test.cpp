@@ -10,6 +10,7 @@
 #include "Circle_Arc.h"
 #include "Contur.h"
 #include "Line.h"
+#include "Primitives.h"
 #include "ReferenceEntities.h"
 #include "SolidObject.h"
 #include "vef_fixture.h"
@@ -216,6 +217,14 @@ TEST_F(FeatureText, ExchangeTextOfSolidsWithCaddyUnions) {
     EXPECT_EQ(exportText(5), crlf(frame + "10\n" + body + "10\n" + body + body + "\n99999\n"));
     engine_->CADDYAutoUNION(false);
     EXPECT_EQ(exportText(5), crlf(frame + body + body + body + "\n99999\n"));
+}
+
+// A block made the way the solid operations make it: its own profile and its own feature description.
+TEST_F(FeatureText, BlockWritesTheExampleBlock) {
+    engine_->CADSys(1);
+    Block block(0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 20, 10, 5, 1, 3, 0);
+    EXPECT_EQ(write(block, 1), "1\n1\n0\nsolid_surface\n0 0 1\n" + kPlateProfile + "0\n0 0 1\n5\n");
+    EXPECT_EQ(cadBas(block).substr(0, 8), "BODY(1)\n");
 }
 
 }  // namespace
