@@ -108,7 +108,7 @@ TEST_F(InfoOperations, RecordsOfABomPoint) {
 
 TEST_F(InfoOperations, AssemblyBomPointKeepsTheFirstTexts) {
     EXPECT_EQ(engine_->m_asmBOMPoint, nullptr);
-    engine_->CreateASMBOM("", "", "Gear unit", "", "", "spec", "", "", "", "", "", "");
+    engine_->CreateASMBOM("", "", "Gear unit", "", "", "Flange DN50", "", "", "", "", "", "");
     engine_->CreateASMBOM("", "", "Other", "", "", "", "", "", "", "", "", "");
     ASSERT_NE(engine_->m_asmBOMPoint, nullptr);
     EXPECT_EQ(engine_->m_asmBOMPoint->Info().Text(2), "Gear unit");
@@ -128,7 +128,7 @@ TEST_F(InfoOperations, CheckBomInfosSinglePart) {
         const char* text2;
         const char* text5;
         int expected;
-    } cases[] = {{"  ", "", 0}, {"M8", "", 1}, {"", "spec", 0}, {" M8 ", "", 1}};
+    } cases[] = {{"  ", "", 0}, {"M8", "", 1}, {"", "Flange DN50", 0}, {" M8 ", "", 1}};
     for (const auto& c : cases) {
         setInfo(id, c.text2, c.text5);
         EXPECT_EQ(engine_->CheckBomInfos(), c.expected) << '"' << c.text2 << '"';
@@ -140,7 +140,7 @@ TEST_F(InfoOperations, CheckBomInfosSinglePart) {
 TEST_F(InfoOperations, CheckBomInfosAssembly) {
     engine_->DataType(2);
     const int first = bomPoint(0, 0, 0, 1);
-    setInfo(first, "", "spec");
+    setInfo(first, "", "Flange DN50");
     engine_->AddPart();
     EXPECT_EQ(engine_->CheckBomInfos(), 0);  // second part without a BOM point
     const int second = bomPoint(0, 0, 0, 1);

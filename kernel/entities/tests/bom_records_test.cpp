@@ -8,7 +8,7 @@
 
 namespace {
 
-BOMInfo record(const char* t0, const char* t1, const char* t4, const char* t5 = "spec", int number = 7) {
+BOMInfo record(const char* t0, const char* t1, const char* t4, const char* t5 = "Flange DN50", int number = 7) {
     return BOMInfo(t0, t1, "name", "part", t4, t5, "notes", "DIN 1", "", "x", "y", "z", number);
 }
 

@@ -20,7 +20,7 @@ public:
     int m_degree = 0;
     std::vector<int> m_controlNumbers;
     std::vector<CSTEPCartesianPoint*> m_controls;
-    std::string m_curveForm, m_closedCurve, m_selfIntersect, m_knotSpec;
+    std::string m_curveForm, m_closedCurve, m_selfIntersect, m_knotType;
     std::vector<int> m_multiplicities;
     std::vector<double> m_knots;
     std::vector<double> m_weights;  // empty: all 1
@@ -29,7 +29,7 @@ protected:
     CSTEPBSplineCurve(int number, std::string typeName);
     // degree, control points, form, closure, self-intersection
     void readCurve(std::string& text);
-    // multiplicities, knots, knot spec
+    // multiplicities, knots, knot type
     void readKnots(std::string& text);
     void check() const;
 };
@@ -63,7 +63,7 @@ public:
     int m_uCount = 0, m_vCount = 0;  // rows (u) and points per row (v)
     std::vector<int> m_controlNumbers;
     std::vector<CSTEPCartesianPoint*> m_controls;
-    std::string m_surfaceForm, m_uClosedText, m_vClosedText, m_selfIntersect, m_knotSpec;
+    std::string m_surfaceForm, m_uClosedText, m_vClosedText, m_selfIntersect, m_knotType;
     bool m_uClosed = false, m_vClosed = false;
     std::vector<int> m_uMultiplicities, m_vMultiplicities;
     std::vector<double> m_uKnots, m_vKnots;

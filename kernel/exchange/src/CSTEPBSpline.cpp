@@ -113,7 +113,7 @@ void CSTEPBSplineCurve::readKnots(std::string& text) {
     ExpectComma(text);
     readValueList(text, m_knots, ParseReal);
     ExpectComma(text);
-    m_knotSpec = NextToken(text);
+    m_knotType = NextToken(text);
 }
 
 void CSTEPBSplineCurve::check() const {
@@ -218,7 +218,7 @@ void CSTEPBSplineSurface::readKnots(std::string& text) {
     ExpectComma(text);
     readValueList(text, m_vKnots, ParseReal);
     ExpectComma(text);
-    m_knotSpec = NextToken(text);
+    m_knotType = NextToken(text);
 }
 
 void CSTEPBSplineSurface::check() const {

@@ -109,8 +109,8 @@ void WritePartHeader(std::ostream& out, Part& part, int partNumber) {
 void WriteAssemblyHeader(std::ostream& out, const BOMPoint* asmPoint) {
     const std::string name = asmPoint ? TrimBlanks(asmPoint->Info().Text(2)) : std::string();
     out << QuotedHeaderLine("stl_name", name.empty() ? std::string("NOASMNAME") : name) << '\n';
-    const std::string spec = asmPoint ? TrimBlanks(asmPoint->Info().Text(5)) : std::string();
-    if (!name.empty() && !spec.empty()) out << QuotedHeaderLine("stl_spec_descr", spec) << '\n';
+    const std::string description = asmPoint ? TrimBlanks(asmPoint->Info().Text(5)) : std::string();
+    if (!name.empty() && !description.empty()) out << QuotedHeaderLine("stl_spec_descr", description) << '\n';
     out << "EOP\n";
 }
 

@@ -39,13 +39,13 @@ protected:
 
 TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     const Row& row = GetParam();
-    partrun::RunSpec spec;
-    spec.library = TE_TIVREND;
-    spec.family = row.family;
-    spec.code = row.code;
-    spec.values = std::string(TE_DATA) + "/" + row.values + ".values";
-    spec.out = folder->path();
-    auto r = partrun::runPart(spec, TE_PARTRUN);
+    partrun::RunRequest run;
+    run.library = TE_TIVREND;
+    run.family = row.family;
+    run.code = row.code;
+    run.values = std::string(TE_DATA) + "/" + row.values + ".values";
+    run.out = folder->path();
+    auto r = partrun::runPart(run, TE_PARTRUN);
     ASSERT_TRUE(r.completed) << r.failure;
     auto j = nlohmann::json::parse(r.report);
     EXPECT_EQ(j["status"], row.status);

@@ -52,15 +52,15 @@ public:
     std::string texts;
 };
 
-std::optional<PartRequest> loadRequest(const RunSpec& spec, std::string* error) {
-    if (spec.values.empty()) return PartRequest{};
-    auto text = meru::fs::readFile(spec.values);
+std::optional<PartRequest> loadRequest(const RunRequest& run, std::string* error) {
+    if (run.values.empty()) return PartRequest{};
+    auto text = meru::fs::readFile(run.values);
     if (!text) {
-        *error = "cannot read value file " + spec.values.string();
+        *error = "cannot read value file " + run.values.string();
         return std::nullopt;
     }
     auto request = parseValues(*text, error);
-    if (!request) *error = spec.values.string() + ": " + *error;
+    if (!request) *error = run.values.string() + ": " + *error;
     return request;
 }
 
@@ -79,20 +79,20 @@ bool renderPng(const fs::path& dxf, const fs::path& png) {
 
 }  // namespace
 
-std::string outputName(const RunSpec& spec) { return spec.family + "-" + std::to_string(spec.code); }
+std::string outputName(const RunRequest& run) { return run.family + "-" + std::to_string(run.code); }
 
-std::optional<std::string> runHere(const RunSpec& spec, std::string* error) {
+std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
     std::string ignored;
     if (!error) error = &ignored;
-    auto request = loadRequest(spec, error);
+    auto request = loadRequest(run, error);
     if (!request) return std::nullopt;
     std::error_code ec;
-    fs::create_directories(spec.out, ec);
-    if (!fs::is_directory(spec.out)) {
-        *error = "cannot make output folder " + spec.out.string();
+    fs::create_directories(run.out, ec);
+    if (!fs::is_directory(run.out)) {
+        *error = "cannot make output folder " + run.out.string();
         return std::nullopt;
     }
-    request->control[1] = spec.code;
+    request->control[1] = run.code;
 
     CountingSink boxes;
     meru::ui::Sink* previous = mriso::SetMessageSink(&boxes);
@@ -100,20 +100,20 @@ std::optional<std::string> runHere(const RunSpec& spec, std::string* error) {
     Document document;
     Tessaron_resetState();
     RunFacts facts;
-    facts.family = spec.family;
-    facts.code = spec.code;
-    facts.status = Tessaron_getPart(spec.family.c_str(), spec.library.c_str(), nullptr, request->control.data(),
+    facts.family = run.family;
+    facts.code = run.code;
+    facts.status = Tessaron_getPart(run.family.c_str(), run.library.c_str(), nullptr, request->control.data(),
                                     request->values.data(), request->texts.data(), nullptr, &document.doc);
     facts.messages = messageText();
     facts.doc = &document.doc;
 
-    const std::string name = outputName(spec);
-    if (spec.code / 10 != 1 && facts.status == 0) {
-        fs::path dxf = spec.out / (name + ".dxf");
+    const std::string name = outputName(run);
+    if (run.code / 10 != 1 && facts.status == 0) {
+        fs::path dxf = run.out / (name + ".dxf");
         if (DxfWriteFile(&document.doc, dxf.c_str()) == 0) {
             facts.dxf = dxf.filename().string();
-            fs::path png = spec.out / (name + ".png");
-            if (spec.png && renderPng(dxf, png)) facts.png = png.filename().string();
+            fs::path png = run.out / (name + ".png");
+            if (run.png && renderPng(dxf, png)) facts.png = png.filename().string();
         }
     }
     engine.reset();
@@ -122,24 +122,24 @@ std::optional<std::string> runHere(const RunSpec& spec, std::string* error) {
     facts.kernelMessages = boxes.texts;
     std::string report = reportJson(facts);
     Tessaron_resetState();
-    if (!meru::fs::writeFileAtomic(spec.out / (name + ".json"), report)) {
-        *error = "cannot write the report into " + spec.out.string();
+    if (!meru::fs::writeFileAtomic(run.out / (name + ".json"), report)) {
+        *error = "cannot write the report into " + run.out.string();
         return std::nullopt;
     }
     return report;
 }
 
-RunOutcome runPart(const RunSpec& spec, const fs::path& program, std::chrono::milliseconds timeout) {
+RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::milliseconds timeout) {
     fs::path exe = program.empty() ? meru::fs::installDir() / "meru-partrun" : program;
     std::vector<std::string> args;
-    if (spec.png) args.push_back("--png");
-    args.insert(args.end(), {spec.library.string(), spec.family, std::to_string(spec.code), spec.values.string(),
-                             spec.out.string()});
-    if (spec.values.empty()) args[args.size() - 2] = "-";
+    if (run.png) args.push_back("--png");
+    args.insert(args.end(), {run.library.string(), run.family, std::to_string(run.code), run.values.string(),
+                             run.out.string()});
+    if (run.values.empty()) args[args.size() - 2] = "-";
     auto r = meru::process::run(exe, args, {}, timeout);
     RunOutcome outcome;
     if (r.status.exitedWith(0)) {
-        auto report = meru::fs::readFile(spec.out / (outputName(spec) + ".json"));
+        auto report = meru::fs::readFile(run.out / (outputName(run) + ".json"));
         if (report) {
             outcome.completed = true;
             outcome.report = *report;

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 class PartRunner : public ::testing::Test {
 protected:
-    partrun::RunSpec spec(const char* family, int code) {
-        partrun::RunSpec s;
+    partrun::RunRequest run(const char* family, int code) {
+        partrun::RunRequest s;
         s.library = PARTRUN_FIXTURE_LIBRARY;
         s.family = family;
         s.code = code;
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(PartRunner, DrawsInAChildAndReportsTheDrawing) {
-    auto s = spec("DRAWING", 21);
+    auto s = run("DRAWING", 21);
     s.png = true;
     auto r = partrun::runPart(s, PARTRUN_PROGRAM);
     ASSERT_TRUE(r.completed) << r.failure;
@@ -55,7 +55,7 @@ TEST_F(PartRunner, ReportsTheStatusOfAPartThatIsNotDrawn) {
         {"DRAWING", "/nonexistent/libparts.so", 11},
     };
     for (const auto& c : cases) {
-        auto s = spec(c.family, 21);
+        auto s = run(c.family, 21);
         s.library = c.library;
         auto r = partrun::runPart(s, PARTRUN_PROGRAM);
         ASSERT_TRUE(r.completed) << r.failure;
@@ -66,7 +66,7 @@ TEST_F(PartRunner, ReportsTheStatusOfAPartThatIsNotDrawn) {
 }
 
 TEST_F(PartRunner, ABadValueFileFailsTheRunNamingTheLine) {
-    auto s = spec("DRAWING", 21);
+    auto s = run("DRAWING", 21);
     s.values = folder->path() / "bad.values";
     std::ofstream(s.values) << "V(11) = 40\nV(12) = forty\n";
     auto r = partrun::runPart(s, PARTRUN_PROGRAM);

@@ -13,7 +13,7 @@
 
 namespace partrun {
 
-struct RunSpec {
+struct RunRequest {
     std::filesystem::path library;  // the parts-program library (libTivrend.so or another)
     std::string family;             // the part name handed to the part call
     int code = 0;                   // view code: ten times the view plus the mode
@@ -23,11 +23,11 @@ struct RunSpec {
 };
 
 // The base name of a run's output files: "<family>-<code>".
-std::string outputName(const RunSpec& spec);
+std::string outputName(const RunRequest& run);
 
 // Runs the part in this process and writes its outputs; the report's text, or nullopt with a
 // message when the run could not be made (bad value file, output folder not writable).
-std::optional<std::string> runHere(const RunSpec& spec, std::string* error);
+std::optional<std::string> runHere(const RunRequest& run, std::string* error);
 
 struct RunOutcome {
     bool completed = false;  // the child ended normally and wrote its report
@@ -37,7 +37,7 @@ struct RunOutcome {
 
 // Runs the part in a child process (the meru-partrun program next to the caller's binaries, or
 // `program`) and collects its report.
-RunOutcome runPart(const RunSpec& spec, const std::filesystem::path& program = {},
+RunOutcome runPart(const RunRequest& run, const std::filesystem::path& program = {},
                    std::chrono::milliseconds timeout = std::chrono::minutes(2));
 
 }  // namespace partrun
