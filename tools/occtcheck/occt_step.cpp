@@ -14,6 +14,7 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
@@ -88,6 +89,17 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
 }
 
+// A sewn triangle mesh with T-junctions (a mesh Boolean's result): sewing cuts the long edges at
+// the vertices that lie on them, and where a cut vertex sits a few 1e-6 off the edge (the file's
+// five decimals) beside a sharp corner, the face's wire touches itself within tolerance. Merging the
+// coplanar faces takes those cuts out without moving any surface; the solid counts as valid when
+// the merged solid is.
+bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
+    ShapeUpgrade_UnifySameDomain unify(solid, true, true, false);
+    unify.Build();
+    return BRepCheck_Analyzer(unify.Shape()).IsValid();
+}
+
 // Every face of the file sewn into closed shells, each made a solid as it is oriented (the mesh
 // output writes each triangle with edges of its own, which OpenCASCADE reads as loose faces).
 void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
@@ -112,7 +124,10 @@ void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & 
             c = faceColour_[sewnColour.Find(f)].second;
             return true;
         }, r);
-        if (make.IsDone()) measure(make.Solid(), r);
+        if (make.IsDone()) {
+            measure(make.Solid(), r);
+            if (!r.valid) r.valid = validWithCoplanarFacesMerged(make.Solid());
+        }
         report.solids.push_back(r);
     }
 }

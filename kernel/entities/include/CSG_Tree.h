@@ -42,6 +42,14 @@ public:
     void UpdateVertexPoints() override;
     void CountCSGWork() override;
     void EvaluateCSG() override;
+    // The file output: the result mesh with the tree's style; nothing (STEP: the id it was given)
+    // when the tree gives no mesh.
+    int ExportSTEP(std::ostream& out, const CMat4& placement, int id, std::vector<int>& items,
+                   std::vector<int>& styledItems) override;
+    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) override;
+    void ExportVRML(std::ostream& out, const CMat4& placement) override;
+    // The mesh of the as-built root, evaluated when not cached; null when it cannot be made.
+    CCSGPolyhedron* ResultMesh();
     // The placed boxes of the as-built tree's solids joined.
     Bound BoundingBox() const;
     void drawSldInf();

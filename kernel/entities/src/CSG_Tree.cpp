@@ -147,6 +147,8 @@ void CSG_Tree::EvaluateCSG() {
     merger.Output(m_resultVertexPoints);
 }
 
+CCSGPolyhedron* CSG_Tree::ResultMesh() { return m_asBuiltRoot ? m_asBuiltRoot->Evaluate() : nullptr; }
+
 Bound CSG_Tree::BoundingBox() const {
     Bound b;
     struct Walk {

@@ -4,6 +4,7 @@
 #include "CCSGPolyhedron.h"
 #include "CCSGTriangle.h"
 #include "CMat4.h"
+#include "CSG_Tree.h"
 #include "CStyleSurface.h"
 #include "ExchangeText.h"
 #include "SATMesh.h"
@@ -63,28 +64,60 @@ void CCSGPolyhedron::ExportSAT(SATRecords& bodies, SATRecords& records, const CM
 }
 
 namespace {
+
 CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles().empty() ? mesh : nullptr; }
+
+// The slots of every entity written as one mesh with one style (solids, CSG trees): a missing or
+// empty mesh writes nothing, and STEP then returns the id it was given.
+int writeSTEP(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement, int id,
+              std::vector<int>& items, std::vector<int>& styledItems) {
+    mesh = nonEmpty(mesh);
+    return mesh ? mesh->ExportSTEP(out, placement, id, items, style, styledItems) : id;
+}
+
+void writeSAT(CCSGPolyhedron* mesh, const CStyleSurface* style, SATRecords& bodies, SATRecords& records,
+              const CMat4& placement) {
+    mesh = nonEmpty(mesh);
+    if (!mesh) return;
+    const float* d = style ? style->Front().diffuse : nullptr;
+    mesh->ExportSAT(bodies, records, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f);
+}
+
+void writeVRML(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement) {
+    mesh = nonEmpty(mesh);
+    if (!mesh) return;
+    out << "Shape {" << mriso::text::kLineEnd;
+    if (style) style->ExportVRML(out);
+    mesh->ExportVRML(out, placement);
+    out << "}" << mriso::text::kLineEnd;
+}
+
 }  // namespace
 
 int SolidObject::ExportSTEP(std::ostream& out, const CMat4& placement, int id, std::vector<int>& items,
                             std::vector<int>& styledItems) {
-    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
-    return mesh ? mesh->ExportSTEP(out, placement, id, items, Style(), styledItems) : id;
+    return writeSTEP(EnsurePolyhedron(), Style(), out, placement, id, items, styledItems);
 }
 
 void SolidObject::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
-    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
-    if (!mesh) return;
-    const CStyleSurface* s = Style();
-    const float* d = s ? s->Front().diffuse : nullptr;
-    mesh->ExportSAT(bodies, records, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f);
+    writeSAT(EnsurePolyhedron(), Style(), bodies, records, placement);
 }
 
 void SolidObject::ExportVRML(std::ostream& out, const CMat4& placement) {
-    CCSGPolyhedron* mesh = nonEmpty(EnsurePolyhedron());
-    if (!mesh) return;
-    out << "Shape {" << mriso::text::kLineEnd;
-    if (Style()) Style()->ExportVRML(out);
-    mesh->ExportVRML(out, placement);
-    out << "}" << mriso::text::kLineEnd;
+    writeVRML(EnsurePolyhedron(), Style(), out, placement);
+}
+
+// A tree is written as the mesh of its as-built root, evaluated first when not cached (which runs
+// the mesh Booleans on the spot); a tree without result is left out.
+int CSG_Tree::ExportSTEP(std::ostream& out, const CMat4& placement, int id, std::vector<int>& items,
+                         std::vector<int>& styledItems) {
+    return writeSTEP(ResultMesh(), Style(), out, placement, id, items, styledItems);
+}
+
+void CSG_Tree::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
+    writeSAT(ResultMesh(), Style(), bodies, records, placement);
+}
+
+void CSG_Tree::ExportVRML(std::ostream& out, const CMat4& placement) {
+    writeVRML(ResultMesh(), Style(), out, placement);
 }

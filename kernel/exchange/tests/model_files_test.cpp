@@ -1,5 +1,6 @@
 // The VRML and SAT files of every solid kind, read by the independent readers: tovrmlx3d must
 // accept the VRML silently, and the SAT file must pass ezdxf's loader and the structural check.
+#include "CSG_Tree.h"
 #include "exchange_fixture.h"
 #include "solid_models.h"
 
@@ -26,5 +27,20 @@ TEST_P(ModelFiles, VrmlAndSatOfEachSolidKindAreRead) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelFiles, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tree that gives no mesh (here: no operation at all) is left out of every file.
+TEST(ModelFileTree, WithoutResultWritesNothing) {
+    CSG_Tree tree(1, 7);
+    CMat4 m;
+    m.identity();
+    std::ostringstream step, vrml;
+    std::vector<int> items, styled;
+    EXPECT_EQ(tree.ExportSTEP(step, m, 40, items, styled), 40);
+    tree.ExportVRML(vrml, m);
+    SATRecords bodies, records;
+    tree.ExportSAT(bodies, records, m);
+    EXPECT_EQ(step.str() + vrml.str(), "");
+    EXPECT_TRUE(items.empty() && styled.empty() && bodies.empty() && records.empty());
+}
 
 }  // namespace

@@ -68,17 +68,15 @@ class OcctSolids : public ExchangeTest, public ::testing::WithParamInterface<Sol
 TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
     GetParam().build(*engine_, part());
     BasisPrimitiv* entity = part().m_cad->rootGroup()->entityAt(0);
-    auto* solid = dynamic_cast<SolidObject*>(entity);
-    ASSERT_NE(solid, nullptr);
-    std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
-    ASSERT_TRUE(mesh);
-    double meshVolume = 0;
-    for (const CCSGTriangle& t : mesh->Triangles())
-        meshVolume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
-    // A swept solid without NURBS faces is written as its mesh under either surface model.
-    auto* swept = dynamic_cast<CBRepSimpleSolid*>(solid);
+    ASSERT_NE(entity, nullptr);
+    const double meshVolume = WrittenMeshVolume(*entity);
+    ASSERT_FALSE(std::isnan(meshVolume));
+    // A swept solid without NURBS faces is written as its mesh under either surface model; a
+    // tree always is, and its mesh must hold the exact volume.
+    auto* swept = dynamic_cast<CBRepSimpleSolid*>(entity);
     const bool exact = !swept || !swept->NURBSFaces().empty();
-    const CStyleSurface* style = solid->Style();
+    const CStyleSurface* style = entity->Style();
+    ASSERT_NE(style, nullptr);
     for (int model : {0, 1})
         for (int protocol : {0, 1}) {
             SCOPED_TRACE("surface model " + std::to_string(model) + ", protocol " + std::to_string(protocol));

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
+#include "CSG_Tree.h"
 #include "Part.h"
 #include "Primitives.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// One model of the part's CAD database and the volume it must have.
+// One model of the part's CAD database (its only entity) and the volume it must have.
 struct SolidModel {
     const char* name;
     std::function<void(CMRISO13584&, Part&)> build;
@@ -32,6 +34,11 @@ int Polygon(CMRISO13584& e, const std::vector<CVec3>& corners) {
         lines.push_back(e.LIN_2_PNT(e.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0), e.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
     }
     return e.CTR_GEN(int(lines.size()), lines.data(), 0, true);
+}
+
+// Makes the named style the part's current one (entities made from now on take it).
+void UseStyle(CMRISO13584& e, std::string name) {
+    e.SET_SURFACE_STYLE(0, nullptr, int(name.size()), name.data());
 }
 
 template <typename T>
@@ -70,7 +77,33 @@ std::vector<SolidModel> SolidModels() {
          // The revolved solid's exact faces read back 0.85 % too large (its flat ends' trimmed
          // patches, not the shell records): held at 1 % until the sweep faces are exact.
          0.75 * kPi * 3, 2, 0.01},
+        // A tree is written as its evaluated mesh in either surface model; the hole's 20-sided
+        // mesh keeps the volume within 0.5 % of the exact one.
+        {"BlockMinusCylinder",
+         [](CMRISO13584& e, Part&) {
+             UseStyle(e, "solid_surface_red");
+             auto point = [&](double x, double y, double z) { return e.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+             const int block = e.BLK_GEN(10, 8, 4, e.A2P_3_PNT(point(0, 0, 0), point(0, 0, 1), point(1, 0, 0), 0), 0);
+             const int hole = e.CYL_GEN(2, 6, e.A1P_GEN(point(5, 4, -1), e.DIR_COMPONENT(0, 0, 1, 0), 0), 0);
+             e.DIFFERENCE_SLD(block, hole, 1);
+         },
+         10 * 8 * 4 - kPi * 4 * 4, 0},
     };
+}
+
+// The volume of the mesh the entity is written as under surface model 0 (a tree: its result,
+// evaluated through the worker); NaN without one.
+inline double WrittenMeshVolume(BasisPrimitiv& entity) {
+    std::unique_ptr<CCSGPolyhedron> own;
+    const CCSGPolyhedron* mesh = nullptr;
+    if (auto* tree = dynamic_cast<CSG_Tree*>(&entity))
+        mesh = tree->ResultMesh();
+    else if (auto* solid = dynamic_cast<SolidObject*>(&entity))
+        own.reset(solid->CSGPolyhedron()), mesh = own.get();
+    if (!mesh) return NAN;
+    double v = 0;
+    for (const CCSGTriangle& t : mesh->Triangles()) v += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2)));
+    return v / 6;
 }
 
 void PrintTo(const SolidModel& m, std::ostream* out) { *out << m.name; }
