@@ -1,6 +1,8 @@
 #include "occt_step.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -87,6 +89,9 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
     r.volume = props.Mass();
     r.faces = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(solid, box, false, false);
+    if (!box.IsVoid()) box.Get(r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
 }
 
 // A sewn triangle mesh with T-junctions (a mesh Boolean's result): sewing cuts the long edges at

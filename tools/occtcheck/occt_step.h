@@ -12,6 +12,7 @@ struct SolidReport {
     int faces = 0;
     bool hasColour = false;  // every face coloured, all alike
     double red = 0, green = 0, blue = 0;
+    double box[6] = {0, 0, 0, 0, 0, 0};  // tight bounding box: min x, y, z, max x, y, z
 };
 
 struct StepReport {

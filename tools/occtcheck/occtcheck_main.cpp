@@ -1,6 +1,7 @@
 // meru_occtcheck [--sew] file.stp: what OpenCASCADE reads from a STEP file, one fact per line:
 //   read 1|0, load_fails N, transfer_fails N, unclosed_shells N, solids N, then per solid
-//   "solid <valid 1|0> <volume> <faces> <r g b | none>", and "error <text>" on failure.
+//   "solid <valid 1|0> <volume> <faces> <r g b | none>" followed by "box <min x y z> <max x y z>",
+//   and "error <text>" on failure.
 // meru_occtcheck --rewrite in.stp out.stp: OpenCASCADE's own STEP file of what it read.
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
             std::printf(" %.6g %.6g %.6g\n", s.red, s.green, s.blue);
         else
             std::printf(" none\n");
+        std::printf("box %.9g %.9g %.9g %.9g %.9g %.9g\n", s.box[0], s.box[1], s.box[2], s.box[3], s.box[4], s.box[5]);
     }
     if (!r.error.empty()) std::printf("error %s\n", r.error.c_str());
     return r.read && r.error.empty() ? 0 : 1;

@@ -1,9 +1,11 @@
 // IVTEW1KT: a keyed shaft joined to a collar. Its root, the side views with key (2, 3, 6), the
-// end views (4, 5), the side view from the other side (7) and the detailed 3D model (11).
+// end views (4, 5), the side view from the other side (7) and the detailed 3D model (11). The
+// simplified model and the plain views of the shaft without key have files of their own.
 #include <cstdint>
 #include <string>
 
 #include "draw2d.h"
+#include "ivtew1kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
@@ -153,6 +155,14 @@ void IVTEW1KT_VIEW11(int32_t* origin, double* d1, double* d2, double* l, double*
 
 namespace {
 
+// The plain views of the shaft without key draw the shaft on +x: the side views are turned by a
+// half turn in the drawing plane to bring it to -x, as the keyed views have it.
+void halfTurn(double angle) {
+    int32_t none = 0;
+    double r[6] = {0, 0, 0, angle, 0, 0};
+    REFPOS(&none, &none, &none, r);
+}
+
 bool handOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     double* v = c.v.data();
@@ -160,23 +170,34 @@ bool handOver(const Request& r) {
     const bool keyed = c.V(17) != 0.0;
     switch (c.view) {
     case 1: {
-        if (c.mode != 1) return false;  // the simplified model is not built yet
         int32_t cad = 0;
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-        IVTEW1KT_VIEW11(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        if (c.mode == 1)
+            IVTEW1KT_VIEW11(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        else
+            IVTEW1KT_VIEW13(v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
         return true;
     }
     case 2:
     case 3:
     case 6:
-        if (!keyed) return false;  // the shaft without key is not drawn yet
-        IVTEW1KT_VIEW236(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        if (keyed) {
+            IVTEW1KT_VIEW236(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        } else {
+            halfTurn(180);
+            IVTEW1KT_VIEW236_B(&p, &w, &f, v + 11, v + 12, v + 13, v + 15);
+            halfTurn(-180);
+        }
         return true;
     case 4:
     case 5:
-        if (!keyed) return false;
-        IVTEW1KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 16, v + 18);
+        if (keyed) {
+            IVTEW1KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 16, v + 18);
+        } else {
+            int32_t exchanged = c.view == 4 ? 5 : 4;  // the plain end view counts its views the other way
+            IVTEW1KT_VIEW45_B(&p, &w, &f, &exchanged, v + 11, v + 12);
+        }
         return true;
     case 7:
         IVTEW1KT_VIEW7(&p, &w, &f, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);

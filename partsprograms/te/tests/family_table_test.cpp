@@ -20,14 +20,18 @@ struct Row {
 
 // Codes that a family serves give 0; a refused mode or a view the family does not serve gives 3.
 const Row kRows[] = {
-    {"IVTEW1KT", "IVTEW1KT", 11, 0, 0},
+    {"IVTEW1KT", "IVTEW1KT", 11, 0, 0}, {"IVTEW1KT", "IVTEW1KT", 13, 0, 0},
     {"IVTEW1KT", "IVTEW1KT", 21, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 23, 0, 1},
     {"IVTEW1KT", "IVTEW1KT", 31, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 33, 0, 1},
     {"IVTEW1KT", "IVTEW1KT", 41, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 43, 0, 1},
     {"IVTEW1KT", "IVTEW1KT", 51, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 53, 0, 1},
     {"IVTEW1KT", "IVTEW1KT", 61, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 63, 0, 1},
     {"IVTEW1KT", "IVTEW1KT", 71, 0, 1}, {"IVTEW1KT", "IVTEW1KT", 73, 0, 1},
-    {"IVTEW1KT", "IVTEW1KT-nokey", 71, 0, 1},
+    // Without key: the plain side and end views, the simplified model without key.
+    {"IVTEW1KT", "IVTEW1KT-nokey", 21, 0, 1}, {"IVTEW1KT", "IVTEW1KT-nokey", 31, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT-nokey", 41, 0, 1}, {"IVTEW1KT", "IVTEW1KT-nokey", 51, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT-nokey", 61, 0, 1}, {"IVTEW1KT", "IVTEW1KT-nokey", 71, 0, 1},
+    {"IVTEW1KT", "IVTEW1KT-nokey", 11, 0, 0}, {"IVTEW1KT", "IVTEW1KT-nokey", 13, 0, 0},
     {"IVTEW1KT", "IVTEW1KT", 22, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 20, 3, 0},
     {"IVTEW1KT", "IVTEW1KT", 14, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 81, 3, 0},
 };
@@ -57,6 +61,12 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     EXPECT_EQ(info, row.infoEntities);
     if (row.status == 0 && row.code / 10 != 1) {
         EXPECT_GT(j["entities"].size(), 1u);
+        EXPECT_TRUE(j.contains("dxf"));
+    }
+    if (row.status == 0 && row.code / 10 == 1) {
+        EXPECT_FALSE(j["model"]["solids"].empty());
+        EXPECT_EQ(j["model"]["bom_points"].size(), 1u);
+        EXPECT_TRUE(j.contains("step"));
     }
 }
 

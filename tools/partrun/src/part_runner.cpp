@@ -8,6 +8,8 @@
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/ui.h"
+#include "model_facts.h"
+#include "model_picture.h"
 #include "report.h"
 #include "tessaron/entrypoints.h"
 #include "tessaron/part_call.h"
@@ -108,12 +110,27 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
     facts.doc = &document.doc;
 
     const std::string name = outputName(run);
-    if (run.code / 10 != 1 && facts.status == 0) {
+    const fs::path png = run.out / (name + ".png");
+    ModelFacts model;
+    if (run.code / 10 == 1 && facts.status == 0) {
+        model = readModel(*engine);
+        facts.model = &model;
+        const fs::path step = run.out / (name + ".stp");
+        engine->ExportSTEP(step.c_str(), true, false);
+        if (engine->LastExportWritten()) facts.step = step.filename().string();
+        if (run.png) {
+            if (drawModelPng(*engine, png, &facts.pngError)) facts.png = png.filename().string();
+        }
+    } else if (facts.status == 0) {
         fs::path dxf = run.out / (name + ".dxf");
         if (DxfWriteFile(&document.doc, dxf.c_str()) == 0) {
             facts.dxf = dxf.filename().string();
-            fs::path png = run.out / (name + ".png");
-            if (run.png && renderPng(dxf, png)) facts.png = png.filename().string();
+            if (run.png) {
+                if (renderPng(dxf, png))
+                    facts.png = png.filename().string();
+                else
+                    facts.pngError = "the DXF renderer failed";
+            }
         }
     }
     engine.reset();

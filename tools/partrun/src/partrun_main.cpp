@@ -1,5 +1,6 @@
 // meru-partrun [--png] <parts-library> <FAMILY> <view-code> <value-file | -> <out-folder>
-// Draws or builds one part and writes <FAMILY>-<code>.dxf (2D), .png (with --png) and .json.
+// Draws or builds one part and writes <FAMILY>-<code>.dxf (2D) or .stp (3D), .png (with --png)
+// and .json.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -47,6 +47,82 @@ nlohmann::json entities(const DrawingDocument* doc) {
     return nlohmann::json(counts);
 }
 
+// The texts of an information entity: its data is a row of doubles, each text its length and
+// one double per character (name, H text, A text, the numbered E entries, the P entries).
+class InfoReader {
+public:
+    explicit InfoReader(const DxfInfoPointNode* n) : data_(n->data), count_(n->data ? n->dataCount : 0) {}
+    bool number(int& v) {
+        if (at_ >= count_) return false;
+        v = static_cast<int>(data_[at_++]);
+        return true;
+    }
+    bool text(std::string& t) {
+        int n = 0;
+        if (!number(n) || n < 0 || n > count_ - at_) return false;
+        t.clear();
+        for (int i = 0; i < n; ++i) t.push_back(static_cast<char>(static_cast<int>(data_[at_++])));
+        return true;
+    }
+
+private:
+    const double* data_;
+    int count_;
+    int at_ = 0;
+};
+
+nlohmann::json infoEntity(const DxfInfoPointNode* n) {
+    InfoReader r(n);
+    nlohmann::json j;
+    std::string name, h, a;
+    if (!r.text(name) || !r.text(h) || !r.text(a)) return {{"unreadable", true}};
+    j["texts"] = {name, h, a};
+    j["point"] = {n->insert.x, n->insert.y};
+    j["entries"] = nlohmann::json::array();
+    for (int i = 0; i < n->eCount; ++i) {
+        int number = 0;
+        std::string text;
+        if (!r.number(number) || !r.text(text)) return {{"unreadable", true}};
+        j["entries"].push_back({{"number", number}, {"text", text}});
+    }
+    j["params"] = nlohmann::json::array();
+    for (int i = 0; i < n->pCount; ++i) {
+        int first = 0, second = 0;
+        std::string name, value;
+        if (!r.number(first) || !r.number(second) || !r.text(name) || !r.text(value)) return {{"unreadable", true}};
+        j["params"].push_back({{"a", first}, {"b", second}, {"name", name}, {"value", value}});
+    }
+    return j;
+}
+
+nlohmann::json infoEntities(const DrawingDocument* doc) {
+    nlohmann::json list = nlohmann::json::array();
+    if (doc)
+        for (const DrawingNode* n = doc->entities; n; n = n->next)
+            if (n->kind == dk::InfoPoint) list.push_back(infoEntity(static_cast<const DxfInfoPointNode*>(n)));
+    return list;
+}
+
+nlohmann::json model(const ModelFacts& m) {
+    nlohmann::json j;
+    j["sets"] = m.sets;
+    j["solids"] = nlohmann::json::array();
+    for (const SolidFacts& s : m.solids) {
+        nlohmann::json e{{"id", s.id}, {"kind", s.kind}, {"style", s.style}, {"set", s.set}};
+        if (s.hasBox) e["box"] = s.box;
+        j["solids"].push_back(e);
+    }
+    j["bom_points"] = nlohmann::json::array();
+    for (const BomFacts& b : m.bomPoints) {
+        nlohmann::json e{{"point", b.point}, {"fields", b.fields}, {"number", b.number}};
+        e["params"] = nlohmann::json::array();
+        for (const auto& [name, value] : b.params) e["params"].push_back({{"name", name}, {"value", value}});
+        j["bom_points"].push_back(e);
+    }
+    j["other_entities"] = m.otherEntities;
+    return j;
+}
+
 }  // namespace
 
 std::string reportJson(const RunFacts& f) {
@@ -58,8 +134,12 @@ std::string reportJson(const RunFacts& f) {
     j["kernel_message_boxes"] = f.kernelMessageBoxes;
     j["kernel_messages"] = f.kernelMessages;
     j["entities"] = entities(f.doc);
+    j["info"] = infoEntities(f.doc);
+    if (f.model) j["model"] = model(*f.model);
     if (!f.dxf.empty()) j["dxf"] = f.dxf;
+    if (!f.step.empty()) j["step"] = f.step;
     if (!f.png.empty()) j["png"] = f.png;
+    if (!f.pngError.empty()) j["png_error"] = f.pngError;
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "model_facts.h"
 #include "tessaron/drawing_document.h"
 
 namespace partrun {
@@ -16,6 +17,9 @@ struct RunFacts {
     const DrawingDocument* doc = nullptr;
     std::string dxf;  // file name of the written drawing ("" none)
     std::string png;
+    const ModelFacts* model = nullptr;  // the 3D model of a view-1 run
+    std::string step;                   // file name of the written STEP file ("" none)
+    std::string pngError;               // why a picture asked for is missing
 };
 
 std::string reportJson(const RunFacts& facts);

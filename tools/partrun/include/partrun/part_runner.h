@@ -1,5 +1,6 @@
 // The part runner: one part of a parts-program library drawn (2D views) or built (3D model)
-// through the part call, its drawing written as DXF and a JSON report of what came out.
+// through the part call, its drawing written as DXF (2D) or its model as STEP (3D), optionally a
+// picture of either, and a JSON report of what came out.
 //
 // A run made with runPart happens in a child process (meru-partrun), so that a part that ends its
 // process (a kernel fatal error, a crash) fails the run instead of ending the caller.
@@ -18,8 +19,8 @@ struct RunRequest {
     std::string family;             // the part name handed to the part call
     int code = 0;                   // view code: ten times the view plus the mode
     std::filesystem::path values;   // value file (empty: no values but the scale)
-    std::filesystem::path out;      // folder for <family>-<code>.dxf / .png / .json
-    bool png = false;               // also render the DXF to PNG
+    std::filesystem::path out;      // folder for <family>-<code>.dxf or .stp, .png and .json
+    bool png = false;               // also a picture: the DXF rendered, or the model off-screen
 };
 
 // The base name of a run's output files: "<family>-<code>".

@@ -1,0 +1,61 @@
+// The plain views of a hub with collar (no key): side view and end view.
+#include <cstdint>
+#include <utility>
+
+#include "draw2d.h"
+#include "ivtew1kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+using Segment = std::pair<int32_t, int32_t>;
+
+void centreCross(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+}  // namespace
+
+void IVTEW1KT_VIEW236_B(int32_t* point, int32_t* width, int32_t* font, double* d1, double* d2, double* length,
+                        double* hubLength) {
+    const int32_t o = *point;
+    setDefaults(*font, *width);
+    const double back = *hubLength - *length, r1 = 0.5 * *d1, r2 = 0.5 * *d2;
+    int32_t w1 = at(o, back, r2), w2 = at(o, 0, r2), w3 = at(o, 0, -r2), w4 = at(o, back, -r2);
+    int32_t w5 = at(o, 0, -r1), w6 = at(o, *hubLength, -r1), w7 = at(o, *hubLength, r1), w8 = at(o, 0, r1);
+    int32_t m = at(o, *hubLength - 0.5 * *length, 0);
+
+    const Segment outlineLines[] = {{w1, w2}, {w2, w8}, {w8, w7}, {w7, w6}, {w6, w5}, {w5, w3}, {w3, w4}, {w4, w1}};
+    const Segment edgeLines[] = {{w1, w2}, {w2, w3}, {w3, w4}, {w4, w1}, {w8, w7}, {w7, w6}, {w6, w5}};
+    int32_t outline = openGroup();
+    for (auto [from, to] : outlineLines) line(from, to);
+    closeGroup(outline);
+    silhouette(outline);
+
+    int32_t edges = openGroup();
+    for (auto [from, to] : edgeLines) line(from, to);
+    closeGroup(edges);
+    centreCross(m, 1.1 * 0.5 * *length, 0, 1);
+    fix(edges);
+}
+
+void IVTEW1KT_VIEW45_B(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2) {
+    const int32_t o = *point;
+    setDefaults(*font, *width);
+    int32_t v = normalAt(o);
+    int32_t circles = openGroup();
+    int32_t collar = circle(0.5 * *d2, v);
+    if (*view == 5) circle(0.5 * *d1, v);
+    closeGroup(circles);
+    centreCross(o, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
+    silhouette(collar);
+    fix(circles);
+}
+
+}  // namespace tivrend::te

@@ -1,0 +1,110 @@
+// The 3D models of IVTEW1KT through the part runner: the solids the kernel holds (style, set and
+// box) and what OpenCASCADE reads from the STEP file the runner writes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "te_run.h"
+
+namespace {
+
+using tetest::Box;
+
+// The worked example: shaft 40 x 80, collar 60 x 70, key from x = -70 to -20, 12 wide, top 23.
+const Box kShaft{-80, -20, -20, 0, 20, 20};
+const Box kCollar{0, -30, -30, 70, 30, 30};
+const Box kWhole{-80, -30, -30, 70, 30, 30};
+constexpr double kPi = std::numbers::pi;
+
+class IvtewModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+            GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    }
+    nlohmann::json run(int code, const std::string& changes = {}) {
+        return tetest::runTe(folder->path(), "IVTEW1KT", "IVTEW1KT", code, changes);
+    }
+    std::vector<Box> kernelBoxes(const nlohmann::json& j) {
+        std::vector<Box> boxes;
+        for (const auto& s : j["model"]["solids"]) boxes.push_back(s["box"].get<Box>());
+        return boxes;
+    }
+    // The solids OpenCASCADE reads once the faces are sewn: no load or transfer failure.
+    tetest::OcctRead occt(const nlohmann::json& j) {
+        EXPECT_TRUE(j.contains("step")) << j.dump();
+        if (!j.contains("step")) return {};
+        auto r = tetest::readStep(folder->path() / j["step"].get<std::string>(), true);
+        EXPECT_TRUE(r.read) << r.output;
+        EXPECT_EQ(r.loadFails, 0) << r.output;
+        EXPECT_EQ(r.transferFails, 0) << r.output;
+        return r;
+    }
+    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("te-model");
+};
+
+TEST_F(IvtewModel, SimplifiedModelIsTwoCylindersAndTheKeyBlock) {
+    auto j = run(13);
+    ASSERT_FALSE(j.is_null());
+    EXPECT_EQ(j["status"], 0);
+    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
+    EXPECT_TRUE(j["model"]["sets"].empty());  // the simplified model opens no set
+    for (const auto& s : j["model"]["solids"]) EXPECT_EQ(s["style"], "solid_surface_azure3");
+    const Box key{-70, -6, 3, -20, 6, 23};
+    tetest::expectBoxes(kernelBoxes(j), {kShaft, kCollar, key}, 0.01);
+
+    auto r = occt(j);
+    std::vector<Box> read;
+    double volume = 0;
+    for (const auto& s : r.solids) read.push_back(s.box), volume += std::abs(s.volume);
+    tetest::expectBoxes(read, {kShaft, kCollar, key}, 0.01);
+    const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + 50 * 12 * 20;
+    EXPECT_NEAR(volume, expected, expected * 0.01);
+}
+
+TEST_F(IvtewModel, SimplifiedModelWithoutKeyWidthIsTwoCylinders) {
+    auto j = run(13, "V(18) = 0  # no key width: no key");
+    ASSERT_FALSE(j.is_null());
+    EXPECT_EQ(j["status"], 0);
+    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
+    tetest::expectBoxes(kernelBoxes(j), {kShaft, kCollar}, 0.01);
+    EXPECT_EQ(occt(j).solids.size(), 2u);
+}
+
+TEST_F(IvtewModel, DetailedModelInItsSetWithTheRoundEndedKey) {
+    auto j = run(11);
+    ASSERT_FALSE(j.is_null());
+    EXPECT_EQ(j["status"], 0);
+    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
+    EXPECT_EQ(j["model"]["sets"], nlohmann::json::array({"IVTEW1KT "}));
+    ASSERT_EQ(j["model"]["solids"].size(), 3u);
+    for (const auto& s : j["model"]["solids"]) {
+        EXPECT_EQ(s["set"], "IVTEW1KT ");
+        EXPECT_EQ(s["style"], "solid_surface_azure3");
+    }
+    // The BOM point lies outside the set, half the collar diameter below the axis.
+    ASSERT_EQ(j["model"]["bom_points"].size(), 1u);
+    EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -30.0, 0.0}));
+
+    // Sewing joins shaft and collar at their common face; the key stays apart.
+    auto r = occt(j);
+    Box all{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+    std::vector<Box> read;
+    double volume = 0;
+    for (const auto& s : r.solids) {
+        read.push_back(s.box);
+        volume += std::abs(s.volume);
+        for (int i = 0; i < 3; ++i) all[i] = std::min(all[i], s.box[i]), all[i + 3] = std::max(all[i + 3], s.box[i + 3]);
+    }
+    EXPECT_TRUE(tetest::near(all, kWhole, 0.01)) << tetest::text(all);
+    const Box key{-70, -6, 0, -20, 6, 23};
+    bool keyFound = false;
+    for (const Box& b : read) keyFound = keyFound || tetest::near(b, key, 0.01);
+    EXPECT_TRUE(keyFound) << r.output;
+    const double keyVolume = ((50 - 12) * 12 + kPi * 6 * 6) * 23;
+    const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + keyVolume;
+    EXPECT_NEAR(volume, expected, expected * 0.01);
+}
+
+}  // namespace
