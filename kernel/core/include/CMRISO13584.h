@@ -335,6 +335,16 @@ public:
     const char* SurfaceStyle(int id);
     void CHG_ORIENTATION_ENT(int id);
 
+    // ---- CADBAS command files and mould-parts element files ----
+    // Builds the solids of a CADBAS command file in the current part; 1 when the file cannot be
+    // opened, else 0 (also when reading stopped at a profile that gives no surface).
+    int ImportCBMn(const char* path);
+    // Builds the parts of a mould-parts element file: 1 file not opened or a part-file record met,
+    // 2 a thread record too short, 3 a thread size of 0.001 or less (progressAtError then holds the
+    // progress count), else minus the number of Boolean records read. maxBooleanPerPart receives the
+    // largest number of Boolean records within one part. ImportingTID is left set for the caller.
+    int ImportKavex(const char* path, int& maxBooleanPerPart, int& progressAtError);
+
     // ---- STEP files ----
     // Reads the file's solids, one part each (the part current at the start takes the first and
     // the colours); false, with the model unchanged, when the file cannot be read or holds no solid.
