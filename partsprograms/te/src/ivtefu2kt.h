@@ -1,0 +1,44 @@
+// IVTEFU2KT: a foot-mounted gear unit whose output shaft leaves the housing on the unit's axis.
+// Behind the shaft lie a narrower middle body with the two feet and two inclined ribs, a front
+// body with a half-cylinder top that carries five socket-head screws, and a rear body with an
+// arc underneath. Every argument is passed by address, in the order the root hands them over.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::te {
+
+// View 2: the side view, shaft end at P, rear face at P + (V19, 0).
+void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
+                     double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
+                     double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47);
+// Views 3 (from above) and 6 (from below).
+void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
+                      double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
+                      double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
+                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47);
+// Views 4 (shaft end) and 5 (rear face), P on the axis.
+void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
+                      double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
+                      double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
+                      double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
+                      double* v47);
+
+// The values of the 3D models in the order the drivers receive them (V47 only for the detailed
+// model): V11-V16, V18-V23, V25-V27, V29-V35, V37-V47.
+struct Fu2Values3d {
+    double *v11, *v12, *v13, *v14, *v15, *v16, *v18, *v19, *v20, *v21, *v22, *v23, *v25, *v26, *v27, *v29, *v30,
+        *v31, *v32, *v33, *v34, *v35, *v37, *v38, *v39, *v40, *v41, *v42, *v43, *v44, *v45, *v46, *v47;
+};
+
+// The detailed model (13 solids, screws in the second style) and the simplified one (8 solids);
+// each returns the group of its solids. The styles are 40-character blank-padded texts.
+int32_t IVTEFU2KT_SOLID11(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength,
+                          char* screwStyle, int32_t screwLength);
+int32_t IVTEFU2KT_SOLID13(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength);
+
+// The drivers of view codes 11 and 13: the family's 3D set around the model.
+void IVTEFU2KT_VIEW11(int32_t* p3, const Fu2Values3d& v);
+void IVTEFU2KT_VIEW13(int32_t* p3, const Fu2Values3d& v);
+
+}  // namespace tivrend::te

@@ -1,0 +1,363 @@
+// IVTEFU2KT: the side view (2), the views from above and below (3, 6) and the end views (4, 5).
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtefu2kt.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+int32_t crossing(int32_t a, int32_t b) {
+    int32_t constr = kConstruction;
+    return PNTI2E(&a, &b, &constr);
+}
+
+int32_t fillet(int32_t first, int32_t second, double radius) {
+    int32_t constr = kConstruction;
+    return ARCF2E(&first, &second, &radius, &constr);
+}
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+// A line drawn in another width and font than the defaults.
+int32_t styledLine(int32_t a, int32_t b, int32_t width, int32_t font) {
+    int32_t id = line(a, b);
+    setWidth({id}, width);
+    setFont({id}, font);
+    return id;
+}
+
+// The outline group becomes the silhouette; both groups are fixed with their members.
+void finish(int32_t outline, int32_t inner) {
+    silhouette(outline);
+    int32_t groups[2] = {outline, inner}, two = 2;
+    FIXENT(&two, groups);
+}
+
+// Sets hidden-line mode 2 for the view and returns the mode that was in force.
+int32_t hideForView() {
+    int32_t saved = 0, none = 0, two = 2;
+    GETHID(&saved);
+    HIDENT(&none, nullptr, &two);
+    return saved;
+}
+
+void restoreHidden(int32_t saved) {
+    int32_t none = 0;
+    HIDENT(&none, nullptr, &saved);
+}
+
+void raiseLevel(double by) { DEFRVL(&by); }
+
+void screwHead(int32_t at, int32_t width, int32_t font, double height, double diameter) {
+    CYL_SIDE_VIEW_NEG(&at, &width, &font, &height, &diameter);
+}
+
+// The corners of a foot hole in section: the dashed edges a-c and b-d.
+struct HoleEdges {
+    int32_t a, b, c, d;
+};
+HoleEdges holeEdges(int32_t centre, double diameter, double thickness) {
+    const double r = diameter / 2, h = thickness / 2;
+    return {at(centre, -r, h), at(centre, r, h), at(centre, -r, -h), at(centre, r, -h)};
+}
+
+}  // namespace
+
+void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14,
+                     double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
+                     double* v25, double* v28, double* v29, double* v33, double* v34, double* v35, double* v40,
+                     double* v41, double* v42, double* v43, double* v44, double* v45, double* v46, double* v47) {
+    setDefaults(*font, *width);
+    const int32_t r = at(*point, *v19, 0);
+    const int32_t savedHidden = hideForView();
+    const double t = (90 - *v22) * kDegToRad, s = std::sin(t), c = std::cos(t);
+    const double S = *v42 + *v43 + *v44, front = *v20 - *v19, top = *v13 - *v14 - *v21;
+
+    int32_t p2 = at(r, -*v19, 0);
+    int32_t axis = line(r, p2);
+    int32_t p3 = at(r, -*v19 / 2, 0);
+    int32_t p4 = at(r, 0, *v13);
+    int32_t p5 = at(r, front, *v13);
+    int32_t p6 = at(r, front, top * s + s * *v14 + c * *v23 - c * *v23 / 5);
+    int32_t p7 = at(r, -S, *v14);
+    int32_t p8 = at(r, 0, *v14);
+    int32_t p9 = at(r, -*v25, c * *v23 + s * *v14 - c * *v23 / 5);
+    int32_t topLine = line(p8, p7), ribLine = line(p6, p9);
+    int32_t p10 = crossing(topLine, ribLine);
+    int32_t p11 = at(r, -S, *v18 / 2);
+    int32_t p12 = at(r, -*v19, *v18 / 2);
+    int32_t p13 = mirror(p12, axis);
+    int32_t p14 = mirror(p11, axis);
+    int32_t p15 = at(r, -S, -*v45);
+    int32_t p16 = at(r, -*v29, -*v45);
+    int32_t p17 = at(r, -*v29, -*v12);
+    int32_t p18 = at(r, 0, -*v12);
+    int32_t p19 = at(r, -S, 0.9 * *v41 + (*v41 - *v45));
+    int32_t p20 = at(r, front, 0.9 * *v41 + (*v41 - *v45));
+    int32_t p21 = at(r, -*v29, 0);
+    int32_t p22 = at(r, -*v25, s * *v14 - c * *v23 / 5);
+    int32_t p23 = at(r, front, s * *v14 - c * *v23 / 5);
+    int32_t p24 = at(r, front, top * s + s * *v14 - c * *v23 / 5);
+    int32_t p25 = at(r, -S, *v41 - *v45);
+    int32_t p26 = at(r, front, *v41 - *v45);
+    int32_t h1 = at(r, -*v42 - *v43, *v41 / 2 - *v45);
+    HoleEdges e1 = holeEdges(h1, *v40, *v41);
+    int32_t h2 = at(r, -*v42, *v41 / 2 - *v45);
+    HoleEdges e2 = holeEdges(h2, *v40, *v41);
+
+    int32_t outline = openGroup();
+    polygon({p4, p5, p6, p10});
+    int32_t toShoulder = line(p10, p7), down = line(p7, p11);
+    fillet(toShoulder, down, *v17);
+    polygon({p11, p12, p13, p14, p15, p16, p17, p18, p4});
+    closeGroup(outline);
+
+    int32_t inner = openGroup();
+    line(p11, p14);
+    line(p19, p20);
+    line(p17, p21);
+    line(p21, r);
+    int32_t footTop = line(p25, p26), frontFace = line(p26, p6);
+    fillet(footTop, frontFace, *v28);
+    line(p10, p9);
+    line(p9, p22);
+    line(p22, p24);
+    styledLine(p22, p23, 2, 1);
+    for (const HoleEdges& e : {e1, e2}) {
+        styledLine(e.a, e.c, 3, 4);
+        styledLine(e.b, e.d, 3, 4);
+    }
+    closeGroup(inner);
+
+    centreLine(p3, 1.05 * *v19 / 2, 0, 1);
+    centreLine(h1, 0, 1.3 * *v41 / 2, 3);
+    centreLine(h2, 0, 1.3 * *v41 / 2, 3);
+    finish(outline, inner);
+
+    raiseLevel(1.0);
+    int32_t q1 = at(r, front, *v33), q2 = at(r, front, *v34), q3 = at(r, front, -*v35);
+    for (int32_t q : {q1, q2, q3}) screwHead(q, *width, *font, *v46, *v47);
+    restoreHidden(savedHidden);
+    raiseLevel(-1.0);
+}
+
+void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
+                      double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
+                      double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
+                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47) {
+    setDefaults(*font, *width);
+    const int32_t r = at(*point, *v19, 0);
+    const int32_t savedHidden = hideForView();
+    const double t = (90 - *v22) * kDegToRad, s = std::sin(t), c = std::cos(t);
+    const double S = *v42 + *v43 + *v44, front = *v20 - *v19, top = *v13 - *v14 - *v21;
+    const bool fromAbove = *view == 3;
+
+    int32_t p2 = at(r, -*v19, 0);
+    int32_t axis = line(r, p2);
+    int32_t p3 = at(r, -*v19 / 2, 0);
+    int32_t p4 = at(r, 0, *v39 / 2);
+    int32_t p5 = mirror(p4, axis);
+    int32_t p6 = at(r, 0, *v13);
+    int32_t p7 = at(r, -*v29, *v13);
+    int32_t p8 = at(r, -*v29, *v39 / 2);
+    int32_t p9 = at(r, -S, *v39 / 2 - std::sin(*v16 * kDegToRad) * *v19);
+    int32_t p10 = at(r, -S, *v18 / 2);
+    int32_t p11 = at(r, -*v19, *v18 / 2);
+    int32_t p12 = mirror(p11, axis), p13 = mirror(p10, axis), p14 = mirror(p9, axis);
+    int32_t p15 = mirror(p8, axis), p16 = mirror(p7, axis), p17 = mirror(p6, axis);
+    int32_t p18 = at(r, -*v29, *v37 / 2);
+    int32_t p19 = at(r, -S, *v37 / 2);
+    int32_t p20 = mirror(p18, axis), p21 = mirror(p19, axis);
+    int32_t h1 = at(r, -*v42, *v38 / 2), w1 = normalAt(h1);
+    int32_t h2 = at(r, -*v42 - *v43, *v38 / 2), w2 = normalAt(h2);
+    int32_t h3 = mirror(h1, axis), w3 = normalAt(h3);
+    int32_t h4 = mirror(h2, axis), w4 = normalAt(h4);
+    int32_t p30 = at(r, front, 0);
+    int32_t p31 = at(r, front, *v14);
+    int32_t p32 = at(r, front, top * c + c * *v14 + s * *v23 - s * *v23 / 2);
+    int32_t p33 = at(r, front, top * c + c * *v14 - s * *v23 / 2);
+    int32_t p34 = at(r, front, c * *v14 - s * *v23 / 2);
+    int32_t p35 = at(r, -*v25, c * *v14 - s * *v23 / 2);
+    int32_t p36 = at(r, -*v25, s * *v23 + c * *v14 - s * *v23 / 2);
+    int32_t p37 = at(r, -S, *v14);
+    int32_t p38 = at(r, front, 0.6 * *v39);
+    int32_t footEdge = line(p4, p9), frontFace = line(p30, p38);
+    int32_t p39 = crossing(footEdge, frontFace);
+    int32_t p40 = mirror(p31, axis), p41 = mirror(p32, axis), p42 = mirror(p33, axis), p43 = mirror(p34, axis);
+    int32_t p44 = mirror(p37, axis), p45 = mirror(p36, axis), p46 = mirror(p35, axis), p47 = mirror(p39, axis);
+    int32_t shoulder = line(p37, p44);
+
+    int32_t outline = openGroup();
+    if (fromAbove) {
+        polygon({p9, p10, p11, p12, p13, p14});
+        line(p14, p5);
+        line(p5, p4);
+        line(p4, p9);
+    } else {
+        polygon({r, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, r});
+    }
+    closeGroup(outline);
+
+    int32_t inner = openGroup();
+    line(p10, p13);
+    for (int32_t w : {w1, w2, w3, w4}) circle(*v40 / 2, w);
+    if (fromAbove) {
+        line(p47, p39);
+        line(p32, p36);
+        line(p36, p35);
+        line(p35, p33);
+        line(p41, p45);
+        line(p45, p46);
+        line(p46, p42);
+        int32_t upper = line(p31, p37), lower = line(p44, p40);
+        fillet(upper, shoulder, *v17);
+        fillet(shoulder, lower, *v17);
+        styledLine(p35, p34, 2, 1);
+        styledLine(p46, p43, 2, 1);
+    } else {
+        line(p16, p7);
+        line(p18, p19);
+        line(p20, p21);
+    }
+    closeGroup(inner);
+
+    centreLine(p3, 1.05 * *v19 / 2, 0, 1);
+    for (int32_t h : {h1, h2, h3, h4}) centreLine(h, 1.3 * *v40 / 2, 1.3 * *v40 / 2, 2);
+    finish(outline, inner);
+
+    raiseLevel(1.0);
+    int32_t q1 = at(r, front, *v31), q2 = mirror(q1, axis);
+    if (fromAbove)
+        for (int32_t q : {q1, p30, q2}) screwHead(q, *width, *font, *v46, *v47);
+    restoreHidden(savedHidden);
+    raiseLevel(-1.0);
+}
+
+void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
+                      double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
+                      double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
+                      double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
+                      double* v47) {
+    setDefaults(*font, *width);
+    const int32_t p = *point;
+    const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
+    const bool shaftEnd = *view == 4;
+    int32_t w0 = normalAt(p);
+
+    int32_t p2 = at(p, 0, *v13);
+    int32_t p3 = at(p, 0, -*v45);
+    int32_t p4 = at(p, 0, -*v30), wb = normalAt(p4);
+    int32_t axis = line(p2, p3);
+    int32_t p6 = at(p, 0, *v13 - (*v45 + *v13) / 2);
+    int32_t p7 = at(p, *v13, 0);
+    int32_t p8 = at(p, *v39 / 2, *v41 - *v45);
+    int32_t p9 = at(p, *v39 / 2, -*v45);
+    int32_t p10 = at(p, *v37 / 2, -*v45);
+    int32_t p11 = at(p, *v37 / 2, -*v12);
+    int32_t p12 = mirror(p7, axis), p13 = mirror(p8, axis), p14 = mirror(p9, axis);
+    int32_t p15 = mirror(p10, axis), p16 = mirror(p11, axis);
+    int32_t p17 = at(p, *v13 * sr, *v13 * cr);
+    int32_t ribAxis = line(p, p17);
+    int32_t p18 = mirror(p17, axis);
+    int32_t t1 = at(p, 0, *v33), w3 = normalAt(t1);
+    int32_t t2 = at(p, *v31, *v34), w4 = normalAt(t2);
+    int32_t t3 = at(p, *v32, -*v35), w5 = normalAt(t3);
+    int32_t t4 = mirror(t2, axis), w6 = normalAt(t4);
+    int32_t t5 = mirror(t3, axis), w7 = normalAt(t5);
+    int32_t p29 = at(p, *v14, 0);
+    int32_t p30 = at(p, *v14, -*v30);
+    int32_t p31 = mirror(p29, axis), p32 = mirror(p30, axis);
+    int32_t p33 = at(p, *v39 / 2, *v41 - *v45);
+    int32_t p34 = at(p, *v27 / 2, *v41 - *v45);
+    int32_t p35 = mirror(p33, axis), p36 = mirror(p34, axis);
+    int32_t p37 = at(p34, -std::tan((90 - *v26) * kDegToRad) * *v45, *v45);
+    int32_t k1 = arc(*v15, p32, p30, wb);
+    int32_t p38 = crossing(line(p34, p37), k1);
+    int32_t p39 = mirror(p38, axis);
+    int32_t p40 = at(p, *v13, -*v30);
+    int32_t p41 = mirror(p40, axis);
+    int32_t k2 = arc(*v11, p41, p40, wb);
+    int32_t p42 = at(p, *v39 / 2, -*v12);
+    int32_t p43 = at(p, 0, -*v12);
+    int32_t p44 = crossing(line(p43, p42), k2);
+    int32_t p45 = mirror(p44, axis);
+    int32_t f1 = at(p, *v38 / 2, *v41 / 2 - *v45);
+    HoleEdges e1 = holeEdges(f1, *v40, *v41);
+    int32_t f2 = mirror(f1, axis);
+    HoleEdges e2{mirror(e1.b, axis), mirror(e1.a, axis), mirror(e1.d, axis), mirror(e1.c, axis)};
+    int32_t k3 = arc(*v14, p29, p31, w0);
+    int32_t p56 = at(p, *v14 * sr, *v14 * cr);
+    int32_t p57 = at(p, (*v13 - *v21) * sr, (*v13 - *v21) * cr);
+    int32_t p58 = at(p57, (*v23 / 2) * cr, -(*v23 / 2) * sr);
+    int32_t p59 = at(p, (*v23 / 2) * cr, -(*v23 / 2) * sr);
+    int32_t p60 = crossing(line(p59, p58), k3);
+    int32_t p61 = mirror(p58, ribAxis);
+    int32_t p62 = mirror(p60, ribAxis);
+    int32_t p63 = mirror(p62, axis), p64 = mirror(p56, axis), p65 = mirror(p60, axis);
+    int32_t p66 = mirror(p61, axis), p67 = mirror(p57, axis), p68 = mirror(p58, axis);
+
+    int32_t outline = openGroup();
+    arc(*v13, p7, p12, w0);
+    polygon({p12, p13, p14, p15, p16, p11, p10, p9, p8, p7});
+    closeGroup(outline);
+
+    int32_t inner = openGroup();
+    if (shaftEnd) {
+        line(p33, p34);
+        line(p34, p38);
+        arc(*v15, p38, p30, wb);
+        line(p30, p29);
+        arc(*v14, p29, p31, w0);
+        line(p31, p32);
+        arc(*v15, p32, p39, wb);
+        line(p39, p36);
+        line(p36, p35);
+        circle(*v18 / 2, w0);
+        for (int32_t w : {w3, w4, w5, w6, w7}) circle(*v47 / 2, w);
+        for (const HoleEdges& e : {e2, e1}) {
+            styledLine(e.a, e.c, 3, 4);
+            styledLine(e.b, e.d, 3, 4);
+        }
+        line(p62, p61);
+        line(p60, p58);
+        line(p57, p17);
+        styledLine(p56, p57, 2, 1);
+        styledLine(p61, p58, 2, 1);
+        line(p63, p66);
+        line(p65, p68);
+        line(p67, p18);
+        styledLine(p64, p67, 2, 1);
+        styledLine(p66, p68, 2, 1);
+    } else {
+        line(p12, p41);
+        arc(*v11, p41, p45, wb);
+        line(p45, p16);
+        line(p11, p44);
+        arc(*v11, p44, p40, wb);
+        line(p40, p7);
+    }
+    closeGroup(inner);
+
+    centreLine(p, 1.05 * *v13, 0, 1);
+    centreLine(p4, *v39 / 2, 0, 1);
+    centreLine(p6, 0, 1.05 * (*v45 + *v13) / 2, 3);
+    if (shaftEnd) {
+        for (int32_t t : {t1, t2, t3, t4, t5}) centreLine(t, 1.3 * *v47 / 2, 1.3 * *v47 / 2, 2);
+        for (int32_t f : {f1, f2}) centreLine(f, 0, 1.3 * *v41 / 2, 3);
+    }
+    finish(outline, inner);
+}
+
+}  // namespace tivrend::te
