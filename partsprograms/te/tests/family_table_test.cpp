@@ -1,11 +1,13 @@
 // Every view code of each TE family through the real part call: the status, no message of the 2D
-// interface, no kernel message box, and the records the root writes.
+// interface, no kernel message box, and the records the root writes. Each drawing passes ezdxf's
+// audit; drawings and pictures stay in the test output folder ("te") for review.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "meru/fs.h"
+#include "meru/testing/support.h"
 #include "partrun/part_runner.h"
 
 namespace {
@@ -36,10 +38,14 @@ const Row kRows[] = {
     {"IVTEW1KT", "IVTEW1KT", 14, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 81, 3, 0},
 };
 
-class TeFamilies : public ::testing::TestWithParam<Row> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("te");
-};
+class TeFamilies : public ::testing::TestWithParam<Row> {};
+
+// The audit of the drawing by ezdxf finds no error.
+void expectAuditClean(const std::string& dxf) {
+    auto r = meru::testing::runPython({std::string(TE_TESTS) + "/dxf_facts.py", dxf});
+    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)[dxf]["audit_errors"], 0) << dxf;
+}
 
 TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     const Row& row = GetParam();
@@ -48,7 +54,8 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     run.family = row.family;
     run.code = row.code;
     run.values = std::string(TE_DATA) + "/" + row.values + ".values";
-    run.out = folder->path();
+    run.out = meru::testing::outputDir("te") / row.family / row.values;
+    run.png = true;
     auto r = partrun::runPart(run, TE_PARTRUN);
     ASSERT_TRUE(r.completed) << r.failure;
     auto j = nlohmann::json::parse(r.report);
@@ -61,7 +68,9 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     EXPECT_EQ(info, row.infoEntities);
     if (row.status == 0 && row.code / 10 != 1) {
         EXPECT_GT(j["entities"].size(), 1u);
-        EXPECT_TRUE(j.contains("dxf"));
+        ASSERT_TRUE(j.contains("dxf"));
+        expectAuditClean((run.out / j["dxf"].get<std::string>()).string());
+        EXPECT_TRUE(j.contains("png")) << j["png_error"];
     }
     if (row.status == 0 && row.code / 10 == 1) {
         EXPECT_FALSE(j["model"]["solids"].empty());

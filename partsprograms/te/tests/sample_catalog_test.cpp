@@ -1,0 +1,66 @@
+// The bundled sample catalog of the TE series: the catalog writer takes it, and each family's
+// record hands the parts program the family's main value set, element by element.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "meru/fs.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
+#include "partrun/value_file.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kCatalog = std::filesystem::path(TE_SAMPLES) / "te.json";
+
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+TEST(TeSampleCatalog, CatalogWriterTakesIt) {
+    auto folder = meru::fs::RunFolder::create("te-catalog");
+    ASSERT_TRUE(folder);
+    auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
+                                {kCatalog.string(), (folder->path() / "TE.WDB").string()}, {}, std::chrono::minutes(1));
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
+    EXPECT_TRUE(std::filesystem::exists(folder->path() / "TE.WDB"));
+}
+
+// Output element k goes to V(11 + k) or T(11 + k) of the part request.
+TEST(TeSampleCatalog, EachRecordIsTheFamilysMainValueSet) {
+    json catalog = json::parse(meru::fs::readFile(kCatalog).value_or("{}"));
+    ASSERT_FALSE(catalog["standards"].empty());
+    for (const auto& standard : catalog["standards"]) {
+        ASSERT_EQ(standard["outputLists"].size(), 1u);
+        const json& list = standard["outputLists"][0];
+        const std::string family = list["name"];
+        SCOPED_TRACE(family);
+        ASSERT_EQ(standard["records"].size(), 1u);
+        const json& values = standard["records"][0]["values"];
+        const auto& columns = standard["columns"];
+        std::string error;
+        auto text = meru::fs::readFile(std::filesystem::path(TE_DATA) / (family + ".values"));
+        ASSERT_TRUE(text);
+        auto request = partrun::parseValues(*text, &error);
+        ASSERT_TRUE(request) << error;
+        for (size_t k = 0; k < list["elements"].size(); ++k) {
+            const std::string id = list["elements"][k];
+            auto column = std::find(columns.begin(), columns.end(), id);
+            ASSERT_NE(column, columns.end()) << id;
+            const json& value = values[static_cast<size_t>(column - columns.begin())];
+            const int element = 11 + static_cast<int>(k);
+            if (value.is_string()) {
+                std::string t = request->texts.substr(static_cast<size_t>(element - 1) * partrun::kTextLength,
+                                                      partrun::kTextLength);
+                EXPECT_EQ(value.get<std::string>(), trimmed(t)) << "T(" << element << ")";
+            } else {
+                EXPECT_EQ(value.get<double>(), request->values[static_cast<size_t>(element - 1)]) << "V(" << element << ")";
+            }
+        }
+    }
+}
+
+}  // namespace
