@@ -1,0 +1,302 @@
+// IVTEAN1KT 3D: the drivers of view codes 11 and 13 and the two models. Both models build the
+// shaft, the flange with its ring of holes, the hub, the housing, the lower body, the web and the
+// foot block from one construction; the detailed model adds the five socket-head screws of the
+// housing's front face, the simplified one moves the housing and foot block back by their height.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtean1kt.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_values.h"
+#include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using tivrend::build3d::Vec;
+
+int32_t cad = 0;
+
+std::string styleField(std::string_view name) {
+    std::string s(name);
+    s.resize(40, ' ');
+    return s;
+}
+
+const std::string kHousingStyle = styleField("solid_surface_DeepSkyBlue4");
+const std::string kScrewStyle = styleField("solid_surface_Azure3");
+
+int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
+
+int32_t shifted(int32_t entity, double dx, double dy, double dz) {
+    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &dx, &dy, &dz, &cad);
+}
+
+int32_t extrude(int32_t surface, int32_t direction, double depth) {
+    return SLD_EXTRUSION(&surface, &direction, &depth, &cad);
+}
+
+int32_t revolve(int32_t surface, int32_t axis) {
+    double full = 360.0;
+    return SLD_REVOLUTION(&surface, &full, &axis, &cad);
+}
+
+// The value check that keeps the hole tables inside their ten entries.
+void checkHoleCount(const char* model, double count) {
+    if (!(std::trunc(count) <= kMaxFlangeHoles))
+        Refuse(model, "V(37) = " + Num(count) + " flange holes; the flange takes at most " +
+                          std::to_string(kMaxFlangeHoles));
+}
+
+struct Solid {
+    const char* name;
+    int32_t id;
+};
+
+// The group of the solids that were built; the others are named in *missing.
+int32_t gatherBuilt(const char* model, const std::vector<Solid>& solids, std::string* missing) {
+    std::vector<int32_t> ids;
+    for (const Solid& s : solids) {
+        if (s.id != 0)
+            ids.push_back(s.id);
+        else if (missing)
+            *missing += std::string(missing->empty() ? "" : "; ") + model + ": the " + s.name + " was not built";
+    }
+    if (ids.empty()) return 0;
+    int32_t n = static_cast<int32_t>(ids.size());
+    return GATHER_ENT_GRP(&n, ids.data());
+}
+
+// Both models; `screwStyle` null for the simplified one.
+int32_t buildModel(const char* model, int32_t base, const Values& V, std::string_view housingStyle,
+                   const std::string_view* screwStyle, std::string* missing) {
+    using namespace tivrend::build3d;
+    const bool detailed = screwStyle != nullptr;
+    const bool footOnArc = V(42) == 4.0 || V(42) == 5.0;
+    const double xf = detailed ? V(14) : V(14) - V(40);  // the housing's front profile
+    const int32_t P1 = at(base, {0, 0, 0});
+    auto pt = [&](double x, double y, double z) { return at(P1, {x, y, z}); };
+
+    int32_t P2 = pt(xf, 0, 0), P3f = pt(xf + 1, 0, 0), P4 = pt(xf, 1, 0);
+    const int32_t N1 = A2P_3_PNT(&P2, &P3f, &P4, &cad), N2 = shifted(N1, 0, -V(26), 0);
+    const int32_t P5 = pt(xf, -V(26), V(11)), P6 = pt(xf, 0, V(17)), P7 = pt(xf, 0, -V(17));
+    const int32_t P8 = pt(xf, -V(26), -V(11)), P9 = pt(xf, -V(12), 0), P10 = pt(xf, -V(12), V(11));
+    const int32_t P11 = pt(xf, -V(12), -V(11));
+    const int32_t L1 = line(P9, P10), L2 = line(P9, P11), K1 = arc(V(11), P8, P5, N2, 0);
+    const int32_t P12 = crossing(L1, K1), P13 = crossing(L2, K1);
+    const int32_t P14 = pt(0, 0, V(34) / 2), P15 = pt(V(35), 0, V(34) / 2), P16 = pt(V(35), 0, 0);
+    int32_t P17 = pt(V(35), 0, 0), P18 = pt(V(35) + 1, 0, 0), P19 = pt(V(35), 1, 0);
+    const int32_t N3 = A2P_3_PNT(&P17, &P18, &P19, &cad);
+    const int32_t P20 = pt(V(36), 0, 0), P21 = pt(V(36), 0, V(15) / 2), P22 = pt(V(14), 0, V(15) / 2);
+    const int32_t P23 = pt(V(14), 0, 0);
+    const int32_t screwAt[5] = {pt(xf, -V(32), V(28)), pt(xf, V(30), V(27)), pt(xf, V(29), 0),
+                                pt(xf, V(30), -V(27)), pt(xf, -V(32), -V(28))};
+    const int32_t N4 = shifted(N3, V(16) - V(35), -V(26), 0);
+    pt(V(16), 0, 0);  // P29: the lower body's axis point
+    const int32_t P30 = pt(V(16), -V(26), V(24)), P31 = pt(V(16), 0, V(24)), P32 = pt(V(16), 0, -V(24));
+    const int32_t P33 = pt(V(16), -V(26), -V(24));
+    const int32_t P34 = pt(V(36), 0, V(18) / 2), P35 = pt(V(36), V(20) - V(33) / 2, V(18) / 2);
+    const int32_t P36 = pt(V(16), -V(26) - V(24), V(18) / 2), P37 = pt(V(16), 0, V(18) / 2);
+    const int32_t P38 = pt(xf, -V(26), V(19) / 2), P39 = pt(xf, -V(26), -V(19) / 2);
+    const int32_t P40 = pt(xf, -V(12), -V(19) / 2), P41 = pt(xf, -V(12), V(19) / 2);
+    const int32_t L3 = line(P39, P40), L4 = line(P41, P38);
+    int32_t P42 = 0, P43 = 0;
+    if (footOnArc) {
+        P42 = crossing(L3, K1);
+        P43 = crossing(L4, K1);
+    }
+
+    // Profiles: closed groups of curves.
+    auto profile = [](auto curves) {
+        int32_t g = openGroup();
+        curves();
+        closeGroup();
+        return g;
+    };
+    const int32_t F1 = profile([&] {
+        line(P5, P6);
+        arc(V(17), P6, P7, N1, 0);
+        line(P7, P8);
+        arc(V(11), P8, P13, N2, 0);
+        line(P13, P12);
+        arc(V(11), P12, P5, N2, 0);
+    });
+    const int32_t F2 = profile([&] {
+        line(P1, P14);
+        line(P14, P15);
+        line(P15, P16);
+        line(P16, P1);
+    });
+    const int32_t C0 = circle(V(33) / 2, N3, 0);
+    const int32_t F3 = profile([&] {
+        line(P20, P21);
+        line(P21, P22);
+        line(P22, P23);
+        line(P23, P20);
+    });
+    const int32_t F4 = profile([&] {
+        line(P30, P31);
+        line(P31, P32);
+        line(P32, P33);
+        arc(V(24), P33, P30, N4, 0);
+    });
+    const int32_t F5 = profile([&] {
+        line(P34, P35);
+        line(P35, P36);
+        line(P36, P37);
+        line(P37, P34);
+    });
+    const int32_t F6 = profile([&] {
+        if (footOnArc) {
+            line(P38, P39);
+            line(P39, P42);
+            arc(V(11), P42, P13, N2, 0);
+            line(P13, P12);
+            arc(V(11), P12, P43, N2, 0);
+            line(P43, P38);
+        } else {
+            line(P38, P39);
+            line(P39, P40);
+            line(P40, P41);
+            line(P41, P38);
+        }
+    });
+    const int32_t c1 = contour({F1}), c2 = contour({F2}), c0 = contour({C0}), c3 = contour({F3});
+    const int32_t c4 = contour({F4}), c5 = contour({F5}), c6 = contour({F6});
+
+    // The flange holes: the first on the pitch circle above the axis (half a pitch back when
+    // asked), the others copies turned about the axis by one pitch each.
+    Array<int32_t, 1, 10> hole("hole circles"), holeContour("hole contours");
+    const double pitch = 360.0 / V(37);
+    const double count = std::trunc(V(37));  // at most 9 here; below 1 the flange gets its first hole only
+    const int holes = count < 1 ? 0 : static_cast<int>(count);
+    int32_t N5 = shifted(N3, 0, (V(33) + V(34)) / 4, 0);
+    double none = 0.0;
+    if (V(39) == 1.0) {
+        double back = -pitch / 2;
+        ROTATE_ENT(&N5, &P17, &none, &back, &none);
+    }
+    hole(1) = circle(V(38) / 2, N5, 0);
+    holeContour(1) = contour({hole(1)});
+    for (int i = 1; i <= holes - 1; ++i) {
+        double step = pitch;
+        hole(i + 1) = DUP_ROTATE_ENT(&hole(i), &P17, &none, &step, &none, &cad);
+        holeContour(i + 1) = contour({hole(i + 1)});
+    }
+    const int made = holes > 1 ? holes : 1;
+    std::vector<int32_t> inner(holeContour.data(), holeContour.data() + made);
+
+    const int32_t f1 = surface(c1), f2 = surface(c2), f0 = surface(c0, inner), f3 = surface(c3);
+    const int32_t f4 = surface(c4), f5 = surface(c5), f6 = surface(c6);
+    int32_t Dx = direction({1, 0, 0}), Dzm = direction({0, 0, -1}), Dxm = direction({-1, 0, 0});
+    int32_t origin = P1, Ax = A1P_GEN(&origin, &Dx, &cad);
+
+    std::vector<Solid> solids;
+    auto housing = [&](const char* name, auto make) {
+        surfaceStyle(housingStyle);
+        solids.push_back({name, make()});
+    };
+    housing("housing", [&] { return extrude(f1, Dx, V(13) - xf); });
+    housing("shaft", [&] { return revolve(f2, Ax); });
+    housing("flange", [&] { return extrude(f0, Dx, V(36) - V(35)); });
+    housing("hub", [&] { return revolve(f3, Ax); });
+    if (detailed) {
+        static const char* const kScrews[5] = {"lower screw", "upper side screw", "top screw", "upper side screw",
+                                               "lower screw"};
+        for (int i = 0; i < 5; ++i) {
+            surfaceStyle(*screwStyle);
+            int32_t at = screwAt[i];
+            double D = V(41), H = V(40), s = V(41) / 2, t = V(40) / 2, r = 0.05 * V(41);
+            solids.push_back({kScrews[i], SLD_SOCKET_HEAD(&at, &D, &H, &s, &t, &r)});
+        }
+    }
+    housing("lower body", [&] { return extrude(f4, Dx, V(14) - V(16)); });
+    housing("web", [&] { return extrude(f5, Dzm, V(18)); });
+    housing("foot block", [&] { return extrude(f6, Dxm, V(23) - (V(13) - V(14))); });
+    return gatherBuilt(model, solids, missing);
+}
+
+// Opens the family's set, lets the model build, fixes its group and clears the construction
+// entities; a solid the model could not build ends the part with its report afterwards.
+template <class Model>
+void drive(Model model) {
+    OPEN_SET("IVTEAN1KT", 9);
+    std::string missing;
+    int32_t group = model(&missing);
+    int32_t one = 1;
+    if (group != 0) FIX_ENT(&one, &group);
+    CLOSE_SET();
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace
+
+int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
+                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
+                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
+                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
+                          double* v41, double* v42, const char* housingStyle, int32_t housingLength,
+                          const char* screwStyle, int32_t screwLength, std::string* missing) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18},
+                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29},
+                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38},
+                   {39, v39}, {40, v40}, {41, v41}, {42, v42}};
+    checkHoleCount("IVTEAN1KT_SOLID11", V(37));
+    const std::string_view screw(screwStyle, static_cast<size_t>(screwLength > 0 ? screwLength : 0));
+    return buildModel("IVTEAN1KT_SOLID11", *base, V,
+                      std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
+                      &screw, missing);
+}
+
+int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
+                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
+                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
+                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
+                          double* v42, const char* housingStyle, int32_t housingLength, std::string* missing) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18},
+                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29},
+                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38},
+                   {39, v39}, {40, v40}, {42, v42}};
+    checkHoleCount("IVTEAN1KT_SOLID13", V(37));
+    return buildModel("IVTEAN1KT_SOLID13", *base, V,
+                      std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
+                      nullptr, missing);
+}
+
+void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                      double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                      double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v41,
+                      double* v42) {
+    checkHoleCount("IVTEAN1KT_SOLID11", *v37);  // before the set is opened
+    std::string housing = kHousingStyle, screw = kScrewStyle;
+    drive([&](std::string* missing) {
+        double zero = 0;
+        int32_t B1 = PNT_CARTESIAN_RELATIVE(p3, &zero, &zero, &zero, &cad);
+        int32_t B = PNT_CARTESIAN_RELATIVE(&B1, &zero, &zero, &zero, &cad);
+        return IVTEAN1KT_SOLID11(&B, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v23, v24, v26, v27, v28, v29,
+                                 v30, v32, v33, v34, v35, v36, v37, v38, v39, v40, v41, v42, housing.data(), 40,
+                                 screw.data(), 40, missing);
+    });
+}
+
+void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                      double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                      double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42) {
+    checkHoleCount("IVTEAN1KT_SOLID13", *v37);
+    std::string housing = kHousingStyle;
+    drive([&](std::string* missing) {
+        return IVTEAN1KT_SOLID13(p3, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v23, v24, v26, v27, v28, v29,
+                                 v30, v32, v33, v34, v35, v36, v37, v38, v39, v40, v42, housing.data(), 40, missing);
+    });
+}
+
+}  // namespace tivrend::te

@@ -1,0 +1,338 @@
+// IVTEAN1KT 2D views: the side view (2), the views from above and below (3, 6) and the end views
+// along the axis (4, 5). Points are made relative to the rear-face axis point R (views 2, 3, 6)
+// or to P itself (views 4, 5); symmetric halves are mirrored about a construction line on the axis.
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtean1kt.h"
+#include "te_values.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+int32_t constr = kConstruction;
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+void fixPair(int32_t a, int32_t b) {
+    int32_t groups[2] = {a, b}, two = 2;
+    FIXENT(&two, groups);
+}
+
+int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
+
+// Saves the hidden-line mode and sets mode 2; restore() puts the saved one back.
+class HiddenLines {
+public:
+    HiddenLines() {
+        GETHID(&saved_);
+        setMode(2);
+    }
+    void restore() { setMode(saved_); }
+
+private:
+    static void setMode(int32_t mode) {
+        int32_t none = 0;
+        HIDENT(&none, nullptr, &mode);
+    }
+    int32_t saved_ = 0;
+};
+
+void raiseLevel(double d) { DEFRVL(&d); }
+
+void screwHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
+    double length = V(40), diameter = V(41);
+    CYL_SIDE_VIEW_NEG(&at, width, font, &length, &diameter);
+}
+
+bool footOnArc(const Values& V) { return V(42) == 4.0 || V(42) == 5.0; }
+
+}  // namespace
+
+void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13,
+                     double* v14, double* v15, double* v16, double* v17, double* v19, double* v20, double* v23,
+                     double* v24, double* v25, double* v26, double* v29, double* v30, double* v32, double* v33,
+                     double* v34, double* v35, double* v36, double* v40, double* v41, double* v42) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17},
+                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {29, v29},
+                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40},
+                   {41, v41}, {42, v42}};
+    // The foot block's lines need the points E1 and E2 of the variants on the arc, or the plain block.
+    if (!footOnArc(V) && V(42) != 6.0)
+        Refuse("IVTEAN1KT_VIEW2", "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
+    const double half = V(19) / 2;
+    if (!(half <= V(24)))
+        Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(24) = " + Num(V(24)));
+    if (!(half <= V(11)))
+        Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(11) = " + Num(V(11)));
+
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    const double s24 = std::sqrt(V(24) * V(24) - half * half), s11 = std::sqrt(V(11) * V(11) - half * half);
+    const double front = V(14) - V(13), flange = V(36) - V(13);
+    const int32_t R = at(p, V(13), 0);
+    HiddenLines hidden;
+
+    const int32_t P2 = at(R, -V(13), 0), A = line(R, P2), P3 = at(R, -V(13) / 2, 0);
+    const int32_t P4 = at(R, 0, V(17)), P5 = at(R, front, V(17)), P6 = at(R, front, V(15) / 2);
+    const int32_t P7 = at(R, flange, V(15) / 2), P8 = at(R, flange, V(33) / 2);
+    const int32_t P9 = at(R, V(35) - V(13), V(33) / 2), P10 = at(R, V(35) - V(13), V(34) / 2);
+    const int32_t P11 = at(R, -V(13), V(34) / 2);
+    const int32_t P12 = mirror(P11, A), P13 = mirror(P10, A), P14 = mirror(P9, A), P15 = mirror(P8, A);
+    const int32_t P16 = at(R, flange, V(20) - V(33) / 2);
+    int32_t Q1, Q2, E1 = 0, E2 = 0;
+    if (footOnArc(V)) {
+        Q1 = at(R, front, -V(26) - V(24));
+        Q2 = at(R, front, -V(12));
+        E1 = at(R, -V(23), -V(26) - s11);
+        E2 = at(R, front, -V(26) - s11);
+    } else {
+        Q1 = at(R, -V(23), -V(26) - V(24));
+        Q2 = at(R, -V(23), -V(12));
+    }
+    const int32_t P23 = at(R, 0, -V(12)), P24 = at(R, V(16) - V(13), 0);
+    const int32_t P25 = at(R, V(16) - V(13), -V(26) - V(24));
+    const int32_t P26 = at(P25, V(25), 0), P27 = at(P25, 0, V(25)), P28 = at(P25, V(25), V(25));
+    const int32_t W1 = normalAt(P28);
+    int32_t K1 = arc(V(25), P27, P26, W1);
+    int32_t from = P16, tangent = LINPTC(&from, &K1, &constr);
+    const int32_t T = PNTTCI(&K1, &tangent, &constr);
+    const int32_t P30 = at(R, flange, -V(15) / 2), P31 = at(R, V(16) - V(13), -V(15) / 2);
+    const int32_t P32 = at(R, -V(23), -V(26) - s24), P33 = at(R, front, -V(26) - s24);
+    const int32_t P34 = at(R, front, -V(12));
+
+    const int32_t G1 = openGroup();
+    polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
+    line(P16, T);
+    arc(V(25), T, P26, W1);
+    line(P26, Q1);
+    polygon({Q1, Q2, P23, P4});
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    line(P24, P27);
+    arc(V(25), P27, T, W1);
+    line(P10, P13);
+    line(P16, P7);
+    line(P30, P31);
+    line(P34, P6);
+    if (V(42) == 6.0) {
+        line(Q1, P32);
+        line(P32, P33);
+    } else {
+        line(E1, P32);
+        line(P32, P33);
+        line(E2, E1);
+    }
+    closeGroup(G2);
+    centreLine(P3, 1.05 * V(13) / 2, 0, 1);
+    silhouette(G1);
+    fixPair(G1, G2);
+
+    raiseLevel(1.0);
+    for (double height : {V(29), V(30), -V(32)}) screwHead(at(R, front, height), width, font, V);
+    hidden.restore();
+    raiseLevel(-1.0);
+}
+
+void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
+                      double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
+                      double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
+                      double* v36, double* v40, double* v41, double* v42) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18}, {19, v19},
+                   {23, v23}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {33, v33}, {34, v34}, {35, v35},
+                   {36, v36}, {40, v40}, {41, v41}, {42, v42}};
+    const double depth = V(12) - V(26);
+    if (!(std::fabs(depth) <= V(11)))
+        Refuse("IVTEAN1KT_VIEW36", "V(12) - V(26) = " + Num(depth) + " is greater than V(11) = " + Num(V(11)));
+
+    const int32_t p = *point;
+    setDefaults(*font, *width);
+    const double w = std::sqrt(V(11) * V(11) - depth * depth);
+    const double front = V(14) - V(13), flange = V(36) - V(13), body = V(16) - V(13);
+    const int32_t R = at(p, V(13), 0);
+    HiddenLines hidden;
+
+    const int32_t P2 = at(R, -V(13), 0), A = line(R, P2), P3 = at(R, -V(13) / 2, 0);
+    const int32_t P4 = at(R, 0, V(11)), P5 = at(R, front, V(11)), P6 = at(R, front, V(15) / 2);
+    const int32_t P7 = at(R, flange, V(15) / 2), P8 = at(R, flange, V(33) / 2);
+    const int32_t P9 = at(R, V(35) - V(13), V(33) / 2), P10 = at(R, V(35) - V(13), V(34) / 2);
+    const int32_t P11 = at(R, -V(13), V(34) / 2);
+    const int32_t P12 = mirror(P11, A), P13 = mirror(P10, A), P14 = mirror(P9, A), P15 = mirror(P8, A);
+    const int32_t P16 = mirror(P7, A), P17 = mirror(P6, A), P18 = mirror(P5, A), P19 = mirror(P4, A);
+    const int32_t P20 = at(R, body, V(15) / 2), P21 = mirror(P20, A);
+    const int32_t P22 = at(R, footOnArc(V) ? -V(23) : front, w), P23 = at(R, 0, w);
+    const int32_t P24 = at(R, front, V(19) / 2), P25 = at(R, -V(23), V(19) / 2);
+    const int32_t P26 = mirror(P22, A), P27 = mirror(P23, A), P28 = mirror(P25, A), P29 = mirror(P24, A);
+    const int32_t P30 = at(R, flange, V(18) / 2), P31 = at(R, body, V(18) / 2);
+    const int32_t P32 = at(R, body + 0.6 * V(25), V(18) / 2);
+    const int32_t P33 = mirror(P30, A), P34 = mirror(P31, A), P35 = mirror(P32, A);
+    const int32_t S1 = at(R, front, V(28)), S2 = at(R, front, V(27));
+    const int32_t S3 = mirror(S1, A), S4 = mirror(S2, A), S5 = at(R, front, 0);
+    int32_t LA = line(P6, P20), LB = line(P21, P17);
+
+    auto outline = [&] {
+        polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P4});
+    };
+    auto screws = [&](std::initializer_list<int32_t> at) {
+        for (int32_t s : at) screwHead(s, width, font, V);
+    };
+    if (*view == 3) {
+        const int32_t G1 = openGroup();
+        outline();
+        closeGroup(G1);
+        const int32_t G2 = openGroup();
+        line(P10, P13);
+        line(P7, P16);
+        line(P6, P17);
+        closeGroup(G2);
+        centreLine(P3, 1.05 * V(13) / 2, 0, 1);
+        silhouette(G1);
+        fixPair(G1, G2);
+    } else {
+        screws({S2, S4, S5});
+    }
+    raiseLevel(1.0);
+    if (*view == 6) {
+        const int32_t G3 = openGroup();
+        outline();
+        closeGroup(G3);
+        const int32_t G4 = openGroup();
+        line(P10, P13);
+        line(P7, P16);
+        polygon({P33, P35, P32, P30});
+        int32_t LC = line(P20, P31), LD = line(P34, P21);
+        double radius = V(25);
+        ARCF2E(&LA, &LC, &radius, &constr);
+        ARCF2E(&LD, &LB, &radius, &constr);
+        line(P23, P22);
+        line(P6, P24);
+        line(P24, P25);
+        line(P25, P28);
+        line(P28, P29);
+        line(P29, P17);
+        line(P26, P27);
+        closeGroup(G4);
+        centreLine(P3, 1.05 * V(13) / 2, 0, 1);
+        silhouette(G3);
+        fixPair(G3, G4);
+        screws({S1, S3});
+    } else {
+        screws({S2, S4, S5});
+    }
+    hidden.restore();
+    raiseLevel(-1.0);
+}
+
+void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
+                      double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
+                      double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
+                      double* v39, double* v41, double* v42) {
+    const Values V{{11, v11}, {12, v12}, {17, v17}, {18, v18}, {19, v19}, {20, v20}, {21, v21}, {22, v22},
+                   {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33}, {34, v34}, {37, v37}, {38, v38},
+                   {39, v39}, {41, v41}, {42, v42}};
+    int32_t p = *point;
+    setDefaults(*font, *width);
+    double turn[6] = {0, 0, 0, 0, 0, 0};
+    const double holes = std::trunc(V(37)), D = (V(33) + V(34)) / 2;
+    const bool end4 = *view == 4;
+    HiddenLines hidden;
+
+    const int32_t W0 = normalAt(p);
+    const int32_t P2 = at(p, 0, V(33) / 2), P3 = at(p, 0, -V(12)), A = line(P2, P3);
+    const int32_t P4 = at(p, V(17), 0), P5 = at(p, V(17), -V(26)), P6 = mirror(P4, A), P7 = mirror(P5, A);
+    const int32_t P8 = at(p, V(33) / 2, -V(12)), P9 = at(p, 0, -V(26) - V(11)), P10 = at(p, 0, -V(26));
+    const int32_t Wb = normalAt(P10);
+    const int32_t K1 = arc(V(11), P9, P5, Wb);
+    const int32_t P12 = crossing(line(P3, P8), K1), P13 = mirror(P12, A);
+    const int32_t P14 = at(p, 0, V(33) / 2 - (V(33) / 2 + V(12)) / 2);
+    const int32_t P15 = at(p, V(24), -V(26)), P16 = mirror(P15, A);
+    const int32_t K2 = arc(V(24), P16, P15, Wb);
+    const int32_t S1 = at(p, V(28), -V(32)), W3 = normalAt(S1), S2 = mirror(S1, A), W4 = normalAt(S2);
+    const int32_t P21 = at(p, V(18) / 2, -V(12)), P22 = at(p, V(18) / 2, 0);
+    const int32_t P23 = crossing(line(P21, P22), K2), P24 = at(p, V(18) / 2, V(20) - V(33) / 2);
+    const int32_t P25 = mirror(P23, A), P26 = mirror(P24, A);
+    const int32_t P27 = at(p, V(19) / 2, -V(12)), P28 = at(p, V(19) / 2, 0);
+    const int32_t K3 = arc(V(11), P12, P5, Wb);
+    const int32_t Q = footOnArc(V) ? crossing(line(P27, P28), K3) : at(p, V(19) / 2, -V(12));
+    const int32_t P31 = crossing(line(Q, P28), K2), P32 = mirror(Q, A), P33 = mirror(P31, A);
+
+    auto housing = [&] {
+        line(P5, P4);
+        arc(V(17), P4, P6, W0);
+        line(P6, P7);
+        arc(V(11), P7, P13, Wb);
+        line(P13, P12);
+        arc(V(11), P12, P5, Wb);
+    };
+    const int32_t G1 = openGroup();
+    if (end4)
+        housing();
+    else
+        circle(V(33) / 2, W0);
+    closeGroup(G1);
+    const int32_t G2 = openGroup();
+    if (end4) {
+        arc(V(24), P16, P15, Wb);
+        circle(V(41) / 2, W3);
+        circle(V(41) / 2, W4);
+        line(P23, P24);
+        line(P25, P26);
+        line(Q, P31);
+        line(P32, P33);
+    }
+    closeGroup(G2);
+    if (end4) {
+        centreLine(S1, 1.3 * V(41) / 2, 1.3 * V(41) / 2, 2);
+        centreLine(S2, 1.3 * V(41) / 2, 1.3 * V(41) / 2, 2);
+    }
+    silhouette(G1);
+    fixPair(G1, G2);
+    raiseLevel(1.0);
+
+    const int32_t G3 = openGroup();
+    if (end4)
+        circle(V(33) / 2, W0);
+    else
+        housing();
+    closeGroup(G3);
+    const int32_t G4 = openGroup();
+    if (end4) {
+        circle(V(34) / 2, W0);
+        circle(V(21) / 2, W0);
+        circle(V(22) / 2, W0);
+    }
+    closeGroup(G4);
+    if (end4) {
+        double pitch = 360.0 / V(37), diameter = V(38), halfPitch = V(39), pitchDiameter = D;
+        PITCH_HOLE_VIEW(&p, width, font, &pitchDiameter, &pitch, &diameter, &halfPitch);
+        int32_t none = 0;
+        for (double i = 1; i <= holes - 1; ++i) {
+            turn[3] = i * pitch;
+            REFPOS(&none, &none, &none, turn);
+            PITCH_HOLE_VIEW(&p, width, font, &pitchDiameter, &pitch, &diameter, &halfPitch);
+            turn[3] = -(i * pitch);
+            REFPOS(&none, &none, &none, turn);
+        }
+    }
+    centreLine(p, 1.05 * V(33) / 2, 0, 1);
+    centreLine(P14, 0, 1.05 * (V(33) / 2 + V(12)) / 2, 3);
+    if (!end4) centreLine(P10, 1.05 * V(11), 0, 1);
+    silhouette(G3);
+    fixPair(G3, G4);
+    hidden.restore();
+    raiseLevel(-1.0);
+}
+
+}  // namespace tivrend::te
