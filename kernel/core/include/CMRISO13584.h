@@ -395,6 +395,14 @@ public:
     // The exchange text onto the clipboard (the file kept as "MRtmp.tid" unless deleteTemporary);
     // code 51 then starts the outside converter. False when a step failed.
     bool ExportCAD(int code, bool deleteTemporary, bool groups);
+    // Reads an exchange text ("CSG", one part or an assembly, with or without the block table)
+    // from the file, or from the clipboard when path is null, and replaces the model by its parts.
+    // False, with the model unchanged, when the text is refused or does not read.
+    bool ImportCAD(const char* path);
+    // The whole file, or the clipboard text, as a new[] text that the caller frees; null when there
+    // is none.
+    char* ReadDataFromFile(const char* path);
+    char* ReadDataFromClipboard();
     const char* CADSysName(int code) const;
 
 protected:

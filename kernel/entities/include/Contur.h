@@ -50,6 +50,9 @@ public:
     int SegmentCount() const { return static_cast<int>(m_segments.size()); }
     BasisPrimitiv* SegmentAt(int index) const { return m_segments[static_cast<size_t>(index)].get(); }
     bool IsChained() const { return m_chained; }
+    // Turns the list of a closed contour so that it starts with the segment of that id (nothing
+    // changes when no segment has it).
+    void StartWith(int segmentId);
 
 private:
     std::vector<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first

@@ -71,6 +71,11 @@ void Contur::InsertSegment(int id, Part* part) {
     LogWarning("Contur %i: segment-entity %i not found in TDB", Id(), id);
 }
 
+void Contur::StartWith(int segmentId) {
+    auto it = std::find_if(m_segments.begin(), m_segments.end(), [&](const auto& s) { return s->Id() == segmentId; });
+    if (it != m_segments.end()) std::rotate(m_segments.begin(), it, m_segments.end());
+}
+
 void Contur::SortSegments() {
     if (m_segments.empty()) return;
     for (size_t q = 0; q + 1 < m_segments.size(); ++q) {

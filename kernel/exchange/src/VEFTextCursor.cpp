@@ -1,0 +1,82 @@
+#include "VEFTextCursor.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace mriso::vef {
+
+namespace {
+
+bool isWhite(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+void TextCursor::SkipWhite() {
+    while (m_pos < m_text.size() && isWhite(m_text[m_pos])) ++m_pos;
+}
+
+std::string TextCursor::Word(std::size_t max) {
+    std::string word;
+    while (m_pos < m_text.size() && word.size() + 1 < max) {
+        const char c = m_text[m_pos++];
+        if (isWhite(c)) break;
+        word += c;
+    }
+    return word;
+}
+
+int TextCursor::Integer() {
+    SkipWhite();
+    const char* begin = m_text.data() + m_pos;
+    const char* end = m_text.data() + m_text.size();
+    if (begin < end && *begin == '+') ++begin;
+    long value = 0;
+    const auto [next, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || value < INT_MIN || value > INT_MAX) throw ParseError{};
+    m_pos = static_cast<std::size_t>(next - m_text.data());
+    return static_cast<int>(value);
+}
+
+unsigned long TextCursor::Unsigned() {
+    SkipWhite();
+    const char* begin = m_text.data() + m_pos;
+    const char* end = m_text.data() + m_text.size();
+    if (begin < end && *begin == '+') ++begin;
+    unsigned long value = 0;
+    const auto [next, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc()) throw ParseError{};
+    m_pos = static_cast<std::size_t>(next - m_text.data());
+    return value;
+}
+
+double TextCursor::Real() {
+    SkipWhite();
+    const char* begin = m_text.data() + m_pos;
+    const char* end = m_text.data() + m_text.size();
+    if (begin < end && *begin == '+' && begin + 1 < end && begin[1] != '-') ++begin;
+    double value = 0;
+    const auto [next, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (ec != std::errc() || !std::isfinite(value)) throw ParseError{};
+    m_pos = static_cast<std::size_t>(next - m_text.data());
+    return value;
+}
+
+CVec3 TextCursor::Vector() {
+    const double x = Real();
+    const double y = Real();
+    const double z = Real();
+    return CVec3(x, y, z);
+}
+
+std::string_view TextCursor::Line() {
+    const std::size_t start = m_pos;
+    std::size_t end = m_text.find('\n', start);
+    if (end == std::string_view::npos) end = m_text.size();
+    m_pos = end < m_text.size() ? end + 1 : end;
+    std::string_view line = m_text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace mriso::vef
