@@ -205,9 +205,16 @@ public:
     void PartBoundingBox(Part* part, double& minX, double& minY, double& minZ, double& maxX, double& maxY,
                          double& maxZ);
     // The draw variant of the image-based CSG display: 0 stencil CSG, 1 all primitives plainly,
-    // 2 and 3 wireframe.
-    int CSGDrawMode() const { return m_csgDrawMode; }
-    void CSGDrawMode(int mode) { m_csgDrawMode = mode; }
+    // 2 and 3 wireframe. Like the viewport size and the progress callback it is the process-wide
+    // display's (CCSGEngine.h), shared by every facade.
+    int CSGDrawMode() const;
+    void CSGDrawMode(int mode);
+    // The viewport size in pixels that the image-based CSG display copies the depth buffer with;
+    // the host sets it whenever its view changes size.
+    void WinWidth(int width);
+    void WinHeight(int height);
+    // Progress of the image-based CSG display (phase, step, count), or none.
+    void ProgressCallback(void (*callback)(int, int, int));
     // Places every part not placed yet (angles in degrees about z, x, y) and marks it placed.
     void TransformParts(double x, double y, double z, double az, double ax, double ay);
     // Places the current part the same way, without marking it.
@@ -406,7 +413,6 @@ public:
     const char* CADSysName(int code) const;
 
 protected:
-    int m_csgDrawMode = 3;
     void fixEntity(int id);
     // The copy of an entity or the flattened copy of a group (its id), each copy made listed.
     int duplicate(int id, int cad, std::vector<BasisPrimitiv*>* copies);

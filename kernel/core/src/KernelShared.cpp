@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "CCSGEngine.h"
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
 
@@ -14,6 +15,7 @@ namespace {
 int g_users = 0;
 GLUnurbs* g_nurbs = nullptr;
 std::unique_ptr<std::set<SolidObject*>> g_deletedPrims;
+std::unique_ptr<CCSGEngine> g_csgEngine;
 
 void GLAPIENTRY nurbsError(GLenum code) { LogError("NURBS error %u: %s", code, gluErrorString(code)); }
 
@@ -25,6 +27,8 @@ void KernelShared::acquire() {
     if (g_nurbs) gluNurbsCallback(g_nurbs, GLU_ERROR, reinterpret_cast<_GLUfuncptr>(nurbsError));
     g_deletedPrims = std::make_unique<std::set<SolidObject*>>();
     CMRISO13584::m_deletedPrims = g_deletedPrims.get();
+    g_csgEngine = std::make_unique<CCSGEngine>();
+    CCSGEngine::SetCurrent(g_csgEngine.get());
 }
 
 void KernelShared::release() {
@@ -33,6 +37,7 @@ void KernelShared::release() {
     g_nurbs = nullptr;
     CMRISO13584::m_deletedPrims = nullptr;
     g_deletedPrims.reset();
+    g_csgEngine.reset();
 }
 
 int KernelShared::users() { return g_users; }

@@ -10,6 +10,7 @@
 
 #include "BasisPrimitiv.h"
 #include "Bound.h"
+#include "CCSGExpression.h"
 #include "CSG_Tree_Node.h"
 #include "MRISOExport.h"
 
@@ -54,7 +55,8 @@ public:
     Bound BoundingBox() const;
     void drawSldInf();
 
-    // Rewrites the normalised tree into a sum of products and prunes it.
+    // Rewrites the normalised tree into a sum of products and prunes it; the expression of the
+    // image-based display is rebuilt from it.
     void Normalize();
     // The two trees as info traces (what a Boolean operation writes after it made the tree).
     void DumpTrees() const;
@@ -64,6 +66,8 @@ public:
     int NodeCount() const { return m_nodeCount; }
     int PlaceholderCounter() const { return m_placeholderCounter; }
     const std::vector<CBRepPoint>& ResultVertexPoints() const { return m_resultVertexPoints; }
+    // The partial products of the normalised tree that the image-based display draws.
+    const CCSGExpression* Expression() const { return m_expression.get(); }
 
     // An operation node of the normalised tree with a new placeholder solid numbered by the
     // placeholder counter.
@@ -78,4 +82,5 @@ private:
     int m_placeholderCounter = kFirstPlaceholderId;
     int m_nodeCount = 0;
     std::vector<CBRepPoint> m_resultVertexPoints;
+    std::unique_ptr<CCSGExpression> m_expression;
 };

@@ -107,7 +107,10 @@ std::unique_ptr<CSG_Tree_Node> CSG_Tree::NewPlaceholderNode(int kind) {
     return std::make_unique<CSG_Tree_Node>(std::move(placeholder), kind);
 }
 
-void CSG_Tree::Normalize() { NormalizeNode(m_normalizedRoot.get()); }
+void CSG_Tree::Normalize() {
+    NormalizeNode(m_normalizedRoot.get());
+    m_expression = BuildCSGExpression(m_normalizedRoot.get());
+}
 
 void CSG_Tree::NormalizeNode(CSG_Tree_Node* n) {
     if (!n || n->IsLeaf()) return;

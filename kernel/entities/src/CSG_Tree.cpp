@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "CCSGEngine.h"
 #include "CCSGMerger.h"
 #include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
@@ -37,7 +38,8 @@ CSG_Tree::CSG_Tree(const CSG_Tree& other)
       m_normalizedRoot(other.m_normalizedRoot ? other.m_normalizedRoot->Clone() : nullptr),
       m_asBuiltRoot(other.m_asBuiltRoot ? other.m_asBuiltRoot->Clone() : nullptr),
       m_placeholderCounter(other.m_placeholderCounter),
-      m_nodeCount(other.m_nodeCount) {}
+      m_nodeCount(other.m_nodeCount),
+      m_expression(BuildCSGExpression(m_normalizedRoot.get())) {}
 
 CSG_Tree::~CSG_Tree() = default;
 
@@ -73,13 +75,17 @@ void CSG_Tree::DrawDaten() {
     glPushMatrix();
     glMultMatrixf(m_placement);
     const int method = theISOEngine ? theISOEngine->CSGAlg() : 1;
-    if (method == 1 && m_asBuiltRoot) {
-        // The image-based display is not available: the operands' boxes in wireframe.
+    const int variant = GetCSGDrawMode();
+    if (method == 1 && (variant == CCSGEngine::BOXES || variant == CCSGEngine::WIREFRAME)) {
+        // The operands' boxes in wireframe.
         glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
         glDisable(GL_LIGHTING);
         glColor3d(CMRISO13584::m_wireRed, CMRISO13584::m_wireGreen, CMRISO13584::m_wireBlue);
-        m_asBuiltRoot->DrawBoxes();
+        if (m_asBuiltRoot) m_asBuiltRoot->DrawBoxes();
         glPopAttrib();
+    } else if (method == 1) {
+        SetCSGExpression(m_expression.get());
+        DrawCSGExpression();
     } else if (method == 2 && m_asBuiltRoot) {
         if (const CCSGPolyhedron* mesh = m_asBuiltRoot->Evaluate()) {
             glPushAttrib(GL_POLYGON_BIT);
