@@ -195,6 +195,21 @@ public:
     static void SET_SENSE_EVALUATION(bool clockwise);
 
     // ---- Scene services ----
+    // Draws every part (or only the current one) into the current rendering context, scaled and
+    // moved by the transformation of the last UpdateBoundingBox.
+    void Draw(bool currentOnly);
+    // Draw(false) of theISOEngine (for hosts that want a plain function).
+    static void DrawCallback();
+    void TDBDraw(bool on) { m_TDBDraw = on; }
+    void CADDraw(bool on) { m_CADDraw = on; }
+    void toggleDrawSldContours() { m_drawSldContours = !m_drawSldContours; }
+    // Every part (or the current one) rebuilds the vertex points of its construction database.
+    void UpdateVertexPoints(bool currentOnly);
+    void setWireframeColor(double r, double g, double b);
+    static void setupSegments(unsigned rotation, unsigned circleArc, unsigned boundary);
+    // The CSG trees of every part's CAD database into "csgdump.txt" (and one "csgpoly%04d.txt" per
+    // node with a mesh) in the debug folder: $MERU_DEBUG_DIR, else the temporary folder.
+    void DumpCSGTrees();
     // Rebuilds the scene bound and the drawing transformation that fits it into the cube -1..1:
     // translation to the negated centre, one scale (the smallest 2 / extent); the empty scene
     // gives translation 0 and scale 0.
@@ -222,6 +237,38 @@ public:
     void SetTransformFlag(bool placed);
     // A BOM point at the point with its main text and count further texts; its id, or 0.
     int Add3DBOMPoint(int point, int count, char** texts, char* mainText, int number, int reserved, int cadFlag);
+    void CurrentPartNURBSDeviation(double deviation);
+
+    // ---- Visibility, groups and transforms (the current part's construction database) ----
+    void ShowEntity(int id);
+    void HideEntity(int id);
+    void ShowGroup(int id);
+    void HideGroup(int id);
+    // Destroys the group with its entities and sub-groups; a group that is open (or holds an open
+    // group) is refused with a trace.
+    void DeleteGroup(int id);
+    void SetGroupTransform(int id, const CMat4& m);
+    // Transforms the entity, or every entity of the group and its sub-groups.
+    void Transform(int id, const CMat4& m);
+    // The placement of a solid or CSG tree; the identity (with a trace) for anything else.
+    CMat4 Transformation(int id);
+
+    // ---- Selection and picked objects ----
+    // Face kinds of the picking names: 3 NURBS face, 5 planar face with holes, 6 simple planar
+    // face, 7 mesh triangle; face is the object the pick named.
+    void SelectEntity(int id, bool flag);
+    void ToggleEntitySelection(int id);
+    void SelectAll(bool flag);
+    void ToggleAll(bool unused);
+    void SelectFace(int kind, void* face, bool flag);
+    // Kind 7: every triangle of the CSG tree's result mesh in the plane of the given one.
+    void SelectCoplanarFaces(int kind, void* face, int id, bool flag);
+    bool PlaneParams(int kind, void* face, double& px, double& py, double& pz, double& nx, double& ny, double& nz);
+    bool AxisParams(int kind, void* face, double& px, double& py, double& pz, double& dx, double& dy, double& dz);
+    bool Radius(int kind, void* face, double& r);
+    void SelectPoint(void* point, bool flag);
+    // False (outputs untouched) for a null point.
+    bool PointCoords(void* point, double& x, double& y, double& z);
 
     // ---- Groups and sets ----
     void FIX_ENT(int count, int* ids);

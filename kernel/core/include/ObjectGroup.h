@@ -49,6 +49,10 @@ public:
 
     void draw(bool restricted);
     void updateVertexPoints();
+    // Every solid and CSG tree of the subtree draws its profile contours.
+    void drawSldInf();
+    // Every CSG tree of the subtree writes its node dump (and its meshes as debug files).
+    void dumpCSGTrees(std::ostream& out);
     void countCSGWork();
     void evaluateCSG();
     void exportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, bool all);

@@ -26,6 +26,9 @@ public:
     void draw(bool tdb, bool cad, bool solid);
     void updateBound();
     void updateVertexPoints();
+    // The profile contours of the solids of the chosen databases, in the part's placement.
+    void drawSldInf(bool tdb, bool cad);
+    void dumpCSGTrees(std::ostream& out) { m_cad->dumpCSGTrees(out); }
     // New placement = translation (x, y, z) · rot_y(c) · rot_x(b) · rot_z(a) · old placement.
     void place(double x, double y, double z, double a, double b, double c, bool markTransformed);
     void setPlacement(const CMat4& m);

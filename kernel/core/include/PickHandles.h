@@ -1,5 +1,7 @@
 // OpenGL picking names are 32 bits wide: objects are named by handles from a table that the
-// scene drawing clears before each draw and that the reader of the selection buffer maps back.
+// reader of the selection buffer maps back. An address keeps its handle for as long as the table
+// lives (display lists replay the names they were compiled with), so the table is not renewed
+// per drawing; whatever is drawn at an address is the object its handle names.
 #pragma once
 #include <cstdint>
 

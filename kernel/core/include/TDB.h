@@ -30,6 +30,8 @@ public:
     // Closes the current open group; 0 when only the root is open.
     int closeGroup();
     bool isGroupClosed(const ObjectGroup* group) const;
+    // Whether the group or a group below it is on the open-group stack.
+    bool holdsOpenGroup(const ObjectGroup* group) const;
     std::unique_ptr<ObjectGroup> removeGroup(ObjectGroup* group);
     void changeEntityOwner(int id, ObjectGroup* target);
     void makeGroupCurrent(int id);
@@ -43,6 +45,8 @@ public:
 
     void draw();
     void updateVertexPoints();
+    void drawSldInf() { m_root->drawSldInf(); }
+    void dumpCSGTrees(std::ostream& out) { m_root->dumpCSGTrees(out); }
     void countCSGWork();
     void evaluateCSG();
     Bound bound() const;

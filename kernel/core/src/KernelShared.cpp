@@ -8,6 +8,7 @@
 #include "CCSGEngine.h"
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "NURBSErrors.h"
 
 namespace mriso {
 namespace {
@@ -17,7 +18,7 @@ GLUnurbs* g_nurbs = nullptr;
 std::unique_ptr<std::set<SolidObject*>> g_deletedPrims;
 std::unique_ptr<CCSGEngine> g_csgEngine;
 
-void GLAPIENTRY nurbsError(GLenum code) { LogError("NURBS error %u: %s", code, gluErrorString(code)); }
+void GLAPIENTRY nurbsError(GLenum code) { ReportNURBSError(code); }
 
 }  // namespace
 

@@ -138,6 +138,19 @@ void ObjectGroup::draw(bool restricted) {
     for (int i = 0; i < 4; ++i) glPopName();
 }
 
+void ObjectGroup::drawSldInf() {
+    forEachEntity([](BasisPrimitiv& e) {
+        if (auto* solid = dynamic_cast<SolidObject*>(&e)) solid->drawSldInf();
+        else if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) tree->drawSldInf();
+    });
+}
+
+void ObjectGroup::dumpCSGTrees(std::ostream& out) {
+    forEachEntity([&out](BasisPrimitiv& e) {
+        if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) tree->DumpPolyhedra(out);
+    });
+}
+
 void ObjectGroup::updateVertexPoints() {
     forEachEntity([](BasisPrimitiv& e) { e.UpdateVertexPoints(); });
 }

@@ -48,6 +48,15 @@ void Part::updateBound() {
     *m_bound = b;
 }
 
+void Part::drawSldInf(bool tdb, bool cad) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixd(m_placement);
+    if (tdb) m_tdb->drawSldInf();
+    if (cad) m_cad->drawSldInf();
+    glPopMatrix();
+}
+
 void Part::updateVertexPoints() { m_tdb->updateVertexPoints(); }
 
 void Part::place(double x, double y, double z, double a, double b, double c, bool markTransformed) {

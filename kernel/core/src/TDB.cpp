@@ -52,6 +52,11 @@ bool TDB::isGroupClosed(const ObjectGroup* group) const {
     return std::find(m_openGroups.begin(), m_openGroups.end(), group) == m_openGroups.end();
 }
 
+bool TDB::holdsOpenGroup(const ObjectGroup* group) const {
+    return std::any_of(m_openGroups.begin(), m_openGroups.end(),
+                       [group](const ObjectGroup* open) { return group->containsGroup(open); });
+}
+
 std::unique_ptr<ObjectGroup> TDB::removeGroup(ObjectGroup* group) {
     // A group taken out of the tree can no longer be open.
     std::erase_if(m_openGroups, [&](ObjectGroup* g) { return group->containsGroup(g); });

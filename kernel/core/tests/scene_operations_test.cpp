@@ -46,6 +46,17 @@ TEST_F(SceneOps, FitsTheSceneIntoTheUnitCube) {
     }
 }
 
+TEST_F(SceneOps, FlatModelTakesItsScaleFromTheOtherExtents) {
+    ASSERT_NE(block(10, 20, 0), 0);  // no extent in z: 2/0 never wins
+    engine_->UpdateBoundingBox();
+    const Bound& b = *engine_->m_sceneBound;
+    EXPECT_EQ(b.MinZ(), b.MaxZ());
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(engine_->m_sceneScale[i], 0.1);
+    EXPECT_DOUBLE_EQ(engine_->m_sceneTranslation[0], -5);
+    EXPECT_DOUBLE_EQ(engine_->m_sceneTranslation[1], -10);
+    EXPECT_EQ(engine_->m_sceneTranslation[2], -b.MinZ());
+}
+
 TEST_F(SceneOps, EmptySceneGivesZeroTransformation) {
     engine_->m_sceneScale[1] = 3;
     engine_->m_sceneTranslation[2] = 4;

@@ -60,6 +60,11 @@ public:
     void Normalize();
     // The two trees as info traces (what a Boolean operation writes after it made the tree).
     void DumpTrees() const;
+    // Evaluates the as-built tree and dumps its nodes (and their meshes as debug files).
+    void DumpPolyhedra(std::ostream& out);
+    // The running node number of the dumps, shared by all trees.
+    static void SetDumpNumber(int number);
+    static int TakeDumpNumber();
 
     CSG_Tree_Node* AsBuiltRoot() const { return m_asBuiltRoot.get(); }
     CSG_Tree_Node* NormalizedRoot() const { return m_normalizedRoot.get(); }

@@ -67,6 +67,9 @@ public:
     void ExportCadBas(std::ostream& out, int& number, const CMat4& placement) const;
     // One trace line per node, indented four blanks per level.
     void Dump(int depth) const;
+    // One line per node in prefix order ("<indent><number> <KIND>"), numbered by the running dump
+    // number; a node with a mesh also writes it to the debug file "csgpoly<number>.txt".
+    void DumpPolyhedra(std::ostream& out, int depth) const;
     // The primitives' boxes in wireframe, left subtrees first; the primitives' feature sketches.
     void DrawBoxes() const;
     void DrawSldInf() const;
