@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "meru/fs.h"
 #include "meru/testing/support.h"
@@ -66,21 +67,27 @@ TEST_P(Ivtefu2ktCodes, GivesItsStatusWithoutMessages) {
     }
 }
 
+void PrintTo(const CodeRow& row, std::ostream* os) { *os << "code " << row.code << " status " << row.status; }
+
 INSTANTIATE_TEST_SUITE_P(Codes, Ivtefu2ktCodes, ::testing::ValuesIn(kCodes),
                          [](const auto& info) { return "code_" + std::to_string(info.param.code); });
 
 struct ViewRow {
     int code;
     double xmin, ymin, xmax, ymax;
+    std::vector<double> lineEnds;  // x y pairs where a drawn line must end
 };
 
 // Extents of the value set: views 2, 3 and 6 run from the axis's centre line (250 -/+ 262.5) and
 // reach the housing top (150), the feet's underside with the hole centre lines (160 + 3.75) or
 // the feet's width (170); the end views span the feet (170) and the vertical centre line through
-// (0, -5) of half-length 1.05 x 155.
+// (0, -5) of half-length 1.05 x 155. The plan views taper the feet over the whole length
+// (170 - 500 sin 2 degrees = 152.55 at the shoulder), the models over the front face's distance.
+const std::vector<double> kTaperEnds{100, 152.55, 100, -152.55};
 const ViewRow kViews[] = {
-    {21, -12.5, -163.75, 512.5, 150},  {31, -12.5, -170, 512.5, 170},      {61, -12.5, -170, 512.5, 170},
-    {41, -170, -167.75, 170, 157.75},  {51, -170, -167.75, 170, 157.75},
+    {21, -12.5, -163.75, 512.5, 150, {}},         {31, -12.5, -170, 512.5, 170, kTaperEnds},
+    {61, -12.5, -170, 512.5, 170, kTaperEnds},    {41, -170, -167.75, 170, 157.75, {}},
+    {51, -170, -167.75, 170, 157.75, {}},
 };
 
 class Ivtefu2ktViews : public ::testing::TestWithParam<ViewRow> {
@@ -99,10 +106,13 @@ TEST_P(Ivtefu2ktViews, DxfPassesTheAuditWithTheExtentsOfItsValues) {
     ASSERT_TRUE(j.contains("dxf")) << r.report;
     EXPECT_TRUE(std::filesystem::exists(folder->path() / j["png"].get<std::string>())) << r.report;
     auto dxf = folder->path() / j["dxf"].get<std::string>();
-    MERU_EXPECT_PYTHON_OK({std::string(TE_SOURCE) + "/ivtefu2kt_dxf_check.py", dxf.string(),
-                           std::to_string(row.xmin), std::to_string(row.ymin), std::to_string(row.xmax),
-                           std::to_string(row.ymax)});
+    std::vector<std::string> args{std::string(TE_SOURCE) + "/ivtefu2kt_dxf_check.py", dxf.string()};
+    for (double v : {row.xmin, row.ymin, row.xmax, row.ymax}) args.push_back(std::to_string(v));
+    for (double v : row.lineEnds) args.push_back(std::to_string(v));
+    MERU_EXPECT_PYTHON_OK(args);
 }
+
+void PrintTo(const ViewRow& row, std::ostream* os) { *os << "code " << row.code; }
 
 INSTANTIATE_TEST_SUITE_P(Views, Ivtefu2ktViews, ::testing::ValuesIn(kViews),
                          [](const auto& info) { return "code_" + std::to_string(info.param.code); });
