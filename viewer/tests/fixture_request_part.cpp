@@ -1,11 +1,14 @@
 // A parts program for the viewer's tests: it appends the request it receives to the file named
 // by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
-// height V(12) at the part placement. Part "WRONG" reports an error; other names answer 9.
+// height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
+// thickness 10 in the kernel's CAD database instead (the 3D parts-program interface). Part
+// "WRONG" reports an error; other names answer 9.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 
 namespace {
@@ -44,13 +47,31 @@ void rectangle(double w, double h) {
     }
 }
 
+// The rectangle's outline extruded along z by 10 into the CAD database.
+void plate(double w, double h) {
+    int32_t construction = 0, cad = 1;
+    const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+    int32_t corners[4], lines[4];
+    for (int i = 0; i < 4; ++i) {
+        double x = xs[i], y = ys[i], z = 0;
+        corners[i] = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &construction);
+    }
+    for (int i = 0; i < 4; ++i) lines[i] = LIN_2_PNT(&corners[i], &corners[(i + 1) % 4], &construction);
+    int32_t four = 4, none = 0;
+    int32_t contour = CTR_GEN(&four, lines, &construction);
+    int32_t surface = APS_GEN(&contour, &none, nullptr, &construction);
+    double a = 0, b = 0, c = 1, depth = 10;
+    int32_t direction = DIR_COMPONENT(&a, &b, &c, &construction);
+    SLD_EXTRUSION(&surface, &direction, &depth, &cad);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
                                                                double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "WRONG") {
+    if (name != "VWPART" && name != "VWSOLID" && name != "WRONG") {
         *status = 9;
         return;
     }
@@ -60,5 +81,9 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         int32_t one = 1;
         CIRRVC(&bad, &one, &one);  // a radius below zero: the interface reports an error
     }
-    rectangle(values[10] > 0 ? values[10] : 10, values[11] > 0 ? values[11] : 5);
+    const double w = values[10] > 0 ? values[10] : 10, h = values[11] > 0 ? values[11] : 5;
+    if (name == "VWSOLID")
+        plate(w, h);
+    else
+        rectangle(w, h);
 }

@@ -3,6 +3,7 @@
 // and the batch run of tsrnkiv without a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,14 @@ cw::Standard rectangleStandard() {
     s.designation = "BEZ";
     s.partName = "PN";
     s.outputLists = {{"VWPART", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
+    return s;
+}
+
+// The same plate as a solid: part "VWSOLID" builds it in 3D, 10 thick.
+cw::Standard plateSolidStandard() {
+    cw::Standard s = rectangleStandard();
+    s.key = "VWSOLID3";
+    s.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
     return s;
 }
 
@@ -296,6 +305,46 @@ TEST_F(PartDocument, BatchRunWithoutOutputEndsWithAFailure) {
                                                   "-k" + catalog.string()}, o);
     EXPECT_TRUE(r.status.exitedWith(1)) << r.out << r.err;
     EXPECT_NE(r.err.find("no output was written"), std::string::npos) << r.err;
+}
+
+// tsrnkiv -q with a 3D command file: the model goes to the output path as STEP, which
+// OpenCASCADE reads as one valid solid of the plate's volume; an output path that cannot be
+// written ends the run with a failure.
+TEST_F(PartDocument, BatchRunOfA3DPartWritesTheModelAsSTEP) {
+    const auto checker = meru::testing::binDir() / "meru_occtcheck";
+    if (!fsys::exists(checker)) GTEST_SKIP() << "meru_occtcheck not built";
+    rewriteCatalog(plateSolidStandard());
+    auto home = run->path() / "home";
+    fsys::create_directories(home);
+    meru::process::SpawnOptions o;
+    o.env = {{"HOME", home.string()}, {"XDG_CONFIG_HOME", home.string()}, {"XDG_RUNTIME_DIR", home.string()},
+             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    auto runWith = [&](const fsys::path& out) {
+        auto cmd = run->path() / "cmd3d.txt";
+        std::ofstream(cmd) << "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
+        return meru::process::run(TSRNKIV_PROGRAM, {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()},
+                                  o);
+    };
+
+    const auto out = run->path() / "plate.step";
+    auto r = runWith(out);
+    ASSERT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
+    auto check = meru::process::run(checker, {"--sew", out.string()}, {}, std::chrono::minutes(2));
+    ASSERT_TRUE(check.status.exitedWith(0)) << check.out << check.err;
+    EXPECT_NE(check.out.find("load_fails 0\ntransfer_fails 0\nunclosed_shells 0\nsolids 1\n"), std::string::npos)
+        << check.out;
+    std::istringstream solid(check.out.substr(check.out.find("solid ")));
+    std::string word;
+    int valid = 0;
+    double volume = 0;
+    solid >> word >> valid >> volume;
+    EXPECT_EQ(valid, 1) << check.out;
+    EXPECT_NEAR(std::fabs(volume), 40 * 20 * 10, 1e-6 * 8000) << check.out;
+
+    const auto nowhere = run->path() / "missing" / "plate.step";
+    r = runWith(nowhere);
+    EXPECT_TRUE(r.status.exitedWith(1)) << r.out << r.err;
+    EXPECT_FALSE(fsys::exists(nowhere));
 }
 
 }  // namespace

@@ -131,18 +131,23 @@ void createAssemblyBom(K& k, const std::string& designation, const std::vector<s
     }
 }
 
+// The model files: true only when the file was opened and written in full.
 template <class K>
 bool exportSTEP(K& k, const std::string& path) {
-    if constexpr (requires { { k.ExportSTEP(path.c_str(), true, false) } -> std::convertible_to<bool>; })
-        return k.ExportSTEP(path.c_str(), true, false);
+    if constexpr (requires { k.ExportSTEP(path.c_str(), true, false); { k.LastExportWritten() } -> std::convertible_to<bool>; }) {
+        k.ExportSTEP(path.c_str(), true, false);
+        return k.LastExportWritten();
+    }
     notAvailable("ExportSTEP");
     return false;
 }
 
 template <class K>
 bool exportSAT(K& k, const std::string& path) {
-    if constexpr (requires { { k.ExportSAT(path.c_str(), true, false) } -> std::convertible_to<bool>; })
-        return k.ExportSAT(path.c_str(), true, false);
+    if constexpr (requires { k.ExportSAT(path.c_str(), true, false); { k.LastExportWritten() } -> std::convertible_to<bool>; }) {
+        k.ExportSAT(path.c_str(), true, false);
+        return k.LastExportWritten();
+    }
     notAvailable("ExportSAT");
     return false;
 }
