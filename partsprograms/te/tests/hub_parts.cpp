@@ -1,0 +1,53 @@
+// A parts library for the tests that draws one ribbed-hub piece on its own: the part name picks
+// the piece, R is the origin, the caller's defaults are width 1 and font 1, and the piece's
+// arguments after R, width and font are V(11), V(12) ... in their order (the flag of the four-rib
+// piece is V(11) as an integer).
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "ivtefu1kt_hub.h"
+#include "tessaron/entrypoints.h"
+
+namespace {
+
+using namespace tivrend::te;
+
+std::string name(const char* text, int32_t length) {
+    std::string s(text, static_cast<size_t>(length));
+    return s.substr(0, s.find(' '));
+}
+
+bool draw(const std::string& piece, double* values) {
+    double x = 0, y = 0, z = 0;
+    int32_t construction = 0, width = 1, font = 1;
+    int32_t r = PNTCAB(&x, &y, &z, &construction);
+    double* a = values + 10;  // a[0] is V(11)
+    if (piece == "HUB236") {
+        int32_t flag = static_cast<int32_t>(a[0]);
+        IVTEFU1KT_VIEW236_PART1(&r, &width, &font, &flag, &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
+                                &a[9], &a[10], &a[11], &a[12]);
+    } else if (piece == "HUB2") {
+        IVTEFU1KT_VIEW2_PART1(&r, &width, &font, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
+                              &a[9], &a[10], &a[11]);
+    } else if (piece == "HUB36") {
+        IVTEFU1KT_VIEW36_PART1(&r, &width, &font, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
+                               &a[9], &a[10], &a[11], &a[12], &a[13]);
+    } else if (piece == "HUB4") {
+        IVTEFU1KT_VIEW4_PART1(&r, &width, &font, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t*,
+                                                                double* values, char*, int32_t, int32_t* status) {
+    try {
+        *status = draw(name(partName, nameLength), values) ? 0 : 3;
+    } catch (...) {
+        *status = 12;
+    }
+}
