@@ -1,4 +1,5 @@
 #include "occt_step.h"
+#include <cstdlib>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
@@ -23,6 +24,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <BRep_Tool.hxx>
 #include <BRep_Builder.hxx>
@@ -105,10 +107,14 @@ bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
     return BRepCheck_Analyzer(unify.Shape()).IsValid();
 }
 
-// Every face of the file sewn into closed shells, each made a solid as it is oriented (the mesh
-// output writes each triangle with edges of its own, which OpenCASCADE reads as loose faces).
-void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
-    BRepBuilderAPI_Sewing sewing(1e-4);
+// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3), wide enough for
+// the last digits of swept circles whose seam ends meet a little over 1e-4 apart.
+constexpr double sewingTolerance = 1e-3;
+
+// The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers
+// give each face edges of its own, which OpenCASCADE reads as loose faces).
+void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
+    BRepBuilderAPI_Sewing sewing(sewingTolerance);
     std::vector<std::pair<TopoDS_Shape, Quantity_Color>> faceColour_;
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         sewing.Add(f.Current());
@@ -135,6 +141,19 @@ void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & 
         }
         report.solids.push_back(r);
     }
+}
+
+// Each solid of the file (a compound of loose shells per solid once read) is sewn on its own, so that
+// solids touching each other stay apart.
+bool holdsCompounds(const TopoDS_Shape& shape) {
+    for (TopoDS_Iterator part(shape); part.More(); part.Next())
+        if (part.Value().ShapeType() == TopAbs_COMPOUND) return true;
+    return false;
+}
+
+void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
+    if (shape.ShapeType() != TopAbs_COMPOUND || !holdsCompounds(shape)) return sewBodyAndMeasure(shape, colours, report);
+    for (TopoDS_Iterator part(shape); part.More(); part.Next()) sewAndMeasure(part.Value(), colours, report);
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ protected:
     nlohmann::json run(int code, const std::string& changes = {}) {
         return tetest::runTe(folder->path(), "IVTEFU2KT", "IVTEFU2KT", code, changes);
     }
-    // The solids OpenCASCADE reads once the faces are sewn: no load or transfer failure. Sewing
-    // joins the bodies that share faces (middle, front and rear body and the right foot).
+    // The solids OpenCASCADE reads once each body's faces are sewn: no load or transfer failure.
     tetest::OcctRead occt(const nlohmann::json& j) {
         EXPECT_TRUE(j.contains("step")) << j.dump();
         if (!j.contains("step")) return {};
@@ -77,6 +76,34 @@ protected:
         for (const auto& s : r.solids) b.push_back(s.box);
         return b;
     }
+    static bool holds(const std::vector<Box>& read, const Box& want) {
+        for (const Box& b : read)
+            if (tetest::near(b, want, 0.01)) return true;
+        return false;
+    }
+    // The union of the solids read inside a region (a screw head is read as its four parts).
+    static Box unionWithin(const std::vector<Box>& read, const Box& region) {
+        Box u{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+        for (const Box& b : read) {
+            bool inside = true;
+            for (int i = 0; i < 3; ++i) inside = inside && b[i] > region[i] - 0.01 && b[i + 3] < region[i + 3] + 0.01;
+            if (!inside) continue;
+            for (int i = 0; i < 3; ++i) u[i] = std::min(u[i], b[i]), u[i + 3] = std::max(u[i + 3], b[i + 3]);
+        }
+        return u;
+    }
+    // The middle, front and rear body and the right foot together: every solid read but the shaft,
+    // the left foot, the ribs and the screw parts (which sit in front of x = 300).
+    static Box housing(const std::vector<Box>& read) {
+        Box u{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+        for (const Box& b : read) {
+            if (tetest::near(b, kShaft, 0.01) || tetest::near(b, kLeftFoot, 0.01) || tetest::near(b, ribBox(30), 0.01) ||
+                tetest::near(b, ribBox(-30), 0.01) || (b[0] > 280 && b[3] < 300.01))
+                continue;
+            for (int i = 0; i < 3; ++i) u[i] = std::min(u[i], b[i]), u[i + 3] = std::max(u[i + 3], b[i + 3]);
+        }
+        return u;
+    }
     std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("fu2-model");
 };
 
@@ -100,7 +127,10 @@ TEST_F(Ivtefu2ktModel, SimplifiedModelGathersEightHousingSolids) {
     EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -160.0, 0.0}));
 
     auto r = occt(j);
-    tetest::expectBoxes(boxes(r), {kShaft, kHousing, kLeftFoot, ribBox(30), ribBox(-30)}, 0.01);
+    const std::vector<Box> read = boxes(r);
+    EXPECT_EQ(read.size(), 8u) << r.output;
+    for (const Box& want : {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}) EXPECT_TRUE(holds(read, want)) << tetest::text(want) << "\n" << r.output;
+    EXPECT_TRUE(tetest::near(housing(read), kHousing, 0.01)) << tetest::text(housing(read));
     expectRibs(r);
 }
 
@@ -124,12 +154,11 @@ TEST_F(Ivtefu2ktModel, DetailedModelGathersThirteenWithFiveScrews) {
     expectRibs(r);
     std::vector<Box> read = boxes(r);
     // Top screw 125 up, side screws 108 aside and 62 up, lower screws 135 aside and 80 down.
-    for (const Box& head : {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135),
-                            headBox(-80, -135), kShaft, kHousing, kLeftFoot}) {
-        bool found = false;
-        for (const Box& b : read) found = found || tetest::near(b, head, 0.01);
-        EXPECT_TRUE(found) << "no solid with the box " << tetest::text(head) << "\n" << r.output;
-    }
+    for (const Box& head : {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135), headBox(-80, -135)})
+        EXPECT_TRUE(tetest::near(unionWithin(read, head), head, 0.01)) << "no screw head in " << tetest::text(head) << "\n" << r.output;
+    for (const Box& want : {kShaft, kLeftFoot})
+        EXPECT_TRUE(holds(read, want)) << "no solid with the box " << tetest::text(want) << "\n" << r.output;
+    EXPECT_TRUE(tetest::near(housing(read), kHousing, 0.01)) << tetest::text(housing(read));
 }
 
 // A rib of no thickness builds no rib: the model leaves both ribs out of its group, says so, and

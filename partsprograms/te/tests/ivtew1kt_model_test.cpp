@@ -57,7 +57,10 @@ TEST_F(IvtewModel, SimplifiedModelIsTwoCylindersAndTheKeyBlock) {
     auto r = occt(j);
     std::vector<Box> read;
     double volume = 0;
-    for (const auto& s : r.solids) read.push_back(s.box), volume += std::abs(s.volume);
+    for (const auto& s : r.solids) {
+        read.push_back(s.box), volume += std::abs(s.volume);
+        EXPECT_TRUE(s.valid) << tetest::text(s.box) << "\n" << r.output;
+    }
     tetest::expectBoxes(read, {kShaft, kCollar, key}, 0.01);
     const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + 50 * 12 * 20;
     EXPECT_NEAR(volume, expected, expected * 0.01);
