@@ -249,6 +249,35 @@ TEST_F(PartDocument, ImportsReportTheirFailures) {
     }
 }
 
+// The command-file imports read by the kernel: a mould-parts file stopped by a short thread
+// record reports its result code and the record it stopped at; readable files report nothing.
+TEST_F(PartDocument, CommandFileImportsReportTheKernelsResult) {
+    std::ofstream(run->path() / "short.kvx") << "888;1\n833;1;0;0;0;0;0;0;8;12;6.5\n999\n";
+    std::ofstream(run->path() / "thin.kvx") << "834;1;0;0;0;0;0;0;8;12;0.001;15\n";
+    std::ofstream(run->path() / "good.kvx") << "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n";
+    std::ofstream(run->path() / "good.mn") << "PART(1)\nCYLINDER(2,2,0,0,0,0,0,4,1)\nCLOSE(3)\n";
+    struct Case {
+        int mode;
+        const char* file;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {ModeKvx, "short.kvx", {"Error  2/2 while reading CAD data !"}},
+        {ModeKvx, "thin.kvx", {"Error  3/1 while reading CAD data !"}},
+        {ModeKvx, "good.kvx", {}},
+        {ModeCadbas, "good.mn", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.clear();
+        input.m_nMode = c.mode;
+        input.m_b3Dats = true;
+        input.m_strFile = (run->path() / c.file).string();
+        doc->GenerateStep();
+        EXPECT_EQ(ui.messages(), c.messages);
+        EXPECT_FALSE(doc->m_MRISO->ImportingTID());
+    }
+}
+
 TEST_F(PartDocument, ResetReplacesTheKernelAndKeepsNothingOfTheCommandFile) {
     single(ModeDraw, "x");
     input.m_aGroupParts.resize(2);
