@@ -1,6 +1,7 @@
 // The CADBAS command-file reader: each line is one command; BODY/JOIN/SUBTRACT/INTERSECT blocks
 // nest, profiles of lines, circles and arcs become extrusions and revolutions, and the results are
 // combined by the kernel's Boolean operations into the current part.
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -264,6 +265,11 @@ Next CadbasRun::linear(const Fields& f) {
 }
 
 Next CadbasRun::circular(const Fields& f) {
+    if (std::fabs(real(f, 7)) > 360) {
+        segments_.clear();
+        reject("CIRCULAR turns by " + f[7] + " degrees, more than a full turn");
+        return Next::Go;
+    }
     const int surface = profileSurface("CIRCULAR", integer(f, 1));
     if (surface == 0) return Next::Stop;
     const int axis = e_.A1P_2_PNT(point(real(f, 3), real(f, 4), 0), point(real(f, 5), real(f, 6), 0), 0);

@@ -314,6 +314,11 @@ int ElementFileImport::extrusion(const Fields& f) {
 }
 
 int ElementFileImport::revolution(const Fields& f) {
+    const double angle = real(f, 5);
+    if (std::fabs(angle) > 360) {
+        reject("record 841 turns by " + f[5] + " degrees, more than a full turn");
+        return kGoOn;
+    }
     solidStyle();
     int axis = 0;
     if (const int* element = lookup(integer(f, 4))) {
@@ -323,7 +328,7 @@ int ElementFileImport::revolution(const Fields& f) {
         axis = e_.A1P_2_PNT(point(b[0], b[1], b[2]), point(e[0], e[1], e[2]), 0);
     }
     const int surface = surfaceOf(segmentRange(integer(f, 2), integer(f, 3)));
-    remember(f, e_.SLD_REVOLUTION(surface, real(f, 5), axis, 0));
+    remember(f, e_.SLD_REVOLUTION(surface, angle, axis, 0));
     return kGoOn;
 }
 

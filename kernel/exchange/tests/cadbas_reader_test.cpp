@@ -179,6 +179,10 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
          "CADBAS LINEAR 8"},
         {"over-long line ends the file", "CLOSE(1)\n" + std::string(2000, 'X') + "\nCLOSE(2)\n", 1, ""},
         {"empty file", "", 0, ""},
+        {"revolution of more than a full turn left out",
+         "PART(1)\nBODY(2)\nLINE(4,1,0,2,0)\nLINE(5,2,0,2,1)\nLINE(6,2,1,1,1)\nLINE(7,1,1,1,0)\n"
+         "CIRCULAR(8,2,0,0,0,1,3600000)\nEND_BODY(2)\nCLOSE(9)\n",
+         1, "The command file"},
         {"numbers that are no numbers read as 0", "CYLINDER(x,2,a,b,c,0,0,1e999,1)\nCLOSE\n", 1, ""},
         {"deep nesting and more ends than blocks", [] {
              std::string s;

@@ -213,6 +213,8 @@ TEST_F(KavexImportTest, ResultCodes) {
         {"Boolean operand of the first part", "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n888;2\n832;2;0;0;0;0;0;0;10;4\n"
                                               "851;3;1;2\n999\n", true, 0, -7, "KAVEX"},
         {"end of a part without elements", "888;1\n999\n", true, 0, -7, "KAVEX"},
+        {"revolution of more than a full turn", "888;1\n802;1;0;0;0;1;0;0\n802;2;1;0;0;1;0;1\n802;3;1;0;1;0;0;0\n"
+                                                "841;4;1;3;3;3600000\n999\n", true, 0, -7, "KAVEX"},
         {"record with too few fields", "888;1\n832;1;0;0;0;0;0;0;10\n999\n", true, 0, -7, "KAVEX"},
         {"over-long line ends the file", "888;1\n832;1;0;0;0;0;0;0;10;4\n" + std::string(1100, '8') + "\n999\n", true,
          0, -7, ""},
