@@ -87,10 +87,12 @@ protected:
 
     // The stencil display of the tree, then CGAL's result of the same operation over the same
     // meshes drawn plainly; both frames are written for review.
+    // A solid drawn before, in front of part of the result, hides that part in both frames.
     std::optional<std::pair<Depths, Depths>> renderBoth(const CSG_Tree& tree, const SolidObject& a, const SolidObject& b,
-                                                        int code, const std::string& name) {
+                                                        int code, const std::string& name, SolidObject* front) {
         facade_->CSGDrawMode(CCSGEngine::STENCIL);
         beginView();
+        if (front) front->DrawDaten();
         const_cast<CSG_Tree&>(tree).DrawDaten();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         Depths stencil = depths();
@@ -99,6 +101,7 @@ protected:
         auto mesh = cgalResult(a, b, code);
         if (!mesh) return std::nullopt;
         beginView();
+        if (front) front->DrawDaten();
         glDisable(GL_CULL_FACE);
         mesh->Draw();
         Depths plain = depths();
@@ -159,18 +162,22 @@ TEST_F(CSGDisplayRender, StencilDisplayAgreesWithCGAL) {
     const Cylinder cylinder(0.2, 0, -1.5, 0, 0, 1, 0.7, 3, 20, 1, 0, 2, 0);
     const Sphere sphere(0, 0, 0, 1.35, 20, 20, 0, 3, 0);
     const Block cube(-1, -1, -1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 2, 2, 2, 0, 4, 0);
+    // Between the viewer and the middle of the part.
+    Block front(0.9, -2.6, 1.4, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0.8, 0.8, 0.8, 0, 5, 0);
     const struct {
         const char* name;
         int kind, code;
         const SolidObject &a, &b;
+        SolidObject* front;
     } cases[] = {
-        {"block_minus_cylinder", CSG_Tree_Node::DIFFERENCE, 3, block, cylinder},
-        {"sphere_and_block", CSG_Tree_Node::INTERSECTION, 2, sphere, cube},
+        {"block_minus_cylinder", CSG_Tree_Node::DIFFERENCE, 3, block, cylinder, nullptr},
+        {"sphere_and_block", CSG_Tree_Node::INTERSECTION, 2, sphere, cube, nullptr},
+        {"block_minus_cylinder_behind_a_cube", CSG_Tree_Node::DIFFERENCE, 3, block, cylinder, &front},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tree = CSG_Tree::Combine(c.kind, c.a, c.b, 0, 10, 0);
-        auto frames = renderBoth(*tree, c.a, c.b, c.code, c.name);
+        auto frames = renderBoth(*tree, c.a, c.b, c.code, c.name, c.front);
         if (!frames) GTEST_SKIP() << "meru_cgalcheck not built";
         int covered = 0;
         const double share = agreement(frames->first, frames->second, width_, height_, &covered);
@@ -178,6 +185,25 @@ TEST_F(CSGDisplayRender, StencilDisplayAgreesWithCGAL) {
         std::printf("%s: %.4f of the pixels agree\n", c.name, share);
         EXPECT_GT(covered, width_ * height_ / 10);
     }
+}
+
+// A union has no trimming primitives: the display shows both solids as a plain drawing does.
+TEST_F(CSGDisplayRender, UnionLooksLikeBothSolidsDrawnPlainly) {
+    const Sphere sphere(-0.5, 0, 0, 1.2, 20, 20, 0, 1, 0);
+    const Cylinder cylinder(0.3, 0, -1.5, 1, 0, 1, 0.6, 3, 20, 1, 0, 2, 0);
+    auto tree = CSG_Tree::Combine(CSG_Tree_Node::UNION, sphere, cylinder, 0, 10, 0);
+    std::vector<uint8_t> frames[2];
+    for (int variant : {CCSGEngine::STENCIL, CCSGEngine::PRIMITIVES}) {
+        facade_->CSGDrawMode(variant);
+        beginView();
+        tree->DrawDaten();
+        frames[variant] = gl_->readPixels();
+    }
+    savePng("csg_display_union");
+    size_t differing = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) differing += frames[0][i] != frames[1][i];
+    EXPECT_LT(differing, frames[0].size() / 1000);
+    EXPECT_LT(std::count(frames[0].begin(), frames[0].end(), 0), static_cast<long>(frames[0].size()) * 3 / 4);
 }
 
 // Ten partial products (five differences of two blocks) with 8 stencil bits: batches of 7 and 3.
