@@ -407,8 +407,8 @@ int ElementFileImport::partEnd(const Fields&) {
     const int bom = e_.INFGE1(point(0, 0, 0), 0, 0, 0);
     std::string main = name1_;
     e_.INFAD1(bom, static_cast<int>(main.size()) + 1, main.data());
-    std::string spec = "stl_spec_descr \"KAVEX " + name2_ + "\"";
-    e_.INFAD2(bom, static_cast<int>(spec.size()) + 1, spec.data());
+    std::string descr = "stl_spec_descr \"KAVEX " + name2_ + "\"";
+    e_.INFAD2(bom, static_cast<int>(descr.size()) + 1, descr.data());
     if (!name2_.empty()) name2_ = "KAVEX " + name2_;
     e_.INFAD_BOMINFO(bom, "KAVEX", name1_.c_str(), "", "", name2_.c_str(), "", "", "", "", "", "", "", 1);
     int fixed = bom;

@@ -27,8 +27,8 @@ def ring_matches(centres, first, pitch, count, sense):
 
 
 def check(case):
-    path, spec = case.split("=", 1)
-    fields = spec.split(",")
+    path, checks = case.split("=", 1)
+    fields = checks.split(",")
     x0, y0, x1, y1 = map(float, fields[:4])
     errors = []
     doc = ezdxf.readfile(path)

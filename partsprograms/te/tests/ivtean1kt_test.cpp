@@ -185,10 +185,10 @@ TEST_P(An1Drawings, AuditedWithItsExtents) {
     auto r = partrun::runPart(run, TE_PARTRUN);
     ASSERT_TRUE(r.completed) << r.failure;
     ASSERT_EQ(nlohmann::json::parse(r.report)["status"], 0);
-    std::string spec = std::string(d.extents) + (*d.holes ? std::string(",") + d.holes : std::string());
-    spec += run.png ? ",png" : "";
+    std::string checks = std::string(d.extents) + (*d.holes ? std::string(",") + d.holes : std::string());
+    checks += run.png ? ",png" : "";
     MERU_EXPECT_PYTHON_OK({std::string(TE_SOURCE) + "/check_ivtean1kt_dxf.py",
-                           (run.out / (partrun::outputName(run) + ".dxf")).string() + "=" + spec});
+                           (run.out / (partrun::outputName(run) + ".dxf")).string() + "=" + checks});
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, An1Drawings, ::testing::ValuesIn(kDrawings),
