@@ -36,9 +36,8 @@ protected:
         ASSERT_EQ(j["model"]["bom_points"].size(), 1u);
         EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -150.0, 0.0}));
     }
-    // What OpenCASCADE reads from the STEP file once the faces are sewn (sewing also joins solids
-    // that touch, such as the lower body and the web): no failures, the model's extents, and the
-    // solids standing apart with the boxes the values give them.
+    // What OpenCASCADE reads from the STEP file once each solid's faces are sewn: no failures, the
+    // model's extents, and the solids with the boxes the values give them.
     std::vector<Box> readStep(const nlohmann::json& j) {
         EXPECT_TRUE(j.contains("step")) << j.dump();
         if (!j.contains("step")) return {};
@@ -56,6 +55,19 @@ protected:
         bool found = false;
         for (const Box& r : read) found = found || tetest::near(r, expected, 0.01);
         EXPECT_TRUE(found) << "no solid with the box " << tetest::text(expected);
+    }
+    // The solids read inside a region fill it (a body made of touching solids, a head of four parts).
+    static void expectFilled(const std::vector<Box>& read, const Box& region) {
+        std::vector<Box> inside;
+        for (const Box& b : read) {
+            bool in = true;
+            for (int i = 0; i < 3; ++i) in = in && b[i] > region[i] - 0.01 && b[i + 3] < region[i + 3] + 0.01;
+            if (in) inside.push_back(b);
+        }
+        EXPECT_FALSE(inside.empty()) << "no solid in " << tetest::text(region);
+        if (!inside.empty()) {
+            EXPECT_TRUE(tetest::near(unite(inside), region, 0.01)) << tetest::text(unite(inside));
+        }
     }
     std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("an1-step");
 };
@@ -91,12 +103,12 @@ TEST_F(An1Step, DetailedModelWithTheScrewsInTheirStyle) {
     EXPECT_EQ(housing, 7);
     EXPECT_EQ(screws, 20);  // five socket heads of four solids each
     auto read = readStep(j);
-    expectAmong(read, {160, -150, -130, 360, 130, 130});
+    expectFilled(read, {160, -150, -130, 360, 130, 130});
     expectAmong(read, {140, -150, -80, 160, -30, 80});
-    // The heads' main parts, from 0.01 behind the head's face to the front face, at the screw
-    // points (y, z): (-100, +-90), (60, +-100), (100, 0).
+    // The heads, from 0.01 behind the head's face to the front face, at the screw points (y, z):
+    // (-100, +-90), (60, +-100), (100, 0).
     for (auto [y, z] : {std::pair{-100.0, 90.0}, {-100.0, -90.0}, {60.0, 100.0}, {60.0, -100.0}, {100.0, 0.0}})
-        expectAmong(read, {150.01, y - 8, z - 8, 160, y + 8, z + 8});
+        expectFilled(read, {150.01, y - 8, z - 8, 160, y + 8, z + 8});
 }
 
 }  // namespace
