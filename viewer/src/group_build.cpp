@@ -17,23 +17,11 @@ namespace {
 
 constexpr double kDegree = 0.01745329251994;
 constexpr int kHiddenDashedInGroups = 0x40;
-constexpr int kMaxPresets = 300;
 
 struct GroupReference {
     double x = 0, y = 0, a = 0;  // a in radians
     bool found = false;
 };
-
-std::vector<Preset> presetSlots(const std::vector<std::string>& lines) {
-    std::vector<Preset> out;
-    for (const auto& l : lines) {
-        if (out.size() == kMaxPresets) break;
-        PresetLine p;
-        if (SplitPreset(l, p)) out.push_back({std::string(p.identifier), std::string(p.value)});
-        else out.push_back(Preset{});
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -66,7 +54,7 @@ void CappDoc::BuildGroup() {
     for (size_t i = 0; i < count && !failed; ++i) {
         const GroupPart& m = in.m_aGroupParts[i];
         r = PartRequest{};
-        CatEvaluation e = catalogGlue().CatEvaluatePart(m.standard, m.record, presetSlots(m.presets));
+        CatEvaluation e = catalogGlue().CatEvaluatePart(m.standard, m.record, PresetSlots(m.presets));
         ShowEngineMessages();
         if (e.status != 0) {
             if (e.status == -2) ErrorBox(527);

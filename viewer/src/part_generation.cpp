@@ -18,15 +18,16 @@
 namespace meru::viewer {
 namespace {
 
-constexpr int kMaxPresets = 300;
 constexpr double kDegree = 0.01745329251994;  // the factor the drawing's part angle is made with
 constexpr int kSaveImmediately = 0x2000;
 constexpr int kCopyImmediately = 0x4000;
 constexpr char kBomSeparator = '\x01';
 constexpr int kBomOrder[11] = {0, 4, 3, 5, 6, 7, 1, 2, 8, 9, 10};
 
-// The preset lines as the evaluation's slots: a line that does not qualify keeps its place empty.
-std::vector<Preset> presetSlots(const std::vector<std::string>& lines) {
+}  // namespace
+
+std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
+    constexpr std::size_t kMaxPresets = 300;
     std::vector<Preset> out;
     for (const auto& l : lines) {
         if (out.size() == kMaxPresets) break;
@@ -36,8 +37,6 @@ std::vector<Preset> presetSlots(const std::vector<std::string>& lines) {
     }
     return out;
 }
-
-}  // namespace
 
 void CappDoc::GenerateStep() {
     switch (in.m_nMode) {
@@ -60,7 +59,7 @@ void CappDoc::GenerateStep() {
 }
 
 bool CappDoc::LoadPartRecord(int record) {
-    auto slots = presetSlots(in.m_astrPresets);
+    auto slots = PresetSlots(in.m_astrPresets);
     in.m_astrPresets.clear();
     CatEvaluation e = catalogGlue().CatEvaluatePart(in.m_strStandard, record, slots);
     if (e.status != 0) {

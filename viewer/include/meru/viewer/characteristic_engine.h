@@ -22,6 +22,10 @@ struct Preset {
     std::string value;  // up to 159 characters
 };
 
+// The preset lines as the evaluation's slots (at most 300): a line that does not qualify keeps its
+// place empty.
+std::vector<Preset> PresetSlots(const std::vector<std::string>& lines);
+
 struct OutputValue {
     std::string name;   // reported identifier, up to 6 characters; empty for constants
     std::string value;  // up to 64 characters
