@@ -9,6 +9,7 @@
 #include "meru/fs.h"
 #include "meru/testing/support.h"
 #include "partrun/part_runner.h"
+#include "te_run.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class TeFamilies : public ::testing::TestWithParam<Row> {};
 
 // The audit of the drawing by ezdxf finds no error.
 void expectAuditClean(const std::string& dxf) {
-    auto r = meru::testing::runPython({std::string(TE_TESTS) + "/dxf_facts.py", dxf});
+    auto r = meru::testing::runPython({std::string(TE_SOURCE) + "/dxf_facts.py", dxf});
     ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)[dxf]["audit_errors"], 0) << dxf;
 }
@@ -62,10 +63,7 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     EXPECT_EQ(j["status"], row.status);
     EXPECT_EQ(j["messages"], "");
     EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    int info = 0;
-    for (auto& [key, count] : j["entities"].items())
-        if (key.rfind("INFO ", 0) == 0) info += count.get<int>();
-    EXPECT_EQ(info, row.infoEntities);
+    EXPECT_EQ(tetest::infoEntities(j), row.infoEntities);
     if (row.status == 0 && row.code / 10 != 1) {
         EXPECT_GT(j["entities"].size(), 1u);
         ASSERT_TRUE(j.contains("dxf"));
@@ -79,13 +77,6 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     }
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = std::string(info.param.values) + "_" + std::to_string(info.param.code);
-    for (char& c : name)
-        if (c == '-') c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, TeFamilies, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Codes, TeFamilies, ::testing::ValuesIn(kRows), tetest::rowName<Row>);
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "te_run.h"
+#include "te_occt.h"
 
 namespace {
 
@@ -14,19 +14,9 @@ using tetest::Box;
 // The main set's whole model: shaft end to rear face, underside to housing top, +-130 across.
 const Box kWhole{0, -150, -130, 360, 130, 130};
 
-class An1Step : public ::testing::Test {
+class An1Step : public tetest::ModelTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
-            GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    }
-    nlohmann::json run(int code) { return tetest::runTe(folder->path(), "IVTEAN1KT", "IVTEAN1KT", code); }
-    static Box unite(const std::vector<Box>& boxes) {
-        Box all{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
-        for (const Box& b : boxes)
-            for (int i = 0; i < 3; ++i) all[i] = std::min(all[i], b[i]), all[i + 3] = std::max(all[i + 3], b[i + 3]);
-        return all;
-    }
+    An1Step() : ModelTest("IVTEAN1KT", "an1-step") {}
     // The model in its set "IVTEAN1KT" with the BOM point outside it, V(12) below the axis.
     void expectModelFacts(const nlohmann::json& j) {
         EXPECT_EQ(j["status"], 0);
@@ -36,40 +26,24 @@ protected:
         ASSERT_EQ(j["model"]["bom_points"].size(), 1u);
         EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -150.0, 0.0}));
     }
-    // What OpenCASCADE reads from the STEP file once each solid's faces are sewn: no failures, the
-    // model's extents, and the solids with the boxes the values give them.
+    // What OpenCASCADE reads from the STEP file: the model's extents, and the boxes of the solids.
     std::vector<Box> readStep(const nlohmann::json& j) {
-        EXPECT_TRUE(j.contains("step")) << j.dump();
-        if (!j.contains("step")) return {};
-        auto r = tetest::readStep(folder->path() / j["step"].get<std::string>(), true);
-        EXPECT_TRUE(r.read) << r.output;
-        EXPECT_EQ(r.loadFails, 0) << r.output;
-        EXPECT_EQ(r.transferFails, 0) << r.output;
-        std::vector<Box> boxes;
-        for (const auto& s : r.solids) boxes.push_back(s.box);
-        Box all = unite(boxes);
+        std::vector<Box> boxes = tetest::boxes(occt(j));
+        Box all = tetest::unite(boxes);
         EXPECT_TRUE(tetest::near(all, kWhole, 0.01)) << tetest::text(all);
         return boxes;
     }
     static void expectAmong(const std::vector<Box>& read, const Box& expected) {
-        bool found = false;
-        for (const Box& r : read) found = found || tetest::near(r, expected, 0.01);
-        EXPECT_TRUE(found) << "no solid with the box " << tetest::text(expected);
+        EXPECT_TRUE(tetest::holds(read, expected)) << "no solid with the box " << tetest::text(expected);
     }
     // The solids read inside a region fill it (a body made of touching solids, a head of four parts).
     static void expectFilled(const std::vector<Box>& read, const Box& region) {
-        std::vector<Box> inside;
-        for (const Box& b : read) {
-            bool in = true;
-            for (int i = 0; i < 3; ++i) in = in && b[i] > region[i] - 0.01 && b[i + 3] < region[i + 3] + 0.01;
-            if (in) inside.push_back(b);
-        }
+        const std::vector<Box> inside = tetest::within(read, region);
         EXPECT_FALSE(inside.empty()) << "no solid in " << tetest::text(region);
         if (!inside.empty()) {
-            EXPECT_TRUE(tetest::near(unite(inside), region, 0.01)) << tetest::text(unite(inside));
+            EXPECT_TRUE(tetest::near(tetest::unite(inside), region, 0.01)) << tetest::text(tetest::unite(inside));
         }
     }
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("an1-step");
 };
 
 // Shaft 0..80 (d 40), flange 80..100 (d 200), hub 100..160 (d 80); the simplified model's housing
@@ -95,13 +69,8 @@ TEST_F(An1Step, DetailedModelWithTheScrewsInTheirStyle) {
     auto j = run(11);
     ASSERT_FALSE(j.is_null());
     expectModelFacts(j);
-    int screws = 0, housing = 0;
-    for (const auto& s : j["model"]["solids"]) {
-        if (s["style"] == "solid_surface_azure3") ++screws;
-        if (s["style"] == "solid_surface_deepskyblue4") ++housing;
-    }
-    EXPECT_EQ(housing, 7);
-    EXPECT_EQ(screws, 20);  // five socket heads of four solids each
+    EXPECT_EQ(countStyle(j, "solid_surface_deepskyblue4"), 7);
+    EXPECT_EQ(countStyle(j, "solid_surface_azure3"), 20);  // five socket heads of four solids each
     auto read = readStep(j);
     expectFilled(read, {160, -150, -130, 360, 130, 130});
     expectAmong(read, {140, -150, -80, 160, -30, 80});

@@ -12,6 +12,7 @@
 #include "meru/process.h"
 #include "meru/testing/support.h"
 #include "partrun/part_runner.h"
+#include "te_run.h"
 
 namespace {
 
@@ -77,14 +78,7 @@ TEST_P(An1Codes, StatusWithoutMessages) {
     }
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = std::string(info.param.values) + "_" + std::to_string(info.param.code);
-    for (char& c : name)
-        if (c == '-') c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, An1Codes, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Codes, An1Codes, ::testing::ValuesIn(kRows), tetest::rowName<Row>);
 
 // Values outside the family: the routine that would compute with them refuses the part with a
 // message naming itself and the value; nothing is drawn and no kernel message box appears.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "te_run.h"
+#include "te_occt.h"
 
 namespace {
 
@@ -35,30 +35,9 @@ constexpr double kRibVolume = 0.5 * 130 * 32 * 16;
 // A screw head 12 high and 20 across, seated on the front face at x = 300.
 Box headBox(double y, double z) { return {288.01, y - 10, z - 10, 300, y + 10, z + 10}; }
 
-class Ivtefu2ktModel : public ::testing::Test {
+class Ivtefu2ktModel : public tetest::ModelTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
-            GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    }
-    nlohmann::json run(int code, const std::string& changes = {}) {
-        return tetest::runTe(folder->path(), "IVTEFU2KT", "IVTEFU2KT", code, changes);
-    }
-    // The solids OpenCASCADE reads once each body's faces are sewn: no load or transfer failure.
-    tetest::OcctRead occt(const nlohmann::json& j) {
-        EXPECT_TRUE(j.contains("step")) << j.dump();
-        if (!j.contains("step")) return {};
-        auto r = tetest::readStep(folder->path() / j["step"].get<std::string>(), true);
-        EXPECT_TRUE(r.read) << r.output;
-        EXPECT_EQ(r.loadFails, 0) << r.output;
-        EXPECT_EQ(r.transferFails, 0) << r.output;
-        return r;
-    }
-    static int countStyle(const nlohmann::json& j, const std::string& style) {
-        int n = 0;
-        for (const auto& s : j["model"]["solids"]) n += s["style"] == style;
-        return n;
-    }
+    Ivtefu2ktModel() : ModelTest("IVTEFU2KT", "fu2-model") {}
     // The two ribs stand apart from the housing as valid solids at +30 and -30 degrees.
     static void expectRibs(const tetest::OcctRead& r) {
         int ribs = 0;
@@ -71,40 +50,15 @@ protected:
                 }
         EXPECT_EQ(ribs, 2) << r.output;
     }
-    static std::vector<Box> boxes(const tetest::OcctRead& r) {
-        std::vector<Box> b;
-        for (const auto& s : r.solids) b.push_back(s.box);
-        return b;
-    }
-    static bool holds(const std::vector<Box>& read, const Box& want) {
-        for (const Box& b : read)
-            if (tetest::near(b, want, 0.01)) return true;
-        return false;
-    }
-    // The union of the solids read inside a region (a screw head is read as its four parts).
-    static Box unionWithin(const std::vector<Box>& read, const Box& region) {
-        Box u{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
-        for (const Box& b : read) {
-            bool inside = true;
-            for (int i = 0; i < 3; ++i) inside = inside && b[i] > region[i] - 0.01 && b[i + 3] < region[i + 3] + 0.01;
-            if (!inside) continue;
-            for (int i = 0; i < 3; ++i) u[i] = std::min(u[i], b[i]), u[i + 3] = std::max(u[i + 3], b[i + 3]);
-        }
-        return u;
-    }
     // The middle, front and rear body and the right foot together: every solid read but the shaft,
     // the left foot, the ribs and the screw parts (which sit in front of x = 300).
     static Box housing(const std::vector<Box>& read) {
-        Box u{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
-        for (const Box& b : read) {
-            if (tetest::near(b, kShaft, 0.01) || tetest::near(b, kLeftFoot, 0.01) || tetest::near(b, ribBox(30), 0.01) ||
-                tetest::near(b, ribBox(-30), 0.01) || (b[0] > 280 && b[3] < 300.01))
-                continue;
-            for (int i = 0; i < 3; ++i) u[i] = std::min(u[i], b[i]), u[i + 3] = std::max(u[i + 3], b[i + 3]);
-        }
-        return u;
+        std::vector<Box> bodies;
+        for (const Box& b : read)
+            if (!tetest::holds({kShaft, kLeftFoot, ribBox(30), ribBox(-30)}, b) && !(b[0] > 280 && b[3] < 300.01))
+                bodies.push_back(b);
+        return tetest::unite(bodies);
     }
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("fu2-model");
 };
 
 TEST_F(Ivtefu2ktModel, SimplifiedModelGathersEightHousingSolids) {
@@ -127,9 +81,9 @@ TEST_F(Ivtefu2ktModel, SimplifiedModelGathersEightHousingSolids) {
     EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -160.0, 0.0}));
 
     auto r = occt(j);
-    const std::vector<Box> read = boxes(r);
+    const std::vector<Box> read = tetest::boxes(r);
     EXPECT_EQ(read.size(), 8u) << r.output;
-    for (const Box& want : {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}) EXPECT_TRUE(holds(read, want)) << tetest::text(want) << "\n" << r.output;
+    for (const Box& want : {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}) EXPECT_TRUE(tetest::holds(read, want)) << tetest::text(want) << "\n" << r.output;
     EXPECT_TRUE(tetest::near(housing(read), kHousing, 0.01)) << tetest::text(housing(read));
     expectRibs(r);
 }
@@ -152,12 +106,12 @@ TEST_F(Ivtefu2ktModel, DetailedModelGathersThirteenWithFiveScrews) {
 
     auto r = occt(j);
     expectRibs(r);
-    std::vector<Box> read = boxes(r);
+    std::vector<Box> read = tetest::boxes(r);
     // Top screw 125 up, side screws 108 aside and 62 up, lower screws 135 aside and 80 down.
     for (const Box& head : {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135), headBox(-80, -135)})
-        EXPECT_TRUE(tetest::near(unionWithin(read, head), head, 0.01)) << "no screw head in " << tetest::text(head) << "\n" << r.output;
+        EXPECT_TRUE(tetest::near(tetest::unite(tetest::within(read, head)), head, 0.01)) << "no screw head in " << tetest::text(head) << "\n" << r.output;
     for (const Box& want : {kShaft, kLeftFoot})
-        EXPECT_TRUE(holds(read, want)) << "no solid with the box " << tetest::text(want) << "\n" << r.output;
+        EXPECT_TRUE(tetest::holds(read, want)) << "no solid with the box " << tetest::text(want) << "\n" << r.output;
     EXPECT_TRUE(tetest::near(housing(read), kHousing, 0.01)) << tetest::text(housing(read));
 }
 

@@ -10,6 +10,7 @@
 #include "meru/fs.h"
 #include "meru/testing/support.h"
 #include "partrun/part_runner.h"
+#include "te_run.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ TEST_P(Ivtefu2ktCodes, GivesItsStatusWithoutMessages) {
     EXPECT_EQ(j["status"], row.status);
     EXPECT_EQ(j["messages"], "");
     EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    int info = 0;
-    for (auto& [key, count] : j["entities"].items())
-        if (key.rfind("INFO ", 0) == 0) info += count.get<int>();
-    EXPECT_EQ(info, row.infoEntities);
+    EXPECT_EQ(tetest::infoEntities(j), row.infoEntities);
     if (row.infoEntities == 1) {
         ASSERT_EQ(j["info"].size(), 1u);
         const auto& i = j["info"][0];

@@ -77,7 +77,7 @@ protected:
             return Drawing(json::array());
         }
         const std::string dxf = (folder->path() / values / j["dxf"].get<std::string>()).string();
-        auto r = meru::testing::runPython({std::string(TE_TESTS) + "/dxf_facts.py", dxf});
+        auto r = meru::testing::runPython({std::string(TE_SOURCE) + "/dxf_facts.py", dxf});
         EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
         if (!r.status.exitedWith(0)) return Drawing(json::array());
         json facts = json::parse(r.out)[dxf];

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "te_run.h"
+#include "te_occt.h"
 
 namespace {
 
@@ -17,31 +17,14 @@ const Box kCollar{0, -30, -30, 70, 30, 30};
 const Box kWhole{-80, -30, -30, 70, 30, 30};
 constexpr double kPi = std::numbers::pi;
 
-class IvtewModel : public ::testing::Test {
+class IvtewModel : public tetest::ModelTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
-            GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    }
-    nlohmann::json run(int code, const std::string& changes = {}) {
-        return tetest::runTe(folder->path(), "IVTEW1KT", "IVTEW1KT", code, changes);
-    }
-    std::vector<Box> kernelBoxes(const nlohmann::json& j) {
+    IvtewModel() : ModelTest("IVTEW1KT", "te-model") {}
+    static std::vector<Box> kernelBoxes(const nlohmann::json& j) {
         std::vector<Box> boxes;
         for (const auto& s : j["model"]["solids"]) boxes.push_back(s["box"].get<Box>());
         return boxes;
     }
-    // The solids OpenCASCADE reads once the faces are sewn: no load or transfer failure.
-    tetest::OcctRead occt(const nlohmann::json& j) {
-        EXPECT_TRUE(j.contains("step")) << j.dump();
-        if (!j.contains("step")) return {};
-        auto r = tetest::readStep(folder->path() / j["step"].get<std::string>(), true);
-        EXPECT_TRUE(r.read) << r.output;
-        EXPECT_EQ(r.loadFails, 0) << r.output;
-        EXPECT_EQ(r.transferFails, 0) << r.output;
-        return r;
-    }
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("te-model");
 };
 
 TEST_F(IvtewModel, SimplifiedModelIsTwoCylindersAndTheKeyBlock) {
@@ -92,19 +75,13 @@ TEST_F(IvtewModel, DetailedModelInItsSetWithTheRoundEndedKey) {
 
     // Sewing joins shaft and collar at their common face; the key stays apart.
     auto r = occt(j);
-    Box all{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
-    std::vector<Box> read;
+    const std::vector<Box> read = tetest::boxes(r);
     double volume = 0;
-    for (const auto& s : r.solids) {
-        read.push_back(s.box);
-        volume += std::abs(s.volume);
-        for (int i = 0; i < 3; ++i) all[i] = std::min(all[i], s.box[i]), all[i + 3] = std::max(all[i + 3], s.box[i + 3]);
-    }
+    for (const auto& s : r.solids) volume += std::abs(s.volume);
+    const Box all = tetest::unite(read);
     EXPECT_TRUE(tetest::near(all, kWhole, 0.01)) << tetest::text(all);
     const Box key{-70, -6, 0, -20, 6, 23};
-    bool keyFound = false;
-    for (const Box& b : read) keyFound = keyFound || tetest::near(b, key, 0.01);
-    EXPECT_TRUE(keyFound) << r.output;
+    EXPECT_TRUE(tetest::holds(read, key)) << r.output;
     const double keyVolume = ((50 - 12) * 12 + kPi * 6 * 6) * 23;
     const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + keyVolume;
     EXPECT_NEAR(volume, expected, expected * 0.01);
