@@ -4,6 +4,7 @@
 
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_info.h"
+#include "tessaron/node_kinds.h"
 
 namespace tsdoc {
 namespace {
@@ -57,34 +58,9 @@ public:
     }
 };
 
-const char* kindName(uint8_t kind) {
-    switch (kind) {
-    case dk::Line: return "LINE";
-    case dk::Circle: return "CIRCLE";
-    case dk::Arc: return "ARC";
-    case dk::Polyline: return "POLYLINE";
-    case dk::Trace: return "TRACE";
-    case dk::Text: return "TEXT";
-    case dk::Vertex: return "VERTEX";
-    case dk::Insert: return "INSERT";
-    case dk::Seqend: return "SEQEND";
-    case dk::Face3d: return "3DFACE";
-    case dk::Block: return "BLOCK";
-    case dk::Point: return "POINT";
-    case dk::Layer: return "LAYER";
-    case dk::Attrib: return "ATTRIB";
-    case dk::InfoPoint: return "INFO";
-    case dk::InfoRecord02: return "INFO02";
-    case dk::InfoRecord03: return "INFO03";
-    case dk::Ltype: return "LTYPE";
-    case dk::PartMarker: return "PART";
-    default: return "?";
-    }
-}
-
 void Dumper::node(const DrawingNode* n, int depth) {
     out.append(2 * depth, ' ');
-    out += kindName(n->kind);
+    out += DxfNodeKindName(n->kind);
     out += " layer=";
     out += n->layer ? recordName(n->layer) : "-";
     out += " ltype=";

@@ -45,6 +45,7 @@ int point(DrawingDocument* doc, const Rec& r) {
     int m = ((r.integer(trk::pnt::Marker) - 1) % 8 + 8) % 8;
     n->point = {r.at(trk::pnt::P), r.at(trk::pnt::P + 1), 0};
     n->mode = modes[m];
+    n->group = r.integer(trk::pnt::Group);
     widen(doc, n->point.x, n->point.y);
     return DxfMapAttributes(doc, n, r.integer(trk::pnt::Colour), 1, r.integer(trk::pnt::Width)) ? 0 : 1;
 }
@@ -54,6 +55,7 @@ int line(DrawingDocument* doc, const Rec& r, size_t base) {
     if (!n) return 1;
     n->start = {r.at(base + trk::lin::P1), r.at(base + trk::lin::P1 + 1), 0};
     n->end = {r.at(base + trk::lin::P2), r.at(base + trk::lin::P2 + 1), 0};
+    n->group = r.integer(base + trk::lin::Group);
     widen(doc, n->start.x, n->start.y);
     widen(doc, n->end.x, n->end.y);
     bool hatch = r.at(base + trk::lin::Hatch) != 0;
@@ -69,6 +71,7 @@ int circle(DrawingDocument* doc, const Rec& r, size_t base) {
     double rad = r.at(base + trk::cir::R);
     n->centre = r.point(base + trk::cir::C);
     n->radius = rad;
+    n->group = r.integer(base + trk::cir::Group);
     n->boxMin = {n->centre.x - rad, n->centre.y - rad, n->centre.z};
     n->boxMax = {n->centre.x + rad, n->centre.y + rad, n->centre.z};
     tsdoc::widenExtents(doc, n->boxMin.x, n->boxMin.y);
@@ -92,6 +95,7 @@ int arc(DrawingDocument* doc, const Rec& r, size_t base) {
     DxfPoint c = r.point(base + trk::arc::C), s = r.point(base + trk::arc::P1), e = r.point(base + trk::arc::P2);
     n->centre = c;
     n->radius = r.at(base + trk::arc::R);
+    n->group = r.integer(base + trk::arc::Group);
     n->startAngle = std::atan2(s.y - c.y, s.x - c.x);
     n->endAngle = std::atan2(e.y - c.y, e.x - c.x);
     // An arc that runs clockwise seen from +Z (its normal points down) swaps its ends.
@@ -114,6 +118,7 @@ int text(DrawingDocument* doc, const Rec& r) {
     n->text = tsdoc::dupText(t);
     if (!n->text) return 1;
     n->length = static_cast<int16_t>(t.size());
+    n->group = r.integer(trk::txt::Group);
     double h = r.at(trk::txt::Height);
     n->insert = {r.at(trk::txt::O), r.at(trk::txt::O + 1), 0};
     n->align = n->insert;
@@ -190,6 +195,7 @@ int info(DrawingDocument* doc, const Rec& r) {
     } else {
         return 0;
     }
+    made->group = r.integer(trk::inf::Group);
     widen(doc, p.x, p.y);
     return DxfMapAttributes(doc, made, r.integer(trk::inf::Colour), 1, r.integer(trk::inf::Width)) ? 0 : 1;
 }

@@ -29,6 +29,9 @@ struct Held {
 Held g_held;
 const meru::strings::Table* g_strings = nullptr;
 std::string g_loaded;
+// The last part call's program answered a status other than 0: its session was left open with
+// what it had drawn, and nothing of it reached the caller's document.
+bool g_refusedSession = false;
 
 const char* callerText(int number) {
     auto t = g_strings ? g_strings->get(number) : std::nullopt;
@@ -120,6 +123,7 @@ void restartEntities(DrawingDocument* doc) {
 
 int getPart(const char* partName, const char* libraryPath, int32_t* control, double* values, char* texts,
             const void* callerModule, DrawingDocument* doc) {
+    g_refusedSession = false;
     callTsclear();
     g_strings = static_cast<const meru::strings::Table*>(callerModule);
     TsKrnlSetStringLoader(callerText);
@@ -142,7 +146,10 @@ int getPart(const char* partName, const char* libraryPath, int32_t* control, dou
     }
     int32_t status = 0;
     entry(name, kNameLength, control, values, texts, kNameLength, &status);
-    if (status != 0) return status;
+    if (status != 0) {
+        g_refusedSession = true;
+        return status;
+    }
     FPSFIN(control[3]);
     // The marker follows the part's nodes: hosts split a drawing into its parts by it.
     if (adding && doc) tsdoc::append<DrawingNode>(doc, dk::PartMarker);
@@ -163,7 +170,23 @@ int32_t Tessaron_getPart(const char* partName, const char* libraryPath, const vo
     }
 }
 
+int32_t Tessaron_outputRefusedPart(DrawingDocument* document) {
+    if (!g_refusedSession || !document) return 1;
+    g_refusedSession = false;
+    try {
+        DrawingDocument* current = TsKrnlDocument();
+        TsKrnlSetDocument(document);
+        resetPartExtents(document, false);
+        TsKrnlOutputLeftSession();
+        TsKrnlSetDocument(current);
+        return 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
 void Tessaron_resetState(void) {
+    g_refusedSession = false;
     g_held.library.reset();
     g_held.path.clear();
     g_strings = nullptr;

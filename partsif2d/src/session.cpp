@@ -44,6 +44,28 @@ int FPSINI(const double* scale, const double* pv) {
     return 0;
 }
 
+namespace {
+
+// Dissolves what the document cannot hold (unless hatching did), removes hidden lines when asked
+// and outputs every drawn entity, placed and scaled as the part.
+void finishDrawing(bool dissolve, bool hideStep, uint32_t flags) {
+    TsPlacement part;
+    bool placed = TsKrnlGetPlacement(1, &part) == 0;
+    double scale = 1.0;
+    if (TsKrnlGetScale(&scale) != 0) return;
+    bool scaled = std::fabs(scale - 1.0) > tc::Tol;
+    TsKrnlCheckSet();
+    if (dissolve && TsKrnlModDbEnt() != 0) {
+        int zero = 0;
+        TsKrnlHideFlag(1, &zero);
+        hideStep = false;
+    }
+    if (hideStep) TsKrnlHide(flags, placed ? &part : nullptr, TsKrnlModDbEnt);
+    TsKrnlDoOutput(placed ? &part : nullptr, scaled ? &scale : nullptr);
+}
+
+}  // namespace
+
 int FPSFIN(int32_t flags) {
     int dissolve = 0, hide = 0;
     TsKrnlDissolveFlag(0, &dissolve);
@@ -58,23 +80,16 @@ int FPSFIN(int32_t flags) {
     if (TsKrnlGetPlacement(0, &acs) == 0) TsKrnlReport(tl::Warning, 65, "FPSFIN");
     TsAttr cur;
     if (TsKrnlGetCurAttr(&cur) == 0 && cur.level > tc::Tol) TsKrnlReport(tl::Warning, 72, "FPSFIN");
-    TsPlacement part;
-    bool placed = TsKrnlGetPlacement(1, &part) == 0;
-    double scale = 1.0;
-    if (TsKrnlGetScale(&scale) == 0) {
-        bool scaled = std::fabs(scale - 1.0) > tc::Tol;
-        TsKrnlCheckSet();
-        if (dissolve && TsKrnlModDbEnt() != 0) {
-            int zero = 0;
-            TsKrnlHideFlag(1, &zero);
-            hideStep = false;
-        }
-        if (hideStep) TsKrnlHide(static_cast<uint32_t>(flags), placed ? &part : nullptr, TsKrnlModDbEnt);
-        TsKrnlDoOutput(placed ? &part : nullptr, scaled ? &scale : nullptr);
-    }
+    finishDrawing(dissolve != 0, hideStep, static_cast<uint32_t>(flags));
     TsKrnlJoinMessages();
     TsKrnlFreeMessages();
     return 0;
+}
+
+void TsKrnlOutputLeftSession() {
+    int dissolve = 0;
+    TsKrnlDissolveFlag(0, &dissolve);
+    finishDrawing(dissolve != 0, false, 0);
 }
 
 int TsKrnlDoOutput(const TsPlacement* pl, const double* scale) {

@@ -92,6 +92,20 @@ void section() {
     DEFRVL(&up);
 }
 
+// Lines in two nested groups and one outside any group: 1 in no group, 2 in the outer group,
+// 1 in the inner group.
+void groups() {
+    line(0, -10, 10, -10);
+    int32_t outer = 0, inner = 0;
+    GRPBGN(&outer);
+    line(0, 0, 10, 0);
+    GRPBGN(&inner);
+    line(0, 5, 10, 5);
+    GRPEND(&inner);
+    line(0, 10, 10, 10);
+    GRPEND(&outer);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
@@ -102,6 +116,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         drawing();
     } else if (name == "SECTION") {
         section();
+    } else if (name == "GROUPS") {
+        groups();
     } else if (name == "BAR") {  // part extents x -10..10, y -4..4
         line(-10, -4, 10, 4);
     } else if (name == "SWITCH") {  // asks for a new drawing while it runs

@@ -128,6 +128,33 @@ TEST_F(PartCall, AStatusOfTheProgramOutputsNothing) {
     EXPECT_EQ(doc.partMax.x, -1e308);
 }
 
+// What a refused part had drawn is output on request into a document of the caller's own, once;
+// the caller's document stays as the refusal left it.
+TEST_F(PartCall, TheRecordsOfARefusedPartGoToAnotherDocument) {
+    DrawingDocument other{};
+    other.defaultLayerName = "0";
+    other.partCos = 1.0;
+    Request r(0x2);
+    ASSERT_EQ(call("BAR", FIXTURE_PART, r), 0);
+    EXPECT_EQ(Tessaron_outputRefusedPart(&other), 1);  // the part was drawn: nothing left
+    EXPECT_EQ(call("MISSING", FIXTURE_PART, r), 9);
+    EXPECT_EQ(Tessaron_outputRefusedPart(nullptr), 1);
+    ASSERT_EQ(Tessaron_outputRefusedPart(&other), 0);
+    EXPECT_EQ(kinds(), (std::vector<int>{dk::Line, dk::PartMarker}));
+    ASSERT_NE(other.entities, nullptr);
+    ASSERT_EQ(other.entities->kind, dk::Line);
+    EXPECT_EQ(other.entities->next, nullptr);
+    auto* line = static_cast<const DxfLineNode*>(other.entities);
+    EXPECT_DOUBLE_EQ(line->end.x, 1);
+    EXPECT_DOUBLE_EQ(other.partMax.y, 1);
+    EXPECT_EQ(Tessaron_outputRefusedPart(&other), 1);  // once
+    // A call that did not reach the parts program leaves nothing either.
+    EXPECT_EQ(call("MISSING", FIXTURE_PART, r), 9);
+    EXPECT_EQ(call("BAR", "/nonexistent/libpart.so", r), 11);
+    EXPECT_EQ(Tessaron_outputRefusedPart(&other), 1);
+    DxfClearFile(&other);
+}
+
 TEST_F(PartCall, FlagWord) {
     // 0x2: the part's nodes and a marker; the logical extents take in the part.
     Request add(0x2);

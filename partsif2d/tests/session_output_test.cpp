@@ -242,3 +242,41 @@ TEST_F(Output, ConicPiecesChainFromStartToEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every node keeps the group its entity was drawn in: the innermost open group, 0 outside any
+// group; also the edges of a dissolved polygon, texts and information points.
+TEST_F(Output, NodesKeepTheGroupTheirEntityWasDrawnIn) {
+    int32_t constr = 0, drawn = 1, one = 1, l = 1, three = 3;
+    auto pnt = [&](double x, double y, double z) { return PNTCAB(&x, &y, &z, &constr); };
+    int32_t a = pnt(0, 0, 0), b = pnt(1, 0, 0), c = pnt(0, 1, 0), up = pnt(0, 0, 1);
+    int32_t sys = LCSGEN(&a, &b, &c), axis = VECGEN(&a, &up);
+    LIN2PT(&a, &b, &drawn);
+    int32_t outer = 0, inner = 0;
+    ASSERT_EQ(GRPBGN(&outer), 0);
+    double r = 2;
+    CIRRVC(&r, &axis, &drawn);
+    ASSERT_EQ(GRPBGN(&inner), 0);
+    double x[3] = {0, 4, 4}, y[3] = {0, 0, 3}, z[3] = {};
+    PGNCAR(&three, x, y, z, &drawn);
+    int32_t len = 2;
+    double params[9] = {1, 1, 2, 1, 0, 0, 0, 1, 0};
+    TXTGEN(&len, "M8", len, params, &sys, &drawn);
+    ASSERT_EQ(GRPEND(&inner), 0);
+    int32_t info = INFGE1(&sys, &l, "N", 1, &l, "H", 1, &l, "A", 1, &constr, &constr);
+    ASSERT_EQ(GRPEND(&outer), 0);
+    FIXENT(&one, &info);
+    ASSERT_GT(outer, 0);
+    ASSERT_GT(inner, 0);
+    ASSERT_NE(outer, inner);
+    FPSFIN(0);
+    EXPECT_EQ(messageText(), "");
+    std::vector<std::pair<int, int>> got;
+    for (const DrawingNode* n : nodes()) got.emplace_back(n->kind, n->group);
+    const std::vector<std::pair<int, int>> want = {{dk::Line, 0},     {dk::Circle, outer}, {dk::Line, inner},
+                                                   {dk::Line, inner}, {dk::Text, inner},   {dk::InfoPoint, outer}};
+    EXPECT_EQ(got, want);
+}
+
+}  // namespace

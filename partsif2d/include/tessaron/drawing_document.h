@@ -43,7 +43,12 @@ struct DrawingNode {
     uint8_t penIndex;       // 0..9 into the document's colour table
     int16_t colour;         // 1..255, 0 BYBLOCK, 256 BYLAYER
     uint16_t flags;         // group 70; VERTEX: 0x400 first, 0x800 last vertex
+    // The 2D group of the parts program that the entity was drawn in: the identifier of its
+    // innermost group, 0 none. Set by the part output; 0 for nodes read from files. It sits in
+    // what was the header's padding, so the header keeps its size and every payload its place.
+    int32_t group;
 };
+static_assert(sizeof(void*) != 8 || sizeof(DrawingNode) == 40, "the node header keeps its size");
 
 struct DxfLineNode : DrawingNode {
     DxfPoint start, end;

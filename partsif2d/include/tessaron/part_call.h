@@ -21,6 +21,14 @@ TESSARON_API int32_t Tessaron_getPart(const char* partName, const char* libraryP
                                       int32_t* control, double* values, char* texts, const void* callerModule,
                                       DrawingDocument* document);
 
+/* What a refused part wrote. When the parts program of the last part call answered a status
+ * other than 0, its session was left open and nothing of it reached the caller's document; this
+ * outputs the entities that the program had drawn before it refused (an information entity, for
+ * one) into `document`, a document of the caller's own, without hatching, hidden-line removal or
+ * joining messages. Once per refused call. Result 0, or 1 when the last part call left no such
+ * session or `document` is null. */
+TESSARON_API int32_t Tessaron_outputRefusedPart(DrawingDocument* document);
+
 /* The parts program's entry, as a parts library exports it. */
 typedef void (*TessaronPartEntry)(char* partName, int32_t nameLength, int32_t* control, double* values,
                                   char* texts, int32_t textLength, int32_t* status);

@@ -108,13 +108,19 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
                                     request->values.data(), request->texts.data(), nullptr, &document.doc);
     facts.messages = messageText();
     facts.doc = &document.doc;
+    // The part call leaves nothing of a refused part in the document; what the part had drawn
+    // before it refused is reported on its own.
+    Document refused;
+    if (facts.status != 0 && Tessaron_outputRefusedPart(&refused.doc) == 0) facts.refused = &refused.doc;
 
     const std::string name = outputName(run);
     const fs::path png = run.out / (name + ".png");
     ModelFacts model;
-    if (run.code / 10 == 1 && facts.status == 0) {
+    if (run.code / 10 == 1) {
         model = readModel(*engine);
         facts.model = &model;
+    }
+    if (run.code / 10 == 1 && facts.status == 0) {
         const fs::path step = run.out / (name + ".stp");
         engine->ExportSTEP(step.c_str(), true, false);
         if (engine->LastExportWritten()) facts.step = step.filename().string();

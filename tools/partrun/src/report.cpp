@@ -3,32 +3,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "tessaron/node_kinds.h"
+
 namespace partrun {
 
 namespace {
-
-const char* kindName(uint8_t kind) {
-    switch (kind) {
-    case dk::Line: return "LINE";
-    case dk::Circle: return "CIRCLE";
-    case dk::Arc: return "ARC";
-    case dk::Polyline: return "POLYLINE";
-    case dk::Trace: return "TRACE";
-    case dk::Text: return "TEXT";
-    case dk::Vertex: return "VERTEX";
-    case dk::Insert: return "INSERT";
-    case dk::Seqend: return "SEQEND";
-    case dk::Face3d: return "3DFACE";
-    case dk::Block: return "BLOCK";
-    case dk::Point: return "POINT";
-    case dk::Attrib: return "ATTRIB";
-    case dk::InfoPoint: return "INFO";
-    case dk::InfoRecord02: return "INFO02";
-    case dk::InfoRecord03: return "INFO03";
-    case dk::PartMarker: return "PART";
-    default: return "OTHER";
-    }
-}
 
 // The width a node was drawn with: the output puts each width on a layer of its own.
 int widthOf(const DrawingNode* n) {
@@ -36,12 +15,13 @@ int widthOf(const DrawingNode* n) {
     return n->layerIndex < 5 ? kWidth[n->layerIndex] : 0;
 }
 
+// The entities counted by kind, width, font and group: "LINE w1 f1 g12" (group 0: none).
 nlohmann::json entities(const DrawingDocument* doc) {
     std::map<std::string, int> counts;
     if (doc)
         for (const DrawingNode* n = doc->entities; n; n = n->next) {
-            std::string key = std::string(kindName(n->kind)) + " w" + std::to_string(widthOf(n)) + " f" +
-                              std::to_string(n->lineTypeIndex + 1);
+            std::string key = std::string(DxfNodeKindName(n->kind)) + " w" + std::to_string(widthOf(n)) + " f" +
+                              std::to_string(n->lineTypeIndex + 1) + " g" + std::to_string(n->group);
             ++counts[key];
         }
     return nlohmann::json(counts);
@@ -135,6 +115,7 @@ std::string reportJson(const RunFacts& f) {
     j["kernel_messages"] = f.kernelMessages;
     j["entities"] = entities(f.doc);
     j["info"] = infoEntities(f.doc);
+    if (f.refused) j["refused"] = {{"entities", entities(f.refused)}, {"info", infoEntities(f.refused)}};
     if (f.model) j["model"] = model(*f.model);
     if (!f.dxf.empty()) j["dxf"] = f.dxf;
     if (!f.step.empty()) j["step"] = f.step;

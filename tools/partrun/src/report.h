@@ -15,6 +15,7 @@ struct RunFacts {
     int kernelMessageBoxes = 0;
     std::string kernelMessages;
     const DrawingDocument* doc = nullptr;
+    const DrawingDocument* refused = nullptr;  // what a refused part had drawn (not in doc)
     std::string dxf;  // file name of the written drawing ("" none)
     std::string png;
     const ModelFacts* model = nullptr;  // the 3D model of a view-1 run

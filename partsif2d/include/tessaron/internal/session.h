@@ -16,6 +16,9 @@ DrawingDocument* TsKrnlDocument();
 int FPSINI(const double* scale, const double* placement);
 // flags: the part request's flag word.
 int FPSFIN(int32_t flags);
+// Outputs the drawn entities of a session that was left open into the current document, the
+// way FPSFIN does but without hatching, hidden-line removal and joining the messages.
+void TsKrnlOutputLeftSession();
 
 // Outputs every drawn entity into the current document. pl: the part placement or none;
 // scale: none when it is 1. An entity that cannot be output is reported (error 28) and skipped.

@@ -1,6 +1,7 @@
 // The part runner: one part of a parts-program library drawn (2D views) or built (3D model)
 // through the part call, its drawing written as DXF (2D) or its model as STEP (3D), optionally a
-// picture of either, and a JSON report of what came out.
+// picture of either, and a JSON report of what came out: the entities counted by kind, width, font
+// and group, and for a part that refused its request what it had drawn before ("refused").
 //
 // A run made with runPart happens in a child process (meru-partrun), so that a part that ends its
 // process (a kernel fatal error, a crash) fails the run instead of ending the caller.
