@@ -18,7 +18,7 @@ struct Row {
     const char* values;  // value file in the data folder
     int code;
     int status;
-    int infoEntities;  // information entities in the drawing (the part call keeps nothing of a refused part)
+    int infoEntities;  // information entities the root writes (for a refused view: before it refuses)
 };
 
 // Codes that a family serves give 0; a refused mode or a view the family does not serve gives 3.
@@ -36,7 +36,7 @@ const Row kRows[] = {
     {"IVTEW1KT", "IVTEW1KT-nokey", 61, 0, 1}, {"IVTEW1KT", "IVTEW1KT-nokey", 71, 0, 1},
     {"IVTEW1KT", "IVTEW1KT-nokey", 11, 0, 0}, {"IVTEW1KT", "IVTEW1KT-nokey", 13, 0, 0},
     {"IVTEW1KT", "IVTEW1KT", 22, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 20, 3, 0},
-    {"IVTEW1KT", "IVTEW1KT", 14, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 81, 3, 0},
+    {"IVTEW1KT", "IVTEW1KT", 14, 3, 0}, {"IVTEW1KT", "IVTEW1KT", 81, 3, 1},
 };
 
 class TeFamilies : public ::testing::TestWithParam<Row> {};
@@ -63,7 +63,8 @@ TEST_P(TeFamilies, ViewCodeGivesItsStatusWithoutMessages) {
     EXPECT_EQ(j["status"], row.status);
     EXPECT_EQ(j["messages"], "");
     EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    EXPECT_EQ(tetest::infoEntities(j), row.infoEntities);
+    EXPECT_EQ(tetest::countOf(tetest::writtenBy(j), "INFO"), row.infoEntities);
+    if (row.status != 0) tetest::expectRefusedRecords(j);
     if (row.status == 0 && row.code / 10 != 1) {
         EXPECT_GT(j["entities"].size(), 1u);
         ASSERT_TRUE(j.contains("dxf"));

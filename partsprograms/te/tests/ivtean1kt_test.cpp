@@ -64,18 +64,14 @@ TEST_P(An1Codes, StatusWithoutMessages) {
     EXPECT_EQ(j["status"], row.status);
     EXPECT_EQ(j["messages"], "");
     EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    int info = 0, drawn = 0;
-    for (auto& [key, count] : j["entities"].items()) {
-        drawn += count.get<int>();
-        if (key.rfind("INFO ", 0) == 0) info += count.get<int>();
-    }
-    // A 2D view keeps its information entity and its drawing; the part call keeps nothing of a
-    // refused request, and a 3D model draws nothing in 2D.
+    // A 2D view keeps its information entity and its drawing, and a 3D model draws nothing in 2D;
+    // a refused request leaves nothing in the drawing, only what it wrote before it refused.
     const bool drawing = row.status == 0 && row.code / 10 != 1;
-    EXPECT_EQ(info, drawing ? 1 : 0);
+    EXPECT_EQ(tetest::countOf(j, "INFO"), drawing ? 1 : 0);
     if (drawing) {
-        EXPECT_GT(drawn, 5);
+        EXPECT_GT(tetest::countOf(j), 5);
     }
+    if (row.status != 0) tetest::expectRefusedRecords(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, An1Codes, ::testing::ValuesIn(kRows), tetest::rowName<Row>);

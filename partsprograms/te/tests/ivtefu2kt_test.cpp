@@ -17,15 +17,16 @@ namespace {
 struct CodeRow {
     int code;
     int status;
-    int infoEntities;  // information entities in the drawing (the part call keeps nothing of a refused part)
-    double infoY;      // where the information entity lies: the axis height (160) or the rib end (330) below P
+    int infoEntities;  // information entities written (for a refused view: before it refuses)
+    double infoY;      // where the information entity lies: the axis height (160) or the rib end (330) below
+                       // P, or at P for a view without offset
 };
 
 // 11 and 13 build the models; views 2 to 6 draw; view 7 and a mode other than 1 or 3 are refused.
 const CodeRow kCodes[] = {
     {11, 0, 0, 0},    {13, 0, 0, 0},    {21, 0, 1, -160}, {23, 0, 1, -160}, {31, 0, 1, -330}, {33, 0, 1, -330},
     {41, 0, 1, -160}, {43, 0, 1, -160}, {51, 0, 1, -160}, {53, 0, 1, -160}, {61, 0, 1, -330}, {63, 0, 1, -330},
-    {71, 3, 0, 0},    {81, 3, 0, 0},    {22, 3, 0, 0},    {20, 3, 0, 0},    {14, 3, 0, 0},
+    {71, 3, 1, -160}, {81, 3, 1, 0},    {22, 3, 0, 0},    {20, 3, 0, 0},    {14, 3, 0, 0},
 };
 
 partrun::RunRequest request(int code, const std::filesystem::path& out) {
@@ -51,10 +52,12 @@ TEST_P(Ivtefu2ktCodes, GivesItsStatusWithoutMessages) {
     EXPECT_EQ(j["status"], row.status);
     EXPECT_EQ(j["messages"], "");
     EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    EXPECT_EQ(tetest::infoEntities(j), row.infoEntities);
+    const auto& written = tetest::writtenBy(j);
+    EXPECT_EQ(tetest::countOf(written, "INFO"), row.infoEntities);
+    if (row.status != 0) tetest::expectRefusedRecords(j);
     if (row.infoEntities == 1) {
-        ASSERT_EQ(j["info"].size(), 1u);
-        const auto& i = j["info"][0];
+        ASSERT_EQ(written["info"].size(), 1u);
+        const auto& i = written["info"][0];
         EXPECT_EQ(i["point"], nlohmann::json::array({0.0, row.infoY}));
         EXPECT_EQ(i["texts"], nlohmann::json::array({"TVLIVTEFU2KT 160", "H:Tivrend Ivelt GmbH", "A:IVTEFU2KT 160"}));
         EXPECT_EQ(i["entries"][0]["text"], "Foot-mounted gear unit [TVL-FU2-160]|Axis height 160|96 kg");

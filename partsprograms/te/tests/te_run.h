@@ -40,12 +40,37 @@ inline nlohmann::json runTe(const fs::path& out, const std::string& family, cons
     return nlohmann::json::parse(r.report);
 }
 
-// How many information entities the run's drawing holds.
-inline int infoEntities(const nlohmann::json& report) {
-    int info = 0;
-    for (const auto& [key, count] : report["entities"].items())
-        if (key.rfind("INFO ", 0) == 0) info += count.get<int>();
-    return info;
+// What a request wrote into the drawing: the report itself for a served request; for a refused
+// one what the part had drawn before it refused, which the part call keeps out of the drawing.
+inline const nlohmann::json& writtenBy(const nlohmann::json& report) {
+    static const nlohmann::json none = {{"entities", nlohmann::json::object()}, {"info", nlohmann::json::array()}};
+    if (report["status"] == 0) return report;
+    return report.contains("refused") ? report["refused"] : none;
+}
+
+// How many of the written entities are of the kind ("INFO", "LINE" ...), or of any kind ("").
+inline int countOf(const nlohmann::json& written, const std::string& kind = {}) {
+    int n = 0;
+    for (const auto& [key, count] : written["entities"].items())
+        if (kind.empty() || key.rfind(kind + " ", 0) == 0) n += count.get<int>();
+    return n;
+}
+
+// A refused request leaves nothing in the drawing and the model; what it wrote before it refused
+// is its information entity alone when the mode passed (a view the family does not serve), and
+// nothing for a refused mode.
+inline void expectRefusedRecords(const nlohmann::json& report) {
+    const int code = report["code"];
+    EXPECT_NE(report["status"], 0);
+    EXPECT_TRUE(report["entities"].empty());
+    ASSERT_TRUE(report.contains("refused"));
+    const bool modePassed = code % 10 == 1 || code % 10 == 3;
+    EXPECT_EQ(countOf(report["refused"], "INFO"), modePassed ? 1 : 0) << report["refused"];
+    EXPECT_EQ(countOf(report["refused"]), countOf(report["refused"], "INFO")) << report["refused"];
+    if (code / 10 == 1) {
+        EXPECT_TRUE(report["model"]["bom_points"].empty());
+        EXPECT_TRUE(report["model"]["solids"].empty());
+    }
 }
 
 // The test name of a row of a value file and a code: "IVTEAN1KT_foot4_21".
