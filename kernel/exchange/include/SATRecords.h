@@ -2,6 +2,7 @@
 // written, each writing itself as one line. References print as "$" and the referenced record's
 // number, or "$-1" when null.
 #pragma once
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 
@@ -17,10 +18,20 @@ public:
     virtual void Write(std::ostream& out) = 0;
 
 protected:
-    // Appends the line (and its line end) to out.
-    static void writeLine(std::ostream& out, const std::string& line);
-    static std::string ref(const CACISGeneric* r) { return "$" + std::to_string(r ? r->Index() : -1); }
-    std::string head(const char* kind) const { return "-" + std::to_string(m_index) + " " + kind + " $-1 "; }
+    // The line of a record: "-<number> <kind>", then its fields each after a space, then " #".
+    class Line {
+    public:
+        Line(const CACISGeneric& record, const char* kind);
+        Line& refs(std::initializer_list<const CACISGeneric*> records);
+        Line& words(const char* text);
+        Line& fixed(std::initializer_list<double> values, int precision = 6);
+        // Appends the line (and its line end) to out.
+        void write(std::ostream& out);
+
+    private:
+        std::string m_text;
+    };
+    Line line(const char* kind) const { return Line(*this, kind); }
 
 private:
     int m_index = -1;

@@ -4,89 +4,96 @@
 
 #include "ExchangeText.h"
 
-using mriso::text::AppendFixed;
-
-namespace {
-// " %f" of each value.
-void fixed(std::string& s, std::initializer_list<double> values, int precision = 6) {
-    for (double v : values) {
-        s += ' ';
-        AppendFixed(s, v, precision);
-    }
+CACISGeneric::Line::Line(const CACISGeneric& record, const char* kind) {
+    m_text = "-" + std::to_string(record.Index()) + " " + kind;
 }
-}  // namespace
 
-void CACISGeneric::writeLine(std::ostream& out, const std::string& line) {
-    out.write(line.data(), std::streamsize(line.size()));
+CACISGeneric::Line& CACISGeneric::Line::refs(std::initializer_list<const CACISGeneric*> records) {
+    for (const CACISGeneric* r : records) m_text += " $" + std::to_string(r ? r->Index() : -1);
+    return *this;
+}
+
+CACISGeneric::Line& CACISGeneric::Line::words(const char* text) {
+    m_text += ' ';
+    m_text += text;
+    return *this;
+}
+
+CACISGeneric::Line& CACISGeneric::Line::fixed(std::initializer_list<double> values, int precision) {
+    for (double v : values) {
+        m_text += ' ';
+        mriso::text::AppendFixed(m_text, v, precision);
+    }
+    return *this;
+}
+
+void CACISGeneric::Line::write(std::ostream& out) {
+    m_text += " #";
+    out.write(m_text.data(), std::streamsize(m_text.size()));
     out << mriso::text::kLineEnd;
 }
 
-void CACISBody::Write(std::ostream& out) {
-    writeLine(out, "-" + std::to_string(Index()) + " body " + ref(m_attribute) + " " + ref(m_lump) + " $-1 " +
-                       ref(m_transform) + " #");
-}
+// Each record: its kind, then its fields; the first field after the kind is the attribute, unset
+// but on the body.
 
-void CACISLump::Write(std::ostream& out) {
-    writeLine(out, head("lump") + "$-1 " + ref(m_shell) + " " + ref(m_body) + " #");
-}
+void CACISBody::Write(std::ostream& out) { line("body").refs({m_attribute, m_lump, nullptr, m_transform}).write(out); }
+
+void CACISLump::Write(std::ostream& out) { line("lump").refs({nullptr, nullptr, m_shell, m_body}).write(out); }
 
 void CACISShell::Write(std::ostream& out) {
-    writeLine(out, head("shell") + "$-1 $-1 " + ref(m_firstFace) + " $-1 " + ref(m_lump) + " #");
+    line("shell").refs({nullptr, nullptr, nullptr, m_firstFace, nullptr, m_lump}).write(out);
 }
 
 void CACISFace::Write(std::ostream& out) {
-    writeLine(out, head("face") + ref(m_next) + " " + ref(m_loop) + " " + ref(m_shell) + " $-1 " + ref(m_surface) +
-                       " forward single #");
+    line("face").refs({nullptr, m_next, m_loop, m_shell, nullptr, m_surface}).words("forward single").write(out);
 }
 
-void CACISLoop::Write(std::ostream& out) {
-    writeLine(out, head("loop") + "$-1 " + ref(m_firstCoedge) + " " + ref(m_face) + " #");
-}
+void CACISLoop::Write(std::ostream& out) { line("loop").refs({nullptr, nullptr, m_firstCoedge, m_face}).write(out); }
 
 void CACISCoedge::Write(std::ostream& out) {
-    writeLine(out, head("coedge") + ref(m_next) + " " + ref(m_previous) + " " + ref(m_partner) + " " + ref(m_edge) +
-                       (m_forward ? " forward " : " reversed ") + ref(m_loop) + " $-1 #");
+    line("coedge")
+        .refs({nullptr, m_next, m_previous, m_partner, m_edge})
+        .words(m_forward ? "forward" : "reversed")
+        .refs({m_loop, nullptr})
+        .write(out);
 }
 
 void CACISEdge::Write(std::ostream& out) {
-    writeLine(out, head("edge") + ref(m_start) + " " + ref(m_end) + " " + ref(m_coedge) + " " + ref(m_curve) +
-                       " forward #");
+    line("edge").refs({nullptr, m_start, m_end, m_coedge, m_curve}).words("forward").write(out);
 }
 
-void CACISVertex::Write(std::ostream& out) {
-    writeLine(out, head("vertex") + ref(m_edge) + " " + ref(m_point) + " #");
-}
+void CACISVertex::Write(std::ostream& out) { line("vertex").refs({nullptr, m_edge, m_point}).write(out); }
 
-void CACISPoint::Write(std::ostream& out) {
-    std::string s = "-" + std::to_string(Index()) + " point $-1";
-    fixed(s, {m_p.x, m_p.y, m_p.z});
-    writeLine(out, s + " #");
-}
+void CACISPoint::Write(std::ostream& out) { line("point").refs({nullptr}).fixed({m_p.x, m_p.y, m_p.z}).write(out); }
 
 void CACISStraightCurve::Write(std::ostream& out) {
-    std::string s = "-" + std::to_string(Index()) + " straight-curve $-1";
-    fixed(s, {m_root.x, m_root.y, m_root.z});
-    fixed(s, {m_direction.x, m_direction.y, m_direction.z}, 15);
-    writeLine(out, s + " I I #");
+    line("straight-curve")
+        .refs({nullptr})
+        .fixed({m_root.x, m_root.y, m_root.z})
+        .fixed({m_direction.x, m_direction.y, m_direction.z}, 15)
+        .words("I I")
+        .write(out);
 }
 
 void CACISPlaneSurface::Write(std::ostream& out) {
-    std::string s = "-" + std::to_string(Index()) + " plane-surface $-1";
-    fixed(s, {m_root.x, m_root.y, m_root.z, m_normal.x, m_normal.y, m_normal.z, m_u.x, m_u.y}, 15);
-    fixed(s, {m_u.z}, 5);
-    writeLine(out, s + " forward_v I I I I #");
+    line("plane-surface")
+        .refs({nullptr})
+        .fixed({m_root.x, m_root.y, m_root.z, m_normal.x, m_normal.y, m_normal.z, m_u.x, m_u.y}, 15)
+        .fixed({m_u.z}, 5)
+        .words("forward_v I I I I")
+        .write(out);
 }
 
 void CACISRgbColorStAttribut::Write(std::ostream& out) {
-    std::string s = head("rgb_color-st-attrib") + "$-1 $-1 " + ref(m_owner);
-    fixed(s, {m_red, m_green, m_blue});
-    writeLine(out, s + " #");
+    line("rgb_color-st-attrib").refs({nullptr, nullptr, nullptr, m_owner}).fixed({m_red, m_green, m_blue}).write(out);
 }
 
 void CACISTransform::Write(std::ostream& out) {
     const CMat4& m = m_matrix;
-    std::string s = "-" + std::to_string(Index()) + " transform $-1";
-    fixed(s, {m.M(0, 0), m.M(0, 1), m.M(0, 2), m.M(1, 0), m.M(1, 1), m.M(1, 2), m.M(2, 0), m.M(2, 1), m.M(2, 2),
-              m.M(0, 3), m.M(1, 3), m.M(2, 3)});
-    writeLine(out, s + " 1 no_rotate no_reflect no_shear #");
+    line("transform")
+        .refs({nullptr})
+        .fixed({m.M(0, 0), m.M(0, 1), m.M(0, 2), m.M(1, 0), m.M(1, 1), m.M(1, 2), m.M(2, 0), m.M(2, 1), m.M(2, 2),
+                m.M(0, 3), m.M(1, 3), m.M(2, 3)})
+        .words("1 no_rotate no_reflect no_shear")
+        .write(out);
 }
