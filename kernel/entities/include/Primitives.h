@@ -30,56 +30,62 @@ private:
     int m_slices, m_stacks;
 };
 
-class MRISO_API Cylinder : public PrimitiveSolid {
+// A cylinder or cone about the placement's z axis, drawn in model 0 by a GLU side and two discs.
+class MRISO_API AxialPrimitive : public PrimitiveSolid {
 public:
-    Cylinder(double px, double py, double pz, double dx, double dy, double dz, double radius, double height, int slices,
-             int stacks, int cadFlag, int id, int styleNumber);
-    Cylinder(const Cylinder& other);
-    BasisPrimitiv* clone() const override { return new Cylinder(*this); }
-    CCSGPolyhedron* CSGPolyhedron() const override;
-
-    double Radius() const { return m_r; }
     double Height() const { return m_h; }
     int Slices() const { return m_slices; }
     int Stacks() const { return m_stacks; }
     const CVec3& Axis() const { return m_axis; }
 
 protected:
-    void drawParametric() override;
+    // The axis (dx, dy, dz) gives the placement's z column; the placement's origin is (px, py, pz).
+    AxialPrimitive(double px, double py, double pz, double dx, double dy, double dz, double height, int slices,
+                   int stacks, int cadFlag, int id, int styleNumber);
+    AxialPrimitive(const AxialPrimitive& other);
     bool usesCurveStyle() const override { return true; }
+    // The side from the bottom radius at z = 0 to the top radius at z = h, and the two discs.
+    void drawSideAndDiscs(double bottomRadius, double topRadius);
 
 private:
     mriso::Quadric m_side, m_top, m_bottom;
-    double m_r, m_h;
+    double m_h;
     int m_slices, m_stacks;
     CVec3 m_axis;  // unit
 };
 
-class MRISO_API Conus : public PrimitiveSolid {
+class MRISO_API Cylinder : public AxialPrimitive {
+public:
+    Cylinder(double px, double py, double pz, double dx, double dy, double dz, double radius, double height, int slices,
+             int stacks, int cadFlag, int id, int styleNumber);
+    BasisPrimitiv* clone() const override { return new Cylinder(*this); }
+    CCSGPolyhedron* CSGPolyhedron() const override;
+
+    double Radius() const { return m_r; }
+
+protected:
+    void drawParametric() override;
+
+private:
+    double m_r;
+};
+
+class MRISO_API Conus : public AxialPrimitive {
 public:
     // halfAngle in degrees; radius is r1, the radius at the axis location (the top).
     Conus(double px, double py, double pz, double dx, double dy, double dz, double halfAngle, double height,
           double radius, int slices, int stacks, int cadFlag, int id, int styleNumber);
-    Conus(const Conus& other);
     BasisPrimitiv* clone() const override { return new Conus(*this); }
     CCSGPolyhedron* CSGPolyhedron() const override;
 
     double TopRadius() const { return m_r1; }
     double BaseRadius() const { return m_r2; }
-    double Height() const { return m_h; }
-    int Slices() const { return m_slices; }
-    int Stacks() const { return m_stacks; }
-    const CVec3& Axis() const { return m_axis; }
 
 protected:
     void drawParametric() override;
-    bool usesCurveStyle() const override { return true; }
 
 private:
-    mriso::Quadric m_side, m_top, m_bottom;
-    double m_r1, m_r2, m_h;
-    int m_slices, m_stacks;
-    CVec3 m_axis;  // unit
+    double m_r1, m_r2;
 };
 
 class MRISO_API Block : public PrimitiveSolid {

@@ -60,16 +60,6 @@ CBRepNURBSTrimmedSurface* disc(const CBRepPoint& centre, const CBRepPoint& x, co
     return new CBRepNURBSTrimmedSurface(centre, x, y, r);
 }
 
-void drawDiscs(GLUquadric* bottom, double bottomRadius, GLUquadric* top, double topRadius, double h, int slices,
-               int rings) {
-    glPushMatrix();
-    glRotated(180, 1, 0, 0);
-    gluDisk(bottom, 0, bottomRadius, slices, rings);
-    glPopMatrix();
-    glTranslated(0, 0, h);
-    gluDisk(top, 0, topRadius, slices, rings);
-}
-
 }  // namespace
 
 // ---- Sphere ----
@@ -108,16 +98,34 @@ CCSGPolyhedron* Sphere::CSGPolyhedron() const {
     return new CCSGPolyhedron(CCSGPolyhedron::MakeSphere(mp(PlacePoint(0, 0, 0)), m_r));
 }
 
-// ---- Cylinder ----
+// ---- Cylinder and cone ----
+
+AxialPrimitive::AxialPrimitive(double px, double py, double pz, double dx, double dy, double dz, double height,
+                               int slices, int stacks, int cadFlag, int id, int styleNumber)
+    : PrimitiveSolid(px, py, pz, cadFlag, id, styleNumber), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()),
+      m_bottom(mriso::newQuadric()), m_h(height), m_slices(slices), m_stacks(stacks), m_axis(unit(dx, dy, dz)) {
+    const CVec3 n = axisPerpendicular(m_axis);
+    setPlacementColumns(n ^ m_axis, n, m_axis, {px, py, pz});
+}
+
+AxialPrimitive::AxialPrimitive(const AxialPrimitive& other)
+    : PrimitiveSolid(other), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()), m_bottom(mriso::newQuadric()),
+      m_h(other.m_h), m_slices(other.m_slices), m_stacks(other.m_stacks), m_axis(other.m_axis) {}
+
+void AxialPrimitive::drawSideAndDiscs(double bottomRadius, double topRadius) {
+    gluCylinder(m_side.get(), bottomRadius, topRadius, m_h, m_slices, m_stacks);
+    glPushMatrix();
+    glRotated(180, 1, 0, 0);
+    gluDisk(m_bottom.get(), 0, bottomRadius, m_slices, m_stacks);
+    glPopMatrix();
+    glTranslated(0, 0, m_h);
+    gluDisk(m_top.get(), 0, topRadius, m_slices, m_stacks);
+}
 
 Cylinder::Cylinder(double px, double py, double pz, double dx, double dy, double dz, double radius, double height,
                    int slices, int stacks, int cadFlag, int id, int styleNumber)
-    : PrimitiveSolid(px, py, pz, cadFlag, id, styleNumber), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()),
-      m_bottom(mriso::newQuadric()), m_r(radius), m_h(height), m_slices(slices), m_stacks(stacks),
-      m_axis(unit(dx, dy, dz)) {
+    : AxialPrimitive(px, py, pz, dx, dy, dz, height, slices, stacks, cadFlag, id, styleNumber), m_r(radius) {
     setType(TYPE_CYLINDER);
-    const CVec3 n = axisPerpendicular(m_axis);
-    setPlacementColumns(n ^ m_axis, n, m_axis, {px, py, pz});
     SetBox(Bound(-radius, -radius, 0, radius, radius, height));
 
     const double r = radius, h = height;
@@ -135,31 +143,18 @@ Cylinder::Cylinder(double px, double py, double pz, double dx, double dy, double
     if (r > 0) addFace(disc(bp(0, 0, h), bp(1, 0, 0), bp(0, 1, 0), r));
 }
 
-Cylinder::Cylinder(const Cylinder& other)
-    : PrimitiveSolid(other), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()), m_bottom(mriso::newQuadric()),
-      m_r(other.m_r), m_h(other.m_h), m_slices(other.m_slices), m_stacks(other.m_stacks), m_axis(other.m_axis) {}
-
-void Cylinder::drawParametric() {
-    gluCylinder(m_side.get(), m_r, m_r, m_h, m_slices, m_stacks);
-    drawDiscs(m_bottom.get(), m_r, m_top.get(), m_r, m_h, m_slices, m_stacks);
-}
+void Cylinder::drawParametric() { drawSideAndDiscs(m_r, m_r); }
 
 CCSGPolyhedron* Cylinder::CSGPolyhedron() const {
     return new CCSGPolyhedron(
-        CCSGPolyhedron::MakeCylinder(mp(PlacePoint(0, 0, 0)), mp(PlacePoint(0, 0, m_h)), m_r, m_h));
+        CCSGPolyhedron::MakeCylinder(mp(PlacePoint(0, 0, 0)), mp(PlacePoint(0, 0, Height())), m_r, Height()));
 }
-
-// ---- Conus ----
 
 Conus::Conus(double px, double py, double pz, double dx, double dy, double dz, double halfAngle, double height,
              double radius, int slices, int stacks, int cadFlag, int id, int styleNumber)
-    : PrimitiveSolid(px, py, pz, cadFlag, id, styleNumber), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()),
-      m_bottom(mriso::newQuadric()), m_r1(radius),
-      m_r2(radius + std::fabs(height) * std::fabs(std::tan(halfAngle * 3.141592 / 180))), m_h(height),
-      m_slices(slices), m_stacks(stacks), m_axis(unit(dx, dy, dz)) {
+    : AxialPrimitive(px, py, pz, dx, dy, dz, height, slices, stacks, cadFlag, id, styleNumber), m_r1(radius),
+      m_r2(radius + std::fabs(height) * std::fabs(std::tan(halfAngle * 3.141592 / 180))) {
     setType(TYPE_CONUS);
-    const CVec3 n = axisPerpendicular(m_axis);
-    setPlacementColumns(n ^ m_axis, n, m_axis, {px, py, pz});
     SetBox(Bound(-m_r2, -m_r2, -height, m_r2, m_r2, 0));
 
     const double r1 = m_r1, r2 = m_r2, h = height;
@@ -177,20 +172,15 @@ Conus::Conus(double px, double py, double pz, double dx, double dy, double dz, d
     SetRevolution(std::make_unique<CSldInfRevolution>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, 0, 0), 360));
 }
 
-Conus::Conus(const Conus& other)
-    : PrimitiveSolid(other), m_side(mriso::newQuadric()), m_top(mriso::newQuadric()), m_bottom(mriso::newQuadric()),
-      m_r1(other.m_r1), m_r2(other.m_r2), m_h(other.m_h), m_slices(other.m_slices), m_stacks(other.m_stacks),
-      m_axis(other.m_axis) {}
-
 void Conus::drawParametric() {
-    glTranslated(0, 0, -m_h);
-    gluCylinder(m_side.get(), m_r2, m_r1, m_h, m_slices, m_stacks);
-    drawDiscs(m_bottom.get(), m_r2, m_top.get(), m_r1, m_h, m_slices, m_stacks);
+    glTranslated(0, 0, -Height());
+    drawSideAndDiscs(m_r2, m_r1);
 }
 
 CCSGPolyhedron* Conus::CSGPolyhedron() const {
+    const double h = Height();
     return new CCSGPolyhedron(
-        CCSGPolyhedron::MakeFrustum(mp(PlacePoint(0, 0, -m_h)), mp(PlacePoint(0, 0, 0)), m_r2, m_r1, m_h));
+        CCSGPolyhedron::MakeFrustum(mp(PlacePoint(0, 0, -h)), mp(PlacePoint(0, 0, 0)), m_r2, m_r1, h));
 }
 
 // ---- Block ----
