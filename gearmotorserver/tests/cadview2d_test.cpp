@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "fixture_db.h"
+#include "cadview_fixture.h"
 #include "ivelt/cadview.h"
 #include "meru/automation.h"
 #include "meru/process.h"
@@ -14,10 +14,10 @@ namespace {
 
 using ivelt::CADView_2D;
 
-struct Golden {
-    const char* designation;
-    const char* parts;  // the records after "#GROUP#|<designation>|"
-};
+using ivelt::testing::Golden;
+
+// The answer to a golden's designation.
+std::string expected(const Golden& g) { return ivelt::testing::answer("#GROUP#", g); }
 
 // Shorthands used below: pos = Reihenfolge.Position, xL = running chain position, d = terminal-box
 // distance = adapter y + motor yo + motor y / 2, yA = y of the first main part.
@@ -179,20 +179,12 @@ const Golden kGoldens[] = {
      "#GPART#|MOTOR_Q06|1005|P,2,1,1,2, 5, 0, 0||"},
 };
 
-struct CADView2DTest : ::testing::Test {
-    ivelt::testing::FixtureFolder fixture = ivelt::testing::makeFixtureFolder();
-    std::string result(const std::string& designation) {
-        CADView_2D view;
-        view.Path(fixture.path());
-        view.Parameter(designation);
-        return view.Result();
-    }
-};
+using CADView2DTest = ivelt::testing::CADViewTest<CADView_2D>;
 
 TEST_F(CADView2DTest, GoldenActionStrings) {
     for (const Golden& g : kGoldens) {
         SCOPED_TRACE(g.designation);
-        EXPECT_EQ(result(g.designation), std::string("#GROUP#|") + g.designation + "|" + g.parts);
+        EXPECT_EQ(result(g.designation), expected(g));
     }
 }
 
@@ -213,10 +205,7 @@ TEST_F(CADView2DTest, PartWithoutDrawingGivesError) {
     EXPECT_EQ(result("TA30-21/Q05LA4 KK2 IV V"), "#ERROR#");
     // A class name that is empty counts the same.
     auto other = ivelt::testing::makeFixtureFolder("UPDATE GPart SET Klassenname = '' WHERE Id = 'STH' AND SubId = 'Q06';");
-    CADView_2D view;
-    view.Path(other.path());
-    view.Parameter("TA30-21/Q06LA4 KK2 IV V");
-    EXPECT_EQ(view.Result(), "#ERROR#");
+    EXPECT_EQ(ivelt::testing::request<CADView_2D>(other.path(), "TA30-21/Q06LA4 KK2 IV V"), "#ERROR#");
 }
 
 TEST_F(CADView2DTest, FailedRequestsThrowAndReleaseTheDatabase) {
@@ -266,7 +255,7 @@ TEST_F(CADView2DTest, CreatedThroughTheAutomationFactory) {
     EXPECT_NE(error.find("no current record"), std::string::npos) << error;
     ASSERT_TRUE(view->put("Parameter", kGoldens[0].designation));
     ASSERT_TRUE(view->get("Result", value, &error)) << error;
-    EXPECT_EQ(value, std::string("#GROUP#|") + kGoldens[0].designation + "|" + kGoldens[0].parts);
+    EXPECT_EQ(value, expected(kGoldens[0]));
 }
 
 TEST_F(CADView2DTest, CommandLinePrintsTheGoldens) {
@@ -275,7 +264,7 @@ TEST_F(CADView2DTest, CommandLinePrintsTheGoldens) {
         SCOPED_TRACE(g.designation);
         auto r = meru::process::run(program, {"--path", fixture.folder.path().string(), g.designation});
         EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
-        EXPECT_EQ(r.out, std::string("#GROUP#|") + g.designation + "|" + g.parts + "\n");
+        EXPECT_EQ(r.out, expected(g) + "\n");
     }
     auto bad = meru::process::run(program, {"--path", fixture.folder.path().string(), "TA30-21/Q06LA4 KK2 I V"});
     EXPECT_TRUE(bad.status.exitedWith(1));

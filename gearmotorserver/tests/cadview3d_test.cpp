@@ -5,7 +5,7 @@
 #include <locale>
 #include <stdexcept>
 
-#include "fixture_db.h"
+#include "cadview_fixture.h"
 #include "ivelt/cadview.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
@@ -14,10 +14,10 @@ namespace {
 
 using ivelt::CADView_3D;
 
-struct Golden {
-    const char* designation;
-    const char* parts;  // the records after "#GROUP_3D#|<designation>|"
-};
+using ivelt::testing::Golden;
+
+// The answer to a golden's designation.
+std::string expected(const Golden& g) { return ivelt::testing::answer("#GROUP_3D#", g); }
 
 // Placement: letter, four digits, x, y, z, angle1, angle2, angle3. chainX is the running position
 // along the drive train; d = box base + motor yo + motor y / 2.
@@ -134,18 +134,7 @@ const Golden kGoldens[] = {
      "#GPART#|STH3_D08|6007|P,1,1,1,2,557,0,-35,0,0,0||"},
 };
 
-struct CADView3DTest : ::testing::Test {
-    ivelt::testing::FixtureFolder fixture = ivelt::testing::makeFixtureFolder();
-    std::string result(const std::string& designation) {
-        CADView_3D view;
-        view.Path(fixture.path());
-        view.Parameter(designation);
-        return view.Result();
-    }
-    static std::string expected(const Golden& g) {
-        return std::string("#GROUP_3D#|") + g.designation + "|" + g.parts;
-    }
-};
+using CADView3DTest = ivelt::testing::CADViewTest<CADView_3D>;
 
 TEST_F(CADView3DTest, GoldenActionStrings) {
     for (const Golden& g : kGoldens) {
@@ -160,19 +149,13 @@ TEST_F(CADView3DTest, MountingLetterAGivesError) {
 
 TEST_F(CADView3DTest, PartWithoutDrawingGivesError) {
     auto other = ivelt::testing::makeFixtureFolder({}, "DELETE FROM GPart WHERE Id = 'STH' AND SubId = 'D08';");
-    CADView_3D view;
-    view.Path(other.path());
-    view.Parameter(kGoldens[0].designation);
-    EXPECT_EQ(view.Result(), "#ERROR#");
+    EXPECT_EQ(ivelt::testing::request<CADView_3D>(other.path(), kGoldens[0].designation), "#ERROR#");
 }
 
 TEST_F(CADView3DTest, FailuresThrow) {
     // A kind without Reihenfolge row; a separator in the designation.
     auto other = ivelt::testing::makeFixtureFolder({}, "DELETE FROM Reihenfolge WHERE Id = 'STH';");
-    CADView_3D view;
-    view.Path(other.path());
-    view.Parameter(kGoldens[0].designation);
-    EXPECT_THROW(view.Result(), std::runtime_error);
+    EXPECT_THROW(ivelt::testing::request<CADView_3D>(other.path(), kGoldens[0].designation), std::runtime_error);
     EXPECT_THROW(result("TE20-21/D08LA4 KK2 III|x"), std::runtime_error);
 }
 
