@@ -84,10 +84,15 @@ void faceColours(const TopoDS_Shape& body, ColourOf colourOf, SolidReport& r) {
     }
 }
 
+// Relative accuracy asked of the volume. Without it OpenCASCADE integrates each face with a fixed
+// number of Gauss points, which is exact for polynomial faces only: rational faces (circles,
+// revolutions) then come out several tenths of a percent too large, its own among them.
+constexpr double volumeAccuracy = 1e-7;
+
 void measure(const TopoDS_Shape& solid, SolidReport& r) {
     r.valid = BRepCheck_Analyzer(solid).IsValid();
     GProp_GProps props;
-    BRepGProp::VolumeProperties(solid, props);
+    BRepGProp::VolumeProperties(solid, props, volumeAccuracy);
     r.volume = props.Mass();
     r.faces = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
@@ -107,8 +112,7 @@ bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
     return BRepCheck_Analyzer(unify.Shape()).IsValid();
 }
 
-// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3), wide enough for
-// the last digits of swept circles whose seam ends meet a little over 1e-4 apart.
+// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3).
 constexpr double sewingTolerance = 1e-3;
 
 // The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers

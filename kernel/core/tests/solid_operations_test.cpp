@@ -291,6 +291,37 @@ TEST_F(SolidOps, NurbsFacesOfSweeps) {
     }
 }
 
+// The revolved sides end where the profile turned by the exact angle lies (where the end face is);
+// a full turn either way ends on the very points it starts from, so that its seam closes, at any
+// distance from the axis and for a profile that touches the axis.
+TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
+    const int axis = zAxis();
+    for (double x0 : {0.0, 1.0, 250.0})
+        for (double angle : {360.0, -360.0, 270.0, -270.0, 45.0}) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees from x = " << x0);
+            const CBRepSimpleSolid* turned =
+                solid(engine_->SLD_REVOLUTION(surface({{x0, 0, 0}, {x0 + 2, 0, 0}, {x0 + 2, 0, 1}, {x0, 0, 1}}), angle, axis, 0));
+            ASSERT_NE(turned, nullptr);
+            const double a = angle * 3.141592653589793 / 180;
+            int sides = 0;
+            for (const auto& face : turned->NURBSFaces()) {
+                const CBRepNURBSSurface& s = dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face).Surface();
+                if (s.UDegree() != 2) continue;
+                ++sides;
+                const int last = s.UControlCount() - 1;
+                for (int j = 0; j < s.VControlCount(); ++j) {
+                    const CBRepPoint p = s.ControlPoint(0, j), q = s.ControlPoint(last, j);
+                    const CBRepPoint end(p.X() * std::cos(a) - p.Y() * std::sin(a), p.X() * std::sin(a) + p.Y() * std::cos(a), p.Z());
+                    if (std::fabs(angle) == 360)
+                        EXPECT_EQ((q - p).Length(), 0) << j;
+                    else
+                        EXPECT_NEAR((q - end).Length(), 0, 1e-6 * (x0 + 2)) << j;
+                }
+            }
+            EXPECT_EQ(sides, 4);
+        }
+}
+
 // A solid read from STEP is not in the databases; the part's bound takes it in all the same.
 TEST_F(SolidOps, PartBoundEnclosesTheImportedSolid) {
     const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);

@@ -91,8 +91,7 @@ TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
             const OcctSolid& s = r.solids[0];
             EXPECT_TRUE(s.valid) << r.output;
             const double expected = model == 1 && exact ? GetParam().volume : meshVolume;
-            const double tolerance = model == 1 && exact ? GetParam().exactTolerance : 0.005;
-            EXPECT_NEAR(std::fabs(s.volume), expected, expected * tolerance) << r.output;
+            EXPECT_NEAR(std::fabs(s.volume), expected, expected * 0.005) << r.output;
             EXPECT_EQ(s.coloured, protocol != 0) << r.output;
             if (s.coloured) {
                 EXPECT_NEAR(s.r, style->Front().diffuse[0], 1e-5);

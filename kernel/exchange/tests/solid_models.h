@@ -22,8 +22,6 @@ struct SolidModel {
     std::function<void(CMRISO13584&, Part&)> build;
     double volume;
     int euler = 2;  // V - E + F of its surface
-    // Allowed relative volume error of the exact (surface model 1) faces read back.
-    double exactTolerance = 0.005;
 };
 
 int Polygon(CMRISO13584& e, const std::vector<CVec3>& corners) {
@@ -74,9 +72,24 @@ std::vector<SolidModel> SolidModels() {
              const int axis = e.A1P_GEN(e.PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0);
              e.SLD_REVOLUTION(s, 270, axis, 1);
          },
-         // The revolved solid's exact faces read back 0.85 % too large (its flat ends' trimmed
-         // patches, not the shell records): held at 1 % until the sweep faces are exact.
-         0.75 * kPi * 3, 2, 0.01},
+         0.75 * kPi * 3},
+        // A full turn of a profile that touches the axis (a shaft): flat ends over the pole and a
+        // side that closes on itself.
+        {"Revolution360",
+         [](CMRISO13584& e, Part&) {
+             const int s = e.APS_GEN(Polygon(e, {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}}), 0, nullptr, 0);
+             const int axis = e.A1P_GEN(e.PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0);
+             e.SLD_REVOLUTION(s, 360, axis, 1);
+         },
+         kPi * 4},
+        // The same profile turned three quarters the other way: sides that end on the axis.
+        {"Revolution270Back",
+         [](CMRISO13584& e, Part&) {
+             const int s = e.APS_GEN(Polygon(e, {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}}), 0, nullptr, 0);
+             const int axis = e.A1P_GEN(e.PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0);
+             e.SLD_REVOLUTION(s, -270, axis, 1);
+         },
+         kPi * 3},
         // A tree is written as its evaluated mesh in either surface model; the hole's 20-sided
         // mesh keeps the volume within 0.5 % of the exact one.
         {"BlockMinusCylinder",

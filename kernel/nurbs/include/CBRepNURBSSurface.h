@@ -21,7 +21,8 @@ public:
     CBRepNURBSSurface();
     // Linear extrusion of a curve along direction by length (u = 0 the curve, u = 1 the moved curve).
     CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& direction, double length);
-    // Revolution of a curve about the axis through axisPoint by angle degrees (right-handed).
+    // Revolution of a curve about the axis through axisPoint by angle degrees (right-handed); a
+    // full turn ends exactly on the curve it starts from.
     CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& axisPoint, const CBRepPoint& axisDirection,
                       double angle);
     // Explicit data; points and weights u-major (entry i·nv + j is control (i, j)). Data whose

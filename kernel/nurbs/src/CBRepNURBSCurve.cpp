@@ -1,5 +1,6 @@
 #include "CBRepNURBSCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -95,7 +96,9 @@ CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDi
     takeSerial();
     const double t0 = startAngle / 180 * kPi;
     const double t1 = endAngle / 180 * kPi;
-    const double sweep = t1 - t0;
+    // A full circle (either way) is turned by exactly one turn and ends on its first control.
+    const bool fullCircle = std::fabs(std::fabs(t1 - t0) - 2 * kPi) < 0.0001;
+    const double sweep = fullCircle ? std::copysign(kTwoPi, t1 - t0) : t1 - t0;
     m_closed = std::fabs(sweep - kTwoPi) < 0.0001;
     const int k = ArcSegmentCount(std::fabs(sweep));
     const double d = sweep / k, e = d / 2;
@@ -107,6 +110,7 @@ CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDi
         appendControl(controls, onCircle(middleRadius, t0 + (j + 0.5) * d), h);
         appendControl(controls, onCircle(radius, t0 + (j + 1) * d), 1.0);
     }
+    if (fullCircle) std::copy_n(controls.begin(), 4, controls.end() - 4);
     setGeneral(2, ArcKnots(k), std::move(controls));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
@@ -11,7 +12,7 @@
 int CBRepNURBSSurface::m_counter = 0;
 
 namespace {
-constexpr double kPi = 3.14159;  // revolutions use this value, not the full one
+constexpr double kPi = 3.14159;  // the span count of a revolution is taken with this value
 constexpr double kDegenerateTolerance = 0.00001;
 
 CBRepPoint normalised(CBRepPoint p) {
@@ -74,13 +75,17 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
     : m_sourceCurve(curve) {
     takeSerial();
     m_hasAxis = true;
-    const double theta = angle * kPi / 180;
     m_vDegree = curve->Degree();
     m_vKnots.assign(curve->Knots(), curve->Knots() + curve->KnotCount());
     m_closedU = std::fabs(angle - 360) < 1e-6;
-    const int spans = ArcSegmentCount(theta);
+    // The controls are turned by the exact angle, so that the surface ends where the end face of
+    // a revolved solid lies, and a full turn (either way) ends on the very controls it starts
+    // from: its seam closes.
+    const bool fullTurn = std::fabs(std::fabs(angle) - 360) < 1e-6;
+    const int spans = ArcSegmentCount(std::fabs(angle * kPi / 180));
     m_uDegree = 2;
     m_uKnots = ArcKnots(spans);
+    const double theta = fullTurn ? std::copysign(2 * std::numbers::pi, angle) : angle * std::numbers::pi / 180;
     const double delta = theta / spans, cw = std::cos(delta / 2);
     const int nu = 2 * spans + 1, nv = curve->ControlPointCount();
     m_controls.assign(4 * std::size_t(nu) * nv, 0.0f);
@@ -97,7 +102,10 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
         for (int v = 0; v < 4; ++v) m_controls[4 * (j * nu) + v] = c[v];
         for (int i = 1; i <= spans; ++i) {
             const CBRepPoint Q = G + h * (r * std::cos(i * delta)) + b * (r * std::sin(i * delta));
-            putControl(m_controls, j * nu + 2 * i, Q, w);
+            if (fullTurn && i == spans)
+                for (int v = 0; v < 4; ++v) m_controls[4 * (j * nu + 2 * i) + v] = c[v];
+            else
+                putControl(m_controls, j * nu + 2 * i, Q, w);
             const CBRepPoint M = G + h * (rm * std::cos((i - 0.5) * delta)) + b * (rm * std::sin((i - 0.5) * delta));
             putControl(m_controls, j * nu + 2 * i - 1, M, w * cw);
         }

@@ -113,6 +113,12 @@ std::vector<Case> cases() {
         {"Arc0To360FourSegmentsClosed", arcShape(0, 360, 9, true)},
         {"Arc360To0FourSegmentsOpen", arcShape(360, 0, 9, false)},
         {"Arc360To0RunsClockwise", [] { return expectEqual(arc(360, 0).PointAt(0.25f).Y(), -2, 1e-4); }},
+        {"FullCircleEndsOnItsStartEitherWay",
+         [] {
+             const CBRepNURBSCurve ccw = arc(0, 360), cw = arc(360, 0);
+             return all({expectEqual((ccw.LastControlPoint() - ccw.FirstControlPoint()).Length(), 0),
+                         expectEqual((cw.LastControlPoint() - cw.FirstControlPoint()).Length(), 0)});
+         }},
         {"Arc270InnerKnots", [] { return expectEqual(arc(0, 270).Knot(3), 0.33333334f); }},
         {"ArcOnCircle", [] { return onCircle(arc(0, 360), 2.0); }},
         {"EllipseEqualAxesIsCircle",

@@ -19,19 +19,29 @@ struct RevolutionCase {
     bool closed;
 };
 
+// The surface ends at the exact angle (where a revolved solid's end face lies); a full turn either
+// way ends on the very controls it starts from, at any distance from the axis.
 TEST(Revolution, SpansKnotsAndClosure) {
-    const RevolutionCase cases[] = {{90, 1, 6, false}, {180, 2, 8, false}, {270, 3, 10, false}, {360, 4, 12, true}};
-    for (const RevolutionCase& c : cases) {
-        CBRepNURBSCurve profile(CBRepPoint(2, 0, 0), CBRepPoint(3, 0, 1), -1);
-        const CBRepNURBSSurface s(&profile, CBRepPoint(0, 0, 0), kZ, c.angle);
-        EXPECT_EQ(s.UControlCount(), 2 * c.spans + 1) << c.angle;
-        EXPECT_EQ(s.UKnotCount(), c.knots) << c.angle;
-        EXPECT_EQ(s.IsClosedU(), c.closed) << c.angle;
-        CBRepPoint end;
-        s.PointAt(end, 1.0f, 0.0f);
-        const double a = c.angle * 3.14159 / 180;
-        EXPECT_NEAR((end - CBRepPoint(2 * std::cos(a), 2 * std::sin(a), 0)).Length(), 0, 1e-6) << c.angle;
-    }
+    const RevolutionCase cases[] = {{90, 1, 6, false},   {180, 2, 8, false},  {270, 3, 10, false},
+                                    {360, 4, 12, true},  {-270, 3, 10, false}, {-360, 4, 12, false}};
+    for (const double radius : {2.0, 300.0})
+        for (const RevolutionCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.angle << " degrees at radius " << radius);
+            CBRepNURBSCurve profile(CBRepPoint(radius, 0, 0), CBRepPoint(radius + 1, 0, 1), -1);
+            const CBRepNURBSSurface s(&profile, CBRepPoint(0, 0, 0), kZ, c.angle);
+            EXPECT_EQ(s.UControlCount(), 2 * c.spans + 1);
+            EXPECT_EQ(s.UKnotCount(), c.knots);
+            EXPECT_EQ(s.IsClosedU(), c.closed);
+            for (int i = 0; i < s.UControlCount(); ++i) EXPECT_GT(s.Weight(i, 0), 0) << i;
+            CBRepPoint end;
+            s.PointAt(end, 1.0f, 0.0f);
+            const double a = c.angle * M_PI / 180;
+            EXPECT_NEAR((end - CBRepPoint(radius * std::cos(a), radius * std::sin(a), 0)).Length(), 0, 2e-7 * radius);
+            if (std::fabs(c.angle) == 360) {
+                for (int j = 0; j < s.VControlCount(); ++j)
+                    EXPECT_EQ((s.ControlPoint(s.UControlCount() - 1, j) - s.ControlPoint(0, j)).Length(), 0) << j;
+            }
+        }
 }
 
 TEST(Revolution, PlanarAndCylindricalSegments) {
