@@ -7,12 +7,7 @@
 #include <vector>
 
 #include "Bound.h"
-#include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
-#include "CStyleSurface.h"
-#include "ObjectGroup.h"
-#include "Part.h"
-#include "SolidObject.h"
 #include "meru/offscreen_gl.h"
 #include "meru/png.h"
 
@@ -22,48 +17,46 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+constexpr double kMargin = 1.05;
 
-struct Shape {
-    SolidObject* solid;
-    const Part* part;
-};
-
-void collect(const ObjectGroup& g, const Part& part, std::vector<Shape>& out) {
-    for (int i = 0; i < g.entityCount(); ++i)
-        if (auto* solid = dynamic_cast<SolidObject*>(g.entityAt(i))) out.push_back({solid, &part});
-    for (int i = 0; i < g.groupCount(); ++i) collect(*g.groupAt(i), part, out);
+// The fixed view: the model turned to show its front, top and right side.
+void viewRotation() {
+    glRotated(25, 1, 0, 0);
+    glRotated(-35, 0, 1, 0);
 }
 
-Bound sceneBox(const std::vector<Shape>& shapes) {
-    Bound box;
-    for (const Shape& s : shapes) {
-        const CCSGPolyhedron* mesh = s.solid->EnsurePolyhedron();
-        if (!mesh) continue;
-        Bound b;
-        for (const CCSGTriangle& t : mesh->Triangles())
-            for (int i = 0; i < 3; ++i) b.Enclose(t.Vertex(i).x, t.Vertex(i).y, t.Vertex(i).z);
-        if (b.IsEmpty()) continue;
-        b.Transform(s.part->m_placement);
-        box.Enclose(b);
+// The orthographic window that holds the scene as the facade draws it (centred on the origin and
+// scaled), seen through the view's rotation, with a margin and the picture's aspect.
+void fitCamera(const Bound& box, double scale) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    viewRotation();
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    double half[3] = {0, 0, 0};
+    if (!box.IsEmpty() && std::isfinite(scale) && scale > 0) {
+        half[0] = 0.5 * (box.MaxX() - box.MinX()) * scale;
+        half[1] = 0.5 * (box.MaxY() - box.MinY()) * scale;
+        half[2] = 0.5 * (box.MaxZ() - box.MinZ()) * scale;
     }
-    return box;
-}
-
-void setUpView(const Bound& box) {
-    const double dx = box.MaxX() - box.MinX(), dy = box.MaxY() - box.MinY(), dz = box.MaxZ() - box.MinZ();
-    const double r = std::max(0.5 * std::sqrt(dx * dx + dy * dy + dz * dz), 1e-6) * 1.05;
+    // The rotated box's half extents along the picture's x, y and depth.
+    double reach[3] = {0, 0, 0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) reach[row] += std::fabs(m[4 * col + row]) * half[col];
     const double aspect = static_cast<double>(kWidth) / kHeight;
+    const double w = std::max({reach[0], reach[1] * aspect, 1e-6}) * kMargin;
+    const double h = w / aspect;
+    const double depth = std::max(reach[2], 1e-6) * 2;
     glViewport(0, 0, kWidth, kHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-r * aspect, r * aspect, -r, r, -4 * r, 4 * r);
+    glOrtho(-w, w, -h, h, -depth, depth);
     glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotated(25, 1, 0, 0);
-    glRotated(-35, 0, 1, 0);
-    glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
+}
+
+void setUpLight() {
     glClearColor(0.93f, 0.94f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -74,27 +67,6 @@ void setUpView(const Bound& box) {
     glLoadIdentity();
     glLightfv(GL_LIGHT0, GL_POSITION, light);
     glPopMatrix();
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
-
-void drawShape(const Shape& s) {
-    const CCSGPolyhedron* mesh = s.solid->Polyhedron();
-    if (!mesh) return;
-    if (const CStyleSurface* style = s.solid->Style())
-        glColor3fv(style->Front().diffuse);
-    else
-        glColor3f(0.75f, 0.75f, 0.78f);
-    glPushMatrix();
-    glMultMatrixd(s.part->m_placement);
-    glBegin(GL_TRIANGLES);
-    for (const CCSGTriangle& t : mesh->Triangles())
-        for (int i = 0; i < 3; ++i) {
-            glNormal3d(t.Normal(i).x, t.Normal(i).y, t.Normal(i).z);
-            glVertex3d(t.Vertex(i).x, t.Vertex(i).y, t.Vertex(i).z);
-        }
-    glEnd();
-    glPopMatrix();
 }
 
 }  // namespace
@@ -102,11 +74,17 @@ void drawShape(const Shape& s) {
 bool drawModelPng(CMRISO13584& engine, const std::filesystem::path& png, std::string* error) {
     auto gl = meru::gl::OffscreenGL::create(kWidth, kHeight, error);
     if (!gl) return false;
-    std::vector<Shape> shapes;
-    for (const auto& part : engine.m_parts) collect(*part->m_cad->rootGroup(), *part, shapes);
-    const Bound box = sceneBox(shapes);
-    setUpView(box.IsEmpty() ? Bound(-1, -1, -1, 1, 1, 1) : box);
-    for (const Shape& s : shapes) drawShape(s);
+    // The facade's own drawing: solids in their surface styles with their planar faces (surface
+    // model 0, the faces the CSG display draws too), CSG trees through the image-based CSG display
+    // (its stencil variant), fitted into the picture.
+    engine.WinWidth(kWidth);
+    engine.WinHeight(kHeight);
+    engine.CSGDrawMode(0);
+    engine.SurfaceModel(0);
+    engine.UpdateBoundingBox();
+    fitCamera(*engine.m_sceneBound, engine.m_sceneScale[0]);
+    setUpLight();
+    engine.Draw(false);
     glFinish();
     const std::vector<uint8_t> pixels = gl->readPixels();
     return meru::png::write(png, kWidth, kHeight, pixels.data(), error);

@@ -1,0 +1,60 @@
+// A parts library for the runner's model tests: D99999 builds, by part name, a block ("BLOCK") or
+// the same block with a hole drilled through it as a CSG difference ("DRILLED"), fixed in the
+// model. Any code of view 1.
+#include <cstdint>
+#include <string>
+
+#include "mriso13584w/entrypoints.h"
+
+namespace {
+
+int32_t kTdb = 0;
+
+int32_t point(double x, double y, double z) { return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &kTdb); }
+
+// A block of 100 x 60 x 20 from the origin.
+int32_t block() {
+    int32_t o = point(0, 0, 0), z = point(0, 0, 1), x = point(1, 0, 0);
+    int32_t placement = A2P_3_PNT(&o, &z, &x, &kTdb);
+    double a = 100, b = 60, c = 20;
+    return BLK_GEN(&a, &b, &c, placement ? &placement : nullptr, &kTdb);
+}
+
+// A cylinder of radius 15 along z through the block's middle, longer than the block is thick.
+int32_t bore() {
+    int32_t base = point(50, 30, -5);
+    double up[3] = {0, 0, 1};
+    int32_t direction = DIR_COMPONENT(&up[0], &up[1], &up[2], &kTdb);
+    int32_t axis = A1P_GEN(&base, &direction, &kTdb);
+    double r = 15, h = 30;
+    return CYL_GEN(&r, &h, &axis, &kTdb);
+}
+
+void fix(int32_t solid) {
+    int32_t one = 1;
+    int32_t group = GATHER_ENT_GRP(&one, &solid);
+    FIX_ENT(&one, &group);
+    CLEAR_TDB();
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                               double*, char*, int32_t, int32_t* status) {
+    std::string name(partName, static_cast<size_t>(nameLength));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED")) {
+        *status = 3;
+        return;
+    }
+    int32_t solid = block();
+    if (name == "DRILLED") {
+        int32_t hole = bore();
+        solid = DIFFERENCE_SLD(&solid, &hole, &kTdb);
+    }
+    if (solid == 0) {
+        *status = 12;
+        return;
+    }
+    fix(solid);
+}
