@@ -7,6 +7,7 @@
 #include "CBRepNURBSCurve.h"
 #include "CSTEPEntity.h"
 #include "CSTEPGeometry.h"
+#include "PoleClosure.h"
 
 class CBRepNURBSTrimmedSurface;
 class CBRepSimpleSolid;
@@ -129,6 +130,8 @@ public:
     bool m_sameSense = true;
 
 private:
+    FaceSide faceSide(const CSTEPFaceBound& bound, const CBRepNURBSSurface& surface) const;
+
     std::unique_ptr<CBRepNURBSTrimmedSurface> m_surface;
 };
 

@@ -274,13 +274,22 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     SetValid(ok && isSupportedSurface(m_geometry));
 }
 
+// The face lies on the left of a bound's edges seen from the face's normal (the surface's normal,
+// turned when same_sense is false); a bound whose orientation is false runs the other way.
+FaceSide CSTEPAdvancedFace::faceSide(const CSTEPFaceBound& bound, const CBRepNURBSSurface& surface) const {
+    const bool left = (bound.m_orientation == m_sameSense) == FollowsStepNormal(*m_geometry, surface);
+    return left ? FaceSide::Left : FaceSide::Right;
+}
+
 void CSTEPAdvancedFace::Build(CSTEPData& data) {
     m_surface.reset();
     std::vector<SpaceLoop> loops;
+    const CSTEPFaceBound* first = nullptr;
     for (CSTEPEntity* b : m_bounds) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
         if (!bound->m_bound) continue;  // a vertex loop
+        if (!first) first = bound;
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
         loops.push_back(std::move(loop));
@@ -295,7 +304,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     const SpaceLoop outer = std::move(loops.front());
     loops.erase(loops.begin());
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
-    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id());
+    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*first, surface));
     for (CSTEPEntity* b : m_bounds) markValid(b);
     SetValid(true);
 }

@@ -130,3 +130,35 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
     if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) return b->BuildSurface();
     throw STEPParseError("#" + std::to_string(geometry.Id()) + " " + geometry.TypeName() + ": no face surface");
 }
+
+bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& surface) {
+    const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(&geometry);
+    const bool outward = dynamic_cast<const CSTEPSphericalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPCylindricalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPConicalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPToroidalSurface*>(&geometry);
+    if (!placed || !outward || !surface.IsValid()) return true;
+    // A point away from the poles, the apex and the borders; on a cone on the side of the
+    // reference circle's nappe.
+    const float u = float(surface.UMin() + 0.3 * (surface.UMax() - surface.UMin()));
+    const float v = float(surface.VMin() + 0.25 * (surface.VMax() - surface.VMin()));
+    CBRepPoint p, du, dv;
+    surface.PointAt(p, u, v);
+    surface.DerivativeAt(du, u, v, 1, 0);
+    surface.DerivativeAt(dv, u, v, 0, 1);
+    const Frame f = frameOf(*placed);
+    CBRepPoint away;
+    if (dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) {
+        away = p - f.L;
+    } else {
+        CBRepPoint onAxis;
+        ProjectPointOnLine(f.L, f.z, p, onAxis);
+        away = p - onAxis;
+        if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) {
+            CBRepPoint radial = away;
+            radial.Normalize();
+            away = p - (f.L + radial * t->MajorRadius());
+        }
+    }
+    return CrossProduct(du, dv) * away >= 0;
+}

@@ -1,12 +1,19 @@
 // Our own STEP output read back: each solid kind (exact faces and mesh) written through the facade,
 // imported by the kernel's reader as a single-part file, and its box compared with the one
-// OpenCASCADE reads from the same file. The colours do not come back: the writer styles the faces,
+// OpenCASCADE reads from the same file; the imported faces draw off-screen without GLU errors and
+// the exact sphere's faces cover it. The colours do not come back: the writer styles the faces,
 // the reader takes colours from styled solids only.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "CBRepSimpleSolid.h"
+#include "NURBSRenderer.h"
 #include "exchange_fixture.h"
+#include "meru/offscreen_gl.h"
+#include "meru/png.h"
 #include "solid_models.h"
 #include "step_test_support.h"
 
@@ -30,10 +37,6 @@ OcctBox OcctBoxOf(const std::string& file) {
     return r;
 }
 
-// The exact sphere's two faces are bounded by one full circle each; the trim repair closes no such
-// loop over a pole, so its faces read back empty. Left out until the trimming knows this case.
-bool KnownGap(const std::string& model, int surfaceModel) { return model == "Sphere" && surfaceModel == 1; }
-
 // The imported solids of every part of the facade, placed, joined in one box.
 Bound ImportedBox(CMRISO13584& engine, int& solids) {
     Bound box;
@@ -56,7 +59,6 @@ TEST_P(StepReadBack, OwnOutputImportsWithOpenCascadesBox) {
         GTEST_SKIP() << "meru_occtfixture not built";
     GetParam().build(*engine_, part());
     for (int model : {0, 1}) {
-        if (KnownGap(GetParam().name, model)) continue;
         SCOPED_TRACE("surface model " + std::to_string(model));
         engine_->SurfaceModel(model);
         exportSTEP(1);
@@ -74,6 +76,150 @@ TEST_P(StepReadBack, OwnOutputImportsWithOpenCascadesBox) {
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected.box[k], 1e-3 * size) << "coordinate " << k;
     }
 }
+
+// What GLU makes of the faces: its errors, and the area of the triangles it tessellates them into.
+struct Tessellation {
+    std::vector<std::string> errors;
+    GLenum mode = 0;
+    std::vector<CBRepPoint> vertices;
+    double area = 0;
+
+    void triangle(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& c) {
+        area += CrossProduct(b - a, c - a).Length() / 2;
+    }
+    // Adds the primitive collected since begin.
+    void end() {
+        const auto& v = vertices;
+        for (size_t i = 2; i < v.size(); ++i) {
+            if (mode == GL_TRIANGLES && i % 3 == 2) triangle(v[i - 2], v[i - 1], v[i]);
+            if (mode == GL_TRIANGLE_STRIP || mode == GL_QUAD_STRIP) triangle(v[i - 2], v[i - 1], v[i]);
+            if (mode == GL_TRIANGLE_FAN) triangle(v[0], v[i - 1], v[i]);
+        }
+        vertices.clear();
+    }
+};
+
+void GLAPIENTRY onError(GLenum code, void* data) {
+    static_cast<Tessellation*>(data)->errors.push_back(reinterpret_cast<const char*>(gluErrorString(code)));
+}
+void GLAPIENTRY onBegin(GLenum mode, void* data) { static_cast<Tessellation*>(data)->mode = mode; }
+void GLAPIENTRY onVertex(GLfloat* v, void* data) {
+    static_cast<Tessellation*>(data)->vertices.emplace_back(v[0], v[1], v[2]);
+}
+void GLAPIENTRY onEnd(void* data) { static_cast<Tessellation*>(data)->end(); }
+
+class StepReadBackRender : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        std::string error;
+        gl_ = meru::gl::OffscreenGL::create(256, 256, &error);
+        ASSERT_TRUE(gl_) << "off-screen OpenGL: " << error;
+        renderer_ = gluNewNurbsRenderer();
+        ASSERT_NE(renderer_, nullptr);
+        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
+        gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, 0.1f);
+        gluNurbsCallbackData(renderer_, &tessellation_);
+        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(onError));
+        gluNurbsCallback(renderer_, GLU_NURBS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(onBegin));
+        gluNurbsCallback(renderer_, GLU_NURBS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(onVertex));
+        gluNurbsCallback(renderer_, GLU_NURBS_END_DATA, reinterpret_cast<_GLUfuncptr>(onEnd));
+        previous_ = SetNURBSRenderer(renderer_);
+        theISOEngine->RegenDisplayLists(true);  // every draw tessellates anew
+    }
+    void TearDown() override {
+        if (theISOEngine) theISOEngine->RegenDisplayLists(false);
+        SetNURBSRenderer(previous_);
+        if (renderer_) gluDeleteNurbsRenderer(renderer_);
+        gl_.reset();
+        ExchangeTest::TearDown();
+    }
+
+    // The faces of the imported solids with their placements.
+    static std::vector<std::pair<CMat4, CBRepNURBSTrimmedSurface*>> faces(CMRISO13584& engine) {
+        std::vector<std::pair<CMat4, CBRepNURBSTrimmedSurface*>> all;
+        for (const auto& part : engine.m_parts)
+            if (const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get()))
+                for (const auto& face : solid->NURBSFaces())
+                    all.emplace_back(CMat4(solid->PlacementArray()), dynamic_cast<CBRepNURBSTrimmedSurface*>(face.get()));
+        return all;
+    }
+
+    // Draws the faces lit, seen along (1, 1, 1) and fitted to the view; returns the pixels drawn.
+    int draw(CMRISO13584& engine, const Bound& box, const std::string& name) {
+        gluNurbsProperty(renderer_, GLU_NURBS_MODE, GLU_NURBS_RENDERER);
+        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
+        const double r = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
+        glViewport(0, 0, gl_->width(), gl_->height());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-54.7356, 1, -1, 0);
+        glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_AUTO_NORMAL);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (auto& [placement, face] : faces(engine)) {
+            double m[16];
+            placement.Copy(m);
+            glPushMatrix();
+            glMultMatrixd(m);
+            face->Draw();
+            glPopMatrix();
+        }
+        glFinish();
+        const std::vector<uint8_t> rgba = gl_->readPixels();
+        meru::png::write(meru::testing::outputDir("render") / (name + ".png"), gl_->width(), gl_->height(), rgba.data());
+        int drawn = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) drawn += rgba[i] || rgba[i + 1] || rgba[i + 2];
+        return drawn;
+    }
+
+    // The area of the triangles GLU tessellates the faces into.
+    double tessellatedArea(CMRISO13584& engine) {
+        gluNurbsProperty(renderer_, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
+        tessellation_.area = 0;
+        for (auto& [placement, face] : faces(engine)) face->Draw();
+        return tessellation_.area;
+    }
+
+    std::unique_ptr<meru::gl::OffscreenGL> gl_;
+    GLUnurbs* renderer_ = nullptr;
+    GLUnurbs* previous_ = nullptr;
+    Tessellation tessellation_;
+};
+
+TEST_P(StepReadBackRender, FacesDrawWithoutGluErrors) {
+    GetParam().build(*engine_, part());
+    for (int model : {0, 1}) {
+        SCOPED_TRACE("surface model " + std::to_string(model));
+        engine_->SurfaceModel(model);
+        exportSTEP(1);
+        CMRISO13584 reader;
+        ASSERT_TRUE(reader.ImportSTEP(path("out.stp").c_str()));
+        int solids = 0;
+        const Bound box = ImportedBox(reader, solids);
+        tessellation_.errors.clear();
+        const std::string name = "step_own_" + std::string(GetParam().name) + "_" + std::to_string(model);
+        EXPECT_GT(draw(reader, box, name), 256 * 256 / 50);
+        const double area = tessellatedArea(reader);
+        EXPECT_GT(area, 0.0);
+        EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+        // The exact sphere (radius 5): its two faces together cover it once.
+        if (std::string(GetParam().name) == "Sphere" && model == 1) {
+            EXPECT_NEAR(area, 4 * kPi * 25, 0.01 * 4 * kPi * 25);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidModels()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBack, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });

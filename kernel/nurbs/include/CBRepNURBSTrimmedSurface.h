@@ -9,6 +9,7 @@
 #include "CBRepNURBSSurface.h"
 #include "CBRepSurface.h"
 #include "MRISOExport.h"
+#include "PoleClosure.h"
 #include "TrimLoops.h"
 
 class Bound;
@@ -21,9 +22,10 @@ public:
     // Untrimmed face: the whole parameter rectangle of a copy of the surface.
     CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, int sourceId);
     // Face from a surface and its boundary loops in space (STEP); the trim loops are projected and
-    // corrected.
+    // corrected. `side`: where the face lies along the loops' direction in (u, v), which decides
+    // over which pole or apex line a loop going around the surface is closed.
     CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
-                             const std::vector<SpaceLoop>& inner, int sourceId);
+                             const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side = FaceSide::Unknown);
     // Planar face of an outline (its points and normal give the square patch) with its edge loops;
     // the loops are oriented counter-clockwise (outer) and clockwise (inner) in (u, v) and about
     // the patch normal.

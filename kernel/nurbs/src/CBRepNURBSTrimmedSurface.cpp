@@ -30,14 +30,14 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surf
     : m_serial(++m_counter), m_sourceId(sourceId), m_surface(surface) {}
 
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
-                                                   const std::vector<SpaceLoop>& inner, int sourceId)
+                                                   const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side)
     : m_serial(++m_counter), m_sourceId(sourceId), m_trimmed(true), m_surface(surface), m_outerEdges(outer),
       m_innerEdges(inner) {
     m_outerTrim = projectLoop(m_outerEdges, m_surface);
     for (const SpaceLoop& loop : m_innerEdges) m_innerTrims.push_back(projectLoop(loop, m_surface));
     if (CorrectContour(m_outerTrim, m_innerTrims) == 1) return;
     SelectOuterLoop(m_outerTrim, m_innerTrims);
-    MakePolylineLoop(m_outerTrim);
+    if (!CloseOverDegenerateLines(m_outerTrim, m_surface, side)) MakePolylineLoop(m_outerTrim);
     if (!IsTrimLoopCounterClockwise(m_outerTrim)) ReverseTrimLoop(m_outerTrim);
     for (TrimLoop& loop : m_innerTrims) {
         MakePolylineLoop(loop);
