@@ -13,6 +13,10 @@ using tetest::Box;
 
 // The main set's whole model: shaft end to rear face, underside to housing top, +-130 across.
 const Box kWhole{0, -150, -130, 360, 130, 130};
+// The two revolved solids: shaft 0..80 (d 40) and hub 100..160 (d 80), full turns.
+const Box kShaft{0, -20, -20, 80, 20, 20};
+const Box kHub{100, -40, -40, 160, 40, 40};
+constexpr double kPi = 3.141592653589793;
 
 class An1Step : public tetest::ModelTest {
 protected:
@@ -27,8 +31,13 @@ protected:
         EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -150.0, 0.0}));
     }
     // What OpenCASCADE reads from the STEP file: the model's extents, and the boxes of the solids.
-    std::vector<Box> readStep(const nlohmann::json& j) {
-        std::vector<Box> boxes = tetest::boxes(occt(j));
+    // Every solid is read valid on its own, the revolved ones with their exact volumes.
+    std::vector<Box> readStep(const nlohmann::json& j, size_t count) {
+        const tetest::OcctRead r = occt(j);
+        tetest::expectValidSolids(r, count);
+        for (auto [box, volume] : {std::pair{kShaft, kPi * 20 * 20 * 80}, {kHub, kPi * 40 * 40 * 60}})
+            EXPECT_NEAR(tetest::volumeWithBox(r, box), volume, volume * 1e-4) << tetest::text(box) << "\n" << r.output;
+        std::vector<Box> boxes = tetest::boxes(r);
         Box all = tetest::unite(boxes);
         EXPECT_TRUE(tetest::near(all, kWhole, 0.01)) << tetest::text(all);
         return boxes;
@@ -57,9 +66,8 @@ TEST_F(An1Step, SimplifiedModelSevenSolidsInTheHousingStyle) {
         EXPECT_EQ(s["style"], "solid_surface_deepskyblue4");
         EXPECT_EQ(s["set"], "IVTEAN1KT");
     }
-    auto read = readStep(j);
-    for (const Box& b : {Box{150, -150, -130, 360, 130, 130}, Box{0, -20, -20, 80, 20, 20},
-                         Box{80, -100, -100, 100, 100, 100}, Box{100, -40, -40, 160, 40, 40},
+    auto read = readStep(j, 7);
+    for (const Box& b : {Box{150, -150, -130, 360, 130, 130}, kShaft, Box{80, -100, -100, 100, 100, 100}, kHub,
                          Box{130, -150, -80, 150, -30, 80}})
         expectAmong(read, b);
 }
@@ -71,7 +79,7 @@ TEST_F(An1Step, DetailedModelWithTheScrewsInTheirStyle) {
     expectModelFacts(j);
     EXPECT_EQ(countStyle(j, "solid_surface_deepskyblue4"), 7);
     EXPECT_EQ(countStyle(j, "solid_surface_azure3"), 20);  // five socket heads of four solids each
-    auto read = readStep(j);
+    auto read = readStep(j, 27);
     expectFilled(read, {160, -150, -130, 360, 130, 130});
     expectAmong(read, {140, -150, -80, 160, -30, 80});
     // The heads, from 0.01 behind the head's face to the front face, at the screw points (y, z):

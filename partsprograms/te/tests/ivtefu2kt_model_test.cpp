@@ -14,6 +14,7 @@ using tetest::Box;
 // The value set: shaft 60 x 100, housing from x = 100 to 500, axis 160 above the feet's underside,
 // housing top 150, feet 340 wide with inner edges at 110, feet 25 thick (top at y = -135).
 const Box kShaft{0, -30, -30, 100, 30, 30};
+constexpr double kShaftVolume = std::numbers::pi * 30 * 30 * 100;  // a full turn of the shaft's profile
 const Box kHousing{100, -160, -170, 500, 150, 170};  // middle, front and rear body with the right foot
 const Box kLeftFoot{100, -160, -170, 300, -135, -110};
 
@@ -52,6 +53,11 @@ protected:
     }
     // The middle, front and rear body and the right foot together: every solid read but the shaft,
     // the left foot, the ribs and the screw parts (which sit in front of x = 300).
+    // Every solid read valid on its own, the revolved shaft with its exact volume.
+    static void expectValid(const tetest::OcctRead& r, size_t count) {
+        tetest::expectValidSolids(r, count);
+        EXPECT_NEAR(tetest::volumeWithBox(r, kShaft), kShaftVolume, kShaftVolume * 1e-4) << r.output;
+    }
     static Box housing(const std::vector<Box>& read) {
         std::vector<Box> bodies;
         for (const Box& b : read)
@@ -81,8 +87,8 @@ TEST_F(Ivtefu2ktModel, SimplifiedModelGathersEightHousingSolids) {
     EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -160.0, 0.0}));
 
     auto r = occt(j);
+    expectValid(r, 8);
     const std::vector<Box> read = tetest::boxes(r);
-    EXPECT_EQ(read.size(), 8u) << r.output;
     for (const Box& want : {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}) EXPECT_TRUE(tetest::holds(read, want)) << tetest::text(want) << "\n" << r.output;
     EXPECT_TRUE(tetest::near(housing(read), kHousing, 0.01)) << tetest::text(housing(read));
     expectRibs(r);
@@ -105,6 +111,7 @@ TEST_F(Ivtefu2ktModel, DetailedModelGathersThirteenWithFiveScrews) {
     EXPECT_NEAR(frontEnd, 420, 1e-6);
 
     auto r = occt(j);
+    expectValid(r, 28);
     expectRibs(r);
     std::vector<Box> read = tetest::boxes(r);
     // Top screw 125 up, side screws 108 aside and 62 up, lower screws 135 aside and 80 down.

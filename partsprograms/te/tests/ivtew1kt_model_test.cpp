@@ -20,6 +20,12 @@ constexpr double kPi = std::numbers::pi;
 class IvtewModel : public tetest::ModelTest {
 protected:
     IvtewModel() : ModelTest("IVTEW1KT", "te-model") {}
+    // Every solid read valid on its own; shaft and collar with the volumes of their cylinders.
+    static void expectValid(const tetest::OcctRead& r, size_t count) {
+        tetest::expectValidSolids(r, count);
+        for (auto [box, volume] : {std::pair{kShaft, kPi * 20 * 20 * 80}, {kCollar, kPi * 30 * 30 * 70}})
+            EXPECT_NEAR(tetest::volumeWithBox(r, box), volume, volume * 1e-4) << tetest::text(box) << "\n" << r.output;
+    }
     static std::vector<Box> kernelBoxes(const nlohmann::json& j) {
         std::vector<Box> boxes;
         for (const auto& s : j["model"]["solids"]) boxes.push_back(s["box"].get<Box>());
@@ -38,15 +44,9 @@ TEST_F(IvtewModel, SimplifiedModelIsTwoCylindersAndTheKeyBlock) {
     tetest::expectBoxes(kernelBoxes(j), {kShaft, kCollar, key}, 0.01);
 
     auto r = occt(j);
-    std::vector<Box> read;
-    double volume = 0;
-    for (const auto& s : r.solids) {
-        read.push_back(s.box), volume += std::abs(s.volume);
-        EXPECT_TRUE(s.valid) << tetest::text(s.box) << "\n" << r.output;
-    }
-    tetest::expectBoxes(read, {kShaft, kCollar, key}, 0.01);
-    const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + 50 * 12 * 20;
-    EXPECT_NEAR(volume, expected, expected * 0.01);
+    expectValid(r, 3);
+    tetest::expectBoxes(tetest::boxes(r), {kShaft, kCollar, key}, 0.01);
+    EXPECT_NEAR(tetest::volumeWithBox(r, key), 50 * 12 * 20, 1e-6 * 50 * 12 * 20);
 }
 
 TEST_F(IvtewModel, SimplifiedModelWithoutKeyWidthIsTwoCylinders) {
@@ -73,18 +73,14 @@ TEST_F(IvtewModel, DetailedModelInItsSetWithTheRoundEndedKey) {
     ASSERT_EQ(j["model"]["bom_points"].size(), 1u);
     EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -30.0, 0.0}));
 
-    // Sewing joins shaft and collar at their common face; the key stays apart.
+    // Shaft, collar and key are sewn each on its own.
     auto r = occt(j);
-    const std::vector<Box> read = tetest::boxes(r);
-    double volume = 0;
-    for (const auto& s : r.solids) volume += std::abs(s.volume);
-    const Box all = tetest::unite(read);
+    expectValid(r, 3);
+    const Box all = tetest::unite(tetest::boxes(r));
     EXPECT_TRUE(tetest::near(all, kWhole, 0.01)) << tetest::text(all);
     const Box key{-70, -6, 0, -20, 6, 23};
-    EXPECT_TRUE(tetest::holds(read, key)) << r.output;
     const double keyVolume = ((50 - 12) * 12 + kPi * 6 * 6) * 23;
-    const double expected = kPi * 20 * 20 * 80 + kPi * 30 * 30 * 70 + keyVolume;
-    EXPECT_NEAR(volume, expected, expected * 0.01);
+    EXPECT_NEAR(tetest::volumeWithBox(r, key), keyVolume, keyVolume * 1e-4) << r.output;
 }
 
 }  // namespace

@@ -120,6 +120,21 @@ inline void expectBoxes(const std::vector<Box>& read, const std::vector<Box>& ex
     for (const Box& e : expected) EXPECT_TRUE(holds(read, e, tolerance)) << "no solid with the box " << text(e) << "; read: " << all;
 }
 
+// Every solid of the model is read as a valid closed solid on its own: count solids, no shell
+// left open, BRepCheck content with each.
+inline void expectValidSolids(const OcctRead& r, size_t count) {
+    EXPECT_EQ(r.solids.size(), count) << r.output;
+    EXPECT_EQ(r.unclosedShells, 0) << r.output;
+    for (const OcctSolid& s : r.solids) EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box) << "\n" << r.output;
+}
+
+// The volume of the solid read with the box (0.01), NaN when none has it.
+inline double volumeWithBox(const OcctRead& r, const Box& box) {
+    for (const OcctSolid& s : r.solids)
+        if (near(s.box, box, 0.01)) return std::abs(s.volume);
+    return NAN;
+}
+
 // The model runs of one family, each test in its own folder; the STEP file a run writes is read by
 // the OpenCASCADE checker, and the tests skip where the checker is not built.
 class ModelTest : public ::testing::Test {
