@@ -112,7 +112,9 @@ bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
     return BRepCheck_Analyzer(unify.Shape()).IsValid();
 }
 
-// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3).
+// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3), wide enough for
+// the kernel's arcs, whose curves take their angles with 3.14159 and so end up to a few 1e-4 (at
+// radius 150) beside the profile's vertices.
 constexpr double sewingTolerance = 1e-3;
 
 // The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers
