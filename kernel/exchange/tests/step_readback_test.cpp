@@ -108,10 +108,11 @@ void GLAPIENTRY onVertex(GLfloat* v, void* data) {
 }
 void GLAPIENTRY onEnd(void* data) { static_cast<Tessellation*>(data)->end(); }
 
-class StepReadBackRender : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {
+class ReadBackDrawing : public ExchangeTest {
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         std::string error;
         gl_ = meru::gl::OffscreenGL::create(256, 256, &error);
         ASSERT_TRUE(gl_) << "off-screen OpenGL: " << error;
@@ -195,6 +196,8 @@ protected:
     Tessellation tessellation_;
 };
 
+class StepReadBackRender : public ReadBackDrawing, public ::testing::WithParamInterface<SolidModel> {};
+
 TEST_P(StepReadBackRender, FacesDrawWithoutGluErrors) {
     GetParam().build(*engine_, part());
     for (int model : {0, 1}) {
@@ -216,6 +219,33 @@ TEST_P(StepReadBackRender, FacesDrawWithoutGluErrors) {
             EXPECT_NEAR(area, 4 * kPi * 25, 0.01 * 4 * kPi * 25);
         }
     }
+}
+
+// A sphere cut in halves by a circle through its poles: the half at +x lies across the seam of the
+// sphere's parameters, and is drawn from two trimming loops.
+TEST_F(ReadBackDrawing, HalvesThroughThePolesCoverTheSphere) {
+    const std::string records =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+        "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=SPHERICAL_SURFACE('',#4,3.);#6=DIRECTION('',(0.,1.,0.));\n"
+        "#7=AXIS2_PLACEMENT_3D('',#1,#3,#6);#8=CIRCLE('',#7,3.);#9=CARTESIAN_POINT('',(0.,3.,0.));"
+        "#10=VERTEX_POINT('',#9);#11=EDGE_CURVE('',#10,#10,#8,.T.);\n"
+        "#12=ORIENTED_EDGE('',*,*,#11,.T.);#13=EDGE_LOOP('',(#12));#14=FACE_OUTER_BOUND('',#13,.T.);"
+        "#15=ADVANCED_FACE('',(#14),#5,.T.);\n"
+        "#16=ORIENTED_EDGE('',*,*,#11,.F.);#17=EDGE_LOOP('',(#16));#18=FACE_OUTER_BOUND('',#17,.T.);"
+        "#19=ADVANCED_FACE('',(#18),#5,.T.);\n"
+        "#20=CLOSED_SHELL('',(#15,#19));#21=MANIFOLD_SOLID_BREP('',#20);\n";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(path("halves.stp"), StepFile(records)));
+    CMRISO13584 reader;
+    ASSERT_TRUE(reader.ImportSTEP(path("halves.stp").c_str()));
+    int solids = 0;
+    const Bound box = ImportedBox(reader, solids);
+    ASSERT_EQ(solids, 1);
+    const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], k < 3 ? -3 : 3, 1e-2) << k;
+    tessellation_.errors.clear();
+    EXPECT_GT(draw(reader, box, "step_sphere_halves"), 256 * 256 / 50);
+    EXPECT_NEAR(tessellatedArea(reader), 4 * kPi * 9, 0.01 * 4 * kPi * 9);
+    EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidModels()),

@@ -213,6 +213,45 @@ TEST(STEPReader, CylinderAndConeFaces) {
     }
 }
 
+// A sphere face bounded by one great circle alone: the edge's, the bound's and the face's senses
+// decide which half it is. The circle is the equator, or passes through both poles so that the
+// half on the side of the seam (+x) lies across it.
+TEST(STEPReader, HalfSphereLiesOnTheSideOfItsBound) {
+    struct Case {
+        const char *edge, *bound, *face;
+        bool throughPoles;
+        bool positive;  // the half at +z (equator) or +x (through the poles)
+    };
+    for (const Case& c : {Case{".T.", ".T.", ".T.", false, true}, Case{".F.", ".T.", ".T.", false, false},
+                          Case{".T.", ".F.", ".T.", false, false}, Case{".T.", ".T.", ".F.", false, false},
+                          Case{".T.", ".F.", ".F.", false, true}, Case{".T.", ".T.", ".T.", true, true},
+                          Case{".F.", ".T.", ".T.", true, false}}) {
+        SCOPED_TRACE(std::string(c.edge) + c.bound + c.face + (c.throughPoles ? " through the poles" : ""));
+        std::ostringstream r;
+        r << "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+          << "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=SPHERICAL_SURFACE('',#4,3.);#6=DIRECTION('',(0.,1.,0.));"
+          << "#7=AXIS2_PLACEMENT_3D('',#1,#3,#6);#12=CIRCLE('',#" << (c.throughPoles ? 7 : 4) << ",3.);"
+          << "#13=CARTESIAN_POINT('',(" << (c.throughPoles ? "0.,3.,0." : "3.,0.,0.") << "));"
+          << "#14=VERTEX_POINT('',#13);#15=EDGE_CURVE('',#14,#14,#12,.T.);"
+          << "#16=ORIENTED_EDGE('',*,*,#15," << c.edge << ");#17=EDGE_LOOP('',(#16));#18=FACE_OUTER_BOUND('',#17,"
+          << c.bound << ");#19=ADVANCED_FACE('',(#18),#5," << c.face << ");\n";
+        Reader reader(r.str());
+        const auto* face = faceOf(reader.data);
+        ASSERT_NE(face, nullptr) << reader.data.ErrorText();
+        EXPECT_EQ(face->InnerTrimLoops().size(), c.throughPoles && c.positive ? 1u : 0u);
+        CMat4 identity;
+        identity.identity();
+        Bound box;
+        EncloseSampled(*face, identity, box);
+        const double lo[3] = {box.MinX(), box.MinY(), box.MinZ()}, hi[3] = {box.MaxX(), box.MaxY(), box.MaxZ()};
+        const int cut = c.throughPoles ? 0 : 2;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(lo[k], k == cut && c.positive ? 0 : -3, 2e-2) << k;
+            EXPECT_NEAR(hi[k], k == cut && !c.positive ? 0 : 3, 2e-2) << k;
+        }
+    }
+}
+
 TEST(STEPReader, FaceBoundsOrder) {
     const std::string base =
         "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"

@@ -1,7 +1,8 @@
 // A NURBS face: a surface cut out by trimming loops. Each loop is held twice, as edge curves in
 // space (STEP output, bounding box, vertex points) and as trimming curves in the surface's (u, v)
 // square (what the GLU NURBS renderer draws). The outer trim loop runs counter-clockwise in
-// (u, v), every inner one clockwise.
+// (u, v), every inner one clockwise; a face lying across the seam of a closed surface has the part
+// beyond the seam as one more counter-clockwise loop after the inner ones.
 #pragma once
 #include <iosfwd>
 #include <vector>

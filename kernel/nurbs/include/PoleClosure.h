@@ -22,5 +22,9 @@ MRISO_API std::vector<double> DegenerateLines(const CBRepNURBSSurface& surface, 
 // Rebuilds a loop that touches a degenerate line or winds once around the closed direction as one
 // closed polyline in the parameter square: the pieces between the line's touches are joined along
 // the line, a winding loop is cut at the seam and closed over the nearest degenerate line on the
-// face's side. False (loop unchanged) when the loop is none of these or cannot be closed so.
-MRISO_API bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, FaceSide side);
+// face's side. A face that lies across the seam (a half sphere between two meridians through the
+// seam) needs a second loop for its part beyond the seam: it goes to `beyondSeam` (same turning
+// sense as `loop`); without `beyondSeam` such a loop is not closed. False (loop unchanged) when the
+// loop is none of these or cannot be closed so.
+MRISO_API bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, FaceSide side,
+                                        std::vector<TrimLoop>* beyondSeam = nullptr);

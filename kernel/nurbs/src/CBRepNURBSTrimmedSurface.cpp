@@ -37,11 +37,16 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surf
     for (const SpaceLoop& loop : m_innerEdges) m_innerTrims.push_back(projectLoop(loop, m_surface));
     if (CorrectContour(m_outerTrim, m_innerTrims) == 1) return;
     SelectOuterLoop(m_outerTrim, m_innerTrims);
-    if (!CloseOverDegenerateLines(m_outerTrim, m_surface, side)) MakePolylineLoop(m_outerTrim);
+    std::vector<TrimLoop> beyondSeam;
+    if (!CloseOverDegenerateLines(m_outerTrim, m_surface, side, &beyondSeam)) MakePolylineLoop(m_outerTrim);
     if (!IsTrimLoopCounterClockwise(m_outerTrim)) ReverseTrimLoop(m_outerTrim);
     for (TrimLoop& loop : m_innerTrims) {
         MakePolylineLoop(loop);
         if (IsTrimLoopCounterClockwise(loop)) ReverseTrimLoop(loop);
+    }
+    for (TrimLoop& part : beyondSeam) {
+        if (!IsTrimLoopCounterClockwise(part)) ReverseTrimLoop(part);
+        m_innerTrims.push_back(std::move(part));
     }
 }
 

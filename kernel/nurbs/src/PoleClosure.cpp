@@ -103,8 +103,11 @@ double signedArea(const std::vector<AB>& polygon) {
     return area / 2;
 }
 
-// Moves the polygon by whole periods into [lo, hi]; false when it does not fit there.
-bool intoRange(std::vector<AB>& polygon, const Layout& layout) {
+enum class Fit { None, Inside, AcrossSeam };
+
+// Moves the polygon by whole periods so that it starts in [lo, hi): Inside when it then lies in
+// [lo, hi], AcrossSeam when it reaches past hi by less than a period.
+Fit place(std::vector<AB>& polygon, const Layout& layout) {
     double low = polygon[0].a, high = low;
     for (const AB& p : polygon) {
         low = std::min(low, p.a);
@@ -117,7 +120,36 @@ bool intoRange(std::vector<AB>& polygon, const Layout& layout) {
         low += shift;
         high += shift;
     }
-    return low > layout.lo - kOnLine && high < layout.hi + kOnLine;
+    if (low < layout.lo - kOnLine) return Fit::None;
+    if (high < layout.hi + kOnLine) return Fit::Inside;
+    return period > 0 && high - low < period + kOnLine ? Fit::AcrossSeam : Fit::None;
+}
+
+// The part of a closed polygon on one side of the line a = cut (Sutherland-Hodgman).
+std::vector<AB> clipped(const std::vector<AB>& polygon, double cut, bool below) {
+    std::vector<AB> kept;
+    auto inside = [&](const AB& p) { return below ? p.a <= cut : p.a >= cut; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const AB& p = polygon[i];
+        const AB& q = polygon[(i + 1) % polygon.size()];
+        if (inside(p)) kept.push_back(p);
+        if (inside(p) != inside(q)) {
+            const double t = (cut - p.a) / (q.a - p.a);
+            kept.push_back({cut, p.b + t * (q.b - p.b)});
+        }
+    }
+    return kept;
+}
+
+// A polygon placed across the seam as its two parts in [lo, hi].
+std::vector<std::vector<AB>> splitAtSeam(const std::vector<AB>& polygon, const Layout& layout) {
+    std::vector<AB> beyond = clipped(polygon, layout.hi, false);
+    for (AB& p : beyond) p.a -= layout.period();
+    std::vector<std::vector<AB>> parts{clipped(polygon, layout.hi, true), std::move(beyond)};
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [](const std::vector<AB>& part) { return std::fabs(signedArea(part)) < kOnLine; }),
+                parts.end());
+    return parts;
 }
 
 // A stretch of the loop between two touches of degenerate lines, unwrapped around the closed direction.
@@ -174,10 +206,9 @@ std::vector<AB> joined(const std::vector<Run>& runs, const std::vector<double>& 
 
 // Runs that meet degenerate lines: each run placed next to the one before (nearest copy), the
 // touches between free to go either way along their line by a period; the closing touch takes what
-// is left. Of the choices that fit the parameter square, on the face's side when it is known, the
-// one with the shortest way along the lines wins. A face that would straddle the seam is not
-// closed (it would need two loops).
-bool joinRuns(const std::vector<Run>& runs, const Layout& layout, FaceSide side, std::vector<AB>& result) {
+// is left. Of the choices on the face's side (when it is known) the one that fits the parameter
+// square wins over one across the seam, then the one with the shortest way along the lines.
+std::vector<std::vector<AB>> joinRuns(const std::vector<Run>& runs, const Layout& layout, FaceSide side) {
     const std::size_t count = runs.size();
     const double period = layout.period();
     std::vector<double> natural(count, 0.0);
@@ -189,7 +220,8 @@ bool joinRuns(const std::vector<Run>& runs, const Layout& layout, FaceSide side,
     const int free = period > 0 && count <= std::size_t(kMaxFreeTouches) ? int(count) - 1 : 0;
     int combinations = 1;
     for (int k = 0; k < free; ++k) combinations *= 3;
-    bool found = false;
+    std::vector<AB> best;
+    Fit bestFit = Fit::None;
     double bestWay = 0;
     for (int c = 0; c < combinations; ++c) {
         std::vector<double> offsets = natural;
@@ -210,16 +242,21 @@ bool joinRuns(const std::vector<Run>& runs, const Layout& layout, FaceSide side,
             if (std::fabs(p.b - q.b) < kSameParameter && lineOf(p.b, layout.lines) >= 0) way += std::fabs(q.a - p.a);
         }
         const double area = signedArea(polygon);
-        const bool onSide = (side == FaceSide::Left) == (area > 0);
-        if (std::fabs(area) < kOnLine || !intoRange(polygon, layout)) continue;
+        if (std::fabs(area) < kOnLine) continue;
         // With one touch there is no choice; otherwise the face's side decides when it is known.
-        if (side != FaceSide::Unknown && free > 0 && !onSide) continue;
-        if (found && way >= bestWay - kOnLine) continue;
-        found = true;
+        if (side != FaceSide::Unknown && free > 0 && (side == FaceSide::Left) != (area > 0)) continue;
+        const Fit fit = place(polygon, layout);
+        if (fit == Fit::None) continue;
+        const bool better = bestFit == Fit::None || (fit == Fit::Inside && bestFit == Fit::AcrossSeam) ||
+                            (fit == bestFit && way < bestWay - kOnLine);
+        if (!better) continue;
+        bestFit = fit;
         bestWay = way;
-        result = std::move(polygon);
+        best = std::move(polygon);
     }
-    return found;
+    if (bestFit == Fit::None) return {};
+    if (bestFit == Fit::AcrossSeam) return splitAtSeam(best, layout);
+    return {best};
 }
 
 // A loop that goes once around without touching a line: cut where it crosses the seam and closed
@@ -313,7 +350,8 @@ std::vector<double> DegenerateLines(const CBRepNURBSSurface& s, bool alongU) {
     return lines;
 }
 
-bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, FaceSide side) {
+bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, FaceSide side,
+                              std::vector<TrimLoop>* beyondSeam) {
     if (loop.empty() || !surface.IsValid()) return false;
     for (const CBRepNURBSTrimCurve& c : loop)
         if (!c.IsPolyline() && c.Degree() != 1) return false;
@@ -339,21 +377,29 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
 
     std::vector<AB> points;
     for (const CBRepPoint& p : uv) points.push_back(swap ? AB{p.Y(), p.X()} : AB{p.X(), p.Y()});
-    std::vector<AB> polygon;
     const std::vector<Run> runs = runsOf(points, layout);
     if (runs.empty()) return false;
-    const bool touches = runs.front().lineAfter >= 0;
-    if (touches ? !joinRuns(runs, layout, side, polygon) : !closeWinding(points, layout, side, polygon)) return false;
-
-    std::vector<CBRepPoint> closed;
-    for (const AB& p : polygon) {
-        const CBRepPoint q = swap ? CBRepPoint(p.b, p.a, 0) : CBRepPoint(p.a, p.b, 0);
-        if (closed.empty() || (q - closed.back()).Length() > kSameParameter) closed.push_back(q);
+    std::vector<std::vector<AB>> polygons;
+    if (runs.front().lineAfter >= 0) {
+        polygons = joinRuns(runs, layout, side);
+    } else {
+        std::vector<AB> polygon;
+        if (closeWinding(points, layout, side, polygon)) polygons.push_back(std::move(polygon));
     }
-    if (closed.size() < 3) return false;
-    closed.push_back(closed.front());
-    closed = subdivided(closed, surface);
-    loop.clear();
-    loop.emplace_back(closed);
+    if (polygons.empty() || (polygons.size() > 1 && !beyondSeam)) return false;
+
+    std::vector<TrimLoop> loops;
+    for (const std::vector<AB>& polygon : polygons) {
+        std::vector<CBRepPoint> closed;
+        for (const AB& p : polygon) {
+            const CBRepPoint q = swap ? CBRepPoint(p.b, p.a, 0) : CBRepPoint(p.a, p.b, 0);
+            if (closed.empty() || (q - closed.back()).Length() > kSameParameter) closed.push_back(q);
+        }
+        if (closed.size() < 3) return false;
+        closed.push_back(closed.front());
+        loops.emplace_back(1, CBRepNURBSTrimCurve(subdivided(closed, surface)));
+    }
+    loop = std::move(loops.front());
+    if (beyondSeam) beyondSeam->assign(loops.begin() + 1, loops.end());
     return true;
 }

@@ -54,6 +54,7 @@ struct Case {
     bool closes;
     double area;        // signed, of the closed loop
     double vLo, vHi;    // its v range
+    std::size_t loops = 1;
 };
 
 CBRepNURBSSurface plainSphere() { return sphere(); }
@@ -90,16 +91,17 @@ std::vector<Case> cases() {
          -0.5,
          0,
          1},
-        // The half on its left straddles the seam: it would need two loops, the loop stays.
-        {"StraddlingTheSeamIsLeft",
+        // The half on its left lies across the seam: one loop on each side of it.
+        {"AcrossTheSeamInTwoLoops",
          &plainSphere,
          {run(0.25, 0.02, 0.25, 0.98), {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}}, run(0.75, 0.98, 0.75, 0.02),
           {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}},
          FaceSide::Left,
-         false,
+         true,
+         0.5,
          0,
-         0,
-         0},
+         1,
+         2},
     };
 }
 
@@ -110,30 +112,43 @@ TEST_P(PoleClosure, ClosesOverTheLineOnTheFacesSide) {
     const CBRepNURBSSurface surface = c.surface();
     TrimLoop loop = loopOf(c.pieces);
     const TrimLoop before = loop;
-    ASSERT_EQ(CloseOverDegenerateLines(loop, surface, c.side), c.closes);
+    std::vector<TrimLoop> beyond;
+    ASSERT_EQ(CloseOverDegenerateLines(loop, surface, c.side, &beyond), c.closes);
     if (!c.closes) {
         ASSERT_EQ(loop.size(), before.size());
         EXPECT_EQ(loop[0].ControlPointCount(), before[0].ControlPointCount());
         return;
     }
-    ASSERT_EQ(loop.size(), 1u);
-    Points points;
-    loop[0].CollectLoopPoints(points);
-    ASSERT_GE(points.size(), 4u);
-    EXPECT_EQ(points.front().X(), points.back().X());
-    EXPECT_EQ(points.front().Y(), points.back().Y());
-    EXPECT_NEAR(SignedArea(points), c.area, 1e-3);
-    double vLo = 1, vHi = 0;
-    for (const CBRepPoint& p : points) {
-        EXPECT_GE(p.X(), 0.0);
-        EXPECT_LE(p.X(), 1.0);
-        vLo = std::min(vLo, p.Y());
-        vHi = std::max(vHi, p.Y());
+    ASSERT_EQ(beyond.size() + 1, c.loops);
+    beyond.insert(beyond.begin(), loop);
+    double area = 0, vLo = 1, vHi = 0;
+    for (const TrimLoop& l : beyond) {
+        ASSERT_EQ(l.size(), 1u);
+        Points points;
+        l[0].CollectLoopPoints(points);
+        ASSERT_GE(points.size(), 4u);
+        EXPECT_EQ(points.front().X(), points.back().X());
+        EXPECT_EQ(points.front().Y(), points.back().Y());
+        area += SignedArea(points);
+        for (const CBRepPoint& p : points) {
+            EXPECT_GE(p.X(), 0.0);
+            EXPECT_LE(p.X(), 1.0);
+            vLo = std::min(vLo, p.Y());
+            vHi = std::max(vHi, p.Y());
+        }
+        // No long segments: GLU tessellates along them badly.
+        for (std::size_t i = 1; i < points.size(); ++i) EXPECT_LE((points[i] - points[i - 1]).Length(), 0.03);
     }
+    EXPECT_NEAR(area, c.area, 1e-3);
     EXPECT_NEAR(vLo, c.vLo, 1e-6);
     EXPECT_NEAR(vHi, c.vHi, 1e-6);
-    // No long segments: GLU tessellates along them badly.
-    for (std::size_t i = 1; i < points.size(); ++i) EXPECT_LE((points[i] - points[i - 1]).Length(), 0.03);
+}
+
+TEST(PoleClosureAcrossTheSeam, NeedsRoomForTheSecondLoop) {
+    TrimLoop loop = loopOf({run(0.25, 0.02, 0.25, 0.98), {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}},
+                            run(0.75, 0.98, 0.75, 0.02), {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}});
+    EXPECT_FALSE(CloseOverDegenerateLines(loop, sphere(), FaceSide::Left));
+    EXPECT_EQ(loop.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, PoleClosure, ::testing::ValuesIn(cases()),
