@@ -24,6 +24,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <BRep_Tool.hxx>
@@ -117,6 +118,18 @@ bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
 // radius 150) beside the profile's vertices.
 constexpr double sewingTolerance = 1e-3;
 
+// Sewing a single face gives back the face: a body of one closed face (a torus) is that face's
+// shell.
+TopoDS_Shape shellOfLoneFace(const TopoDS_Shape& sewn) {
+    if (sewn.IsNull() || sewn.ShapeType() != TopAbs_FACE) return sewn;
+    TopoDS_Shell shell;
+    BRep_Builder builder;
+    builder.MakeShell(shell);
+    builder.Add(shell, sewn);
+    shell.Closed(BRep_Tool::IsClosed(shell));
+    return shell;
+}
+
 // The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers
 // give each face edges of its own, which OpenCASCADE reads as loose faces).
 void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
@@ -130,7 +143,7 @@ void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool
     sewing.Perform();
     TopTools_DataMapOfShapeInteger sewnColour;
     for (std::size_t i = 0; i < faceColour_.size(); ++i) sewnColour.Bind(sewing.Modified(faceColour_[i].first), int(i));
-    const TopoDS_Shape sewn = sewing.SewedShape();
+    const TopoDS_Shape sewn = shellOfLoneFace(sewing.SewedShape());
     for (TopExp_Explorer s(sewn, TopAbs_SHELL); s.More(); s.Next()) {
         const TopoDS_Shell& shell = TopoDS::Shell(s.Current());
         if (!BRep_Tool::IsClosed(shell)) ++report.unclosedShells;

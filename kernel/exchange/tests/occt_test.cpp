@@ -105,3 +105,28 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OcctSolids, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+using OcctExact = ExchangeTest;
+
+// A circle turned a full turn about an axis beside it: one face closed both ways (a torus), whose
+// seams close on themselves; OpenCASCADE reads it as a valid solid of the torus's volume.
+TEST_F(OcctExact, FullTurnOfACircleIsAClosedTorus) {
+    CMRISO13584& e = *engine_;
+    auto point = [&](double x, double y, double z) { return e.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    int circle = e.CIRCLE_RAD_A2P(1, e.A2P_3_PNT(point(3, 0, 0), point(3, -1, 0), point(4, 0, 0), 0), true, 0);
+    const int profile = e.APS_GEN(e.CTR_GEN(1, &circle, 0, true), 0, nullptr, 0);
+    e.SLD_REVOLUTION(profile, 360, e.A1P_GEN(point(0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0), 1);
+    e.SurfaceModel(1);
+    exportSTEP(0);
+    const OcctReport r = ReadWithOcct(path("out.stp"), true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_EQ(r.solids.size(), 1u) << r.output;
+    EXPECT_TRUE(r.solids[0].valid) << r.output;
+    EXPECT_EQ(r.solids[0].faces, 1) << r.output;
+    const double torus = 2 * kPi * kPi * 3;
+    EXPECT_NEAR(std::fabs(r.solids[0].volume), torus, torus * 1e-4) << r.output;
+}
+
+}  // namespace
