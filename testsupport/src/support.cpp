@@ -1,5 +1,7 @@
 #include "meru/testing/support.h"
 
+#include <GL/gl.h>
+
 #include "meru/fs.h"
 #include "meru/png.h"
 
@@ -62,6 +64,33 @@ std::filesystem::path OffscreenGLTest::savePng(std::string_view name) {
     auto pixels = gl_->readPixels();
     meru::png::write(file, gl_->width(), gl_->height(), pixels.data());
     return file;
+}
+
+void OffscreenGLTest::orthoView(double half, double depth) {
+    viewHalf_ = half;
+    glViewport(0, 0, width_, height_);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-half, half, -half, half, -depth, depth);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+std::array<int, 3> OffscreenGLTest::colourAt(double x, double y) {
+    glFinish();
+    const std::vector<uint8_t> rgba = gl_->readPixels();
+    const int px = int((x + viewHalf_) / (2 * viewHalf_) * width_);
+    const int py = int((y + viewHalf_) / (2 * viewHalf_) * height_);
+    const size_t i = 4 * size_t((height_ - 1 - py) * width_ + px);
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+int OffscreenGLTest::drawnPixels() {
+    glFinish();
+    const std::vector<uint8_t> rgba = gl_->readPixels();
+    int n = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) n += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
+    return n;
 }
 
 }  // namespace meru::testing

@@ -17,12 +17,7 @@ protected:
     void SetUp() override {
         OffscreenGLTest::SetUp();
         engine_ = std::make_unique<CMRISO13584>();
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -5, 5);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(2, 5);
         glRotated(20, 1, 1, 0);  // the z axis shows too
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);

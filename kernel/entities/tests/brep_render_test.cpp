@@ -17,12 +17,7 @@ protected:
     void SetUp() override {
         OffscreenGLTest::SetUp();
         engine_ = std::make_unique<CMRISO13584>();
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-3, 3, -3, 3, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(3, 20);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_LIGHTING);
         glEnable(GL_LIGHT0);
@@ -46,10 +41,8 @@ protected:
     }
     // Brightness at model coordinates (x, y) of the untilted view.
     int at(double x, double y) {
-        const std::vector<uint8_t> rgba = gl_->readPixels();
-        const int px = int((x + 3) / 6 * width_), py = int((y + 3) / 6 * height_);
-        const uint8_t* p = &rgba[4 * ((height_ - 1 - py) * width_ + px)];
-        return p[0] + p[1] + p[2];
+        const auto c = colourAt(x, y);
+        return c[0] + c[1] + c[2];
     }
 
     std::unique_ptr<CMRISO13584> engine_;

@@ -54,12 +54,7 @@ protected:
     // A lit orthographic view from above and in front, model coordinates -3 to 3; depth is linear
     // over 40 units.
     void beginView() {
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-3, 3, -3, 3, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(3, 20);
         glClearColor(0, 0, 0, 1);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -11,45 +11,28 @@
 
 #include "CMRISO13584.h"
 #include "CSldInf.h"
-#include "NURBSRenderer.h"
+#include "nurbs_render_fixture.h"
 #include "Primitives.h"
 #include "meru/testing/support.h"
 
 namespace {
 
-std::vector<std::string> g_nurbsErrors;
-
-void GLAPIENTRY recordError(GLenum code) { g_nurbsErrors.push_back(reinterpret_cast<const char*>(gluErrorString(code))); }
-
-class PrimitiveRender : public meru::testing::OffscreenGLTest {
+class PrimitiveRender : public kerneltest::NurbsRenderTest {
 protected:
     void SetUp() override {
-        OffscreenGLTest::SetUp();
+        NurbsRenderTest::SetUp();
+        if (HasFatalFailure()) return;
+        sampleByPathLength(2.0f);
         engine_ = std::make_unique<CMRISO13584>();
-        g_nurbsErrors.clear();
-        renderer_ = gluNewNurbsRenderer();
-        ASSERT_NE(renderer_, nullptr);
-        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(recordError));
-        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
-        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PATH_LENGTH);
-        gluNurbsProperty(renderer_, GLU_SAMPLING_TOLERANCE, 2.0f);
-        previous_ = SetNURBSRenderer(renderer_);
     }
     void TearDown() override {
-        SetNURBSRenderer(previous_);
-        if (renderer_) gluDeleteNurbsRenderer(renderer_);
         engine_.reset();
-        OffscreenGLTest::TearDown();
+        NurbsRenderTest::TearDown();
     }
 
     // A lit view from above and in front, model coordinates -3 to 3.
     void beginView() {
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-3, 3, -3, 3, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(3, 20);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
@@ -67,17 +50,9 @@ protected:
     }
 
     // Pixels that are not background.
-    int covered() {
-        glFinish();
-        const std::vector<uint8_t> rgba = gl_->readPixels();
-        int n = 0;
-        for (size_t i = 0; i < rgba.size(); i += 4) n += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
-        return n;
-    }
+    int covered() { return drawnPixels(); }
 
     std::unique_ptr<CMRISO13584> engine_;
-    GLUnurbs* renderer_ = nullptr;
-    GLUnurbs* previous_ = nullptr;
 };
 
 TEST_F(PrimitiveRender, BothSurfaceModelsDrawTheSameSolid) {
@@ -105,7 +80,7 @@ TEST_F(PrimitiveRender, BothSurfaceModelsDrawTheSameSolid) {
         }
         EXPECT_GT(pixels[0], width_ * height_ / 20);
         EXPECT_NEAR(pixels[1], pixels[0], pixels[0] * 0.1) << "model 0 " << pixels[0] << ", model 1 " << pixels[1];
-        EXPECT_TRUE(g_nurbsErrors.empty()) << g_nurbsErrors.front();
+        EXPECT_TRUE(errors().empty()) << errors().front();
     }
     // Any other surface model draws nothing.
     Sphere sphere(0, 0, 0, 1, 20, 20, 0, 1, 0);

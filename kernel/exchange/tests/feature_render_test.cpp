@@ -23,12 +23,7 @@ class FeatureRender : public meru::testing::OffscreenGLTest {
 protected:
     void SetUp() override {
         OffscreenGLTest::SetUp();
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-6, 6, -6, 6, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(6, 20);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor3f(1, 1, 1);

@@ -13,7 +13,7 @@
 #include "Part.h"
 #include "CSTEPData.h"
 #include "CSTEPTopology.h"
-#include "NURBSRenderer.h"
+#include "nurbs_render_fixture.h"
 #include "occt_fixtures.h"
 #include "step_test_support.h"
 
@@ -61,40 +61,15 @@ TEST(OcctFixtures, SolidsHaveOpenCascadesBoxesAndColours) {
     for (const auto& [file, solids] : set->solids) checkFile(*set, file, solids);
 }
 
-std::vector<std::string> g_errors;
-
-void GLAPIENTRY recordError(GLenum code) { g_errors.push_back(reinterpret_cast<const char*>(gluErrorString(code))); }
-
-class OcctFixtureRender : public meru::testing::OffscreenGLTest {
+class OcctFixtureRender : public kerneltest::NurbsRenderTest {
 protected:
-    void SetUp() override {
-        OffscreenGLTest::SetUp();
-        g_errors.clear();
-        renderer_ = gluNewNurbsRenderer();
-        ASSERT_NE(renderer_, nullptr);
-        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(recordError));
-        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
-        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
-        gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, 0.1f);
-        previous_ = SetNURBSRenderer(renderer_);
-    }
-    void TearDown() override {
-        SetNURBSRenderer(previous_);
-        if (renderer_) gluDeleteNurbsRenderer(renderer_);
-        OffscreenGLTest::TearDown();
-    }
     // Draws the delivered solids lit, seen along (1, 1, 1), fitted to the view; returns the
     // number of pixels drawn.
     int draw(const CSTEPData& reader) {
         Bound box;
         for (const STEPDelivery& d : reader.Deliveries()) box.Enclose(deliveredBox(d));
         const double r = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        orthoView(r, 4 * r);
         glRotated(-54.7356, 1, -1, 0);
         glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
         glEnable(GL_DEPTH_TEST);
@@ -112,15 +87,8 @@ protected:
             for (CBRepNURBSTrimmedSurface* face : d.shell->Surfaces()) face->Draw();
             glPopMatrix();
         }
-        glFinish();
-        const std::vector<uint8_t> rgba = gl_->readPixels();
-        int drawn = 0;
-        for (size_t i = 0; i < rgba.size(); i += 4) drawn += rgba[i] || rgba[i + 1] || rgba[i + 2];
-        return drawn;
+        return drawnPixels();
     }
-
-    GLUnurbs* renderer_ = nullptr;
-    GLUnurbs* previous_ = nullptr;
 };
 
 TEST_F(OcctFixtureRender, FacesDrawWithoutGluErrors) {
@@ -130,9 +98,9 @@ TEST_F(OcctFixtureRender, FacesDrawWithoutGluErrors) {
         SCOPED_TRACE(file);
         CSTEPData reader(set->path(file));
         ASSERT_TRUE(reader.Succeeded()) << reader.ErrorText();
-        g_errors.clear();
+        errors().clear();
         EXPECT_GT(draw(reader), width_ * height_ / 200);
-        EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+        EXPECT_TRUE(errors().empty()) << errors().front();
         savePng("step_" + file.substr(0, file.find('.')));
     }
 }

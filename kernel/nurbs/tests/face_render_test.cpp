@@ -16,59 +16,26 @@
 #include "Contur.h"
 #include "Line.h"
 #include "Surface.h"
-#include "NURBSRenderer.h"
+#include "nurbs_render_fixture.h"
 #include "meru/testing/support.h"
 
 namespace {
 
-std::vector<std::string> g_errors;
-
-void GLAPIENTRY recordError(GLenum code) {
-    g_errors.push_back(reinterpret_cast<const char*>(gluErrorString(code)));
-}
-
 using Rgb = std::array<int, 3>;
 
-class FaceRender : public meru::testing::OffscreenGLTest {
+class FaceRender : public kerneltest::NurbsRenderTest {
 protected:
     void SetUp() override {
-        OffscreenGLTest::SetUp();
-        g_errors.clear();
-        renderer_ = gluNewNurbsRenderer();
-        ASSERT_NE(renderer_, nullptr);
-        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(recordError));
-        gluNurbsProperty(renderer_, GLU_DISPLAY_MODE, GLU_FILL);
-        gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
-        gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, 0.1f);  // the facade's settings
-        previous_ = SetNURBSRenderer(renderer_);
-        glViewport(0, 0, width_, height_);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-1.5, 1.5, -1.5, 1.5, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        NurbsRenderTest::SetUp();
+        if (HasFatalFailure()) return;
+        orthoView(1.5, 10);
         glDisable(GL_LIGHTING);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor3f(1, 1, 1);
     }
-    void TearDown() override {
-        SetNURBSRenderer(previous_);
-        if (renderer_) gluDeleteNurbsRenderer(renderer_);
-        OffscreenGLTest::TearDown();
-    }
     // Brightness of the pixel at model coordinates (x, y).
-    int at(double x, double y) { return colour(x, y)[0]; }
-    Rgb colour(double x, double y) {
-        glFinish();
-        const std::vector<uint8_t> rgba = gl_->readPixels();
-        const int px = int((x + 1.5) / 3 * width_), py = int((y + 1.5) / 3 * height_);
-        const size_t i = 4 * ((height_ - 1 - py) * width_ + px);
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-
-    GLUnurbs* renderer_ = nullptr;
-    GLUnurbs* previous_ = nullptr;
+    int at(double x, double y) { return colourAt(x, y)[0]; }
 };
 
 SpaceLoop square(double h, bool counterClockwise) {
@@ -93,7 +60,7 @@ TEST_F(FaceRender, HoleShowsTheBackground) {
     EXPECT_EQ(at(-0.7, 0.1), 255);  // the face
     EXPECT_EQ(at(0.8, -0.8), 255);
     EXPECT_EQ(at(1.3, 0), 0);       // outside
-    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+    EXPECT_TRUE(errors().empty()) << errors().front();
 
     glClear(GL_COLOR_BUFFER_BIT);
     face.Draw();  // replays the display list
@@ -171,21 +138,20 @@ TEST_F(FaceRender, PlanarFacesAndTheNURBSFaceOfAHolePolygon) {
         EXPECT_EQ(at(0.8, -0.8), 255) << c.name;
         EXPECT_EQ(at(1.3, 0), 0) << c.name;
     }
-    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+    EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(FaceRender, DiscIsCutByItsCircle) {
     // Mesa samples trimming curves on a flat patch coarsely under the parametric-error method (the
     // circle comes out as its inscribed square); sampled by path length the circle shows.
-    gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PATH_LENGTH);
-    gluNurbsProperty(renderer_, GLU_SAMPLING_TOLERANCE, 5.0f);
+    sampleByPathLength(5.0f);
     CBRepNURBSTrimmedSurface disc(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1.2);
     disc.Draw();
     savePng("nurbs_disc");
     EXPECT_EQ(at(0, 0), 255);
     EXPECT_EQ(at(0.75, 0.75), 255);  // inside the circle, outside its inscribed square
     EXPECT_EQ(at(0.95, 0.95), 0);    // inside the square patch, outside the circle
-    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+    EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(FaceRender, FaceWhoseEdgesMissTheSurfaceDrawsWithoutErrors) {
@@ -195,7 +161,7 @@ TEST_F(FaceRender, FaceWhoseEdgesMissTheSurfaceDrawsWithoutErrors) {
     CBRepNURBSTrimmedSurface face(plane, far, {}, 3);
     CMRISO13584::m_importingSTEP = false;
     face.Draw();
-    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+    EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
@@ -218,7 +184,7 @@ TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
     EXPECT_EQ(at(0, 0), 255);
     const CBRepNURBSTrimmedSurface copy(disc);
     EXPECT_EQ(copy.SerialNumber(), disc.SerialNumber());
-    EXPECT_TRUE(g_errors.empty()) << g_errors.front();
+    EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(FaceRender, CurveDebugSamplesAndTangents) {
@@ -232,9 +198,9 @@ TEST_F(FaceRender, CurveDebugSamplesAndTangents) {
     curve.DrawDebugDerivatives();
     curve.DrawDebugPoints();
     savePng("nurbs_curve_debug");
-    EXPECT_EQ(colour(0, 0.3), (Rgb{255, 0, 0}));      // a sample
-    EXPECT_EQ(colour(0.1, 0.3), (Rgb{255, 0, 255}));  // the unit tangent towards the next one
-    EXPECT_EQ(colour(0, 0.8), (Rgb{0, 0, 0}));
+    EXPECT_EQ(colourAt(0, 0.3), (Rgb{255, 0, 0}));      // a sample
+    EXPECT_EQ(colourAt(0.1, 0.3), (Rgb{255, 0, 255}));  // the unit tangent towards the next one
+    EXPECT_EQ(colourAt(0, 0.8), (Rgb{0, 0, 0}));
 }
 
 }  // namespace

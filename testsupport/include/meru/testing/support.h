@@ -1,5 +1,6 @@
 // Helpers shared by the test executables: paths, golden files, python oracles, off-screen GL.
 #pragma once
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,6 +38,14 @@ protected:
     void TearDown() override;
     // Writes the current colour buffer to outputDir("render")/<name>.png and returns the path.
     std::filesystem::path savePng(std::string_view name);
+    // An orthographic view of the model square -half..half in x and y (depth -depth..depth) over
+    // the whole surface, with the identity as model-view matrix.
+    void orthoView(double half, double depth);
+    // The colour drawn at model point (x, y) of that view, seen untransformed.
+    std::array<int, 3> colourAt(double x, double y);
+    // How many pixels are not black.
+    int drawnPixels();
+    double viewHalf_ = 1;
     int width_ = 256;
     int height_ = 256;
     std::unique_ptr<meru::gl::OffscreenGL> gl_;
