@@ -33,9 +33,6 @@ public:
     void EncloseInto(Bound& bound) const override;
     CBRepSurface* Clone() const override;
     void Triangles(std::vector<CCSGTriangle>& list) override;
-    bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
-    bool AxisParams(CBRepPoint&, CBRepPoint&) const override { return false; }
-    bool Radius(double&) const override { return false; }
     void VertexPoints(std::vector<CBRepPoint>& points) const override;
     void Translate(double dx, double dy, double dz) override;
     void Transform(double* m) override;
@@ -47,6 +44,9 @@ public:
 
     // Traces inner loops that lie above the outer loop's plane.
     void CheckInnerContours();
+
+protected:
+    const CBRepPoint* planePoint() const override;
 
 private:
     // The outer loop, then the inner loops in order.

@@ -19,10 +19,19 @@ public:
     virtual void Flip() = 0;
     virtual void UpdateNormal() = 0;
 
+    // The first point of the face and its normal, the normal updated first; false without a
+    // point or with a normal of no length.
+    bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
+    // A plane has no axis and no radius.
+    bool AxisParams(CBRepPoint&, CBRepPoint&) const override { return false; }
+    bool Radius(double&) const override { return false; }
+
     // The face normal, not normalised; null until UpdateNormal has run.
     const CBRepPoint* Normal() const { return m_normal.get(); }
 
 protected:
+    // The point that places the plane; null when the face has too few points for a plane.
+    virtual const CBRepPoint* planePoint() const = 0;
     void setNormal(const CBRepPoint& n) { m_normal = std::make_unique<CBRepPoint>(n); }
     void clearNormal() { m_normal.reset(); }
 

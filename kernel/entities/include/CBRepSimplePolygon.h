@@ -29,9 +29,6 @@ public:
     void EncloseInto(Bound& bound) const override;
     CBRepSurface* Clone() const override;
     void Triangles(std::vector<CCSGTriangle>& list) override;
-    bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
-    bool AxisParams(CBRepPoint&, CBRepPoint&) const override { return false; }
-    bool Radius(double&) const override { return false; }
     void VertexPoints(std::vector<CBRepPoint>& points) const override;
     void Translate(double dx, double dy, double dz) override;
     void Transform(double* m) override;
@@ -41,6 +38,9 @@ public:
 
     // The Pro/ENGINEER face text of the first four points.
     void _exportProE(std::ostream& out) const;
+
+protected:
+    const CBRepPoint* planePoint() const override;
 
 private:
     std::vector<std::unique_ptr<CBRepPoint>> m_points;

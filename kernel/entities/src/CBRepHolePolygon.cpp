@@ -106,13 +106,8 @@ void CBRepHolePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
-bool CBRepHolePolygon::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {
-    if (!m_outer || m_outer->PointCount() == 0) return false;
-    UpdateNormal();
-    if (!Normal() || !(Normal()->Length() > 1e-10)) return false;
-    point = *m_outer->PointAt(0);
-    normal = *Normal();
-    return true;
+const CBRepPoint* CBRepHolePolygon::planePoint() const {
+    return m_outer && m_outer->PointCount() > 0 ? m_outer->PointAt(0) : nullptr;
 }
 
 void CBRepHolePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {

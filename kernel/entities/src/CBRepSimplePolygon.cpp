@@ -81,14 +81,7 @@ void CBRepSimplePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
-bool CBRepSimplePolygon::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {
-    if (m_points.size() < 2) return false;
-    UpdateNormal();
-    if (!(Normal()->Length() > 1e-10)) return false;
-    point = *m_points[0];
-    normal = *Normal();
-    return true;
-}
+const CBRepPoint* CBRepSimplePolygon::planePoint() const { return m_points.size() < 2 ? nullptr : m_points[0].get(); }
 
 void CBRepSimplePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {
     for (const auto& p : m_points) points.push_back(*p);
