@@ -25,20 +25,14 @@ void arcPieceAt(const void* c, double t0, double t1, TsPoint* pts) {
     pts[3] = p->axis;
 }
 
-int failed(int32_t id) {
-    TsKrnlReport(tl::Error, 5, "ARC_HIDE", id);
-    return 1;
-}
+int failed(int32_t id) { return TsKrnlHideFailed("ARC_HIDE", id); }
 
 }  // namespace
 
 int ARC_HIDE(int32_t id, const TsHideContext& ctx) {
     TsEntry e;
     TsPoint p[4];
-    if (TsKrnlReadEnt(id, &e, 0, nullptr) != 0 || TsKrnlGetpktENT(id, 4, p) != 0) {
-        TsKrnlReport(tl::Fatal, 38, "TsKrnlGetpktENT", id);
-        return failed(id);
-    }
+    if (!TsKrnlReadHidden(id, e, 4, p)) return failed(id);
     ArcPiece piece{{}, p[3], &ctx};
     if (ctx.hasPlane) tg::toLocal(ctx.plane, p, 4);
     TsPoint axis = tg::sub(p[3], p[0]);
@@ -52,16 +46,10 @@ int ARC_HIDE(int32_t id, const TsHideContext& ctx) {
     const double length = (piece.arc.a2 - piece.arc.a1) * piece.arc.r;
     std::vector<TsIntr> list;
     auto hiders = TsKrnlHiders(ctx, e);
-    for (TsSilRecord* s : hiders) {
-        int r = ARC_CALC_HIDE(piece.arc, s->list, list);
-        if (r == thr::OnOutline) {
-            TsEntry gone = e;
-            gone.flags = tf::Cleared;
-            if (TsKrnlUpdateEnt(id, &gone, 0, nullptr) != 0) TsKrnlReport(tl::Fatal, 35, "ARC_HIDE", id);
-            return 0;
-        }
-        if (r != thr::Ok) return failed(id);
-    }
+    const int cut = TsKrnlCutByHiders(id, e, hiders, "ARC_HIDE",
+                                      [&](TsCtrList& outline) { return ARC_CALC_HIDE(piece.arc, outline, list); });
+    if (cut == thr::OnOutline) return 0;
+    if (cut != thr::Ok) return failed(id);
     if (hiders.empty()) return 0;
     ARC_MERGE_INTR(list, length, piece.arc, hiders);
     int32_t kind = e.kind == tk::CIR && list.size() > 2 ? tk::ARC : e.kind;

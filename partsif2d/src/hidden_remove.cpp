@@ -5,6 +5,7 @@
 #include "geom_util.h"
 #include "tessaron/internal/hidden_removal.h"
 #include "tessaron/internal/messages.h"
+#include "tessaron/internal/packets.h"
 #include "tessaron/internal/store.h"
 
 namespace {
@@ -164,6 +165,25 @@ std::vector<TsSilRecord*> TsKrnlHiders(const TsHideContext& ctx, TsEntry& e) {
     return out;
 }
 
+bool TsKrnlReadHidden(int32_t id, TsEntry& e, int n, TsPoint* p) {
+    if (TsKrnlReadEnt(id, &e, 0, nullptr) == 0 && TsKrnlGetpktENT(id, n, p) == 0) return true;
+    TsKrnlReport(tl::Fatal, 38, "TsKrnlGetpktENT", id);
+    return false;
+}
+
+bool TsKrnlClearHidden(int32_t id, const TsEntry& e, const char* name) {
+    TsEntry gone = e;
+    gone.flags = tf::Cleared;
+    if (TsKrnlUpdateEnt(id, &gone, 0, nullptr) == 0) return true;
+    TsKrnlReport(tl::Fatal, 35, name, id);
+    return false;
+}
+
+int TsKrnlHideFailed(const char* name, int32_t id) {
+    TsKrnlReport(tl::Error, 5, name, id);
+    return 1;
+}
+
 int TsKrnlHideOutput(int32_t id, TsEntry e, int32_t pieceKind, int npts, const std::vector<TsIntr>& list,
                      const char* name, void (*pieceAt)(const void* ctx, double t0, double t1, TsPoint* pts),
                      const void* ctx) {
@@ -193,13 +213,6 @@ int TsKrnlHideOutput(int32_t id, TsEntry e, int32_t pieceKind, int npts, const s
         }
         first = false;
     }
-    if (first) {
-        TsEntry gone = e;
-        gone.flags = tf::Cleared;
-        if (TsKrnlUpdateEnt(id, &gone, 0, nullptr) != 0) {
-            TsKrnlReport(tl::Fatal, 35, name, id);
-            return 1;
-        }
-    }
+    if (first && !TsKrnlClearHidden(id, e, name)) return 1;
     return 0;
 }

@@ -198,6 +198,22 @@ TEST_F(Hidden, ACircularSilhouetteHidesLinesAndCircles) {
     EXPECT_TRUE(numbers().empty());
 }
 
+// A line on a silhouette's edge and a circle on a circular silhouette's outline are removed
+// whole, without a message; a line inside the circle beside them is cut as usual.
+TEST_F(Hidden, EntitiesOnAnOutlineAreRemoved) {
+    mode(2);
+    drawnLine(0, 0, 10, 0);
+    drawnArc(arcPk(0, 30, 5, 0, 0), tk::CIR);
+    drawnLine(-10, 30, 10, 30);
+    mode(0);
+    silhouette({contourOf(square(0, 0, 10, 10))});
+    silhouette({circleContour(0, 30, 5)});
+    EXPECT_EQ(TsKrnlHide(0, nullptr), 0);
+    EXPECT_TRUE(drawnArcs().empty());
+    expectPieces({{-10, 30, -5, 30, 1}, {5, 30, 10, 30, 1}});
+    EXPECT_TRUE(numbers().empty());
+}
+
 TEST_F(Hidden, AnArcOffThePlaneReportsAndStaysUncut) {
     mode(2);
     int32_t a = drawnArc({{5, 5, 0}, {5, 7, 0}, {5, 3, 0}, {6, 5, 0}});

@@ -45,6 +45,27 @@ struct TsHideContext {
 int LIN_HIDE(int32_t id, const TsHideContext& ctx);
 int ARC_HIDE(int32_t id, const TsHideContext& ctx);
 
+// What hiding one entity shares. Reads entity `id` and the first `n` points of its packet; false,
+// after error 38, when it cannot.
+bool TsKrnlReadHidden(int32_t id, TsEntry& e, int n, TsPoint* p);
+// Marks the entity cleared; false, after error 35 under the name, when that cannot be stored.
+bool TsKrnlClearHidden(int32_t id, const TsEntry& e, const char* name);
+// Reports error 5 under the name; 1.
+int TsKrnlHideFailed(const char* name, int32_t id);
+// Cuts the entity at the outlines of each hider: `cut(outline)` gathers the crossings (through
+// LIN_CALC_HIDE or ARC_CALC_HIDE). thr::Ok; thr::OnOutline when the entity lies on an outline (it
+// is cleared then); the cut's failure code when one fails.
+template <class Cut>
+int TsKrnlCutByHiders(int32_t id, const TsEntry& e, const std::vector<TsSilRecord*>& hiders, const char* name,
+                      Cut cut) {
+    for (TsSilRecord* s : hiders) {
+        const int r = cut(s->list);
+        if (r == thr::OnOutline) TsKrnlClearHidden(id, e, name);
+        if (r != thr::Ok) return r;
+    }
+    return thr::Ok;
+}
+
 // The silhouettes that hide entity `e` (numbers from 1), adjusting e's mode and the kept
 // silhouettes' levels as the kept silhouettes require.
 std::vector<TsSilRecord*> TsKrnlHiders(const TsHideContext& ctx, TsEntry& e);
