@@ -114,6 +114,8 @@ public:
 private:
     void takeSerial();
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
+    // The rational derivatives S(k, l) up to k + l = 2, four floats each at rat[4 (3 k + l)].
+    void derivativesAt(float u, float v, float* rat) const;
     bool projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
     bool projectCylinder(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
     int projectCone(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;

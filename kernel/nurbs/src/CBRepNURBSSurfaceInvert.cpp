@@ -2,7 +2,10 @@
 // parameters on the unit circles, whose parametrisation is that of the revolved surfaces), Newton
 // iteration on the squared distance for free surfaces and for cones whose closed form misses.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "CBRepNURBSSurface.h"
 #include "CNURBS.h"
@@ -50,34 +53,65 @@ void CBRepNURBSSurface::PointAt(CBRepPoint& point, float u, float v) const {
                          m_vDegree, m_vKnots.data(), m_controls.data(), u, v, point);
 }
 
-void CBRepNURBSSurface::DerivativeAt(CBRepPoint& derivative, float u, float v, int k, int l) const {
-    derivative = CBRepPoint(0, 0, 0);
-    if (!IsValid() || k < 0 || l < 0 || k + l > 2) return;
-    float hom[9 * 4], rat[9 * 4];
+void CBRepNURBSSurface::derivativesAt(float u, float v, float* rat) const {
+    float hom[9 * 4];
     CNURBS::SurfaceDerivatives(UKnotCount() - m_uDegree - 2, m_uDegree, m_uKnots.data(), VKnotCount() - m_vDegree - 2,
                                m_vDegree, m_vKnots.data(), m_controls.data(), u, v, 2, hom);
     CNURBS::RationalSurfaceDerivatives(hom, 2, rat);
+}
+
+void CBRepNURBSSurface::DerivativeAt(CBRepPoint& derivative, float u, float v, int k, int l) const {
+    derivative = CBRepPoint(0, 0, 0);
+    if (!IsValid() || k < 0 || l < 0 || k + l > 2) return;
+    float rat[9 * 4];
+    derivativesAt(u, v, rat);
     const float* d = rat + 4 * (k * 3 + l);
     derivative = CBRepPoint(d[0], d[1], d[2]);
 }
 
+namespace {
+constexpr int kGridSteps = 10;
+
+std::uint64_t mixed(std::uint64_t h, const std::vector<float>& values) {
+    for (float f : values) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ULL;
+    }
+    return (h ^ values.size()) * 0x100000001b3ULL;
+}
+
+// The surface points of the last sampled surface: the edges of a face are projected one after the
+// other onto the same surface, each of their points starting from the nearest sample.
+struct SampleGrid {
+    std::uint64_t fingerprint = 0;
+    std::vector<CBRepPoint> points;
+};
+thread_local SampleGrid g_grid;
+}  // namespace
+
 void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint& p) const {
     const double uLo = UMin(), uHi = UMax(), vLo = VMin(), vHi = VMax();
+    std::uint64_t fingerprint = 0xcbf29ce484222325ULL ^ std::uint64_t(m_uDegree * 31 + m_vDegree);
+    fingerprint = mixed(mixed(mixed(fingerprint, m_uKnots), m_vKnots), m_controls);
+    if (g_grid.points.empty() || g_grid.fingerprint != fingerprint) {
+        g_grid.fingerprint = fingerprint;
+        g_grid.points.resize((kGridSteps + 1) * (kGridSteps + 1));
+        for (int i = 0; i <= kGridSteps; ++i)
+            for (int j = 0; j <= kGridSteps; ++j)
+                PointAt(g_grid.points[std::size_t(i * (kGridSteps + 1) + j)],
+                        float(uLo + i * (uHi - uLo) / kGridSteps), float(vLo + j * (vHi - vLo) / kGridSteps));
+    }
     double best = std::numeric_limits<double>::max();
     uv = CBRepPoint(uLo, vLo, 0);
-    CBRepPoint s;
-    for (int i = 0; i <= 10; ++i) {
-        const double u = uLo + i * (uHi - uLo) / 10;
-        for (int j = 0; j <= 10; ++j) {
-            const double v = vLo + j * (vHi - vLo) / 10;
-            PointAt(s, float(u), float(v));
-            const double d = (p - s).Length();
+    for (int i = 0; i <= kGridSteps; ++i)
+        for (int j = 0; j <= kGridSteps; ++j) {
+            const double d = (p - g_grid.points[std::size_t(i * (kGridSteps + 1) + j)]).Length();
             if (d < best) {
                 best = d;
-                uv = CBRepPoint(u, v, 0);
+                uv = CBRepPoint(uLo + i * (uHi - uLo) / kGridSteps, vLo + j * (vHi - vLo) / kGridSteps, 0);
             }
         }
-    }
 }
 
 float CBRepNURBSSurface::circleParameter(double a, double b) const { return parameterOn(theUnitCircle360, a, b); }
@@ -243,11 +277,17 @@ bool CBRepNURBSSurface::projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRep
     CBRepPoint S, Su, Sv, Suu, Svv, Suv;
     for (int iteration = 1;; ++iteration) {
         PointAt(S, u, v);
-        DerivativeAt(Su, u, v, 1, 0);
-        DerivativeAt(Sv, u, v, 0, 1);
-        DerivativeAt(Suu, u, v, 2, 0);
-        DerivativeAt(Svv, u, v, 0, 2);
-        DerivativeAt(Suv, u, v, 1, 1);
+        float rat[9 * 4];  // all derivatives up to the second at once
+        derivativesAt(u, v, rat);
+        const auto derivative = [&rat](int k, int l) {
+            const float* d = rat + 4 * (k * 3 + l);
+            return CBRepPoint(d[0], d[1], d[2]);
+        };
+        Su = derivative(1, 0);
+        Sv = derivative(0, 1);
+        Suu = derivative(2, 0);
+        Svv = derivative(0, 2);
+        Suv = derivative(1, 1);
         uv = CBRepPoint(u, v, 0);
         footPoint = S;
 

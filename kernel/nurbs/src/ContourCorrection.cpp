@@ -16,6 +16,9 @@ constexpr int kSubdivisions = 50;
 
 std::vector<CBRepPoint> loopPoints(const TrimLoop& loop) {
     std::vector<CBRepPoint> points;
+    std::size_t count = 0;
+    for (const CBRepNURBSTrimCurve& c : loop) count += std::size_t(c.ControlPointCount());
+    points.reserve(count);
     for (const CBRepNURBSTrimCurve& c : loop)
         for (int i = 0; i < c.ControlPointCount(); ++i) points.push_back(c.ControlPoint(i));
     return points;
@@ -248,9 +251,17 @@ void CBRepNURBSTrimmedSurface::SelectOuterLoop(TrimLoop& outer, std::vector<Trim
         int loop;
     };
     std::vector<Tagged> points;
-    for (const CBRepPoint& p : loopPoints(outer)) points.push_back({p, -1});
-    for (std::size_t k = 0; k < inner.size(); ++k)
-        for (const CBRepPoint& p : loopPoints(inner[k])) points.push_back({p, int(k)});
+    std::size_t count = 0;
+    for (const CBRepNURBSTrimCurve& c : outer) count += std::size_t(c.ControlPointCount());
+    for (const TrimLoop& loop : inner)
+        for (const CBRepNURBSTrimCurve& c : loop) count += std::size_t(c.ControlPointCount());
+    points.reserve(count);
+    const auto add = [&points](const TrimLoop& loop, int tag) {
+        for (const CBRepNURBSTrimCurve& c : loop)
+            for (int i = 0; i < c.ControlPointCount(); ++i) points.push_back({c.ControlPoint(i), tag});
+    };
+    add(outer, -1);
+    for (std::size_t k = 0; k < inner.size(); ++k) add(inner[k], int(k));
     if (points.empty()) return;
     double uMin = points[0].p.X(), uMax = uMin, vMin = points[0].p.Y(), vMax = vMin;
     for (const Tagged& t : points) {

@@ -250,4 +250,32 @@ TEST(Validation, RefusesSurfaceDataThatDoNotFit) {
     EXPECT_TRUE(tooFewKnots.IsDegenerate());
 }
 
+// The start of the point inversion: the nearest of 11 x 11 surface samples, which are kept for the
+// surface sampled last; a changed or another surface is sampled anew.
+TEST(NearestSampleParameters, FollowsTheSurfaceSampled) {
+    const auto brute = [](const CBRepNURBSSurface& s, const CBRepPoint& p) {
+        double best = 1e300;
+        CBRepPoint uv;
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j) {
+                const double u = s.UMin() + i * (s.UMax() - s.UMin()) / 10, v = s.VMin() + j * (s.VMax() - s.VMin()) / 10;
+                CBRepPoint q;
+                s.PointAt(q, float(u), float(v));
+                if ((q - p).Length() < best) best = (q - p).Length(), uv = CBRepPoint(u, v, 0);
+            }
+        return uv;
+    };
+    const CBRepPoint p(2.5, 1.0, 0.3);
+    CBRepNURBSSurface s = torus();
+    const CBRepNURBSSurface other = sphere();
+    for (int round = 0; round < 2; ++round) {
+        CBRepPoint uv;
+        s.NearestSampleParameters(uv, p);
+        EXPECT_NEAR((uv - brute(s, p)).Length(), 0, 1e-12) << round;
+        other.NearestSampleParameters(uv, p);
+        EXPECT_NEAR((uv - brute(other, p)).Length(), 0, 1e-12) << round;
+        s.Flip();  // the same surface, its u reversed
+    }
+}
+
 }  // namespace
