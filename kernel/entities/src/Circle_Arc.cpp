@@ -221,7 +221,9 @@ void Circle_Arc::AppendPoints(std::vector<CBRepPoint>& points) {
     const CMat4 world = WorldMatrix();
     std::vector<double> angles;
     if (IsFullCircle()) {
-        for (int i = 0; i <= n; ++i) angles.push_back(i * 360.0 / n);
+        // The last point is the first one again: the polygon closes exactly.
+        for (int i = 0; i < n; ++i) angles.push_back(i * 360.0 / n);
+        angles.push_back(0.0);
     } else {
         orderAngles();
         const double lo = std::min(m_beginAngle, m_endAngle), hi = std::max(m_beginAngle, m_endAngle);

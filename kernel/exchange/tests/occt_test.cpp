@@ -113,12 +113,8 @@ using OcctExact = ExchangeTest;
 // A circle turned a full turn about an axis beside it: one face closed both ways (a torus), whose
 // seams close on themselves; OpenCASCADE reads it as a valid solid of the torus's volume.
 TEST_F(OcctExact, FullTurnOfACircleIsAClosedTorus) {
-    CMRISO13584& e = *engine_;
-    auto point = [&](double x, double y, double z) { return e.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
-    int circle = e.CIRCLE_RAD_A2P(1, e.A2P_3_PNT(point(3, 0, 0), point(3, -1, 0), point(4, 0, 0), 0), true, 0);
-    const int profile = e.APS_GEN(e.CTR_GEN(1, &circle, 0, true), 0, nullptr, 0);
-    e.SLD_REVOLUTION(profile, 360, e.A1P_GEN(point(0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0), 1);
-    e.SurfaceModel(1);
+    RevolveCircle(*engine_, 360);
+    engine_->SurfaceModel(1);
     exportSTEP(0);
     const OcctReport r = ReadWithOcct(path("out.stp"), true);
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -39,6 +39,14 @@ void UseStyle(CMRISO13584& e, std::string name) {
     e.SET_SURFACE_STYLE(0, nullptr, int(name.size()), name.data());
 }
 
+// The circle of radius 1 about (3, 0, 0) in the x-z plane, turned by the angle about the z axis.
+void RevolveCircle(CMRISO13584& e, double angle) {
+    auto point = [&](double x, double y, double z) { return e.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    int circle = e.CIRCLE_RAD_A2P(1, e.A2P_3_PNT(point(3, 0, 0), point(3, -1, 0), point(4, 0, 0), 0), true, 0);
+    const int profile = e.APS_GEN(e.CTR_GEN(1, &circle, 0, true), 0, nullptr, 0);
+    e.SLD_REVOLUTION(profile, angle, e.A1P_GEN(point(0, 0, 0), e.DIR_COMPONENT(0, 0, 1, 0), 0), 1);
+}
+
 template <typename T>
 void Add(Part& part, T* solid) {
     solid->SetStyle(part.findSurfaceStyle("solid_surface_red"));
@@ -90,6 +98,9 @@ std::vector<SolidModel> SolidModels() {
              e.SLD_REVOLUTION(s, -270, axis, 1);
          },
          kPi * 3},
+        // Three quarters of a torus: a circle turned about an axis beside it (its mesh closes
+        // where the circle's polygon does).
+        {"TorusPart270", [](CMRISO13584& e, Part&) { RevolveCircle(e, 270); }, 0.75 * 2 * kPi * kPi * 3},
         // A tree is written as its evaluated mesh in either surface model; the hole's 20-sided
         // mesh keeps the volume within 0.5 % of the exact one.
         {"BlockMinusCylinder",
