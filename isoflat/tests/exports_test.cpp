@@ -15,28 +15,10 @@
 
 namespace {
 
-std::set<std::string> expectedExports() {
-    std::ifstream in(meru::testing::sourceDir() / "isoflat/tests/data/exports.txt");
-    std::set<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') names.insert(line);
-    return names;
-}
-
 TEST(Exports, DynamicSymbolsAreTheEntryPointTable) {
-    auto r = meru::process::run("/usr/bin/nm", {"-D", "--defined-only", MRISO13584W_LIBRARY_PATH});
-    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
-    const std::set<std::string> linkerSymbols = {"__bss_start", "_edata", "_end"};
-    std::set<std::string> actual;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream f(line);
-        std::string addr, type, name;
-        if (f >> addr >> type >> name && !linkerSymbols.count(name)) actual.insert(name);
-    }
-    const auto expected = expectedExports();
+    const auto expected = meru::testing::nameList("isoflat/tests/data/exports.txt");
     EXPECT_EQ(expected.size(), 78u);
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(meru::testing::exportedSymbols(MRISO13584W_LIBRARY_PATH), expected);
 }
 
 std::string libraryOf(const char* symbol) {

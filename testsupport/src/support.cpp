@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace meru::testing {
 namespace {
@@ -49,6 +50,29 @@ std::filesystem::path outputDir(std::string_view sub) {
 
 meru::process::RunResult runPython(const std::vector<std::string>& args) {
     return meru::process::run("/usr/bin/python3", args, {}, std::chrono::minutes(5));
+}
+
+std::set<std::string> exportedSymbols(const std::filesystem::path& library) {
+    auto r = meru::process::run("/usr/bin/nm", {"-D", "--defined-only", library.string()});
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
+    const std::set<std::string> linkerSymbols = {"__bss_start", "_edata", "_end"};
+    std::set<std::string> names;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        std::string address, type, name;
+        if (f >> address >> type >> name && !linkerSymbols.count(name)) names.insert(name);
+    }
+    return names;
+}
+
+std::set<std::string> nameList(const std::filesystem::path& relative) {
+    std::ifstream in(sourceDir() / relative);
+    EXPECT_TRUE(in) << relative;
+    std::set<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') names.insert(line);
+    return names;
 }
 
 void OffscreenGLTest::SetUp() {

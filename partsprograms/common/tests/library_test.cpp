@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "meru/process.h"
+#include "meru/testing/support.h"
 #include "tessaron/part_call.h"
 
 namespace {
 
 TEST(Library, ExportsOnlyTheEntry) {
-    auto r = meru::process::run("/usr/bin/nm", {"-D", "--defined-only", TIVREND_LIBRARY_PATH});
-    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
-    const std::set<std::string> linkerSymbols = {"__bss_start", "_edata", "_end"};
-    std::set<std::string> actual;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream f(line);
-        std::string addr, type, name;
-        if (f >> addr >> type >> name && !linkerSymbols.count(name)) actual.insert(name);
-    }
-    EXPECT_EQ(actual, std::set<std::string>{"D99999"});
+    EXPECT_EQ(meru::testing::exportedSymbols(TIVREND_LIBRARY_PATH), std::set<std::string>{"D99999"});
 }
 
 TEST(Library, ThePartCallReachesTheTable) {

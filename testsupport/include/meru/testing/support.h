@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ meru::process::RunResult runPython(const std::vector<std::string>& args);
         auto meru_r_ = ::meru::testing::runPython(__VA_ARGS__);                             \
         EXPECT_TRUE(meru_r_.status.exitedWith(0)) << meru_r_.out << "\n" << meru_r_.err;    \
     } while (0)
+
+// The dynamic symbols a shared library defines, but the linker's own (__bss_start, _edata, _end);
+// a failure of nm fails the test.
+std::set<std::string> exportedSymbols(const std::filesystem::path& library);
+// The names of a list file of the source tree (`relative` to it): one a line, blank lines and
+// lines starting with '#' left out.
+std::set<std::string> nameList(const std::filesystem::path& relative);
 
 // A fixture with a current off-screen OpenGL context (256 x 256 unless changed).
 class OffscreenGLTest : public ::testing::Test {
