@@ -9,20 +9,9 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "traced_test.h"
 
-class TracedTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
-    }
-    void TearDown() override { mriso::SetTraceRecorder(std::move(previous_)); }
-    bool traced(const std::string& text) const {
-        return std::find(traces_.begin(), traces_.end(), text) != traces_.end();
-    }
-
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
-};
+using kerneltest::TracedTest;
 
 class FacadeTest : public TracedTest {
 protected:

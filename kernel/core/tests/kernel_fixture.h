@@ -13,26 +13,19 @@
 #include "Diagnostics.h"
 #include "Part.h"
 #include "ReferenceEntities.h"
+#include "traced_test.h"
 
-class KernelTest : public ::testing::Test {
+class KernelTest : public kerneltest::TracedTest {
 protected:
     void SetUp() override {
         CMRISO13584::m_SenseEval = SENSE_TRUE_IS_CW;
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
+        TracedTest::SetUp();
         engine_ = std::make_unique<CMRISO13584>();
     }
     void TearDown() override {
         engine_.reset();
-        mriso::SetTraceRecorder(std::move(previous_));
+        TracedTest::TearDown();
         CMRISO13584::m_SenseEval = SENSE_TRUE_IS_CW;
-    }
-    bool traced(const std::string& text) const {
-        return std::find(traces_.begin(), traces_.end(), text) != traces_.end();
-    }
-    std::string allTraces() const {
-        std::string s;
-        for (const auto& t : traces_) s += t + "\n";
-        return s;
     }
 
     Part& part() { return *engine_->CurrentPart(); }
@@ -65,6 +58,4 @@ protected:
     T* entity(int id) { return dynamic_cast<T*>(part().m_tdb->findEntity(id)); }
 
     std::unique_ptr<CMRISO13584> engine_;
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
 };

@@ -21,21 +21,16 @@
 #include "Line.h"
 #include "PolygonTessellation.h"
 #include "Surface.h"
+#include "traced_test.h"
 
 namespace {
 
-class Traces : public ::testing::Test {
+class Traces : public kerneltest::TracedTest {
 protected:
-    void SetUp() override {
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
-    }
-    void TearDown() override { mriso::SetTraceRecorder(std::move(previous_)); }
     int count(const std::string& text) const {
         return static_cast<int>(std::count_if(traces_.begin(), traces_.end(),
                                               [&](const std::string& t) { return t.find(text) != std::string::npos; }));
     }
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
 };
 
 // A closed contour of Lines through the corners, in the corners' order.

@@ -9,13 +9,14 @@
 #include "EntityTransforms.h"
 #include "ObjectGroup.h"
 #include "csg_fixture.h"
+#include "traced_test.h"
 
 namespace {
 
-class CSGTreeTest : public ::testing::Test {
+class CSGTreeTest : public kerneltest::TracedTest {
 protected:
     void SetUp() override {
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
+        TracedTest::SetUp();
         engine_ = std::make_unique<CMRISO13584>();
         // Overlapping boxes: no operation can be pruned.
         for (char c = 'A'; c <= 'E'; ++c) {
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        mriso::SetTraceRecorder(std::move(previous_));
+        TracedTest::TearDown();
     }
     std::vector<std::string> prunings() const {
         std::vector<std::string> out;
@@ -36,8 +37,6 @@ protected:
 
     std::unique_ptr<CMRISO13584> engine_;
     TreeBuilder trees_;
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
 };
 
 TEST_F(CSGTreeTest, NormalisationRules) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CBRepContur.h"
+#include "traced_test.h"
 #include "CBRepHolePolygon.h"
 #include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
@@ -101,18 +102,6 @@ inline int PolygonSurface(CMRISO13584& engine, const std::vector<Loop>& polygons
     return id;
 }
 
-class TracedTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
-    }
-    void TearDown() override { mriso::SetTraceRecorder(std::move(previous_)); }
-    bool traced(const std::string& text) const {
-        return std::find(traces_.begin(), traces_.end(), text) != traces_.end();
-    }
-
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
-};
+using kerneltest::TracedTest;
 
 }  // namespace solidtest

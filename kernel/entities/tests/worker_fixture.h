@@ -12,6 +12,7 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "traced_test.h"
 #include "meru/fs.h"
 
 class ScopedEnv {
@@ -34,10 +35,10 @@ private:
     std::optional<std::string> old_;
 };
 
-class WorkerTest : public ::testing::Test {
+class WorkerTest : public kerneltest::TracedTest {
 protected:
     void SetUp() override {
-        previous_ = mriso::SetTraceRecorder([this](std::string_view t) { traces_.emplace_back(t); });
+        TracedTest::SetUp();
         temp_.emplace(*meru::fs::RunFolder::create("csgtest"));
         home_.emplace(*meru::fs::RunFolder::create("csghome"));
         tmpdir_ = std::make_unique<ScopedEnv>("TMPDIR", temp_->path().string());
@@ -47,7 +48,7 @@ protected:
         engine_.reset();
         homeEnv_.reset();
         tmpdir_.reset();
-        mriso::SetTraceRecorder(std::move(previous_));
+        TracedTest::TearDown();
     }
 
     // Installs a shell script as the worker program and points the installation folder at it.
@@ -69,15 +70,8 @@ protected:
             if (t.rfind(prefix, 0) == 0) return true;
         return false;
     }
-    std::string allTraces() const {
-        std::string s;
-        for (const auto& t : traces_) s += t + "\n";
-        return s;
-    }
 
     std::optional<meru::fs::RunFolder> temp_, home_;
     std::unique_ptr<ScopedEnv> tmpdir_, homeEnv_;
     std::unique_ptr<CMRISO13584> engine_;
-    std::vector<std::string> traces_;
-    meru::trace::Recorder previous_;
 };
