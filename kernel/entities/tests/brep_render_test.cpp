@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "meru/testing/support.h"
@@ -38,15 +41,43 @@ protected:
         glRotated(tilt, 1, 0, 0);
         solid.DrawDaten();
         glFinish();
+        pixels_ = gl_->readPixels();
     }
     // Brightness at model coordinates (x, y) of the untilted view.
     int at(double x, double y) {
-        const auto c = colourAt(x, y);
-        return c[0] + c[1] + c[2];
+        const std::vector<uint8_t>& rgba = pixels_;
+        const int px = int((x + 3) / 6 * width_), py = int((y + 3) / 6 * height_);
+        const uint8_t* p = &rgba[4 * ((height_ - 1 - py) * width_ + px)];
+        return p[0] + p[1] + p[2];
+    }
+
+    // A circle as a contour of its own, about the axis from the centre towards `axisPoint`.
+    int circleContour(const CVec3& centre, const CVec3& axisPoint, const CVec3& refPoint, double r) {
+        auto point = [&](const CVec3& p) { return engine_->PNT_CARTESIAN_ABSOLUTE(p.x, p.y, p.z, 0); };
+        const int system = engine_->A2P_3_PNT(point(centre), point(axisPoint), point(refPoint), 0);
+        int circle = engine_->CIRCLE_RAD_A2P(r, system, true, 0);
+        return engine_->CTR_GEN(1, &circle, 0, true);
+    }
+    CBRepSimpleSolid& solid(int id) {
+        return dynamic_cast<CBRepSimpleSolid&>(*engine_->CurrentPart()->m_tdb->findEntity(id));
+    }
+    // The pixels at the points (x, y) that lie inside the circle about (cx, cy) between the radii.
+    std::vector<int> ring(double cx, double cy, double r0, double r1, int steps = 360) {
+        std::vector<int> found;
+        for (double r = r0; r <= r1; r += (r1 - r0) / 4)
+            for (int k = 0; k < steps; ++k) {
+                const double a = 2 * std::numbers::pi * k / steps;
+                found.push_back(at(cx + r * std::cos(a), cy + r * std::sin(a)));
+            }
+        return found;
     }
 
     std::unique_ptr<CMRISO13584> engine_;
+    std::vector<uint8_t> pixels_;  // of the last drawing
 };
+
+int darkest(const std::vector<int>& v) { return *std::min_element(v.begin(), v.end()); }
+int brightest(const std::vector<int>& v) { return *std::max_element(v.begin(), v.end()); }
 
 TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
     const int plate = PolygonSurface(*engine_, {{{-2, -1.5, 0}, {2, -1.5, 0}, {2, 1.5, 0}, {-2, 1.5, 0}},
@@ -73,6 +104,53 @@ TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
         draw(revolution, model, -35);
         savePng("revolution_three_quarters" + suffix);
     }
+}
+
+// A flange: a disc with four round holes, extruded towards the viewer. Its exact front face covers
+// the disc up to the rim (the side faces' circle), shows the background through the holes only,
+// and is shaded as its planar face is.
+TEST_F(BRepRender, FlangeFrontFaceWithHolesCoversTheDisc) {
+    const double r = 2.5, hole = 0.4, pitch = 1.5;
+    std::vector<int> holes;
+    const CVec3 centres[] = {{pitch, 0, 0}, {0, pitch, 0}, {-pitch, 0, 0}, {0, -pitch, 0}};
+    for (const CVec3& c : centres) holes.push_back(circleContour(c, c + CVec3(0, 0, 1), c + CVec3(1, 0, 0), hole));
+    const int outer = circleContour({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, r);
+    const int face = engine_->APS_GEN(outer, static_cast<int>(holes.size()), holes.data(), 0);
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    CBRepSimpleSolid& flange = solid(engine_->SLD_EXTRUSION(face, up, 0.5, 0));
+    draw(flange, 0, 0);
+    const int planar = at(0, 0);
+    draw(flange, 1, 0);
+    savePng("flange_front_nurbs");
+    EXPECT_NEAR(at(0, 0), planar, 3);  // the planar face's shade
+    for (const CVec3& c : centres) EXPECT_EQ(at(c.x, c.y), 0) << c.x << " " << c.y;  // through a hole
+    // Between the holes and up to the rim the face is drawn, one shade throughout.
+    std::vector<int> face1 = ring(0, 0, 0.2, 0.9), face2 = ring(0, 0, 2.05, 0.98 * r);
+    face1.insert(face1.end(), face2.begin(), face2.end());
+    EXPECT_GE(darkest(face1), planar - 3);
+    EXPECT_LE(brightest(face1), planar + 3);
+}
+
+// A round profile revolved by 270 degrees, seen along its start cap's normal: the exact cap meets
+// its side all round the rim (no background, no inside of the tube seen past a coarse cap) and is
+// shaded as its planar cap is.
+TEST_F(BRepRender, RevolvedCapMeetsItsSide) {
+    const double r = 1, d = 1.8;
+    const int profile = circleContour({d, 0, 0}, {d, -1, 0}, {d + 1, 0, 0}, r);
+    const int face = engine_->APS_GEN(profile, 0, nullptr, 0);
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int axis = engine_->A1P_GEN(engine_->PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), up, 0);
+    CBRepSimpleSolid& tube = solid(engine_->SLD_REVOLUTION(face, 270, axis, 0));
+    // Seen from -y: the start cap lies in y = 0, nothing in front of it.
+    draw(tube, 0, -90);
+    const int planar = at(d, 0);
+    EXPECT_GT(planar, 0);
+    draw(tube, 1, -90);
+    savePng("revolved_cap_nurbs");
+    const std::vector<int> cap = ring(d, 0, 0.9 * r, 0.97 * r);
+    EXPECT_GE(darkest(cap), planar - 3);
+    EXPECT_LE(brightest(cap), planar + 3);
+    EXPECT_NEAR(at(d, 0), planar, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -40,6 +41,63 @@ void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, f
     for (float t = first; t <= last; t += 1.0f) sample(t * h);
     sample(b);
 }
+// The (u, v) of a point of a bilinear patch's plane: its signed coordinates along the patch's
+// first two sides (a point beyond a side gets a parameter outside [0, 1], never a mirrored one).
+struct PatchFrame {
+    CBRepPoint origin, du, dv;
+    bool valid() const { return du.Length() > kDuplicate && dv.Length() > kDuplicate; }
+    CBRepPoint uv(const CBRepPoint& x) const {
+        // Solves x - origin = u du + v dv in the least-squares sense (the sides need not be square).
+        const CBRepPoint d = x - origin;
+        const double a = du * du, b = du * dv, c = dv * dv, p = d * du, q = d * dv;
+        const double det = a * c - b * b;
+        return CBRepPoint((p * c - q * b) / det, (q * a - p * b) / det, 0);
+    }
+};
+
+PatchFrame frameOf(const CBRepNURBSSurface& s) {
+    const CBRepPoint p00 = s.ControlPoint(0, 0);
+    return {p00, s.ControlPoint(1, 0) - p00, s.ControlPoint(0, 1) - p00};
+}
+
+// Largest distance of a curved edge's polyline from the edge, as a share of the patch's side:
+// fine enough that a planar face meets the GLU-tessellated faces along the same edge.
+constexpr double kChordShare = 1e-4;
+constexpr int kMaxBisections = 10;
+
+// Adds the polyline points of the curve over (a, b] where the midpoint of each piece lies within
+// the tolerance of its chord (the start point is already in).
+void bisect(const CBRepNURBSCurve& curve, float a, const CBRepPoint& pa, float b, const CBRepPoint& pb,
+            double tolerance, int depth, std::vector<CBRepPoint>& points) {
+    const float m = 0.5f * (a + b);
+    const CBRepPoint pm = curve.PointAt(m);
+    CBRepPoint onChord;
+    ProjectPointOnLine(pa, pb - pa, pm, onChord);
+    const bool flat = (pb - pa).Length() <= kDuplicate ? (pm - pa).Length() <= tolerance
+                                                       : (pm - onChord).Length() <= tolerance;
+    if (depth >= kMaxBisections || (flat && depth >= 1) || (flat && curve.Degree() == 1)) {
+        points.push_back(pb);
+        return;
+    }
+    bisect(curve, a, pa, m, pm, tolerance, depth + 1, points);
+    bisect(curve, m, pm, b, pb, tolerance, depth + 1, points);
+}
+
+// The points of a curved edge, each knot span bisected until its pieces follow the curve.
+std::vector<CBRepPoint> curvePolyline(const CBRepNURBSCurve& curve, double tolerance) {
+    std::vector<float> breaks(curve.Knots(), curve.Knots() + curve.KnotCount());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    const float first = curve.FirstKnot(), last = curve.LastKnot();
+    std::vector<CBRepPoint> points{curve.PointAt(first)};
+    float a = first;
+    for (float k : breaks) {
+        if (!(k > a) || k > last) continue;
+        bisect(curve, a, points.back(), k, curve.PointAt(k), tolerance, 0, points);
+        a = k;
+    }
+    return points;
+}
+
 }  // namespace
 
 void CBRepNURBSTrimCurve::takeSerial() { m_serial = ++m_counter; }
@@ -70,19 +128,23 @@ CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSCurve& curve, const CBR
 
 void CBRepNURBSTrimCurve::exactOnPatch(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface) {
     m_polyline = 0;
-    const CBRepPoint p00 = surface.ControlPoint(0, 0), p10 = surface.ControlPoint(1, 0), p01 = surface.ControlPoint(0, 1);
-    const CBRepPoint du = p10 - p00, dv = p01 - p00;
-    if (du.Length() <= kDuplicate || dv.Length() <= kDuplicate) return;
+    const PatchFrame frame = frameOf(surface);
+    if (!frame.valid()) return;
+    if (curve.Degree() > 1) {
+        // GLU draws a curved trimming curve with a few fixed steps per span (a circle becomes an
+        // octagon that misses the exact side faces along it): the face gets a fine polyline.
+        const double side = std::min(frame.du.Length(), frame.dv.Length());
+        std::vector<CBRepPoint> uv;
+        for (const CBRepPoint& x : curvePolyline(curve, kChordShare * side)) uv.push_back(frame.uv(x));
+        setPolyline(uv);
+        return;
+    }
     m_degree = curve.Degree();
     m_knots.assign(curve.Knots(), curve.Knots() + curve.KnotCount());
     for (int i = 0; i < curve.ControlPointCount(); ++i) {
-        const CBRepPoint x = curve.ControlPoint(i);
+        const CBRepPoint uv = frame.uv(curve.ControlPoint(i));
         const double w = curve.Weight(i);
-        CBRepPoint eu, ev;
-        ProjectPointOnLine(p00, du, x, eu);
-        ProjectPointOnLine(p00, dv, x, ev);
-        const double u = (eu - p00).Length() / du.Length(), v = (ev - p00).Length() / dv.Length();
-        m_controls.insert(m_controls.end(), {float(u * w), float(v * w), float(w)});
+        m_controls.insert(m_controls.end(), {float(uv.X() * w), float(uv.Y() * w), float(w)});
     }
 }
 

@@ -1,6 +1,8 @@
 // Trimming curves from edges, loop orientation and the repairs of the trim loops of STEP faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,32 @@ TEST(TrimCurve, ExactOnBilinearPatch) {
     expectPoint(t.LastControlPoint(), 1, 1);
     EXPECT_EQ(std::vector<float>(t.Knots(), t.Knots() + 4), (std::vector<float>{0, 0, 1, 1}));
     EXPECT_EQ(t.EdgeNumber(), 4);
+}
+
+// A curved edge of a planar face becomes a polyline that follows the edge (GLU would draw the exact
+// curve with a few fixed steps per span); a control point beyond the patch keeps its sign.
+TEST(TrimCurve, OnBilinearPatchCurvesAreFinePolylinesAndBeyondKeepsItsSign) {
+    const CBRepNURBSSurface s =
+        patch(CBRepPoint(0, 0, 0), CBRepPoint(4, 0, 0), CBRepPoint(0, 4, 0), CBRepPoint(4, 4, 0));
+    const CBRepNURBSTrimCurve circle(
+        CBRepNURBSCurve(CBRepPoint(2, 2, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1.5, 0.0, 360.0, -1), s);
+    EXPECT_TRUE(circle.IsPolyline());
+    EXPECT_GT(circle.ControlPointCount(), 64);
+    double worst = 0;
+    for (int i = 0; i < circle.ControlPointCount(); ++i) {
+        const CBRepPoint p = circle.ControlPoint(i);
+        const CBRepPoint q = i + 1 < circle.ControlPointCount() ? circle.ControlPoint(i + 1) : p;
+        const CBRepPoint mid = (p + q) * 0.5;  // a chord's middle: the farthest from the circle
+        worst = std::max({worst, std::fabs(4 * (p - CBRepPoint(0.5, 0.5, 0)).Length() - 1.5),
+                          std::fabs(4 * (mid - CBRepPoint(0.5, 0.5, 0)).Length() - 1.5)});
+    }
+    EXPECT_LT(worst, 1e-3);
+    expectPoint(circle.FirstControlPoint(), 0.875, 0.5, 1e-6);
+    expectPoint(circle.LastControlPoint(), 0.875, 0.5, 1e-6);
+    const CBRepNURBSTrimCurve beyond(CBRepNURBSCurve(CBRepPoint(-2, 1, 0), CBRepPoint(2, -1, 0), -1), s);
+    EXPECT_FALSE(beyond.IsPolyline());
+    expectPoint(beyond.FirstControlPoint(), -0.5, 0.25);
+    expectPoint(beyond.LastControlPoint(), 0.5, -0.25);
 }
 
 TEST(TrimCurve, SampledEdgeDropsRepeatedEnds) {

@@ -71,21 +71,23 @@ void setUpLight() {
 
 }  // namespace
 
-bool drawModelPng(CMRISO13584& engine, const std::filesystem::path& png, std::string* error) {
+bool drawModelPng(CMRISO13584& engine, int surfaceModel, const std::filesystem::path& png, std::string* error) {
     auto gl = meru::gl::OffscreenGL::create(kWidth, kHeight, error);
     if (!gl) return false;
-    // The facade's own drawing: solids in their surface styles with their planar faces (surface
-    // model 0, the faces the CSG display draws too), CSG trees through the image-based CSG display
-    // (its stencil variant), fitted into the picture.
+    // The facade's own drawing: solids in their surface styles with the faces the surface model
+    // asks for, CSG trees through the image-based CSG display (its stencil variant), fitted into the
+    // picture.
     engine.WinWidth(kWidth);
     engine.WinHeight(kHeight);
     engine.CSGDrawMode(0);
-    engine.SurfaceModel(0);
+    const int saved = engine.SurfaceModel();
+    engine.SurfaceModel(surfaceModel);
     engine.UpdateBoundingBox();
     fitCamera(*engine.m_sceneBound, engine.m_sceneScale[0]);
     setUpLight();
     engine.Draw(false);
     glFinish();
+    engine.SurfaceModel(saved);
     const std::vector<uint8_t> pixels = gl->readPixels();
     return meru::png::write(png, kWidth, kHeight, pixels.data(), error);
 }

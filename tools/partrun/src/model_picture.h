@@ -9,8 +9,9 @@ class CMRISO13584;
 
 namespace partrun {
 
-// Writes the picture as PNG; false with a message when no off-screen context can be made or the
-// file cannot be written.
-bool drawModelPng(CMRISO13584& engine, const std::filesystem::path& png, std::string* error);
+// Writes the picture as PNG, the solids drawn with the given surface model (1 exact NURBS faces, 0
+// planar faces); false with a message when no off-screen context can be made or the file cannot be
+// written. The facade's own surface model is left as it was.
+bool drawModelPng(CMRISO13584& engine, int surfaceModel, const std::filesystem::path& png, std::string* error);
 
 }  // namespace partrun

@@ -125,7 +125,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
         engine->ExportSTEP(step.c_str(), true, false);
         if (engine->LastExportWritten()) facts.step = step.filename().string();
         if (run.png) {
-            if (drawModelPng(*engine, png, &facts.pngError)) facts.png = png.filename().string();
+            if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError)) facts.png = png.filename().string();
         }
     } else if (facts.status == 0) {
         fs::path dxf = run.out / (name + ".dxf");
@@ -156,6 +156,7 @@ RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::
     fs::path exe = program.empty() ? meru::fs::installDir() / "meru-partrun" : program;
     std::vector<std::string> args;
     if (run.png) args.push_back("--png");
+    if (run.surfaceModel != 1) args.insert(args.end(), {"--surface-model", std::to_string(run.surfaceModel)});
     args.insert(args.end(), {run.library.string(), run.family, std::to_string(run.code), run.values.string(),
                              run.out.string()});
     if (run.values.empty()) args[args.size() - 2] = "-";

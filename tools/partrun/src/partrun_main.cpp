@@ -1,6 +1,7 @@
-// meru-partrun [--png] <parts-library> <FAMILY> <view-code> <value-file | -> <out-folder>
+// meru-partrun [--png] [--surface-model 0|1] <parts-library> <FAMILY> <view-code> <value-file | -> <out-folder>
 // Draws or builds one part and writes <FAMILY>-<code>.dxf (2D) or .stp (3D), .png (with --png)
-// and .json.
+// and .json. The model picture shows the solids' exact faces (surface model 1, the default) or
+// their planar faces (0).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,15 +12,24 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     partrun::RunRequest run;
-    if (!args.empty() && args[0] == "--png") {
-        run.png = true;
-        args.erase(args.begin());
+    bool optionsOk = true;
+    while (!args.empty() && optionsOk && args[0].starts_with("--")) {
+        if (args[0] == "--png") {
+            run.png = true;
+            args.erase(args.begin());
+        } else if (args[0] == "--surface-model" && args.size() > 1 && (args[1] == "0" || args[1] == "1")) {
+            run.surfaceModel = args[1] == "1" ? 1 : 0;
+            args.erase(args.begin(), args.begin() + 2);
+        } else {
+            optionsOk = false;
+        }
     }
     char* end = nullptr;
-    if (args.size() == 5) run.code = static_cast<int>(std::strtol(args[2].c_str(), &end, 10));
-    if (args.size() != 5 || end == args[2].c_str() || *end != '\0') {
+    if (optionsOk && args.size() == 5) run.code = static_cast<int>(std::strtol(args[2].c_str(), &end, 10));
+    if (!optionsOk || args.size() != 5 || end == args[2].c_str() || *end != '\0') {
         std::fprintf(stderr,
-                     "usage: meru-partrun [--png] <parts-library> <FAMILY> <view-code> <value-file | -> <out-folder>\n");
+                     "usage: meru-partrun [--png] [--surface-model 0|1] <parts-library> <FAMILY> <view-code> "
+                     "<value-file | -> <out-folder>\n");
         return 2;
     }
     run.library = args[0];

@@ -22,6 +22,7 @@ struct RunRequest {
     std::filesystem::path values;   // value file (empty: no values but the scale)
     std::filesystem::path out;      // folder for <family>-<code>.dxf or .stp, .png and .json
     bool png = false;               // also a picture: the DXF rendered, or the model off-screen
+    int surfaceModel = 1;           // the model picture's faces: 1 exact (NURBS), 0 planar polygons
 };
 
 // The base name of a run's output files: "<family>-<code>".
