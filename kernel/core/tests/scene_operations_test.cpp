@@ -1,5 +1,6 @@
 // Scene bound and drawing transformation, placing parts, BOM points in one call.
 #include <cfloat>
+#include <cmath>
 
 #include "Bound.h"
 #include "kernel_fixture.h"
@@ -43,6 +44,34 @@ TEST_F(SceneOps, FitsTheSceneIntoTheUnitCube) {
         EXPECT_DOUBLE_EQ(scale, c.scale);
         EXPECT_DOUBLE_EQ(t.x, -b.CenterX());
         EXPECT_EQ(engine_->m_sceneScale[0], 7);
+    }
+}
+
+// A round solid's bound is its extent, not the reach of its arcs' and surfaces' control polygons (a
+// turned cylinder of radius 150 reached 173.2), so the scene fills the unit cube.
+TEST_F(SceneOps, RoundSolidsBoundIsTheirExtent) {
+    const double r = 150;
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    int circle = engine_->CIRCLE_RAD_A2P(r, system(CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 0, 1)), true, 0);
+    const int disc = engine_->APS_GEN(engine_->CTR_GEN(1, &circle, 0, true), 0, nullptr, 0);
+    // A rectangle from the z axis out to r at 45 degrees between x and y, turned once about the axis.
+    const double c = r * std::sqrt(0.5);
+    const int corners[] = {point(0, 0, 50), point(c, c, 50), point(c, c, 90), point(0, 0, 90)};
+    int lines[4];
+    for (int i = 0; i < 4; ++i) lines[i] = engine_->LIN_2_PNT(corners[i], corners[(i + 1) % 4], 0);
+    const int rectangle = engine_->APS_GEN(engine_->CTR_GEN(4, lines, 0, true), 0, nullptr, 0);
+    const int axis = engine_->A1P_GEN(point(0, 0, 0), up, 0);
+    for (int solid : {0, 1}) {
+        SCOPED_TRACE(solid);
+        engine_->CLEAR_CAD();
+        ASSERT_NE(solid == 0 ? engine_->SLD_EXTRUSION(disc, up, 40, 1) : engine_->SLD_REVOLUTION(rectangle, 360, axis, 1), 0);
+        engine_->UpdateBoundingBox();
+        const Bound& b = *engine_->m_sceneBound;
+        for (double reach : {b.MaxX(), -b.MinX(), b.MaxY(), -b.MinY()}) {
+            EXPECT_GE(reach, r - 1e-3);  // never inside the solid
+            EXPECT_LE(reach, r * 1.0005);
+        }
+        EXPECT_NEAR(engine_->m_sceneScale[0], 2 / (2 * r), 1e-6);
     }
 }
 

@@ -76,6 +76,7 @@ public:
     void Reverse();
     void Translate(double dx, double dy, double dz);
     void Transform(double* const m);  // 16 doubles, OpenGL column-major
+    // Extends the box by the curve: arcs by their extent, other curves by their control polygon.
     void EncloseInto(Bound& bound) const;
     bool IsPoint() const;
     void ControlPoints(std::vector<CBRepPoint>& points) const;

@@ -6,6 +6,7 @@
 
 #include "Bound.h"
 #include "CNURBS.h"
+#include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
 #include "Diagnostics.h"
 
@@ -244,11 +245,11 @@ void CBRepNURBSCurve::Transform(double* const m) {
     if (m_circle) m_centre.Transform(m);
 }
 
+// The curve's own extent: a piecewise Bézier curve (arcs) encloses its subdivided pieces' controls,
+// any other the controls themselves (the control polygon holds the curve).
 void CBRepNURBSCurve::EncloseInto(Bound& bound) const {
-    for (int i = 0; i < ControlPointCount(); ++i) {
-        const CBRepPoint p = ControlPoint(i);
-        bound.Enclose(p.X(), p.Y(), p.Z());
-    }
+    mriso::EncloseNet({m_controls.data(), ControlPointCount(), 1, m_degree, 0, m_knots.data(), KnotCount(), nullptr, 0},
+                      bound);
 }
 
 bool CBRepNURBSCurve::IsPoint() const {

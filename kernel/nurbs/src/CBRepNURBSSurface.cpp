@@ -6,6 +6,7 @@
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
+#include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
 #include "Diagnostics.h"
 
@@ -394,10 +395,16 @@ double CBRepNURBSSurface::VMin() const { return m_vKnots.empty() ? 0.0 : m_vKnot
 double CBRepNURBSSurface::VMax() const { return m_vKnots.empty() ? 0.0 : m_vKnots.back(); }
 
 void CBRepNURBSSurface::EncloseInto(Bound& bound) const {
-    for (std::size_t i = 0; i + 3 < m_controls.size(); i += 4) {
-        const double w = m_controls[i + 3];
-        bound.Enclose(m_controls[i] / w, m_controls[i + 1] / w, m_controls[i + 2] / w);
+    if (!IsValid()) {
+        for (std::size_t i = 0; i + 3 < m_controls.size(); i += 4) {
+            const double w = m_controls[i + 3];
+            bound.Enclose(m_controls[i] / w, m_controls[i + 1] / w, m_controls[i + 2] / w);
+        }
+        return;
     }
+    mriso::EncloseNet({m_controls.data(), UControlCount(), VControlCount(), m_uDegree, m_vDegree, m_uKnots.data(),
+                       UKnotCount(), m_vKnots.data(), VKnotCount()},
+                      bound);
 }
 
 bool CBRepNURBSSurface::IsDegenerate() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Bound.h"
 #include "CBRepNURBSCurve.h"
 #include "CNURBS.h"
 #include "FormatReal.h"
@@ -87,6 +88,18 @@ Check format(double value, const char* expected) {
     };
 }
 
+// The curve's box: never inside the curve, at most 0.05 % of the radius 2 beyond it.
+::testing::AssertionResult boundIs(const CBRepNURBSCurve& c, double x0, double y0, double x1, double y1) {
+    Bound b;
+    c.EncloseInto(b);
+    const double slack = 2 * 5e-4;
+    const double got[] = {-b.MinX(), -b.MinY(), b.MaxX(), b.MaxY()}, want[] = {-x0, -y0, x1, y1};
+    for (int i = 0; i < 4; ++i)
+        if (!(got[i] >= want[i] - 1e-5 && got[i] <= want[i] + slack))
+            return ::testing::AssertionFailure() << "side " << i << ": " << got[i] << " for " << want[i];
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<Case> cases() {
     const double halfSweep = 90.0 / 180 * 3.14159 / 2;
     CBRepNURBSCurve trimmed = arc(0, 180);
@@ -121,6 +134,8 @@ std::vector<Case> cases() {
          }},
         {"Arc270InnerKnots", [] { return expectEqual(arc(0, 270).Knot(3), 0.33333334f); }},
         {"ArcOnCircle", [] { return onCircle(arc(0, 360), 2.0); }},
+        {"ArcBoundIsItsExtent", [] { return boundIs(arc(30, 150), -std::sqrt(3.0), 1, std::sqrt(3.0), 2); }},
+        {"CircleBoundIsItsExtent", [] { return boundIs(arc(0, 360), -2, -2, 2, 2); }},
         {"EllipseEqualAxesIsCircle",
          [] {
              return onCircle(
