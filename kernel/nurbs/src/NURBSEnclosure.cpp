@@ -11,8 +11,9 @@ namespace {
 
 using Homogeneous = std::array<double, 4>;
 
-// Halvings per Bézier piece and direction: an arc's 16 pieces stay within 0.05 % of its radius
-// (its own middle control reaches 15 % beyond it).
+// Halvings per Bézier piece and direction: the 16 pieces of a quarter circle reach at most 0.12 % of
+// its radius beyond it (the arc's own middle control reaches 41 %), none beyond where a piece ends
+// on the extreme point.
 constexpr int kHalvings = 4;
 
 struct Net {
