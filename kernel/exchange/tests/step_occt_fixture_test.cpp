@@ -70,15 +70,7 @@ protected:
         for (const STEPDelivery& d : reader.Deliveries()) box.Enclose(deliveredBox(d));
         const double r = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
         orthoView(r, 4 * r);
-        glRotated(-54.7356, 1, -1, 0);
-        glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_NORMALIZE);
-        glEnable(GL_AUTO_NORMAL);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        lookAlongDiagonal(box);
         for (const STEPDelivery& d : reader.Deliveries()) {
             double m[16];
             d.transform.Copy(m);

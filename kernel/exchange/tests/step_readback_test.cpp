@@ -157,15 +157,7 @@ protected:
         glOrtho(-r, r, -r, r, -4 * r, 4 * r);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glRotated(-54.7356, 1, -1, 0);
-        glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_NORMALIZE);
-        glEnable(GL_AUTO_NORMAL);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        lookAlongDiagonal(box);
         for (auto& [placement, face] : faces(engine)) {
             double m[16];
             placement.Copy(m);

@@ -5,9 +5,25 @@
 #include <string>
 #include <vector>
 
+#include <GL/gl.h>
+
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMat4.h"
+
+// Lit view of a box's centre seen along (1, 1, 1), on a cleared black picture; the projection
+// is the caller's.
+inline void lookAlongDiagonal(const Bound& box) {
+    glRotated(-54.7356, 1, -1, 0);
+    glTranslated(-box.CenterX(), -box.CenterY(), -box.CenterZ());
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_AUTO_NORMAL);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 inline std::string StepFile(const std::string& records) {
     return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\n" + records +
