@@ -9,6 +9,9 @@ function(meru_test_environment out)
     "LSAN_OPTIONS=suppressions=${MERU_LSAN_SUPPRESSIONS}:print_suppressions=0"
     "ASAN_OPTIONS=detect_odr_violation=0:allocator_may_return_null=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    # llvmpipe renders in the calling thread: its worker threads made LeakSanitizer's exit-time
+    # scan crash now and then ("Tracer caught signal 11").
+    "LP_NUM_THREADS=0"
     "MERU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "MERU_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "MERU_HOME=${CMAKE_BINARY_DIR}/bin")
