@@ -17,6 +17,8 @@ int32_t normalAt(int32_t q, double dz) {
 }
 
 int32_t line(int32_t a, int32_t b) { return LIN2PT(&a, &b, &constr); }
+int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
+int32_t fillet(int32_t first, int32_t second, double radius) { return ARCF2E(&first, &second, &radius, &constr); }
 
 int32_t polygon(std::initializer_list<int32_t> points) {
     std::vector<int32_t> ids(points);

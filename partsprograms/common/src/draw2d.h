@@ -24,6 +24,10 @@ int32_t circle(double radius, int32_t normal);
 int32_t arc(double radius, int32_t a, int32_t b, int32_t normal);
 int32_t arcThrough(int32_t a, int32_t b, int32_t c);
 int32_t mirror(int32_t entity, int32_t line);
+// The crossing point of two entities (of two lines: their unbounded lines).
+int32_t crossing(int32_t a, int32_t b);
+// The fillet arc of the radius between two entities.
+int32_t fillet(int32_t first, int32_t second, double radius);
 
 // The font and width of every entity made from now on.
 void setDefaults(int32_t font, int32_t width);

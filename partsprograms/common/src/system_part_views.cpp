@@ -9,11 +9,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-int32_t crossing(int32_t a, int32_t b) {
-    int32_t constr = kConstruction;
-    return PNTI2E(&a, &b, &constr);
-}
-
 void centreLine(int32_t point, double hx, double hy, int32_t mode) {
     int32_t font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&point, &hx, &hy, &mode, &font, &width);

@@ -30,8 +30,6 @@ void fixPair(int32_t a, int32_t b) {
     FIXENT(&two, groups);
 }
 
-int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
-
 // Saves the hidden-line mode and sets mode 2; restore() puts the saved one back.
 class HiddenLines {
 public:

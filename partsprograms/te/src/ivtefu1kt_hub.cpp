@@ -18,16 +18,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-int32_t crossing(int32_t a, int32_t b) {
-    int32_t constr = kConstruction;
-    return PNTI2E(&a, &b, &constr);
-}
-
-int32_t fillet(int32_t first, int32_t second, double radius) {
-    int32_t constr = kConstruction;
-    return ARCF2E(&first, &second, &radius, &constr);
-}
-
 int32_t tangentPoint(int32_t circle, int32_t parallel) {
     int32_t constr = kConstruction;
     return PNTTCI(&circle, &parallel, &constr);

@@ -15,16 +15,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-int32_t crossing(int32_t a, int32_t b) {
-    int32_t constr = kConstruction;
-    return PNTI2E(&a, &b, &constr);
-}
-
-int32_t fillet(int32_t first, int32_t second, double radius) {
-    int32_t constr = kConstruction;
-    return ARCF2E(&first, &second, &radius, &constr);
-}
-
 void centreLine(int32_t p, double hx, double hy, int32_t mode) {
     int32_t font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
