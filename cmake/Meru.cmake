@@ -1,6 +1,7 @@
 # Small helpers shared by every folder.
 
 set(MERU_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's python3 with the oracle packages (ezdxf ...)")
+set(MERU_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(MERU_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
 
 # meru_test_environment(<out-var>): the environment every test runs with.
@@ -19,7 +20,8 @@ function(meru_test_environment out)
 endfunction()
 
 # meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ...)
-# One GoogleTest executable; its cases appear in CTest as <prefix>.<Suite>.<Case>.
+# One GoogleTest executable; each of its suites is one CTest test <prefix>.<Suite>, so that a
+# suite's cases share one process (starting a sanitized process costs more than most cases).
 function(meru_add_gtest target)
   cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS" ${ARGN})
   if(NOT MERU_BUILD_TESTS)
@@ -27,14 +29,23 @@ function(meru_add_gtest target)
   endif()
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  # gtest_discover_tests flattens list-valued properties, so the environment is set by
-  # running each test (and the discovery) through env(1).
   meru_test_environment(env)
-  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
-  gtest_discover_tests(${target}
-    TEST_PREFIX "${A_PREFIX}."
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60)
+  string(REPLACE ";" "|" envs "${env}")
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${suites} -DPREFIX=${A_PREFIX}
+            -DWORKDIR=${CMAKE_CURRENT_SOURCE_DIR} -DENVS=${envs}
+            -P ${MERU_CMAKE_DIR}/MeruGtestSuites.cmake
+    BYPRODUCTS ${suites}
+    VERBATIM)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include}
+    "if(EXISTS [==[${suites}]==])\n"
+    "  include([==[${suites}]==])\n"
+    "else()\n"
+    "  add_test([==[${A_PREFIX}.${target}_NOT_BUILT]==] ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # meru_add_python_test(<name> SCRIPT <file> [ARGS ...] [DEPENDS targets...])

@@ -286,6 +286,7 @@ WdbFiles& wdbFiles() {
 void resetWdbFiles() {
     wdbFiles().close();
     wdbFiles().setCatalogPath({});
+    wdbFiles().clearIndexReadCount();
 }
 
 std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status) {

@@ -20,10 +20,18 @@ protected:
     void SetUp() override {
         folder_ = meru::fs::RunFolder::create("vef test");  // a blank in every path
         ASSERT_TRUE(folder_);
+        if (const char* tmp = getenv("TMPDIR")) callersTmp_ = tmp;
         setenv("TMPDIR", folder_->path().c_str(), 1);
         engine_ = std::make_unique<CMRISO13584>();
     }
-    void TearDown() override { engine_.reset(); }
+    // The next test's folder is made where the caller's was, not in this test's removed one.
+    void TearDown() override {
+        engine_.reset();
+        if (callersTmp_)
+            setenv("TMPDIR", callersTmp_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
 
     Part& part() { return *engine_->CurrentPart(); }
     std::filesystem::path exchangeDir() { return *mriso::ExchangeTempDir(); }
@@ -49,5 +57,6 @@ protected:
     }
 
     std::optional<meru::fs::RunFolder> folder_;
+    std::optional<std::string> callersTmp_;
     std::unique_ptr<CMRISO13584> engine_;
 };

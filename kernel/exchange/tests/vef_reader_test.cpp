@@ -30,8 +30,6 @@ std::string bomRecord(const std::string& t0, const std::string& t1, const std::s
 class VefReader : public VefTest {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        previousTmp_ = tmp ? tmp : "";
         VefTest::SetUp();
         engine_->CADSys(1);
         engine_->ExportBomPoints(true);
@@ -62,14 +60,6 @@ protected:
         const char* s = engine_->GetSupp(i);
         return s ? s : "";
     }
-    void TearDown() override {
-        VefTest::TearDown();
-        if (previousTmp_.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", previousTmp_.c_str(), 1);
-    }
-    std::string previousTmp_;
     meru::ui::RecordingSink sink_;
     meru::ui::ScopedSink scoped_{sink_};
 };

@@ -66,6 +66,7 @@ public:
     const std::vector<WdbFileInfo>& files() const { return files_; }
     int cacheUsed() const { return cacheUsed_; }
     long indexEntriesRead() const { return indexEntriesRead_; }
+    void clearIndexReadCount() { indexEntriesRead_ = 0; }
     int openFile() const { return openFile_; }
     const WdbIndexEntry* cachedEntry(int slot) const;
 

@@ -1,0 +1,30 @@
+# Writes the CTest file of one GoogleTest executable: one test per suite, run as
+# `<exe> --gtest_filter=<Suite>.*`. Called after each link of the executable.
+#   EXE      the test executable
+#   OUT      the CTest include file to write
+#   PREFIX   the CTest name prefix (`kernel.core` ...)
+#   WORKDIR  where the tests run
+#   ENVS     the test environment, entries joined by '|'
+string(REPLACE "|" ";" env "${ENVS}")
+execute_process(COMMAND /usr/bin/env ${env} ${EXE} --gtest_list_tests
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc
+                TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  file(REMOVE ${OUT})
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${rc}):\n${errors}")
+endif()
+
+string(REPLACE "\n" ";" lines "${listing}")
+set(body "")
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column and end with a dot, perhaps followed by a comment.
+  if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND body
+      "add_test([==[${PREFIX}.${suite}]==] ${EXE} [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+      " ENVIRONMENT [==[${env}]==])\n")
+  endif()
+endforeach()
+file(WRITE ${OUT}.new "${body}")
+file(RENAME ${OUT}.new ${OUT})
