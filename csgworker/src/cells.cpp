@@ -48,13 +48,12 @@ int CellGrid::Neighbour(int cell, int direction) {
 void CellGrid::AssignToCells(CCSGTriangle& t) {
     t.ComputeBox();
     auto lo = CellOf(t.boxMin), hi = CellOf(t.boxMax);
+    t.cellRange = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
     for (int i = lo[0]; i <= hi[0]; ++i)
         for (int j = lo[1]; j <= hi[1]; ++j)
             for (int k = lo[2]; k <= hi[2]; ++k) {
-                int index = Index(i, j, k);
-                CCSGCell& c = cells_[static_cast<size_t>(index)];
+                CCSGCell& c = cells_[static_cast<size_t>(Index(i, j, k))];
                 (t.operand == 1 ? c.aResult : c.bResult).push_back(&t);
-                t.cells.push_back(index);
             }
 }
 
@@ -63,7 +62,6 @@ void CellGrid::AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& po
     for (CCSGTriangle* t : triangles) {
         t->ComputeBox();
         auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
-        t->cells.reserve(static_cast<size_t>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1));
         for (int i = lo[0]; i <= hi[0]; ++i)
             for (int j = lo[1]; j <= hi[1]; ++j)
                 for (int k = lo[2]; k <= hi[2]; ++k) ++count[static_cast<size_t>(Index(i, j, k))][t->operand == 1 ? 0 : 1];
@@ -80,33 +78,20 @@ void CellGrid::AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& po
 
 void CellGrid::AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    const size_t cellCount = static_cast<size_t>(N) * N * N;
     s = SurfaceLists{};
     s.triangles = triangles;
     s.targets.reserve(triangles.size());
-    std::vector<std::array<int, 6>> ranges;
-    ranges.reserve(triangles.size());
-    std::vector<int> count(cellCount + 1, 0);
+    s.ranges.reserve(triangles.size());
     for (CCSGTriangle* t : triangles) {
         t->ComputeBox();
         s.targets.push_back({{t->V[0], t->V[1], t->V[2]}, t->n, DropAxis(t->n)});
         auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
-        ranges.push_back({lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]});
-        for (int i = lo[0]; i <= hi[0]; ++i)
-            for (int j = lo[1]; j <= hi[1]; ++j)
-                for (int k = lo[2]; k <= hi[2]; ++k) ++count[static_cast<size_t>(Index(i, j, k)) + 1];
+        s.ranges.push_back({lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]});
     }
-    for (size_t c = 0; c < cellCount; ++c) count[c + 1] += count[c];
-    s.start = count;
-    s.entries.resize(static_cast<size_t>(count[cellCount]));
-    for (size_t n = 0; n < triangles.size(); ++n) {
-        const auto& r = ranges[n];
-        for (int i = r[0]; i <= r[3]; ++i)
-            for (int j = r[1]; j <= r[4]; ++j)
-                for (int k = r[2]; k <= r[5]; ++k)
-                    s.entries[static_cast<size_t>(count[static_cast<size_t>(Index(i, j, k))]++)] = static_cast<int>(n);
-    }
-    s.stamp.assign(triangles.size(), 0);
+    // Far above the rounding of a meeting point, far below any feature of a part.
+    double scale = 0;
+    for (int a = 0; a < 3; ++a) scale = std::max({scale, std::fabs(min_[a]), std::fabs(max_[a])});
+    s.tree.Build(s.targets, std::isfinite(scale) && scale > 0 ? scale * 1e-9 : 1e-9);
 }
 
 void CellGrid::UpdateStates() {
@@ -166,9 +151,12 @@ void CellGrid::CollectComponentTriangles(CCSGComponent& component, Poller& polle
             poller.tick(512);
             if (t->inComponent) continue;
             t->inComponent = true;
-            bool inside = std::all_of(t->cells.begin(), t->cells.end(), [&](int k) {
-                return cells_[static_cast<size_t>(k)].component == component.id;
-            });
+            bool inside = true;
+            const auto& r = t->cellRange;
+            for (int i = r[0]; i <= r[3] && inside; ++i)
+                for (int j = r[1]; j <= r[4] && inside; ++j)
+                    for (int k = r[2]; k <= r[5] && inside; ++k)
+                        inside = cells_[static_cast<size_t>(Index(i, j, k))].component == component.id;
             if (inside) component.triangles.push_back(t);
         }
     }
@@ -195,31 +183,40 @@ void CellGrid::ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F
     }
 }
 
-template <class F>
-void CellGrid::ForSurfaceAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, F&& f) {
-    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    if (s.triangles.empty()) return;
-    unsigned stamp = ++s.current;
-    ForCellsAlongRay(origin, dir, [&](int cell) {
-        for (int e = s.start[static_cast<size_t>(cell)]; e < s.start[static_cast<size_t>(cell) + 1]; ++e) {
-            auto n = static_cast<size_t>(s.entries[static_cast<size_t>(e)]);
-            if (s.stamp[n] == stamp) continue;
-            s.stamp[n] = stamp;
-            f(n);
-        }
-    });
+void CellGrid::Walk(const CCSGPoint& origin, const CCSGPoint& dir) {
+    walk_.clear();
+    ForCellsAlongRay(origin, dir, [&](int index) { walk_.push_back({index % N, (index / N) % N, index / (N * N)}); });
+}
+
+bool CellGrid::OnWalk(const std::array<int, 6>& r) const {
+    for (const auto& c : walk_)
+        if (c[0] >= r[0] && c[0] <= r[3] && c[1] >= r[1] && c[1] <= r[4] && c[2] >= r[2] && c[2] <= r[5]) return true;
+    return false;
 }
 
 void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir,
                                std::vector<CCSGTriangle*>& out) {
     const SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    ForSurfaceAlongRay(kind, origin, dir, [&](size_t n) { out.push_back(s.triangles[n]); });
+    if (s.triangles.empty()) return;
+    Walk(origin, dir);
+    for (size_t n = 0; n < s.triangles.size(); ++n)
+        if (OnWalk(s.ranges[n])) out.push_back(s.triangles[n]);
 }
 
+// A triangle counts when the ray crosses it and it is listed in a cell of the sampled walk. The
+// tree finds the crossing candidates, so the cost follows the triangles near the ray, not the
+// number in its cells.
 int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir) {
-    const SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    if (s.triangles.empty()) return 0;
+    bool walked = false;  // most rays cross little: the walk is made at the first crossing
     int hits = 0;
-    ForSurfaceAlongRay(kind, origin, dir, [&](size_t n) { hits += RayCrosses(s.targets[n], origin, dir) ? 1 : 0; });
+    s.tree.ForEachNear(origin, dir, [&](size_t n) {
+        if (!RayCrosses(s.targets[n], origin, dir)) return;
+        if (!walked) Walk(origin, dir);
+        walked = true;
+        if (OnWalk(s.ranges[n])) ++hits;
+    });
     return hits;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "csg_shapes.h"
 #include "meru/csgworker/cells.h"
 
 namespace meru::csgworker {
@@ -93,6 +96,85 @@ TEST(CellGrid, RayCollectsTheTrianglesOfItsCells) {
     grid.CollectAlongRay(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}, found);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(grid.CountRayHits(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}), 0);
+}
+
+
+// The count by definition: every triangle listed in a cell that the sampled ray passes (the cells
+// of its box), counted once when the ray crosses it.
+int hitsByDefinition(const CellGrid& grid, const std::vector<CCSGTriangle*>& surface, const CCSGPoint& origin,
+                     const CCSGPoint& dir) {
+    std::vector<char> walked(static_cast<size_t>(CellGrid::N) * CellGrid::N * CellGrid::N, 0);
+    const CCSGPoint d = dir.Normalized(), size = grid.cellSize();
+    const double h = 0.9 * std::min({size.x, size.y, size.z});
+    for (long m = 0;; ++m) {
+        CCSGPoint x = origin + d * (h * static_cast<double>(m));
+        bool inside = true;
+        for (int a = 0; a < 3; ++a) inside = inside && x[a] >= grid.gridMin()[a] && x[a] <= grid.gridMax()[a];
+        if (!inside) break;
+        auto c = grid.CellOf(x);
+        walked[static_cast<size_t>(CellGrid::Index(c[0], c[1], c[2]))] = 1;
+    }
+    int hits = 0;
+    for (const CCSGTriangle* t : surface) {
+        auto lo = grid.CellOf(t->boxMin), hi = grid.CellOf(t->boxMax);
+        bool listed = false;
+        for (int i = lo[0]; i <= hi[0] && !listed; ++i)
+            for (int j = lo[1]; j <= hi[1] && !listed; ++j)
+                for (int k = lo[2]; k <= hi[2] && !listed; ++k) listed = walked[static_cast<size_t>(CellGrid::Index(i, j, k))] != 0;
+        RayTarget target{{t->V[0], t->V[1], t->V[2]}, t->n, DropAxis(t->n)};
+        hits += listed && RayCrosses(target, origin, dir) ? 1 : 0;
+    }
+    return hits;
+}
+
+// Shapes whose triangles are small, long and thin, or in a flat box; rays from the other shape's
+// centroids, from the surface's own centroids and from grid corners, some along the axes.
+TEST(CellGrid, RayHitsAgreeWithTheCellListsOnEveryRay) {
+    struct Case {
+        const char* name;
+        shapes::Mesh surface, other;
+    };
+    shapes::Mesh plate = shapes::Box({-110, -80, 0}, {110, 80, 10});
+    for (int i = 0; i < 6; ++i) shapes::Append(plate, shapes::Cylinder({-90.0 + 35 * i, 0, -5}, 6, 20, 48));
+    const Case cases[] = {
+        {"sphere", shapes::Sphere({0, 0, 0}, 10, 48, 24), shapes::Box({-3, -3, -3}, {12, 12, 12})},
+        {"long cylinder", shapes::Cylinder({1, 2, -5}, 8, 40, 600), shapes::Box({-20, -20, 0}, {20, 20, 30})},
+        {"flat plate with holes", plate, shapes::Cylinder({0, 0, -5}, 30, 20, 64)},
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CCSGTriangle> own, other;
+        for (const CCSGTriangle& t : c.surface.triangles) own.push_back(tri(t.V[0], t.V[1], t.V[2], 2));
+        for (const CCSGTriangle& t : c.other.triangles) other.push_back(tri(t.V[0], t.V[1], t.V[2], 1));
+        CCSGPoint lo{1e30, 1e30, 1e30}, hi{-1e30, -1e30, -1e30};
+        std::vector<CCSGTriangle*> surface;
+        for (auto* list : {&own, &other})
+            for (CCSGTriangle& t : *list) {
+                lo = {std::min(lo.x, t.boxMin.x), std::min(lo.y, t.boxMin.y), std::min(lo.z, t.boxMin.z)};
+                hi = {std::max(hi.x, t.boxMax.x), std::max(hi.y, t.boxMax.y), std::max(hi.z, t.boxMax.z)};
+            }
+        for (CCSGTriangle& t : own) surface.push_back(&t);
+        CellGrid grid;
+        grid.BuildCells(lo, hi);
+        grid.AssignSurface(kBSurface, surface);
+        std::vector<CCSGPoint> origins;
+        for (size_t i = 0; i < other.size(); i += other.size() / 60 + 1) origins.push_back(other[i].centroid);
+        for (size_t i = 0; i < own.size(); i += own.size() / 60 + 1) origins.push_back(own[i].centroid);
+        origins.push_back(grid.gridMin());
+        origins.push_back(grid.gridMax());
+        int crossings = 0;
+        for (size_t i = 0; i < origins.size(); ++i) {
+            CCSGPoint dir{unit(random), unit(random), unit(random)};
+            if (i % 5 == 1) dir = {0, 0, dir.z};  // along an axis
+            if (i % 5 == 2) dir = {dir.x, 0, dir.z};
+            const int expected = hitsByDefinition(grid, surface, origins[i], dir);
+            ASSERT_EQ(grid.CountRayHits(kBSurface, origins[i], dir), expected) << "ray " << i;
+            crossings += expected;
+        }
+        EXPECT_GT(crossings, static_cast<int>(origins.size()) / 2) << "the rays must meet the surface";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/raytarget.h"
+#include "meru/csgworker/raytree.h"
 #include "meru/csgworker/triangle.h"
 
 namespace meru::csgworker {
@@ -65,21 +66,22 @@ public:
     const std::vector<CCSGComponent*>& components() const { return kept_; }
 
 private:
-    // The surface triangles of one operand, listed per cell (cell c holds entries
-    // start[c] .. start[c + 1] - 1), with the data of the ray test kept together.
+    // The surface triangles of one operand with the data of the ray test kept together: the
+    // range of cells each one is listed in (lowest and highest index on each axis) and a tree
+    // that finds the few a ray can cross.
     struct SurfaceLists {
         std::vector<CCSGTriangle*> triangles;
         std::vector<RayTarget> targets;
-        std::vector<int> start, entries;
-        std::vector<unsigned> stamp;
-        unsigned current = 0;
+        std::vector<std::array<int, 6>> ranges;
+        RayTree tree;
     };
     std::unique_ptr<CCSGComponent> FloodFill(int id, int start, Poller& poller);
     template <class F>
     void ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) const;
-    // Calls f(index) for every surface triangle of the kind listed in the ray's cells, once each.
-    template <class F>
-    void ForSurfaceAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, F&& f);
+    // The cells of the sampled ray into walk_, as (i, j, k).
+    void Walk(const CCSGPoint& origin, const CCSGPoint& dir);
+    // True when a cell of walk_ lies in the range.
+    bool OnWalk(const std::array<int, 6>& range) const;
 
     SurfaceLists surface_[2];
 
@@ -87,6 +89,7 @@ private:
     CCSGPoint size_, min_, max_;
     std::vector<std::unique_ptr<CCSGComponent>> owned_;
     std::vector<CCSGComponent*> kept_;
+    std::vector<std::array<int, 3>> walk_;
 };
 
 }  // namespace meru::csgworker

@@ -61,7 +61,7 @@ public:
     CCSGPoint boxMin, boxMax, centroid;
 
     // Working state of the Boolean run.
-    std::vector<int> cells;                 // indices of the grid cells the box touches
+    std::array<int, 6> cellRange{};         // the grid cells the box touches: lowest i, j, k, highest i, j, k
     std::vector<CCSGTriangle*> partners;    // other operand's triangles whose boxes overlap
     bool inComponent = false;
     bool classified = false;

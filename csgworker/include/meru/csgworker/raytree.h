@@ -1,0 +1,68 @@
+// A bounding-volume tree over the ray-test triangles of one operand: a ray visits only the
+// triangles whose (slightly widened) boxes it passes, instead of every triangle of its cells.
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "meru/csgworker/raytarget.h"
+
+namespace meru::csgworker {
+
+class RayTree {
+public:
+    // Indexes the targets (kept by the caller, unchanged while the tree is used). Every box is
+    // widened by margin, so that rounding never hides a triangle that RayCrosses accepts.
+    void Build(const std::vector<RayTarget>& targets, double margin);
+
+    // Calls f(index) once for every target with a (widened) box of it that meets the ray from
+    // origin along dir, the part in front of the origin. Every target that RayCrosses accepts is
+    // among them.
+    template <class F>
+    void ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f);
+
+private:
+    struct Node {
+        double lo[3], hi[3];
+        int first;  // leaf: first entry of order_; inner node: index of the left child (right follows)
+        int count;  // boxes of a leaf; 0 for an inner node
+    };
+    void BuildNode(int self, int first, int count, const std::vector<double>& centre, const std::vector<double>& boxes);
+    bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3]) const;
+
+    std::vector<Node> nodes_;
+    std::vector<int> order_;     // boxes, leaf by leaf
+    std::vector<int> targetOf_;  // per box, its target (a sliced triangle has several boxes)
+    std::vector<unsigned> seen_;  // per target, the stamp of the last query that reported it
+    unsigned stamp_ = 0;
+};
+
+template <class F>
+void RayTree::ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) {
+    if (nodes_.empty()) return;
+    if (++stamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        stamp_ = 1;
+    }
+    const double o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z};
+    const double inverse[3] = {1 / d[0], 1 / d[1], 1 / d[2]};
+    int stack[128];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (!Meets(node, o, inverse, d)) continue;
+        if (node.count > 0) {
+            for (int e = node.first; e < node.first + node.count; ++e) {
+                const auto target = static_cast<size_t>(targetOf_[static_cast<size_t>(order_[static_cast<size_t>(e)])]);
+                if (seen_[target] == stamp_) continue;
+                seen_[target] = stamp_;
+                f(target);
+            }
+        } else {
+            stack[top++] = node.first + 1;
+            stack[top++] = node.first;
+        }
+    }
+}
+
+}  // namespace meru::csgworker

@@ -1,0 +1,163 @@
+#include "meru/csgworker/raytree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace meru::csgworker {
+
+namespace {
+constexpr int kLeafSize = 4;
+}
+
+namespace {
+
+constexpr int kMaxPieces = 16;
+
+struct Piece {
+    double lo[3], hi[3];
+    int target;
+};
+
+// The box of the triangle's part between the planes x[axis] = from and x[axis] = to.
+void sliceBox(const RayTarget& t, int axis, double from, double to, Piece& p) {
+    for (int a = 0; a < 3; ++a) {
+        p.lo[a] = HUGE_VAL;
+        p.hi[a] = -HUGE_VAL;
+    }
+    auto take = [&](const CCSGPoint& x) {
+        for (int a = 0; a < 3; ++a) {
+            p.lo[a] = std::min(p.lo[a], x[a]);
+            p.hi[a] = std::max(p.hi[a], x[a]);
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        const CCSGPoint& u = t.V[i];
+        const CCSGPoint& v = t.V[(i + 1) % 3];
+        if (u[axis] >= from && u[axis] <= to) take(u);
+        for (double plane : {from, to})
+            if ((u[axis] - plane) * (v[axis] - plane) < 0) take(u + (v - u) * ((plane - u[axis]) / (v[axis] - u[axis])));
+    }
+}
+
+// A triangle whose box is far larger than itself (a long sliver lying across the axes, as in the
+// fan of a cylinder's cap) is entered as slices along its longest axis, so that a ray passing
+// near it does not meet its whole box.
+void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>& out) {
+    double lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min({t.V[0][a], t.V[1][a], t.V[2][a]});
+        hi[a] = std::max({t.V[0][a], t.V[1][a], t.V[2][a]});
+    }
+    const double d[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+    const double surface = 2 * (d[0] * d[1] + d[1] * d[2] + d[2] * d[0]);
+    const double area = (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2;
+    int slices = 1;
+    if (area > 0 && surface > 8 * area) slices = static_cast<int>(std::min<double>(kMaxPieces, std::ceil(surface / (8 * area))));
+    const int axis = d[0] >= d[1] && d[0] >= d[2] ? 0 : d[1] >= d[2] ? 1 : 2;
+    for (int s = 0; s < slices; ++s) {
+        Piece p{};
+        p.target = index;
+        if (slices == 1) {
+            std::copy(lo, lo + 3, p.lo);
+            std::copy(hi, hi + 3, p.hi);
+        } else {
+            const double from = s == 0 ? lo[axis] : lo[axis] + d[axis] * s / slices;
+            const double to = s == slices - 1 ? hi[axis] : lo[axis] + d[axis] * (s + 1) / slices;
+            sliceBox(t, axis, from, to, p);
+            if (!(p.lo[0] <= p.hi[0])) continue;  // a slice the rounding left empty: its neighbours cover it
+        }
+        for (int a = 0; a < 3; ++a) {
+            p.lo[a] -= margin;
+            p.hi[a] += margin;
+        }
+        out.push_back(p);
+    }
+}
+
+}  // namespace
+
+void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
+    nodes_.clear();
+    order_.clear();
+    seen_.assign(targets.size(), 0);
+    stamp_ = 0;
+    if (targets.empty()) return;
+    std::vector<Piece> pieces;
+    pieces.reserve(targets.size());
+    for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, pieces);
+    std::vector<double> centre(pieces.size() * 3), boxes(pieces.size() * 6);
+    order_.resize(pieces.size());
+    targetOf_.resize(pieces.size());
+    for (size_t n = 0; n < pieces.size(); ++n) {
+        order_[n] = static_cast<int>(n);
+        targetOf_[n] = pieces[n].target;
+        for (size_t a = 0; a < 3; ++a) {
+            boxes[n * 6 + a] = pieces[n].lo[a];
+            boxes[n * 6 + 3 + a] = pieces[n].hi[a];
+            centre[n * 3 + a] = (pieces[n].lo[a] + pieces[n].hi[a]) / 2;
+        }
+    }
+    nodes_.reserve(2 * pieces.size() / kLeafSize + 2);
+    nodes_.resize(1);
+    BuildNode(0, 0, static_cast<int>(pieces.size()), centre, boxes);
+}
+
+void RayTree::BuildNode(int self, int first, int count, const std::vector<double>& centre,
+                        const std::vector<double>& boxes) {
+    Node node{};
+    double clo[3], chi[3];
+    for (int a = 0; a < 3; ++a) {
+        node.lo[a] = clo[a] = HUGE_VAL;
+        node.hi[a] = chi[a] = -HUGE_VAL;
+    }
+    for (int e = first; e < first + count; ++e) {
+        const auto n = static_cast<size_t>(order_[static_cast<size_t>(e)]);
+        for (size_t a = 0; a < 3; ++a) {
+            node.lo[a] = std::min(node.lo[a], boxes[n * 6 + a]);
+            node.hi[a] = std::max(node.hi[a], boxes[n * 6 + 3 + a]);
+            clo[a] = std::min(clo[a], centre[n * 3 + a]);
+            chi[a] = std::max(chi[a], centre[n * 3 + a]);
+        }
+    }
+    if (count <= kLeafSize) {
+        node.first = first;
+        node.count = count;
+        nodes_[static_cast<size_t>(self)] = node;
+        return;
+    }
+    // Halves by count along the widest spread of the box centres: depth log2(n) whatever the shape.
+    int axis = 0;
+    for (int a = 1; a < 3; ++a)
+        if (chi[a] - clo[a] > chi[axis] - clo[axis]) axis = a;
+    const int half = count / 2;
+    auto begin = order_.begin() + first;
+    std::nth_element(begin, begin + half, begin + count, [&](int p, int q) {
+        double cp = centre[static_cast<size_t>(p) * 3 + static_cast<size_t>(axis)];
+        double cq = centre[static_cast<size_t>(q) * 3 + static_cast<size_t>(axis)];
+        return cp != cq ? cp < cq : p < q;
+    });
+    node.first = static_cast<int>(nodes_.size());
+    node.count = 0;
+    nodes_[static_cast<size_t>(self)] = node;
+    nodes_.resize(nodes_.size() + 2);
+    BuildNode(node.first, first, half, centre, boxes);
+    BuildNode(node.first + 1, first + half, count - half, centre, boxes);
+}
+
+bool RayTree::Meets(const Node& node, const double o[3], const double inverse[3], const double d[3]) const {
+    double near = 0, far = HUGE_VAL;  // the ray's part in front of the origin
+    for (int a = 0; a < 3; ++a) {
+        if (d[a] == 0) {
+            if (o[a] < node.lo[a] || o[a] > node.hi[a]) return false;
+            continue;
+        }
+        double t0 = (node.lo[a] - o[a]) * inverse[a], t1 = (node.hi[a] - o[a]) * inverse[a];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (!(near <= far)) return false;
+    }
+    return true;
+}
+
+}  // namespace meru::csgworker
