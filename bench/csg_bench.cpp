@@ -1,21 +1,39 @@
-// The worker's Boolean against CGAL's corefinement on part-sized meshes (1k to 50k triangles).
-// Prints a table of times and their ratio after the benchmark runs.
+// The worker's Boolean against CGAL and Manifold, all timed in CPU seconds (user and system, the
+// child processes' included) so that a busy machine shifts every figure alike.
+//
+// In process, warm against warm at the same optimisation level: our algorithm against CGAL's
+// corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles.
+// Whole runs at 5,000 triangles: the worker program as the kernel runs it (ops.txt written, the
+// program started, res.txt read back) against CGAL's Nef Boolean in process with its conversions,
+// and against Manifold (the npm package manifold-3d, run by node as one process; it is installed
+// by building the target manifold_reference). Ratios come from the medians of the repetitions.
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cgal_boolean.h"
+#include "cgal_nef.h"
 #include "csg_shapes.h"
+#include "median_reporter.h"
 #include "meru/csgworker/algorithm.h"
+#include "meru/fs.h"
+#include "meru/msgchannel.h"
+#include "meru/process.h"
 
 namespace {
 
 using namespace meru::csgworker;
 using shapes::Mesh;
+namespace fs = std::filesystem;
 
 struct Input {
     int operation;
@@ -41,65 +59,190 @@ Input plateWithHoles(int triangles) {
     return {kDifference, shapes::Box({-110, -80, 0}, {110, 80, 10}), holes};
 }
 
-struct Row {
-    std::string name;
-    size_t triangles;
-    double ours, cgal, oursVolume, cgalVolume;
+struct Case {
+    const char* name;
+    Input (*make)(int);
+    std::vector<int> sizes;
 };
-std::vector<Row> g_rows;
 
-double seconds(const std::function<void()>& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"block minus cylinder", blockMinusCylinder, {140, 1000, 5000, 10000, 50000, 100000}},
+        {"two overlapping cylinders", overlappingCylinders, {1000, 10000}},
+        {"plate with 20 holes", plateWithHoles, {1000, 10000}},
+    };
+    return all;
+}
+constexpr int kWholeRunSize = 5000;
+
+double cpuSeconds() {
+    timespec self{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &self);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return static_cast<double>(self.tv_sec) + static_cast<double>(self.tv_nsec) * 1e-9 + seconds(children.ru_utime) +
+           seconds(children.ru_stime);
 }
 
-void runCase(benchmark::State& state, Input (*make)(int), const char* name) {
-    Input in = make(static_cast<int>(state.range(0)));
-    double ours = 0, oursVolume = 0;
-    int runs = 0;
+// Runs f once untimed (below 50,000 triangles, where a run is short enough), then times each
+// iteration in CPU seconds; f returns the result's volume.
+void timeRuns(benchmark::State& state, size_t triangles, bool warm, const std::function<double()>& f) {
+    double volume = warm ? f() : 0;
     for (auto _ : state) {
-        Mesh a = in.a, b = in.b;
-        ours += seconds([&] {
-            CCSGAlgorithm algorithm;
-            algorithm.A = &a;
-            algorithm.B = &b;
-            algorithm.Run(in.operation);
-            oursVolume = shapes::Volume(*algorithm.Result());
-        });
-        ++runs;
+        const double t0 = cpuSeconds();
+        volume = f();
+        state.SetIterationTime(cpuSeconds() - t0);
     }
-    meru::cgalcheck::CgalResult reference;
-    double cgal = seconds([&] {
-        reference = meru::cgalcheck::Boolean(in.operation, shapes::ToSoup(in.a), shapes::ToSoup(in.b));
-    });
-    size_t triangles = in.a.triangles.size() + in.b.triangles.size();
-    double mean = ours / runs;
     state.counters["triangles"] = static_cast<double>(triangles);
-    state.counters["cgal_ms"] = cgal * 1e3;
-    state.counters["ratio_to_cgal"] = mean / cgal;
-    g_rows.push_back({name, triangles, mean, reference.ok ? cgal : NAN, oursVolume, reference.volume});
+    state.counters["volume"] = volume;
 }
 
-void BM_BlockMinusCylinder(benchmark::State& s) { runCase(s, blockMinusCylinder, "block minus cylinder"); }
-void BM_OverlappingCylinders(benchmark::State& s) { runCase(s, overlappingCylinders, "two overlapping cylinders"); }
-void BM_PlateWith20Holes(benchmark::State& s) { runCase(s, plateWithHoles, "plate with 20 holes"); }
+double ours(const Input& in) {
+    Mesh a = in.a, b = in.b;
+    CCSGAlgorithm algorithm;
+    algorithm.A = &a;
+    algorithm.B = &b;
+    algorithm.Run(in.operation);
+    return shapes::Volume(*algorithm.Result());
+}
 
-#define MERU_SIZES Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_BlockMinusCylinder)->MERU_SIZES;
-BENCHMARK(BM_OverlappingCylinders)->MERU_SIZES;
-BENCHMARK(BM_PlateWith20Holes)->MERU_SIZES;
+double corefinement(const Input& in) {
+    auto r = meru::cgalcheck::Boolean(in.operation, shapes::ToSoup(in.a), shapes::ToSoup(in.b));
+    return r.ok ? r.volume : NAN;
+}
+
+double nef(const Input& in) {
+    auto r = meru::bench::NefBoolean(in.operation, shapes::ToSoup(in.a), shapes::ToSoup(in.b));
+    return r.ok ? r.volume : NAN;
+}
+
+fs::path g_binDir, g_manifoldDir;
+
+// The worker program as the kernel runs it: ops.txt in a private folder, the program started
+// with a message pipe and the run flag, its messages read to the end, res.txt read back.
+double workerRun(const Input& in, const fs::path& folder) {
+    meru::fs::writeFileAtomic(folder / "ops.txt", shapes::OpsText(in.operation, in.a, in.b));
+    meru::msgchannel::setFlag(folder / "MERU_CSG_SYNC");
+    auto pipe = meru::msgchannel::makePipe();
+    if (!pipe) return NAN;
+    meru::process::SpawnOptions spawn;
+    spawn.env["TMPDIR"] = folder.string();
+    spawn.inheritFds = {pipe->writeFd};
+    auto child = meru::process::spawn(g_binDir / "merucadc", {std::to_string(pipe->writeFd)}, spawn);
+    ::close(pipe->writeFd);
+    if (!child) {
+        ::close(pipe->readFd);
+        return NAN;
+    }
+    meru::msgchannel::Reader reader(pipe->readFd);
+    meru::msgchannel::Message m;
+    while (reader.read(m) != meru::msgchannel::ReadState::Closed) {
+    }
+    ::close(pipe->readFd);
+    if (!child->wait().exitedWith(0)) return NAN;
+    auto text = meru::fs::readFile(folder / "res.txt");
+    if (!text) return NAN;
+    CCSGPolyhedron result;
+    size_t pos = 0;
+    std::string error;
+    if (!readPolyhedronText(*text, pos, result, error)) return NAN;
+    fs::remove(folder / "res.txt");
+    return shapes::Volume(result);
+}
+
+// Manifold in node: reads the same ops.txt, writes its result and prints "triangles volume".
+double manifoldRun(const Input& in, const fs::path& folder) {
+    meru::fs::writeFileAtomic(folder / "ops.txt", shapes::OpsText(in.operation, in.a, in.b));
+    auto r = meru::process::run("/usr/bin/node", {(g_manifoldDir / "boolean.mjs").string(), (folder / "ops.txt").string(),
+                                                  (folder / "manifold.txt").string()});
+    if (!r.status.exitedWith(0)) return NAN;
+    size_t triangles = 0;
+    double volume = NAN;
+    if (std::sscanf(r.out.c_str(), "%zu %lf", &triangles, &volume) != 2) return NAN;
+    return volume;
+}
+
+std::string name(const char* method, const char* caseName, int size) {
+    return std::string(method) + "/" + caseName + "/" + std::to_string(size);
+}
+
+void registerAll(const fs::path& folder) {
+    for (const Case& c : cases())
+        for (int size : c.sizes) {
+            auto input = std::make_shared<Input>(c.make(size));
+            const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
+            const bool warm = size < 50000;
+            auto add = [&](const char* method, double (*run)(const Input&)) {
+                auto* b = benchmark::RegisterBenchmark(name(method, c.name, size).c_str(), [=](benchmark::State& s) {
+                    timeRuns(s, triangles, warm, [&] { return run(*input); });
+                });
+                b->UseManualTime()->Unit(benchmark::kMillisecond);
+                if (size >= 10000) b->Iterations(1);
+            };
+            add("ours", ours);
+            add("corefinement", corefinement);
+        }
+    auto input = std::make_shared<Input>(blockMinusCylinder(kWholeRunSize));
+    const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
+    const char* whole = "block minus cylinder, whole run";
+    auto add = [&](const char* method, std::function<double(const Input&)> run) {
+        auto* b = benchmark::RegisterBenchmark(name(method, whole, kWholeRunSize).c_str(), [=](benchmark::State& s) {
+            timeRuns(s, triangles, true, [&] { return run(*input); });
+        });
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    };
+    add("worker", [folder](const Input& in) { return workerRun(in, folder); });
+    add("CGAL Nef", nef);
+    if (fs::exists(g_manifoldDir / "node_modules" / "manifold-3d"))
+        add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
+    else
+        std::fprintf(stderr, "Manifold: not installed in %s (build the target manifold_reference)\n", g_manifoldDir.c_str());
+}
+
+void printTables(const meru::bench::MedianReporter& r) {
+    std::printf("\nin process, warm, CPU ms (medians)\n%-28s %10s %12s %14s %8s %14s %14s\n", "case", "triangles", "ours",
+                "corefinement", "ratio", "volume diff", "ours/(n log n)");
+    for (const Case& c : cases()) {
+        double base = 0;
+        for (int size : c.sizes) {
+            const std::string o = name("ours", c.name, size), g = name("corefinement", c.name, size);
+            const double ts = r.Seconds(o), tc = r.Seconds(g), n = r.Value(o, "triangles");
+            if (ts <= 0) continue;
+            // Time per n log n, relative to the case's smallest size: flat for n log n growth.
+            const double perNLogN = ts / (n * std::log2(n));
+            if (base == 0) base = perNLogN;
+            const double vo = r.Value(o, "volume"), vc = r.Value(g, "volume");
+            std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f\n", c.name, n, ts * 1e3, tc * 1e3,
+                        tc > 0 ? ts / tc : NAN, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base);
+        }
+    }
+    const char* whole = "block minus cylinder, whole run";
+    const double worker = r.Seconds(name("worker", whole, kWholeRunSize));
+    const double cgalNef = r.Seconds(name("CGAL Nef", whole, kWholeRunSize));
+    const double manifold = r.Seconds(name("Manifold", whole, kWholeRunSize));
+    std::printf("\nwhole run, block minus cylinder of %.0f triangles, CPU ms (medians)\n",
+                r.Value(name("worker", whole, kWholeRunSize), "triangles"));
+    std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3, cgalNef * 1e3,
+                manifold * 1e3);
+    if (worker > 0 && cgalNef > 0) std::printf("worker / CGAL Nef: %.2f\n", worker / cgalNef);
+    if (worker > 0 && manifold > 0) std::printf("worker / Manifold: %.2f\n", worker / manifold);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    g_binDir = fs::absolute(fs::path(argv[0])).parent_path();
+    const char* manifold = std::getenv("MERU_MANIFOLD_DIR");
+    g_manifoldDir = manifold ? fs::path(manifold) : g_binDir.parent_path() / "manifold";
+    auto folder = meru::fs::RunFolder::create("csgbench");
+    if (!folder) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    registerAll(folder->path());
+    meru::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\n%-28s %10s %12s %12s %8s %14s\n", "case", "triangles", "ours ms", "CGAL ms", "ratio", "volume diff");
-    for (const Row& r : g_rows)
-        std::printf("%-28s %10zu %12.1f %12.1f %8.2f %14.3g\n", r.name.c_str(), r.triangles, r.ours * 1e3, r.cgal * 1e3,
-                    r.ours / r.cgal, std::fabs(r.oursVolume - r.cgalVolume) / std::fabs(r.cgalVolume));
+    printTables(reporter);
     return 0;
 }

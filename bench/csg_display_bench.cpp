@@ -1,11 +1,10 @@
 // The image-based CSG display against OpenCSG (Goldfeather and SCS) on a block with 32 drilled
-// holes, drawn off-screen at 800 x 600 from the same primitives. Prints the mean frame times and
-// the ratios after the benchmark runs.
+// holes, drawn off-screen at 800 x 600 from the same primitives. Prints the median frame times and
+// their ratios after the benchmark runs.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 #include <opencsg.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +16,7 @@
 #include "CMRISO13584.h"
 #include "CSG_Tree.h"
 #include "Primitives.h"
+#include "median_reporter.h"
 #include "meru/offscreen_gl.h"
 #include "meru/png.h"
 
@@ -128,7 +128,6 @@ void drawOpenCSG(Scene& s, int algorithm) {
     s.facade->SurfaceModel(1);
 }
 
-std::map<std::string, double> g_frameSeconds;
 std::map<std::string, long> g_coveredPixels;
 
 // Pixels of the last frame that show the part: the methods should agree on them.
@@ -145,23 +144,16 @@ void runFrames(benchmark::State& state, const char* name, void (*draw)(Scene&, i
         state.SkipWithError("no OpenGL context or GLEW");
         return;
     }
-    double total = 0;
-    int frames = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
         beginFrame();
         draw(s, algorithm);
         glFinish();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++frames;
     }
-    g_frameSeconds[name] = total / frames;
     g_coveredPixels[name] = coveredPixels(*s.gl);
     if (const char* dir = std::getenv("CSG_BENCH_PNG")) {
         const auto rgba = s.gl->readPixels();
         meru::png::write(std::string(dir) + "/" + name + ".png", kWidth, kHeight, rgba.data());
     }
-    state.counters["frame_ms"] = total / frames * 1e3;
 }
 
 void BM_OurStencilDisplay(benchmark::State& s) {
@@ -179,14 +171,19 @@ BENCHMARK(BM_OpenCSGSCS)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    meru::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nblock with %d holes, %d x %d\n%-14s %10s %14s %10s\n", kHoles, kWidth, kHeight, "display",
+    const std::pair<const char*, const char*> methods[] = {
+        {"ours", "BM_OurStencilDisplay"}, {"Goldfeather", "BM_OpenCSGGoldfeather"}, {"SCS", "BM_OpenCSGSCS"}};
+    std::printf("\nblock with %d holes, %d x %d, medians\n%-14s %10s %14s %10s\n", kHoles, kWidth, kHeight, "display",
                 "frame ms", "ours / this", "pixels");
-    const double ours = g_frameSeconds.count("ours") ? g_frameSeconds["ours"] : 0;
-    for (const auto& [name, seconds] : g_frameSeconds)
-        std::printf("%-14s %10.2f %14.2f %10ld\n", name.c_str(), seconds * 1e3, seconds > 0 ? ours / seconds : 0,
-                    g_coveredPixels[name]);
+    const double ours = reporter.Seconds("BM_OurStencilDisplay");
+    for (const auto& [label, benchmarkName] : methods) {
+        const double seconds = reporter.Seconds(benchmarkName);
+        if (seconds <= 0) continue;
+        std::printf("%-14s %10.2f %14.2f %10ld\n", label, seconds * 1e3, ours / seconds, g_coveredPixels[label]);
+    }
     OpenCSG::freeResources();
     return 0;
 }

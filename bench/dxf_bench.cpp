@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "median_reporter.h"
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "tessaron/drawing_document.h"
@@ -153,17 +154,6 @@ BENCHMARK(BM_ReadAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxflibReadAscii)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of each benchmark (seconds) besides the console output.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 // Best of three ezdxf reads of the file, timed inside python (no interpreter start-up).
 double ezdxfSeconds(const std::filesystem::path& file) {
     const char* script =
@@ -193,10 +183,10 @@ int main(int argc, char** argv) {
         DxfClearFile(&d);
     }
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    double ours = recorder.seconds["BM_ReadAscii"];
-    double dxflib = recorder.seconds["BM_DxflibReadAscii"];
+    meru::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double ours = reporter.Seconds("BM_ReadAscii");
+    double dxflib = reporter.Seconds("BM_DxflibReadAscii");
     double ezdxf = ezdxfSeconds(files().ascii);
     std::printf("\nASCII file of %d entities: %.1f KiB\n", kEntities,
                 std::filesystem::file_size(files().ascii) / 1024.0);

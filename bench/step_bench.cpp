@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CSTEPData.h"
+#include "median_reporter.h"
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "occt_read.h"
@@ -31,13 +32,6 @@ void BM_ReadSTEP_OpenCascade(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSTEP_OpenCascade)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double seconds(F f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,14 +46,15 @@ int main(int argc, char** argv) {
     }
     std::printf("file: %.1f MB\n", double(std::filesystem::file_size(g_file)) / 1e6);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    size_t ours = 0;
+    meru::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    size_t ours = CSTEPData(g_file).Deliveries().size();
     int theirs = 0;
-    const double a = seconds([&] { ours = CSTEPData(g_file).Deliveries().size(); });
     double box[6];
-    const double b = seconds([&] { OcctReadStep(g_file.c_str(), theirs, box); });
-    std::printf("solids: ours %zu, OpenCASCADE %d\nratio ours / OpenCASCADE: %.2f (%.3f s / %.3f s)\n", ours, theirs,
-                a / b, a, b);
+    OcctReadStep(g_file.c_str(), theirs, box);
+    const double a = reporter.Seconds("BM_ReadSTEP_Meru"), b = reporter.Seconds("BM_ReadSTEP_OpenCascade");
+    std::printf("solids: ours %zu, OpenCASCADE %d\nratio ours / OpenCASCADE (medians): %.2f (%.3f s / %.3f s)\n", ours,
+                theirs, b > 0 ? a / b : 0, a, b);
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "Part.h"
 #include "SolidObject.h"
 #include "TDB.h"
+#include "median_reporter.h"
 #include "meru/fs.h"
 #include "occt_step.h"
 
@@ -46,8 +47,6 @@ Model& model() {
     static Model m;
     return m;
 }
-
-double g_ourMBs = 0, g_occtMBs = 0;
 
 void BM_KernelWritesStep(benchmark::State& state) {
     Model& m = model();
@@ -84,27 +83,15 @@ void BM_OcctWritesStep(benchmark::State& state) {
 BENCHMARK(BM_KernelWritesStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OcctWritesStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// Keeps the MB/s of both runs to print their ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            auto it = r.counters.find("MB/s");
-            if (it == r.counters.end()) continue;
-            (r.benchmark_name().find("Kernel") != std::string::npos ? g_ourMBs : g_occtMBs) = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_ourMBs > 0 && g_occtMBs > 0)
-        std::printf("STEP writing: kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", g_ourMBs, g_occtMBs,
-                    g_ourMBs / g_occtMBs);
+    const double ours = reporter.Value("BM_KernelWritesStep", "MB/s");
+    const double occt = reporter.Value("BM_OcctWritesStep", "MB/s");
+    if (ours > 0 && occt > 0)
+        std::printf("STEP writing (medians): kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", ours, occt, ours / occt);
     benchmark::Shutdown();
 }
