@@ -2,17 +2,115 @@
 // depth is saved; each partial product marks its accumulator bit where its target's surface
 // survives every trimming primitive (parity counting against the target's depth); the scene's
 // depth is restored; each target is drawn where its bit is set.
+//
+// Every pass of a partial product is held to the screen rectangle where its target can survive
+// (the target's projected box, cut down by the boxes of the primitives it must lie in), and each
+// trimming pass to the part of that rectangle its primitive covers: outside those rectangles the
+// passes would only confirm that the accumulator bit stays clear.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "BasisPrimitiv.h"
+#include "Bound.h"
 #include "CCSGEngine.h"
 #include "CCSGExpression.h"
+#include "SolidObject.h"
 
 namespace {
 
 constexpr GLuint kParityBit = 1;
+
+// Pixels x0 <= x < x1, y0 <= y < y1.
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    ScreenRect operator&(const ScreenRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    ScreenRect operator|(const ScreenRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+};
+
+// The host's scissor box while a frame is drawn; every pass stays inside it, as it would without
+// the rectangles below.
+std::optional<ScreenRect> g_hostScissor;
+
+void scissor(const ScreenRect& r) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+}
+
+// Back to the host's scissor state.
+void endScissor() {
+    if (g_hostScissor)
+        scissor(*g_hostScissor);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+
+// Where the primitives of the current view fall on the screen.
+class ScreenBoxes {
+public:
+    ScreenBoxes() {
+        GLdouble modelView[16], projection[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                double sum = 0;
+                for (int k = 0; k < 4; ++k) sum += projection[k * 4 + r] * modelView[c * 4 + k];
+                m_matrix[c * 4 + r] = sum;
+            }
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        for (int i = 0; i < 4; ++i) m_viewport[i] = viewport[i];
+        m_full = {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
+        if (g_hostScissor) m_full = m_full & *g_hostScissor;
+    }
+
+    const ScreenRect& full() const { return m_full; }
+
+    // The pixels that the primitive's faces can cover: its placed box projected, widened by two
+    // pixels against rounding; the whole viewport for a primitive without box or with a corner
+    // behind the eye.
+    ScreenRect of(BasisPrimitiv* primitive) const {
+        const auto* solid = dynamic_cast<const SolidObject*>(primitive);
+        if (!solid) return m_full;
+        const Bound box = solid->TransformedBound();
+        if (box.IsEmpty()) return m_full;
+        double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+        for (int i = 0; i < 8; ++i) {
+            const double p[3] = {i & 1 ? box.MaxX() : box.MinX(), i & 2 ? box.MaxY() : box.MinY(),
+                                 i & 4 ? box.MaxZ() : box.MinZ()};
+            double clip[4];
+            for (int r = 0; r < 4; ++r)
+                clip[r] = m_matrix[r] * p[0] + m_matrix[4 + r] * p[1] + m_matrix[8 + r] * p[2] + m_matrix[12 + r];
+            if (!(clip[3] > 0)) return m_full;
+            for (int a = 0; a < 2; ++a) {
+                const double window = m_viewport[a] + (clip[a] / clip[3] + 1) / 2 * m_viewport[a + 2];
+                lo[a] = std::min(lo[a], window);
+                hi[a] = std::max(hi[a], window);
+            }
+        }
+        if (!std::isfinite(lo[0] + lo[1] + hi[0] + hi[1])) return m_full;
+        const double limit = 1e7;  // keeps the conversion to int defined
+        auto pixel = [&](double v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+        return m_full & ScreenRect{pixel(std::floor(lo[0])) - 2, pixel(std::floor(lo[1])) - 2,
+                                   pixel(std::ceil(hi[0])) + 2, pixel(std::ceil(hi[1])) + 2};
+    }
+
+private:
+    double m_matrix[16];
+    double m_viewport[4];
+    ScreenRect m_full;
+};
 
 // The unit square in front of the identity view, with depths 0 (z = 0) to 1 (z = -1).
 void pushUnitOrtho() {
@@ -52,14 +150,15 @@ void cullHiddenSide(bool front) {
     glCullFace(front ? GL_BACK : GL_FRONT);
 }
 
-// The depth buffer of the viewport as the scene left it before a batch.
+// The depth buffer in a rectangle as the scene left it before a batch.
 class SavedDepth {
 public:
-    SavedDepth(int width, int height) : m_width(width), m_height(height) {
-        if (width <= 0 || height <= 0) return;
-        m_depth.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    explicit SavedDepth(const ScreenRect& rect) : m_rect(rect) {
+        if (rect.empty()) return;
+        m_depth.resize(static_cast<size_t>(rect.x1 - rect.x0) * static_cast<size_t>(rect.y1 - rect.y0));
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, m_depth.data());
+        glReadPixels(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     m_depth.data());
     }
 
     void restore() const {
@@ -69,16 +168,23 @@ public:
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_ALWAYS);
         glDisable(GL_STENCIL_TEST);
+        endScissor();
         if (m_depth.empty()) return;
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
         pushUnitOrtho();
-        glRasterPos3f(0, 0, -0.5f);
+        glRasterPos3f(0, 0, -0.5f);  // the viewport's corner
+        // An empty bitmap moves the raster position by whole pixels, where a position in the
+        // unit square could round to the pixel beside.
+        glBitmap(0, 0, 0, 0, static_cast<GLfloat>(m_rect.x0 - viewport[0]), static_cast<GLfloat>(m_rect.y0 - viewport[1]),
+                 nullptr);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glDrawPixels(m_width, m_height, GL_DEPTH_COMPONENT, GL_FLOAT, m_depth.data());
+        glDrawPixels(m_rect.x1 - m_rect.x0, m_rect.y1 - m_rect.y0, GL_DEPTH_COMPONENT, GL_FLOAT, m_depth.data());
         popUnitOrtho();
     }
 
 private:
-    int m_width, m_height;
+    ScreenRect m_rect;
     std::vector<float> m_depth;
 };
 
@@ -149,13 +255,44 @@ void setAccumulator(GLuint bit) {
     glEnable(GL_LIGHTING);
 }
 
+// The rectangles of one partial product: where its target can survive, and per trimming
+// primitive where its pass can change that (empty: the pass is left out).
+struct ProductRects {
+    ScreenRect target;
+    std::vector<ScreenRect> trimming;
+};
+
+ProductRects productRects(const CCSGPartialProduct& product, const ScreenBoxes& screen) {
+    ProductRects r;
+    const auto& trimming = product.Trimming();
+    const auto& complements = product.Complements();
+    r.target = screen.of(product.Target());
+    // Outside a primitive it must lie in, the target is trimmed away anyway.
+    for (size_t j = 0; j < trimming.size() && !r.target.empty(); ++j)
+        if (!complements[j]) r.target = r.target & screen.of(trimming[j]);
+    if (r.target.empty()) return r;
+    // Outside a complemented primitive the parity stays odd and its pass changes nothing.
+    for (size_t j = 0; j < trimming.size(); ++j)
+        r.trimming.push_back(complements[j] ? r.target & screen.of(trimming[j]) : r.target);
+    return r;
+}
+
 }  // namespace
 
 void CCSGEngine::markTargetAccumulator(const CCSGPartialProduct& product, int bit) {
+    const ProductRects rects = productRects(product, ScreenBoxes());
+    if (rects.target.empty()) return;
+    scissor(rects.target);
     renderTargetDepths(product);
     const auto& trimming = product.Trimming();
-    for (size_t j = 0; j < trimming.size(); ++j) trimTarget(trimming[j], product.Complements()[j]);
+    for (size_t j = 0; j < trimming.size(); ++j) {
+        if (rects.trimming[j].empty()) continue;
+        scissor(rects.trimming[j]);
+        trimTarget(trimming[j], product.Complements()[j]);
+    }
+    scissor(rects.target);
     setAccumulator(static_cast<GLuint>(bit));
+    endScissor();
 }
 
 void CCSGEngine::drawTarget(const CCSGPartialProduct& product, int bit) {
@@ -176,25 +313,51 @@ void CCSGEngine::drawStencil(const CCSGExpression& expression, int stencilBits) 
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask((1u << stencilBits) - 1);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
+    g_hostScissor.reset();
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        g_hostScissor = ScreenRect{box[0], box[1], box[0] + box[2], box[1] + box[3]};
+    }
+    const ScreenBoxes screen;
+    glStencilMask((1u << stencilBits) - 1);
+    glClearStencil(0);
+    scissor(screen.full());
+    glClear(GL_STENCIL_BUFFER_BIT);
     const int count = expression.Count();
     const auto& products = expression.Products();
+    std::vector<ProductRects> rects;
+    rects.reserve(products.size());
+    for (const auto& product : products) rects.push_back(productRects(*product, screen));
+    bool cleared = true;
     for (const auto& [first, last] : Batches(count, stencilBits)) {
-        const SavedDepth scene(m_width, m_height);
+        // Each accumulator bit is written only inside its product's rectangle: the bits start clear.
+        if (!cleared) {
+            glStencilMask((1u << stencilBits) - 2);
+            scissor(screen.full());
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        cleared = false;
+        ScreenRect touched;
+        for (int i = first; i <= last; ++i) touched = touched | rects[static_cast<size_t>(i)].target;
+        endScissor();
+        const SavedDepth scene(touched);
         for (int i = first; i <= last; ++i) {
             progress(1, i + 1, count);
-            markTargetAccumulator(*products[static_cast<size_t>(i)], 1 << (i - first + 1));
+            if (!rects[static_cast<size_t>(i)].target.empty())
+                markTargetAccumulator(*products[static_cast<size_t>(i)], 1 << (i - first + 1));
         }
         scene.restore();
         for (int i = first; i <= last; ++i) {
             progress(2, i + 1, count);
-            drawTarget(*products[static_cast<size_t>(i)], 1 << (i - first + 1));
+            if (!rects[static_cast<size_t>(i)].target.empty())
+                drawTarget(*products[static_cast<size_t>(i)], 1 << (i - first + 1));
         }
     }
+    endScissor();
+    g_hostScissor.reset();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     if (m_progress) m_progress(0, 0, 0);

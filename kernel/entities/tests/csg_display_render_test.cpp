@@ -244,6 +244,50 @@ TEST_F(CSGDisplayRender, ProgressFollowsTheBatches) {
     EXPECT_EQ(std::count(blank.begin(), blank.end(), 0), static_cast<long>(blank.size()) * 3 / 4);
 }
 
+// A host that draws into a scissor box gets the same picture inside it and nothing outside, over
+// two batches, and finds its scissor state as it left it.
+TEST_F(CSGDisplayRender, HostScissorBoxBoundsTheFrame) {
+    std::unique_ptr<BasisPrimitiv> sum;
+    for (int i = 0; i < 5; ++i) {
+        const double x = -2.5 + i;
+        const Block outer(x, -0.5, -0.5, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0.8, 1, 1, 0, 2 * i + 1, 0);
+        const Cylinder hole(x + 0.4, 0, -1, 0, 0, 1, 0.25, 2, 16, 1, 0, 2 * i + 2, 0);
+        auto product = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, outer, hole, 0, 100 + i, 0);
+        sum = sum ? CSG_Tree::Combine(CSG_Tree_Node::UNION, *sum, *product, 0, 200 + i, 0) : std::move(product);
+    }
+    facade_->CSGDrawMode(CCSGEngine::STENCIL);
+    beginView();
+    sum->DrawDaten();
+    const auto whole = gl_->readPixels();
+
+    const int box[4] = {30, 70, 110, 60};  // x, y, width, height
+    beginView();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    sum->DrawDaten();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint after[4];
+    glGetIntegerv(GL_SCISSOR_BOX, after);
+    EXPECT_EQ(std::vector<GLint>(after, after + 4), std::vector<GLint>(box, box + 4));
+    glDisable(GL_SCISSOR_TEST);
+    const auto boxed = gl_->readPixels();
+    savePng("csg_display_host_scissor");
+
+    int inside = 0, lit = 0, wrong = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+            const bool in = x >= box[0] && x < box[0] + box[2] && y >= box[1] && y < box[1] + box[3];
+            inside += in;
+            for (size_t c = 0; c < 3; ++c) {
+                wrong += boxed[i + c] != (in ? whole[i + c] : 0);
+                lit += in && c == 0 && whole[i] > 0;
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, inside / 4) << "the box must show part of the solids";
+}
+
 // A frame buffer without stencil bits: the stencil variant draws the primitives plainly (the
 // batches could hold no partial product), the same picture as variant 1.
 TEST_F(CSGDisplayRender, WithoutStencilBitsThePrimitivesAreDrawnPlainly) {
