@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace meru::csgworker {
 
@@ -28,13 +29,13 @@ void CellGrid::BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax) {
     kept_.clear();
 }
 
+int CellGrid::CellOnAxis(int axis, double v) const {
+    double f = std::floor((v - min_[axis]) / size_[axis]);
+    return f >= N - 1 ? N - 1 : f > 0 ? static_cast<int>(f) : 0;
+}
+
 std::array<int, 3> CellGrid::CellOf(const CCSGPoint& p) const {
-    std::array<int, 3> ijk{};
-    for (int a = 0; a < 3; ++a) {
-        double f = std::floor((p[a] - min_[a]) / size_[a]);
-        ijk[static_cast<size_t>(a)] = f >= N - 1 ? N - 1 : f > 0 ? static_cast<int>(f) : 0;
-    }
-    return ijk;
+    return {CellOnAxis(0, p.x), CellOnAxis(1, p.y), CellOnAxis(2, p.z)};
 }
 
 int CellGrid::Neighbour(int cell, int direction) {
@@ -164,58 +165,92 @@ void CellGrid::CollectComponentTriangles(CCSGComponent& component, Poller& polle
               [](const CCSGTriangle* a, const CCSGTriangle* b) { return a->serial < b->serial; });
 }
 
-template <class F>
-void CellGrid::ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) const {
-    CCSGPoint d = dir.Normalized();
-    double h = 0.9 * std::min({size_.x, size_.y, size_.z});
-    int last = -1;
-    for (long m = 0;; ++m) {
-        CCSGPoint x = origin + d * (h * static_cast<double>(m));
-        bool inside = true;
-        for (int a = 0; a < 3; ++a) inside = inside && x[a] >= min_[a] && x[a] <= max_[a];
-        if (!inside) break;  // also ends a walk whose direction is not a number
-        auto ijk = CellOf(x);
-        int index = Index(ijk[0], ijk[1], ijk[2]);
-        // A straight walk never comes back to a cell it has left.
-        if (index == last) continue;
-        last = index;
-        f(index);
+// A ray is sampled, not traced: its sample points are O + d (h m) for m = 0, 1, ... while they lie
+// in the grid box, with d the unit direction and h 0.9 times the smallest cell size, and it passes
+// the cells its samples fall in. On each axis a sample's coordinate, and so its cell index, is
+// monotonic in m, and the samples in the box are the first ones: whether a sample falls in a
+// range of cells follows from a few bisections instead of a walk over every sample.
+class CellGrid::SampledRay {
+public:
+    SampledRay(const CellGrid& grid, const CCSGPoint& origin, const CCSGPoint& dir)
+        : grid_(grid), origin_(origin), d_(dir.Normalized()),
+          h_(0.9 * std::min({grid.size_.x, grid.size_.y, grid.size_.z})) {
+        if (!Inside(0)) return;
+        // Past the box's diagonal every sample is outside.
+        const CCSGPoint extent = grid.max_ - grid.min_;
+        long past = static_cast<long>(std::ceil(extent.Length() / h_)) + 2;
+        long first = 0;  // inside
+        while (past - first > 1) {
+            long mid = first + (past - first) / 2;
+            (Inside(mid) ? first : past) = mid;
+        }
+        count_ = past;
     }
-}
 
-void CellGrid::Walk(const CCSGPoint& origin, const CCSGPoint& dir) {
-    walk_.clear();
-    ForCellsAlongRay(origin, dir, [&](int index) { walk_.push_back({index % N, (index / N) % N, index / (N * N)}); });
-}
+    // True when a sample falls in every axis's range of cells: lowest i, j, k, highest i, j, k.
+    bool Meets(const std::array<int, 6>& range) const {
+        long lo = 0, hi = count_ - 1;
+        for (int a = 0; a < 3 && lo <= hi; ++a) {
+            // Samples whose cell on this axis is at least range[a], and those at most range[a + 3].
+            const bool rising = d_[a] >= 0;
+            long from = First(a, lo, hi, [&](int cell) { return rising ? cell >= range[a] : cell <= range[a + 3]; });
+            long to = First(a, lo, hi, [&](int cell) { return rising ? cell > range[a + 3] : cell < range[a]; }) - 1;
+            lo = std::max(lo, from);
+            hi = std::min(hi, to);
+        }
+        return lo <= hi;
+    }
 
-bool CellGrid::OnWalk(const std::array<int, 6>& r) const {
-    for (const auto& c : walk_)
-        if (c[0] >= r[0] && c[0] <= r[3] && c[1] >= r[1] && c[1] <= r[4] && c[2] >= r[2] && c[2] <= r[5]) return true;
-    return false;
-}
+private:
+    double Coord(int axis, long m) const { return origin_[axis] + d_[axis] * (h_ * static_cast<double>(m)); }
+    bool Inside(long m) const {
+        for (int a = 0; a < 3; ++a) {
+            double x = Coord(a, m);
+            if (!(x >= grid_.min_[a] && x <= grid_.max_[a])) return false;
+        }
+        return true;
+    }
+    // The first sample from lo to hi whose cell on the axis passes the test (which, once true,
+    // stays true along the ray); hi + 1 when none does.
+    template <class Test>
+    long First(int axis, long lo, long hi, Test test) const {
+        long end = hi + 1;
+        while (lo < end) {
+            long mid = lo + (end - lo) / 2;
+            if (test(grid_.CellOnAxis(axis, Coord(axis, mid))))
+                end = mid;
+            else
+                lo = mid + 1;
+        }
+        return end;
+    }
+
+    const CellGrid& grid_;
+    CCSGPoint origin_, d_;
+    double h_;
+    long count_ = 0;  // samples inside the grid box
+};
 
 void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir,
                                std::vector<CCSGTriangle*>& out) {
     const SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    if (s.triangles.empty()) return;
-    Walk(origin, dir);
+    const SampledRay ray(*this, origin, dir);
     for (size_t n = 0; n < s.triangles.size(); ++n)
-        if (OnWalk(s.ranges[n])) out.push_back(s.triangles[n]);
+        if (ray.Meets(s.ranges[n])) out.push_back(s.triangles[n]);
 }
 
-// A triangle counts when the ray crosses it and it is listed in a cell of the sampled walk. The
-// tree finds the crossing candidates, so the cost follows the triangles near the ray, not the
-// number in its cells.
+// A triangle counts when the ray crosses it and it is listed in a cell that a sample of the ray
+// falls in. The tree finds the crossing candidates, so the cost follows the triangles near the
+// ray, not the number in its cells.
 int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
     if (s.triangles.empty()) return 0;
-    bool walked = false;  // most rays cross little: the walk is made at the first crossing
+    std::optional<SampledRay> ray;  // most rays cross little: made at the first crossing
     int hits = 0;
     s.tree.ForEachNear(origin, dir, [&](size_t n) {
         if (!RayCrosses(s.targets[n], origin, dir)) return;
-        if (!walked) Walk(origin, dir);
-        walked = true;
-        if (OnWalk(s.ranges[n])) ++hits;
+        if (!ray) ray.emplace(*this, origin, dir);
+        if (ray->Meets(s.ranges[n])) ++hits;
     });
     return hits;
 }

@@ -38,6 +38,8 @@ public:
     // An axis of zero extent gets the cell size of the widest axis (1 when the box is a point).
     void BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax);
     std::array<int, 3> CellOf(const CCSGPoint& p) const;
+    // The same on one axis (0 x, 1 y, 2 z).
+    int CellOnAxis(int axis, double v) const;
     static constexpr int Index(int i, int j, int k) { return i + N * (j + N * k); }
     // Neighbour in direction 0..5 (-x, +x, +y, -y, -z, +z); -1 for cells of the outer layer.
     static int Neighbour(int cell, int direction);
@@ -76,12 +78,7 @@ private:
         RayTree tree;
     };
     std::unique_ptr<CCSGComponent> FloodFill(int id, int start, Poller& poller);
-    template <class F>
-    void ForCellsAlongRay(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) const;
-    // The cells of the sampled ray into walk_, as (i, j, k).
-    void Walk(const CCSGPoint& origin, const CCSGPoint& dir);
-    // True when a cell of walk_ lies in the range.
-    bool OnWalk(const std::array<int, 6>& range) const;
+    class SampledRay;
 
     SurfaceLists surface_[2];
 
@@ -89,7 +86,6 @@ private:
     CCSGPoint size_, min_, max_;
     std::vector<std::unique_ptr<CCSGComponent>> owned_;
     std::vector<CCSGComponent*> kept_;
-    std::vector<std::array<int, 3>> walk_;
 };
 
 }  // namespace meru::csgworker
