@@ -54,20 +54,7 @@ meru::cgalcheck::CgalResult NefBoolean(int operation, const meru::cgalcheck::Sou
     Nef result = operation == 1 ? na + nb : operation == 2 ? na * nb : na - nb;
     Mesh out;
     CGAL::convert_nef_polyhedron_to_polygon_mesh(result, out, true);
-    for (auto f : faces(out)) {
-        std::array<double, 9> t{};
-        int c = 0;
-        for (auto v : vertices_around_face(halfedge(f, out), out)) {
-            if (c == 3) break;
-            const Point& p = out.point(v);
-            t[3 * c] = CGAL::to_double(p.x());
-            t[3 * c + 1] = CGAL::to_double(p.y());
-            t[3 * c + 2] = CGAL::to_double(p.z());
-            ++c;
-        }
-        r.result.push_back(t);
-    }
-    r.triangles = r.result.size();
+    r.triangles = num_faces(out);
     r.volume = CGAL::to_double(PMP::volume(out));
     r.ok = true;
     return r;

@@ -6,7 +6,8 @@
 namespace meru::bench {
 
 // operation: 1 union, 2 intersection, 3 difference a minus b; the soups are welded at equal
-// coordinates. The result's faces are triangulated.
+// coordinates. The result is converted back to a triangle mesh; its triangle count and volume are
+// given, not its triangles.
 meru::cgalcheck::CgalResult NefBoolean(int operation, const meru::cgalcheck::Soup& a, const meru::cgalcheck::Soup& b);
 
 }  // namespace meru::bench

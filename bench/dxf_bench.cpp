@@ -154,15 +154,15 @@ BENCHMARK(BM_ReadAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxflibReadAscii)->Unit(benchmark::kMillisecond);
 
-// Best of three ezdxf reads of the file, timed inside python (no interpreter start-up).
+// The median of three ezdxf reads of the file, timed inside python (no interpreter start-up).
 double ezdxfSeconds(const std::filesystem::path& file) {
     const char* script =
         "import sys, time, ezdxf\n"
-        "best = 1e9\n"
+        "times = []\n"
         "for _ in range(3):\n"
         "    t = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); n = len(doc.modelspace())\n"
-        "    best = min(best, time.perf_counter() - t)\n"
-        "print(best)\n";
+        "    times.append(time.perf_counter() - t)\n"
+        "print(sorted(times)[1])\n";
     auto r = meru::process::run("/usr/bin/python3", {"-c", script, file.string()});
     if (!r.status.exitedWith(0)) return -1;
     return std::atof(r.out.c_str());
