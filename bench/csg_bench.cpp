@@ -213,8 +213,12 @@ void printTables(const meru::bench::MedianReporter& r) {
             const double perNLogN = ts / (n * std::log2(n));
             if (base == 0) base = perNLogN;
             const double vo = r.Value(o, "volume"), vc = r.Value(g, "volume");
-            std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f\n", c.name, n, ts * 1e3, tc * 1e3,
-                        tc > 0 ? ts / tc : NAN, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base);
+            if (tc > 0)
+                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f\n", c.name, n, ts * 1e3, tc * 1e3, ts / tc,
+                            std::fabs(vo - vc) / std::fabs(vc), perNLogN / base);
+            else  // the reference was filtered out
+                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f\n", c.name, n, ts * 1e3, "-", "-", "-",
+                            perNLogN / base);
         }
     }
     const char* whole = "block minus cylinder, whole run";
