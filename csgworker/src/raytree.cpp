@@ -97,7 +97,8 @@ void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
             centre[n * 3 + a] = (pieces[n].lo[a] + pieces[n].hi[a]) / 2;
         }
     }
-    nodes_.reserve(2 * pieces.size() / kLeafSize + 2);
+    // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.
+    nodes_.reserve(pieces.size() + 1);
     nodes_.resize(1);
     BuildNode(0, 0, static_cast<int>(pieces.size()), centre, boxes);
 }

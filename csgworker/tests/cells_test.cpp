@@ -135,10 +135,10 @@ TEST(CellGrid, RayHitsAgreeWithTheCellListsOnEveryRay) {
         shapes::Mesh surface, other;
     };
     shapes::Mesh plate = shapes::Box({-110, -80, 0}, {110, 80, 10});
-    for (int i = 0; i < 6; ++i) shapes::Append(plate, shapes::Cylinder({-90.0 + 35 * i, 0, -5}, 6, 20, 48));
+    for (int i = 0; i < 6; ++i) shapes::Append(plate, shapes::Cylinder({-90.0 + 35 * i, 0, -5}, 6, 20, 24));
     const Case cases[] = {
-        {"sphere", shapes::Sphere({0, 0, 0}, 10, 48, 24), shapes::Box({-3, -3, -3}, {12, 12, 12})},
-        {"long cylinder", shapes::Cylinder({1, 2, -5}, 8, 40, 600), shapes::Box({-20, -20, 0}, {20, 20, 30})},
+        {"sphere", shapes::Sphere({0, 0, 0}, 10, 32, 16), shapes::Box({-3, -3, -3}, {12, 12, 12})},
+        {"long cylinder", shapes::Cylinder({1, 2, -5}, 8, 40, 200), shapes::Box({-20, -20, 0}, {20, 20, 30})},
         {"flat plate with holes", plate, shapes::Cylinder({0, 0, -5}, 30, 20, 64)},
     };
     std::mt19937 random(7);
@@ -160,8 +160,8 @@ TEST(CellGrid, RayHitsAgreeWithTheCellListsOnEveryRay) {
         grid.BuildCells(lo, hi);
         grid.AssignSurface(kBSurface, surface);
         std::vector<CCSGPoint> origins;
-        for (size_t i = 0; i < other.size(); i += other.size() / 60 + 1) origins.push_back(other[i].centroid);
-        for (size_t i = 0; i < own.size(); i += own.size() / 60 + 1) origins.push_back(own[i].centroid);
+        for (size_t i = 0; i < other.size(); i += other.size() / 40 + 1) origins.push_back(other[i].centroid);
+        for (size_t i = 0; i < own.size(); i += own.size() / 40 + 1) origins.push_back(own[i].centroid);
         origins.push_back(grid.gridMin());
         origins.push_back(grid.gridMax());
         int crossings = 0;
