@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "CBRepHolePolygon.h"
+#include "CBRepNURBSCurve.h"
+#include "CBRepNURBSSurface.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimplePolygon.h"
 #include "CMRISO13584.h"
 #include "Contur.h"
 #include "Line.h"
+#include "NURBSRenderer.h"
 #include "Surface.h"
-#include "nurbs_render_fixture.h"
 #include "meru/testing/support.h"
+#include "nurbs_render_fixture.h"
 
 namespace {
 
@@ -151,6 +154,38 @@ TEST_F(FaceRender, DiscIsCutByItsCircle) {
     EXPECT_EQ(at(0, 0), 255);
     EXPECT_EQ(at(0.75, 0.75), 255);  // inside the circle, outside its inscribed square
     EXPECT_EQ(at(0.95, 0.95), 0);    // inside the square patch, outside the circle
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// Surfaces drawn whole, without trimming loops: a square patch fills its square, and a line
+// revolved by 270 degrees about z (rational controls) covers three quarters of a ring.
+TEST_F(FaceRender, UntrimmedSurfacesCoverTheirPatch) {
+    sampleByPathLength(2.0f);
+    CBRepNURBSSurface square(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 0.8);
+    gluBeginSurface(NURBSRenderer());
+    square.Draw();
+    gluEndSurface(NURBSRenderer());
+    savePng("nurbs_untrimmed_square");
+    EXPECT_EQ(at(0, 0), 255);
+    EXPECT_EQ(at(0.75, -0.75), 255);
+    EXPECT_EQ(at(0.85, 0), 0);
+    EXPECT_EQ(at(0, -0.85), 0);
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CBRepNURBSCurve radius(CBRepPoint(0.3, 0, 0), CBRepPoint(1, 0, 0), -1);
+    CBRepNURBSSurface ring(&radius, CBRepPoint(0, 0, 0), CBRepPoint(0, 0, 1), 270);
+    ASSERT_TRUE(ring.IsValid());
+    gluBeginSurface(NURBSRenderer());
+    ring.Draw();
+    gluEndSurface(NURBSRenderer());
+    savePng("nurbs_untrimmed_ring");
+    EXPECT_EQ(at(0, 0), 0);  // inside the inner radius
+    for (double a : {10.0, 100.0, 190.0, 260.0}) {
+        const double t = a * 3.141592653589793 / 180;
+        EXPECT_EQ(at(0.65 * std::cos(t), 0.65 * std::sin(t)), 255) << a;
+        EXPECT_EQ(at(1.1 * std::cos(t), 1.1 * std::sin(t)), 0) << a;  // beyond the outer radius
+    }
+    EXPECT_EQ(at(0.45, -0.45), 0);  // the quarter not turned through
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
