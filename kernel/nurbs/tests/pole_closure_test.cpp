@@ -60,6 +60,8 @@ struct Case {
 CBRepNURBSSurface plainSphere() { return sphere(); }
 CBRepNURBSSurface sphereWithoutPoleParameters() { return sphere(false); }
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 std::vector<Case> cases() {
     const Points equator = run(0, 0.5, 1, 0.5), backwards = run(1, 0.5, 0, 0.5);
     return {

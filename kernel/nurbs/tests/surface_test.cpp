@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "CBRepNURBSSurface.h"
@@ -159,10 +161,16 @@ CBRepNURBSSurface torus() {
     return s;
 }
 
-class ClosedForm : public ::testing::TestWithParam<CBRepNURBSSurface (*)()> {};
+struct KindCase {
+    const char* name;
+    CBRepNURBSSurface (*make)();
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedForm : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ClosedForm, AgreesWithNewtonIteration) {
-    const CBRepNURBSSurface analytic = GetParam()();
+    const CBRepNURBSSurface analytic = GetParam().make();
     CBRepNURBSSurface free;
     free = analytic;  // the same geometry without the analytic kind
     ASSERT_EQ(free.AnalyticKind(), CBRepNURBSSurface::KindFree);
@@ -189,7 +197,10 @@ TEST_P(ClosedForm, AgreesWithNewtonIteration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ClosedForm, ::testing::Values(&cylinder, &cone, &sphere, &torus));
+INSTANTIATE_TEST_SUITE_P(Kinds, ClosedForm,
+                         ::testing::Values(KindCase{"Cylinder", &cylinder}, KindCase{"Cone", &cone},
+                                           KindCase{"Sphere", &sphere}, KindCase{"Torus", &torus}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(ClosedFormDegenerate, PointsOnAxesAndPoles) {
     CBRepPoint uv(7, 7, 7), foot(8, 8, 8);
