@@ -5,7 +5,6 @@
 
 using isoflat::forward;
 using isoflat::forwardVoid;
-using isoflat::notAvailable;
 
 int32_t LIN_2_PNT(int32_t* point1, int32_t* point2, int32_t* cad) {
     return forward(0, "LIN_2_PNT", [&](CMRISO13584& e) { return e.LIN_2_PNT(*point1, *point2, *cad); });
@@ -42,14 +41,9 @@ int32_t ARC_RAD_2_PNT_A2P(double* radius, int32_t* start, int32_t* end, int32_t*
     });
 }
 
-// WAITS FOR KERNEL: CMRISO13584::ARC_FILLET_2_ENT(int, int, double, int).
 int32_t ARC_FILLET_2_ENT(int32_t* entity1, int32_t* entity2, double* radius, int32_t* cad) {
-    return forward(0, "ARC_FILLET_2_ENT", [&](auto& e) {
-        if constexpr (requires { e.ARC_FILLET_2_ENT(*entity1, *entity2, *radius, *cad); })
-            return e.ARC_FILLET_2_ENT(*entity1, *entity2, *radius, *cad);
-        else
-            return notAvailable("ARC_FILLET_2_ENT", 0);
-    });
+    return forward(0, "ARC_FILLET_2_ENT",
+                   [&](CMRISO13584& e) { return e.ARC_FILLET_2_ENT(*entity1, *entity2, *radius, *cad); });
 }
 
 // The points pass in the order the parts programs give them.

@@ -1,13 +1,8 @@
 // Parts and assemblies.
-//
-// WAITS FOR KERNEL: CMRISO13584::TransformPart(double, double, double, double, double, double).
-// TRANSFORM_PART calls it as soon as the facade declares it; until then it traces
-// "TRANSFORM_PART: not available".
 #include "forward.h"
 #include "mriso13584w/entrypoints.h"
 
 using isoflat::forwardVoid;
-using isoflat::notAvailable;
 
 void NEW_PART(void) {
     forwardVoid("NEW_PART", [](CMRISO13584& e) { e.AddPart(); });
@@ -18,10 +13,5 @@ void CREATE_ASM(void) {
 }
 
 void TRANSFORM_PART(double* x, double* y, double* z, double* angleZ, double* angleX, double* angleY) {
-    forwardVoid("TRANSFORM_PART", [&](auto& e) {
-        if constexpr (requires { e.TransformPart(*x, *y, *z, *angleZ, *angleX, *angleY); })
-            e.TransformPart(*x, *y, *z, *angleZ, *angleX, *angleY);
-        else
-            notAvailable("TRANSFORM_PART");
-    });
+    forwardVoid("TRANSFORM_PART", [&](CMRISO13584& e) { e.TransformPart(*x, *y, *z, *angleZ, *angleX, *angleY); });
 }

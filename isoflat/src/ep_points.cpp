@@ -7,7 +7,6 @@
 
 using isoflat::forward;
 using isoflat::forwardVoid;
-using isoflat::notAvailable;
 using isoflat::ToWorldDirection;
 
 int32_t PNT_CARTESIAN_ABSOLUTE(double* x, double* y, double* z, int32_t* cad) {
@@ -70,12 +69,6 @@ int32_t DIR_2_PNT(int32_t* point1, int32_t* point2, int32_t* cad) {
     return forward(0, "DIR_2_PNT", [&](CMRISO13584& e) { return e.DIR_2_PNT(*point1, *point2, *cad); });
 }
 
-// WAITS FOR KERNEL: CMRISO13584::DISTANCE_2_PNT(int, int).
 double DISTANCE_2_PNT(int32_t* point1, int32_t* point2) {
-    return forward(0.0, "DISTANCE_2_PNT", [&](auto& e) {
-        if constexpr (requires { e.DISTANCE_2_PNT(*point1, *point2); })
-            return e.DISTANCE_2_PNT(*point1, *point2);
-        else
-            return notAvailable("DISTANCE_2_PNT", 0.0);
-    });
+    return forward(0.0, "DISTANCE_2_PNT", [&](CMRISO13584& e) { return e.DISTANCE_2_PNT(*point1, *point2); });
 }

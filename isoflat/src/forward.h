@@ -45,14 +45,4 @@ void forwardVoid(const char* name, Call&& call) noexcept {
     forwardVoidTo(theISOEngine, name, static_cast<Call&&>(call));
 }
 
-// The result of an entry point whose kernel operation is not built yet: the result it gives
-// without a kernel object, with a trace.
-template <class R>
-R notAvailable(const char* name, R none) {
-    LogWarning("%s: not available", name);
-    return none;
-}
-
-inline void notAvailable(const char* name) { LogWarning("%s: not available", name); }
-
 }  // namespace isoflat

@@ -1,9 +1,6 @@
 // Bodies of the information-point entry points and of the other entry points that prepare text
 // or flag arguments for the kernel. They are templates over the engine so that tests can watch
 // the arguments reach a recording engine; the entry points instantiate them with the kernel's.
-//
-// Each body calls its member only when the engine declares it (the `requires` test); otherwise the
-// entry point returns its result without a kernel object and traces "<name>: not available".
 #pragma once
 #include <array>
 #include <string>
@@ -31,34 +28,19 @@ inline std::array<std::string, 12> TrimAll(const TwelveTexts& texts) {
 
 template <class E>
 int32_t InfGe1(E* engine, int32_t point, int32_t number, int32_t unused, int32_t cad) {
-    return forwardTo(engine, 0, "INFGE_1", [&](auto& e) {
-        if constexpr (requires { e.INFGE1(point, number, unused, cad); })
-            return e.INFGE1(point, number, unused, cad);
-        else
-            return notAvailable("INFGE_1", 0);
-    });
+    return forwardTo(engine, 0, "INFGE_1", [&](auto& e) { return e.INFGE1(point, number, unused, cad); });
 }
 
 template <class E>
 int32_t InfGe2(E* engine, int32_t placement, int32_t number, int32_t cad) {
-    return forwardTo(engine, 0, "INFGE_2", [&](auto& e) {
-        if constexpr (requires { e.INFGE2(placement, number, cad); })
-            return e.INFGE2(placement, number, cad);
-        else
-            return notAvailable("INFGE_2", 0);
-    });
+    return forwardTo(engine, 0, "INFGE_2", [&](auto& e) { return e.INFGE2(placement, number, cad); });
 }
 
 // The kernel takes the count before the list and the CAD flag last; the entry point's order is
 // placement, number, CAD flag, list, count.
 template <class E>
 int32_t InfGe2Mf(E* engine, int32_t placement, int32_t number, int32_t cad, int32_t* ids, int32_t count) {
-    return forwardTo(engine, 0, "INFGE2_MF", [&](auto& e) {
-        if constexpr (requires { e.INFGE2_MF(placement, number, count, ids, cad); })
-            return e.INFGE2_MF(placement, number, count, ids, cad);
-        else
-            return notAvailable("INFGE2_MF", 0);
-    });
+    return forwardTo(engine, 0, "INFGE2_MF", [&](auto& e) { return e.INFGE2_MF(placement, number, count, ids, cad); });
 }
 
 // INFAD_1 and INFAD_2 tell the kernel the hidden length plus one, the size of a copy with its NUL.
@@ -67,10 +49,7 @@ int32_t InfAd1(E* engine, int32_t id, TextArg text) {
     return forwardTo(engine, 0, "INFAD_1", [&](auto& e) {
         std::string copy = SizedCopy(text);
         const int32_t size = static_cast<int32_t>(copy.size()) + 1;
-        if constexpr (requires { e.INFAD1(id, size, copy.data()); })
-            return e.INFAD1(id, size, copy.data());
-        else
-            return notAvailable("INFAD_1", 0);
+        return e.INFAD1(id, size, copy.data());
     });
 }
 
@@ -79,10 +58,7 @@ int32_t InfAd2(E* engine, int32_t id, TextArg text) {
     return forwardTo(engine, 0, "INFAD_2", [&](auto& e) {
         std::string copy = SizedCopy(text);
         const int32_t size = static_cast<int32_t>(copy.size()) + 1;
-        if constexpr (requires { e.INFAD2(id, size, copy.data()); })
-            return e.INFAD2(id, size, copy.data());
-        else
-            return notAvailable("INFAD_2", 0);
+        return e.INFAD2(id, size, copy.data());
     });
 }
 
@@ -90,16 +66,8 @@ template <class E>
 void InfAdBomInfo(E* engine, int32_t id, const TwelveTexts& texts, int32_t flag) {
     forwardVoidTo(engine, "INFAD_BOMINFO", [&](auto& e) {
         const auto t = TrimAll(texts);
-        if constexpr (requires {
-                          e.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(),
-                                          t[4].c_str(), t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str(),
-                                          t[9].c_str(), t[10].c_str(), t[11].c_str(), flag);
-                      })
-            e.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(),
-                            t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(),
-                            t[11].c_str(), flag);
-        else
-            notAvailable("INFAD_BOMINFO");
+        e.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
+                        t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str(), flag);
     });
 }
 
@@ -107,16 +75,9 @@ template <class E>
 int32_t InfAdPartInfo(E* engine, int32_t id, const TwelveTexts& texts, int32_t flag) {
     return forwardTo(engine, -1, "INFAD_PARTINFO", [&](auto& e) {
         const auto t = TrimAll(texts);
-        if constexpr (requires {
-                          e.INFAD_PARTINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(),
-                                           t[4].c_str(), t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str(),
-                                           t[9].c_str(), t[10].c_str(), t[11].c_str(), flag);
-                      })
-            return e.INFAD_PARTINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(),
-                                    t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(),
-                                    t[10].c_str(), t[11].c_str(), flag);
-        else
-            return notAvailable("INFAD_PARTINFO", -1);
+        return e.INFAD_PARTINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
+                                t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str(),
+                                flag);
     });
 }
 
@@ -124,15 +85,8 @@ template <class E>
 void InfAdAsmInfo(E* engine, const TwelveTexts& texts) {
     forwardVoidTo(engine, "INFAD_ASMINFO", [&](auto& e) {
         const auto t = TrimAll(texts);
-        if constexpr (requires {
-                          e.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(),
-                                         t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(),
-                                         t[10].c_str(), t[11].c_str());
-                      })
-            e.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
-                           t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
-        else
-            notAvailable("INFAD_ASMINFO");
+        e.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(), t[6].c_str(),
+                       t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
     });
 }
 
@@ -141,10 +95,7 @@ template <class E>
 void InfAdParam(E* engine, int32_t id, int32_t value1, int32_t value2, TextArg t1, TextArg t2, TextArg t3) {
     forwardVoidTo(engine, "INFAD_PARAM", [&](auto& e) {
         const std::string a = BoundedText(t1), b = BoundedText(t2), c = BoundedText(t3);
-        if constexpr (requires { e.INFAD_PARAM(id, value1, value2, a.c_str(), b.c_str(), c.c_str()); })
-            e.INFAD_PARAM(id, value1, value2, a.c_str(), b.c_str(), c.c_str());
-        else
-            notAvailable("INFAD_PARAM");
+        e.INFAD_PARAM(id, value1, value2, a.c_str(), b.c_str(), c.c_str());
     });
 }
 
@@ -160,12 +111,7 @@ void OpenSet(E* engine, TextArg name) {
 // The kernel always arranges the listed curves into one chain first.
 template <class E>
 int32_t CtrGen(E* engine, int32_t count, int32_t* ids, int32_t cad) {
-    return forwardTo(engine, 0, "CTR_GEN", [&](auto& e) {
-        if constexpr (requires { e.CTR_GEN(count, ids, cad, true); })
-            return e.CTR_GEN(count, ids, cad, true);
-        else
-            return notAvailable("CTR_GEN", 0);
-    });
+    return forwardTo(engine, 0, "CTR_GEN", [&](auto& e) { return e.CTR_GEN(count, ids, cad, true); });
 }
 
 }  // namespace isoflat

@@ -22,11 +22,6 @@ protected:
         const BasisPrimitiv* e = engine_->CurrentPart()->m_tdb->findEntity(id);
         return e ? e->BeginPoint() : CVec3(NAN, NAN, NAN);
     }
-    bool notAvailable() const {
-        for (const auto& t : traces_)
-            if (t.find("not available") != std::string::npos) return true;
-        return false;
-    }
     int32_t tdb_ = 0;
 };
 
@@ -68,7 +63,6 @@ TEST_F(Copies, EveryCopyAndTransformReachesTheKernel) {
         const int32_t source = point(1, 1, 0);
         const int32_t result = k.run(source);
         SCOPED_TRACE(k.name);
-        EXPECT_FALSE(notAvailable());
         ASSERT_NE(result, 0);
         expectNear(at(result), k.expected);
         if (result != source) expectNear(at(source), {1, 1, 0});
@@ -88,7 +82,6 @@ TEST_F(Copies, PlanarSurfaceWithAHole) {
     int32_t hole = square(4, 2);
     int32_t one = 1;
     const int32_t surface = APS_GEN(&outer, &one, &hole, &tdb_);
-    EXPECT_FALSE(notAvailable());
     const auto* s = dynamic_cast<const Surface*>(engine_->CurrentPart()->m_tdb->findEntity(surface));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->InnerContourCount(), 1);

@@ -28,13 +28,3 @@ protected:
 
     std::unique_ptr<CMRISO13584> engine_;
 };
-
-// Whether the kernel facade has a member yet (for tests that follow the kernel as it grows).
-template <class E>
-constexpr bool kHasExtrusion = requires(E& e) { e.SLD_EXTRUSION(1, 1, 1.0, 1); };
-template <class E>
-constexpr bool kHasPlanarSurface = requires(E& e, int* ids) { e.APS_GEN(1, 0, ids, 0); };
-template <class E>
-constexpr bool kHasContour = requires(E& e, int* ids) { e.CTR_GEN(1, ids, 0, true); };
-template <class E>
-constexpr bool kHasBomPoint = requires(E& e) { e.INFGE1(1, 1, 0, 1); };

@@ -117,17 +117,6 @@ TEST(Forwarding, InformationPointsPassTheirArgumentsByMeaning) {
     EXPECT_EQ(e.ints, (std::vector<int>{10, 20, 1, 30, 3}));
 }
 
-// An engine that lacks a member: the entry point traces and gives its "none" result.
-TEST(Forwarding, MissingMemberIsNotAvailable) {
-    struct Bare {} bare;
-    std::vector<std::string> traces;
-    auto previous = mriso::SetTraceRecorder([&](std::string_view t) { traces.emplace_back(t); });
-    EXPECT_EQ(isoflat::InfAdPartInfo(&bare, 1, TwelveTexts{}, 0), -1);
-    EXPECT_EQ(isoflat::InfGe2(&bare, 1, 2, 3), 0);
-    mriso::SetTraceRecorder(std::move(previous));
-    EXPECT_EQ(traces, (std::vector<std::string>{"INFAD_PARTINFO: not available", "INFGE_2: not available"}));
-}
-
 // An engine that throws: nothing leaves the entry point, the result is the "none" one.
 TEST(Forwarding, KernelExceptionsStayInside) {
     struct Throwing {

@@ -41,75 +41,50 @@ TEST_F(Model, PointsAndLinesInTheGroup) {
     EXPECT_NE(model_.direction, 0);
 }
 
-// Contours, extrusions and bill-of-material points come with their kernel operations; until
-// then their entry points say so and give 0.
+// The contour, the extruded plate and the bill-of-material point.
 TEST_F(Model, ContourExtrusionAndBomPoint) {
-    if constexpr (kHasContour<CMRISO13584>) {
-        EXPECT_NE(model_.contour, 0);
-    } else {
-        EXPECT_EQ(model_.contour, 0);
-        EXPECT_TRUE(traced("CTR_GEN: not available"));
-    }
-    if constexpr (kHasExtrusion<CMRISO13584> && kHasPlanarSurface<CMRISO13584>) {
-        ASSERT_NE(model_.extrusion, 0);
-        EXPECT_NE(part().m_cad->findEntity(model_.extrusion), nullptr);
-    } else if constexpr (kHasExtrusion<CMRISO13584>) {
-        EXPECT_EQ(model_.extrusion, 0);  // there is no surface to extrude yet
-        EXPECT_TRUE(traced("APS_GEN: not available"));
-        EXPECT_TRUE(traced("SLD_EXTRUSION: surface 0 not found in TDB"));
-    } else {
-        EXPECT_EQ(model_.extrusion, 0);
-        EXPECT_TRUE(traced("SLD_EXTRUSION: not available"));
-    }
-    if constexpr (kHasBomPoint<CMRISO13584>) {
-        ASSERT_NE(model_.bomPoint, 0);
-        auto* bom = dynamic_cast<BOMPoint*>(part().m_cad->findEntity(model_.bomPoint));
-        ASSERT_NE(bom, nullptr);
-        EXPECT_EQ(bom->GetPosition().O(), CVec3(0, 0, 0));
-        EXPECT_EQ(bom->MainText(), "Square plate   ");
-        for (int i = 0; i < BOMInfo::kTextCount; ++i) EXPECT_EQ(bom->Info().Text(i), "DIN 6885") << i;
-        ASSERT_EQ(part().m_bomPoints.size(), 1u);
-        EXPECT_EQ(part().m_bomPoints[0], bom);
-    } else {
-        EXPECT_EQ(model_.bomPoint, 0);
-        EXPECT_TRUE(traced("INFGE_1: not available"));
-        EXPECT_TRUE(traced("INFAD_1: not available"));
-        EXPECT_TRUE(traced("INFAD_BOMINFO: not available"));
-    }
+    EXPECT_NE(model_.contour, 0);
+    ASSERT_NE(model_.extrusion, 0);
+    EXPECT_NE(part().m_cad->findEntity(model_.extrusion), nullptr);
+    ASSERT_NE(model_.bomPoint, 0);
+    auto* bom = dynamic_cast<BOMPoint*>(part().m_cad->findEntity(model_.bomPoint));
+    ASSERT_NE(bom, nullptr);
+    EXPECT_EQ(bom->GetPosition().O(), CVec3(0, 0, 0));
+    EXPECT_EQ(bom->MainText(), "Square plate   ");
+    for (int i = 0; i < BOMInfo::kTextCount; ++i) EXPECT_EQ(bom->Info().Text(i), "DIN 6885") << i;
+    ASSERT_EQ(part().m_bomPoints.size(), 1u);
+    EXPECT_EQ(part().m_bomPoints[0], bom);
 }
 
 // The BOM point's texts name the part in the exchange text's header.
 TEST_F(Model, BomTextsHeadTheExchangeText) {
-    if constexpr (kHasBomPoint<CMRISO13584>) {
-        auto folder = meru::fs::RunFolder::create("model");
-        ASSERT_TRUE(folder);
-        engine_->ClipVersion(260);
-        engine_->CADSys(5);
-        const auto file = *folder / "model.vef";
-        ASSERT_TRUE(engine_->ExportCADtoFile(4, file.c_str(), false));
-        const std::string text = meru::fs::readFile(file).value_or("");
-        EXPECT_TRUE(text.starts_with("CSG*1.4\r\nSOLIDWORKS\r\n1\r\nstl_name \"DIN 6885;;DIN 6885\"\r\n"
-                                     "stl_spec_descr \"DIN 6885\"\r\nstl_producer \"DIN 6885\"\r\n"
-                                     "stl_notes \"DIN 6885\"\r\nEOP\r\n1 0 0 0\r\n"))
-            << text;
-    }
+    auto folder = meru::fs::RunFolder::create("model");
+    ASSERT_TRUE(folder);
+    engine_->ClipVersion(260);
+    engine_->CADSys(5);
+    const auto file = *folder / "model.vef";
+    ASSERT_TRUE(engine_->ExportCADtoFile(4, file.c_str(), false));
+    const std::string text = meru::fs::readFile(file).value_or("");
+    EXPECT_TRUE(
+        text.starts_with("CSG*1.4\r\nSOLIDWORKS\r\n1\r\nstl_name \"DIN 6885;;DIN 6885\"\r\n"
+                         "stl_spec_descr \"DIN 6885\"\r\nstl_producer \"DIN 6885\"\r\n"
+                         "stl_notes \"DIN 6885\"\r\nEOP\r\n1 0 0 0\r\n"))
+        << text;
 }
 
 // The extruded plate reaches the exchange text as an extrusion feature: profile, normal, depth.
 TEST_F(Model, ExtrusionInTheExchangeText) {
-    if constexpr (kHasExtrusion<CMRISO13584>) {
-        auto* solid = dynamic_cast<SolidObject*>(part().m_cad->findEntity(model_.extrusion));
-        ASSERT_NE(solid, nullptr);
-        if (!solid->Extrusion()) GTEST_SKIP() << "the extrusion keeps no feature description yet";
-        auto folder = meru::fs::RunFolder::create("model");
-        ASSERT_TRUE(folder);
-        const auto file = *folder / "model.vef";
-        ASSERT_TRUE(engine_->ExportCADtoFile(5, file.c_str(), false));
-        const std::string text = meru::fs::readFile(file).value_or("");
-        EXPECT_TRUE(text.starts_with("CSG\r\n1\r\n1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n1\r\nsolid_surface\r\n"))
-            << text;
-        EXPECT_TRUE(text.ends_with("EOC\r\n0\r\n0 0 1\r\n10\r\n\r\n99999\r\n")) << text;
-    }
+    auto* solid = dynamic_cast<SolidObject*>(part().m_cad->findEntity(model_.extrusion));
+    ASSERT_NE(solid, nullptr);
+    ASSERT_NE(solid->Extrusion(), nullptr);
+    auto folder = meru::fs::RunFolder::create("model");
+    ASSERT_TRUE(folder);
+    const auto file = *folder / "model.vef";
+    ASSERT_TRUE(engine_->ExportCADtoFile(5, file.c_str(), false));
+    const std::string text = meru::fs::readFile(file).value_or("");
+    EXPECT_TRUE(text.starts_with("CSG\r\n1\r\n1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n1\r\nsolid_surface\r\n"))
+        << text;
+    EXPECT_TRUE(text.ends_with("EOC\r\n0\r\n0 0 1\r\n10\r\n\r\n99999\r\n")) << text;
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ MRISO13584W_API int32_t CON_GEN(double* halfAngle, double* height, double* radiu
 MRISO13584W_API int32_t BLK_GEN(double* size1, double* size2, double* size3, int32_t* placement, int32_t* cad);
 MRISO13584W_API int32_t SLD_EXTRUSION(int32_t* surface, int32_t* direction, double* depth, int32_t* cad);
 MRISO13584W_API int32_t SLD_REVOLUTION(int32_t* surface, double* angle, int32_t* axis, int32_t* cad);
-MRISO13584W_API int32_t SLD_PIPE(int32_t* surface, int32_t* polyline, double* radius, int32_t* cad);
+/* The path first, the swept surface second. */
+MRISO13584W_API int32_t SLD_PIPE(int32_t* polyline, int32_t* surface, double* radius, int32_t* cad);
 MRISO13584W_API int32_t UNION_SLD(int32_t* solid1, int32_t* solid2, int32_t* cad);
 MRISO13584W_API int32_t INTERSECTION_SLD(int32_t* solid1, int32_t* solid2, int32_t* cad);
 MRISO13584W_API int32_t DIFFERENCE_SLD(int32_t* solid1, int32_t* solid2, int32_t* cad);
