@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "Circle_Arc.h"
 #include "Line.h"
 #include "kernel_fixture.h"
@@ -146,7 +149,7 @@ TEST_F(Fillets, TwoArcsRefusals) {
     } cases[] = {{"concentric", {0, 0, 0}, 5, 2, 0, true},
                  {"far apart", {30, 0, 0}, 5, 2, 0, true},
                  {"fillet radius equals an arc radius", {14, 0, 0}, 5, 5, 0, false},
-                 {"not coplanar", {5, 0, 0}, 5, 2, 3, false}};
+                 {"not coplanar", {5, 0, 0}, 5, 2, 3, true}};
     for (const auto& k : cases) {
         const int a1 = arc({0, 0, 0}, 10, {10, 0, 0}, {0, 10, 0}, false);
         const CVec3 c2 = k.c2 + CVec3(0, 0, k.z);
@@ -165,4 +168,41 @@ TEST_F(Fillets, TwoArcsRefusals) {
         EXPECT_NEAR(Distance(f->BeginPoint(), CVec3(0, 0, 0)), 10, 1e-6) << k.name;
         EXPECT_NEAR(Distance(f->EndPoint(), c2), k.r2, 1e-6) << k.name;
     }
+}
+
+// Arcs in different planes have no common offset-circle crossing: every such pair is refused and
+// both arcs stay as they were. The pairs lie away from the origin, where an unset crossing point
+// would still make a fillet. Fourteen tilts of the second arc's plane (the first row parallel
+// planes 1.5 apart) by fourteen distances between the centres.
+TEST_F(Fillets, TwoArcsInDifferentPlanesAreRefused) {
+    constexpr double kDegree = 3.141592653589793 / 180;
+    const CVec3 c1(30, 20, 5);
+    int made = 0, pairs = 0;
+    for (int i = 0; i < 14; ++i) {
+        const double tilt = 4 * i * kDegree, dz = i == 0 ? 1.5 : 0;
+        const CVec3 n2(0, -std::sin(tilt), std::cos(tilt));
+        for (int j = 0; j < 14; ++j) {
+            const CVec3 c2 = c1 + CVec3(8 + j, 0, dz);
+            const int a1 = part().takeEntityId();
+            part().m_tdb->addEntity(
+                std::make_unique<Circle_Arc>(c1.x, c1.y, c1.z, 0, 0, 1, 1, 0, 0, 10, 0, 90, false, 0, a1, 0));
+            const int a2 = part().takeEntityId();
+            part().m_tdb->addEntity(
+                std::make_unique<Circle_Arc>(c2.x, c2.y, c2.z, n2.x, n2.y, n2.z, 1, 0, 0, 8, 90, 180, false, 0, a2, 0));
+            const CVec3 end1 = endPosition(a1), begin2 = position(a2);
+            const int before = nextId();
+            const int id = engine_->ARC_FILLET_2_ENT(a1, a2, 2, 0);
+            ++pairs;
+            if (id != 0) {
+                ++made;
+                ADD_FAILURE() << "tilt " << 4 * i << " degrees, centres " << 8 + j << " apart: fillet " << id;
+                continue;
+            }
+            EXPECT_EQ(nextId(), before);
+            expectAt(endPosition(a1), end1);
+            expectAt(position(a2), begin2);
+        }
+    }
+    EXPECT_EQ(pairs, 196);
+    EXPECT_EQ(made, 0);
 }
