@@ -33,6 +33,8 @@ public:
     CMat4& operator*=(const CMat4& b);
     // Inverse of a rigid motion only.
     CMat4 inverse() const;
+    // Inverse of any invertible matrix (the adjugate over the determinant); zero when singular.
+    CMat4 generalInverse() const;
     void DebugPrint() const {}
 
 protected:

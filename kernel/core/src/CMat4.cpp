@@ -83,6 +83,15 @@ CMat4 CMat4::inverse() const {
     return r;
 }
 
+CMat4 CMat4::generalInverse() const {
+    CMat4 r;
+    const double d = D();
+    if (d == 0.0) return r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) r.M(i, j) = A(j, i) / d;
+    return r;
+}
+
 double CMat4::A(int row, int col) const {
     double n[3][3];
     for (int r = 0, i = 0; r < 4; ++r) {

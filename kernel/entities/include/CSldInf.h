@@ -49,6 +49,8 @@ public:
     virtual void Transform(const CMat4& m);
 
     void SetPlacement(const CMat4& m) { m_placement = m; }
+    // Maps the drawn point lists through m; the contour copies stay where they are.
+    void MapOutline(const CMat4& m);
     void SetOperandFlag(bool isTool) { m_isTool = isTool; }
     void SetOperation(int operation) { m_operation = operation; }
     // The outline in red line strips through the matrix, lighting and depth test off.

@@ -50,6 +50,9 @@ protected:
     static std::unique_ptr<CBRepHolePolygon> profileFace(std::vector<std::unique_ptr<BasisPrimitiv>> segments,
                                                          std::unique_ptr<Contur>& contour);
     void setPlacementColumns(const CVec3& x, const CVec3& y, const CVec3& z, const CVec3& t);
+    // The profile is built in world coordinates for the feature texts; its drawn outline is taken
+    // back into local coordinates, which the drawing places like the solid.
+    void localiseOutline();
 
     Faces m_faces;
 };

@@ -37,6 +37,12 @@ void CSldInfSketched::Transform(const CMat4& m) {
     for (auto& c : m_innerContours) c->Transform(m);
 }
 
+void CSldInfSketched::MapOutline(const CMat4& m) {
+    for (CVec3& p : m_outerPoints) p = m * p;
+    for (auto& list : m_innerPoints)
+        for (CVec3& p : list) p = m * p;
+}
+
 // The points and the contour copies together, by the same offset.
 void CSldInfSketched::moveProfile(const CVec3& d) {
     for (CVec3& p : m_outerPoints) p += d;

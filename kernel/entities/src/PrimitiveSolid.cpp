@@ -10,6 +10,7 @@
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSldInf.h"
 #include "Contur.h"
 
 namespace mriso {
@@ -96,6 +97,12 @@ void PrimitiveSolid::setPlacementColumns(const CVec3& x, const CVec3& y, const C
         for (int r = 0; r < 3; ++r) m_placement[4 * c + r] = static_cast<float>((*columns[c])[r]);
         m_placement[4 * c + 3] = c == 3 ? 1.0f : 0.0f;
     }
+}
+
+void PrimitiveSolid::localiseOutline() {
+    const CMat4 toLocal = PlacementMatrix().generalInverse();
+    if (CSldInfSketched* f = Extrusion()) f->MapOutline(toLocal);
+    if (CSldInfSketched* f = Revolution()) f->MapOutline(toLocal);
 }
 
 void DrawSphere() {

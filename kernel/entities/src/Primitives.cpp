@@ -81,6 +81,7 @@ Sphere::Sphere(double x, double y, double z, double radius, int slices, int stac
     std::unique_ptr<Contur> contour;
     auto profile = profileFace(std::move(segments), contour);
     SetRevolution(std::make_unique<CSldInfRevolution>(profile.get(), SAxis(0, 0, 0, 1, 0, 0, 0, 0, 0), 360));
+    localiseOutline();
 
     CBRepNURBSCurve half(bp(0, 0, 0), bp(1, 0, 0), bp(0, 1, 0), radius, 0, 180, -1);
     half.Reverse();
@@ -137,6 +138,7 @@ Cylinder::Cylinder(double px, double py, double pz, double dx, double dy, double
     std::unique_ptr<Contur> contour;
     auto profile = profileFace(std::move(segments), contour);
     SetRevolution(std::make_unique<CSldInfRevolution>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, 0, 0), 360));
+    localiseOutline();
 
     if (r > 0) addFace(disc(bp(0, 0, 0), bp(0, 1, 0), bp(1, 0, 0), r));
     addFace(revolvedSegment(bp(r, 0, 0), bp(r, 0, h), h));
@@ -170,6 +172,7 @@ Conus::Conus(double px, double py, double pz, double dx, double dy, double dz, d
     std::unique_ptr<Contur> contour;
     auto profile = profileFace(std::move(segments), contour);
     SetRevolution(std::make_unique<CSldInfRevolution>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, 0, 0), 360));
+    localiseOutline();
 }
 
 void Conus::drawParametric() {
@@ -201,6 +204,7 @@ Block::Block(double x, double y, double z, double a1x, double a1y, double a1z, d
     std::unique_ptr<Contur> contour;
     auto profile = profileFace(std::move(segments), contour);
     SetExtrusion(std::make_unique<CSldInfExtrusion>(profile.get(), Direction(0, 0, 1, 0, 0, 0), l3, l3));
+    localiseOutline();
 
     static constexpr double kFaces[6][9] = {
         {0, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 1, 0, 1, 1, 0, 0, 0, 1}, {1, 1, 0, 1, 0, 0, 0, 0, 1},

@@ -4,6 +4,9 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +55,29 @@ protected:
     // Pixels that are not background.
     int covered() { return drawnPixels(); }
 
+    // The model x and y range of the pixels drawn in the plain view of orthoView.
+    struct Extent {
+        double x0, y0, x1, y1;
+    };
+    Extent drawnExtent() {
+        glFinish();
+        const std::vector<uint8_t> rgba = gl_->readPixels();  // top row first
+        int left = width_, right = -1, top = height_, bottom = -1;
+        for (int row = 0; row < height_; ++row)
+            for (int col = 0; col < width_; ++col) {
+                const uint8_t* p = &rgba[4 * (row * width_ + col)];
+                if (p[0] + p[1] + p[2] == 0) continue;
+                left = std::min(left, col);
+                right = std::max(right, col);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+        const double pixel = 2 * viewHalf_ / width_;
+        auto x = [&](int col) { return -viewHalf_ + (col + 0.5) * pixel; };
+        auto y = [&](int row) { return viewHalf_ - (row + 0.5) * pixel; };
+        return {x(left), y(bottom), x(right), y(top)};
+    }
+
     std::unique_ptr<CMRISO13584> engine_;
 };
 
@@ -90,15 +116,36 @@ TEST_F(PrimitiveRender, BothSurfaceModelsDrawTheSameSolid) {
     EXPECT_EQ(covered(), 0);
 }
 
+// A cylinder standing at (2, 1, 0), seen from above: its placement turns the local x axis to
+// (1, -1, 0) / sqrt 2. The profile, the sweep and the box each lie where the solid is, placed once.
 TEST_F(PrimitiveRender, ProfileSweepAndBox) {
-    Cylinder cylinder(0, 0, -1, 1, 0, 1, 1, 2, 20, 20, 0, 1, 0);
-    beginView();
-    cylinder.DrawBox();
-    cylinder.drawSldInf();
-    cylinder.Revolution()->DrawSweep(cylinder.PlacementMatrix());
-    EXPECT_GT(covered(), 200);
-    savePng("primitive_cylinder_profile_sweep_box");
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    Cylinder cylinder(2, 1, 0, 0, 0, 1, 1, 2, 20, 20, 0, 1, 0);
+    const double s = std::sqrt(0.5), q = std::sqrt(2.0);
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        Extent expected;
+    } cases[] = {
+        {"profile", [&] { cylinder.drawSldInf(); }, {2, 1 - s, 2 + s, 1}},
+        {"sweep", [&] { cylinder.Revolution()->DrawSweep(cylinder.PlacementMatrix()); }, {1, 0, 3, 2}},
+        {"box", [&] { cylinder.DrawBox(); }, {2 - q, 1 - q, 2 + q, 1 + q}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        orthoView(4, 20);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        c.draw();
+        const Extent e = drawnExtent();
+        const double pixel = 8.0 / width_;
+        EXPECT_NEAR(e.x0, c.expected.x0, 2 * pixel);
+        EXPECT_NEAR(e.y0, c.expected.y0, 2 * pixel);
+        EXPECT_NEAR(e.x1, c.expected.x1, 2 * pixel);
+        EXPECT_NEAR(e.y1, c.expected.y1, 2 * pixel);
+        savePng(std::string("primitive_cylinder_") + c.name);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 
     beginView();
     DrawSphere();

@@ -119,7 +119,7 @@ TEST_F(Primitives, FeatureProfiles) {
         std::function<PrimitiveSolid*()> make;
         bool extrusion;
         int segments;
-        CVec3 firstPoint;  // of the profile, in world coordinates
+        CVec3 firstPoint;  // of the profile outline, placed
         CVec3 axis1, axis2;
     } cases[] = {
         {"sphere", [] { return new Sphere(1, 2, 3, 2, 20, 20, 0, 1, 0); }, false, 2, {3, 2, 3}, {0, 0, 0}, {1, 0, 0}},
@@ -141,8 +141,9 @@ TEST_F(Primitives, FeatureProfiles) {
         EXPECT_EQ(c.extrusion ? s->Revolution() == nullptr : s->Extrusion() == nullptr, true);
         ASSERT_NE(feature->OuterContour(), nullptr);
         EXPECT_EQ(feature->OuterContour()->SegmentCount(), c.segments);
+        // The drawn outline lies in local coordinates, placed like the solid.
         ASSERT_FALSE(feature->OuterPoints().empty());
-        expectNear(feature->OuterPoints().front(), c.firstPoint, "first profile point");
+        expectNear(s->PlacementMatrix() * feature->OuterPoints().front(), c.firstPoint, "first outline point");
         if (!c.extrusion) {
             expectNear(s->Revolution()->AxisPoint1(), c.axis1, "axis location");
             expectNear(s->Revolution()->AxisPoint2(), c.axis2, "axis end");
