@@ -6,6 +6,7 @@
 
 #include "CBRepSimplePolygon.h"
 #include "CBRepSurface.h"
+#include "CCSGEngine.h"
 #include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
@@ -103,8 +104,9 @@ void CBRepSimpleSolid::DrawDaten() {
     PopPickNames();
 }
 
+// The box draw variant shows every solid's local box; otherwise a revolution shows its sweep.
 void CBRepSimpleSolid::DrawBox() {
-    if (Extrusion())
+    if (GetCSGDrawMode() == CCSGEngine::BOXES || Extrusion())
         SolidObject::DrawBox();
     else if (Revolution())
         Revolution()->DrawSweep(PlacementMatrix());

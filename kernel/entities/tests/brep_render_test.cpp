@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "CBRepSimpleSolid.h"
+#include "CCSGEngine.h"
 #include "CMRISO13584.h"
 #include "meru/testing/support.h"
 #include "solid_fixture.h"
@@ -49,6 +50,28 @@ protected:
         const int px = int((x + 3) / 6 * width_), py = int((y + 3) / 6 * height_);
         const uint8_t* p = &rgba[4 * ((height_ - 1 - py) * width_ + px)];
         return p[0] + p[1] + p[2];
+    }
+
+    // The box outline of the solid drawn with the CSG draw variant given, seen from above.
+    void drawBox(CBRepSimpleSolid& solid, int variant) {
+        engine_->CSGDrawMode(variant);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glColor3f(1, 1, 1);
+        solid.DrawBox();
+        glFinish();
+        pixels_ = gl_->readPixels();
+        glEnable(GL_LIGHTING);
+    }
+    // Whether anything is drawn within two pixels of (x, y).
+    bool drawnNear(double x, double y) {
+        const double pixel = 6.0 / width_;
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                if (at(x + i * pixel, y + j * pixel) > 0) return true;
+        return false;
     }
 
     // A circle as a contour of its own, about the axis from the centre towards `axisPoint`.
@@ -104,6 +127,29 @@ TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
         draw(revolution, model, -35);
         savePng("revolution_three_quarters" + suffix);
     }
+}
+
+// A quarter ring revolved about z: its box outline spans the square 0..2 with the corner (2, 2),
+// its swept outline runs along the arc through (1.41, 1.41) instead. Draw variant 2 (boxes) draws
+// the box; any other variant the sweep.
+TEST_F(BRepRender, BoxVariantDrawsTheLocalBoxOfARevolution) {
+    const int ring = PolygonSurface(*engine_, {{{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}}});
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int axis = engine_->A1P_GEN(engine_->PNT_CARTESIAN_ABSOLUTE(0, 0, 0, 0), up, 0);
+    CBRepSimpleSolid& quarter = solid(engine_->SLD_REVOLUTION(ring, 90, axis, 0));
+    const double s = std::sqrt(2.0);
+    drawBox(quarter, CCSGEngine::BOXES);
+    savePng("revolution_box_variant2");
+    EXPECT_TRUE(drawnNear(2, 2));
+    EXPECT_TRUE(drawnNear(0, 2));
+    EXPECT_FALSE(drawnNear(s, s));
+    for (int variant : {CCSGEngine::STENCIL, CCSGEngine::PRIMITIVES, CCSGEngine::WIREFRAME}) {
+        SCOPED_TRACE(variant);
+        drawBox(quarter, variant);
+        EXPECT_TRUE(drawnNear(s, s));
+        EXPECT_FALSE(drawnNear(2, 2));
+    }
+    savePng("revolution_box_sweep");
 }
 
 // A flange: a disc with four round holes, extruded towards the viewer. Its exact front face covers
