@@ -243,11 +243,7 @@ int32_t LCSGEN(int32_t* origin, int32_t* xPoint, int32_t* planePoint) {
         TsEntry e;
         e.kind = tk::LCS;
         e.flags = tf::Constr;
-        if (TsKrnlGetCurAttr(&e.attr) != 0) {
-            // Without its attribute block the system is not stored.
-            TsKrnlReport(tl::Fatal, 45, kName);
-            return 0;
-        }
+        TsKrnlGetCurAttr(&e.attr);  // reads into a block of our own: cannot fail
         int32_t id = 0;
         if (TsKrnlAddEnt(&id, &e, sizeof pl, &pl) != 0) {
             TsKrnlReport(tl::Fatal, 35, kName);

@@ -168,19 +168,42 @@ TEST(DrawingDocument, ClearFreesBlocksWithTheirEntities) {
 
 namespace {
 
+// Angles far beyond a turn end the call; the box they give is finite and lies on the unit circle's
+// square about the centre, in the drawing and in the part frame.
 TEST(ArcBox, HugeAnglesDoNotHang) {
     dxftest::Doc doc;
     auto* arc = tsdoc::append<DxfArcNode>(doc.get(), dk::Arc);
     arc->radius = 1;
-    for (double a : {1e300, -1e300, 3.2e22, -7e15}) {
-        arc->startAngle = a;
-        arc->endAngle = a + 1;
-        DxfArcBox(doc.get(), arc, true);
+    doc->partCos = 1;
+    doc->partSin = 0;
+    doc->partAngle = 0;
+    doc->partPosition = {};
+    auto expectOnTheSquare = [](const DxfPoint& lo, const DxfPoint& hi) {
+        for (double v : {lo.x, lo.y, hi.x, hi.y}) {
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_LE(std::fabs(v), 1 + 1e-9);
+        }
+        EXPECT_LE(lo.x, hi.x);
+        EXPECT_LE(lo.y, hi.y);
+    };
+    const struct {
+        double start, end;
+        bool partFrame;
+    } cases[] = {{1e300, 1e300 + 1, true},
+                 {-1e300, -1e300 + 1, true},
+                 {3.2e22, 3.2e22 + 1, true},
+                 {-7e15, -7e15 + 1, true},
+                 {-1e300, 0.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        arc->startAngle = c.start;
+        arc->endAngle = c.end;
+        doc->extMin = doc->partMin = {1e308, 1e308, 0};
+        doc->extMax = doc->partMax = {-1e308, -1e308, 0};
+        DxfArcBox(doc.get(), arc, c.partFrame);
+        expectOnTheSquare(doc->extMin, doc->extMax);
+        if (c.partFrame) expectOnTheSquare(doc->partMin, doc->partMax);
     }
-    arc->startAngle = -1e300;
-    arc->endAngle = 0.5;
-    DxfArcBox(doc.get(), arc, false);
-    SUCCEED();
 }
 
 }  // namespace

@@ -192,23 +192,39 @@ TEST_F(ReadText, InformationPointsInReverseOrderOnLayer0) {
     EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(doc.get()), "partsif2d/tests/data/info_points.dump"));
 }
 
+// Broken files are read as far as they go: the reader answers 0 (read) and keeps what it
+// recognised, and the document takes a good file afterwards.
 TEST_F(ReadText, MalformedInputNeverCrashes) {
-    const std::string cases[] = {
-        "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n",  // value line missing
-        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nLINE\n 10\n1\n  0\nENDSEC\n  0\nEOF\n",
-        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n99999999\n",
-        "  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n",
-        "  0\nSECTION\n  2\nENTITIES\n999\n*MERU*01 E  \n999\n*MERU*01 P\n  0\nEOF\n",
-        "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n-5\n 10\n1\n  0\nEOF\n",
-        "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\nnan\n 51\ninf\n 40\n1e400\n  0\nEOF\n",
-        "AutoCAD Binary DXF\r\n\x1a\x00\x00SECTION\x00\x02ENTITIES\x00\x00LINE\x00\x0a\x01\x02",
-        std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24),
+    const struct {
+        std::string text;
+        int entities;  // drawing entities kept
+    } cases[] = {
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n", 0},  // value line missing
+        {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nLINE\n 10\n1\n  0\nENDSEC\n  0\nEOF\n", 0},
+        {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n99999999\n", 0},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n", 4},
+        {"  0\nSECTION\n  2\nENTITIES\n999\n*MERU*01 E  \n999\n*MERU*01 P\n  0\nEOF\n", 0},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n-5\n 10\n1\n  0\nEOF\n", 0},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\nnan\n 51\ninf\n 40\n1e400\n  0\nEOF\n", 1},
+        {"AutoCAD Binary DXF\r\n\x1a\x00\x00SECTION\x00\x02ENTITIES\x00\x00LINE\x00\x0a\x01\x02", 0},
+        {std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24), 0},
     };
-    for (const std::string& c : cases) {
+    const std::string good = entities({{0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"}});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
         DxfClearFile(doc.get());
-        read(c);
+        EXPECT_EQ(read(cases[i].text), 0);
+        int kept = 0;
+        for (const DrawingNode* n = doc->entities; n; n = n->next) ++kept;
+        EXPECT_EQ(kept, cases[i].entities);
+        DxfClearFile(doc.get());
+        ASSERT_EQ(read(good), 0);
+        ASSERT_NE(doc->entities, nullptr);
+        ASSERT_EQ(doc->entities->kind, dk::Line);
+        const auto* line = static_cast<const DxfLineNode*>(doc->entities);
+        EXPECT_EQ(line->start.x, 1);
+        EXPECT_EQ(line->end.y, 4);
     }
-    SUCCEED();
 }
 
 }  // namespace

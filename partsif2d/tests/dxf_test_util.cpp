@@ -1,9 +1,11 @@
 #include "dxf_test_util.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "meru/testing/support.h"
+#include "tessaron/internal/document_ops.h"
 
 namespace dxftest {
 
@@ -49,6 +51,65 @@ const DrawingNode* nth(const DrawingNode* list, uint8_t kind, int n) {
     for (; list; list = list->next)
         if (list->kind == kind && n-- == 0) return list;
     return nullptr;
+}
+
+std::string writtenExpectations(const DrawingDocument* d, bool binary, const std::vector<std::string>& comments) {
+    std::ostringstream j;
+    j.precision(17);
+    auto pt = [&](const DxfPoint& p) { j << "[" << p.x << "," << p.y << "]"; };
+    j << "{\"binary\": " << (binary ? "true" : "false") << ", \"entities\": [";
+    bool first = true;
+    for (const DrawingNode* n = d->entities; n; n = n->next) {
+        const char* type = nullptr;
+        switch (n->kind) {
+        case dk::Line: type = "LINE"; break;
+        case dk::Circle: type = "CIRCLE"; break;
+        case dk::Arc: type = "ARC"; break;
+        case dk::Text: type = "TEXT"; break;
+        case dk::Polyline: type = "POLYLINE"; break;
+        default: continue;
+        }
+        j << (first ? "" : ",") << "\n{\"type\": \"" << type << "\", \"layer\": \""
+          << (n->layer ? tsdoc::recordName(n->layer) : "0") << "\", \"linetype\": \""
+          << (n->lineType              ? tsdoc::recordName(n->lineType)
+              : n->lineTypeCode == 255 ? "BYBLOCK"
+                                       : "BYLAYER")
+          << "\", \"color\": " << n->colour << ", \"points\": [";
+        first = false;
+        if (n->kind == dk::Line) {
+            auto* l = static_cast<const DxfLineNode*>(n);
+            pt(l->start), j << ",", pt(l->end);
+            j << "]";
+        } else if (n->kind == dk::Circle) {
+            auto* c = static_cast<const DxfCircleNode*>(n);
+            pt(c->centre);
+            j << "], \"radius\": " << c->radius;
+        } else if (n->kind == dk::Arc) {
+            auto* a = static_cast<const DxfArcNode*>(n);
+            pt(a->centre);
+            j << "], \"radius\": " << a->radius << ", \"angles\": [" << a->startAngle * 180 / M_PI << ","
+              << a->endAngle * 180 / M_PI << "]";
+        } else if (n->kind == dk::Text) {
+            auto* t = static_cast<const DxfTextNode*>(n);
+            pt(t->insert);
+            std::string text = t->text;
+            if (text[0] == '\xD8') text = "\xC3\x98" + text.substr(1);  // cp1252 as ezdxf decodes it
+            j << "], \"text\": \"" << text << "\", \"height\": " << t->height;
+        } else {
+            auto* v = static_cast<const DxfVertexNode*>(n->next);
+            bool comma = false;
+            for (; v && v->kind == dk::Vertex; v = static_cast<const DxfVertexNode*>(v->next)) {
+                j << (comma ? "," : ""), pt(v->point);
+                comma = true;
+            }
+            j << "], \"closed\": " << ((static_cast<const DxfPolylineNode*>(n)->polyFlags & 1) ? "true" : "false");
+        }
+        j << "}";
+    }
+    j << "],\n\"comments\": [";
+    for (size_t i = 0; i < comments.size(); ++i) j << (i ? ",\n" : "\n") << "\"" << comments[i] << "\"";
+    j << "]}\n";
+    return j.str();
 }
 
 }  // namespace dxftest

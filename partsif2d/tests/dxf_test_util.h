@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "meru/fs.h"
 #include "tessaron/drawing_document.h"
@@ -33,5 +34,9 @@ template <class T>
 const T* nthAs(const DrawingNode* list, uint8_t kind, int n = 0) {
     return static_cast<const T*>(nth(list, kind, n));
 }
+
+// What check_written_dxf.py should find in the written file: the entities of the document with
+// layer, line type, colour and geometry, and the "*MERU*" comment records given, as JSON.
+std::string writtenExpectations(const DrawingDocument* d, bool binary, const std::vector<std::string>& comments);
 
 }  // namespace dxftest

@@ -61,64 +61,6 @@ private:
     meru::fs::RunFolder dir_ = *meru::fs::RunFolder::create("dxfwrite");
 };
 
-// What ezdxf should find: written entity kinds with layer, line type, colour and geometry.
-std::string expectations(const DrawingDocument* d, bool binary, const std::vector<std::string>& comments) {
-    std::ostringstream j;
-    j.precision(17);
-    auto pt = [&](const DxfPoint& p) { j << "[" << p.x << "," << p.y << "]"; };
-    j << "{\"binary\": " << (binary ? "true" : "false") << ", \"entities\": [";
-    bool first = true;
-    for (const DrawingNode* n = d->entities; n; n = n->next) {
-        const char* type = nullptr;
-        switch (n->kind) {
-        case dk::Line: type = "LINE"; break;
-        case dk::Circle: type = "CIRCLE"; break;
-        case dk::Arc: type = "ARC"; break;
-        case dk::Text: type = "TEXT"; break;
-        case dk::Polyline: type = "POLYLINE"; break;
-        default: continue;
-        }
-        j << (first ? "" : ",") << "\n{\"type\": \"" << type << "\", \"layer\": \""
-          << (n->layer ? tsdoc::recordName(n->layer) : "0") << "\", \"linetype\": \""
-          << (n->lineType ? tsdoc::recordName(n->lineType) : n->lineTypeCode == 255 ? "BYBLOCK" : "BYLAYER")
-          << "\", \"color\": " << n->colour << ", \"points\": [";
-        first = false;
-        if (n->kind == dk::Line) {
-            auto* l = static_cast<const DxfLineNode*>(n);
-            pt(l->start), j << ",", pt(l->end);
-            j << "]";
-        } else if (n->kind == dk::Circle) {
-            auto* c = static_cast<const DxfCircleNode*>(n);
-            pt(c->centre);
-            j << "], \"radius\": " << c->radius;
-        } else if (n->kind == dk::Arc) {
-            auto* a = static_cast<const DxfArcNode*>(n);
-            pt(a->centre);
-            j << "], \"radius\": " << a->radius << ", \"angles\": [" << a->startAngle * 180 / M_PI << ","
-              << a->endAngle * 180 / M_PI << "]";
-        } else if (n->kind == dk::Text) {
-            auto* t = static_cast<const DxfTextNode*>(n);
-            pt(t->insert);
-            std::string text = t->text;
-            if (text[0] == '\xD8') text = "\xC3\x98" + text.substr(1);  // cp1252 as ezdxf decodes it
-            j << "], \"text\": \"" << text << "\", \"height\": " << t->height;
-        } else {
-            auto* v = static_cast<const DxfVertexNode*>(n->next);
-            bool comma = false;
-            for (; v && v->kind == dk::Vertex; v = static_cast<const DxfVertexNode*>(v->next)) {
-                j << (comma ? "," : ""), pt(v->point);
-                comma = true;
-            }
-            j << "], \"closed\": " << ((static_cast<const DxfPolylineNode*>(n)->polyFlags & 1) ? "true" : "false");
-        }
-        j << "}";
-    }
-    j << "],\n\"comments\": [";
-    for (size_t i = 0; i < comments.size(); ++i) j << (i ? ",\n" : "\n") << "\"" << comments[i] << "\"";
-    j << "]}\n";
-    return j.str();
-}
-
 const std::vector<std::string> kSampleComments = {
     "*MERU*01 N  BORE",
     "*MERU*01 K  30.000000;20.000000;0.000000",
@@ -154,7 +96,7 @@ TEST_F(Write, SamplePartAsciiMatchesGoldenAndEzdxf) {
     std::string content = dxftest::readText(path);
     EXPECT_TRUE(meru::testing::matchesGolden(content, "partsif2d/tests/data/sample_part.dxf"));
     EXPECT_NE(content.find("\r\n"), std::string::npos);
-    dxftest::writeText(file("part.json"), expectations(doc.get(), false, kSampleComments));
+    dxftest::writeText(file("part.json"), dxftest::writtenExpectations(doc.get(), false, kSampleComments));
     MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
                            file("part.json").string()});
 }
@@ -168,7 +110,7 @@ TEST_F(Write, SamplePartBinarySkipsCommentsAndLoadsInEzdxf) {
     EXPECT_EQ(content.substr(0, 22), std::string("AutoCAD Binary DXF\r\n\x1a\0", 22));
     EXPECT_EQ(content.find("*MERU*"), std::string::npos);
     EXPECT_EQ(content.substr(content.size() - 13), std::string("\0ENDSEC\0\0EOF\0", 13));
-    dxftest::writeText(file("part_bin.json"), expectations(doc.get(), true, {}));
+    dxftest::writeText(file("part_bin.json"), dxftest::writtenExpectations(doc.get(), true, {}));
     MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
                            file("part_bin.json").string()});
 }

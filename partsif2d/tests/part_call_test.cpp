@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dxf_test_util.h"
 #include "meru/fs.h"
 #include "meru/strings.h"
-#include "meru/ui.h"
 #include "meru/testing/support.h"
+#include "meru/ui.h"
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_info.h"
@@ -78,6 +79,11 @@ protected:
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
+// The comment records the information point of the fixture part writes: its name, place, normal
+// and status; it has no value entries.
+const std::vector<std::string> kPartComments = {"*MERU*01 N  Schraube", "*MERU*01 K  20.000000;30.000000;0.000000",
+                                                "*MERU*01 WN 0.000000;0.000000;0.000000", "*MERU*01 S  0"};
+
 TEST_F(PartCall, TheFixturePartLandsInTheDocument) {
     ASSERT_EQ(call("DRAWING"), 0);
     EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(&doc), "partsif2d/tests/data/part_drawing.txt"));
@@ -87,6 +93,10 @@ TEST_F(PartCall, TheFixturePartLandsInTheDocument) {
     doc.decimals = 6;
     ASSERT_EQ(DxfWriteFile(&doc, dxf.c_str()), 0);
     MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "partsif2d/tests/check_part_dxf.py").string(), dxf.string()});
+    // The whole written file: layers, line types, colours and the information point's records.
+    const auto expected = run->path() / "part.json";
+    dxftest::writeText(expected, dxftest::writtenExpectations(&doc, false, kPartComments));
+    MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), dxf.string(), expected.string()});
 }
 
 TEST_F(PartCall, Statuses) {
