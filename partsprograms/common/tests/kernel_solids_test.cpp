@@ -1,6 +1,5 @@
 // The housing blocks and the socket head built by the geometry kernel through the flat entry
-// points: the boxes of the solids it holds. Until the kernel answers the surface and extrusion
-// operations these tests are skipped.
+// points: the boxes of the solids it holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,16 +18,9 @@
 
 namespace {
 
-template <class E>
-constexpr bool kHasSolids = requires(E& e, int* ids) {
-    e.APS_GEN(1, 0, ids, 0);
-    e.SLD_EXTRUSION(1, 1, 1.0, 0);
-};
-
 class KernelSolids : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!kHasSolids<CMRISO13584>) GTEST_SKIP() << "the kernel has no extrusions yet";
         engine_ = std::make_unique<CMRISO13584>();
         EVALUATE_SENSE_COUNTERCLOCKWISE();
         double zero = 0;

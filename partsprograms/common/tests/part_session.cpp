@@ -54,13 +54,14 @@ PartSession::~PartSession() {
     Tessaron_resetState();
 }
 
-int PartSession::draw(std::function<void()> body) {
+int PartSession::draw(std::function<void()> body, int32_t flags) {
     g_body = std::move(body);
     TivrendFixtureSetBody(runBody);
     std::vector<int32_t> control(311, 0);
     std::vector<double> values(311, 0.0);
     std::string texts(311 * 80, ' ');
     values[3] = 1.0;
+    control[3] = flags;
     return Tessaron_getPart("PART", TIVREND_FIXTURE_BODY, nullptr, control.data(), values.data(), texts.data(),
                             nullptr, &doc);
 }

@@ -16,8 +16,9 @@ public:
     PartSession(const PartSession&) = delete;
     PartSession& operator=(const PartSession&) = delete;
 
-    // Draws the body as one part (flag word 0: no hidden-line removal); the part status.
-    int draw(std::function<void()> body);
+    // Draws the body as one part with the flag word given (0: no hidden-line removal, the drawing
+    // goes on); the part status.
+    int draw(std::function<void()> body, int32_t flags = 0);
     // "LINE f5 w2 (x, y)-(x, y)", "CIRCLE f1 w1 (x, y) r", "ARC f1 w1 (x, y) r (x, y)-(x, y)".
     std::vector<std::string> nodes() const;
     // The message text the part session collected ("" for none).

@@ -2,6 +2,7 @@
 // the drawing document, and the written DXF read back by ezdxf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ Nodes join(Nodes a, const Nodes& b) {
 const Case kCases[] = {
     {"centre cross mode 1", [] { cross(10, 20, 5, 3, 1); }, {"LINE f5 w2 (5, 20)-(15, 20)"}},
     {"centre cross mode 3", [] { cross(10, 20, 5, 3, 3, 3, 4); }, {"LINE f3 w4 (10, 23)-(10, 17)"}},
-    {"centre cross mode 2", [] { cross(10, 20, 5, 3, 2); },
+    {"centre cross mode 2",
+     [] { cross(10, 20, 5, 3, 2); },
      {"LINE f5 w2 (5, 20)-(15, 20)", "LINE f5 w2 (10, 23)-(10, 17)"}},
     {"centre cross modes 0 and 4: empty groups, the part goes on",
      [] {
@@ -82,10 +84,12 @@ const Case kCases[] = {
          cross(0, 0, 5, 3, 1);
      },
      {"LINE f5 w2 (-5, 0)-(5, 0)"}},
-    {"thread end-on with both centre lines", [] { threadEnd(2); },
-     {"ARC f2 w2 (0, 0) 10 (3.82683, 9.2388)-(9.2388, -3.82683)", "CIRCLE f2 w3 (0, 0) 4",
-      "LINE f5 w4 (-7, 0)-(7, 0)", "LINE f5 w4 (0, 7)-(0, -7)", "LINE f2 w3 (30, 0)-(40, 0)"}},
-    {"thread end-on without centre lines", [] { threadEnd(0); },
+    {"thread end-on with both centre lines",
+     [] { threadEnd(2); },
+     {"ARC f2 w2 (0, 0) 10 (3.82683, 9.2388)-(9.2388, -3.82683)", "CIRCLE f2 w3 (0, 0) 4", "LINE f5 w4 (-7, 0)-(7, 0)",
+      "LINE f5 w4 (0, 7)-(0, -7)", "LINE f2 w3 (30, 0)-(40, 0)"}},
+    {"thread end-on without centre lines",
+     [] { threadEnd(0); },
      {"ARC f2 w2 (0, 0) 10 (3.82683, 9.2388)-(9.2388, -3.82683)", "CIRCLE f2 w3 (0, 0) 4",
       "LINE f2 w3 (30, 0)-(40, 0)"}},
     {"circle with a horizontal centre line",
@@ -123,7 +127,8 @@ const Case kCases[] = {
       "LINE f1 w1 (2, 0)-(-2, 0)"}},
     {"cylinder: the axis overhangs each end by 0.15 A", [] { cylinder(CYL_SIDE_VIEW); },
      join({"LINE f5 w2 (-1.5, 0)-(11.5, 0)"}, kCylinderBody)},
-    {"cylinder along -x", [] { cylinder(CYL_SIDE_VIEW_NEG); },
+    {"cylinder along -x",
+     [] { cylinder(CYL_SIDE_VIEW_NEG); },
      {"LINE f5 w2 (-11.5, 0)-(1.5, 0)", "LINE f1 w1 (-10, 2)-(0, 2)", "LINE f1 w1 (0, 2)-(0, -2)",
       "LINE f1 w1 (0, -2)-(-10, -2)", "LINE f1 w1 (-10, -2)-(-10, 2)"}},
     {"cylinder with its axis over an extra length",
@@ -153,6 +158,30 @@ const Case kCases[] = {
       "LINE f1 w1 (5, -2.88684)-(0, -5.77367)", "LINE f1 w1 (0, -5.77367)-(-5, -2.88684)",
       "LINE f1 w1 (-5, -2.88684)-(-5, 2.88684)", "LINE f1 w1 (-5, 2.88684)-(0, 5.77367)", "CIRCLE f1 w1 (0, 0) 4",
       "CIRCLE f1 w1 (0, 0) 5.77367"}},
+    {"hexagon with three circles and its centre lines grouped",
+     [] {
+         int32_t p = Point(0, 0), flag = 1, font = 1, width = 1, lineWidth = 3, group = 0;
+         double D1 = 12, D2 = 16, S = 10;
+         HEX_END_VIEW_3CIR(&D1, &D2, &S, &p, &flag, &font, &width, &lineWidth, &group);
+         Fix(group);
+         drawnLine(30, 0, 40, 0);
+     },
+     {"CIRCLE f1 w1 (0, 0) 8", "CIRCLE f1 w1 (0, 0) 5.77367", "CIRCLE f1 w1 (0, 0) 6",
+      "LINE f1 w1 (0, 5.77367)-(-5, 2.88684)", "LINE f1 w1 (-5, 2.88684)-(-5, -2.88684)",
+      "LINE f1 w1 (-5, -2.88684)-(0, -5.77367)", "LINE f1 w1 (0, -5.77367)-(5, -2.88684)",
+      "LINE f1 w1 (5, -2.88684)-(5, 2.88684)", "LINE f1 w1 (5, 2.88684)-(0, 5.77367)", "LINE f5 w3 (-11, 0)-(11, 0)",
+      "LINE f5 w3 (0, -11)-(0, 11)", "LINE f1 w1 (30, 0)-(40, 0)"}},
+    {"hexagon with three circles without centre lines",
+     [] {
+         int32_t p = Point(0, 0), flag = 0, font = 1, width = 1, lineWidth = 3, group = 0;
+         double D1 = 12, D2 = 16, S = 10;
+         HEX_END_VIEW_3CIR(&D1, &D2, &S, &p, &flag, &font, &width, &lineWidth, &group);
+         Fix(group);
+     },
+     {"CIRCLE f1 w1 (0, 0) 8", "CIRCLE f1 w1 (0, 0) 5.77367", "CIRCLE f1 w1 (0, 0) 6",
+      "LINE f1 w1 (0, 5.77367)-(-5, 2.88684)", "LINE f1 w1 (-5, 2.88684)-(-5, -2.88684)",
+      "LINE f1 w1 (-5, -2.88684)-(0, -5.77367)", "LINE f1 w1 (0, -5.77367)-(5, -2.88684)",
+      "LINE f1 w1 (5, -2.88684)-(5, 2.88684)", "LINE f1 w1 (5, 2.88684)-(0, 5.77367)"}},
     {"tapped blind hole in section: the thread's outer lines in width 2",
      [] {
          int32_t p = Point(0, 0), w = 1, f = 1, group = 0;
@@ -171,12 +200,23 @@ const Case kCases[] = {
      },
      {"LINE f1 w1 (5, 0)-(5, 20)", "LINE f1 w1 (5, 20)-(0, 22.8868)", "LINE f1 w1 (0, 22.8868)-(-5, 20)",
       "LINE f1 w1 (-5, 20)-(-5, 0)", "LINE f1 w1 (5, 20)-(-5, 20)"}},
-    {"pitch hole in the middle of the angle", [] { pitch(PITCH_HOLE_VIEW, 1.0); },
+    {"pitch hole in the middle of the angle",
+     [] { pitch(PITCH_HOLE_VIEW, 1.0); },
      {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (-28.2843, 28.2843)-(-42.4264, 42.4264)",
       "CIRCLE f1 w1 (-35.3553, 35.3553) 5"}},
-    {"pitch hole on the +y axis for any other selector", [] { pitch(PITCH_HOLE_VIEW, 1.0000001); },
+    {"pitch hole on the +y axis for any other selector",
+     [] { pitch(PITCH_HOLE_VIEW, 1.0000001); },
      {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (0, 40)-(0, 60)", "CIRCLE f1 w1 (0, 50) 5"}},
-    {"pitch thread from the centre", [] { pitch(PITCH_THREAD_VIEW_B, 0.0); },
+    {"pitch thread in the middle of the angle",
+     [] { pitch(PITCH_THREAD_VIEW, 1.0); },
+     {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (-28.2843, 28.2843)-(-42.4264, 42.4264)",
+      "ARC f1 w2 (-35.3553, 35.3553) 5 (-33.4419, 39.9747)-(-30.7359, 33.4419)", "CIRCLE f1 w1 (-35.3553, 35.3553) 4"}},
+    {"pitch thread on the +y axis",
+     [] { pitch(PITCH_THREAD_VIEW, 0.0); },
+     {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (0, 40)-(0, 60)",
+      "ARC f1 w2 (0, 50) 5 (1.91342, 54.6194)-(4.6194, 48.0866)", "CIRCLE f1 w1 (0, 50) 4"}},
+    {"pitch thread from the centre",
+     [] { pitch(PITCH_THREAD_VIEW_B, 0.0); },
      {"ARC f5 w2 (0, 0) 50 (0, 50)-(-50, 6.08398e-07)", "LINE f5 w2 (0, 0)-(0, 70)",
       "ARC f1 w2 (0, 50) 5 (1.91342, 54.6194)-(4.6194, 48.0866)", "CIRCLE f1 w1 (0, 50) 4"}},
     {"pitch hole with a short arc",
@@ -187,6 +227,31 @@ const Case kCases[] = {
      },
      {"ARC f5 w2 (0, 0) 50 (-28.6788, 40.9576)-(-40.9576, 28.6788)",
       "LINE f5 w2 (-28.2843, 28.2843)-(-42.4264, 42.4264)", "CIRCLE f1 w1 (-35.3553, 35.3553) 5"}},
+    // The centre lines first (each fixed as it is drawn), then the outline group and the group
+    // of inner lines with the circle B. I1 = (sqrt 45, 28) on circle B, I2 = (8, 24) on circle C.
+    {"system part views 2 and 7",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 16, B = 14, C = 20, E = 28, F = 28, G = 40;
+         IVSYVS2KT_VIEW27(&p, &w, &f, &A, &B, &C, &E, &F, &G);
+     },
+     {"LINE f5 w2 (-10.5, 30)-(10.5, 30)", "LINE f5 w2 (0, 41)-(0, -1)", "ARC f1 w1 (0, 30) 10 (8, 24)-(-8, 24)",
+      "LINE f1 w1 (-8, 24)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 24)",
+      "LINE f1 w1 (8, 24)-(8, 28)", "LINE f1 w1 (8, 28)-(6.7082, 28)", "LINE f1 w1 (8, 28)-(-8, 28)",
+      "LINE f1 w1 (-6.7082, 28)-(-8, 28)", "LINE f1 w1 (-8, 28)-(-8, 24)", "CIRCLE f1 w1 (0, 30) 7"}},
+    // The dome rises h = 20 - sqrt(300) above Q6; the domed end is the arc through (6, 44), (0, 50)
+    // and (-6, 44).
+    {"system part views 4 and 5",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double D = 20, SR = 40, B = 14, C = 20, H = 50, W = 6;
+         IVSYVS2KT_VIEW45(&p, &w, &f, &D, &SR, &B, &C, &H, &W);
+     },
+     {"LINE f5 w2 (0, 51.25)-(0, -1.25)", "LINE f1 w1 (-6, 44)-(-6, 20)", "LINE f1 w1 (-6, 20)-(-10, 14)",
+      "LINE f1 w1 (-10, 14)-(-10, 0)", "LINE f1 w1 (-10, 0)-(10, 0)", "LINE f1 w1 (10, 0)-(10, 14)",
+      "LINE f1 w1 (10, 14)-(6, 20)", "LINE f1 w1 (6, 20)-(6, 44)", "ARC f1 w1 (0, 44) 6 (6, 44)-(-6, 44)",
+      "LINE f1 w1 (10, 14)-(6, 14)", "LINE f1 w1 (-10, 14)-(-6, 14)", "LINE f1 w1 (6, 12.6795)-(6, 20)",
+      "LINE f1 w1 (-6, 20)-(-6, 12.6795)"}},
     {"system part view 3: two flats and rounded ends",
      [] {
          int32_t p = Point(0, 0), w = 1, f = 1;
@@ -224,6 +289,51 @@ TEST(Views2DGroups, CircleWithoutCentreLinesLeavesTheGroupUnwritten) {
     EXPECT_GT(circle, 0);
     EXPECT_GT(contour, 0);
     EXPECT_EQ(s.nodes(), Nodes{"CIRCLE f1 w1 (0, 0) 5"});
+}
+
+// HEX_END_VIEW_4CIR at the origin, across flats 10, with the circle D1 only.
+void hexagonFourCircles(double D1) {
+    int32_t p = Point(0, 0), w = 1, f = 1, corner = 0;
+    double D2 = 0, S = 10, D4 = 0;
+    HEX_END_VIEW_4CIR(&w, &f, &p, &D1, &D2, &S, &D4, &corner);
+}
+
+// The outline a routine leaves as its silhouette hides a line that a second part draws across
+// it (flag word 0x2 keeps the first part's silhouettes, 0x10 removes the hidden pieces): the pieces
+// left show where the silhouette runs.
+TEST(Views2DSilhouette, SecondPartIsHiddenByTheOutline) {
+    const struct {
+        const char* name;
+        std::function<void()> body;
+        const char* half;  // the hidden piece of the line y = 0 is -half..half
+    } cases[] = {
+        // S / 0.866 = 11.55 > D1 = 10: the hexagon; its flats lie at x = -5 and 5.
+        {"hexagon with four circles, small D1", [] { hexagonFourCircles(10); }, "5"},
+        // D1 = 14 at least S / 0.866: the circle D1.
+        {"hexagon with four circles, large D1", [] { hexagonFourCircles(14); }, "7"},
+        // Always the circle D1, here inside the hexagon.
+        {"hexagon end-on",
+         [] {
+             int32_t p = Point(0, 0), flag = 0, font = 1, width = 1, lineWidth = 3;
+             double D1 = 8, D0 = 0, S = 10;
+             HEX_END_VIEW(&D1, &D0, &S, &p, &flag, &font, &width, &lineWidth);
+         },
+         "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartSession s;
+        ASSERT_EQ(s.draw(c.body, 0x2), 0);
+        ASSERT_EQ(s.draw([] { drawnLine(-20, 0, 20, 0); }, 0x12), 0);
+        EXPECT_EQ(s.messages(), "");
+        const Nodes all = s.nodes();
+        const auto marker = std::find(all.begin(), all.end(), "KIND 101");
+        ASSERT_NE(marker, all.end());
+        const Nodes second(marker + 1, all.end());
+        const std::string half = c.half;
+        EXPECT_EQ(second, (Nodes{"LINE f1 w1 (-20, 0)-(-" + half + ", 0)", "LINE f1 w1 (" + half + ", 0)-(20, 0)",
+                                 "KIND 101"}));
+    }
 }
 
 // Every routine in one part, written as DXF: ezdxf reads it and its audit finds nothing.
