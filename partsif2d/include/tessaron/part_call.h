@@ -21,13 +21,16 @@ TESSARON_API int32_t Tessaron_getPart(const char* partName, const char* libraryP
                                       int32_t* control, double* values, char* texts, const void* callerModule,
                                       DrawingDocument* document);
 
-/* What a refused part wrote. When the parts program of the last part call answered a status
+/* The next two calls are not exported by libtessaron: a program that uses them carries the library
+ * whole and exports it (tests and developer tools, CMake's tessaron_in_process).
+ *
+ * What a refused part wrote. When the parts program of the last part call answered a status
  * other than 0, its session was left open and nothing of it reached the caller's document; this
  * outputs the entities that the program had drawn before it refused (an information entity, for
  * one) into `document`, a document of the caller's own, without hatching, hidden-line removal or
  * joining messages. Once per refused call. Result 0, or 1 when the last part call left no such
  * session or `document` is null. */
-TESSARON_API int32_t Tessaron_outputRefusedPart(DrawingDocument* document);
+int32_t Tessaron_outputRefusedPart(DrawingDocument* document);
 
 /* The parts program's entry, as a parts library exports it. */
 typedef void (*TessaronPartEntry)(char* partName, int32_t nameLength, int32_t* control, double* values,
@@ -45,8 +48,8 @@ TESSARON_API int32_t Tessaron_addCenterLines(double extension, int32_t which);
 TESSARON_API int32_t Tessaron_addLogicCenterLines(double extension, int32_t which);
 
 /* Forgets the library's state between part calls (held parts library, BOM-point flag, message
- * text, current document). For tests. */
-TESSARON_API void Tessaron_resetState(void);
+ * text, current document, kept silhouettes). Not exported either, as above. */
+void Tessaron_resetState(void);
 }
 
 #endif
