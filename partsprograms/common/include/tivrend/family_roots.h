@@ -8,6 +8,7 @@
 // PartTexts (always 80) and PartStatus.
 #define TIVREND_FAMILY_ROOT_ARGS int32_t *control, double *values, char *texts, int32_t textLength, int32_t *status
 
+// clang-format off
 #define TIVREND_FAMILY_ROOTS(X)                                                                                 \
     X(IVTAGH1KT1) X(IVTAGH2KT) X(IVTAGH3KT) X(IVTAGH4KT) X(IVTAGH5KT) X(IVTAGH6KT1) X(IVTAW4KT) X(IVTAW5KT)     \
     X(IVTAGH1KT2) X(IVTAGH6KT2) X(IVTAGH7KT1) X(IVTAGH7KT2) X(IVTAGH8KT1) X(IVTAGH8KT2) X(IVTAGH9KT)          \
@@ -29,6 +30,7 @@
     X(IVSYFL9KT) X(IVSYFL10KT)                                                                                  \
     X(IVSYKGKT1) X(IVSYKGKT2) X(IVSYKGKT3) X(IVSYVS1KT) X(IVSYVS2KT)                                            \
     X(IVSYAHKT) X(IVSYDS2KT) X(IVSYDSKT) X(IVSYFP2KT) X(IVSYFPKT) X(IVSYZDKT)
+// clang-format on
 
 #define TIVREND_DECLARE_FAMILY_ROOT(name) \
     [[gnu::weak, gnu::visibility("hidden")]] void name(TIVREND_FAMILY_ROOT_ARGS);
