@@ -4,6 +4,7 @@
 
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
+#include "meru/csgworker/tjunctions.h"
 #include "meru/trace.h"
 
 namespace meru::csgworker {
@@ -77,6 +78,8 @@ void CCSGAlgorithm::RunSteps(int operation) {
         copy.ComputeBox();
         result_->triangles.push_back(std::move(copy));
     }
+    if (closeJunctions)
+        stats_.junctions = CloseTJunctions(result_->triangles, JunctionTolerance(result_->triangles), &poller_);
     Step(100);
     if (stats_.retried > 0)
         trace::printf("merucadc: %d triangles undecided after 10 rays, %d still undecided and dropped",

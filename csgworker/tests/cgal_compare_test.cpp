@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -68,6 +69,16 @@ struct CgalNumbers {
     double cgalVolume = 0, ourVolume = 0;
 };
 
+// The checker's "key value" pairs.
+std::map<std::string, double> readNumbers(const std::string& out) {
+    std::map<std::string, double> numbers;
+    std::istringstream in(out);
+    std::string key;
+    double v;
+    while (in >> key >> v) numbers[key] = v;
+    return numbers;
+}
+
 CgalNumbers runChecker(const std::filesystem::path& ops, const std::filesystem::path& res) {
     CgalNumbers n;
     auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck", {ops.string(), res.string()}, {},
@@ -76,16 +87,19 @@ CgalNumbers runChecker(const std::filesystem::path& ops, const std::filesystem::
         ADD_FAILURE() << "meru_cgalcheck: " << r.err;
         return n;
     }
-    std::istringstream in(r.out);
-    std::string key;
-    while (in >> key) {
-        double v;
-        in >> v;
-        if (key == "cgal_volume") n.cgalVolume = v;
-        if (key == "our_volume") n.ourVolume = v;
-    }
+    auto numbers = readNumbers(r.out);
+    n.cgalVolume = numbers["cgal_volume"];
+    n.ourVolume = numbers["our_volume"];
     n.ok = true;
     return n;
+}
+
+// CGAL's reading of our result as it stands (no corners welded): a closed 2-manifold mesh.
+bool cgalCallsClosed(const std::filesystem::path& res, std::string& why) {
+    auto r = meru::process::run(meru::testing::binDir() / "meru_cgalcheck", {"--solid", res.string(), "0"}, {},
+                                std::chrono::seconds(300));
+    why = r.out + r.err;
+    return r.status.exitedWith(0) && readNumbers(r.out)["closed"] == 1;
 }
 
 class CgalCompare : public ::testing::TestWithParam<CompareCase> {};
@@ -105,13 +119,16 @@ TEST_P(CgalCompare, VolumeAndClosedness) {
     size_t pos = 0;
     std::string error;
     ASSERT_TRUE(readPolyhedronText(*run.result, pos, ours, error)) << error;
-    auto closed = testing::CheckClosed(ours, 1e-7);
+    auto closed = testing::CheckClosed(ours);
     double scale = std::max(std::fabs(n.cgalVolume), 1e-9);
     double relative = std::fabs(n.ourVolume - n.cgalVolume) / scale;
-    std::printf("[ %s ] cgal %.10g ours %.10g relative %.3g unmatched edge pieces %zu of %zu\n", c.name,
-                n.cgalVolume, n.ourVolume, relative, closed.unmatched, closed.pieces);
-    EXPECT_LE(relative, 1e-5);
-    EXPECT_EQ(closed.unmatched, 0u);
+    std::printf("[ %s ] cgal %.10g ours %.10g relative %.3g open edges %zu of %zu\n", c.name, n.cgalVolume,
+                n.ourVolume, relative, closed.open, closed.edges);
+    EXPECT_LE(relative, 1e-12);
+    EXPECT_EQ(closed.open, 0u);
+    if (ours.triangles.empty()) return;  // an empty result bounds nothing
+    std::string why;
+    EXPECT_TRUE(cgalCallsClosed(*folder / "res.txt", why)) << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CgalCompare, ::testing::ValuesIn(cases()),

@@ -1,6 +1,6 @@
-// Geometric closedness of a triangle soup: after welding vertices within a tolerance and
-// splitting edges at the vertices that lie on them, every directed edge piece must be matched
-// by as many pieces running the other way.
+// Closedness of a triangle mesh as it stands: corners are one vertex only where their coordinates
+// are equal, and every edge must be shared by exactly two triangles that run it in opposite
+// directions.
 #pragma once
 #include <cstddef>
 
@@ -9,11 +9,11 @@
 namespace meru::csgworker::testing {
 
 struct Closedness {
-    size_t vertices = 0;    // after welding
-    size_t pieces = 0;      // directed edge pieces
-    size_t unmatched = 0;   // pieces without an opposite partner
+    size_t vertices = 0;  // distinct corner points
+    size_t edges = 0;     // distinct undirected edges
+    size_t open = 0;      // directed edges used more than once or not once the other way
 };
 
-Closedness CheckClosed(const CCSGPolyhedron& mesh, double tolerance);
+Closedness CheckClosed(const CCSGPolyhedron& mesh);
 
 }  // namespace meru::csgworker::testing

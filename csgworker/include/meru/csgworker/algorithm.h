@@ -8,6 +8,7 @@
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/polyhedron.h"
 #include "meru/csgworker/random.h"
+#include "meru/csgworker/tjunctions.h"
 
 namespace meru::csgworker {
 
@@ -18,6 +19,7 @@ struct RunStats {
     int overlappingPairs = 0;  // pairs whose boxes overlap
     int retried = 0;           // triangles whose ten rays did not agree and that got more rays
     int dropped = 0;           // triangles still undecided after the extra rays
+    JunctionStats junctions;   // the closing of the result
 };
 
 class CCSGAlgorithm {
@@ -30,6 +32,8 @@ public:
     // Operands; not owned. Both lose their degenerate triangles when the run starts.
     CCSGPolyhedron* A = nullptr;
     CCSGPolyhedron* B = nullptr;
+    // The final pass that closes the result's T-junctions; off only to measure the pass apart.
+    bool closeJunctions = true;
 
     // 1 union, 2 intersection, 3 difference A minus B; any other code gives an empty result.
     // Returns 1 when the run is complete, 0 when the host stopped it.

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "closedness.h"
+#include "csg_shapes.h"
+#include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/tjunctions.h"
+
+namespace meru::csgworker {
+namespace {
+
+using shapes::Box;
+using shapes::Mesh;
+
+double area(const Mesh& m) {
+    double a = 0;
+    for (const CCSGTriangle& t : m.triangles) a += (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2;
+    return a;
+}
+
+double smallestArea(const Mesh& m) {
+    double a = 1e300;
+    for (const CCSGTriangle& t : m.triangles)
+        a = std::min(a, (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2);
+    return a;
+}
+
+// Cuts the triangle whose edge runs from p towards q over the point x at x + offset, as a
+// Boolean's cut does: the neighbour across that edge is left with a vertex on its side.
+void cutSide(Mesh& mesh, const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& x, const CCSGPoint& offset) {
+    for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+        const CCSGTriangle t = mesh.triangles[i];
+        for (int k = 0; k < 3; ++k) {
+            const CCSGPoint u = t.V[k], v = t.V[(k + 1) % 3], r = t.V[(k + 2) % 3];
+            const CCSGPoint e = v - u;
+            const double s = (x - u).Dot(e) / e.Dot(e);
+            if (e.Dot(q - p) <= 0 || s <= 0 || s >= 1 || (x - u - e * s).Length() > 1e-12) continue;
+            mesh.triangles[i] = CCSGTriangle(u, x + offset, r);
+            mesh.triangles.emplace_back(x + offset, v, r);
+            return;
+        }
+    }
+    FAIL() << "no triangle runs along that side";
+}
+
+struct Cut {
+    int from, to;        // corners of the box's first triangle: the neighbour across this side is cut
+    double at;           // where along the side
+    CCSGPoint offset{};  // moves the cut point off the side
+};
+
+struct JunctionCase {
+    const char* name;
+    std::vector<Cut> cuts;
+    size_t open;  // directed edges left open: none unless a cut point lies too far off its side
+};
+
+class Junctions : public ::testing::TestWithParam<JunctionCase> {};
+
+TEST_P(Junctions, ClosedWithTheSameSurface) {
+    Mesh mesh = Box({0, 0, 0}, {1, 2, 3});
+    const CCSGTriangle first = mesh.triangles[0];
+    for (const Cut& c : GetParam().cuts) {
+        const CCSGPoint p = first.V[c.from], q = first.V[c.to];
+        cutSide(mesh, q, p, p + (q - p) * c.at, c.offset);
+    }
+    ASSERT_GT(testing::CheckClosed(mesh).open, 0u);
+    const double volume = shapes::Volume(mesh), surface = area(mesh);
+
+    JunctionStats stats = CloseTJunctions(mesh.triangles, JunctionTolerance(mesh.triangles), nullptr);
+    EXPECT_EQ(testing::CheckClosed(mesh).open, GetParam().open);
+    EXPECT_NEAR(shapes::Volume(mesh), volume, 1e-12);
+    EXPECT_NEAR(area(mesh), surface, 1e-12);
+    EXPECT_GT(smallestArea(mesh), 1e-3);
+    EXPECT_EQ(stats.dropped, 0);
+}
+
+const CCSGPoint kOff{0, 0, 1e-12};  // rounding of a cut point: far inside the tolerance
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Junctions,
+    ::testing::Values(JunctionCase{"one_point_on_one_side", {{0, 1, 0.5}}, 0},
+                      JunctionCase{"rounded_point", {{0, 1, 0.25, kOff}}, 0},
+                      JunctionCase{"three_points_on_one_side", {{0, 1, 0.5}, {0, 1, 0.25}, {0, 1, 0.75}}, 0},
+                      JunctionCase{"points_on_two_sides", {{0, 1, 0.5}, {1, 2, 0.3}}, 0},
+                      JunctionCase{"points_on_every_side", {{0, 1, 0.5}, {1, 2, 0.3}, {2, 0, 0.6}, {2, 0, 0.2}}, 0},
+                      // A point a hundredth off the side is no junction: the pass leaves it open
+                      // rather than move the surface.
+                      JunctionCase{"point_beside_the_side", {{0, 1, 0.5, {0.01, 0.01, 0.01}}}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Junctions, PointsMadeTwiceAreJoined) {
+    // The four triangles of a tetrahedron with one corner repeated a rounding apart.
+    const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{0, 0, 1}, d2{1e-13, 0, 1};
+    std::vector<CCSGTriangle> tris{{a, c, b}, {a, b, d}, {b, c, d2}, {c, a, d}};
+    JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+    EXPECT_EQ(stats.joined, 1);
+    Mesh mesh;
+    mesh.triangles = tris;
+    EXPECT_EQ(testing::CheckClosed(mesh).open, 0u);
+    EXPECT_EQ(testing::CheckClosed(mesh).vertices, 4u);
+}
+
+TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
+    std::vector<CCSGTriangle> none;
+    CloseTJunctions(none, JunctionTolerance(none), nullptr);
+    EXPECT_TRUE(none.empty());
+    Mesh box = Box({0, 0, 0}, {1, 1, 1});
+    std::vector<CCSGTriangle> tris = box.triangles;
+    JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+    EXPECT_EQ(stats.splitEdges, 0);
+    ASSERT_EQ(tris.size(), box.triangles.size());
+    for (size_t i = 0; i < tris.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(tris[i].V[k], box.triangles[i].V[k]);
+}
+
+// A drilled block through the whole run: the hole's cuts leave junctions all over the top and
+// bottom faces; the result must be closed and hold the drilled block's volume.
+TEST(Junctions, DrilledBlockIsClosed) {
+    constexpr int kSegments = 32;
+    Mesh block = Box({-2, -2, 0}, {2, 2, 3});
+    Mesh drill = shapes::Cylinder({0.1, 0.2, -1}, 1, 5, kSegments);
+    CCSGAlgorithm algorithm;
+    algorithm.A = &block;
+    algorithm.B = &drill;
+    ASSERT_EQ(algorithm.Run(kDifference), 1);
+    const Mesh& result = *algorithm.Result();
+    const auto closed = testing::CheckClosed(result);
+    EXPECT_EQ(closed.open, 0u) << "of " << closed.edges << " edges";
+    EXPECT_GT(algorithm.Stats().junctions.splitEdges, 0);
+    const double hole = 3 * kSegments / 2.0 * std::sin(2 * std::numbers::pi / kSegments);
+    EXPECT_NEAR(shapes::Volume(result), 48 - hole, 1e-9);
+}
+
+// With and without the pass: the same volume; without it open, with it closed.
+TEST(Junctions, PassKeepsTheVolume) {
+    struct Case {
+        const char* name;
+        int operation;
+        Mesh a, b;
+    };
+    const Case cases[] = {
+        {"crossing cylinders", kUnion, shapes::Cylinder({0, 0, -2}, 1, 4, 24, 2), shapes::Cylinder({-2, 0.1, 0.2}, 0.8, 4, 24, 0)},
+        {"sphere minus sphere", kDifference, shapes::Sphere({0, 0, 0}, 1.5, 16, 8), shapes::Sphere({0.9, 0.4, 0.3}, 1.2, 16, 8)},
+        {"box and sphere", kIntersection, shapes::Sphere({0, 0, 0}, 1.5, 16, 8), Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh result[2];
+        for (int closing = 0; closing < 2; ++closing) {
+            Mesh a = c.a, b = c.b;
+            CCSGAlgorithm algorithm;
+            algorithm.A = &a;
+            algorithm.B = &b;
+            algorithm.closeJunctions = closing == 1;
+            ASSERT_EQ(algorithm.Run(c.operation), 1);
+            result[closing] = *algorithm.Result();
+        }
+        EXPECT_GT(testing::CheckClosed(result[0]).open, 0u);
+        EXPECT_EQ(testing::CheckClosed(result[1]).open, 0u);
+        const double v = shapes::Volume(result[0]);
+        EXPECT_NEAR(shapes::Volume(result[1]), v, 1e-12 * std::fabs(v));
+        EXPECT_NEAR(area(result[1]), area(result[0]), 1e-12 * area(result[0]));
+    }
+}
+
+}  // namespace
+}  // namespace meru::csgworker
