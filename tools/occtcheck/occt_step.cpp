@@ -17,8 +17,10 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
+#include <StepBasic_UncertaintyMeasureWithUnit.hxx>
+#include <Precision.hxx>
+#include <Interface_InterfaceModel.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -102,21 +104,18 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
     if (!box.IsVoid()) box.Get(r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
 }
 
-// A sewn triangle mesh with T-junctions (a mesh Boolean's result): sewing cuts the long edges at
-// the vertices that lie on them, and where a cut vertex sits a few 1e-6 off the edge (the file's
-// five decimals) beside a sharp corner, the face's wire touches itself within tolerance. Merging the
-// coplanar faces takes those cuts out without moving any surface; the solid counts as valid when
-// the merged solid is.
-bool validWithCoplanarFacesMerged(const TopoDS_Shape& solid) {
-    ShapeUpgrade_UnifySameDomain unify(solid, true, true, false);
-    unify.Build();
-    return BRepCheck_Analyzer(unify.Shape()).IsValid();
+// The distance accuracy the file declares (the smallest, when it declares several); files that
+// declare none are sewn at OpenCASCADE's own confusion distance.
+double declaredTolerance(const Handle(Interface_InterfaceModel) & model) {
+    double tolerance = 0;
+    for (int i = 1; !model.IsNull() && i <= model->NbEntities(); ++i) {
+        auto u = Handle(StepBasic_UncertaintyMeasureWithUnit)::DownCast(model->Value(i));
+        if (u.IsNull()) continue;
+        const double v = u->ValueComponent();
+        if (v > 0 && (tolerance == 0 || v < tolerance)) tolerance = v;
+    }
+    return tolerance > 0 ? tolerance : Precision::Confusion();
 }
-
-// Sewing tolerance: well inside the distance accuracy our files declare (2.3e-3), wide enough for
-// the kernel's arcs, whose curves take their angles with 3.14159 and so end up to a few 1e-4 (at
-// radius 150) beside the profile's vertices.
-constexpr double sewingTolerance = 1e-3;
 
 // Sewing a single face gives back the face: a body of one closed face (a torus) is that face's
 // shell.
@@ -132,8 +131,9 @@ TopoDS_Shape shellOfLoneFace(const TopoDS_Shape& sewn) {
 
 // The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers
 // give each face edges of its own, which OpenCASCADE reads as loose faces).
-void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
-    BRepBuilderAPI_Sewing sewing(sewingTolerance);
+void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, double tolerance,
+                       StepReport& report) {
+    BRepBuilderAPI_Sewing sewing(tolerance);
     std::vector<std::pair<TopoDS_Shape, Quantity_Color>> faceColour_;
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         sewing.Add(f.Current());
@@ -154,10 +154,7 @@ void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool
             c = faceColour_[sewnColour.Find(f)].second;
             return true;
         }, r);
-        if (make.IsDone()) {
-            measure(make.Solid(), r);
-            if (!r.valid) r.valid = validWithCoplanarFacesMerged(make.Solid());
-        }
+        if (make.IsDone()) measure(make.Solid(), r);
         report.solids.push_back(r);
     }
 }
@@ -170,9 +167,11 @@ bool holdsCompounds(const TopoDS_Shape& shape) {
     return false;
 }
 
-void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, StepReport& report) {
-    if (shape.ShapeType() != TopAbs_COMPOUND || !holdsCompounds(shape)) return sewBodyAndMeasure(shape, colours, report);
-    for (TopoDS_Iterator part(shape); part.More(); part.Next()) sewAndMeasure(part.Value(), colours, report);
+void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, double tolerance,
+                   StepReport& report) {
+    if (shape.ShapeType() != TopAbs_COMPOUND || !holdsCompounds(shape))
+        return sewBodyAndMeasure(shape, colours, tolerance, report);
+    for (TopoDS_Iterator part(shape); part.More(); part.Next()) sewAndMeasure(part.Value(), colours, tolerance, report);
 }
 
 }  // namespace
@@ -200,7 +199,7 @@ StepReport CheckStep(const std::string& path, bool sew) {
         for (int i = 1; i <= labels.Length(); ++i) {
             const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
             if (sew) {
-                sewAndMeasure(shape, colours, report);
+                sewAndMeasure(shape, colours, declaredTolerance(reader.ChangeReader().Model()), report);
                 continue;
             }
             for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
