@@ -29,6 +29,7 @@ bool CMRISO13584::ImportSTEP(const char* fileName) {
     } catch (const std::exception& e) {
         LogWarning("ImportSTEP: %s", e.what());
     }
+    if (ok) UpdateBoundingBox();
     m_importingSTEP = false;
     if (ok) m_logRenderErrors = true;
     return ok;
