@@ -34,6 +34,7 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes) : seen_(boxes.size(), 0) {
         if (cells <= target) break;
         cellSize *= 1.25;
     }
+    cellSize_ = cellSize;
     origin_ = lo;
     double inv[3];
     for (int a = 0; a < 3; ++a) {

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <unordered_map>
 
 #include "meru/csgworker/boxgrid.h"
@@ -48,25 +51,70 @@ Indexed indexCorners(const std::vector<CCSGTriangle>& triangles, Poller* poller)
     return m;
 }
 
-std::vector<BoxGrid::Box> pointBoxes(const std::vector<CCSGPoint>& points) {
-    std::vector<BoxGrid::Box> boxes;
-    boxes.reserve(points.size());
-    for (const CCSGPoint& p : points) boxes.push_back({p, p});
-    return boxes;
+uint64_t directedKey(int a, int b) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
 }
 
-// Each point is mapped to the first earlier point within the tolerance, if any.
-std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, BoxGrid& grid, double tol, int& joined) {
+uint64_t edgeKey(int a, int b) { return a < b ? directedKey(a, b) : directedKey(b, a); }
+
+// The edges not matched one to one by an edge running the other way, each once as (lower index,
+// higher index). Only these can hold a junction or end at a point made twice.
+std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, Poller* poller) {
+    std::unordered_map<uint64_t, int> count;
+    count.reserve(faces.size() * 3);
+    for (const Corners& f : faces)
+        for (int k = 0; k < 3; ++k) ++count[directedKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)])];
+    std::vector<std::pair<int, int>> open;
+    for (const auto& [key, n] : count) {
+        if (poller) poller->tick(1024);
+        const int a = static_cast<int>(key >> 32), b = static_cast<int>(key & 0xffffffffu);
+        auto back = count.find(directedKey(b, a));
+        const int m = back == count.end() ? 0 : back->second;
+        if ((n != 1 || m != 1) && (a < b || m == 0)) open.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+// The ends of the open edges, ascending, and a grid over them.
+struct Candidates {
+    std::vector<int> ids;
+    std::unique_ptr<BoxGrid> grid;
+    std::vector<unsigned> seen;  // per candidate, the stamp of the last edge that found it
+    unsigned stamp = 0;
+};
+
+Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
+    Candidates c;
+    for (const auto& [a, b] : open) {
+        c.ids.push_back(a);
+        c.ids.push_back(b);
+    }
+    std::sort(c.ids.begin(), c.ids.end());
+    c.ids.erase(std::unique(c.ids.begin(), c.ids.end()), c.ids.end());
+    std::vector<BoxGrid::Box> boxes;
+    boxes.reserve(c.ids.size());
+    for (int i : c.ids) boxes.push_back({points[static_cast<size_t>(i)], points[static_cast<size_t>(i)]});
+    c.grid = std::make_unique<BoxGrid>(boxes);
+    c.seen.assign(c.ids.size(), 0);
+    return c;
+}
+
+// Maps each candidate to the first earlier candidate within the tolerance, if any; every other
+// point to itself.
+std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
+    for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
     std::vector<int> near;
     const CCSGPoint d{tol, tol, tol};
-    for (size_t i = 0; i < points.size(); ++i) {
-        to[i] = static_cast<int>(i);
-        grid.Query(points[i] - d, points[i] + d, near);
+    for (size_t n = 0; n < c.ids.size(); ++n) {
+        const size_t i = static_cast<size_t>(c.ids[n]);
+        c.grid->Query(points[i] - d, points[i] + d, near);
         for (int j : near) {
-            if (static_cast<size_t>(j) >= i) break;
-            if ((points[static_cast<size_t>(j)] - points[i]).Length() <= tol) {
-                to[i] = to[static_cast<size_t>(j)];
+            if (static_cast<size_t>(j) >= n) break;
+            const size_t earlier = static_cast<size_t>(c.ids[static_cast<size_t>(j)]);
+            if ((points[earlier] - points[i]).Length() <= tol) {
+                to[i] = to[earlier];
                 ++joined;
                 break;
             }
@@ -75,48 +123,60 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, BoxGrid& g
     return to;
 }
 
-uint64_t edgeKey(int a, int b) {
-    if (a > b) std::swap(a, b);
-    return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
-}
-
 // The points strictly inside each edge (within the tolerance), in order from the edge's lower
 // index to its higher one. Edges without such points are left out.
 using EdgeStops = std::unordered_map<uint64_t, std::vector<int>>;
 
-EdgeStops findStops(const Indexed& m, const std::vector<bool>& used, BoxGrid& grid, double tol, Poller* poller) {
-    EdgeStops stops;
-    std::unordered_map<uint64_t, bool> seen;
-    seen.reserve(m.faces.size() * 2);
-    std::vector<int> near;
-    std::vector<std::pair<double, int>> on;
-    const CCSGPoint d{tol, tol, tol};
-    for (const Corners& f : m.faces)
-        for (int k = 0; k < 3; ++k) {
-            if (poller) poller->tick(512);
-            int a = f[static_cast<size_t>(k)], b = f[static_cast<size_t>((k + 1) % 3)];
-            if (a > b) std::swap(a, b);
-            if (!seen.emplace(edgeKey(a, b), true).second) continue;
-            const CCSGPoint& p = m.points[static_cast<size_t>(a)];
-            const CCSGPoint& q = m.points[static_cast<size_t>(b)];
-            const CCSGPoint e = q - p;
-            const double len2 = e.Dot(e);
-            const CCSGPoint lo{std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z)};
-            const CCSGPoint hi{std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z)};
-            grid.Query(lo - d, hi + d, near);
-            on.clear();
-            for (int v : near) {
-                if (v == a || v == b || !used[static_cast<size_t>(v)]) continue;
-                const CCSGPoint w = m.points[static_cast<size_t>(v)] - p;
-                const double s = w.Dot(e) / len2;
-                if (s <= 0 || s >= 1) continue;
-                if ((w - e * s).Length() <= tol) on.emplace_back(s, v);
+// The candidates near the segment from p to q: the segment is walked in pieces no longer than a
+// grid cell, so that a long edge looks only at the cells it passes and not at its whole box.
+void candidatesNear(const CCSGPoint& p, const CCSGPoint& q, double tol, Candidates& c, std::vector<int>& near,
+                    std::vector<int>& found) {
+    found.clear();
+    ++c.stamp;
+    const CCSGPoint e = q - p, d{tol, tol, tol};
+    const double cell = c.grid->CellSize();
+    const double length = e.Length();
+    const int pieces = cell > 0 && length > cell ? static_cast<int>(std::min(1e6, std::ceil(length / cell))) : 1;
+    for (int i = 0; i < pieces; ++i) {
+        const CCSGPoint a = p + e * (static_cast<double>(i) / pieces);
+        const CCSGPoint b = i + 1 == pieces ? q : p + e * (static_cast<double>(i + 1) / pieces);
+        const CCSGPoint lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        const CCSGPoint hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        c.grid->Query(lo - d, hi + d, near);
+        for (int j : near)
+            if (c.seen[static_cast<size_t>(j)] != c.stamp) {
+                c.seen[static_cast<size_t>(j)] = c.stamp;
+                found.push_back(j);
             }
-            if (on.empty()) continue;
-            std::sort(on.begin(), on.end());
-            std::vector<int>& list = stops[edgeKey(a, b)];
-            for (const auto& [s, v] : on) list.push_back(v);
+    }
+}
+
+EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
+                    Candidates& c, double tol, Poller* poller) {
+    EdgeStops stops;
+    std::vector<int> near, found;
+    std::vector<std::pair<double, int>> on;
+    for (const auto& [a, b] : open) {
+        if (poller) poller->tick(512);
+        const CCSGPoint& p = points[static_cast<size_t>(a)];
+        const CCSGPoint& q = points[static_cast<size_t>(b)];
+        const CCSGPoint e = q - p;
+        const double len2 = e.Dot(e);
+        candidatesNear(p, q, tol, c, near, found);
+        on.clear();
+        for (int j : found) {
+            const int v = c.ids[static_cast<size_t>(j)];
+            if (v == a || v == b) continue;
+            const CCSGPoint w = points[static_cast<size_t>(v)] - p;
+            const double s = w.Dot(e) / len2;
+            if (s <= 0 || s >= 1) continue;
+            if ((w - e * s).Length() <= tol) on.emplace_back(s, v);
         }
+        if (on.empty()) continue;
+        std::sort(on.begin(), on.end());
+        std::vector<int>& list = stops[edgeKey(a, b)];
+        for (const auto& [s, v] : on) list.push_back(v);
+    }
     return stops;
 }
 
@@ -185,28 +245,35 @@ JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double toler
     JunctionStats stats;
     if (triangles.empty()) return stats;
     Indexed m = indexCorners(triangles, poller);
-    BoxGrid grid(pointBoxes(m.points));
-    const std::vector<int> to = joinNearPoints(m.points, grid, tolerance, stats.joined);
+    std::vector<std::pair<int, int>> open = openEdges(m.faces, poller);
+    if (open.empty()) return stats;
 
+    Candidates ends = candidatesOf(open, m.points);
+    const std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
     std::vector<Corners> faces;
     faces.reserve(m.faces.size());
-    std::vector<bool> used(m.points.size(), false);
     for (Corners f : m.faces) {
         for (int& c : f) c = to[static_cast<size_t>(c)];
-        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2]) {
+        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2])
             ++stats.dropped;
-            continue;
-        }
-        for (int c : f) used[static_cast<size_t>(c)] = true;
-        faces.push_back(f);
+        else
+            faces.push_back(f);
     }
     m.faces.swap(faces);
 
-    const EdgeStops stops = findStops(m, used, grid, tolerance, poller);
+    if (stats.joined > 0) {
+        open = openEdges(m.faces, poller);
+        ends = candidatesOf(open, m.points);
+    }
+    const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return stats;
+    // Each stop adds at most two triangles to each of the two faces beside its edge, and a
+    // centroid fan one more per face.
+    size_t stopCount = 0;
+    for (const auto& [edge, list] : stops) stopCount += list.size();
     std::vector<CCSGTriangle> out;
-    out.reserve(m.faces.size() + stops.size() * 2);
+    out.reserve(m.faces.size() + 2 * stops.size() + 4 * stopCount);
     std::vector<int> ring;
     for (const Corners& f : m.faces) {
         if (poller) poller->tick(1024);
