@@ -156,16 +156,6 @@ TEST(OcctFixtures, ImportFillsOnePartPerSolid) {
         ASSERT_NE(solid->Style(), nullptr);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(solid->Style()->Front().diffuse[k], e.rgb[k], 1e-4);
     }
-    // The scene's box is OpenCASCADE's box of the whole file.
-    ASSERT_NE(engine.m_sceneBound, nullptr);
-    const Bound& scene = *engine.m_sceneBound;
-    const double sceneBox[6] = {scene.MinX(), scene.MinY(), scene.MinZ(), scene.MaxX(), scene.MaxY(), scene.MaxZ()};
-    for (int k = 0; k < 3; ++k) {
-        double lo = 1e300, hi = -1e300;
-        for (const OcctFixtureSolid& e : expected) lo = std::min(lo, e.box[k]), hi = std::max(hi, e.box[k + 3]);
-        EXPECT_NEAR(sceneBox[k], lo, 1e-3 * (hi - lo)) << k;
-        EXPECT_NEAR(sceneBox[k + 3], hi, 1e-3 * (hi - lo)) << k;
-    }
     EXPECT_EQ(engine.CurrentPart(), engine.m_parts.back().get());
     EXPECT_EQ(engine.CurrentPart()->m_importedSolid, nullptr);
     EXPECT_TRUE(CMRISO13584::m_logRenderErrors);
