@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "meru/atomic_file.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_info.h"
 #include "tessaron/internal/dxf_output.h"
@@ -168,16 +169,19 @@ int writeDxf(DrawingDocument* d, FILE* f) {
 extern "C" TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path) {
     if (!doc || !path) return 1;
     doc->ioFlags = static_cast<uint16_t>((doc->decimals < 0 ? dio::Binary : 0) | dio::Writing);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "wb"), &std::fclose);
+    // The drawing goes to a temporary file that replaces the target only when complete, so a
+    // failed write leaves an earlier file as it was.
+    meru::fs::AtomicFile out(path);
+    FILE* file = out.stream();
     if (!file) return 1;
-    doc->file = file.get();
+    doc->file = file;
     int result = 1;
     try {
-        result = tsdoc::writeDxf(doc, file.get());
+        result = tsdoc::writeDxf(doc, file);
     } catch (...) {  // out of memory: the file is incomplete
         result = 1;
     }
-    if (std::fclose(file.release()) != 0) result = 1;
+    if (result == 0 && !out.commit()) result = 1;
     doc->file = nullptr;
     if (result != 0) doc->ioFlags |= dio::Error;
     return result;

@@ -93,31 +93,6 @@ std::optional<std::string> readFile(const stdfs::path& file) {
     return std::move(ss).str();
 }
 
-bool writeFileAtomic(const stdfs::path& file, std::string_view data) {
-    stdfs::path dir = file.parent_path().empty() ? stdfs::path(".") : file.parent_path();
-    auto tmp = makeTempFile("." + file.filename().string() + ".", ".tmp", dir);
-    if (!tmp) return false;
-    const char* p = data.data();
-    size_t left = data.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(tmp->fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    ok = ::fsync(tmp->fd) == 0 && ok;
-    ok = ::close(tmp->fd) == 0 && ok;
-    ::chmod(tmp->path.c_str(), 0644 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
-    if (ok) ok = ::rename(tmp->path.c_str(), file.c_str()) == 0;
-    if (!ok) ::unlink(tmp->path.c_str());
-    return ok;
-}
-
 std::optional<stdfs::path> findNoCase(const stdfs::path& dir, std::string_view name) {
     std::error_code ec;
     if (stdfs::exists(dir / name, ec)) return dir / name;

@@ -4,20 +4,17 @@
 #include <cstdio>
 #include <png.h>
 
+#include "meru/atomic_file.h"
+
 namespace meru::png {
 namespace {
-struct File {
-    std::FILE* f;
-    ~File() {
-        if (f) std::fclose(f);
-    }
-};
 }  // namespace
 
 bool write(const std::filesystem::path& file, int width, int height, const uint8_t* rgba, std::string* error) {
-    File out{std::fopen(file.c_str(), "wb")};
-    if (!out.f) {
-        if (error) *error = "cannot open " + file.string();
+    fs::AtomicFile out(file);
+    std::FILE* f = out.stream();
+    if (!f) {
+        if (error) *error = out.error().empty() ? "cannot open " + file.string() : out.error();
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -32,7 +29,7 @@ bool write(const std::filesystem::path& file, int width, int height, const uint8
         if (error) *error = "libpng write failed";
         return false;
     }
-    png_init_io(png, out.f);
+    png_init_io(png, f);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -40,6 +37,10 @@ bool write(const std::filesystem::path& file, int width, int height, const uint8
         png_write_row(png, const_cast<png_bytep>(rgba + static_cast<size_t>(y) * width * 4));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    if (!out.commit()) {
+        if (error) *error = out.error();
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "meru/fs.h"
+#include "meru/testing/support.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,4 +58,79 @@ TEST(Fs, FindNoCase) {
     ASSERT_TRUE(fs::writeFileAtomic(*run / "Catalog.WDB", "x"));
     EXPECT_EQ(fs::findNoCase(run->path(), "catalog.wdb"), *run / "Catalog.WDB");
     EXPECT_FALSE(fs::findNoCase(run->path(), "other.wdb"));
+}
+
+namespace {
+
+// The names in a folder, for checking that no temporary file stays behind.
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A committed file replaces the target whole; an uncommitted one leaves the target as it was and
+// nothing beside it; a symbolic link keeps pointing at the file it names.
+TEST(AtomicFile, ReplacesTheTargetOnlyOnCommit) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    const auto target = *run / "out.dxf";
+    ASSERT_TRUE(fs::writeFileAtomic(target, "old"));
+    {
+        fs::AtomicFile f(target);
+        ASSERT_TRUE(f.ok()) << f.error();
+        EXPECT_EQ(f.path().parent_path(), run->path());
+        std::fputs("half a fi", f.stream());
+        std::fflush(f.stream());
+        EXPECT_EQ(fs::readFile(target), "old");  // a reader meanwhile sees the old file
+    }  // dropped without commit
+    EXPECT_EQ(fs::readFile(target), "old");
+    EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"out.dxf"});
+
+    fs::AtomicFile f(target);
+    std::fputs("new content", f.stream());
+    ASSERT_TRUE(f.commit()) << f.error();
+    EXPECT_EQ(fs::readFile(target), "new content");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+
+    std::filesystem::create_symlink(target, *run / "link.dxf");
+    ASSERT_TRUE(fs::writeFileAtomic(*run / "link.dxf", "through the link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(*run / "link.dxf"));
+    EXPECT_EQ(fs::readFile(target), "through the link");
+    EXPECT_EQ(namesIn(run->path()), (std::vector<std::string>{"link.dxf", "out.dxf"}));
+}
+
+TEST(AtomicFile, RefusesWhatCannotBeWritten) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    std::string error;
+    EXPECT_FALSE(fs::writeFileAtomic(*run / "missing" / "out.dxf", "x", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_FALSE(fs::writeFileAtomic(std::filesystem::path(std::string(5000, 'a')) / "x", "x", &error));
+    EXPECT_FALSE(fs::writeFileAtomic(run->path(), "x", &error));  // a folder: no file name to replace
+    EXPECT_TRUE(std::filesystem::is_directory(run->path()));
+    EXPECT_TRUE(fs::writeFileAtomic("/dev/null", "devices are written in place"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A write that fails part-way (here at the file-size limit, as on a full disk) leaves the
+// previous file intact and no temporary file.
+TEST(AtomicFile, AFailedWriteKeepsThePreviousFile) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    const auto target = *run / "report.json";
+    ASSERT_TRUE(fs::writeFileAtomic(target, "previous"));
+    EXPECT_FALSE(meru::testing::writeUnderFileSizeLimit(
+        4096, [&] { return fs::writeFileAtomic(target, std::string(64 * 1024, 'x')); }));
+    EXPECT_EQ(fs::readFile(target), "previous");
+    EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"report.json"});
+    EXPECT_TRUE(meru::testing::writeUnderFileSizeLimit(4096, [&] { return fs::writeFileAtomic(target, "small"); }));
+    EXPECT_EQ(fs::readFile(target), "small");
 }

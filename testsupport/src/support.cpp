@@ -5,7 +5,11 @@
 #include "meru/fs.h"
 #include "meru/png.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +119,33 @@ int OffscreenGLTest::drawnPixels() {
     int n = 0;
     for (size_t i = 0; i < rgba.size(); i += 4) n += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
     return n;
+}
+
+bool writeUnderFileSizeLimit(long limitBytes, const std::function<bool()>& write) {
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::_exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) {
+        ADD_FAILURE() << "cannot run the writer in a child";
+        return false;
+    }
+    if (!WIFEXITED(status)) ADD_FAILURE() << "the writer's child ended abnormally (" << status << ")";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem::path& program,
+                                               const std::vector<std::string>& args,
+                                               const meru::process::SpawnOptions& options) {
+    std::vector<std::string> shell = {"-c", "ulimit -f " + std::to_string(blocks) + " && exec \"$0\" \"$@\"",
+                                      program.string()};
+    shell.insert(shell.end(), args.begin(), args.end());
+    return meru::process::run("/bin/sh", shell, options, std::chrono::minutes(2));
 }
 
 }  // namespace meru::testing

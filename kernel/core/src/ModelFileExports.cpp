@@ -11,16 +11,30 @@
 #include "SATFile.h"
 #include "STEPFrame.h"
 #include "VRMLWriter.h"
+#include "meru/atomic_file.h"
 #include "meru/clock.h"
 
 namespace {
 
-std::ofstream openForWriting(const char* path) {
+// An export's stream on a temporary file beside the target: the target is replaced only when
+// the whole file was written, so a failed export leaves an earlier file as it was.
+struct ExportFile {
+    explicit ExportFile(const char* path) : file(path ? path : "") {
+        if (file.ok()) out.open(file.path(), std::ios::binary | std::ios::trunc);
+        if (!out.is_open()) LogWarning("export: cannot open %s for writing", path ? path : "(null)");
+    }
+    // Closes the stream and puts the file in place; false when anything failed.
+    bool finish() {
+        if (!out.is_open()) return false;
+        out.close();
+        if (out.fail()) return false;
+        if (file.commit()) return true;
+        LogWarning("export: %s", file.error().c_str());
+        return false;
+    }
+    meru::fs::AtomicFile file;
     std::ofstream out;
-    if (path && *path) out.open(path, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) LogWarning("export: cannot open %s for writing", path ? path : "(null)");
-    return out;
-}
+};
 
 std::tm utcNow() {
     const std::time_t t = meru::clock::now();
@@ -54,8 +68,8 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     int last = 0;
     try {
-        std::ofstream out = openForWriting(path);
-        const bool opened = out.is_open();
+        ExportFile file(path);
+        std::ofstream& out = file.out;
         const std::tm utc = utcNow();
         mriso::step::WriteHeader(out, m_STEPAP, utc);
         std::vector<int> shapeItems;
@@ -65,8 +79,7 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
             last = part.exportSTEP(out, last + 1, shapeItems, styledItems, cad);
         });
         mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc);
-        out.close();
-        finishExport(opened && !out.fail());
+        finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportSTEP: %s", e.what());
         finishExport(false);
@@ -79,12 +92,10 @@ void CMRISO13584::ExportSAT(const char* path, bool cad, bool currentOnly) {
     SATRecords bodies;
     SATRecords records;
     try {
-        std::ofstream out = openForWriting(path);
-        const bool opened = out.is_open();
+        ExportFile file(path);
         forExportedParts(currentOnly, [&](Part& part) { part.exportSAT(bodies, records, cad); });
-        mriso::sat::WriteFile(out, bodies, records, meru::clock::localNow());
-        out.close();
-        finishExport(opened && !out.fail());
+        mriso::sat::WriteFile(file.out, bodies, records, meru::clock::localNow());
+        finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportSAT: %s", e.what());
         finishExport(false);
@@ -96,12 +107,10 @@ void CMRISO13584::ExportSAT(const char* path, bool cad, bool currentOnly) {
 void CMRISO13584::ExportVRML(const char* path, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     try {
-        std::ofstream out = openForWriting(path);
-        const bool opened = out.is_open();
-        out << mriso::vrml::kHeader << "\r\n";
-        forExportedParts(currentOnly, [&](Part& part) { part.exportVRML(out); });
-        out.close();
-        finishExport(opened && !out.fail());
+        ExportFile file(path);
+        file.out << mriso::vrml::kHeader << "\r\n";
+        forExportedParts(currentOnly, [&](Part& part) { part.exportVRML(file.out); });
+        finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportVRML: %s", e.what());
         finishExport(false);

@@ -58,10 +58,7 @@ bool WriteExchangeText(const std::filesystem::path& file, const std::string& tex
         if (c == '\n') out += '\r';
         out += c;
     }
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), static_cast<std::streamsize>(out.size()));
-    f.close();
-    return static_cast<bool>(f);
+    return meru::fs::writeFileAtomic(file, out);
 }
 
 std::optional<std::string> ReadExchangeText(const std::filesystem::path& file) {

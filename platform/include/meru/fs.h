@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "meru/atomic_file.h"
+
 namespace meru::fs {
 
 namespace stdfs = std::filesystem;
@@ -49,9 +51,8 @@ std::optional<TempFile> makeTempFile(std::string_view prefix, std::string_view s
 stdfs::path installDir();
 stdfs::path executablePath();
 
-// Reads or writes a whole file. writeFileAtomic writes a temporary beside and renames it.
+// Reads a whole file (writeFileAtomic in atomic_file.h writes one).
 std::optional<std::string> readFile(const stdfs::path& file);
-bool writeFileAtomic(const stdfs::path& file, std::string_view data);
 
 // Finds a file in a folder by name without regard to case (Windows names in old data).
 std::optional<stdfs::path> findNoCase(const stdfs::path& dir, std::string_view name);

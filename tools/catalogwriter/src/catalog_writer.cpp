@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "meru/atomic_file.h"
 #include "meru/catalogwriter/formula_compiler.h"
 #include "meru/viewer/catalog_format.h"
 
@@ -432,9 +433,10 @@ Database buildDatabase(const std::vector<Standard>& standards, uint32_t version)
 }
 
 void writeFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw WriterError("cannot write " + file.string());
+    std::string error;
+    if (!meru::fs::writeFileAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                   &error))
+        throw WriterError(error);
 }
 
 std::vector<uint8_t> iconAttribute(const std::string& name, const std::string& value) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -31,6 +32,15 @@ meru::process::RunResult runPython(const std::vector<std::string>& args);
         auto meru_r_ = ::meru::testing::runPython(__VA_ARGS__);                             \
         EXPECT_TRUE(meru_r_.status.exitedWith(0)) << meru_r_.out << "\n" << meru_r_.err;    \
     } while (0)
+
+// Runs `write` in a forked child whose files may not grow beyond `limitBytes` (as under
+// ulimit -f; SIGXFSZ ignored, so that the write fails instead of ending the child). Returns
+// whether the writer reported success; a child that ended otherwise fails the test.
+bool writeUnderFileSizeLimit(long limitBytes, const std::function<bool()>& write);
+// Runs a program with a file-size limit of `blocks` (ulimit -f of /bin/sh).
+meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem::path& program,
+                                               const std::vector<std::string>& args,
+                                               const meru::process::SpawnOptions& options = {});
 
 // The dynamic symbols a shared library defines, but the linker's own (__bss_start, _edata, _end);
 // a failure of nm fails the test.
