@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,16 @@ namespace meru::dynlib {
 
 std::filesystem::path linuxName(const std::filesystem::path& windowsName);
 
+// Whether a file is a complete shared object for this machine: an ELF header of this class, byte
+// order and machine, and program headers, sections and segments within the file's size. A file
+// cut short would otherwise end the process inside the loader (SIGBUS). nullopt when it is
+// fine, else why not.
+std::optional<std::string> checkSharedObject(const std::filesystem::path& file);
+
 class Library {
 public:
-    // RTLD_NOW | RTLD_LOCAL. Returns null and sets error (dlerror text) on failure.
+    // RTLD_NOW | RTLD_LOCAL after checkSharedObject. Returns null and sets error (the check's
+    // or dlerror text) on failure.
     static std::unique_ptr<Library> open(const std::filesystem::path& file, std::string* error = nullptr);
     ~Library();
     Library(const Library&) = delete;
