@@ -297,4 +297,12 @@ Claim claim(const std::filesystem::path& folder, std::string_view name) {
     return out;
 }
 
+std::unique_ptr<Sender> connect(const std::filesystem::path& folder, std::string_view name) {
+    auto addr = socketAddress(folder / (std::string(name) + ".sock"));
+    if (!privateFolder(folder) || !addr) return nullptr;
+    int conn = -1;
+    if (probe(*addr, conn) != Probe::Listening) return nullptr;
+    return Access::sender(conn);
+}
+
 }  // namespace meru::instance

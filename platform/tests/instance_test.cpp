@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -186,4 +187,23 @@ TEST_F(InstanceTest, ConcurrentClaimsMakeExactlyOneFirstInstance) {
     }
     EXPECT_EQ(first, 1);
     EXPECT_EQ(running, 5);
+}
+
+// A run that never serves reaches a listening first instance but never becomes one; a first
+// instance that goes away before answering leaves the sender without an answer, not waiting.
+TEST_F(InstanceTest, ConnectReachesOnlyARunningFirstInstance) {
+    EXPECT_FALSE(instance::connect(folder(), "viewer"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "viewer.sock"));
+    auto first = instance::claim(folder(), "viewer");
+    ASSERT_EQ(first.role, instance::Role::First) << first.error;
+    auto sender = instance::connect(folder(), "viewer");
+    ASSERT_TRUE(sender);
+    std::optional<uint32_t> answer = 99;
+    std::thread send([&] { answer = sender->send({7, "record"}, 10s); });
+    pollfd p{first.listener->fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);  // the connection waits in the backlog
+    first.listener.reset();
+    send.join();
+    EXPECT_FALSE(answer);
+    EXPECT_FALSE(instance::connect(folder(), "viewer"));
 }

@@ -50,12 +50,19 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     return Start::First;
 }
 
-// The first instance holds the rendezvous; a later one hands its records over and ends.
+// The first instance holds the rendezvous; a later one hands its records over and ends once the
+// first instance has confirmed each of them. A q run is a batch job: its output file and quiet
+// mode are not part of the hand-over records, so it neither hands over nor serves; it runs alone.
 bool ViewerShell::CheckSingleInstance(const ShellOptions& options) {
+    if (cmd_.m_bQuiet) return true;
     auto folder = options.rendezvous.empty() ? instance::defaultFolder() : std::optional(options.rendezvous);
     if (!folder) {
         trace::write("no private folder for the single-instance rendezvous; running alone");
         return true;
+    }
+    if (!options.serve) {
+        auto sender = instance::connect(*folder, kInstanceName);
+        return !sender || !HandOver(*sender);
     }
     instance::Claim claim = instance::claim(*folder, kInstanceName);
     switch (claim.role) {
@@ -76,12 +83,24 @@ bool ViewerShell::CheckSingleInstance(const ShellOptions& options) {
         return true;
     case instance::Role::Running: break;
     }
+    return !HandOver(*claim.sender);
+}
+
+// Sends the records one at a time; true only when the first instance confirmed every one.
+// Otherwise (it went away, refused a record, a path does not fit) this run does the work itself.
+bool ViewerShell::HandOver(instance::Sender& sender) {
     std::vector<std::string> skipped;
-    for (const instance::Record& r : HandOverRecords(cmd_, &skipped)) {
-        if (!claim.sender->send(r)) break;  // the first instance went away
-    }
+    auto records = HandOverRecords(cmd_, &skipped);
     for (const std::string& text : skipped) trace::printf("path too long to hand over: %s", text.c_str());
-    return false;
+    if (!skipped.empty()) return false;
+    for (const instance::Record& r : records) {
+        auto answer = sender.send(r);
+        if (!answer || *answer == 0) {
+            trace::write("the running viewer did not take the hand-over; running alone");
+            return false;
+        }
+    }
+    return true;
 }
 
 // The document's start from the command line.
@@ -116,6 +135,8 @@ bool ViewerShell::OnNewDocument() {
     return true;
 }
 
+// The answer is 1 when the record was taken, 0 when it was malformed or its command file could
+// not be read: the sender then does the work itself.
 uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
     switch (code) {
     case kCopyDataDirect:
@@ -123,9 +144,11 @@ uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
             doc_.m_strCatalogPath = r->catalogPath;
             m_strCatalogPath = r->catalogPath.empty() ? programFolder_ : r->catalogPath;
             doc_.m_bBOMMode = r->bomMode();
+            directFailed_ = false;
             PerformDirect(doc_, r->commandFile, false, true, *this);
+            return directFailed_ ? 0 : 1;
         }
-        break;
+        return 0;
     case kCopyDataImport:
         if (auto r = DecodeCopyDataPath(bytes)) {
             doc_.m_bBOMMode = r->bomMode;
@@ -134,8 +157,9 @@ uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
             doc_.m_nMode = ModeCadImport;
             showView3D();
             generate();
+            return 1;
         }
-        break;
+        return 0;
     case kCopyDataDXF:
         if (auto r = DecodeCopyDataPath(bytes)) {
             doc_.m_bBOMMode = r->bomMode;
@@ -144,11 +168,11 @@ uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
             doc_.m_strFile = r->path;
             doc_.m_strOutFile = r->path;
             generate();
+            return 1;
         }
-        break;
-    default: break;
+        return 0;
+    default: return 1;
     }
-    return 1;
 }
 
 // Each timer ticks once per setting: it is killed before its work runs.
@@ -219,8 +243,14 @@ void ViewerShell::showView3D() {
     if (doc_.m_b3Dats && hooks_.showView3D) hooks_.showView3D(doc_);
 }
 
-void ViewerShell::fileError(const std::string& path) { show(kMsgFileOpenFailed, path); }
+void ViewerShell::fileError(const std::string& path) {
+    directFailed_ = true;
+    show(kMsgFileOpenFailed, path);
+}
 
-void ViewerShell::fileFaulty(const std::string& path) { show(kMsgDirectAccessFaulty, path); }
+void ViewerShell::fileFaulty(const std::string& path) {
+    directFailed_ = true;
+    show(kMsgDirectAccessFaulty, path);
+}
 
 }  // namespace meru::viewer

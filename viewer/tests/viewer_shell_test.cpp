@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -112,18 +113,19 @@ TEST_F(ShellTest, FaultyOrMissingFilesAndBadRecordsChangeNothingElse) {
     advance(500, shell);
     EXPECT_EQ(steps, std::vector<int>{ModeNone});
 
-    // A faulty hand-over does not re-arm the timer; a missing file shows the file error.
-    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad, ""));
+    // A faulty hand-over does not re-arm the timer; a missing file shows the file error. Both
+    // are answered 0, so that the sender does the work itself and reports the failure.
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad, "")), 0u);
     EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
-    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, run->path().string(), ""));
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, run->path().string(), "")), 0u);
     EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
     EXPECT_EQ(messages.back(), std::to_string(kMsgFileOpenFailed) + " " + run->path().string());
 
-    // Short records are refused; unknown codes are answered and ignored.
+    // Short records are refused (answer 0); unknown codes are answered and ignored.
     std::string good = write("good.txt", kSync);
     std::string record = *EncodeCopyDataDirect(false, good, "");
-    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, std::string_view(record).substr(0, 515)), 1u);
-    EXPECT_EQ(shell.OnCopyData(kCopyDataImport, ""), 1u);
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, std::string_view(record).substr(0, 515)), 0u);
+    EXPECT_EQ(shell.OnCopyData(kCopyDataImport, ""), 0u);
     EXPECT_EQ(shell.OnCopyData(0x1234, record), 1u);
     EXPECT_EQ(shell.document().m_nMode, ModeNone);
     EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
@@ -348,4 +350,42 @@ TEST(ShellProcesses, SecondInstanceHandsOverAndTheFirstActsOnIt) {
     config::Store profile(run->path() / "cfg" / "meru" / "registry.ini");
     ASSERT_TRUE(profile.load());
     EXPECT_EQ(profile.getString(kProfileKey, kAppNameValue), probe.string());
+}
+
+// A hand-over that the running viewer does not confirm (it refuses the record, or goes away
+// before it answers) is not a lost run: the second instance does the work itself.
+TEST(ShellProcesses, AnUnconfirmedHandOverIsDoneByTheSecondInstanceItself) {
+    for (bool refuse : {true, false}) {
+        SCOPED_TRACE(refuse ? "refused" : "went away");
+        auto run = fs::RunFolder::create("handover");
+        ASSERT_TRUE(run);
+        std::filesystem::path rt = run->path() / "rt";
+        ASSERT_EQ(::mkdir(rt.c_str(), 0700), 0);
+        std::string cmd = (run->path() / "cmd.txt").string();
+        ASSERT_TRUE(fs::writeFileAtomic(cmd, kSync));
+        auto first = instance::claim(rt / "meru-instance", kInstanceName);
+        ASSERT_EQ(first.role, instance::Role::First) << first.error;
+
+        std::string journal = (run->path() / "second.log").string();
+        process::SpawnOptions o;
+        o.env = {{"XDG_RUNTIME_DIR", rt.string()},
+                 {"XDG_CONFIG_HOME", (run->path() / "cfg").string()},
+                 {"MERU_PROBE_JOURNAL", journal},
+                 {"MERU_PROBE_STEPS", "1"}};
+        auto second = process::spawn(meru::testing::binDir() / "viewer_shell_probe", {"-X", cmd}, o);
+        ASSERT_TRUE(second);
+        if (refuse) {
+            instance::Handlers h;
+            h.record = [](const instance::Record&) { return 0u; };
+            EXPECT_EQ(first.listener->serveOne(h, 20s), instance::Served::Connection);
+        } else {
+            pollfd p{first.listener->fd(), POLLIN, 0};
+            ASSERT_EQ(::poll(&p, 1, 20000), 1);
+            first.listener.reset();
+        }
+        EXPECT_TRUE(second->wait(20s).exitedWith(0));
+        std::string text = fs::readFile(journal).value_or("");
+        EXPECT_EQ(text.rfind("alone\ngenerate mode=1 3d=0 bom=0 standard=DIN 912 presets=1", 0), 0u) << text;
+        EXPECT_NE(text.find("\nend\n"), std::string::npos) << text;
+    }
 }

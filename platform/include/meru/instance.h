@@ -111,4 +111,8 @@ struct Claim {
 // claims of one name are serialised by a lock file beside the socket.
 Claim claim(const std::filesystem::path& folder, std::string_view name);
 
+// Connects to the running first instance of name without ever becoming it (a run that would not
+// stay to serve later ones); null when none is listening.
+std::unique_ptr<Sender> connect(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace meru::instance

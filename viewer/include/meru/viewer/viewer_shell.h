@@ -55,6 +55,9 @@ struct ShellOptions {
     config::Store* machine = nullptr;  // empty: the machine settings
     std::filesystem::path prefsFile;   // empty: CappPrefs::FilePath()
     PathExists exists = pathExists;
+    // False for a run that ends after its own work: it hands over to a running viewer but never
+    // becomes the one that others hand over to.
+    bool serve = true;
 };
 
 class ViewerShell : private DirectAccessHost {
@@ -88,6 +91,7 @@ public:
 
 private:
     bool CheckSingleInstance(const ShellOptions& options);
+    bool HandOver(instance::Sender& sender);
     bool OnNewDocument();
     void generate();
     void ColorDepthNote();
@@ -112,6 +116,7 @@ private:
     CappPrefs m_prefs;
     config::Store* machine_ = nullptr;
     bool lowColour_ = false;
+    bool directFailed_ = false;  // the last command file could not be read or was faulty
 };
 
 }  // namespace meru::viewer
