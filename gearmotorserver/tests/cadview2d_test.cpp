@@ -272,4 +272,32 @@ TEST_F(CADView2DTest, CommandLinePrintsTheGoldens) {
     EXPECT_NE(bad.err.find("no current record"), std::string::npos) << bad.err;
 }
 
+// Bad command lines and failed requests: exit code, what stays on stdout (the server's answer as
+// it stands) and the reason on stderr.
+TEST_F(CADView2DTest, CommandLineFailuresExitNonZeroAndSayWhy) {
+    const auto program = meru::testing::binDir() / "gearmotorview";
+    const std::string dir = fixture.folder.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* out;  // stdout begins with this
+        const char* err;  // stderr holds this
+    } cases[] = {
+        {{"--help"}, 0, "usage: gearmotorview", ""},
+        {{}, 2, "", "usage: gearmotorview"},
+        {{"--path", dir}, 2, "", "usage:"},
+        {{"--bogus", "--path", dir, "X"}, 2, "", "usage:"},
+        {{"--path", dir, "TA30-21/Q05LA4 KK2 IV V"}, 1, "#ERROR#\n", "no drawing for 'TA30-21/Q05LA4 KK2 IV V'"},
+        {{"--path", dir, "TA30-21/Q06LA4 KK2 I V"}, 1, "", "no current record"},
+        {{"--path", dir + "/missing", "TA30-21/Q06LA4 KK2 IV V"}, 1, "", "gearmotorview: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        auto r = meru::process::run(program, c.args);
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << r.out << r.err;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace

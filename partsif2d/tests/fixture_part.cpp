@@ -123,6 +123,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     } else if (name == "SWITCH") {  // asks for a new drawing while it runs
         line(0, 0, 1, 1);
         control[3] = 0x3;
+    } else if (name == "EMPTY") {  // answers 0 and draws nothing
     } else if (name == "MISSING") {
         line(0, 0, 1, 1);
         *status = 9;

@@ -3,15 +3,21 @@
 // direct-access command file with /x, a q run with /q /x cmd.txt /f out.dxf, imports with /c or
 // /w) and ends when the generation step is done.
 //
+// A q run works alone; other runs hand their records to a running viewer and end once it has
+// taken them, or do the work themselves when it did not. The exit code is 0 only when the run
+// did what it was asked: a q run wrote its output file, an import read its file.
+//
 // Environment: MERU_VIEWER_SCRIPT names a file of dialog answers (see HeadlessUi::loadScript),
 // MERU_VIEWER_JOURNAL a file that receives the journal of every message and dialog. A dialog
 // that nobody answers is an error: the run ends with status 1.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "meru/atomic_file.h"
 #include "meru/config.h"
 #include "meru/fs.h"
 #include "meru/offscreen_gl.h"
@@ -22,6 +28,19 @@
 namespace {
 
 using namespace meru::viewer;
+
+constexpr const char* kUsage =
+    "usage: tsrnkiv [options] [command-file]\n"
+    "The catalog viewer without a display. Options start with - or /:\n"
+    "  -x FILE      run the direct-access command file FILE\n"
+    "  -q -x FILE -fOUT\n"
+    "               quiet run: generate the part of FILE and write it to OUT (.dxf for a drawing;\n"
+    "               .stp, .step, .sat, .wrl or .vrml for a model), then end; FILE is removed\n"
+    "               once OUT is written\n"
+    "  -kFOLDER     the catalog folder (its *.WDB databases and parts libraries)\n"
+    "  -cFILE       import the exchange text FILE; -wFILE import the DXF file FILE\n"
+    "  -b           BOM mode; -n keep the imported part's own entities; -a no selection\n"
+    "Exit codes: 0 done, 1 failed, 2 bad command line.\n";
 
 class BatchHost : public DocumentHost {
 public:
@@ -48,9 +67,29 @@ std::string machineValue(const char* name) {
     return v ? *v : std::string();
 }
 
-}  // namespace
+bool isHelp(const std::string& a) { return a == "--help" || a == "-h" || a == "-?" || a == "/?"; }
 
-int main(int argc, char** argv) {
+// What the command line asks that the run could not do at all; empty when it may start.
+std::string commandLineProblem(const std::vector<std::string>& args) {
+    CappCmdLineInfo cmd = ParseCmdLine(args, [](const std::string&) { return true; });
+    std::error_code ec;
+    if (!cmd.m_strCatalogPath.empty() && !std::filesystem::is_directory(cmd.m_strCatalogPath, ec))
+        return "the catalog folder '" + cmd.m_strCatalogPath + "' does not exist";
+    if (cmd.m_bQuiet && cmd.m_strFileName.empty()) return "a q run needs a command file (-q -x FILE -fOUT)";
+    if (cmd.m_bQuiet && cmd.m_strOutFile.empty()) return "a q run needs an output file (-fOUT)";
+    return {};
+}
+
+int run(const std::vector<std::string>& args) {
+    for (const auto& a : args)
+        if (isHelp(a)) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    if (std::string problem = commandLineProblem(args); !problem.empty()) {
+        std::fprintf(stderr, "tsrnkiv: %s\n", problem.c_str());
+        return 2;
+    }
     HeadlessUi ui(true);
     if (const char* journal = std::getenv("MERU_VIEWER_JOURNAL"); journal && *journal) ui.setJournalFile(journal);
     if (!loadScript(ui)) return 2;
@@ -76,19 +115,32 @@ int main(int argc, char** argv) {
     doc = &document;
     document.setInstallDir(machineValue("InstDir"));
 
-    std::vector<std::string> args(argv + 1, argv + argc);
-    auto start = shell.InitInstance(args);
+    ShellOptions options;
+    options.serve = false;  // this program ends after its own part: it never serves others
+    auto start = shell.InitInstance(args, options);
     if (start == ViewerShell::Start::HandedOver) return 0;
     if (start == ViewerShell::Start::Failed) return 1;
     shell.loop().run();
     shell.ExitInstance();
 
-    for (const auto& line : ui.journal()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
+    for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
     bool failed = document.m_bBatchFailed || ui.unanswered() > 0;
     const DocumentInput& in = shell.document();
-    if (in.m_bQuiet && !in.m_strOutFile.empty() && !std::filesystem::exists(in.m_strOutFile)) {
+    if (in.m_bQuiet && !document.m_bBatchWritten) {
         std::fprintf(stderr, "tsrnkiv: no output was written to '%s'\n", in.m_strOutFile.c_str());
         failed = true;
     }
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    meru::fs::ignoreFileSizeSignal();
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tsrnkiv: %s\n", e.what());
+        return 1;
+    }
 }

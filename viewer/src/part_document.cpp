@@ -2,9 +2,11 @@
 // and the saves (drawing, BOM file, 3D model).
 #include "meru/viewer/part_document.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "CMRISO13584.h"
 #include "meru/fs.h"
@@ -142,7 +144,10 @@ void CappDoc::LoadImports() {
         if (in.m_b3Dats) {
             // Every result other than success counts as a failure.
             int r = kernel::importDxfFile(k, in.m_strFile);
-            if (r != 0 && r != 4) ErrorBox(548, in.m_strFile);
+            if (r != 0 && r != 4) {
+                ErrorBox(548, in.m_strFile);
+                m_bBatchFailed = true;
+            }
         } else {
             ClearDrawing(false);
             SetDxfPrefs(false);
@@ -150,6 +155,7 @@ void CappDoc::LoadImports() {
             if (status != 0 || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
                 ErrorBox(548, in.m_strFile);
+                m_bBatchFailed = true;
                 ok = false;
             }
         }
@@ -159,7 +165,10 @@ void CappDoc::LoadImports() {
         kernel::setCSGDrawMode(k, initialDrawMode());
         m_bCSGPending = true;
         k.ImportingTID(!in.m_bStandardImport);
-        if (!kernel::importCAD(k, in.m_strImportFile.c_str())) ErrorBox(607, in.m_strImportFile);
+        if (!kernel::importCAD(k, in.m_strImportFile.c_str())) {
+            ErrorBox(607, in.m_strImportFile);
+            m_bBatchFailed = true;
+        }
         k.ImportingTID(false);
         break;
     case ModeStep:
@@ -168,7 +177,10 @@ void CappDoc::LoadImports() {
         kernel::stepProgress(k, nullptr);
         m_bFromSTEP = true;
         m_bImported3D = true;
-        if (!ok) ErrorBox(607, in.m_strFile);
+        if (!ok) {
+            ErrorBox(607, in.m_strFile);
+            m_bBatchFailed = true;
+        }
         ok = true;
         break;
     case ModeKvx: {
@@ -190,6 +202,7 @@ void CappDoc::LoadImports() {
         if (r == 0) k.NumberAsmParts(true);
         else if (r == 1) ErrorBox(607, in.m_strFile);
         else ErrorBox(612, std::to_string(r), std::to_string(record));
+        if (r != 0) m_bBatchFailed = true;
         break;
     }
     case ModeCadbas:
@@ -198,7 +211,10 @@ void CappDoc::LoadImports() {
         m_bCSGPending = true;
         kernel::stepProgress(k, StepProgressCallback);
         k.ImportingTID(true);
-        if (kernel::importCBMn(k, in.m_strFile) == 1) ErrorBox(607, in.m_strFile);
+        if (kernel::importCBMn(k, in.m_strFile) == 1) {
+            ErrorBox(607, in.m_strFile);
+            m_bBatchFailed = true;
+        }
         k.ImportingTID(false);
         kernel::stepProgress(k, nullptr);
         m_bImported3D = true;
@@ -208,6 +224,30 @@ void CappDoc::LoadImports() {
     }
     SetCSGDrawModeBySupplier();
     FinishGeneration(ok, 5);
+}
+
+OutputFormat OutputFormatOf(const std::string& path) {
+    static const std::pair<std::string_view, OutputFormat> kFormats[] = {
+        {".dxf", OutputFormat::Dxf},  {".stp", OutputFormat::Step}, {".step", OutputFormat::Step},
+        {".sat", OutputFormat::Sat},  {".wrl", OutputFormat::Vrml}, {".vrml", OutputFormat::Vrml},
+    };
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [name, format] : kFormats)
+        if (ext == name) return format;
+    return OutputFormat::Other;
+}
+
+bool CappDoc::SaveQuiet3D(const std::string& path) {
+    switch (OutputFormatOf(path)) {
+    case OutputFormat::Step: return Save3D(path, 1);
+    case OutputFormat::Sat: return Save3D(path, 2);
+    case OutputFormat::Vrml: return Save3D(path, 3);
+    default:
+        viewerUi().messageBox("The part is a 3D model: its output file '" + path +
+                              "' must end in .stp, .step, .sat, .wrl or .vrml.");
+        return false;
+    }
 }
 
 bool CappDoc::Save3D(const std::string& path, int filter) {
@@ -224,6 +264,9 @@ bool CappDoc::Save3D(const std::string& path, int filter) {
             k.STEPAP(prefs.m_stepProtocol);
             written = kernel::exportSTEP(k, path);
             k.SurfaceModel(saved);
+        } else if (filter == 3) {
+            k.ExportVRML(path.c_str(), false);
+            written = k.LastExportWritten();
         } else {
             written = kernel::exportSAT(k, path);
         }
@@ -247,10 +290,16 @@ void CappDoc::SaveDrawing() {
         target = prefs.m_defaultOutputFile;
     }
     m_drawing.decimals = kDxfDecimals;
-    if (DxfWriteFile(&m_drawing, target.c_str()) != 0) {
+    OutputFormat format = OutputFormatOf(target);
+    if (in.m_bQuiet && format != OutputFormat::Dxf && format != OutputFormat::Other) {
+        viewerUi().messageBox("The part is a 2D drawing: its output file '" + target + "' must end in .dxf.");
+        m_bBatchFailed = true;
+    } else if (DxfWriteFile(&m_drawing, target.c_str()) != 0) {
         ErrorBox(fromDialog || in.m_bQuiet ? 544 : 552, target);
         if (in.m_bQuiet) m_bBatchFailed = true;
-    } else if (!fromDialog && !in.m_bQuiet) {
+    } else if (in.m_bQuiet) {
+        m_bBatchWritten = true;
+    } else if (!fromDialog) {
         host_.startSavedTitleTimer();
     }
     writeBomFile();

@@ -224,11 +224,13 @@ void CappDoc::FinishGeneration(bool success, int kind) {
     if (in.m_b3Dats) {
         m_nKind = kind;
         if (in.m_bQuiet) {
-            // The batch run writes the model as STEP to the output path (nothing to write to
-            // would make the run end without output).
-            if (in.m_strOutFile.empty() || !Save3D(in.m_strOutFile, 1)) {
+            // The batch run writes the model to the output path in the format its extension
+            // names (nothing to write to would make the run end without output).
+            if (in.m_strOutFile.empty() || !SaveQuiet3D(in.m_strOutFile)) {
                 ErrorBox(544, in.m_strOutFile);
                 m_bBatchFailed = true;
+            } else {
+                m_bBatchWritten = true;
             }
             host_.closeMainWindow();
         }
@@ -240,8 +242,10 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             if ((prefs.m_flags & kCopyImmediately) || in.m_bQuiet) {
                 host_.exportDrawing();
                 if (in.m_bQuiet) {
+                    // The command file is the user's input: it goes only once its part is written.
                     std::error_code ec;
-                    if (!in.m_strCommandFile.empty()) std::filesystem::remove(in.m_strCommandFile, ec);
+                    if (!in.m_strCommandFile.empty() && m_bBatchWritten && !m_bBatchFailed)
+                        std::filesystem::remove(in.m_strCommandFile, ec);
                     host_.closeMainWindow();
                 }
             }

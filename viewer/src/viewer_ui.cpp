@@ -73,7 +73,9 @@ IViewerUi* setViewerUi(IViewerUi* ui) {
     return previous;
 }
 
-void HeadlessUi::log(std::string line) {
+void HeadlessUi::log(std::string text) {
+    std::string line = oneLine(text);
+    shown_.push_back(std::move(text));
     if (!journalFile_.empty()) {
         std::ofstream out(journalFile_, std::ios::app | std::ios::binary);
         out << line << '\n';
@@ -96,17 +98,17 @@ std::optional<ScriptAnswer> HeadlessUi::next(ScriptAnswer::Kind kind, int dialog
 
 void HeadlessUi::messageBox(std::string_view text) {
     messages_.emplace_back(text);
-    log("message: " + oneLine(text));
+    log("message: " + std::string(text));
 }
 
-void HeadlessUi::statusText(std::string_view text) { log("status: " + oneLine(text)); }
+void HeadlessUi::statusText(std::string_view text) { log("status: " + std::string(text)); }
 
 void HeadlessUi::errorText(std::string_view text, std::string_view caption) {
-    log("errortext " + oneLine(caption) + ": " + oneLine(text));
+    log("errortext " + std::string(caption) + ": " + std::string(text));
 }
 
 bool HeadlessUi::importantNote(std::string_view text) {
-    log("note: " + oneLine(text));
+    log("note: " + std::string(text));
     if (!script_.empty() && script_.front().kind == ScriptAnswer::Kind::Note) {
         bool keep = script_.front().flag;
         script_.pop_front();
@@ -118,7 +120,7 @@ bool HeadlessUi::importantNote(std::string_view text) {
 bool HeadlessUi::askYesNo(std::string_view text) {
     auto a = next(ScriptAnswer::Kind::YesNo, 0);
     bool yes = a && a->kind == ScriptAnswer::Kind::YesNo && a->flag;
-    log("question: " + oneLine(text) + (yes ? " -> yes" : " -> no"));
+    log("question: " + std::string(text) + (yes ? " -> yes" : " -> no"));
     return yes;
 }
 
@@ -199,6 +201,7 @@ std::vector<std::string> HeadlessUi::linesWith(std::string_view prefix) const {
 
 void HeadlessUi::clear() {
     journal_.clear();
+    shown_.clear();
     messages_.clear();
     script_.clear();
     unanswered_ = 0;

@@ -22,6 +22,11 @@ class CMRISO13584;
 
 namespace meru::viewer {
 
+// The file a q run writes, chosen by the output file's extension (without regard to case): DXF
+// for a drawing; STEP, SAT or VRML for a model. An extension none of them knows is Other.
+enum class OutputFormat { Dxf, Step, Sat, Vrml, Other };
+OutputFormat OutputFormatOf(const std::string& path);
+
 // One output element of the last evaluation.
 struct GeoChainNode {
     bool text = false;
@@ -80,8 +85,10 @@ public:
     void FinishGeneration(bool success, int kind);
     // 2D save (q mode, automatic save or the save dialog) and the BOM file.
     void SaveDrawing();
-    // 3D save: STEP (filter 1) or SAT (filter 2) to the path.
+    // 3D save: STEP (filter 1), SAT (filter 2) or VRML (filter 3) to the path.
     bool Save3D(const std::string& path, int filter);
+    // The q run's model to its output file in the format its extension names.
+    bool SaveQuiet3D(const std::string& path);
     void BuildGroup();
 
     // The application's catalog folder (option k or the program folder): its databases and its
@@ -104,7 +111,8 @@ public:
     std::string m_strFileTitle;
     std::unique_ptr<CappIconList> m_iconList;
     DxfPoint viewMin{}, viewMax{};  // the 2D view's extents
-    bool m_bBatchFailed = false;    // a q run could not write its output
+    bool m_bBatchFailed = false;    // a q run could not write its output, or an import failed
+    bool m_bBatchWritten = false;   // a q run wrote its output
 
 private:
     bool CreateGeometry(const Placement& placement, const Selection& selection);

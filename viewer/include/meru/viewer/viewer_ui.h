@@ -133,6 +133,8 @@ public:
     void setStrict(bool on) { strict_ = on; }
 
     const std::vector<std::string>& journal() const { return journal_; }
+    // The same entries as they were shown, line feeds kept (for a reader, not for parsing).
+    const std::vector<std::string>& shown() const { return shown_; }
     // Journal lines that start with the prefix.
     std::vector<std::string> linesWith(std::string_view prefix) const;
     // Texts of the message boxes shown, as given (not escaped as in the journal).
@@ -152,6 +154,7 @@ private:
     int unanswered_ = 0;
     std::deque<ScriptAnswer> script_;
     std::vector<std::string> journal_;
+    std::vector<std::string> shown_;
     std::vector<std::string> messages_;
     std::filesystem::path journalFile_;
 };
