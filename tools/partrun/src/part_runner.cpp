@@ -61,6 +61,10 @@ std::optional<PartRequest> loadRequest(const RunRequest& run, std::string* error
         *error = "cannot read value file " + run.values.string();
         return std::nullopt;
     }
+    if (!hasValueLine(*text)) {
+        *error = run.values.string() + ": no values in the file (empty or cut short); nothing drawn";
+        return std::nullopt;
+    }
     auto request = parseValues(*text, error);
     if (!request) *error = run.values.string() + ": " + *error;
     return request;
@@ -83,16 +87,54 @@ bool renderPng(const fs::path& dxf, const fs::path& png) {
 
 std::string outputName(const RunRequest& run) { return run.family + "-" + std::to_string(run.code); }
 
-std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
+bool isPlainName(std::string_view family) {
+    if (family.empty() || family.size() > 79 || family[0] == '.' || family[0] == '-') return false;
+    for (char c : family) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string_view statusMeaning(int status) {
+    static const std::pair<int, std::string_view> kMeanings[] = {
+        {0, "drawn"},
+        {1, "part name too long, no library, or a text the family requires is missing"},
+        {2, "a text the family requires is missing"},
+        {3, "view or mode not provided by the family"},
+        {9, "part name not in the library's table"},
+        {11, "the parts library or its entry D99999 cannot be loaded"},
+    };
+    for (const auto& [code, text] : kMeanings)
+        if (code == status) return text;
+    return "refused by the part";
+}
+
+std::optional<std::string> runHere(const RunRequest& run, std::string* error, RunSummary* summary) {
     std::string ignored;
     if (!error) error = &ignored;
+    RunSummary unused;
+    if (!summary) summary = &unused;
+    *summary = {};
+    if (!isPlainName(run.family)) {
+        *error = "the family name '" + run.family + "' is not a plain name";
+        return std::nullopt;
+    }
     auto request = loadRequest(run, error);
     if (!request) return std::nullopt;
     std::error_code ec;
     fs::create_directories(run.out, ec);
-    if (!fs::is_directory(run.out)) {
+    if (!fs::is_directory(run.out, ec)) {
         *error = "cannot make output folder " + run.out.string();
         return std::nullopt;
+    }
+    for (const char* ext : {".dxf", ".stp", ".png", ".json"}) {
+        fs::path earlier = run.out / (outputName(run) + ext);
+        if (!fs::remove(earlier, ec) && ec) {
+            *error = "cannot remove the earlier output " + earlier.string() + ": " + ec.message();
+            return std::nullopt;
+        }
     }
     request->control[1] = run.code;
 
@@ -120,23 +162,34 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
         model = readModel(*engine);
         facts.model = &model;
     }
+    summary->status = facts.status;
     if (run.code / 10 == 1 && facts.status == 0) {
+        summary->drewNothing = model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0;
         const fs::path step = run.out / (name + ".stp");
         engine->ExportSTEP(step.c_str(), true, false);
-        if (engine->LastExportWritten()) facts.step = step.filename().string();
-        if (run.png) {
+        if (engine->LastExportWritten())
+            facts.step = step.filename().string();
+        else
+            summary->outputError = "cannot write " + step.string();
+        if (run.png && !facts.step.empty()) {
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError)) facts.png = png.filename().string();
+            else summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;
         }
     } else if (facts.status == 0) {
+        summary->drewNothing = document.doc.entities == nullptr;
         fs::path dxf = run.out / (name + ".dxf");
         if (DxfWriteFile(&document.doc, dxf.c_str()) == 0) {
             facts.dxf = dxf.filename().string();
             if (run.png) {
-                if (renderPng(dxf, png))
+                if (renderPng(dxf, png)) {
                     facts.png = png.filename().string();
-                else
+                } else {
                     facts.pngError = "the DXF renderer failed";
+                    summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;
+                }
             }
+        } else {
+            summary->outputError = "cannot write " + dxf.string();
         }
     }
     engine.reset();
@@ -145,8 +198,8 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error) {
     facts.kernelMessages = boxes.texts;
     std::string report = reportJson(facts);
     Tessaron_resetState();
-    if (!meru::fs::writeFileAtomic(run.out / (name + ".json"), report)) {
-        *error = "cannot write the report into " + run.out.string();
+    if (!meru::fs::writeFileAtomic(run.out / (name + ".json"), report, error)) {
+        *error = "cannot write the report: " + *error;
         return std::nullopt;
     }
     return report;
@@ -162,7 +215,7 @@ RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::
     if (run.values.empty()) args[args.size() - 2] = "-";
     auto r = meru::process::run(exe, args, {}, timeout);
     RunOutcome outcome;
-    if (r.status.exitedWith(0)) {
+    if (r.status.exitedWith(kExitDrawn) || r.status.exitedWith(kExitNotDrawn)) {
         auto report = meru::fs::readFile(run.out / (outputName(run) + ".json"));
         if (report) {
             outcome.completed = true;

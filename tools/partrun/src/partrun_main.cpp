@@ -1,19 +1,69 @@
 // meru-partrun [--png] [--surface-model 0|1] <parts-library> <FAMILY> <view-code> <value-file | -> <out-folder>
 // Draws or builds one part and writes <FAMILY>-<code>.dxf (2D) or .stp (3D), .png (with --png)
 // and .json. The model picture shows the solids' exact faces (surface model 1, the default) or
-// their planar faces (0).
+// their planar faces (0). Exit codes: see part_runner.h.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "meru/atomic_file.h"
+#include "meru/dynlib.h"
+#include "meru/ui.h"
 #include "partrun/part_runner.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+constexpr const char* kUsage =
+    "usage: meru-partrun [--png] [--surface-model 0|1] <parts-library> <FAMILY> <view-code> <value-file | -> "
+    "<out-folder>\n"
+    "Draws (views 2 to 9) or builds (view 1) one part of a parts library and writes <FAMILY>-<code>.dxf or .stp,\n"
+    "with --png a picture, and a JSON report into <out-folder>. Exit codes: 0 drawn, 1 failed, 2 bad command line,\n"
+    "3 the part was not drawn (its status is not 0, or it drew nothing).\n";
+
+// Collects the message boxes of the part call; the loader's own box is replaced by the status
+// line, the others are printed.
+class MessageSink : public meru::ui::Sink {
+public:
+    meru::ui::Answer show(const meru::ui::Message& m) override {
+        messages.push_back(m);
+        return meru::ui::defaultAnswer(m.buttons);
+    }
+    std::vector<meru::ui::Message> messages;
+};
+
+std::optional<int> viewCode(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+int usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "meru-partrun: %s\n", problem);
+    std::fputs(kUsage, stderr);
+    return partrun::kExitUsage;
+}
+
+// Why the library of a status-11 run did not load.
+std::string loadFailure(const std::filesystem::path& library) {
+    std::string error;
+    if (meru::dynlib::Library::open(library, &error)) return "it has no entry D99999";
+    return error;
+}
+
+int run(std::vector<std::string> args) {
     partrun::RunRequest run;
-    bool optionsOk = true;
-    while (!args.empty() && optionsOk && args[0].starts_with("--")) {
+    while (!args.empty() && args[0].starts_with("--")) {
+        if (args[0] == "--help") {
+            std::fputs(kUsage, stdout);
+            return partrun::kExitDrawn;
+        }
         if (args[0] == "--png") {
             run.png = true;
             args.erase(args.begin());
@@ -21,27 +71,59 @@ int main(int argc, char** argv) {
             run.surfaceModel = args[1] == "1" ? 1 : 0;
             args.erase(args.begin(), args.begin() + 2);
         } else {
-            optionsOk = false;
+            return usage(("unknown option " + args[0]).c_str());
         }
     }
-    char* end = nullptr;
-    if (optionsOk && args.size() == 5) run.code = static_cast<int>(std::strtol(args[2].c_str(), &end, 10));
-    if (!optionsOk || args.size() != 5 || end == args[2].c_str() || *end != '\0') {
-        std::fprintf(stderr,
-                     "usage: meru-partrun [--png] [--surface-model 0|1] <parts-library> <FAMILY> <view-code> "
-                     "<value-file | -> <out-folder>\n");
-        return 2;
-    }
+    if (args.size() != 5) return usage(nullptr);
+    auto code = viewCode(args[2]);
+    if (!code) return usage(("the view code '" + args[2] + "' is not a whole number of 32 bits").c_str());
+    if (!partrun::isPlainName(args[1]))
+        return usage(("the family name '" + args[1] + "' is not a plain name (letters, digits, _ - .)").c_str());
+    run.code = *code;
     run.library = args[0];
     run.family = args[1];
     if (args[3] != "-") run.values = args[3];
     run.out = args[4];
+
+    MessageSink boxes;
+    meru::ui::ScopedSink scoped(boxes);
     std::string error;
-    auto report = partrun::runHere(run, &error);
+    partrun::RunSummary summary;
+    auto report = partrun::runHere(run, &error, &summary);
+    for (const auto& m : boxes.messages)
+        if (!(summary.status == 11 && m.caption == run.library.string()))
+            std::fprintf(stderr, "meru-partrun: message: %s\n", m.text.c_str());
     if (!report) {
         std::fprintf(stderr, "meru-partrun: %s\n", error.c_str());
-        return 1;
+        return partrun::kExitFailed;
     }
     std::fputs(report->c_str(), stdout);
-    return 0;
+    if (!summary.outputError.empty()) {
+        std::fprintf(stderr, "meru-partrun: %s\n", summary.outputError.c_str());
+        return partrun::kExitFailed;
+    }
+    if (summary.status != 0) {
+        std::string why(partrun::statusMeaning(summary.status));
+        if (summary.status == 11) why += " (" + run.library.string() + ": " + loadFailure(run.library) + ")";
+        std::fprintf(stderr, "meru-partrun: %s not drawn: status %d, %s\n", run.family.c_str(), summary.status,
+                     why.c_str());
+        return partrun::kExitNotDrawn;
+    }
+    if (summary.drewNothing) {
+        std::fprintf(stderr, "meru-partrun: %s drew nothing in view code %d\n", run.family.c_str(), run.code);
+        return partrun::kExitNotDrawn;
+    }
+    return partrun::kExitDrawn;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    meru::fs::ignoreFileSizeSignal();
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "meru-partrun: %s\n", e.what());
+        return partrun::kExitFailed;
+    }
 }

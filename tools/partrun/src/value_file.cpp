@@ -95,4 +95,14 @@ std::optional<PartRequest> parseValues(std::string_view text, std::string* error
     return request;
 }
 
+bool hasValueLine(std::string_view text) {
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view s = trim(text.substr(0, nl));
+        if (!s.empty() && s[0] != '#') return true;
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+    }
+    return false;
+}
+
 }  // namespace partrun

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "partrun/value_file.h"
 
@@ -25,15 +26,38 @@ struct RunRequest {
     int surfaceModel = 1;           // the model picture's faces: 1 exact (NURBS), 0 planar polygons
 };
 
+// meru-partrun's exit codes: drawn and written; the run could not be made or an output could not
+// be written; a bad command line; the part was not drawn (its status is not 0, or it drew
+// nothing), with its report written.
+constexpr int kExitDrawn = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNotDrawn = 3;
+
 // The base name of a run's output files: "<family>-<code>".
 std::string outputName(const RunRequest& run);
 
+// A family name that may become a file name in the output folder: 1 to 79 letters, digits,
+// "_", "-" and ".", not starting with "." or "-".
+bool isPlainName(std::string_view family);
+
+// What a part call's status means, in a few words.
+std::string_view statusMeaning(int status);
+
+struct RunSummary {
+    int status = 0;             // the part call's status
+    bool drewNothing = false;   // status 0, but neither an entity nor a solid came out
+    std::string outputError;    // an output that was asked for and could not be written
+};
+
 // Runs the part in this process and writes its outputs; the report's text, or nullopt with a
-// message when the run could not be made (bad value file, output folder not writable).
-std::optional<std::string> runHere(const RunRequest& run, std::string* error);
+// message when the run could not be made (bad value file, output folder not writable). Outputs
+// of an earlier run of the same name are removed first, so none of them is left beside the new
+// report.
+std::optional<std::string> runHere(const RunRequest& run, std::string* error, RunSummary* summary = nullptr);
 
 struct RunOutcome {
-    bool completed = false;  // the child ended normally and wrote its report
+    bool completed = false;  // the child ended normally (drawn or not drawn) and wrote its report
     std::string report;      // the report's JSON text
     std::string failure;     // why not: exit code, signal, time-out, and the child's error output
 };

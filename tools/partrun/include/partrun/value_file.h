@@ -25,4 +25,8 @@ struct PartRequest {
 // The request of the file's text; nullopt and a message naming the line for a bad line.
 std::optional<PartRequest> parseValues(std::string_view text, std::string* error);
 
+// Whether the text holds a line other than blanks and comments: an empty or cut-off value file
+// draws nothing.
+bool hasValueLine(std::string_view text);
+
 }  // namespace partrun
