@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,9 +31,28 @@ void drawCube(float s) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: meru-demo [out-folder]\n"
+    "Renders a test scene off-screen (depth and stencil) and writes it as <out-folder>/scene.png\n"
+    "(default folder: out).\n";
+
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "out";
-    std::filesystem::create_directories(out);
+    std::string_view arg = argc > 1 ? argv[1] : "out";
+    if (arg == "--help" || arg == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc > 2 || arg.empty() || arg[0] == '-') {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::filesystem::path out(arg);
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (!std::filesystem::is_directory(out, ec)) {
+        std::fprintf(stderr, "meru-demo: cannot make the folder %s\n", out.c_str());
+        return 1;
+    }
     std::string error;
     auto gl = meru::gl::OffscreenGL::create(640, 480, &error);
     if (!gl) {

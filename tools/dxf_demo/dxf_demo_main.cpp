@@ -2,34 +2,64 @@
 // back and lists the nodes it holds.
 //   meru-dxf-demo <out-folder>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "dxf_sample_drawing.h"
+#include "meru/atomic_file.h"
 #include "tessaron/internal/document_ops.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: meru-dxf-demo <out-folder>\n"
+    "Writes the sample part drawing as sample_part.dxf (ASCII) and sample_part_binary.dxf, reads the\n"
+    "ASCII file back and lists its nodes in sample_part_nodes.txt.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: meru-dxf-demo <out-folder>\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::filesystem::path out = argv[1];
+    std::vector<std::string> written;
+    auto note = [&](bool ok, const std::string& file) {
+        if (ok) written.push_back(file);
+        else std::fprintf(stderr, "meru-dxf-demo: cannot write %s\n", file.c_str());
+        return ok;
+    };
     DrawingDocument doc{};
     dxfsample::setViewerTables(&doc);
     dxfsample::addSamplePart(&doc, 0, 0, true);
     dxfsample::addSamplePart(&doc, 80, 0, false);
     std::string ascii = (out / "sample_part.dxf").string(), binary = (out / "sample_part_binary.dxf").string();
-    int status = DxfWriteFile(&doc, ascii.c_str());
+    bool ok = note(DxfWriteFile(&doc, ascii.c_str()) == 0, ascii);
     doc.decimals = -1;
-    status |= DxfWriteFile(&doc, binary.c_str());
+    ok = note(DxfWriteFile(&doc, binary.c_str()) == 0, binary) && ok;
     DxfClearFile(&doc);
 
-    DrawingDocument back{};
-    dxfsample::setViewerTables(&back);
-    status |= DxfReadFile(&back, ascii.c_str());
-    std::ofstream(out / "sample_part_nodes.txt") << tsdoc::dump(&back);
-    DxfClearFile(&back);
+    if (ok) {
+        DrawingDocument back{};
+        dxfsample::setViewerTables(&back);
+        ok = DxfReadFile(&back, ascii.c_str()) == 0;
+        if (!ok) std::fprintf(stderr, "meru-dxf-demo: cannot read %s back\n", ascii.c_str());
+        std::string nodes = (out / "sample_part_nodes.txt").string();
+        if (ok) ok = note(meru::fs::writeFileAtomic(nodes, tsdoc::dump(&back)), nodes);
+        DxfClearFile(&back);
+    }
     ResetKindOfGeo();
-    std::printf("dxf demo: %s, %s, %s\n", ascii.c_str(), binary.c_str(), (out / "sample_part_nodes.txt").c_str());
-    return status == 0 ? 0 : 1;
+    if (!written.empty()) {
+        std::printf("dxf demo:");
+        for (size_t i = 0; i < written.size(); ++i) std::printf("%s %s", i ? "," : "", written[i].c_str());
+        std::printf("\n");
+    }
+    return ok ? 0 : 1;
 }

@@ -3,16 +3,29 @@
 // with hatching and hidden lines.
 //   meru-part-demo <parts-library> <out-folder>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "meru/atomic_file.h"
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/part_call.h"
 
 namespace {
+constexpr const char* kUsage =
+    "usage: meru-part-demo <parts-library> <out-folder>\n"
+    "Draws the fixture parts program of <parts-library> twice with centre lines and a BOM point\n"
+    "(fixture_part.dxf, its nodes in fixture_part_nodes.txt) and a section view (section_part.dxf).\n";
+
+// Names the file when it was written, reports it when not; returns whether it was.
+bool report(bool written, const std::string& file) {
+    if (written) std::printf("part demo: wrote %s\n", file.c_str());
+    else std::fprintf(stderr, "meru-part-demo: cannot write %s\n", file.c_str());
+    return written;
+}
+
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
 const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
                                 "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
@@ -38,17 +51,21 @@ int drawSection(const char* library, const std::filesystem::path& out) {
     values[3] = 1;
     control[3] = 0x23;
     int status = Tessaron_getPart("SECTION", library, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    if (status != 0) std::fprintf(stderr, "meru-part-demo: the section part was not drawn: status %d\n", status);
     std::string dxf = (out / "section_part.dxf").string();
-    status |= DxfWriteFile(&doc, dxf.c_str());
+    if (status == 0 && !report(DxfWriteFile(&doc, dxf.c_str()) == 0, dxf)) status = 1;
     DxfClearFile(&doc);
-    std::printf("part demo: %s\n", dxf.c_str());
     return status;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: meru-part-demo <parts-library> <out-folder>\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-' || argv[2][0] == '\0') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::filesystem::path out = argv[2];
@@ -73,12 +90,12 @@ int main(int argc, char** argv) {
     char* messages = nullptr;
     vdapsCatGetErrorText(&messages);
     if (messages) std::printf("%s", messages);
-    std::string dxf = (out / "fixture_part.dxf").string();
-    status |= DxfWriteFile(&doc, dxf.c_str());
-    std::ofstream(out / "fixture_part_nodes.txt") << tsdoc::dump(&doc);
+    if (status != 0) std::fprintf(stderr, "meru-part-demo: the fixture part was not drawn: status %d\n", status);
+    std::string dxf = (out / "fixture_part.dxf").string(), nodes = (out / "fixture_part_nodes.txt").string();
+    if (status == 0 && !report(DxfWriteFile(&doc, dxf.c_str()) == 0, dxf)) status = 1;
+    if (status == 0 && !report(meru::fs::writeFileAtomic(nodes, tsdoc::dump(&doc)), nodes)) status = 1;
     DxfClearFile(&doc);
-    status |= drawSection(argv[1], out);
+    if (status == 0) status = drawSection(argv[1], out);
     Tessaron_resetState();
-    std::printf("part demo: %s, %s\n", dxf.c_str(), (out / "fixture_part_nodes.txt").c_str());
     return status == 0 ? 0 : 1;
 }
