@@ -24,34 +24,8 @@ namespace {
 namespace fsys = std::filesystem;
 namespace cw = meru::catalogwriter;
 
-// A standard whose part "VWPART" is a rectangle of width W and height H.
-cw::Standard rectangleStandard() {
-    cw::Standard s;
-    s.key = "VWTEST";
-    s.folder = "VWCAT";
-    s.title = "Test plate";
-    s.secondTitle = "VW 1";
-    s.characteristics = {
-        {"BEZ", "Designation", 1, 3, 0, 0, {}, {}},
-        {"PN", "Part name", 0, 3, 0, 0, {}, {}},
-        {"W", "Width", 1, 2, 0, 1, {}, {}},
-        {"H", "Height", 1, 2, 0, 1, {}, {}},
-    };
-    s.columns = {"BEZ", "W", "H"};
-    s.records = {{1, {std::string("Plate 40x20"), 40.0, 20.0}}, {2, {std::string("Plate 60x30"), 60.0, 30.0}}};
-    s.designation = "BEZ";
-    s.partName = "PN";
-    s.outputLists = {{"VWPART", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-    return s;
-}
-
-// The same plate as a solid: part "VWSOLID" builds it in 3D, 10 thick.
-cw::Standard plateSolidStandard() {
-    cw::Standard s = rectangleStandard();
-    s.key = "VWSOLID3";
-    s.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-    return s;
-}
+using testing::plateSolidStandard;
+using testing::rectangleStandard;
 
 class DocumentHostProbe : public DocumentHost {
 public:

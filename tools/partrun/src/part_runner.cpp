@@ -162,9 +162,15 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         model = readModel(*engine);
         facts.model = &model;
     }
+    // A part that drew nothing gets no output files, only its report.
     summary->status = facts.status;
-    if (run.code / 10 == 1 && facts.status == 0) {
-        summary->drewNothing = model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0;
+    const bool modelRun = run.code / 10 == 1;
+    if (facts.status == 0) {
+        summary->drewNothing = modelRun ? model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0
+                                        : document.doc.entities == nullptr;
+    }
+    const bool drawn = facts.status == 0 && !summary->drewNothing;
+    if (drawn && modelRun) {
         const fs::path step = run.out / (name + ".stp");
         engine->ExportSTEP(step.c_str(), true, false);
         if (engine->LastExportWritten())
@@ -175,8 +181,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError)) facts.png = png.filename().string();
             else summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;
         }
-    } else if (facts.status == 0) {
-        summary->drewNothing = document.doc.entities == nullptr;
+    } else if (drawn) {
         fs::path dxf = run.out / (name + ".dxf");
         if (DxfWriteFile(&document.doc, dxf.c_str()) == 0) {
             facts.dxf = dxf.filename().string();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "meru/fs.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
 #include "partrun/part_runner.h"
 
 namespace {
@@ -107,3 +110,98 @@ TEST_F(PartRunner, ABadValueFileFailsTheRunNamingTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The files a run left in a folder, by name.
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// meru-partrun as a user runs it: each command line with its exit code, a text of its error
+// output and the files it leaves in the output folder.
+TEST_F(PartRunner, CommandLinesAndTheirOutcomes) {
+    const fs::path out = folder->path() / "out";
+    const std::string lib = PARTRUN_FIXTURE_LIBRARY;
+    auto fixtureBytes = meru::fs::readFile(lib);
+    ASSERT_TRUE(fixtureBytes);
+    const fs::path cut = folder->path() / "libcut.so";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(cut, fixtureBytes->substr(0, fixtureBytes->size() / 2)));
+    const fs::path empty = folder->path() / "empty.values";
+    const fs::path comments = folder->path() / "comments.values";
+    const fs::path good = folder->path() / "good.values";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(empty, ""));
+    ASSERT_TRUE(meru::fs::writeFileAtomic(comments, "# only a comment\n\n"));
+    ASSERT_TRUE(meru::fs::writeFileAtomic(good, "V(11) = 40\n"));
+    const std::string longOut = (folder->path() / std::string(5000, 'x')).string();
+    using Files = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exit;
+        const char* says;  // in stderr (stdout for --help)
+        Files files;       // what the output folder holds afterwards
+    } cases[] = {
+        {"help", {"--help"}, 0, "usage: meru-partrun", {}},
+        {"too few arguments", {lib, "DRAWING", "21", "-"}, 2, "usage: meru-partrun", {}},
+        {"unknown option", {"--pgn", lib, "DRAWING", "21", "-", out.string()}, 2, "unknown option --pgn", {}},
+        {"family climbing out", {lib, "../x", "21", "-", out.string()}, 2, "'../x' is not a plain name", {}},
+        {"family with a slash", {lib, "a/b", "21", "-", out.string()}, 2, "not a plain name", {}},
+        {"empty family", {lib, "", "21", "-", out.string()}, 2, "not a plain name", {}},
+        {"view code beyond 32 bits", {lib, "DRAWING", "2147483648", "-", out.string()}, 2, "not a whole number of 32 bits", {}},
+        {"view code below 32 bits", {lib, "DRAWING", "-2147483649", "-", out.string()}, 2, "32 bits", {}},
+        {"view code not a number", {lib, "DRAWING", "2x", "-", out.string()}, 2, "'2x'", {}},
+        {"value file missing", {lib, "DRAWING", "21", (folder->path() / "none").string(), out.string()}, 1,
+         "cannot read value file", {}},
+        {"value file empty", {lib, "DRAWING", "21", empty.string(), out.string()}, 1, "no values in the file", {}},
+        {"value file of comments only", {lib, "DRAWING", "21", comments.string(), out.string()}, 1, "nothing drawn", {}},
+        {"part not in the library", {lib, "NO_SUCH_PART", "21", "-", out.string()}, 3,
+         "status 9, part name not in the library's table", {"NO_SUCH_PART-21.json"}},
+        {"part that draws nothing", {lib, "EMPTY", "21", "-", out.string()}, 3, "EMPTY drew nothing", {"EMPTY-21.json"}},
+        {"library missing", {"/nonexistent/libparts.so", "DRAWING", "21", "-", out.string()}, 3,
+         "status 11, the parts library or its entry D99999 cannot be loaded", {"DRAWING-21.json"}},
+        {"library cut short", {cut.string(), "DRAWING", "21", "-", out.string()}, 3, "cut short", {"DRAWING-21.json"}},
+        {"output folder path too long", {lib, "DRAWING", "21", "-", longOut}, 1, "cannot make output folder", {}},
+        {"drawn", {lib, "DRAWING", "21", good.string(), out.string()}, 0, "", {"DRAWING-21.dxf", "DRAWING-21.json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(out);
+        auto r = meru::process::run(PARTRUN_PROGRAM, c.args);
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE((c.exit == 0 ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
+        EXPECT_EQ(r.err.find("Konnte"), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(out), c.files);
+    }
+    EXPECT_FALSE(fs::exists(folder->path() / "x-21.json"));
+}
+
+// A failing run leaves no output of an earlier run of the same part beside its report.
+TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
+    auto s = run("DRAWING", 21);
+    s.png = true;
+    ASSERT_TRUE(partrun::runPart(s, PARTRUN_PROGRAM).completed);
+    ASSERT_EQ(filesIn(s.out), (std::vector<std::string>{"DRAWING-21.dxf", "DRAWING-21.json", "DRAWING-21.png"}));
+    s.library = "/nonexistent/libparts.so";
+    auto r = partrun::runPart(s, PARTRUN_PROGRAM);
+    ASSERT_TRUE(r.completed) << r.failure;
+    EXPECT_EQ(nlohmann::json::parse(r.report)["status"], 11);
+    EXPECT_EQ(filesIn(s.out), std::vector<std::string>{"DRAWING-21.json"});
+}
+
+// A write that fails part-way (the file-size limit stands in for a full disk) fails the run and
+// leaves no truncated drawing.
+TEST_F(PartRunner, AFailedWriteFailsTheRun) {
+    const fs::path out = folder->path() / "out";
+    auto r = meru::testing::runUnderFileSizeLimit(1, PARTRUN_PROGRAM, {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()});
+    EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    for (const auto& name : filesIn(out)) EXPECT_NE(name, "DRAWING-21.dxf");
+    for (const auto& name : filesIn(out)) EXPECT_FALSE(name.ends_with(".part")) << name;
+}
