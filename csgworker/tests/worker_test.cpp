@@ -196,3 +196,26 @@ TEST(Merucadc, FixtureFileGivesTheGoldenResult) {
 
 }  // namespace
 }  // namespace meru::csgworker
+
+namespace meru::csgworker {
+namespace {
+
+// Run by hand, the worker says what it is: with --help on stdout and ends; without its message
+// handle on stderr, and then does the job as asked (here: no operation file, no result).
+TEST(Merucadc, RunByHandSaysWhatItIs) {
+    const auto program = meru::testing::binDir() / "merucadc";
+    auto help = meru::process::run(program, {"--help"});
+    EXPECT_TRUE(help.status.exitedWith(0));
+    EXPECT_EQ(help.out.rfind("merucadc: the mesh-Boolean worker", 0), 0u) << help.out;
+    auto folder = meru::fs::RunFolder::create("byhand");
+    ASSERT_TRUE(folder);
+    meru::process::SpawnOptions o;
+    o.env = {{"TMPDIR", folder->path().string()}};
+    auto bare = meru::process::run(program, {}, o);
+    EXPECT_FALSE(bare.status.exitedWith(0));
+    EXPECT_NE(bare.err.find("not meant to be run by hand"), std::string::npos) << bare.err;
+    EXPECT_FALSE(std::filesystem::exists(folder->path() / "res.txt"));
+}
+
+}  // namespace
+}  // namespace meru::csgworker

@@ -1,4 +1,5 @@
 #include "meru/fs.h"
+#include "meru/png.h"
 #include "meru/testing/support.h"
 
 #include <algorithm>
@@ -133,4 +134,19 @@ TEST(AtomicFile, AFailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"report.json"});
     EXPECT_TRUE(meru::testing::writeUnderFileSizeLimit(4096, [&] { return fs::writeFileAtomic(target, "small"); }));
     EXPECT_EQ(fs::readFile(target), "small");
+
+    // A picture that does not compress below the limit.
+    const auto picture = *run / "view.png";
+    std::vector<uint8_t> noise(128 * 128 * 4);
+    uint32_t x = 12345;
+    for (auto& b : noise) b = static_cast<uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+    ASSERT_TRUE(fs::writeFileAtomic(picture, "previous picture"));
+    EXPECT_FALSE(meru::testing::writeUnderFileSizeLimit(4096, [&] { return png::write(picture, 128, 128, noise.data()); }));
+    EXPECT_EQ(fs::readFile(picture), "previous picture");
+    EXPECT_EQ(namesIn(run->path()), (std::vector<std::string>{"report.json", "view.png"}));
+    ASSERT_TRUE(png::write(picture, 128, 128, noise.data()));
+    int w = 0, h = 0;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(png::read(picture, w, h, back));
+    EXPECT_EQ(back, noise);
 }

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "meru/testing/support.h"
 #include "vef_fixture.h"
 
 namespace {
@@ -35,6 +36,17 @@ TEST_F(ExchangeFiles, TextsAreStoredWithCrLf) {
     ASSERT_TRUE(mriso::WriteExchangeText(file, "a\n\nb\r\n"));
     EXPECT_EQ(meru::fs::readFile(file), "a\r\n\r\nb\r\r\n");
     EXPECT_EQ(mriso::ReadExchangeText(file), "a\n\nb\r\n");
+}
+
+// A text that cannot be written whole (the file-size limit stands in for a full disk) leaves the
+// previous file as it was.
+TEST_F(ExchangeFiles, AFailedWriteKeepsThePreviousText) {
+    const auto file = folder_->path() / "part.vef";
+    ASSERT_TRUE(mriso::WriteExchangeText(file, "previous\n"));
+    EXPECT_FALSE(meru::testing::writeUnderFileSizeLimit(
+        4096, [&] { return mriso::WriteExchangeText(file, std::string(20000, 'x')); }));
+    EXPECT_EQ(mriso::ReadExchangeText(file), "previous\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_->path()), {}), 1);
 }
 
 }  // namespace

@@ -129,6 +129,26 @@ TEST(Description, CommandWritesAReadableCatalog) {
     EXPECT_THROW(cw::parseDescription("not json"), cw::WriterError);
 }
 
+// A catalog that cannot be written whole (the file-size limit stands in for a full disk) is
+// refused and leaves the previous catalog as it was.
+TEST(Writer, AFailedWriteKeepsThePreviousCatalog) {
+    auto run = meru::fs::RunFolder::create("catalogwriter");
+    ASSERT_TRUE(run);
+    const auto file = run->path() / "screws.WDB";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(file, "previous catalog"));
+    std::vector<uint8_t> bytes(20000, 7);
+    EXPECT_FALSE(meru::testing::writeUnderFileSizeLimit(4096, [&] {
+        try {
+            cw::writeFile(file, bytes);
+            return true;
+        } catch (const cw::WriterError&) {
+            return false;
+        }
+    }));
+    EXPECT_EQ(meru::fs::readFile(file), "previous catalog");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run->path()), {}), 1);
+}
+
 TEST(Writer, RefusesWhatTheFormatCannotHold) {
     cw::Standard s;
     s.key = "TOOLONGKEY";
