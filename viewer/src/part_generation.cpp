@@ -1,5 +1,6 @@
 // The road from a document mode to a drawn part: the generation step, the evaluation of the data
 // record, the placement, the part request, the library search and the finish of a generation.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/kernel_port.h"
+#include "meru/viewer/catalog_format.h"
 #include "meru/viewer/library_search.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
@@ -58,7 +60,47 @@ void CappDoc::GenerateStep() {
     PlacePart(true);
 }
 
+// What is wrong with a preset line of the command file for this table; empty when nothing. A
+// line must name a characteristic of the standard, and a number characteristic takes a number.
+std::string PresetProblem(const std::string& line, const CharacteristicTable& table) {
+    PresetLine p;
+    if (!SplitPreset(line, p)) return "it is not of the form NAME=value";
+    for (const auto& c : table.characteristics) {
+        if (c.identifier != p.identifier) continue;
+        if (c.type == wdb::kTypeText) return {};
+        std::string_view value = p.value;
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.remove_suffix(1);
+        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+        double number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return {};
+        return "the value of " + std::string(p.identifier) + " is not a number";
+    }
+    return "the standard has no characteristic " + std::string(p.identifier);
+}
+
+// A preset line that the evaluation would pass over is reported, and the part is not made.
+bool CappDoc::PresetsUsable() {
+    if (in.m_astrPresets.empty()) return true;
+    if (catalogGlue().CatOpenTable(in.m_strStandard) != 0 || !catalogGlue().table()) return true;  // reported there
+    bool usable = true;
+    for (const auto& line : in.m_astrPresets) {
+        std::string problem = PresetProblem(line, *catalogGlue().table());
+        if (problem.empty()) continue;
+        viewerUi().messageBox("The preset line '" + line + "' of " + in.m_strStandard + " cannot be used: " + problem +
+                              ".");
+        usable = false;
+    }
+    return usable;
+}
+
 bool CappDoc::LoadPartRecord(int record) {
+    if (!PresetsUsable()) {
+        in.m_astrPresets.clear();
+        m_bBatchFailed = true;
+        return false;
+    }
     auto slots = PresetSlots(in.m_astrPresets);
     in.m_astrPresets.clear();
     CatEvaluation e = catalogGlue().CatEvaluatePart(in.m_strStandard, record, slots);

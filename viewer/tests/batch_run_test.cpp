@@ -18,6 +18,7 @@ namespace fsys = std::filesystem;
 std::string drawCommand(int record, int x = 0) {
     return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1," + std::to_string(x) + ",0,0\n#FM#\n0\n";
 }
+std::string presetCommand(const std::string& line) { return "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n1\n" + line + "\n"; }
 const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
 
 class BatchRun : public ::testing::Test {
@@ -98,6 +99,10 @@ TEST_F(BatchRun, CommandLinesAndTheirOutcomes) {
         {"model to an unknown kind", kSolidCommand, q, "o.iges", 1, "must end in .stp", false, true},
         {"output path too long", drawCommand(1),
          [&](auto& cmd, auto&) { return quiet(cmd, longName); }, "o.dxf", 1, "no output was written", false, true},
+        {"preset of no characteristic", presetCommand("Q=5"), q, "o.dxf", 1, "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
+        {"preset that is not a number", presetCommand("W=4O"), q, "o.dxf", 1, "the value of W is not a number", false, true},
+        {"preset without a name", presetCommand("=5"), q, "o.dxf", 1, "not of the form NAME=value", false, true},
+        {"preset taken", presetCommand("W= 55.5 "), q, "o.dxf", 0, "", true, false},
         {"drawing", drawCommand(1), q, "o.dxf", 0, "", true, false},
         {"drawing, extension in capitals", drawCommand(2), q, "o.DXF", 0, "", true, false},
         {"model as STEP", kSolidCommand, q, "o.step", 0, "", true, true},

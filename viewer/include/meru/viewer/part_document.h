@@ -80,6 +80,7 @@ public:
     // Imports of the modes 2 to 8.
     void LoadImports();
     bool LoadPartRecord(int record);
+    bool PresetsUsable();
     void PlacePart(bool fromGeneration);
     void AddBOMLine(bool clear);
     void FinishGeneration(bool success, int kind);
