@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "meru/dynlib.h"
-#include "meru/viewer/viewer_ui.h"
-
 namespace meru::viewer {
 namespace {
 
@@ -28,12 +25,6 @@ Listing callLibrariesOf(const fs::path& folder, const PartCall& call, int& resul
     for (const auto& e : entries) {
         std::error_code ec;
         if (e.is_directory(ec)) continue;
-        // A file cut short or built for another machine would end the program inside the
-        // loader: it is named and passed over.
-        if (auto bad = dynlib::checkSharedObject(e.path())) {
-            viewerUi().messageBox("Skipped the parts library '" + e.path().string() + "': " + *bad + ".");
-            continue;
-        }
         called = true;
         result = call(e.path().string());
         if (result != kPartNotInLibrary) return Listing::Called;

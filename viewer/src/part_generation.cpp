@@ -8,6 +8,7 @@
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/kernel_port.h"
+#include "meru/dynlib.h"
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/library_search.h"
 #include "meru/viewer/part_document.h"
@@ -228,6 +229,14 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
     if (m_strPartName.size() > 79) return false;
     std::string folder = AppendSlash(catalogFolder_);
     auto search = SearchPartsLibrary(folder, GetCatalogName(), [&](const std::string& lib) {
+        // A file cut short or built for another machine would end the program inside the
+        // loader: it is named and passed over like a library without the part.
+        if (!lib.empty() && lib.back() != '/') {
+            if (auto bad = dynlib::checkSharedObject(lib)) {
+                viewerUi().messageBox("Skipped the parts library '" + lib + "': " + *bad + ".");
+                return kPartNotInLibrary;
+            }
+        }
         return Tessaron_getPart(m_strPartName.c_str(), lib.c_str(), instDir_.c_str(), r.control.data(), r.values.data(),
                                 r.texts.data(), &viewerStrings(), &m_drawing);
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "catalog_fixtures.h"
@@ -22,7 +23,7 @@ std::string presetCommand(const std::string& line) { return "#DRAW#\nVWTEST\n1\n
 const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
 
 class BatchRun : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(run);
         fsys::create_directories(catalog);
@@ -61,73 +62,89 @@ protected:
     process::SpawnOptions options;
 };
 
-// Each case: the command line, the exit code, a text stderr (or stdout for --help) must hold,
-// whether the output file exists afterwards and whether the command file is kept.
-TEST_F(BatchRun, CommandLinesAndTheirOutcomes) {
-    const std::string longName = (run->path() / std::string(300, 'n')).string() + "/" + std::string(5000, 'l') + ".dxf";
-    struct Case {
-        const char* name;
-        std::string command;  // the command file's text
-        std::function<std::vector<std::string>(const fsys::path& cmd, const fsys::path& out)> args;
-        const char* outName;
-        int exit;
-        const char* says;
-        bool written;
-        bool commandKept;
-    };
-    auto q = [this](const fsys::path& cmd, const fsys::path& out) { return quiet(cmd, out); };
-    const Case cases[] = {
-        {"help", drawCommand(1), [](auto&, auto&) { return std::vector<std::string>{"--help"}; }, "o.dxf", 0,
-         "usage: tsrnkiv", false, true},
-        {"q without x", drawCommand(1), [](auto&, auto& out) { return std::vector<std::string>{"-q", "-f" + out.string()}; },
-         "o.dxf", 2, "needs a command file", false, true},
-        {"q without f", drawCommand(1), [](auto& cmd, auto&) { return std::vector<std::string>{"-q", "-x", cmd.string()}; },
-         "o.dxf", 2, "needs an output file", false, true},
-        {"k naming nothing", drawCommand(1),
-         [](auto& cmd, auto& out) {
-             return std::vector<std::string>{"-q", "-x", cmd.string(), "-f" + out.string(), "-k/nonexistent/catalog"};
-         },
-         "o.dxf", 2, "the catalog folder '/nonexistent/catalog' does not exist", false, true},
-        {"w of a missing file", "", [this](auto&, auto&) { return std::vector<std::string>{"-w" + (run->path() / "none.dxf").string()}; },
-         "o.dxf", 1, "none.dxf", false, true},
-        {"c of a missing file", "", [this](auto&, auto&) { return std::vector<std::string>{"-c" + (run->path() / "none.vef").string()}; },
-         "o.dxf", 1, "none.vef", false, true},
-        {"unknown standard", "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", q, "o.dxf", 1, "no output was written", false, true},
-        {"record not in the table", drawCommand(99), q, "o.dxf", 1, "no output was written", false, true},
-        {"drawing to a STEP name", drawCommand(1), q, "o.stp", 1, "must end in .dxf", false, true},
-        {"model to a DXF name", kSolidCommand, q, "o.dxf", 1, "must end in .stp", false, true},
-        {"model to an unknown kind", kSolidCommand, q, "o.iges", 1, "must end in .stp", false, true},
-        {"output path too long", drawCommand(1),
-         [&](auto& cmd, auto&) { return quiet(cmd, longName); }, "o.dxf", 1, "no output was written", false, true},
-        {"preset of no characteristic", presetCommand("Q=5"), q, "o.dxf", 1, "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
-        {"preset that is not a number", presetCommand("W=4O"), q, "o.dxf", 1, "the value of W is not a number", false, true},
-        {"preset without a name", presetCommand("=5"), q, "o.dxf", 1, "not of the form NAME=value", false, true},
-        {"preset taken", presetCommand("W= 55.5 "), q, "o.dxf", 0, "", true, false},
-        {"drawing", drawCommand(1), q, "o.dxf", 0, "", true, false},
-        {"drawing, extension in capitals", drawCommand(2), q, "o.DXF", 0, "", true, false},
-        {"model as STEP", kSolidCommand, q, "o.step", 0, "", true, true},
-        {"model as SAT", kSolidCommand, q, "o.sat", 0, "", true, true},
-        {"model as VRML", kSolidCommand, q, "o.wrl", 0, "", true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto cmd = file("cmd.txt", c.command);
-        const auto out = run->path() / c.outName;
-        fsys::remove(out);
-        auto r = viewer(c.args(cmd, out));
-        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
-        EXPECT_NE((c.exit == 0 && *c.says ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
-        EXPECT_EQ(fsys::exists(out), c.written);
-        EXPECT_EQ(fsys::exists(cmd), c.commandKept);
-        EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
-    }
-    // Each writer wrote its own format.
-    EXPECT_EQ(meru::fs::readFile(run->path() / "o.step").value_or("").rfind("ISO-10303-21;", 0), 0u);
-    EXPECT_EQ(meru::fs::readFile(run->path() / "o.wrl").value_or("").rfind("#VRML V2.0 utf8", 0), 0u);
-    auto sat = meru::fs::readFile(run->path() / "o.sat").value_or("");
-    EXPECT_TRUE(!sat.empty() && sat.find("ISO-10303") == std::string::npos && sat.find("#VRML") == std::string::npos);
-    EXPECT_NE(meru::fs::readFile(run->path() / "o.DXF").value_or("").find("ENTITIES"), std::string::npos);
+// One command line: the command file's text, the arguments, the exit code, a text stderr (or
+// stdout when the run succeeded) must hold, whether the output file exists afterwards and
+// whether the command file is kept.
+struct CommandLine {
+    const char* name;
+    std::string command;
+    std::function<std::vector<std::string>(const BatchRun& t, const fsys::path& cmd, const fsys::path& out)> args;
+    const char* outName;
+    int exit;
+    const char* says;
+    bool written;
+    bool commandKept;
+    const char* starts = "";  // the output file begins with this
+};
+
+std::vector<std::string> quietArgs(const BatchRun& t, const fsys::path& cmd, const fsys::path& out) {
+    return t.quiet(cmd, out);
 }
+
+const CommandLine kCommandLines[] = {
+    {"help", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; }, "o.dxf", 0,
+     "usage: tsrnkiv", false, true},
+    {"q_without_x", drawCommand(1),
+     [](auto&, auto&, auto& out) { return std::vector<std::string>{"-q", "-f" + out.string()}; }, "o.dxf", 2,
+     "needs a command file", false, true},
+    {"q_without_f", drawCommand(1),
+     [](auto&, auto& cmd, auto&) { return std::vector<std::string>{"-q", "-x", cmd.string()}; }, "o.dxf", 2,
+     "needs an output file", false, true},
+    {"k_naming_nothing", drawCommand(1),
+     [](auto&, auto& cmd, auto& out) {
+         return std::vector<std::string>{"-q", "-x", cmd.string(), "-f" + out.string(), "-k/nonexistent/catalog"};
+     },
+     "o.dxf", 2, "the catalog folder '/nonexistent/catalog' does not exist", false, true},
+    {"w_of_a_missing_file", "",
+     [](auto& t, auto&, auto&) { return std::vector<std::string>{"-w" + (t.run->path() / "none.dxf").string()}; },
+     "o.dxf", 1, "none.dxf", false, true},
+    {"c_of_a_missing_file", "",
+     [](auto& t, auto&, auto&) { return std::vector<std::string>{"-c" + (t.run->path() / "none.vef").string()}; },
+     "o.dxf", 1, "none.vef", false, true},
+    {"unknown_standard", "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1,
+     "no output was written", false, true},
+    {"record_not_in_the_table", drawCommand(99), quietArgs, "o.dxf", 1, "no output was written", false, true},
+    {"preset_of_no_characteristic", presetCommand("Q=5"), quietArgs, "o.dxf", 1,
+     "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
+    {"preset_that_is_not_a_number", presetCommand("W=4O"), quietArgs, "o.dxf", 1, "the value of W is not a number",
+     false, true},
+    {"preset_without_a_name", presetCommand("=5"), quietArgs, "o.dxf", 1, "not of the form NAME=value", false, true},
+    {"drawing_to_a_STEP_name", drawCommand(1), quietArgs, "o.stp", 1, "must end in .dxf", false, true},
+    {"model_to_a_DXF_name", kSolidCommand, quietArgs, "o.dxf", 1, "must end in .stp", false, true},
+    {"model_to_an_unknown_kind", kSolidCommand, quietArgs, "o.iges", 1, "must end in .stp", false, true},
+    {"output_path_too_long", drawCommand(1),
+     [](auto& t, auto& cmd, auto&) {
+         return t.quiet(cmd, (t.run->path() / std::string(300, 'n')).string() + "/" + std::string(5000, 'l') + ".dxf");
+     },
+     "o.dxf", 1, "no output was written", false, true},
+    {"preset_taken", presetCommand("W= 55.5 "), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
+    {"drawing_extension_in_capitals", drawCommand(2), quietArgs, "o.DXF", 0, "", true, false, "  0\r\nSECTION"},
+    {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, true, "ISO-10303-21;"},
+    {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, true, ""},
+    {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, true, "#VRML V2.0 utf8"},
+};
+
+class CommandLines : public BatchRun, public ::testing::WithParamInterface<CommandLine> {};
+
+TEST_P(CommandLines, ExitMessageAndFilesLeft) {
+    const CommandLine& c = GetParam();
+    const auto cmd = file("cmd.txt", c.command);
+    const auto out = run->path() / c.outName;
+    auto r = viewer(c.args(*this, cmd, out));
+    EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+    EXPECT_NE((c.exit == 0 && *c.says ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(fsys::exists(out), c.written);
+    EXPECT_EQ(fsys::exists(cmd), c.commandKept);
+    EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
+    if (c.written) {
+        auto text = meru::fs::readFile(out).value_or("");
+        EXPECT_EQ(text.rfind(c.starts, 0), 0u) << text.substr(0, 80);
+        EXPECT_GT(text.size(), 100u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, CommandLines, ::testing::ValuesIn(kCommandLines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A parts library cut short in the catalog folder (it comes first in name order) would end the
 // run inside the loader: it is skipped with a message naming it, and the part is found in the
@@ -163,37 +180,45 @@ TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     }
 }
 
-// q runs started together never lose a part: rounds of 2, 3 and then ten of 8 runs, each run
-// its own part and output; in the last round one command file names a record the table does
-// not hold, and only that run fails.
-TEST_F(BatchRun, QRunsStartedTogetherEachWriteTheirPart) {
-    std::vector<int> rounds = {2, 3};
-    rounds.insert(rounds.end(), 10, 8);
-    rounds.push_back(-8);  // one bad record among eight
-    for (size_t round = 0; round < rounds.size(); ++round) {
-        const int n = std::abs(rounds[round]);
-        const int bad = rounds[round] < 0 ? 5 : -1;
-        SCOPED_TRACE("round " + std::to_string(round) + " of " + std::to_string(n));
-        std::vector<fsys::path> outs, cmds;
-        for (int i = 0; i < n; ++i) {
-            std::string tag = std::to_string(round) + "-" + std::to_string(i);
-            cmds.push_back(file("cmd" + tag + ".txt", drawCommand(i == bad ? 99 : 1 + i % 2, 10 * i)));
-            outs.push_back(run->path() / ("out" + tag + ".dxf"));
-        }
-        std::vector<process::RunResult> results(static_cast<size_t>(n));
-        std::vector<std::thread> threads;
-        for (int i = 0; i < n; ++i)
-            threads.emplace_back([&, i] { results[static_cast<size_t>(i)] = viewer(quiet(cmds[i], outs[i])); });
-        for (auto& t : threads) t.join();
-        for (int i = 0; i < n; ++i) {
-            const auto& r = results[static_cast<size_t>(i)];
-            SCOPED_TRACE("run " + std::to_string(i));
-            EXPECT_TRUE(r.status.exitedWith(i == bad ? 1 : 0)) << r.err;
-            EXPECT_EQ(fsys::exists(outs[static_cast<size_t>(i)]), i != bad);
-            EXPECT_EQ(fsys::exists(cmds[static_cast<size_t>(i)]), i == bad);
-        }
+// q runs started together never lose a part: rounds of 2, 3 and ten of 8 runs, each run its own
+// part and output file. In one round of 8 a command file names a record the table does not
+// hold, and only that run fails. Each round is a test of its own, so that CTest spreads them.
+struct Round {
+    int runs;
+    int bad;  // the run whose record is not in the table, -1 none
+};
+
+class QRunsTogether : public BatchRun, public ::testing::WithParamInterface<Round> {};
+
+TEST_P(QRunsTogether, EachWritesItsPart) {
+    const Round round = GetParam();
+    std::vector<fsys::path> outs, cmds;
+    for (int i = 0; i < round.runs; ++i) {
+        cmds.push_back(file("cmd" + std::to_string(i) + ".txt", drawCommand(i == round.bad ? 99 : 1 + i % 2, 10 * i)));
+        outs.push_back(run->path() / ("out" + std::to_string(i) + ".dxf"));
+    }
+    std::vector<process::RunResult> results(static_cast<size_t>(round.runs));
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = viewer(quiet(cmds[i], outs[i])); });
+    for (auto& t : threads) t.join();
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        const bool bad = static_cast<int>(i) == round.bad;
+        EXPECT_TRUE(results[i].status.exitedWith(bad ? 1 : 0)) << results[i].err;
+        EXPECT_EQ(fsys::exists(outs[i]), !bad);
+        EXPECT_EQ(fsys::exists(cmds[i]), bad);
     }
 }
+
+std::vector<Round> rounds() {
+    std::vector<Round> out = {{2, -1}, {3, -1}};
+    out.insert(out.end(), 10, Round{8, -1});
+    out.push_back({8, 5});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, QRunsTogether, ::testing::ValuesIn(rounds()));
 
 }  // namespace
 }  // namespace meru::viewer
