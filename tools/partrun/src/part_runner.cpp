@@ -5,6 +5,7 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "meru/dynlib.h"
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/ui.h"
@@ -146,8 +147,13 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
     RunFacts facts;
     facts.family = run.family;
     facts.code = run.code;
-    facts.status = Tessaron_getPart(run.family.c_str(), run.library.c_str(), nullptr, request->control.data(),
-                                    request->values.data(), request->texts.data(), nullptr, &document.doc);
+    // A library that is missing, cut short or built for another machine is not handed to the
+    // part call: it answers 11, as the part call does for a library it cannot load.
+    if (meru::dynlib::checkSharedObject(run.library))
+        facts.status = 11;
+    else
+        facts.status = Tessaron_getPart(run.family.c_str(), run.library.c_str(), nullptr, request->control.data(),
+                                        request->values.data(), request->texts.data(), nullptr, &document.doc);
     facts.messages = messageText();
     facts.doc = &document.doc;
     // The part call leaves nothing of a refused part in the document; what the part had drawn

@@ -12,7 +12,6 @@
 
 #include "meru/atomic_file.h"
 #include "meru/dynlib.h"
-#include "meru/ui.h"
 #include "partrun/part_runner.h"
 
 namespace {
@@ -23,17 +22,6 @@ constexpr const char* kUsage =
     "Draws (views 2 to 9) or builds (view 1) one part of a parts library and writes <FAMILY>-<code>.dxf or .stp,\n"
     "with --png a picture, and a JSON report into <out-folder>. Exit codes: 0 drawn, 1 failed, 2 bad command line,\n"
     "3 the part was not drawn (its status is not 0, or it drew nothing).\n";
-
-// Collects the message boxes of the part call; the loader's own box is replaced by the status
-// line, the others are printed.
-class MessageSink : public meru::ui::Sink {
-public:
-    meru::ui::Answer show(const meru::ui::Message& m) override {
-        messages.push_back(m);
-        return meru::ui::defaultAnswer(m.buttons);
-    }
-    std::vector<meru::ui::Message> messages;
-};
 
 std::optional<int> viewCode(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -85,14 +73,9 @@ int run(std::vector<std::string> args) {
     if (args[3] != "-") run.values = args[3];
     run.out = args[4];
 
-    MessageSink boxes;
-    meru::ui::ScopedSink scoped(boxes);
     std::string error;
     partrun::RunSummary summary;
     auto report = partrun::runHere(run, &error, &summary);
-    for (const auto& m : boxes.messages)
-        if (!(summary.status == 11 && m.caption == run.library.string()))
-            std::fprintf(stderr, "meru-partrun: message: %s\n", m.text.c_str());
     if (!report) {
         std::fprintf(stderr, "meru-partrun: %s\n", error.c_str());
         return partrun::kExitFailed;
