@@ -12,15 +12,14 @@
 // that nobody answers is an error: the run ends with status 1.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "meru/atomic_file.h"
 #include "meru/config.h"
 #include "meru/fs.h"
 #include "meru/offscreen_gl.h"
+#include "meru/program.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/viewer_shell.h"
 #include "meru/viewer/viewer_ui.h"
@@ -135,12 +134,4 @@ int run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    meru::fs::ignoreFileSizeSignal();
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tsrnkiv: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return meru::runProgram("tsrnkiv", argc, argv, run); }

@@ -6,12 +6,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "meru/atomic_file.h"
 #include "meru/dynlib.h"
+#include "meru/program.h"
 #include "partrun/part_runner.h"
 
 namespace {
@@ -45,7 +44,8 @@ std::string loadFailure(const std::filesystem::path& library) {
     return error;
 }
 
-int run(std::vector<std::string> args) {
+int run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args = arguments;
     partrun::RunRequest run;
     while (!args.empty() && args[0].starts_with("--")) {
         if (args[0] == "--help") {
@@ -101,12 +101,4 @@ int run(std::vector<std::string> args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    meru::fs::ignoreFileSizeSignal();
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "meru-partrun: %s\n", e.what());
-        return partrun::kExitFailed;
-    }
-}
+int main(int argc, char** argv) { return meru::runProgram("meru-partrun", argc, argv, run); }
