@@ -42,7 +42,9 @@ TEST(DemoPrograms, CommandLinesAndTheirOutcomes) {
         auto r = meru::process::run(meru::testing::binDir() / c.program, c.args);
         EXPECT_TRUE(r.status.exitedWith(c.exit)) << r.out << r.err;
         EXPECT_NE((c.exit == 0 ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
-        if (c.exit != 0) EXPECT_EQ(r.out.find("wrote"), std::string::npos) << r.out;
+        if (c.exit != 0) {
+            EXPECT_EQ(r.out.find("wrote"), std::string::npos) << r.out;
+        }
     }
     EXPECT_FALSE(fs::exists(run->path() / "--help"));
     EXPECT_FALSE(fs::exists(run->path() / "sample_part.dxf"));
