@@ -77,6 +77,8 @@ struct CommandLine {
     const char* starts = "";  // the output file begins with this
 };
 
+void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> quietArgs(const BatchRun& t, const fsys::path& cmd, const fsys::path& out) {
     return t.quiet(cmd, out);
 }
@@ -188,6 +190,8 @@ struct Round {
     int bad;  // the run whose record is not in the table, -1 none
 };
 
+void PrintTo(const Round& r, std::ostream* os) { *os << r.runs << " runs, bad " << r.bad; }
+
 class QRunsTogether : public BatchRun, public ::testing::WithParamInterface<Round> {};
 
 TEST_P(QRunsTogether, EachWritesItsPart) {
@@ -218,7 +222,10 @@ std::vector<Round> rounds() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, QRunsTogether, ::testing::ValuesIn(rounds()));
+INSTANTIATE_TEST_SUITE_P(Rounds, QRunsTogether, ::testing::ValuesIn(rounds()), [](const auto& info) {
+    const Round& r = info.param;
+    return "round" + std::to_string(info.index) + "_of_" + std::to_string(r.runs) + (r.bad >= 0 ? "_one_bad" : "");
+});
 
 }  // namespace
 }  // namespace meru::viewer
