@@ -102,7 +102,7 @@ TEST_P(An1Refusals, NamedAndNothingDrawn) {
     auto run = request(c.values, c.code, folder->path());
     auto r = meru::process::run(TE_PARTRUN, {run.library.string(), run.family, std::to_string(run.code),
                                               run.values.string(), run.out.string()});
-    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    ASSERT_TRUE(r.status.exitedWith(partrun::kExitNotDrawn)) << r.err;  // refused: not drawn
     auto report = meru::fs::readFile(run.out / (partrun::outputName(run) + ".json"));
     ASSERT_TRUE(report);
     auto j = nlohmann::json::parse(*report);
@@ -128,7 +128,7 @@ TEST(An1Models, MissingSolidIsReportedNotFatal) {
     auto run = request("IVTEAN1KT-widefoot4", 13, folder->path());
     auto r = meru::process::run(TE_PARTRUN, {run.library.string(), run.family, std::to_string(run.code),
                                               run.values.string(), run.out.string()});
-    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    ASSERT_TRUE(r.status.exitedWith(partrun::kExitNotDrawn)) << r.err;  // status 12: not drawn
     auto j = nlohmann::json::parse(*meru::fs::readFile(run.out / (partrun::outputName(run) + ".json")));
     EXPECT_EQ(j["status"], 12);
     EXPECT_NE(r.err.find("IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built"), std::string::npos) << r.err;
