@@ -332,7 +332,7 @@ TEST_F(PartDocument, BatchRunOfA3DPartWritesTheModelAsSTEP) {
     const auto out = run->path() / "plate.step";
     auto r = runWith(out);
     ASSERT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
-    auto check = meru::process::run(checker, {"--sew", out.string()}, {}, std::chrono::minutes(2));
+    auto check = meru::process::run(checker, {out.string()}, {}, std::chrono::minutes(2));
     ASSERT_TRUE(check.status.exitedWith(0)) << check.out << check.err;
     EXPECT_NE(check.out.find("load_fails 0\ntransfer_fails 0\nunclosed_shells 0\nsolids 1\n"), std::string::npos)
         << check.out;
@@ -342,7 +342,7 @@ TEST_F(PartDocument, BatchRunOfA3DPartWritesTheModelAsSTEP) {
     double volume = 0;
     solid >> word >> valid >> volume;
     EXPECT_EQ(valid, 1) << check.out;
-    EXPECT_NEAR(std::fabs(volume), 40 * 20 * 10, 1e-6 * 8000) << check.out;
+    EXPECT_NEAR(volume, 40 * 20 * 10, 1e-6 * 8000) << check.out;
 
     const auto nowhere = run->path() / "missing" / "plate.step";
     r = runWith(nowhere);

@@ -303,9 +303,11 @@ public:
     void ExportSAT(const char* path, bool cad, bool currentOnly);
     void ExportVRML(const char* path, bool currentOnly);
     int ExportSTEP(const char* path, bool cad, bool currentOnly);
-    // Whether the last export wrote its whole file, and how many solids it had to leave out.
+    // Whether the last export wrote its whole file, how many solids it had to leave out and how
+    // many it found empty (a Boolean result with nothing left), which it wrote as nothing.
     bool LastExportWritten() const { return m_lastExportWritten; }
     int LastExportSolidsLeftOut() const { return m_lastExportLeftOut; }
+    int LastExportEmptySolids() const { return m_lastExportEmpty; }
 
     // ---- Points and directions ----
     int DIR_COMPONENT(double x, double y, double z, int cad);
@@ -475,6 +477,7 @@ private:
 
     bool m_lastExportWritten = false;
     int m_lastExportLeftOut = 0;
+    int m_lastExportEmpty = 0;
 };
 
 // Places an entity of the current part (the mould-parts import): shifted to (x, y, z), then turned

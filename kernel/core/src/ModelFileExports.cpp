@@ -62,10 +62,12 @@ void CMRISO13584::forExportedParts(bool currentOnly, F&& f) {
 void CMRISO13584::finishExport(bool written) {
     m_lastExportWritten = written;
     m_lastExportLeftOut = mriso::exchange::CurrentReport().solidsLeftOut;
+    m_lastExportEmpty = mriso::exchange::CurrentReport().emptySolids;
 }
 
 int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
+    mriso::exchange::CurrentReport().stepPrecision = mriso::step::DefaultPrecision(m_STEPAP);
     int last = 0;
     try {
         ExportFile file(path);
@@ -78,7 +80,8 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
             forgetStyleIds(part);
             last = part.exportSTEP(out, last + 1, shapeItems, styledItems, cad);
         });
-        mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc);
+        mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc,
+                                  mriso::exchange::CurrentReport().stepPrecision);
         finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportSTEP: %s", e.what());

@@ -12,6 +12,9 @@ class CBRepPoint;
 class CCSGTriangle;
 class CMat4;
 class CStyleSurface;
+namespace mriso::step {
+class ShellTopology;
+}
 
 class MRISO_API CBRepSurface {
 public:
@@ -28,10 +31,11 @@ public:
     // Appends the face's triangles, in its own coordinates.
     virtual void Triangles(std::vector<CCSGTriangle>& list) = 0;
     // Writes the face's STEP entities numbered from id on and returns the running number. A face
-    // without STEP output writes nothing and returns id.
+    // without STEP output writes nothing and returns id. Within a shell the face uses the vertices
+    // and edges that the shell's faces wrote before it and leaves its own for those that follow.
     virtual int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                            std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
-                           std::vector<int>& styledItems) const;
+                           std::vector<int>& styledItems, mriso::step::ShellTopology* shell = nullptr) const;
     virtual void DebugPrint() const {}
     // Saves the lighting attributes and, for a selected face, loads the selection style.
     virtual void PushAttributes();

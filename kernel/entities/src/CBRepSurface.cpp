@@ -6,7 +6,7 @@
 #include "PartStyles.h"
 
 int CBRepSurface::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&,
-                             CStyleSurface*, int*, std::vector<int>&) const {
+                             CStyleSurface*, int*, std::vector<int>&, mriso::step::ShellTopology*) const {
     return id;
 }
 

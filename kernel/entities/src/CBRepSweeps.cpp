@@ -1,5 +1,6 @@
 // The two sweeps of CBRepSimpleSolid: a planar profile with holes extruded along a direction or
 // revolved about an axis. Each builds both face sets, the box and the feature description.
+#include <algorithm>
 #include <cmath>
 
 #include "CBRepHolePolygon.h"
@@ -61,6 +62,17 @@ bool profileNormal(CBRepHolePolygon& profile, CVec3& n) {
 }
 
 // Every edge curve of the face's loops, outer loop first.
+// Whether every control point of the curve lies on the axis through o along a, within a millionth
+// of its distance from o (the rounding of a large part's coordinates).
+bool onAxis(const CBRepNURBSCurve& curve, const CVec3& o, const CVec3& a) {
+    std::vector<CBRepPoint> controls;
+    curve.ControlPoints(controls);
+    return std::all_of(controls.begin(), controls.end(), [&](const CBRepPoint& c) {
+        const CVec3 p = vec(c);
+        return p.distToLine(o, o + a) <= 1e-6 * (1 + (p - o).Length());
+    });
+}
+
 std::vector<const SpaceLoop*> edgeLoopsOf(const CBRepNURBSTrimmedSurface& face) {
     std::vector<const SpaceLoop*> loops{&face.OuterEdges()};
     for (const auto& l : face.InnerLoops()) loops.push_back(&l);
@@ -211,6 +223,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
         const bool ccw = IsLoopCounterClockwise(*loop, mp);
         const bool pos = IsLoopOnPositiveSide(*loop, mp, op, ap);
         for (const CBRepNURBSCurve& c : *loop) {
+            // A piece of the profile on the axis turns about itself: no face.
+            if (onAxis(c, o, a)) continue;
             CBRepNURBSCurve curve(c);
             CBRepNURBSSurface surface(&curve, op, ap, angle);
             if (surface.IsFlat()) {

@@ -140,7 +140,9 @@ Cylinder::Cylinder(double px, double py, double pz, double dx, double dy, double
     SetRevolution(std::make_unique<CSldInfRevolution>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, 0, 0), 360));
     localiseOutline();
 
-    if (r > 0) addFace(disc(bp(0, 0, 0), bp(0, 1, 0), bp(1, 0, 0), r));
+    // The discs' circles start where the side's seam meets them, so that the faces share one edge
+    // there; the bottom disc faces down.
+    if (r > 0) addFace(disc(bp(0, 0, 0), bp(1, 0, 0), bp(0, -1, 0), r));
     addFace(revolvedSegment(bp(r, 0, 0), bp(r, 0, h), h));
     if (r > 0) addFace(disc(bp(0, 0, h), bp(1, 0, 0), bp(0, 1, 0), r));
 }
@@ -160,7 +162,7 @@ Conus::Conus(double px, double py, double pz, double dx, double dy, double dz, d
     SetBox(Bound(-m_r2, -m_r2, -height, m_r2, m_r2, 0));
 
     const double r1 = m_r1, r2 = m_r2, h = height;
-    if (r2 > 0) addFace(disc(bp(0, 0, -h), bp(0, 1, 0), bp(1, 0, 0), r2));
+    if (r2 > 0) addFace(disc(bp(0, 0, -h), bp(1, 0, 0), bp(0, -1, 0), r2));
     addFace(revolvedSegment(bp(r2, 0, -h), bp(r1, 0, 0), h));
     if (r1 > 0) addFace(disc(bp(0, 0, 0), bp(1, 0, 0), bp(0, 1, 0), r1));
 

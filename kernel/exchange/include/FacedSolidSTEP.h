@@ -1,27 +1,50 @@
 // The STEP output of a solid made of faces that write themselves (blocks, cylinders, cones and
 // swept solids under surface model 1): the faces from id + 2 on, then their closed shell.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <iosfwd>
 #include <optional>
 #include <vector>
 
+#include "Bound.h"
 #include "CBRepSurface.h"
 #include "CMat4.h"
+#include "ExportReport.h"
+#include "STEPShellTopology.h"
 #include "STEPSolids.h"
 
 namespace mriso::step {
 
+// The largest coordinate (in magnitude) of the faces placed by m.
+template <typename FaceRange>
+double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
+    Bound box;
+    for (const auto& face : faces) face->EncloseInto(box);
+    if (box.IsEmpty()) return 0;
+    double columnMajor[16];
+    m.Copy(columnMajor);
+    box.Transform(columnMajor);
+    return std::max({std::fabs(box.MinX()), std::fabs(box.MinY()), std::fabs(box.MinZ()), std::fabs(box.MaxX()),
+                     std::fabs(box.MaxY()), std::fabs(box.MaxZ())});
+}
+
 // Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
 // the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
-// When no face wrote anything, nothing is written and the result is empty: the caller writes the
-// solid another way, so that no shell without faces reaches the file.
+// The faces share their vertices and edges (ShellTopology). When no face wrote anything, nothing
+// is written and the result is empty: the caller writes the solid another way, so that no shell
+// without faces reaches the file.
 template <typename FaceRange>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
                                    CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {
     int k = id + 1;
     std::vector<int> faceIds;
     int faceId = 0;
-    for (const auto& face : faces) k = face->ExportSTEP(out, m, k + 1, items, faceIds, style, &faceId, styledItems);
+    // The faces meet within the precision the file declares (at least the solid's own).
+    SolidTolerance(LargestCoordinate(m, faces));
+    ShellTopology shell(exchange::CurrentReport().stepPrecision);
+    for (const auto& face : faces)
+        k = face->ExportSTEP(out, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
     if (faceIds.empty()) return std::nullopt;
     return WriteShell(out, k + 1, faceIds, items);
 }

@@ -16,17 +16,26 @@ struct Triangle {
     CVec3 p[3];
 };
 
+// Points of a solid whose largest coordinate (in magnitude) is given are one point when they lie
+// closer than this: a fixed fraction of its coordinates, so that the rounding of large coordinates
+// stays inside it. The precision the file declares is raised to it where it is coarser.
+MRISO_API double SolidTolerance(double largestCoordinate);
+
 // "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
 // to the shape items and returned. The caller makes sure there is at least one face.
 MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems);
 
 // The 29 records of one triangle from id a (the last an ADVANCED_FACE, appended to faceIds and
-// stored in faceId), then its styled item when the style has one; returns the last id used.
+// stored in faceId), then its styled item when the style has one; returns the last id used. The
+// face's normal and its loop run as the corners turn (counter-clockwise seen from outside).
 MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>& faceIds,
                             CStyleSurface* style, int& faceId, std::vector<int>& styledItems);
 
 // A closed mesh (triangles already placed, degenerate ones already removed), the first triangle
-// from last + 1; returns the MANIFOLD_SOLID_BREP id, or last when there is no triangle.
+// from last + 1; returns the MANIFOLD_SOLID_BREP id, or last when there is no triangle. The
+// triangles share their vertices and edges: a corner or an edge already written is referred to,
+// not written again, and its ids stay unused; a side that passes another triangle's corner is
+// cut there, and its pieces follow each other in the record order of the side.
 MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
                         std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
 

@@ -7,6 +7,7 @@
 #include "CSG_Tree.h"
 #include "CStyleSurface.h"
 #include "ExchangeText.h"
+#include "ExportReport.h"
 #include "SATMesh.h"
 #include "STEPSolids.h"
 #include "SolidObject.h"
@@ -68,11 +69,14 @@ namespace {
 CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles().empty() ? mesh : nullptr; }
 
 // The slots of every entity written as one mesh with one style (solids, CSG trees): a missing or
-// empty mesh writes nothing, and STEP then returns the id it was given.
+// empty mesh writes nothing, STEP then returns the id it was given, and the export's report counts
+// the solid as empty.
 int writeSTEP(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement, int id,
               std::vector<int>& items, std::vector<int>& styledItems) {
     mesh = nonEmpty(mesh);
-    return mesh ? mesh->ExportSTEP(out, placement, id, items, style, styledItems) : id;
+    const int last = mesh ? mesh->ExportSTEP(out, placement, id, items, style, styledItems) : id;
+    if (last == id) ++mriso::exchange::CurrentReport().emptySolids;
+    return last;
 }
 
 void writeSAT(CCSGPolyhedron* mesh, const CStyleSurface* style, SATRecords& bodies, SATRecords& records,

@@ -1,6 +1,8 @@
 #include "STEPFrame.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -17,7 +19,8 @@ const char* const kSchemas[] = {
 };
 
 // Record templates. "@N" is the id last + N; "{I}" the shape items and "{S}" the styled items,
-// one "#id" per line; "{Y}" "{M}" "{D}" "{h}" "{m}" "{s}" the parts of the UTC time; "\n" a line end.
+// one "#id" per line; "{P}" the distance accuracy; "{Y}" "{M}" "{D}" "{h}" "{m}" "{s}" the parts
+// of the UTC time; "\n" a line end.
 const char* const kAP203[] = {
     "#@3=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));",
     "#@4=DIMENSIONAL_EXPONENTS(0.E0, 0.E0, 0.E0, 0.E0, 0.E0, 0.E0, 0.E0);",
@@ -25,7 +28,7 @@ const char* const kAP203[] = {
     "#@6=PLANE_ANGLE_MEASURE_WITH_UNIT(PLANE_ANGLE_MEASURE(1.745E-2),#@5);",
     "#@7=(CONVERSION_BASED_UNIT('DEGREE',#@6)NAMED_UNIT(#@4)PLANE_ANGLE_UNIT());",
     "#@8=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());",
-    "#@9=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(2.327E-3),#@3,'DISTANCE_ACCURACY_VALUE','');",
+    "#@9=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE({P}),#@3,'DISTANCE_ACCURACY_VALUE','');",
     "#@10=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#@9))"
     "GLOBAL_UNIT_ASSIGNED_CONTEXT((#@7,#@8,#@3))REPRESENTATION_CONTEXT('none','none'));",
     "#@11=ADVANCED_BREP_SHAPE_REPRESENTATION('ABSR',(\n{I}),#@10);",
@@ -81,7 +84,7 @@ const char* const kAP214[] = {
     "#@9=PLANE_ANGLE_MEASURE_WITH_UNIT(PLANE_ANGLE_MEASURE(1.745329251994E-2),#@8);",
     "#@10=(CONVERSION_BASED_UNIT('DEGREE',#@9)NAMED_UNIT(#@7)PLANE_ANGLE_UNIT());",
     "#@11=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());",
-    "#@12=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(3.019152814785E-2),#@6,\n"
+    "#@12=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE({P}),#@6,\n"
     "'distance_accuracy_value',\n"
     "'Maximum model space distance between geometric entities at asserted connectivities');",
     "#@13=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((\n"
@@ -100,8 +103,14 @@ const char* const kAP214[] = {
     "#@24=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(\n{S}),#@13);",
 };
 
+// The distance accuracy each protocol declares unless a solid needs a coarser one, as a value and
+// as its text.
+const double kPrecision[] = {2.327E-3, 3.019152814785E-2, 3.019152814785E-2};
+const char* const kPrecisionText[] = {"2.327E-3", "3.019152814785E-2", "3.019152814785E-2"};
+
 struct Expansion {
     int last;
+    std::string precision;
     const std::vector<int>& shapeItems;
     const std::vector<int>& styledItems;
     const std::tm& utc;
@@ -137,6 +146,8 @@ void expand(std::string& out, const char* tmpl, const Expansion& e) {
             const char key = p[1];
             if (key == 'I')
                 appendIdList(out, e.shapeItems);
+            else if (key == 'P')
+                out += e.precision;
             else if (key == 'S')
                 appendIdList(out, e.styledItems);
             else
@@ -164,15 +175,34 @@ void WriteHeader(std::ostream& out, int protocol, const std::tm& utc) {
     out << "ENDSEC;" << end << "DATA;" << end;
 }
 
+double DefaultPrecision(int protocol) { return protocol >= 0 && protocol <= 2 ? kPrecision[protocol] : kPrecision[0]; }
+
 void WriteClosing(std::ostream& out, int protocol, int last, const std::vector<int>& shapeItems,
-                  const std::vector<int>& styledItems, const std::tm& utc) {
+                  const std::vector<int>& styledItems, const std::tm& utc, double precision) {
     if (protocol < 0 || protocol > 2) return;
-    const Expansion e{last, shapeItems, styledItems, utc};
+    std::string accuracy = kPrecisionText[protocol];
+    if (precision > kPrecision[protocol]) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.3E", precision);
+        accuracy = buffer;
+    }
+    const Expansion e{last, accuracy, shapeItems, styledItems, utc};
+    // A representation lists at least one item: without solids there is no shape representation
+    // (nor the definition that refers to it), without styled faces no presentation.
+    auto skipped = [&](const char* t) {
+        const bool shape = std::strstr(t, "ADVANCED_BREP_SHAPE_REPRESENTATION") || std::strstr(t, "SHAPE_DEFINITION_REPRESENTATION");
+        const bool presentation = std::strstr(t, "PRESENTATION_REPRESENTATION");
+        return (shape && shapeItems.empty()) || (presentation && styledItems.empty());
+    };
     std::string text;
+    const auto write = [&](const auto& table) {
+        for (const char* t : table)
+            if (!skipped(t)) expand(text, t, e);
+    };
     if (protocol == 0)
-        for (const char* t : kAP203) expand(text, t, e);
+        write(kAP203);
     else
-        for (const char* t : kAP214) expand(text, t, e);
+        write(kAP214);
     text += "ENDSEC;";
     text += text::kLineEnd;
     text += "END-ISO-10303-21;";

@@ -1,16 +1,27 @@
 #include "STEPSolids.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "ExchangeText.h"
+#include "ExportReport.h"
 #include "FaceStyleSTEP.h"
 #include "FormatReal.h"
+#include "MeshTopology.h"
 
 namespace mriso::step {
 
 namespace {
+
+// The fraction of its largest coordinate within which a solid's points are taken as one: the
+// meshes come back from the worker with six significant digits.
+constexpr double kRelativePrecision = 1e-5;
+// The tolerance of a solid near the origin.
+constexpr double kSmallestTolerance = 1e-6;
 
 // Appends one record: printf-style format (ints and texts only, so no locale applies), line end.
 template <typename... Args>
@@ -35,17 +46,143 @@ void direction(std::string& out, int id, const CVec3& d) {
     record(out, "#%d=DIRECTION('',(%s,%s,%s));", id, Real(d.x).c_str(), Real(d.y).c_str(), Real(d.z).c_str());
 }
 
-// DIRECTION, VECTOR, LINE, EDGE_CURVE and ORIENTED_EDGE of the side from 'from' to 'to', from id s.
-void side(std::string& out, int s, const CVec3& from, const CVec3& to, int fromPoint, int fromVertex, int toVertex) {
-    const CVec3 d = to - from;
-    direction(out, s, d);
-    record(out, "#%d=VECTOR('', #%d, %s);", s + 1, s, Real(d.Length()).c_str());
-    record(out, "#%d=LINE('', #%d, #%d);", s + 2, fromPoint, s + 1);
-    record(out, "#%d=EDGE_CURVE('',#%d,#%d,#%d,.T.);", s + 3, fromVertex, toVertex, s + 2);
-    record(out, "#%d=ORIENTED_EDGE('',*,*,#%d,.T.);", s + 4, s + 3);
+// The vertices and edges of one mesh solid written so far: ids of each vertex's CARTESIAN_POINT
+// and VERTEX_POINT (0 while unwritten), of each edge's EDGE_CURVE and the vertex it starts at.
+struct MeshRecords {
+    explicit MeshRecords(const mesh::Topology& t) : topology(t), point(t.Vertices().size(), 0),
+        vertex(t.Vertices().size(), 0), edge(t.Pieces().size(), 0), edgeStart(t.Pieces().size(), -1),
+        partner(t.Pieces().size(), -1) {
+        const auto& pieces = t.Pieces();
+        for (const std::vector<int>& group : t.Groups())
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                const int p = group[i];
+                if (partner[p] >= 0) continue;
+                for (std::size_t j = i + 1; j < group.size(); ++j) {
+                    const int q = group[j];
+                    if (partner[q] < 0 && pieces[q].first == pieces[p].second && pieces[q].second == pieces[p].first) {
+                        partner[p] = q;
+                        partner[q] = p;
+                        break;
+                    }
+                }
+            }
+    }
+    const mesh::Topology& topology;
+    std::vector<int> point, vertex;
+    std::vector<int> edge, edgeStart;  // per piece, shared with its partner
+    std::vector<int> partner;          // the piece of the neighbouring triangle on the same edge
+};
+
+// The vertex's VERTEX_POINT, after its CARTESIAN_POINT unless that is written already.
+void writeVertex(std::string& s, MeshRecords& r, int v, int pointId, int vertexId, bool withPoint = true) {
+    if (r.vertex[v]) return;
+    if (withPoint) point(s, pointId, r.topology.Vertices()[v]);
+    record(s, "#%d=VERTEX_POINT('',#%d);", vertexId, pointId);
+    r.point[v] = pointId;
+    r.vertex[v] = vertexId;
+}
+
+// The pieces of the side from corner 'from' to corner 'to' in the loop's direction, which runs
+// against the triangle's corner order: (from vertex, to vertex, piece) in loop order.
+struct LoopPiece {
+    int from, to, piece;
+};
+
+std::vector<LoopPiece> loopSide(const mesh::Topology& t, const mesh::TriangleSides& sides, int side) {
+    std::vector<LoopPiece> out;
+    const auto& pieces = sides.pieces[side];
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const mesh::Piece& p = t.Pieces()[*it];
+        out.push_back({p.second, p.first, *it});
+    }
+    return out;
+}
+
+// One triangle of a mesh solid from id a: the plane, the corners and sides not yet written, the
+// oriented edges, loop, bound and face; returns the last id used.
+int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSides& sides, int a,
+                      std::vector<int>& faceIds, CStyleSurface* style, int& faceId, std::vector<int>& styledItems) {
+    const auto& at = r.topology.Vertices();
+    const CVec3& p0 = at[sides.vertex[0]];
+    const CVec3& p1 = at[sides.vertex[1]];
+    const CVec3& p2 = at[sides.vertex[2]];
+    const CVec3 c = (p0 + p1 + p2) / 3.0;
+    CVec3 n = (p1 - p0) ^ (p2 - p0);
+    n = n / n.Length();
+    std::string s;
+    s.reserve(2400);
+    point(s, a, c);
+    direction(s, a + 1, n);
+    direction(s, a + 2, c - p0);
+    record(s, "#%d=AXIS2_PLACEMENT_3D('',#%d,#%d,#%d);", a + 3, a, a + 1, a + 2);
+    record(s, "#%d=PLANE('',#%d);", a + 4, a + 3);
+    // Corners P2, P1, P0 not written yet: points from a + 5, then vertices from a + 8.
+    bool fresh[3];
+    for (int k = 0; k < 3; ++k) {
+        const int v = sides.vertex[2 - k];
+        fresh[k] = !r.vertex[v];
+        if (fresh[k]) point(s, a + 5 + k, at[v]), r.point[v] = a + 5 + k;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (fresh[k]) writeVertex(s, r, sides.vertex[2 - k], a + 5 + k, a + 8 + k, false);
+    int id = a + 11;
+    std::vector<int> oriented;
+    // Sides P2 to P1, P1 to P0, P0 to P2: the triangle's sides 1, 0 and 2 run backwards.
+    for (int side : {1, 0, 2}) {
+        for (const LoopPiece& piece : loopSide(r.topology, sides, side)) {
+            if (!r.vertex[piece.to]) {
+                writeVertex(s, r, piece.to, id, id + 1);
+                id += 2;
+            }
+            int& edge = r.edge[piece.piece];
+            bool sense = true;
+            if (edge) {
+                sense = r.edgeStart[piece.piece] == piece.from;
+            } else {
+                const CVec3 d = at[piece.to] - at[piece.from];
+                direction(s, id, d);
+                record(s, "#%d=VECTOR('', #%d, %s);", id + 1, id, Real(d.Length()).c_str());
+                record(s, "#%d=LINE('', #%d, #%d);", id + 2, r.point[piece.from], id + 1);
+                record(s, "#%d=EDGE_CURVE('',#%d,#%d,#%d,.T.);", id + 3, r.vertex[piece.from], r.vertex[piece.to], id + 2);
+                edge = id + 3;
+                r.edgeStart[piece.piece] = piece.from;
+                if (const int q = r.partner[piece.piece]; q >= 0) {
+                    r.edge[q] = edge;
+                    r.edgeStart[q] = piece.from;
+                }
+            }
+            record(s, "#%d=ORIENTED_EDGE('',*,*,#%d,%s);", id + 4, edge, sense ? ".T." : ".F.");
+            oriented.push_back(id + 4);
+            id += 5;
+        }
+    }
+    s += '#' + std::to_string(id) + "=EDGE_LOOP('',(";
+    for (std::size_t k = 0; k < oriented.size(); ++k) s += (k ? ",#" : "#") + std::to_string(oriented[k]);
+    s += "));";
+    s += text::kLineEnd;
+    record(s, "#%d=FACE_OUTER_BOUND('',#%d,.F.);", id + 1, id);
+    record(s, "#%d=ADVANCED_FACE('',(#%d),#%d,.T.);", id + 2, id + 1, a + 4);
+    out << s;
+    faceId = id + 2;
+    faceIds.push_back(id + 2);
+    return WriteFaceStyle(style, out, id + 2, styledItems);
+}
+
+double largestCoordinate(const std::vector<Triangle>& triangles) {
+    double largest = 0;
+    for (const Triangle& t : triangles)
+        for (const CVec3& p : t.p) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return largest;
 }
 
 }  // namespace
+
+double SolidTolerance(double largestCoordinate) {
+    const double tolerance = std::max(kRelativePrecision * largestCoordinate, kSmallestTolerance);
+    double& declared = exchange::CurrentReport().stepPrecision;
+    declared = std::max(declared, tolerance);
+    return tolerance;
+}
 
 int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {
     std::string s;
@@ -60,42 +197,26 @@ int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, 
 
 int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>& faceIds, CStyleSurface* style,
                   int& faceId, std::vector<int>& styledItems) {
-    const CVec3& p0 = t.p[0];
-    const CVec3& p1 = t.p[1];
-    const CVec3& p2 = t.p[2];
-    const CVec3 c = (p0 + p1 + p2) / 3.0;
-    CVec3 n = (p1 - p0) ^ (p2 - p0);
-    n = n / n.Length();
-    std::string s;
-    s.reserve(2400);
-    point(s, a, c);
-    direction(s, a + 1, n);
-    direction(s, a + 2, c - p0);
-    record(s, "#%d=AXIS2_PLACEMENT_3D('',#%d,#%d,#%d);", a + 3, a, a + 1, a + 2);
-    record(s, "#%d=PLANE('',#%d);", a + 4, a + 3);
-    point(s, a + 5, p2);
-    point(s, a + 6, p1);
-    point(s, a + 7, p0);
-    for (int k = 0; k < 3; ++k) record(s, "#%d=VERTEX_POINT('',#%d);", a + 8 + k, a + 5 + k);
-    side(s, a + 11, p2, p1, a + 5, a + 8, a + 9);
-    side(s, a + 16, p1, p0, a + 6, a + 9, a + 10);
-    side(s, a + 21, p0, p2, a + 7, a + 10, a + 8);
-    record(s, "#%d=EDGE_LOOP('',(#%d,#%d,#%d));", a + 26, a + 15, a + 20, a + 25);
-    record(s, "#%d=FACE_OUTER_BOUND('',#%d,.F.);", a + 27, a + 26);
-    record(s, "#%d=ADVANCED_FACE('',(#%d),#%d,.F.);", a + 28, a + 27, a + 4);
-    out << s;
-    faceId = a + 28;
-    faceIds.push_back(a + 28);
-    return WriteFaceStyle(style, out, a + 28, styledItems);
+    const mesh::Topology topology({{t.p[0], t.p[1], t.p[2]}}, {true}, 0.0);
+    MeshRecords records(topology);
+    return writeMeshTriangle(out, records, topology.Triangles()[0], a, faceIds, style, faceId, styledItems);
 }
 
 int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last, std::vector<int>& shapeItems,
               CStyleSurface* style, std::vector<int>& styledItems) {
     if (triangles.empty()) return last;
+    std::vector<std::array<CVec3, 3>> corners;
+    corners.reserve(triangles.size());
+    for (const Triangle& t : triangles) corners.push_back({t.p[0], t.p[1], t.p[2]});
+    const mesh::Topology topology(corners, std::vector<bool>(triangles.size(), true),
+                                  SolidTolerance(largestCoordinate(triangles)));
+    if (!topology.AnyActive()) return last;
+    MeshRecords records(topology);
     std::vector<int> faceIds;
     faceIds.reserve(triangles.size());
     int faceId = 0;
-    for (const Triangle& t : triangles) last = WriteTriangle(out, t, last + 1, faceIds, style, faceId, styledItems);
+    for (const mesh::TriangleSides& sides : topology.Triangles())
+        if (sides.active) last = writeMeshTriangle(out, records, sides, last + 1, faceIds, style, faceId, styledItems);
     return WriteShell(out, last + 1, faceIds, shapeItems);
 }
 

@@ -202,11 +202,9 @@ struct OcctReport {
     std::string output;
 };
 
-inline OcctReport ReadWithOcct(const std::string& file, bool sew) {
+inline OcctReport ReadWithOcct(const std::string& file) {
     OcctReport r;
-    std::vector<std::string> args;
-    if (sew) args.push_back("--sew");
-    args.push_back(file);
+    std::vector<std::string> args{file};
     const auto run = meru::process::run(meru::testing::binDir() / "meru_occtcheck", args, {}, std::chrono::minutes(2));
     r.exitCode = run.status.state == meru::process::State::Exited ? run.status.code : -1;
     r.output = run.out + run.err;

@@ -1,5 +1,6 @@
-// OpenCASCADE reads the STEP files: no fail messages, every solid valid (mesh faces sewn first),
-// volumes as written, and under AP214 the style's colour on every face.
+// OpenCASCADE reads the STEP files as they stand: no fail messages, every solid valid, its
+// volume as written and positive (its faces outward), and under AP214 the style's colour on
+// every face.
 #include <algorithm>
 #include <functional>
 
@@ -28,18 +29,18 @@ TEST_P(OcctMeshes, MeshSolidsLoadCleanAndKeepTheirVolume) {
     addMesh(tetra);
     addMesh(box, red);
     exportSTEP(GetParam().protocol);
-    const OcctReport r = ReadWithOcct(path("out.stp"), true);
+    const OcctReport r = ReadWithOcct(path("out.stp"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.loadFails, 0) << r.output;
     EXPECT_EQ(r.transferFails, 0) << r.output;
     ASSERT_EQ(r.solids.size(), 2u) << r.output;
-    // Sewing gives the shells in an order of its own: each written solid is found by its volume.
+    // Each written solid is found by its volume.
     const Mesh* meshes[2] = {&box, &tetra};
     const CStyleSurface* styles[2] = {red, part().m_surfaceStyle};
     for (int i = 0; i < 2; ++i) {
         const double volume = MeshVolume(*meshes[i]);
         auto it = std::find_if(r.solids.begin(), r.solids.end(),
-                               [&](const OcctSolid& s) { return std::fabs(std::fabs(s.volume) - volume) < volume * 0.005; });
+                               [&](const OcctSolid& s) { return std::fabs(s.volume - volume) < volume * 0.005; });
         ASSERT_NE(it, r.solids.end()) << "no solid of volume " << volume << "\n" << r.output;
         EXPECT_TRUE(it->valid) << i;
         EXPECT_EQ(it->faces, int(meshes[i]->size()));
@@ -83,7 +84,7 @@ TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
             engine_->SurfaceModel(model);
             const std::string text = exportSTEP(protocol);
             EXPECT_TRUE(StepProblems(text).empty()) << ::testing::PrintToString(StepProblems(text));
-            const OcctReport r = ReadWithOcct(path("out.stp"), true);
+            const OcctReport r = ReadWithOcct(path("out.stp"));
             ASSERT_EQ(r.exitCode, 0) << r.output;
             EXPECT_EQ(r.loadFails, 0) << r.output;
             EXPECT_EQ(r.transferFails, 0) << r.output;
@@ -91,7 +92,7 @@ TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
             const OcctSolid& s = r.solids[0];
             EXPECT_TRUE(s.valid) << r.output;
             const double expected = model == 1 && exact ? GetParam().volume : meshVolume;
-            EXPECT_NEAR(std::fabs(s.volume), expected, expected * 0.005) << r.output;
+            EXPECT_NEAR(s.volume, expected, expected * 0.005) << r.output;  // signed: outward faces
             EXPECT_EQ(s.coloured, protocol != 0) << r.output;
             if (s.coloured) {
                 EXPECT_NEAR(s.r, style->Front().diffuse[0], 1e-5);
@@ -116,13 +117,13 @@ TEST_F(OcctExact, FullTurnOfACircleIsAClosedTorus) {
     RevolveCircle(*engine_, 360);
     engine_->SurfaceModel(1);
     exportSTEP(0);
-    const OcctReport r = ReadWithOcct(path("out.stp"), true);
+    const OcctReport r = ReadWithOcct(path("out.stp"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_EQ(r.solids.size(), 1u) << r.output;
     EXPECT_TRUE(r.solids[0].valid) << r.output;
     EXPECT_EQ(r.solids[0].faces, 1) << r.output;
     const double torus = 2 * kPi * kPi * 3;
-    EXPECT_NEAR(std::fabs(r.solids[0].volume), torus, torus * 1e-4) << r.output;
+    EXPECT_NEAR(r.solids[0].volume, torus, torus * 1e-4) << r.output;
 }
 
 }  // namespace

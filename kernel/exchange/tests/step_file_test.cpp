@@ -10,7 +10,8 @@ struct FrameCase {
     int protocol;
     const char* golden;  // empty: no golden file
     const char* schema;  // the FILE_SCHEMA line, empty for none
-    int closingRecords;
+    int closingRecords;  // written: without a solid no shape representation and no presentation
+    int lastClosing;     // offset of the last closing record from the last id of the parts
 };
 
 void PrintTo(const FrameCase& c, std::ostream* out) { *out << "protocol " << c.protocol; }
@@ -29,8 +30,11 @@ TEST_P(StepFrame, NewFacadeWritesTheFrameAroundNoSolid) {
     EXPECT_EQ(last, expectedLast);
     EXPECT_EQ(ids.size(), std::size_t(c.closingRecords + (expectedLast == 9 ? 7 : 0)));
     if (c.closingRecords) {
-        EXPECT_EQ(ids.back(), expectedLast + 2 + c.closingRecords);
+        EXPECT_EQ(ids.back(), expectedLast + c.lastClosing);
     }
+    // A representation lists at least one item.
+    EXPECT_EQ(text.find("REPRESENTATION('"), std::string::npos);
+    EXPECT_EQ(text.find("SHAPE_DEFINITION_REPRESENTATION"), std::string::npos);
     if (*c.schema) {
         EXPECT_NE(text.find(c.schema), std::string::npos) << c.schema;
     }
@@ -42,11 +46,11 @@ TEST_P(StepFrame, NewFacadeWritesTheFrameAroundNoSolid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Protocols, StepFrame,
-    ::testing::Values(FrameCase{0, "new_facade_ap203.stp", "FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));", 49},
+    ::testing::Values(FrameCase{0, "new_facade_ap203.stp", "FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));", 47, 51},
                       FrameCase{1, "new_facade_ap214.stp",
-                                "FILE_SCHEMA(('AUTOMOTIVE_DESIGN_CC2 { 1 2 10303 214 -1 1 5 2 }'));", 22},
-                      FrameCase{2, "", "FILE_SCHEMA(('AUTOMOTIVE_DESIGN_CC2 { 1 2 10303 214 0 1 1 1 }'));", 22},
-                      FrameCase{7, "", "", 0}),
+                                "FILE_SCHEMA(('AUTOMOTIVE_DESIGN_CC2 { 1 2 10303 214 -1 1 5 2 }'));", 19, 21},
+                      FrameCase{2, "", "FILE_SCHEMA(('AUTOMOTIVE_DESIGN_CC2 { 1 2 10303 214 0 1 1 1 }'));", 19, 21},
+                      FrameCase{7, "", "", 0, 0}),
     [](const auto& info) { return "Protocol" + std::to_string(info.param.protocol); });
 
 TEST_F(StepFrame, DatesAreTheClocksUtcDateWithFourDigitYear) {

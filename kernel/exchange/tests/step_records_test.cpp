@@ -12,7 +12,8 @@ CMat4 Identity() {
 class StepRecords : public ExchangeTest {};
 
 TEST_F(StepRecords, TriangleWritesTwentyNineRecordsAndItsStyledItem) {
-    // P0 (0,0,0), P1 (4,0,0), P2 (0,3,0); the loop runs P2 -> P1 -> P0 -> P2.
+    // P0 (0,0,0), P1 (4,0,0), P2 (0,3,0); the loop runs P2 -> P1 -> P0 -> P2 and its bound is
+    // reversed, so that it turns about the normal (0, 0, 1) as the face's own normal does.
     const Mesh one = {{{CVec3(0, 0, 0), CVec3(4, 0, 0), CVec3(0, 3, 0)}}};
     for (int protocol : {0, 1}) {
         engine_->STEPAP(protocol);
@@ -56,7 +57,7 @@ TEST_F(StepRecords, TriangleWritesTwentyNineRecordsAndItsStyledItem) {
             "#35=ORIENTED_EDGE('',*,*,#34,.T.);\r\n"
             "#36=EDGE_LOOP('',(#25,#30,#35));\r\n"
             "#37=FACE_OUTER_BOUND('',#36,.F.);\r\n"
-            "#38=ADVANCED_FACE('',(#37),#14,.F.);\r\n";
+            "#38=ADVANCED_FACE('',(#37),#14,.T.);\r\n";
         if (protocol) expected += "#39=STYLED_ITEM('',(#8),#38);\r\n";
         EXPECT_EQ(out.str(), expected) << protocol;
     }

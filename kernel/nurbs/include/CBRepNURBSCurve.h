@@ -93,9 +93,14 @@ public:
     // Draws on the kernel's GLU NURBS renderer (untrimmed) or as line strips (trimmed).
     void Draw();
     // Writes the trimmed piece as a B-spline curve with its EDGE_CURVE and ORIENTED_EDGE; the
-    // first and last control are the given point ids. Returns the next free id.
+    // first and last control are the given point ids. Returns the next free id. With a shared
+    // edge (an EDGE_CURVE another face wrote) only the ORIENTED_EDGE is written, on that edge in
+    // the given sense, and the ids of the curve stay unused.
     int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, int* orientedEdgeId,
-                   int startPointId, int endPointId, int startVertexId, int endVertexId) const;
+                   int startPointId, int endPointId, int startVertexId, int endVertexId, int sharedEdgeId = 0,
+                   bool sameSense = true) const;
+    // Three points of the trimmed piece, at a quarter, half and three quarters of its parameters.
+    void SamplePoints(const CMat4& m, CBRepPoint samples[3]) const;
     void DebugPrint() const;
 
     // Debugging aids, called by nothing in the kernel: eleven samples at u = 0, 0.1, ... 1 and their

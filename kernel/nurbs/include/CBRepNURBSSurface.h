@@ -13,6 +13,9 @@ class Bound;
 class CBRepHolePolygon;
 class CMat4;
 class CStyleSurface;
+namespace mriso::step {
+class ShellTopology;
+}
 
 class MRISO_API CBRepNURBSSurface {
 public:
@@ -107,12 +110,17 @@ public:
     bool IsDegenerate() const;
     // Writes the surface (and as a face its boundary edges, loop, ADVANCED_FACE and style).
     // Returns the next free id (surface only) or the last id used (as a face).
+    // Within a shell the face uses the vertices and edges written before it (their own ids stay
+    // unused) and leaves its own for the faces that follow.
     int ExportSTEPFace(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, bool asFace,
-                       int* surfaceId, CStyleSurface* style, int* faceId, std::vector<int>& styledItems) const;
+                       int* surfaceId, CStyleSurface* style, int* faceId, std::vector<int>& styledItems,
+                       mriso::step::ShellTopology* shell = nullptr) const;
     void DebugPrint() const;
 
 private:
     void takeSerial();
+    CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
+    void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
     // The rational derivatives S(k, l) up to k + l = 2, four floats each at rat[4 (3 k + l)].
     void derivativesAt(float u, float v, float* rat) const;

@@ -16,6 +16,9 @@
 class Bound;
 class CBRepHolePolygon;
 class CMat4;
+namespace mriso::step {
+class ShellTopology;
+}
 class CStyleSurface;
 
 class MRISO_API CBRepNURBSTrimmedSurface : public CBRepSurface {
@@ -47,7 +50,8 @@ public:
     // A NURBS face gives no triangles: its solid's mesh comes from the planar faces.
     void Triangles(std::vector<CCSGTriangle>&) override {}
     int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, std::vector<int>& faceIds,
-                   CStyleSurface* style, int* faceId, std::vector<int>& styledItems) const override;
+                   CStyleSurface* style, int* faceId, std::vector<int>& styledItems,
+                   mriso::step::ShellTopology* shell = nullptr) const override;
     void DebugPrint() const override;
     bool PlaneParams(CBRepPoint& point, CBRepPoint& normal) override;
     bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const override;
@@ -78,7 +82,7 @@ public:
 private:
     void drawFace();
     int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
-                  int* loopId) const;
+                  int* loopId, mriso::step::ShellTopology* shell) const;
     int correctBand(TrimLoop& outer, std::vector<TrimLoop>& inner) const;
     int correctSingleLoop(TrimLoop& outer) const;
 

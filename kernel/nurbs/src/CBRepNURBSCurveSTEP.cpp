@@ -18,11 +18,23 @@ void writeList(std::ostream& out, const std::vector<T>& values, F&& write) {
 }
 }  // namespace
 
+void CBRepNURBSCurve::SamplePoints(const CMat4& m, CBRepPoint samples[3]) const {
+    const CBRepNURBSCurve piece = TrimmedPiece();
+    const float first = piece.FirstKnot(), last = piece.LastKnot();
+    for (int k = 0; k < 3; ++k) samples[k] = m * piece.PointAt(first + (last - first) * 0.25f * float(k + 1));
+}
+
 int CBRepNURBSCurve::ExportSTEP(std::ostream& out, const CMat4& m, int a, std::vector<int>& /*items*/,
                                 int* orientedEdgeId, int startPointId, int endPointId, int startVertexId,
-                                int endVertexId) const {
+                                int endVertexId, int sharedEdgeId, bool sameSense) const {
     const CBRepNURBSCurve piece = TrimmedPiece();
     const int n = piece.ControlPointCount();
+    if (sharedEdgeId) {
+        out << '#' << a + n + 4 << "=ORIENTED_EDGE('',*,*,#" << sharedEdgeId << ',' << (sameSense ? ".T." : ".F.")
+            << ");" << kStepLineEnd;
+        if (orientedEdgeId) *orientedEdgeId = a + n + 4;
+        return a + n + 5;
+    }
     std::vector<float> knots;
     std::vector<int> multiplicities;
     DistinctKnots(piece.Knots(), piece.KnotCount(), knots, multiplicities);

@@ -11,6 +11,7 @@
 #include "FaceStyleSTEP.h"
 #include "FormatReal.h"
 #include "NURBSKnots.h"
+#include "STEPShellTopology.h"
 
 namespace {
 constexpr double kDegenerateTolerance = 0.00001;
@@ -92,12 +93,26 @@ constexpr FaceTopology kTopology[16] = {
     {{1, 0, 0, 0}, {{0, 0}, {N, N}, {N, N}, {N, N}}},  // D2 D3 D4
     {{0, 0, 0, 0}, {{N, N}, {N, N}, {N, N}, {N, N}}},  // all four
 };
-constexpr const char* kEdgeSense[4] = {".F.", ".T.", ".T.", ".F."};
 }  // namespace
+
+// The point of boundary e (B1 v = first, B2 u = first, B3 v = last, B4 u = last) at the fraction f
+// of its parameter range, and three of them at a quarter, half and three quarters.
+CBRepPoint CBRepNURBSSurface::boundaryPoint(int e, const CMat4& m, double f) const {
+    const bool alongU = e % 2 == 0;
+    const double u = alongU ? UMin() + (UMax() - UMin()) * f : (e == 1 ? UMin() : UMax());
+    const double v = alongU ? (e == 0 ? VMin() : VMax()) : VMin() + (VMax() - VMin()) * f;
+    CBRepPoint p;
+    PointAt(p, float(u), float(v));
+    return m * p;
+}
+
+void CBRepNURBSSurface::boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const {
+    for (int k = 0; k < 3; ++k) samples[k] = boundaryPoint(e, m, 0.25 * (k + 1));
+}
 
 int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, std::vector<int>& /*items*/,
                                       bool asFace, int* surfaceId, CStyleSurface* style, int* faceId,
-                                      std::vector<int>& styledItems) const {
+                                      std::vector<int>& styledItems, mriso::step::ShellTopology* shell) const {
     if (!IsValid()) return a;
     const int nu = UControlCount(), nv = VControlCount(), n = nu * nv;
     std::vector<CBRepPoint> points(n);
@@ -161,22 +176,57 @@ int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, 
             continue;
         }
         curveId[k] = next++;
-        writeBoundary(out, curveId[k], boundaries[k]);
     }
     const int U = next;
     const int cornerPoint[4] = {a, a + nv - 1, a + nv * (nu - 1), a + nu * nv - 1};
     const FaceTopology& topology = kTopology[degenerate];
-    for (int v = 0; v < 4; ++v)
-        if (topology.vertex[v]) out << '#' << U + v << "=VERTEX_POINT('',#" << cornerPoint[v] << ");" << kStepLineEnd;
+    // Vertex and edge ids; within a shell those written by an earlier face (their own ids unused).
+    int vertexId[4] = {0, 0, 0, 0}, edgeId[4] = {0, 0, 0, 0};
+    bool ownVertex[4] = {false, false, false, false}, ownEdge[4] = {false, false, false, false};
+    bool sameSense[4] = {true, true, true, true};
+    for (int v = 0; v < 4; ++v) {
+        if (!topology.vertex[v]) continue;
+        const CBRepPoint& corner = points[cornerPoint[v] - a];
+        if (auto found = shell ? shell->FindVertex(corner) : std::nullopt) {
+            vertexId[v] = found->vertexId;
+            continue;
+        }
+        vertexId[v] = U + v;
+        ownVertex[v] = true;
+        if (shell) shell->AddVertex(corner, cornerPoint[v], U + v);
+    }
     for (int e = 0; e < 4; ++e) {
         if (topology.edge[e][0] < 0) continue;
-        out << '#' << U + 4 + e << "=EDGE_CURVE('',#" << U + topology.edge[e][0] << ",#" << U + topology.edge[e][1]
-            << ",#" << curveId[e] << ",.T.);" << kStepLineEnd;
+        edgeId[e] = U + 4 + e;
+        ownEdge[e] = true;
+        if (!shell) continue;
+        mriso::step::ShellTopology::Curve curve{vertexId[topology.edge[e][0]], vertexId[topology.edge[e][1]], {}, {}};
+        boundarySamples(e, m, curve.samples);
+        if (curve.startVertex == curve.endVertex)
+            curve.at = [this, m, e](double f) { return boundaryPoint(e, m, f); };
+        if (auto use = shell->UseEdge(curve)) {
+            edgeId[e] = use->edgeId;
+            sameSense[e] = use->sameSense;
+            ownEdge[e] = false;
+        } else {
+            shell->AddEdge(curve, U + 4 + e);
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        if (curveId[k] && ownEdge[k]) writeBoundary(out, curveId[k], boundaries[k]);
+    for (int v = 0; v < 4; ++v)
+        if (ownVertex[v]) out << '#' << U + v << "=VERTEX_POINT('',#" << cornerPoint[v] << ");" << kStepLineEnd;
+    for (int e = 0; e < 4; ++e) {
+        if (!ownEdge[e]) continue;
+        out << '#' << U + 4 + e << "=EDGE_CURVE('',#" << vertexId[topology.edge[e][0]] << ",#"
+            << vertexId[topology.edge[e][1]] << ",#" << curveId[e] << ",.T.);" << kStepLineEnd;
     }
     std::vector<int> oriented;
     for (int e = 0; e < 4; ++e) {
         if (topology.edge[e][0] < 0) continue;
-        out << '#' << U + 8 + e << "=ORIENTED_EDGE('',*,*,#" << U + 4 + e << ',' << kEdgeSense[e] << ");" << kStepLineEnd;
+        const bool forward = (e == 1 || e == 2) == sameSense[e];
+        out << '#' << U + 8 + e << "=ORIENTED_EDGE('',*,*,#" << edgeId[e] << ',' << (forward ? ".T." : ".F.") << ");"
+            << kStepLineEnd;
         oriented.push_back(U + 8 + e);
     }
     out << '#' << U + 12 << "=EDGE_LOOP('',(" << joined(oriented, [](int i) { return '#' + std::to_string(i); })

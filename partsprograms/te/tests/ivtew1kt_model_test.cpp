@@ -73,7 +73,7 @@ TEST_F(IvtewModel, DetailedModelInItsSetWithTheRoundEndedKey) {
     ASSERT_EQ(j["model"]["bom_points"].size(), 1u);
     EXPECT_EQ(j["model"]["bom_points"][0]["point"], nlohmann::json::array({0.0, -30.0, 0.0}));
 
-    // Shaft, collar and key are sewn each on its own.
+    // Shaft, collar and key are read each as a solid of its own.
     auto r = occt(j);
     expectValid(r, 3);
     const Box all = tetest::unite(tetest::boxes(r));

@@ -36,10 +36,8 @@ struct OcctRead {
 };
 
 // What the OpenCASCADE checker reads from the STEP file.
-inline OcctRead readStep(const fs::path& step, bool sew) {
-    std::vector<std::string> args;
-    if (sew) args.push_back("--sew");
-    args.push_back(step.string());
+inline OcctRead readStep(const fs::path& step) {
+    std::vector<std::string> args{step.string()};
     auto run = meru::process::run(meru::testing::binDir() / "meru_occtcheck", args, {}, std::chrono::minutes(2));
     OcctRead r;
     r.output = run.out + run.err;
@@ -121,11 +119,14 @@ inline void expectBoxes(const std::vector<Box>& read, const std::vector<Box>& ex
 }
 
 // Every solid of the model is read as a valid closed solid on its own: count solids, no shell
-// left open, BRepCheck content with each.
+// left open, BRepCheck content with each, faces outward (positive volume).
 inline void expectValidSolids(const OcctRead& r, size_t count) {
     EXPECT_EQ(r.solids.size(), count) << r.output;
     EXPECT_EQ(r.unclosedShells, 0) << r.output;
-    for (const OcctSolid& s : r.solids) EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box) << "\n" << r.output;
+    for (const OcctSolid& s : r.solids) {
+        EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box) << "\n" << r.output;
+        EXPECT_GT(s.volume, 0) << "inside out: the solid " << text(s.box);
+    }
 }
 
 // The volume of the solid read with the box (0.01), NaN when none has it.
@@ -147,11 +148,11 @@ protected:
     nlohmann::json run(int code, const std::string& changes = {}) {
         return runTe(folder->path(), family_, family_, code, changes);
     }
-    // The solids OpenCASCADE reads once each solid's faces are sewn: no load or transfer failure.
+    // The solids OpenCASCADE reads, as the file stands: no load or transfer failure.
     OcctRead occt(const nlohmann::json& j) {
         EXPECT_TRUE(j.contains("step")) << j.dump();
         if (!j.contains("step")) return {};
-        auto r = readStep(folder->path() / j["step"].get<std::string>(), true);
+        auto r = readStep(folder->path() / j["step"].get<std::string>());
         EXPECT_TRUE(r.read) << r.output;
         EXPECT_EQ(r.loadFails, 0) << r.output;
         EXPECT_EQ(r.transferFails, 0) << r.output;

@@ -1,0 +1,215 @@
+// The shells of the STEP output are closed as the file stands: each edge is one EDGE_CURVE used
+// by two faces in opposite senses, each vertex one VERTEX_POINT, and OpenCASCADE reads every solid
+// as a valid solid of positive volume without any repair.
+#include <algorithm>
+#include <regex>
+
+#include "CBRepSimpleSolid.h"
+#include "CMat4.h"
+#include "Primitives.h"
+
+#include "exchange_fixture.h"
+#include "solid_models.h"
+
+namespace {
+
+// What the records of one CLOSED_SHELL say of its topology.
+struct ShellCheck {
+    int faces = 0, edges = 0, vertices = 0;
+    std::vector<std::string> problems;
+};
+
+std::vector<int> references(const std::string& record) {
+    std::vector<int> ids;
+    static const std::regex ref(R"(#(\d+))");
+    for (auto it = std::sregex_iterator(record.begin(), record.end(), ref); it != std::sregex_iterator(); ++it)
+        ids.push_back(std::stoi((*it)[1]));
+    return ids;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Every edge of every shell used exactly twice, once in each direction (the sense of an oriented
+// edge taken with the orientation of its bound), and the vertices and edges counted per shell.
+std::vector<ShellCheck> CheckShells(const std::string& text) {
+    const auto records = StepRecords(text);
+    auto at = [&](int id) -> const std::string& {
+        static const std::string none;
+        auto it = records.find(id);
+        return it == records.end() ? none : it->second;
+    };
+    std::vector<ShellCheck> shells;
+    for (const auto& [id, record] : records) {
+        if (!startsWith(record, "CLOSED_SHELL")) continue;
+        ShellCheck c;
+        std::map<int, std::vector<bool>> uses;  // edge -> direction of each use
+        std::set<int> vertices;
+        for (int face : references(record)) {
+            ++c.faces;
+            const std::string& f = at(face);
+            if (!startsWith(f, "ADVANCED_FACE")) c.problems.push_back("not a face: #" + std::to_string(face));
+            auto bounds = references(f);
+            bounds.pop_back();  // the surface
+            for (int bound : bounds) {
+                const std::string& b = at(bound);
+                const bool boundForward = b.find(",.T.)") != std::string::npos;
+                for (int oriented : references(at(references(b)[0]))) {
+                    const std::string& o = at(oriented);
+                    const int edge = references(o)[0];
+                    const bool forward = (o.find(",.T.)") != std::string::npos) == boundForward;
+                    uses[edge].push_back(forward);
+                    for (int v : references(at(edge))) {
+                        if (startsWith(at(v), "VERTEX_POINT")) vertices.insert(v);
+                    }
+                }
+            }
+        }
+        for (const auto& [edge, directions] : uses) {
+            const bool pair = directions.size() == 2 && directions[0] != directions[1];
+            if (!pair)
+                c.problems.push_back("#" + std::to_string(edge) + " used " + std::to_string(directions.size()) +
+                                     " times" + (directions.size() == 2 ? " in one direction" : ""));
+        }
+        c.edges = int(uses.size());
+        c.vertices = int(vertices.size());
+        shells.push_back(c);
+    }
+    return shells;
+}
+
+std::string Text(const std::vector<std::string>& problems) { return ::testing::PrintToString(problems); }
+
+using StepShell = ExchangeTest;
+
+struct MeshCase {
+    const char* name;
+    Mesh mesh;
+    int vertices, edges;
+};
+
+// A 10 x 10 x 10 box whose top is cut into three triangles, so that the corner (0, 5, 10) of
+// two of them lies on a side of the third (a T-junction, as a mesh Boolean leaves them).
+Mesh BoxWithTJunction() {
+    Mesh m = Box(CVec3(0, 0, 0), CVec3(10, 10, 10));
+    const CVec3 a(0, 0, 10), b(10, 0, 10), c(10, 10, 10), d(0, 10, 10), mid(0, 5, 10);
+    // The box's top is {4, 5, 6} and {4, 6, 7}: replaced by a fan that passes mid.
+    m.erase(std::remove_if(m.begin(), m.end(), [](const auto& t) { return t.p[0].z == 10 && t.p[1].z == 10 && t.p[2].z == 10; }),
+            m.end());
+    m.push_back({{a, b, mid}});
+    m.push_back({{b, c, mid}});
+    m.push_back({{c, d, mid}});
+    return m;
+}
+
+TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
+    const std::vector<MeshCase> cases = {
+        {"tetrahedron", Tetrahedron(10), 4, 6},
+        {"box", Box(CVec3(1, 2, 3), CVec3(4, 6, 8)), 8, 18},
+        // The left side's triangle with the side from (0, 0, 10) to (0, 10, 10) is cut at mid.
+        {"T-junction", BoxWithTJunction(), 9, 20},
+    };
+    for (const MeshCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        std::vector<int> items, styled;
+        mriso::step::WriteMesh(out, c.mesh, 0, items, nullptr, styled);
+        EXPECT_TRUE(StepProblems(out.str()).empty()) << Text(StepProblems(out.str()));
+        const auto shells = CheckShells(out.str());
+        ASSERT_EQ(shells.size(), 1u);
+        const ShellCheck& s = shells[0];
+        EXPECT_TRUE(s.problems.empty()) << Text(s.problems);
+        EXPECT_EQ(s.faces, int(c.mesh.size()));
+        EXPECT_EQ(s.vertices, c.vertices);
+        EXPECT_EQ(s.edges, c.edges);
+        EXPECT_EQ(s.vertices - s.edges + s.faces, 2);
+        // No face is inside out: every ADVANCED_FACE agrees with its plane.
+        for (const auto& [id, r] : StepRecords(out.str()))
+            if (startsWith(r, "ADVANCED_FACE")) {
+                EXPECT_NE(r.find(",.T.);"), std::string::npos) << id << " " << r;
+            }
+    }
+}
+
+// A vertex written by one triangle keeps its first ids: a later triangle refers to it, and the
+// first triangle's records keep the layout of a lone triangle.
+TEST_F(StepShell, MeshKeepsTheTriangleLayoutAndRefersToWrittenRecords) {
+    std::ostringstream out;
+    std::vector<int> items, styled;
+    const Mesh m = Tetrahedron(10);
+    const int last = mriso::step::WriteMesh(out, m, 0, items, nullptr, styled);
+    const auto r = StepRecords(out.str());
+    // Triangle 1 from id 1: 29 records up to its face at 29.
+    for (int id = 1; id <= 29; ++id) EXPECT_TRUE(r.count(id)) << id;
+    EXPECT_TRUE(startsWith(r.at(29), "ADVANCED_FACE"));
+    // Triangle 2 from 30 (o, x, z): o and x were written by triangle 1, only z is new.
+    int points = 0;
+    for (int id = 30; id <= 58; ++id)
+        if (r.count(id) && startsWith(r.at(id), "VERTEX_POINT")) ++points;
+    EXPECT_EQ(points, 1);
+    EXPECT_TRUE(startsWith(r.at(last), "MANIFOLD_SOLID_BREP"));
+}
+
+// The exact solids: the faces of each solid share their edges, and the surface closes (V - E + F
+// as the solid's genus asks, the seams of closed surfaces counted as edges).
+class StepShellSolids : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
+
+TEST_P(StepShellSolids, FacesShareTheirEdges) {
+    GetParam().build(*engine_, part());
+    for (int model : {0, 1}) {
+        SCOPED_TRACE("surface model " + std::to_string(model));
+        engine_->SurfaceModel(model);
+        const std::string text = exportSTEP(0);
+        const auto shells = CheckShells(text);
+        ASSERT_EQ(shells.size(), 1u) << text;
+        EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StepShellSolids, ::testing::ValuesIn(SolidModels()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Boolean result with nothing left writes no solid and no shape representation (the schema
+// wants at least one item), the export reports it, and OpenCASCADE still loads the file.
+TEST_F(StepShell, EmptyResultWritesNoSolidAndIsReported) {
+    auto point = [&](double x, double y, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    const auto place = [&] { return engine_->A2P_3_PNT(point(0, 0, 0), point(0, 0, 1), point(1, 0, 0), 0); };
+    const int a = engine_->BLK_GEN(10, 8, 4, place(), 0);
+    const int b = engine_->BLK_GEN(10, 8, 4, place(), 0);
+    engine_->DIFFERENCE_SLD(a, b, 1);
+    for (int protocol : {0, 1}) {
+        SCOPED_TRACE("protocol " + std::to_string(protocol));
+        const std::string text = exportSTEP(protocol);
+        EXPECT_TRUE(engine_->LastExportWritten());
+        EXPECT_EQ(engine_->LastExportEmptySolids(), 1);
+        EXPECT_TRUE(StepProblems(text).empty()) << Text(StepProblems(text));
+        EXPECT_EQ(text.find("MANIFOLD_SOLID_BREP"), std::string::npos);
+        EXPECT_EQ(text.find("SHAPE_REPRESENTATION"), std::string::npos);
+        EXPECT_EQ(text.find("PRESENTATION_REPRESENTATION"), std::string::npos);
+        EXPECT_NE(text.find("PRODUCT_DEFINITION_SHAPE"), std::string::npos);
+        // OpenCASCADE reads it without a fail message (and finds no shape to transfer).
+        const OcctReport r = ReadWithOcct(path("out.stp"));
+        EXPECT_EQ(r.read, 1) << r.output;
+        EXPECT_EQ(r.loadFails, 0) << r.output;
+        EXPECT_EQ(r.transferFails, 0) << r.output;
+        EXPECT_TRUE(r.solids.empty()) << r.output;
+    }
+}
+
+// A solid far larger than the samples keeps its gaps inside the precision the file declares: the
+// file says so, and OpenCASCADE reads it closed.
+TEST_F(StepShell, LargeSolidDeclaresAPrecisionItsSizeNeeds) {
+    Add(part(), new Cylinder(0, 0, 0, 0, 0, 1, 3000, 7000, 20, 20, 1, part().takeEntityId(), 0));
+    engine_->SurfaceModel(1);
+    const std::string text = exportSTEP(0);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([^)]*)\))")));
+    // A hundred thousandth of the largest coordinate (7000), not the usual 2.327E-3.
+    EXPECT_NEAR(std::stod(m[1]), 0.07, 1e-9) << m[0];
+    const OcctReport r = ReadWithOcct(path("out.stp"));
+    ASSERT_EQ(r.solids.size(), 1u) << r.output;
+    EXPECT_TRUE(r.solids[0].valid) << r.output;
+    const double volume = kPi * 3000 * 3000 * 7000;
+    EXPECT_NEAR(r.solids[0].volume, volume, volume * 1e-4) << r.output;
+}
+
+}  // namespace

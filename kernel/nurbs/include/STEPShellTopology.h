@@ -1,0 +1,67 @@
+// The vertices and edges that the faces of one solid have written to a STEP file, so that the
+// next face refers to them instead of writing its own: a closed shell is a solid only when each
+// edge is one EDGE_CURVE used by two faces in opposite senses.
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "CBRepPoint.h"
+#include "MRISOExport.h"
+
+namespace mriso::step {
+
+class MRISO_API ShellTopology {
+public:
+    // Points closer than tolerance are one vertex.
+    explicit ShellTopology(double tolerance) : m_tolerance(tolerance) {}
+
+    struct Vertex {
+        int pointId;   // its CARTESIAN_POINT
+        int vertexId;  // its VERTEX_POINT
+    };
+    // The vertex written at p, if any.
+    std::optional<Vertex> FindVertex(const CBRepPoint& p) const;
+    void AddVertex(const CBRepPoint& p, int pointId, int vertexId);
+
+    // An edge between two vertices, told apart from other edges between them by three points of
+    // its curve, at a quarter, half and three quarters of its parameter range. A closed edge
+    // (one vertex) is found by its vertex and the points of its curve, however its parameters run:
+    // at gives the placed curve's point at a fraction of its parameter range.
+    struct Curve {
+        int startVertex, endVertex;
+        CBRepPoint samples[3];
+        std::function<CBRepPoint(double)> at;
+    };
+    struct Use {
+        int edgeId;      // its EDGE_CURVE
+        bool sameSense;  // the edge runs as the curve asked for
+    };
+    // The edge written along the curve (in either direction) and used by one face so far; the
+    // second use closes it, so that a third face gets an edge of its own.
+    std::optional<Use> UseEdge(const Curve& curve);
+    void AddEdge(const Curve& curve, int edgeId);
+
+    double Tolerance() const { return m_tolerance; }
+
+private:
+    struct Entry {
+        CBRepPoint point;
+        Vertex ids;
+    };
+    struct Edge {
+        Curve curve;
+        int edgeId;
+        bool open;
+    };
+    bool near(const CBRepPoint& a, const CBRepPoint& b) const { return (a - b).Length() <= m_tolerance; }
+    // The fraction of the closed curve's parameter range nearest to p, if p lies on the curve.
+    std::optional<double> onClosedCurve(const Curve& curve, const CBRepPoint& p) const;
+    std::optional<bool> sameClosedCurve(const Curve& written, const Curve& c) const;
+
+    double m_tolerance;
+    std::vector<Entry> m_vertices;
+    std::vector<Edge> m_edges;
+};
+
+}  // namespace mriso::step
