@@ -2,9 +2,7 @@
 #include <cstdlib>
 
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_MakeSolid.hxx>
 #include <Bnd_Box.hxx>
-#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -24,13 +22,6 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
-#include <TopoDS_Shell.hxx>
-#include <TopoDS_Iterator.hxx>
-#include <TopTools_DataMapOfShapeInteger.hxx>
-#include <BRep_Tool.hxx>
-#include <BRep_Builder.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -39,7 +30,6 @@
 #include <XSControl_WorkSession.hxx>
 
 #include <chrono>
-#include <vector>
 #include <cmath>
 
 namespace meru::occt {
@@ -104,79 +94,9 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
     if (!box.IsVoid()) box.Get(r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
 }
 
-// The distance accuracy the file declares (the smallest, when it declares several); files that
-// declare none are sewn at OpenCASCADE's own confusion distance.
-double declaredTolerance(const Handle(Interface_InterfaceModel) & model) {
-    double tolerance = 0;
-    for (int i = 1; !model.IsNull() && i <= model->NbEntities(); ++i) {
-        auto u = Handle(StepBasic_UncertaintyMeasureWithUnit)::DownCast(model->Value(i));
-        if (u.IsNull()) continue;
-        const double v = u->ValueComponent();
-        if (v > 0 && (tolerance == 0 || v < tolerance)) tolerance = v;
-    }
-    return tolerance > 0 ? tolerance : Precision::Confusion();
-}
-
-// Sewing a single face gives back the face: a body of one closed face (a torus) is that face's
-// shell.
-TopoDS_Shape shellOfLoneFace(const TopoDS_Shape& sewn) {
-    if (sewn.IsNull() || sewn.ShapeType() != TopAbs_FACE) return sewn;
-    TopoDS_Shell shell;
-    BRep_Builder builder;
-    builder.MakeShell(shell);
-    builder.Add(shell, sewn);
-    shell.Closed(BRep_Tool::IsClosed(shell));
-    return shell;
-}
-
-// The faces of one body sewn into closed shells, each made a solid as it is oriented (our writers
-// give each face edges of its own, which OpenCASCADE reads as loose faces).
-void sewBodyAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, double tolerance,
-                       StepReport& report) {
-    BRepBuilderAPI_Sewing sewing(tolerance);
-    std::vector<std::pair<TopoDS_Shape, Quantity_Color>> faceColour_;
-    for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
-        sewing.Add(f.Current());
-        Quantity_Color c;
-        if (faceColour(f.Current(), colours, c)) faceColour_.emplace_back(f.Current(), c);
-    }
-    sewing.Perform();
-    TopTools_DataMapOfShapeInteger sewnColour;
-    for (std::size_t i = 0; i < faceColour_.size(); ++i) sewnColour.Bind(sewing.Modified(faceColour_[i].first), int(i));
-    const TopoDS_Shape sewn = shellOfLoneFace(sewing.SewedShape());
-    for (TopExp_Explorer s(sewn, TopAbs_SHELL); s.More(); s.Next()) {
-        const TopoDS_Shell& shell = TopoDS::Shell(s.Current());
-        if (!BRep_Tool::IsClosed(shell)) ++report.unclosedShells;
-        BRepBuilderAPI_MakeSolid make(shell);
-        SolidReport r;
-        faceColours(shell, [&](const TopoDS_Shape& f, Quantity_Color& c) {
-            if (!sewnColour.IsBound(f)) return false;
-            c = faceColour_[sewnColour.Find(f)].second;
-            return true;
-        }, r);
-        if (make.IsDone()) measure(make.Solid(), r);
-        report.solids.push_back(r);
-    }
-}
-
-// Each solid of the file (a compound of loose shells per solid once read) is sewn on its own, so that
-// solids touching each other stay apart.
-bool holdsCompounds(const TopoDS_Shape& shape) {
-    for (TopoDS_Iterator part(shape); part.More(); part.Next())
-        if (part.Value().ShapeType() == TopAbs_COMPOUND) return true;
-    return false;
-}
-
-void sewAndMeasure(const TopoDS_Shape& shape, const Handle(XCAFDoc_ColorTool) & colours, double tolerance,
-                   StepReport& report) {
-    if (shape.ShapeType() != TopAbs_COMPOUND || !holdsCompounds(shape))
-        return sewBodyAndMeasure(shape, colours, tolerance, report);
-    for (TopoDS_Iterator part(shape); part.More(); part.Next()) sewAndMeasure(part.Value(), colours, tolerance, report);
-}
-
 }  // namespace
 
-StepReport CheckStep(const std::string& path, bool sew) {
+StepReport CheckStep(const std::string& path) {
     quiet();
     StepReport report;
     try {
@@ -198,10 +118,6 @@ StepReport CheckStep(const std::string& path, bool sew) {
         shapes->GetFreeShapes(labels);
         for (int i = 1; i <= labels.Length(); ++i) {
             const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
-            if (sew) {
-                sewAndMeasure(shape, colours, declaredTolerance(reader.ChangeReader().Model()), report);
-                continue;
-            }
             for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
                 SolidReport r;
                 faceColours(b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); }, r);

@@ -19,14 +19,14 @@ struct StepReport {
     bool read = false;       // the file was read
     int loadFails = 0;       // fail messages of the load check
     int transferFails = 0;   // fail messages of the transfer
-    int unclosedShells = 0;  // shells OpenCASCADE could not close (mesh faces need sewing)
+    int unclosedShells = 0;  // shells that OpenCASCADE read without making them a solid
     std::vector<SolidReport> solids;
     std::string error;
 };
 
-// Reads the file; with sew the faces of each solid are sewn into one closed shell first (the
-// mesh output writes every triangle with its own edges).
-StepReport CheckStep(const std::string& path, bool sew);
+// Reads the file as it stands: a solid counts only when OpenCASCADE reads it as one, with no
+// sewing or other repair of ours.
+StepReport CheckStep(const std::string& path);
 
 // Reads the file and writes OpenCASCADE's own STEP file of the shapes read; false on failure.
 // writeSeconds receives the time OpenCASCADE took to translate and write the file.

@@ -1,4 +1,4 @@
-// meru_occtcheck [--sew] file.stp: what OpenCASCADE reads from a STEP file, one fact per line:
+// meru_occtcheck file.stp: what OpenCASCADE reads from a STEP file, one fact per line:
 //   read 1|0, load_fails N, transfer_fails N, unclosed_shells N, solids N, then per solid
 //   "solid <valid 1|0> <volume> <faces> <r g b | none>" followed by "box <min x y z> <max x y z>",
 //   and "error <text>" on failure.
@@ -11,12 +11,11 @@
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--rewrite") == 0) return meru::occt::RewriteStep(argv[2], argv[3]) ? 0 : 1;
-    const bool sew = argc == 3 && std::strcmp(argv[1], "--sew") == 0;
-    if (argc != 2 && !sew) {
-        std::fprintf(stderr, "usage: meru_occtcheck [--sew] file.stp | --rewrite in.stp out.stp\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: meru_occtcheck file.stp | --rewrite in.stp out.stp\n");
         return 2;
     }
-    const auto r = meru::occt::CheckStep(argv[argc - 1], sew);
+    const auto r = meru::occt::CheckStep(argv[1]);
     std::printf("read %d\nload_fails %d\ntransfer_fails %d\nunclosed_shells %d\nsolids %zu\n", r.read ? 1 : 0,
                 r.loadFails, r.transferFails, r.unclosedShells, r.solids.size());
     for (const auto& s : r.solids) {
