@@ -183,6 +183,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
             facts.step = step.filename().string();
         else
             summary->outputError = "cannot write " + step.string();
+        facts.stepEmptySolids = engine->LastExportEmptySolids();
         if (run.png && !facts.step.empty()) {
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError)) facts.png = png.filename().string();
             else summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;

@@ -20,6 +20,7 @@ struct RunFacts {
     std::string png;
     const ModelFacts* model = nullptr;  // the 3D model of a view-1 run
     std::string step;                   // file name of the written STEP file ("" none)
+    int stepEmptySolids = 0;            // solids with nothing left (a Boolean result) the file leaves out
     std::string pngError;               // why a picture asked for is missing
 };
 
