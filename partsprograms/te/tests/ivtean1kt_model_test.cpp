@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "te_occt.h"
 
@@ -86,6 +88,38 @@ TEST_F(An1Step, DetailedModelWithTheScrewsInTheirStyle) {
     // (-100, +-90), (60, +-100), (100, 0).
     for (auto [y, z] : {std::pair{-100.0, 90.0}, {-100.0, -90.0}, {60.0, 100.0}, {60.0, -100.0}, {100.0, 0.0}})
         expectFilled(read, {150.01, y - 8, z - 8, 160, y + 8, z + 8});
+}
+
+// The simplified model scaled from a hundredth to a hundredfold (a collar 40 m across is beyond any
+// gear unit, but the file must hold whatever size it gets): every length of the value set times the
+// scale; each solid read valid, closed and outward, the revolved ones with their exact volumes.
+TEST_F(An1Step, ScaledCopiesStayClosedSolids) {
+    const std::string values = meru::fs::readFile(tetest::valueFile("IVTEAN1KT")).value_or("");
+    for (double scale : {0.01, 10.0, 100.0}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        std::string changes;
+        std::istringstream lines(values);
+        for (std::string line; std::getline(lines, line);) {
+            int n = 0;
+            double v = 0;
+            // Counts, the hole angle and the foot block's kind are no lengths.
+            if (std::sscanf(line.c_str(), "V(%d) = %lf", &n, &v) == 2 && n != 37 && n != 39 && n != 42)
+                changes += "V(" + std::to_string(n) + ") = " + std::to_string(v * scale) + "\n";
+        }
+        auto j = run(13, changes);
+        ASSERT_FALSE(j.is_null());
+        EXPECT_EQ(j["status"], 0) << j["messages"];
+        const tetest::OcctRead r = occt(j);
+        tetest::expectValidSolids(r, 7);
+        const double cube = scale * scale * scale;
+        auto scaled = [&](Box b) {
+            for (double& c : b) c *= scale;
+            return b;
+        };
+        for (auto [box, volume] : {std::pair{kShaft, kPi * 20 * 20 * 80}, {kHub, kPi * 40 * 40 * 60}})
+            EXPECT_NEAR(tetest::volumeWithBox(r, scaled(box)), volume * cube, volume * cube * 1e-4)
+                << tetest::text(scaled(box)) << "\n" << r.output;
+    }
 }
 
 }  // namespace
