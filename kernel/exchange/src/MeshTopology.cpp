@@ -87,7 +87,8 @@ void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (m_triangles[i].active)
             for (int k = 0; k < 3; ++k, ++count) sum += (corners[i][(k + 1) % 3] - corners[i][k]).Length();
-    m_cell = std::max(count ? sum / count : 1.0, 1e-5);
+    // Cells no smaller than the tolerance: a point's neighbours within it lie in the 27 cells around.
+    m_cell = std::max({count ? sum / count : 1.0, 1e-5, m_tolerance});
     VertexGrid grid(m_cell);
     m_positions.clear();
     m_sums.clear();
@@ -143,10 +144,21 @@ void Topology::split() {
                 const double t = (d * (foot - a)) / dd;
                 if (t > 1e-6 && t < 0.999999) list.emplace_back(t, X);
             };
-            // Cells along the side, sampled at half a cell; a full scan when that is cheaper.
+            // The cells of the side's box widened by the tolerance, or of its length sampled at half
+            // a cell when that box is larger; a full scan when that is cheaper.
             const double samples = std::ceil(std::sqrt(dd) / step);
+            const CVec3 b = m_positions[B];
+            const CellKey lo = grid.key(CVec3(std::min(a.x, b.x) - m_tolerance, std::min(a.y, b.y) - m_tolerance,
+                                              std::min(a.z, b.z) - m_tolerance));
+            const CellKey hi = grid.key(CVec3(std::max(a.x, b.x) + m_tolerance, std::max(a.y, b.y) + m_tolerance,
+                                              std::max(a.z, b.z) + m_tolerance));
+            const double boxCells = double(hi.x - lo.x + 1) * double(hi.y - lo.y + 1) * double(hi.z - lo.z + 1);
             if (!(samples * 27 < double(m_positions.size()))) {
                 for (int X = 0; X < int(m_positions.size()); ++X) test(X);
+            } else if (boxCells <= 27 * (samples + 1)) {
+                for (int64_t x = lo.x; x <= hi.x; ++x)
+                    for (int64_t y = lo.y; y <= hi.y; ++y)
+                        for (int64_t z = lo.z; z <= hi.z; ++z) grid.forCell({x, y, z}, test);
             } else {
                 cells.clear();
                 const int n = int(samples);
