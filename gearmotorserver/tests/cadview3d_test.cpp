@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cadview_fixture.h"
+#include "comma_locale.h"
 #include "ivelt/cadview.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
@@ -171,10 +172,11 @@ protected:
 
 TEST_F(CADView3DTest, OutputKeepsThePointUnderACommaLocale) {
     std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
-    const char* cLocale = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const bool comma = ivelt::testing::setCommaLocale(LC_ALL);
     const std::string text = result(kGoldens[3].designation);
-    if (cLocale) std::setlocale(LC_ALL, "C");
+    std::setlocale(LC_ALL, "C");
     std::locale::global(saved);
+    ASSERT_TRUE(comma) << "the comma locale of the build folder";
     EXPECT_EQ(text, expected(kGoldens[3]));
 }
 
@@ -188,7 +190,8 @@ TEST_F(CADView3DTest, CommandLinePrintsTheGoldens) {
     }
     // The comma locale in the environment of the command changes nothing either.
     meru::process::SpawnOptions options;
-    options.env = {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
+    options.env = {{"LC_ALL", ivelt::testing::kCommaLocale}, {"LANG", ivelt::testing::kCommaLocale},
+                   {"LOCPATH", ivelt::testing::kCommaLocalePath}};
     auto r = meru::process::run(program, {"--3d", "--path", fixture.folder.path().string(), kGoldens[3].designation},
                                 options);
     EXPECT_EQ(r.out, expected(kGoldens[3]) + "\n");

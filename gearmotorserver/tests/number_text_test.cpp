@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <locale>
 
+#include "comma_locale.h"
+
 namespace {
 
 using ivelt::NumberStyle;
@@ -52,10 +54,10 @@ protected:
 
 TEST(NumberText, IndependentOfTheLocale) {
     std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
-    const char* cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ASSERT_TRUE(ivelt::testing::setCommaLocale(LC_NUMERIC));
     EXPECT_EQ(numberText(-12.5, NumberStyle::Padded), "-12.5");
     EXPECT_EQ(numberText(0.5, NumberStyle::General), "0.5");
-    if (cLocale) std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_NUMERIC, "C");
     std::locale::global(saved);
 }
 

@@ -100,6 +100,7 @@ int run(const std::vector<std::string>& args) {
     ViewerShell* shellPtr = nullptr;
     ShellHooks hooks;
     hooks.resetDocument = [&] { doc->OnClearNormOrCL(true); };
+    hooks.documentCommand = [&](int id) { return doc->OnCommand(id); };
     hooks.generationStep = [&](DocumentInput&) {
         doc->setCatalogFolder(shellPtr->catalogPath());
         doc->GenerateStep();

@@ -187,6 +187,9 @@ void ViewerShell::OnTimer(int id) {
     }
 }
 
+// The frame has no commands of its own without a display: everything goes to the document.
+bool ViewerShell::OnCommand(int id) { return hooks_.documentCommand && hooks_.documentCommand(id); }
+
 // "ShowMessageBox" of the machine settings: bit 2 shows the colour-depth note; an absent value
 // becomes 255. Clearing "Show this message again" takes the bit away.
 void ViewerShell::ColorDepthNote() {

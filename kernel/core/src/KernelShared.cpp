@@ -9,6 +9,7 @@
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
 #include "NURBSErrors.h"
+#include "PickHandles.h"
 
 namespace mriso {
 namespace {
@@ -39,6 +40,8 @@ void KernelShared::release() {
     CMRISO13584::m_deletedPrims = nullptr;
     g_deletedPrims.reset();
     g_csgEngine.reset();
+    // The scene's objects and the display lists naming them are gone with the last facade.
+    PickHandles::clear();
 }
 
 int KernelShared::users() { return g_users; }

@@ -28,6 +28,8 @@ const void* PickHandles::objectOf(uint32_t handle) {
     return handle < t.objects.size() ? t.objects[handle] : nullptr;
 }
 
+std::size_t PickHandles::size() { return table().objects.size() - 1; }
+
 void PickHandles::clear() {
     Table& t = table();
     t.objects.assign(1, nullptr);

@@ -224,6 +224,56 @@ TEST_F(ScenePicking, DatabasesPartsAndTheStateLeftBehind) {
     EXPECT_FALSE(e().RegenOtherDisplayLists());
 }
 
+// The table of pick handles lives as long as a facade does: it is emptied with the last one, so
+// a long session that replaces its facade does not keep a handle for every object ever drawn.
+TEST_F(ScenePicking, PickHandlesGoWithTheLastFacade) {
+    box(1, 1, 0);
+    e().TDBDraw(true);
+    e().UpdateBoundingBox();
+    ASSERT_FALSE(pick().empty());
+    const std::size_t drawn = mriso::PickHandles::size();
+    EXPECT_GT(drawn, 0u);
+    {
+        CMRISO13584 second;
+    }
+    EXPECT_EQ(mriso::PickHandles::size(), drawn) << "the first facade's display lists still name its objects";
+    engine_.reset();
+    EXPECT_EQ(mriso::PickHandles::size(), 0u);
+    EXPECT_EQ(mriso::PickHandles::objectOf(1), nullptr);
+
+    engine_ = std::make_unique<CMRISO13584>();
+    box(1, 1, 0);
+    e().TDBDraw(true);
+    e().UpdateBoundingBox();
+    ASSERT_FALSE(pick().empty());
+    EXPECT_EQ(mriso::PickHandles::size(), drawn) << "the same scene again needs as many handles";
+}
+
+// The profile of an extrusion is drawn over the solid only while the contours are switched on.
+TEST_F(ScenePicking, SolidContoursAreDrawnWhenSwitchedOn) {
+    box(1, 1, 0);
+    e().CurrentPart()->m_tdb->rootGroup()->forEachEntity([](BasisPrimitiv& x) { x.SetVisible(false); });
+    e().TDBDraw(true);
+    e().UpdateBoundingBox();
+    const auto drawn = [&] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glColor3f(1, 1, 1);
+        e().Draw(false);
+        return drawnPixels();
+    };
+    EXPECT_EQ(drawn(), 0) << "everything is hidden";
+    e().toggleDrawSldContours();
+    EXPECT_GT(drawn(), 0) << "the profile square";
+    e().toggleDrawSldContours();
+    EXPECT_EQ(drawn(), 0);
+}
+
 TEST_F(ScenePicking, DrawCallbackDrawsTheProcessEngine) {
     if (theISOEngine != engine_.get()) GTEST_SKIP() << "another facade is the process engine";
     const int id = box(1, 1, 0);

@@ -315,6 +315,28 @@ TEST_F(SceneServices, CsgDumpListsTheNodesAndWritesTheirMeshes) {
     EXPECT_FALSE(std::filesystem::exists(folder->path() / "csgpoly0006.txt"));
 }
 
+// A debug folder that cannot be made (a file stands in its way) costs the dump, nothing else.
+TEST_F(SceneServices, CsgDumpIntoAFolderThatCannotBeWrittenIsReported) {
+    auto folder = meru::fs::RunFolder::create("merudump");
+    ASSERT_TRUE(folder);
+    const auto blocker = folder->path() / "file";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(blocker, "x"));
+    const char* previous = std::getenv("MERU_DEBUG_DIR");
+    const std::string saved = previous ? previous : "";
+    setenv("MERU_DEBUG_DIR", (blocker / "dump").c_str(), 1);
+
+    const int a = block(CVec3(0, 0, 0), 4, 4, 4, 0);
+    const int b = block(CVec3(1, 1, 1), 2, 2, 8, 0);
+    ASSERT_NE(engine_->DIFFERENCE_SLD(a, b, 1), 0);
+    engine_->DumpCSGTrees();
+
+    if (previous) setenv("MERU_DEBUG_DIR", saved.c_str(), 1);
+    else unsetenv("MERU_DEBUG_DIR");
+    EXPECT_FALSE(std::filesystem::exists(blocker / "dump"));
+    EXPECT_EQ(meru::fs::readFile(blocker), "x");
+    EXPECT_NE(allTraces().find("csgdump.txt cannot be written"), std::string::npos) << allTraces();
+}
+
 // Kind 7: the triangles of the tree's result mesh in the picked triangle's plane.
 TEST_F(SceneServices, CoplanarTrianglesOfTheResultMesh) {
     const int a = block(CVec3(0, 0, 0), 4, 4, 4, 0);

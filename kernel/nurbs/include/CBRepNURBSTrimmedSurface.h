@@ -40,7 +40,9 @@ public:
     explicit CBRepNURBSTrimmedSurface(CBRepHolePolygon* polygon);
     // Circular disc: a square patch trimmed by the full circle.
     CBRepNURBSTrimmedSurface(const CBRepPoint& centre, const CBRepPoint& xDir, const CBRepPoint& yDir, double radius);
-    CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other);  // keeps the serial number
+    // Keeps the serial number; the copy compiles display lists of its own when first drawn (it may
+    // be moved or outlive its source).
+    CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other);
     CBRepNURBSTrimmedSurface& operator=(const CBRepNURBSTrimmedSurface&) = delete;
     ~CBRepNURBSTrimmedSurface() override;
 

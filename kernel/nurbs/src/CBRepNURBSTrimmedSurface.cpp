@@ -90,8 +90,7 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, con
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other)
     : CBRepSurface(other), m_serial(other.m_serial), m_sourceId(other.m_sourceId),
       m_trimmed(other.m_trimmed), m_surface(other.m_surface), m_outerEdges(other.m_outerEdges),
-      m_innerEdges(other.m_innerEdges), m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims),
-      m_displayList(other.m_displayList), m_otherDisplayList(other.m_otherDisplayList) {}
+      m_innerEdges(other.m_innerEdges), m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims) {}
 
 CBRepNURBSTrimmedSurface::~CBRepNURBSTrimmedSurface() = default;
 

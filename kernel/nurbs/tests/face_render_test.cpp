@@ -217,8 +217,36 @@ TEST_F(FaceRender, OneDisplayListPerSetReplayedUntilRegenerated) {
     disc.Draw();
     EXPECT_EQ(disc.DisplayList(), first);
     EXPECT_EQ(at(0, 0), 255);
-    const CBRepNURBSTrimmedSurface copy(disc);
-    EXPECT_EQ(copy.SerialNumber(), disc.SerialNumber());
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// A copy (a solid's copy, a transformed or imported part) compiles lists of its own: replaying or
+// regenerating the source's lists would draw, or delete, the other face.
+TEST_F(FaceRender, ACopyDrawsThroughDisplayListsOfItsOwn) {
+    CMRISO13584 engine;
+    CBRepNURBSTrimmedSurface disc(CBRepPoint(0, 0, 0), CBRepPoint(1, 0, 0), CBRepPoint(0, 1, 0), 1.2);
+    disc.Draw();
+    engine.UseOtherDisplayLists(true);
+    disc.Draw();
+    engine.UseOtherDisplayLists(false);
+    const unsigned first = disc.DisplayList(), other = disc.OtherDisplayList();
+
+    std::unique_ptr<CBRepNURBSTrimmedSurface> copy(disc.Clone());
+    EXPECT_EQ(copy->SerialNumber(), disc.SerialNumber());
+    EXPECT_EQ(copy->DisplayList(), 0u);
+    EXPECT_EQ(copy->OtherDisplayList(), 0u);
+    glClear(GL_COLOR_BUFFER_BIT);
+    copy->Draw();
+    EXPECT_NE(copy->DisplayList(), 0u);
+    EXPECT_NE(copy->DisplayList(), first);
+    EXPECT_EQ(at(0, 0), 255);
+    // Regenerating the copy's list leaves the source's list alone.
+    engine.RegenDisplayLists(true);
+    copy->Draw();
+    engine.RegenDisplayLists(false);
+    EXPECT_TRUE(glIsList(first));
+    EXPECT_EQ(disc.DisplayList(), first);
+    EXPECT_EQ(disc.OtherDisplayList(), other);
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 

@@ -27,6 +27,14 @@ namespace meru::viewer {
 enum class OutputFormat { Dxf, Step, Sat, Vrml, Other };
 OutputFormat OutputFormatOf(const std::string& path);
 
+// The document's menu and accelerator commands.
+constexpr int kCmdFileOpen = 57601;        // Ctrl+O: open a DXF drawing
+constexpr int kCmdFileSave = 57603;        // Ctrl+S: save the result (STEP, SAT or DXF)
+constexpr int kCmdExport = 57634;          // Ctrl+C: export the result to the CAD system
+constexpr int kCmdImport = 131;            // Ctrl+V: exchange text from the clipboard
+constexpr int kCmdClearSelection = 114;    // Ctrl+F: forget the standard of the last generation
+constexpr int kCmdSelect = 200;            // Ctrl+D: no action of its own
+
 // One output element of the last evaluation.
 struct GeoChainNode {
     bool text = false;
@@ -57,6 +65,10 @@ public:
         int filter = 1;
     };
     virtual std::optional<SaveChoice> saveDialog(int /*filterString*/, const std::string& /*initialName*/) {
+        return std::nullopt;
+    }
+    // The open dialog: the chosen path, nullopt when cancelled (always without a display).
+    virtual std::optional<std::string> openDialog(int /*filterString*/, const std::string& /*defaultExtension*/) {
         return std::nullopt;
     }
     // Timer 2 of the main frame (the title note after an automatic save).
@@ -91,6 +103,16 @@ public:
     // The q run's model to its output file in the format its extension names.
     bool SaveQuiet3D(const std::string& path);
     void BuildGroup();
+
+    // Commands: whether one is enabled now, and its handler. OnCommand runs an enabled command
+    // of the document and returns false for a disabled or unknown one.
+    bool IsCommandEnabled(int id) const;
+    bool OnCommand(int id);
+    void OnFileOpen();
+    void OnFileSave();
+    void OnExport();
+    void OnImport();
+    void OnClearSelection();
 
     // The application's catalog folder (option k or the program folder): its databases and its
     // parts libraries. "InstDir" is handed to every part call.

@@ -45,6 +45,8 @@ struct ShellHooks {
     std::function<void()> preferencesChanged;            // the document's views (OnPrefsChange)
     std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
     std::function<void()> resetDocument;  // the document's reset before each command file
+    // A menu or accelerator command for the document; false when it is disabled or not its own.
+    std::function<bool(int id)> documentCommand;
 };
 
 struct ShellOptions {
@@ -79,6 +81,8 @@ public:
     // The main frame's handlers.
     uint32_t OnCopyData(uint32_t code, std::string_view bytes);
     void OnTimer(int id);
+    // A command of the menu or an accelerator; false when nobody handled it.
+    bool OnCommand(int id);
 
     EventLoop& loop() { return loop_; }
     DocumentInput& document() { return doc_; }

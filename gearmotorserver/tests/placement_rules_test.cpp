@@ -1,0 +1,166 @@
+// Placement rules of the 2D and 3D writers that the main goldens do not reach: the torque arm's
+// offsets (side view, mirrored and plain in the views O and U), the foot plate's x, a view-H part
+// in a front-view drawing, the hand release beside a flange cover (option FB), the TA order bumps
+// of view U, and in 3D the brake and hand-release angles, the hand release beside a flange cover
+// and the intermediate cover of a double gear. The rows below join the standard fixture; every
+// expected value is worked out by hand beside its case.
+#include <gtest/gtest.h>
+
+#include "cadview_fixture.h"
+#include "ivelt/cadview.h"
+
+namespace {
+
+using ivelt::CADView_2D;
+using ivelt::CADView_3D;
+using ivelt::testing::Golden;
+
+// 2D: TI40 as foot-mounted (ABG1) and shaft-mounted (ABG5) unit with foot plate and torque arm;
+// the flange cover and its hand release; a TA80 unit for view U.
+const char* kRows2D = R"sql(
+INSERT INTO GPart VALUES
+  ('ABG1', 'TI40L', 230, 0, 45, 0, NULL, 'GEAR_TI40_1', '3101', 0),
+  ('FPL', 'TI40', 0, 6, 0, 0, NULL, 'FOOT_TI40', '3102', 0),
+  ('ABG5', 'TI40R', 240, 0, 45, 4, NULL, 'GEAR_TI40_5R', '3103', 0),
+  ('ABG5', 'TI40H', 240, 0, 45, 4, NULL, 'GEAR_TI40_5H', '3105', 0),
+  ('DMST', 'TI40', 0, 6, 0, 0, NULL, 'ARM_TI40', '3104', 0),
+  ('FLHB', 'Q06', 30, 1, 0, 0, NULL, 'FLANGE_COVER_Q06', '1021', 0),
+  ('HLA', 'Q06E050', 0, -12, 0, 0, NULL, 'RELEASE_Q06E050', '1022', 0),
+  ('ABG2', 'TA80', 300, 0, 0, 0, 10, 'GEAR_TA80', '1101', 0),
+  ('ZWH', 'TA80', 0, 25, 0, 0, NULL, 'SHAFT_H_TA80', '1102', 0),
+  ('FLA', 'TA80/2', 0, 16, 0, 0, NULL, 'FLANGE_TA80_2', '1103', 0),
+  ('ZWV', 'TA80', 0, -45, 0, 0, NULL, 'SHAFT_TA80', '1104', 0);
+INSERT INTO Reihenfolge VALUES ('ABG1', 50), ('ABG5', 50), ('FLHB', 88);
+INSERT INTO FPL VALUES ('V', 'TI40L', 'H', 35, 0, 1, 2);
+INSERT INTO DMST VALUES
+  ('V', 'TIR', 'H', 65, 0, 7, 3), ('O', 'TIR', 'O', 65, 0, 7, 3),
+  ('O', 'TIH', 'O', 65, 0, 7, 3), ('U', 'TIH', 'U', 65, 0, 7, 3);
+INSERT INTO KLK VALUES ('U', 'IV', 'V', 'V', 0, 85);
+INSERT INTO HL VALUES ('V', 'II', '0', 'R', 97, 0);
+INSERT INTO ZWH VALUES ('U', 'TA', 'U', 60, 0);
+INSERT INTO ZWV VALUES ('U', 'TA', 'U', 40, 0);
+INSERT INTO FLA VALUES ('U', 'TA', 'U', 30, 0);
+)sql";
+
+const Golden kGoldens2D[] = {
+    // Foot plate: ABG1 TI40 (key TI40 + the letter L) at 0, chain 230, xGetriebe 230. The foot
+    // plate first goes along the chain (6 + 230), then takes FPL row TI40L: x = xo 1 + xGetriebe
+    // 230 = 231, y = yoFPL 2 (and again 2 in the fourth pass). Its own view H in a view-V drawing
+    // keeps its angle (a foot plate is not turned). Reversed: ABG1 50 comes out before FPL 35.
+    {"TI40-10L V",
+     "#GPART#|GEAR_TI40_1|3101|M,2,1,1,2, 0, 0, 0||"
+     "#GPART#|FOOT_TI40|3102|P,7,1,1,2, 231, 2, 0||"},
+    // Torque arm, side view V: ABG5 TI40 with letter R (key TI40R), side R: dmstLage TIR, DMST row
+    // (V, TIR): view H, xo 7, yo 3. The arm is placed by its own offset: x = 0 (key prefix TI) +
+    // xoDMST 7; y = 0 + yoDMST 3, and it takes none of the fourth pass's offsets (yoAbtrieb 4).
+    // View H in a view-V drawing: the arm keeps its angle.
+    {"TI40-50R V",
+     "#GPART#|ARM_TI40|3104|P,7,1,1,2, 7, 3, 0||"
+     "#GPART#|GEAR_TI40_5R|3103|M,2,1,1,2, 0, 0, 0||"},
+    // View O, side R: the arm is not mirrored: y = GPart xo 6 + yoDMST 3 = 9.
+    {"TI40-50R O",
+     "#GPART#|ARM_TI40|3104|P,3,1,1,2, 7, 9, 0||"
+     "#GPART#|GEAR_TI40_5R|3103|M,3,1,1,2, 0, 0, 0||"},
+    // View O, side H (dmstLage TIH): mirrored about the output shaft, yA = 45:
+    // y = 2 yA - xo + yoDMST = 90 - 6 + 3 = 87. The main part: posABG0 50 is not below its 50: y 0.
+    {"TI40-50H O",
+     "#GPART#|ARM_TI40|3104|P,3,1,1,2, 7, 87, 0||"
+     "#GPART#|GEAR_TI40_5H|3105|M,3,1,1,2, 0, 0, 0||"},
+    // View U, the mirror image: y = xo - 2 yA + yoDMST = 6 - 90 + 3 = -81.
+    {"TI40-50H U",
+     "#GPART#|ARM_TI40|3104|P,6,1,1,2, 7,-81, 0||"
+     "#GPART#|GEAR_TI40_5H|3105|M,6,1,1,2, 0, 0, 0||"},
+    // Flange cover with hand release (option FB), box V/II, d = 0 + 10 + 100/2 = 60. Parts: FLA 30,
+    // ZWV 40, ABG2 50, MOT 80, KLK 85, FLHB 88, HLA (key Q06E050, HL (V, II, "0"): view R) 97.
+    // x: FLA 15, ZWV -40, ABG2 0 (chain 200), MOT 5 + 200 (xMotor 200, chain 505), KLK 120 + 200,
+    // y = d; FLHB 1 + 505 = 506 (chain 536, brake end 536); HLA: -12 + 536, but beside the flange
+    // cover x = xo + xMotor = -12 + 200 = 188. Third pass: HL view R with option FB: 97 - 20 = 77,
+    // so the release sorts before the motor. Reversed on output.
+    {"TA30-21/Q06LA4-FB/E050B2HA KK2 II V",
+     "#GPART#|FLANGE_COVER_Q06|1021|P,2,1,1,2, 506, 0, 0||"
+     "#GPART#|BOX_KK2Q06|1006|P,2,1,1,2, 320, 60, 0||"
+     "#GPART#|MOTOR_Q06|1005|P,2,1,1,2, 205, 0, 0||"
+     "#GPART#|RELEASE_Q06E050|1022|P,5,1,1,2, 188, 0, 0||"
+     "#GPART#|GEAR_TA30|1001|M,2,1,1,2, 0, 0, 0||"
+     "#GPART#|SHAFT_TA30|1002|P,2,1,1,2,-40, 0, 0||"
+     "#GPART#|FLANGE_TA30_2|1003|P,2,1,1,2, 15, 0, 0||"},
+    // TA in view U: the flange (30 + 13 = 43) now follows the shaft ZWV 40, and the rear shaft ZWH
+    // (60 + 500) follows everything; the main part TA80 goes to 63. Reversed, ZWH is written first.
+    // x: ZWV xo -45, FLA 16, ABG2 0 (chain 300), ZWH xo + xGetriebe = 25 + 300 (no chain step),
+    // MOT 5 + 300 (chain 605), KLK 120 + 300, STH 2 + 605. Box U/IV: y = -yA = 0 (TA has no yA).
+    {"TA80-23/Q06LA4 KK2 IV U",
+     "#GPART#|SHAFT_H_TA80|1102|P,6,1,1,2, 325, 0, 0||"
+     "#GPART#|STH_Q06|1007|P,6,1,1,2, 607, 0, 90||"
+     "#GPART#|BOX_KK2Q06|1006|P,2,1,1,2, 420, 0, 0||"
+     "#GPART#|MOTOR_Q06|1005|P,2,1,1,2, 305, 0, 0||"
+     "#GPART#|GEAR_TA80|1101|M,6,1,1,2, 0, 0, 0||"
+     "#GPART#|FLANGE_TA80_2|1103|P,6,1,1,2, 16, 0, 0||"
+     "#GPART#|SHAFT_TA80|1104|P,6,1,1,2,-45, 0, 0||"},
+};
+
+TEST(PlacementRules2D, Goldens) {
+    auto fixture = ivelt::testing::makeFixtureFolder(kRows2D);
+    for (const Golden& g : kGoldens2D) {
+        SCOPED_TRACE(g.designation);
+        EXPECT_EQ(ivelt::testing::request<CADView_2D>(fixture.path(), g.designation),
+                  ivelt::testing::answer("#GROUP#", g));
+    }
+}
+
+// 3D: motor D09 with brake, flange cover and hand release; the TE40G06 double gear.
+const char* kRows3D = R"sql(
+INSERT INTO GPart VALUES
+  ('MOT', 'D09', 330, 5, 130, 10, 0, NULL, 'MOTOR3_D09', '6021'),
+  ('KLK', 'KK2D09', 0, 135, 0, 0, 0, NULL, 'BOX3_KK2D09', '6022'),
+  ('BLH', 'D09', 40, 0, 0, 0, 0, NULL, 'COVER3_D09', '6023'),
+  ('BRE', 'E050', 25, 2, 0, 0, 0, NULL, 'BRAKE3_E050', '6024'),
+  ('HLA', 'E050', 0, -30, 0, 0, 0, NULL, 'RELEASE3_E050', '6025'),
+  ('FLHB', 'D09', 30, 1, 0, 0, 0, NULL, 'FLANGE_COVER3_D09', '6026'),
+  ('HLA', 'D09E050', 0, -12, 0, 0, 0, NULL, 'RELEASE3_D09E050', '6027'),
+  ('ABG3', 'TE40', 250, 0, 0, 0, 0, NULL, 'GEAR3_TE40', '6031'),
+  ('ZWV', 'TE40', 0, -20, 0, 0, 0, NULL, 'SHAFT3_TE40', '6032'),
+  ('FLA', 'TE40/3', 0, 13, 0, 0, 0, NULL, 'FLANGE3_TE40_3', '6033'),
+  ('SYSD', 'SDD40', 10, 0, 0, 0, 0, NULL, 'COVER3_SDD40', '6034'),
+  ('ZD', 'ZD40', 5, 1, 0, 0, 0, NULL, 'INTERMEDIATE3_ZD40', '6035'),
+  ('ABG3', 'TE04', 150, 0, 0, 0, 0, NULL, 'GEAR3_TE04', '6036'),
+  ('SYSD', 'SD04', 8, 0, 0, 0, 0, NULL, 'COVER3_SD04', '6037');
+INSERT INTO Reihenfolge VALUES ('BLH', 90), ('BRE', 92), ('HLA', 97), ('FLHB', 88), ('ZD', 75);
+INSERT INTO Doppelgetriebe VALUES ('TE40G06', 7, 'SDD40', 'ZD40', 'TE04');
+INSERT INTO SYSD VALUES ('TE04', 'D08', 2, 'SYSD', 'SD04');
+)sql";
+
+const Golden kGoldens3D[] = {
+    // Brake E050 with hand release on D09, box III (d = 0 + 10 + 130/2 = 75). Parts: MOT 80, KLK 85,
+    // BLH 90, BRE 92, HLA 97. MOT x = 5 (chain 335), angle2 180; KLK x = 135, z = -75, angle2 180,
+    // mode2 2; BLH x = 335 (chain 375, brake end 375); BRE x = 2 + 375 (chain 402), angle2 by the
+    // brake rule for III: 270; HLA x = -30 + 402 = 372 (no flange cover), angle2 for III: -90.
+    {"D09LA4/E050B2HA KK2 III",
+     "#GPART#|MOTOR3_D09|6021|P,1,1,1,2,5,0,0,0,180,0||"
+     "#GPART#|BOX3_KK2D09|6022|P,1,2,1,2,135,0,-75,0,180,0||"
+     "#GPART#|COVER3_D09|6023|P,1,1,1,2,335,0,0,0,0,0||"
+     "#GPART#|BRAKE3_E050|6024|P,1,1,1,2,377,0,0,0,270,0||"
+     "#GPART#|RELEASE3_E050|6025|P,1,1,1,2,372,0,0,0,-90,0||"},
+    // The same brake behind a flange cover (FB) on a TE20 unit: FLHB (position set A: 180, mode2 2
+    // in III) and HLA with the key motor + brake code D09E050. FLA 12, ZWV -20, ABG2 0 (chain 180),
+    // MOT 5 + 180 (motor start 180, chain 515), KLK 135 + 180 = 315, FLHB 1 + 515 (chain 546),
+    // HLA beside the flange cover: xo + motor start = -12 + 180 = 168, angle2 -90.
+    {"TE20-21/D09LA4-FB/E050B2HA KK2 III",
+     "#GPART#|FLANGE3_TE20_2|6003|P,1,1,1,2,12,0,0,0,0,0||"
+     "#GPART#|SHAFT3_TE20|6002|P,1,1,1,2,-20,0,0,0,0,0||"
+     "#GPART#|GEAR3_TE20|6001|M,1,1,1,2,0,0,0,0,0,0||"
+     "#GPART#|MOTOR3_D09|6021|P,1,1,1,2,185,0,0,0,180,0||"
+     "#GPART#|BOX3_KK2D09|6022|P,1,2,1,2,315,0,-75,0,180,0||"
+     "#GPART#|FLANGE_COVER3_D09|6026|P,1,2,1,2,516,0,0,0,180,0||"
+     "#GPART#|RELEASE3_D09E050|6027|P,1,1,1,2,168,0,0,0,-90,0||"},
+};
+
+TEST(PlacementRules3D, Goldens) {
+    auto fixture = ivelt::testing::makeFixtureFolder({}, kRows3D);
+    for (const Golden& g : kGoldens3D) {
+        SCOPED_TRACE(g.designation);
+        EXPECT_EQ(ivelt::testing::request<CADView_3D>(fixture.path(), g.designation),
+                  ivelt::testing::answer("#GROUP_3D#", g));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The document's commands as the frame sends them: through ViewerShell to the part document,
+// with the dialogs answered by a probe host and the messages caught by the headless UI.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "CMRISO13584.h"
+#include "meru/clipboard.h"
+#include "meru/config.h"
+#include "meru/fs.h"
+#include "meru/testing/support.h"
+#include "meru/viewer/part_document.h"
+#include "meru/viewer/viewer_shell.h"
+#include "meru/viewer/viewer_ui.h"
+#include "tessaron/part_call.h"
+
+namespace meru::viewer {
+namespace {
+
+namespace fsys = std::filesystem;
+
+const char* kLineDxf =
+    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n5\n 31\n0\n  0\nENDSEC\n"
+    "  0\nEOF\n";
+// A plate of 20 x 10 x 5 as exchange text.
+const char* kPlateText =
+    "CSG\r\n1\r\n1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n1\r\nsolid_surface\r\n0 0 1\r\nP 0 0 2.5\r\nP 20 0 2.5\r\n"
+    "P 20 10 2.5\r\nP 0 10 2.5\r\nP 0 0 2.5\r\nEOC\r\n0\r\n0 0 1\r\n5\r\n\r\n99999\r\n";
+
+class DialogHost : public DocumentHost {
+public:
+    std::optional<std::string> openPath;
+    std::optional<SaveChoice> saveChoice;
+    std::vector<int> dialogs;  // the filter string of each dialog, in order
+    int drawings = 0, models = 0, exports = 0;
+
+    std::optional<std::string> openDialog(int filter, const std::string& extension) override {
+        dialogs.push_back(filter);
+        EXPECT_EQ(extension, "dxf");
+        return openPath;
+    }
+    std::optional<SaveChoice> saveDialog(int filter, const std::string&) override {
+        dialogs.push_back(filter);
+        return saveChoice;
+    }
+    void showViewDrawing() override { ++drawings; }
+    void showView3D() override { ++models; }
+    bool exportDrawing() override { return ++exports, true; }
+};
+
+class DocumentCommands : public ::testing::Test {
+protected:
+    std::optional<fs::RunFolder> run = fs::RunFolder::create("commands");
+    HeadlessUi ui{true};
+    ScopedViewerUi scoped{ui};
+    config::Store profile{run->path() / "registry.ini"};
+    config::Store machine{run->path() / "machine.ini"};
+    DialogHost host;
+    std::unique_ptr<ViewerShell> shell;
+    std::unique_ptr<CappDoc> doc;
+    std::string previousTmp;
+
+    void SetUp() override {
+        // The clipboard lives in the temporary folder: each test has its own.
+        if (const char* tmp = std::getenv("TMPDIR")) previousTmp = tmp;
+        setenv("TMPDIR", run->path().c_str(), 1);
+        Tessaron_resetState();
+        ShellHooks hooks;
+        hooks.resetDocument = [this] { doc->OnClearNormOrCL(true); };
+        hooks.generationStep = [this](DocumentInput&) { doc->GenerateStep(); };
+        hooks.documentCommand = [this](int id) { return doc->OnCommand(id); };
+        shell = std::make_unique<ViewerShell>(hooks);
+        doc = std::make_unique<CappDoc>(shell->document(), shell->prefs(), host);
+        ShellOptions o;
+        o.rendezvous = run->path() / "rv";
+        o.ownPath = "/opt/meru/bin/tsrnkiv";
+        o.profile = &profile;
+        o.machine = &machine;
+        o.prefsFile = run->path() / "tsrnkiv.cfg";
+        ASSERT_EQ(shell->InitInstance({}, o), ViewerShell::Start::First);
+        shell->prefs().m_cad2D = 16;
+    }
+    void TearDown() override {
+        doc.reset();
+        shell.reset();
+        Tessaron_resetState();
+        if (previousTmp.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", previousTmp.c_str(), 1);
+    }
+    DocumentInput& in() { return shell->document(); }
+    std::string write(const char* name, std::string_view text) {
+        std::string p = (run->path() / name).string();
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    // A file mode run by the generation step, as after a command file.
+    void importFile(int mode, bool threeD, const std::string& path) {
+        in().m_nMode = mode;
+        in().m_b3Dats = threeD;
+        in().m_strFile = path;
+        shell->OnTimer(kGenerationTimer);
+    }
+    static int lines(const DrawingDocument& d) {
+        int n = 0;
+        for (const DrawingNode* e = d.entities; e; e = e->next) n += e->kind == 0;
+        return n;
+    }
+};
+
+TEST_F(DocumentCommands, OpenShowsADxfDrawingThatIsNotAResultToSave) {
+    host.openPath = write("line.dxf", kLineDxf);
+    ASSERT_TRUE(shell->OnCommand(kCmdFileOpen));
+    EXPECT_EQ(host.dialogs, std::vector<int>{166});
+    EXPECT_EQ(lines(doc->m_drawing), 1);
+    EXPECT_EQ(doc->m_nKind, 0);
+    EXPECT_EQ(host.drawings, 1);
+    EXPECT_NEAR(doc->viewMax.x, 10, 1e-9);
+
+    EXPECT_FALSE(shell->OnCommand(kCmdFileSave)) << "a drawing opened by the user is no result";
+    EXPECT_FALSE(shell->OnCommand(kCmdExport));
+    EXPECT_EQ(host.dialogs.size(), 1u);
+
+    // A cancelled dialog keeps the drawing; an unreadable file leaves an empty drawing and no message.
+    host.openPath.reset();
+    EXPECT_TRUE(shell->OnCommand(kCmdFileOpen));
+    EXPECT_EQ(lines(doc->m_drawing), 1);
+    host.openPath = (run->path() / "missing.dxf").string();
+    EXPECT_TRUE(shell->OnCommand(kCmdFileOpen));
+    EXPECT_EQ(doc->m_drawing.entities, nullptr);
+    EXPECT_EQ(doc->m_nKind, 0);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+TEST_F(DocumentCommands, SaveOfAnImportedDrawingWritesItThroughTheSaveDialog) {
+    importFile(ModeDxf, false, write("line.dxf", kLineDxf));
+    ASSERT_EQ(doc->m_nKind, 5);
+    const auto out = run->path() / "saved.dxf";
+    host.saveChoice = DocumentHost::SaveChoice{out.string(), 1};
+    ASSERT_TRUE(shell->OnCommand(kCmdFileSave));
+    EXPECT_EQ(host.dialogs, std::vector<int>{166});
+    EXPECT_EQ(doc->m_strFileTitle, "saved");
+    DrawingDocument back{};
+    ASSERT_EQ(DxfReadFile(&back, out.c_str()), 0);
+    EXPECT_EQ(lines(back), 1);
+    DxfClearFile(&back);
+    EXPECT_TRUE(shell->OnCommand(kCmdExport));
+    EXPECT_EQ(host.exports, 1);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// A model read from STEP is saved as a byte copy of its file, whichever filter was chosen.
+TEST_F(DocumentCommands, SaveOfAStepModelCopiesTheFileAndOffersOnlyStep) {
+    const auto source = meru::testing::sourceDir() / "tools/fuzz/corpus/step_reader/cylinder.step";
+    importFile(ModeStep, true, source.string());
+    ASSERT_TRUE(ui.messages().empty()) << ui.messages().front();
+    ASSERT_TRUE(doc->m_bFromSTEP);
+    const auto out = run->path() / "copy.sat";
+    host.saveChoice = DocumentHost::SaveChoice{out.string(), 2};
+    ASSERT_TRUE(shell->OnCommand(kCmdFileSave));
+    EXPECT_EQ(host.dialogs, std::vector<int>{195});
+    EXPECT_EQ(fs::readFile(out), fs::readFile(source));
+    EXPECT_FALSE(doc->m_bCSGPending);
+
+    // Cancelling writes nothing; a folder that does not exist is reported.
+    host.saveChoice.reset();
+    EXPECT_TRUE(shell->OnCommand(kCmdFileSave));
+    const auto nowhere = run->path() / "missing" / "copy.stp";
+    host.saveChoice = DocumentHost::SaveChoice{nowhere.string(), 1};
+    EXPECT_TRUE(shell->OnCommand(kCmdFileSave));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "Error writing to file '" + nowhere.string() + "' !");
+}
+
+// The clipboard import reads the exchange text into a 3D document; it is not a result of its own,
+// so save and export stay disabled in a document without an earlier result.
+TEST_F(DocumentCommands, ImportReadsTheClipboardAndReportsWhatDoesNotRead) {
+    EXPECT_FALSE(shell->OnCommand(kCmdImport)) << "the import needs a 3D document";
+    in().m_b3Dats = true;
+    in().m_nMode = ModeDraw;
+    ASSERT_TRUE(clipboard::setText(kPlateText));
+    ASSERT_TRUE(shell->OnCommand(kCmdImport));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_EQ(in().m_nMode, ModeNone);
+    EXPECT_EQ(host.models, 1);
+    EXPECT_EQ(doc->m_nKind, 0);
+    EXPECT_TRUE(doc->m_bCSGPending);
+    EXPECT_FALSE(doc->m_MRISO->ImportingTID());
+    EXPECT_EQ(doc->m_MRISO->CSGAlg(), 1);
+
+    const auto out = run->path() / "plate.stp";
+    host.saveChoice = DocumentHost::SaveChoice{out.string(), 1};
+    EXPECT_TRUE(shell->OnCommand(kCmdFileSave)) << "enabled for 3D data";
+    EXPECT_TRUE(host.dialogs.empty()) << "but no result to save";
+
+    for (const char* text : {"", "CSG\r\n1\r\nnot a matrix\r\n"}) {
+        ui.clear();
+        ASSERT_TRUE(clipboard::setText(text));
+        EXPECT_TRUE(shell->OnCommand(kCmdImport));
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading CAD data !"}) << text;
+    }
+    clipboard::clear();
+    ui.clear();
+    EXPECT_TRUE(shell->OnCommand(kCmdImport));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading CAD data !"});
+}
+
+// After an imported STEP model (a result), a clipboard model is saved through the STEP/SAT dialog.
+TEST_F(DocumentCommands, AClipboardModelAfterAResultIsSavedAsStepOrSat) {
+    importFile(ModeStep, true, (meru::testing::sourceDir() / "tools/fuzz/corpus/step_reader/cylinder.step").string());
+    ASSERT_EQ(doc->m_nKind, 5);
+    ASSERT_TRUE(clipboard::setText(kPlateText));
+    ASSERT_TRUE(shell->OnCommand(kCmdImport));
+    EXPECT_FALSE(doc->m_bFromSTEP);
+    const auto out = run->path() / "plate.sat";
+    host.saveChoice = DocumentHost::SaveChoice{out.string(), 2};
+    ASSERT_TRUE(shell->OnCommand(kCmdFileSave));
+    EXPECT_EQ(host.dialogs, std::vector<int>{194});
+    auto text = fs::readFile(out);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("body"), std::string::npos) << "an ACIS body";
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+TEST_F(DocumentCommands, ClearSelectionForgetsTheStandardOnlyWithoutAMode) {
+    in().m_strStandard = "DIN 912";
+    in().m_nRecord = 17;
+    in().m_nMode = ModeSync;
+    CMRISO13584* kernel = doc->m_MRISO.get();
+    EXPECT_TRUE(shell->OnCommand(kCmdClearSelection));
+    EXPECT_EQ(in().m_strStandard, "DIN 912") << "a pending generation keeps everything";
+    EXPECT_EQ(doc->m_MRISO.get(), kernel);
+
+    in().m_nMode = ModeNone;
+    in().m_b3Dats = true;
+    EXPECT_TRUE(shell->OnCommand(kCmdClearSelection));
+    EXPECT_TRUE(in().m_strStandard.empty());
+    EXPECT_EQ(in().m_nRecord, -1);
+    EXPECT_FALSE(in().m_b3Dats);
+    EXPECT_NE(doc->m_MRISO, nullptr);
+
+    in().m_strStandard = "DIN 912";
+    in().m_bNoSelection = true;
+    EXPECT_FALSE(shell->OnCommand(kCmdClearSelection)) << "option a disables the command";
+    EXPECT_FALSE(shell->OnCommand(kCmdSelect));
+    EXPECT_EQ(in().m_strStandard, "DIN 912");
+    EXPECT_FALSE(shell->OnCommand(4711)) << "not a command of the document";
+}
+
+}  // namespace
+}  // namespace meru::viewer
