@@ -82,8 +82,12 @@ int lineMember(const Circle& c, int i, std::vector<TsPoint>& pts) {
     if (h > a.r + tc::Tol) return thr::Ok;
     bool touching = std::fabs(h - a.r) <= tc::Tol;
     double half = touching ? 0 : std::sqrt(std::max(0.0, a.r * a.r - h * h));
+    // The crossings' distances along the member, taken from an array: GCC 12 at -O2 (partial
+    // redundancy elimination with basic-block vectorisation) computed the second crossing
+    // wrongly when the distance was chosen inside the loop.
+    const double distances[2] = {foot - half, foot + half};
     for (int k = 0; k < (touching ? 1 : 2); ++k) {
-        double s = foot + (k == 0 ? -half : half);
+        const double s = distances[k];
         TsPoint x{q[0].x + s * u.x, q[0].y + s * u.y, a.c.z};
         bool on = !touching && s > tc::Tol && s < lq + tc::Tol;
         if (int r = take(c, i, x, on, pts); r != thr::Ok) return r;
