@@ -43,12 +43,13 @@ INSERT INTO FLA VALUES ('U', 'TA', 'U', 30, 0);
 )sql";
 
 const Golden kGoldens2D[] = {
-    // Foot plate: ABG1 TI40 (key TI40 + the letter L) at 0, chain 230, xGetriebe 230. The foot
-    // plate first goes along the chain (6 + 230), then takes FPL row TI40L: x = xo 1 + xGetriebe
-    // 230 = 231, y = yoFPL 2 (and again 2 in the fourth pass). Its own view H in a view-V drawing
-    // keeps its angle (a foot plate is not turned). Reversed: ABG1 50 comes out before FPL 35.
+    // Foot plate: sorted FPL 35 before ABG1 50; xGetriebe = x of ABG1 TI40L (key TI40 + the letter
+    // L) = 230. The foot plate first goes along the chain as any part (x = 6 + 0, chain 6), then
+    // takes FPL row TI40L: x = xo 1 + xGetriebe 230 = 231, y = yoFPL 2 (and again 2 in the fourth
+    // pass). The main part comes next at the chain position 6. The foot plate's own view H in a
+    // view-V drawing keeps its angle (a foot plate is not turned). Reversed on output.
     {"TI40-10L V",
-     "#GPART#|GEAR_TI40_1|3101|M,2,1,1,2, 0, 0, 0||"
+     "#GPART#|GEAR_TI40_1|3101|M,2,1,1,2, 6, 0, 0||"
      "#GPART#|FOOT_TI40|3102|P,7,1,1,2, 231, 2, 0||"},
     // Torque arm, side view V: ABG5 TI40 with letter R (key TI40R), side R: dmstLage TIR, DMST row
     // (V, TIR): view H, xo 7, yo 3. The arm is placed by its own offset: x = 0 (key prefix TI) +
@@ -152,6 +153,23 @@ const Golden kGoldens3D[] = {
      "#GPART#|BOX3_KK2D09|6022|P,1,2,1,2,315,0,-75,0,180,0||"
      "#GPART#|FLANGE_COVER3_D09|6026|P,1,2,1,2,516,0,0,0,180,0||"
      "#GPART#|RELEASE3_D09E050|6027|P,1,1,1,2,168,0,0,0,-90,0||"},
+    // Double gear TE40G06: Doppelgetriebe gives cover SDD40, intermediate cover ZD40 (its own key),
+    // pre-gear ABG3 TE04 and yo 7; SYSD TE04/D08 the pre-gear's cover SD04 with yo 2. Order: FLA 30,
+    // ZWV 40, ABG3 TE40 50, ABG3 TE04 50 + 16, SDD40 70, ZD 75, SD04 70 + 7, MOT 80, KLK 85, STH 90.
+    // x: FLA 13, ZWV -20, TE40 0 (chain 250), TE04 250 (chain 400), SDD40 400 (410), ZD 1 + 410
+    // (416), SD04 416 (424), MOT 5 + 424 (749), KLK 130 + 424, I: z = d = 70; STH 2 + 749.
+    // y: 7 on the parts after the master and the first cover, 7 + 2 after the second cover.
+    {"TE40G06-31/D08LA4 KK2 I",
+     "#GPART#|FLANGE3_TE40_3|6033|P,1,1,1,2,13,0,0,0,0,0||"
+     "#GPART#|SHAFT3_TE40|6032|P,1,1,1,2,-20,0,0,0,0,0||"
+     "#GPART#|GEAR3_TE40|6031|M,1,1,1,2,0,0,0,0,0,0||"
+     "#GPART#|GEAR3_TE04|6036|P,1,1,1,2,250,7,0,0,0,0||"
+     "#GPART#|COVER3_SDD40|6034|P,1,1,1,2,400,0,0,0,0,0||"
+     "#GPART#|INTERMEDIATE3_ZD40|6035|P,1,1,1,2,411,7,0,0,0,0||"
+     "#GPART#|COVER3_SD04|6037|P,1,1,1,2,416,7,0,0,0,0||"
+     "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,429,9,0,0,0,0||"
+     "#GPART#|BOX3_KK2D08|6006|P,1,1,1,2,554,9,70,0,0,0||"
+     "#GPART#|STH3_D08|6007|P,1,1,1,2,751,9,0,0,0,0||"},
 };
 
 TEST(PlacementRules3D, Goldens) {

@@ -21,7 +21,8 @@ namespace {
 namespace fsys = std::filesystem;
 
 const char* kLineDxf =
-    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n5\n 31\n0\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0\n 20\n0\n 30\n0\n  9\n$EXTMAX\n 10\n10\n 20\n5\n 30\n0\n"
+    "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n5\n 31\n0\n  0\nENDSEC\n"
     "  0\nEOF\n";
 // A plate of 20 x 10 x 5 as exchange text.
 const char* kPlateText =
@@ -80,6 +81,7 @@ protected:
         o.prefsFile = run->path() / "tsrnkiv.cfg";
         ASSERT_EQ(shell->InitInstance({}, o), ViewerShell::Start::First);
         shell->prefs().m_cad2D = 16;
+        ui.clear();  // the note that there was no preferences file yet
     }
     void TearDown() override {
         doc.reset();
