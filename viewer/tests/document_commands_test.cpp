@@ -67,6 +67,12 @@ protected:
         if (const char* tmp = std::getenv("TMPDIR")) previousTmp = tmp;
         setenv("TMPDIR", run->path().c_str(), 1);
         Tessaron_resetState();
+        start({}, "rv");
+    }
+    // A shell and document started with the command line, as tsrnkiv wires them.
+    void start(const std::vector<std::string>& args, const char* rendezvous) {
+        doc.reset();
+        shell.reset();
         ShellHooks hooks;
         hooks.resetDocument = [this] { doc->OnClearNormOrCL(true); };
         hooks.generationStep = [this](DocumentInput&) { doc->GenerateStep(); };
@@ -74,12 +80,12 @@ protected:
         shell = std::make_unique<ViewerShell>(hooks);
         doc = std::make_unique<CappDoc>(shell->document(), shell->prefs(), host);
         ShellOptions o;
-        o.rendezvous = run->path() / "rv";
+        o.rendezvous = run->path() / rendezvous;
         o.ownPath = "/opt/meru/bin/tsrnkiv";
         o.profile = &profile;
         o.machine = &machine;
         o.prefsFile = run->path() / "tsrnkiv.cfg";
-        ASSERT_EQ(shell->InitInstance({}, o), ViewerShell::Start::First);
+        ASSERT_EQ(shell->InitInstance(args, o), ViewerShell::Start::First);
         shell->prefs().m_cad2D = 16;
         ui.clear();  // the note that there was no preferences file yet
     }
@@ -222,6 +228,22 @@ TEST_F(DocumentCommands, AClipboardModelAfterAResultIsSavedAsStepOrSat) {
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("body"), std::string::npos) << "an ACIS body";
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+// "#DXF_3D#" hands the file to the kernel's DXF import; a result other than 0 or 4 is reported
+// with the file's name and the document still counts the import as its result.
+TEST_F(DocumentCommands, A3DDxfCommandFileGoesToTheKernelsImport) {
+    const std::string dxf = write("line.dxf", kLineDxf);
+    const std::string cmd = write("cmd.txt", "#DXF_3D#\r\n" + dxf + "\r\n");
+    start({"-x", cmd}, "rv2");
+    EXPECT_EQ(in().m_nMode, ModeDxf);
+    EXPECT_TRUE(in().m_b3Dats);
+    shell->OnTimer(kGenerationTimer);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading DXF file '" + dxf + "' !"});
+    EXPECT_EQ(in().m_nMode, ModeNone);
+    EXPECT_EQ(in().m_strStandard, dxf);
+    EXPECT_EQ(doc->m_nKind, 5);
+    EXPECT_EQ(doc->m_drawing.entities, nullptr) << "the 2D drawing is not touched";
 }
 
 TEST_F(DocumentCommands, ClearSelectionForgetsTheStandardOnlyWithoutAMode) {
