@@ -27,15 +27,18 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// Values are stored escaped so that any byte string survives a line-oriented file.
+// Values are stored escaped so that any byte string survives a line-oriented file whose lines
+// are trimmed on load: line breaks, tabs and backslashes always, blanks at either end.
 std::string escape(std::string_view v) {
     std::string out;
-    for (char c : v) {
-        switch (c) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        switch (v[i]) {
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\t': out += "\\t"; break;
+        case ' ': out += i == 0 || i + 1 == v.size() ? "\\s" : " "; break;
+        default: out += v[i];
         }
     }
     return out;
@@ -46,12 +49,26 @@ std::string unescape(std::string_view v) {
     for (size_t i = 0; i < v.size(); ++i) {
         if (v[i] == '\\' && i + 1 < v.size()) {
             char n = v[++i];
-            out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+            out += n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n == 's' ? ' ' : n;
         } else {
             out += v[i];
         }
     }
     return out;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A key path or value name that the file would give back changed: a line break splits its line;
+// in a value name an "=" ends the name, blanks at either end are trimmed and a leading ";" or "#"
+// makes the line a comment.
+bool carriesKeyPath(std::string_view keyPath) {
+    return !keyPath.empty() && keyPath.find_first_of("\r\n") == std::string_view::npos;
+}
+bool carriesName(std::string_view name) {
+    if (name.find_first_of("\r\n=") != std::string_view::npos) return false;
+    if (name.empty()) return true;
+    return !isBlank(name.front()) && !isBlank(name.back()) && name.front() != ';' && name.front() != '#';
 }
 
 }  // namespace
@@ -108,7 +125,7 @@ const Store::Section* Store::find(std::string_view keyPath) const {
 bool Store::hasKey(std::string_view keyPath) const { return find(keyPath) != nullptr; }
 
 bool Store::createKey(std::string_view keyPath) {
-    if (keyPath.empty()) return false;
+    if (!carriesKeyPath(keyPath)) return false;
     if (!find(keyPath)) sections_.push_back({std::string(keyPath), {}});
     return true;
 }
@@ -139,19 +156,20 @@ std::optional<int64_t> Store::getInt(std::string_view keyPath, std::string_view 
     return value;
 }
 
-void Store::setString(std::string_view keyPath, std::string_view name, std::string_view value) {
-    createKey(keyPath);
+bool Store::setString(std::string_view keyPath, std::string_view name, std::string_view value) {
+    if (!carriesName(name) || !createKey(keyPath)) return false;
     Section* s = find(keyPath);
     for (auto& [k, v] : s->values)
         if (equalNoCase(k, name)) {
             v = value;
-            return;
+            return true;
         }
     s->values.emplace_back(std::string(name), std::string(value));
+    return true;
 }
 
-void Store::setInt(std::string_view keyPath, std::string_view name, int64_t value) {
-    setString(keyPath, name, std::to_string(value));
+bool Store::setInt(std::string_view keyPath, std::string_view name, int64_t value) {
+    return setString(keyPath, name, std::to_string(value));
 }
 
 bool Store::removeValue(std::string_view keyPath, std::string_view name) {

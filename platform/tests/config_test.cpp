@@ -45,3 +45,34 @@ TEST(Config, ScopesFollowTheEnvironment) {
     unsetenv("MERU_MACHINE_CONFIG");
     config::resetForTests();
 }
+
+TEST(Config, EveryValueSurvivesSaveAndLoad) {
+    auto dir = fs::RunFolder::create("cfgtest");
+    ASSERT_TRUE(dir);
+    const std::string values[] = {
+        "/home/user/folder ",  " lead",  "\ttabs\t", "  \t both \t  ", " ",      "\t",
+        "in  side",            "a\\sb",  "\\",       "x\\",            "\\t\\s", "semi;colon #x",
+        "=eq=",                "\r\n\r", "[s]",      "",               "ends with CR\r",
+    };
+    config::Store s(dir->path() / "registry.ini");
+    for (size_t i = 0; i < std::size(values); ++i)
+        ASSERT_TRUE(s.setString("Software\\Meru", "v" + std::to_string(i), values[i]));
+    ASSERT_TRUE(s.save());
+    config::Store t(s.file());
+    ASSERT_TRUE(t.load());
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(t.getString("Software\\Meru", "v" + std::to_string(i)), values[i]) << i;
+}
+
+TEST(Config, NamesTheFileCannotGiveBackAreRefused) {
+    config::Store s;
+    for (const char* name : {"a\nb", "a\rb", "a=b", " a", "a ", "a\t", ";a", "#a"}) {
+        EXPECT_FALSE(s.setString("K", name, "v")) << name;
+        EXPECT_FALSE(s.setInt("K", name, 1)) << name;
+    }
+    EXPECT_TRUE(s.valueNames("K").empty());
+    EXPECT_FALSE(s.createKey("a\nb"));
+    EXPECT_FALSE(s.setString("a\nb", "v", "x"));
+    EXPECT_FALSE(s.hasKey("a\nb"));
+    EXPECT_TRUE(s.setString("K", "Last Catalog", "v"));
+}

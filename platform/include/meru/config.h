@@ -27,14 +27,18 @@ public:
     bool save() const;
 
     bool hasKey(std::string_view keyPath) const;
-    // "Open or create": true when the key existed or was created.
+    // "Open or create": true when the key existed or was created. A key path holding a line
+    // break is refused.
     bool createKey(std::string_view keyPath);
     bool removeKey(std::string_view keyPath);
 
     std::optional<std::string> getString(std::string_view keyPath, std::string_view name) const;
     std::optional<int64_t> getInt(std::string_view keyPath, std::string_view name) const;
-    void setString(std::string_view keyPath, std::string_view name, std::string_view value);
-    void setInt(std::string_view keyPath, std::string_view name, int64_t value);
+    // Any value survives save and load. False, and nothing stored, for a name the file cannot
+    // give back: one holding a line break or "=", with a blank or tab at either end, or starting
+    // with ";" or "#"; and for a key path createKey refuses.
+    bool setString(std::string_view keyPath, std::string_view name, std::string_view value);
+    bool setInt(std::string_view keyPath, std::string_view name, int64_t value);
     bool removeValue(std::string_view keyPath, std::string_view name);
     std::vector<std::string> valueNames(std::string_view keyPath) const;
 
