@@ -151,18 +151,28 @@ void valueAndUnit(const std::string& f0, std::string& value, std::string& unit) 
     }
 }
 
+// A text that goes into a field of an E record: the record's separators ";" and "|" (the reader
+// joins E, EN and EM texts with "|") become ",".
+std::string fieldText(const std::string& s) { return replaced(replaced(s, ';', ','), '|', ','); }
+
 std::vector<std::string> pointComments(const DxfInfoPointNode* node) {
     InfoData d;
     decodeInfoData(node, d);
     bool origin = dxfOrigin();
-    std::string a = replaced(withoutPrefix(d.a, "A:"), ';', ',');
-    std::string h = replaced(withoutPrefix(d.h, "H:"), ';', ',');
+    std::string a = fieldText(withoutPrefix(d.a, "A:"));
+    std::string h = fieldText(withoutPrefix(d.h, "H:"));
     bool bom = d.name == "$$$" && !origin;
     std::vector<std::string> out;
     out.push_back(record("*MERU*01 N  ", bom ? d.name + a : d.name));
     out.push_back(formatted("*MERU*01 K  %.6f;%.6f;%.6f", node->insert.x, node->insert.y, node->insert.z));
     out.push_back("*MERU*01 WN 0.000000;0.000000;0.000000");
     out.push_back("*MERU*01 S  " + std::to_string(node->s));
+    // A drawing read with T records gives its H and A texts back as T records; its E records
+    // already hold their fields as read and are written as they came.
+    if (origin && g_tRecords) {
+        out.push_back(record("*MERU*01 T  ", d.h));
+        out.push_back(record("*MERU*01 T  ", d.a));
+    }
     for (size_t i = 0; i < d.e.size(); ++i) {
         const InfoData::Entry& e = d.e[i];
         std::string n = std::to_string(e.number);
@@ -170,10 +180,10 @@ std::vector<std::string> pointComments(const DxfInfoPointNode* node) {
         std::string value, unit;
         valueAndUnit(f[0], value, unit);
         std::string body;
-        if (origin && !g_tRecords)
+        if (origin)
             body = joined({n, f[0]});
-        else if (origin || bom)
-            body = joined({n, bom ? f[0] : value, bom ? a : unit, "", h, "1", "", "0", ""});
+        else if (bom)
+            body = joined({n, f[0], a, "", h, "1", "", "0", ""});
         else
             body = joined({n, value, unit, f[3], h, f[4], f[5], f[6], f[7]});
         if (i == 0) body = std::to_string(d.e.size()) + ";" + body;
@@ -181,9 +191,9 @@ std::vector<std::string> pointComments(const DxfInfoPointNode* node) {
         out.push_back("*MERU*01 EN " + n + ";" + f[1]);
         out.push_back("*MERU*01 EM " + n + ";" + f[2]);
     }
-    for (const InfoData::PEntry& p : d.p)
-        out.push_back("*MERU*01 P  " + std::to_string(p.a) + "," + std::to_string(p.b) + "," + p.first + ";" +
-                      p.second);
+    for (const InfoData::PEntry& p : d.p)  // the first text ends at the first ";"
+        out.push_back("*MERU*01 P  " + std::to_string(p.a) + "," + std::to_string(p.b) + "," +
+                      replaced(p.first, ';', ',') + ";" + p.second);
     return out;
 }
 
@@ -279,7 +289,11 @@ InfoCollector::~InfoCollector() {
 void InfoCollector::comment(std::string_view text) {
     if (text.substr(0, 6) != "*MERU*") return;
     std::string_view value = text.size() > kPrefixLength ? text.substr(kPrefixLength) : std::string_view();
-    auto is = [&](std::string_view prefix) { return text.find(prefix) != std::string_view::npos; };
+    // A record is known by its prefix at the start: a value may hold any text, another prefix too.
+    auto is = [&](std::string_view prefix) { return text.starts_with(prefix); };
+    // The reader joins an entry's E, EN and EM texts with "|": a "|" inside one cannot be told
+    // from those and is read as ",".
+    auto field = [](std::string_view v) { return replaced(std::string(v), '|', ','); };
     auto start = [&](int slot, int kind) {
         auto r = std::make_unique<Record>();
         r->kind = kind;
@@ -319,7 +333,7 @@ void InfoCollector::comment(std::string_view text) {
     } else if (is("*MERU*01 EN") || is("*MERU*01 EM")) {
         if (!p->data.e.empty()) {
             p->data.e.back().text += '|';
-            p->data.e.back().text += after(value, ';');
+            p->data.e.back().text += field(after(value, ';'));
         }
     } else if (is("*MERU*01 E ")) {
         std::string_view rest = value;
@@ -329,7 +343,7 @@ void InfoCollector::comment(std::string_view text) {
         }
         InfoData::Entry e;
         e.number = toInt(before(rest, ';'));
-        e.text = after(rest, ';');
+        e.text = field(after(rest, ';'));
         p->data.e.push_back(std::move(e));
     } else if (is("*MERU*01 P")) {
         InfoData::PEntry pe;

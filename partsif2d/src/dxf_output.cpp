@@ -47,15 +47,24 @@ std::string_view formatReal(double v, int decimals, std::string& buf) {
     return std::string_view(b, len);
 }
 
+// The reader decodes "^" escapes, "%%" control codes and double-byte characters; every text is
+// written so that it reads back as itself.
 void encodeText(std::string_view text, std::string& out) {
     size_t n = text.size();
+    bool plainPercent = false;  // the last byte written is a "%" standing for itself
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        // A double-byte character is written as it is; a control byte after a lead byte is
-        // still escaped, so that no text can break the line structure.
-        if (isLeadByte(c) && i + 1 < n && static_cast<unsigned char>(text[i + 1]) >= 0x20) {
-            out += text[i];
-            out += text[++i];
+        size_t start = out.size();
+        if (isLeadByte(c) && i + 1 < n) {
+            if (static_cast<unsigned char>(text[i + 1]) >= 0x20) {  // a double-byte character
+                out += text[i];
+                out += text[++i];
+            } else {
+                // The reader takes the byte after a lead byte as it stands, so a control byte
+                // after it could not be escaped: the lead byte goes as its number instead.
+                out += "%%";
+                out += std::to_string(c);
+            }
         } else if (c < 0x20) {
             out += '^';
             out += static_cast<char>(c + 64);
@@ -64,6 +73,10 @@ void encodeText(std::string_view text, std::string& out) {
         } else {
             out += static_cast<char>(c);
         }
+        // "%" followed by "%" would start a control code: such a "%" is written as "%%%".
+        bool percent = c == '%' && out.size() == start + 1;
+        if (plainPercent && out[start] == '%') out.insert(start, "%%");
+        plainPercent = percent;
     }
 }
 

@@ -19,7 +19,6 @@
 namespace tsdoc {
 namespace {
 
-constexpr double kDegToRad = 0.01745329251994;
 constexpr double kSmallBulge = 0.01745506492822;
 constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // and a NUL: 22 bytes
 
@@ -432,8 +431,8 @@ bool Reader::entity(DxfGroup* obj) {
         if (auto* a = append<DxfArcNode>(d_, dk::Arc)) {
             a->centre = scaled(f.point(10));
             a->radius = scaled(f.real(40));
-            a->startAngle = f.real(50) * kDegToRad;  // missing angles read as 0
-            a->endAngle = f.real(51) * kDegToRad;
+            a->startAngle = dxfRadians(f.real(50));  // missing angles read as 0
+            a->endAngle = dxfRadians(f.real(51));
             commonStep(a, f, true);
             arcPoints(a);
         }

@@ -4,13 +4,13 @@
 
 #include "meru/atomic_file.h"
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_group.h"
 #include "tessaron/internal/dxf_info.h"
 #include "tessaron/internal/dxf_output.h"
 
 namespace tsdoc {
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308;
 constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // 21 bytes and the NUL
 
 void header(GroupWriter& w, const DrawingDocument* d) {
@@ -114,8 +114,8 @@ void entity(GroupWriter& w, const DrawingNode* n) {
         common(w, n, "ARC");
         w.point(10, a->centre);
         w.real(40, a->radius);
-        w.real(50, a->startAngle * kRadToDeg);
-        w.real(51, a->endAngle * kRadToDeg);
+        w.real(50, dxfDegrees(a->startAngle));
+        w.real(51, dxfDegrees(a->endAngle));
         break;
     }
     case dk::Polyline: {

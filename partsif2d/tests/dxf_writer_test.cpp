@@ -9,6 +9,8 @@
 #include "dxf_test_util.h"
 #include "meru/testing/support.h"
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_info.h"
+#include "tessaron/internal/dxf_input.h"
 #include "tessaron/internal/dxf_output.h"
 
 using dxftest::Doc;
@@ -34,12 +36,31 @@ TEST(DxfOutput, TextEscapes) {
         std::string in, out;
     } cases[] = {
         {"a\tb", "a^Ib"}, {"x^y", "x^ y"}, {"\xD8" "20", "\xD8" "20"}, {"\x81\x40", "\x81\x40"},
-        {"\xE4\n", "\xE4^J"},  // a control byte after a lead byte is still escaped
+        {"\xE4\n", "%%228^J"},  // the byte after a lead byte is read as it stands
+        {"50%", "50%"}, {"%d", "%d"}, {"J%%3", "J%%%%3"}, {"%%%", "%%%%%%%"}, {"%\xE4\n", "%%%%%228^J"},
+        {"\x81%%", "\x81%%"},  // the first "%" is the second byte of a double-byte character
     };
     for (const Case& c : cases) {
         std::string out;
         tsdoc::encodeText(c.in, out);
         EXPECT_EQ(out, c.out);
+    }
+}
+
+// Every byte string (without NUL) reads back as itself: the bytes the escapes are made of are
+// drawn often, so that their combinations are met.
+TEST(DxfOutput, EveryTextReadsBackAsWritten) {
+    const char alphabet[] = "%%%^^ \x81\xE4\x9F\xFC\x01\n\r\tcdpou0129Ax";
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(next() % 12, ' ');
+        for (char& c : text) c = alphabet[next() % (sizeof alphabet - 1)];
+        std::string written, read;
+        tsdoc::encodeText(text, written);
+        ASSERT_EQ(written.find_first_of("\r\n"), std::string::npos);
+        ASSERT_TRUE(tsdoc::decodeText(written, read));
+        ASSERT_EQ(read, text) << "written as " << written;
     }
 }
 
@@ -152,23 +173,131 @@ std::string withoutInformation(const std::string& dump) {
     return out;
 }
 
+// Besides the fixtures, the table holds the smallest inputs that were once unstable: texts with
+// "%" and with a control byte after a lead byte, information records with T records, "|" in
+// their texts and record prefixes inside values, and arc angles in binary DXF.
 TEST_F(Write, ReadWriteReadIsStable) {
-    for (const char* fixture : {"ezdxf_r12.dxf", "ezdxf_r2000.dxf", "sample_part.dxf"}) {
-        std::string source = (dxftest::dataDir() / fixture).string();
+    struct Case {
+        const char* fixture;
+        int decimals;
+    } cases[] = {
+        {"ezdxf_r12.dxf", 6},         {"ezdxf_r2000.dxf", 6},  {"sample_part.dxf", 6},
+        {"ezdxf_r12_binary.dxf", -1}, {"roundtrip_texts.dxf", 6}, {"roundtrip_info.dxf", 6},
+        {"roundtrip_arcs_binary.dxf", -1}, {"roundtrip_arcs_binary.dxf", 15},
+    };
+    for (const Case& c : cases) {
+        std::string source = (dxftest::dataDir() / c.fixture).string();
         std::string dumps[4], files[4];
         for (int round = 0; round < 4; ++round) {
             Doc d;
             dxfsample::setViewerTables(d.get());
+            d->decimals = c.decimals;
             ASSERT_EQ(DxfReadFile(d.get(), round == 0 ? source.c_str() : files[round - 1].c_str()), 0);
             dumps[round] = tsdoc::dump(d.get());
             files[round] = file(("round" + std::to_string(round) + ".dxf").c_str()).string();
             ASSERT_EQ(DxfWriteFile(d.get(), files[round].c_str()), 0);
         }
-        EXPECT_EQ(withoutInformation(dumps[1]), withoutInformation(dumps[2])) << fixture;
-        EXPECT_EQ(dumps[1], dumps[3]) << fixture;
-        EXPECT_EQ(dxftest::readText(files[1]), dxftest::readText(files[3])) << fixture;
+        EXPECT_EQ(withoutInformation(dumps[1]), withoutInformation(dumps[2])) << c.fixture;
+        EXPECT_EQ(dumps[1], dumps[3]) << c.fixture;
+        EXPECT_EQ(dxftest::readText(files[1]), dxftest::readText(files[3])) << c.fixture;
     }
     ResetKindOfGeo();
+}
+
+// Reads a fixture, writes it and reads the file written.
+class Cycle : public Write {
+protected:
+    void cycle(const char* fixture, int decimals) {
+        dxfsample::setViewerTables(first.get());
+        dxfsample::setViewerTables(second.get());
+        first->decimals = decimals;
+        ASSERT_EQ(DxfReadFile(first.get(), (dxftest::dataDir() / fixture).string().c_str()), 0);
+        written = file("cycle.dxf").string();
+        ASSERT_EQ(DxfWriteFile(first.get(), written.c_str()), 0);
+        ASSERT_EQ(DxfReadFile(second.get(), written.c_str()), 0);
+    }
+    void TearDown() override { ResetKindOfGeo(); }
+    Doc first, second;
+    std::string written;
+};
+
+TEST_F(Cycle, ArcAnglesComeBackExactly) {
+    cycle("roundtrip_arcs_binary.dxf", -1);
+    const double degrees[][2] = {{90.0, 180.0}, {33.3, 271.123456789}, {0.1, 359.9}, {1e-3, 45.0}};
+    int k = 0;
+    for (const DrawingNode *a = first->entities, *b = second->entities; a && b; a = a->next, b = b->next, ++k) {
+        ASSERT_EQ(a->kind, dk::Arc);
+        auto *x = static_cast<const DxfArcNode*>(a), *y = static_cast<const DxfArcNode*>(b);
+        EXPECT_EQ(x->startAngle, y->startAngle) << k;
+        EXPECT_EQ(x->endAngle, y->endAngle) << k;
+        EXPECT_DOUBLE_EQ(x->startAngle, degrees[k][0] * M_PI / 180) << k;
+        EXPECT_DOUBLE_EQ(x->endAngle, degrees[k][1] * M_PI / 180) << k;
+    }
+    EXPECT_EQ(k, 4);
+    EXPECT_EQ(static_cast<const DxfArcNode*>(first->entities)->startAngle, M_PI / 2);
+}
+
+TEST_F(Cycle, TextsWithPercentAndControlBytesComeBack) {
+    cycle("roundtrip_texts.dxf", 6);
+    const char* expected[] = {"J%%3", "50% of %", "\xD8" "20 \xBA \xB1 %d", "\xE4\nx", "\x81%%"};
+    int k = 0;
+    for (const DrawingNode *a = first->entities, *b = second->entities; a && b; a = a->next, b = b->next, ++k) {
+        ASSERT_LT(k, 5);
+        EXPECT_STREQ(static_cast<const DxfTextNode*>(a)->text, expected[k]) << k;
+        EXPECT_STREQ(static_cast<const DxfTextNode*>(b)->text, expected[k]) << k;
+    }
+    EXPECT_EQ(k, 5);
+    EXPECT_NE(dxftest::readText(written).find("  1\r\nJ%%%%3\r\n"), std::string::npos);
+}
+
+std::vector<tsdoc::InfoData> informationPoints(const DrawingDocument* d) {
+    std::vector<tsdoc::InfoData> out;
+    for (const DrawingNode* n = d->entities; n; n = n->next)
+        if (n->kind == dk::InfoPoint) {
+            out.emplace_back();
+            EXPECT_TRUE(tsdoc::decodeInfoData(static_cast<const DxfInfoPointNode*>(n), out.back()));
+        }
+    return out;
+}
+
+// T records are written back as T records; "|" inside a record's text cannot be told from the
+// separator of E, EN and EM texts and reads as ","; a record prefix inside a value is a value.
+TEST_F(Cycle, InformationRecordsComeBackAsRead) {
+    cycle("roundtrip_info.dxf", 6);
+    std::vector<tsdoc::InfoData> a = informationPoints(first.get()), b = informationPoints(second.get());
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    const tsdoc::InfoData& bore = a[1];  // the reader reverses the file order
+    EXPECT_EQ(bore.name, "BORE");
+    EXPECT_EQ(bore.h, "H:Hole|deep");
+    EXPECT_EQ(bore.a, "A:Pos|1");
+    ASSERT_EQ(bore.e.size(), 3u);
+    EXPECT_EQ(bore.e[0].text, "12;mm;;Hole,deep;1;;0;|first,x|second");
+    EXPECT_EQ(bore.e[1].text, "*MERU*02 S  9|*MERU*01 N  X|");
+    EXPECT_EQ(bore.e[2].text, "a,b");
+    ASSERT_EQ(bore.p.size(), 1u);
+    EXPECT_EQ(bore.p[0].first, "p1");
+    EXPECT_EQ(bore.p[0].second, "p2;p3");
+    const tsdoc::InfoData& back = b[0];  // reversed again
+    EXPECT_EQ(back.name, bore.name);
+    EXPECT_EQ(back.h, bore.h);
+    EXPECT_EQ(back.a, bore.a);
+    ASSERT_EQ(back.e.size(), 3u);
+    EXPECT_EQ(back.e[0].text, bore.e[0].text);
+    EXPECT_EQ(back.e[1].text, bore.e[1].text);
+    EXPECT_EQ(back.e[2].text, "a,b||");  // written with empty EN and EM records
+    EXPECT_EQ(b[1].name, "$$$Pos 1");
+    std::string content = dxftest::readText(written);
+    EXPECT_NE(content.find("*MERU*01 S  1\r\n999\r\n*MERU*01 T  H:Hole|deep\r\n999\r\n*MERU*01 T  A:Pos|1\r\n"),
+              std::string::npos);
+    EXPECT_NE(content.find("*MERU*01 E  3;1;12;mm;;Hole,deep;1;;0;\r\n"), std::string::npos);
+    int records02 = 0;
+    for (const DrawingNode* n = second->entities; n; n = n->next)
+        if (n->kind == dk::InfoRecord02) {
+            ++records02;
+            EXPECT_EQ(static_cast<const DxfInfoRecordNode*>(n)->s, 2);
+        }
+    EXPECT_EQ(records02, 1);
 }
 
 TEST_F(Write, InformationPointsReadFromDxfUseTheShortForm) {

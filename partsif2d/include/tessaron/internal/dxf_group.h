@@ -19,4 +19,11 @@ void freeGroupValue(DxfGroup* g);
 // Frees a list of groups with what they own.
 void freeGroups(DxfGroup* head);
 
+// Angles are degrees in the file and radians in the document. Reading multiplies by one degree in
+// radians and writing divides by the same double, so that what is read, written and read again
+// gives the same radians (a pair of rounded factors would drift on every cycle).
+constexpr double kDxfDegree = 0.017453292519943295;  // pi / 180
+inline double dxfRadians(double degrees) { return degrees * kDxfDegree; }
+inline double dxfDegrees(double radians) { return radians / kDxfDegree; }
+
 }  // namespace tsdoc
