@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "meru/atomic_file.h"
 #include "meru/catalogwriter/formula_compiler.h"
@@ -181,7 +182,13 @@ private:
     }
     int32_t emitCode(const std::string& formula) {
         int32_t start = codeWords_;
-        for (uint32_t w : compileFormula(formula, formulaPools_)) {
+        std::vector<uint32_t> code;
+        try {
+            code = compileFormula(formula, formulaPools_);
+        } catch (const WriterError& e) {
+            throw WriterError("standard " + s_.key + ", characteristic " + current_ + ": " + e.what());
+        }
+        for (uint32_t w : code) {
             code_.u32(w);
             ++codeWords_;
         }
@@ -245,6 +252,7 @@ private:
         int32_t promptNo = 0;
         for (const auto& c : s_.characteristics) {
             if (c.id.empty() || c.id.size() > 8) throw WriterError("standard " + s_.key + ": bad identifier '" + c.id + "'");
+            current_ = c.id;
             int32_t link = -1;
             if (c.kind == wdb::kKindCalculated) link = addChain(c.algorithms);
             if (c.kind == wdb::kKindRule) link = addRule(c);
@@ -361,6 +369,7 @@ private:
     }
 
     const Standard& s_;
+    std::string current_;  // the characteristic being prepared
     std::map<std::string, int32_t> numbers_;
     FormulaPools formulaPools_;
     Pools pools_;
@@ -381,7 +390,48 @@ std::vector<uint8_t> scrambled(const std::vector<uint8_t>& plain, uint32_t key) 
     return b;
 }
 
+void checkCharacteristics(const Standard& s, const std::string& where) {
+    std::set<std::string> ids;
+    for (const Characteristic& c : s.characteristics) {
+        if (!ids.insert(c.id).second) throw WriterError(where + ": characteristic '" + c.id + "' is given twice");
+        for (size_t a = 0; a < c.algorithms.size(); ++a) {
+            int32_t n = static_cast<int32_t>(c.algorithms[a].size());
+            for (size_t k = 0; k < c.algorithms[a].size(); ++k) {
+                const Decision& d = c.algorithms[a][k];
+                if (d.gotoDecision >= n || d.elseDecision >= n || d.gotoDecision < -1 || d.elseDecision < -1)
+                    throw WriterError(where + ", characteristic '" + c.id + "', algorithm " + std::to_string(a + 1) +
+                                      ", decision " + std::to_string(k + 1) + ": continues outside its " +
+                                      std::to_string(n) + " decisions");
+            }
+        }
+    }
+}
+
+void checkRecords(const Standard& s, const std::string& where) {
+    std::set<int32_t> keys;
+    for (size_t i = 0; i < s.records.size(); ++i) {
+        const DataRecord& r = s.records[i];
+        std::string record = where + ", record " + std::to_string(i + 1) + " (key " + std::to_string(r.key) + ")";
+        if (!keys.insert(r.key).second) throw WriterError(record + ": the key is given twice");
+        if (r.values.size() != s.columns.size())
+            throw WriterError(record + ": " + std::to_string(r.values.size()) + " values for " +
+                              std::to_string(s.columns.size()) + " columns");
+    }
+}
+
 }  // namespace
+
+void checkDescription(const std::vector<Standard>& standards) {
+    if (standards.empty()) throw WriterError("the description holds no standards");
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Standard& s : standards) {
+        std::string where = "standard '" + s.key + "'";
+        if (!seen.insert({s.folder, s.key}).second)
+            throw WriterError(where + " is given twice in folder '" + s.folder + "'");
+        checkCharacteristics(s, where);
+        checkRecords(s, where);
+    }
+}
 
 std::vector<uint8_t> buildCharacteristicBlock(const Standard& s) { return BlockBuilder(s).build(); }
 

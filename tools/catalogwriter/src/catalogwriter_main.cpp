@@ -11,14 +11,28 @@
 //   "viewRecords": [{"group": 0, "degree": "M", "view": 2}], "viewTexts": [], "viewLinks": [],
 //   "icons": [{"type": "FM", "name": "Diameter", "dataHex": "0a0a5050", "attributes": {"ans": "2"}}]}]}
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "meru/catalogwriter/json_description.h"
 #include "meru/fs.h"
 
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: meru-catalogwriter DESCRIPTION.json OUTPUT.WDB\n"
+    "Writes a catalog database from a JSON description of its standards. A description that the\n"
+    "viewer would reject is refused with a message naming the entry, and nothing is written.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: meru-catalogwriter DESCRIPTION.json OUTPUT.WDB\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     try {

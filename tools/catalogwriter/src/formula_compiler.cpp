@@ -1,5 +1,6 @@
 #include "meru/catalogwriter/formula_compiler.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -41,6 +42,10 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// Deeper formulas are refused: the compiler recurses once per level (a parenthesis counts two,
+// a sign or "not" one), and no real formula comes near this.
+constexpr int kMaxNesting = 256;
+
 class Compiler {
 public:
     Compiler(std::string_view text, const FormulaPools& pools) : s_(text), pools_(pools) {}
@@ -49,14 +54,34 @@ public:
         expr();
         skip();
         if (pos_ != s_.size()) error("unexpected text");
-        emitOp(op::End);
+        // The viewer's evaluator holds this many values at once; deeper code faults there.
+        if (maxStack_ > meru::viewer::kEvalStackSize)
+            error("needs " + std::to_string(maxStack_) + " values at once, more than " +
+                  std::to_string(meru::viewer::kEvalStackSize));
+        code_.push_back(word(3, op::End));
         return code_;
     }
 
 private:
     [[noreturn]] void error(const std::string& what) const {
-        throw WriterError("formula '" + std::string(s_) + "': " + what + " at " + std::to_string(pos_));
+        constexpr size_t kShown = 60;
+        std::string shown(s_.substr(0, kShown));
+        if (s_.size() > kShown) shown += "...";
+        throw WriterError("formula '" + shown + "': " + what + " at " + std::to_string(pos_));
     }
+    // Counts one level of nesting for as long as it lives.
+    class Level {
+    public:
+        explicit Level(Compiler& c) : c_(c) {
+            if (++c_.depth_ > kMaxNesting) c_.error("nested more than " + std::to_string(kMaxNesting) + " levels deep");
+        }
+        ~Level() { --c_.depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        Compiler& c_;
+    };
     void skip() {
         while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
     }
@@ -75,7 +100,15 @@ private:
         pos_ = end;
         return true;
     }
-    void emitOp(uint32_t o) { code_.push_back(word(3, o)); }
+    // An operator takes its operands from the evaluator's stack and puts its result there.
+    void emitOp(uint32_t o, int operands = 2) {
+        code_.push_back(word(3, o));
+        stack_ += 1 - operands;
+    }
+    void emitOperand(uint32_t w) {
+        code_.push_back(w);
+        maxStack_ = std::max(maxStack_, ++stack_);
+    }
 
     void expr() {
         andExpr();
@@ -91,9 +124,10 @@ private:
         while (keyword("and")) notExpr(), emitOp(op::And);
     }
     void notExpr() {
+        Level level(*this);
         if (keyword("not")) {
             notExpr();
-            emitOp(op::Not);
+            emitOp(op::Not, 1);
             return;
         }
         compare();
@@ -127,9 +161,10 @@ private:
         }
     }
     void unary() {
+        Level level(*this);
         if (symbol("-")) {
             unary();
-            emitOp(op::Neg);
+            emitOp(op::Neg, 1);
             return;
         }
         primary();
@@ -147,7 +182,7 @@ private:
     void reference(const std::string& id) {
         auto n = pools_.characteristic(id);
         if (!n) error("unknown characteristic '" + id + "'");
-        code_.push_back(word(0, static_cast<uint32_t>(*n)));
+        emitOperand(word(0, static_cast<uint32_t>(*n)));
     }
     void primary() {
         skip();
@@ -162,7 +197,7 @@ private:
         if (c == '\'') {
             size_t end = s_.find('\'', pos_ + 1);
             if (end == std::string_view::npos) error("unterminated text");
-            code_.push_back(word(2, pools_.text(s_.substr(pos_ + 1, end - pos_ - 1))));
+            emitOperand(word(2, pools_.text(s_.substr(pos_ + 1, end - pos_ - 1))));
             pos_ = end + 1;
             return;
         }
@@ -171,7 +206,7 @@ private:
             auto r = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), v);
             if (r.ec != std::errc()) error("number expected");
             pos_ = static_cast<size_t>(r.ptr - s_.data());
-            code_.push_back(word(1, pools_.real(v)));
+            emitOperand(word(1, pools_.real(v)));
             return;
         }
         std::string id = identifier();
@@ -183,7 +218,7 @@ private:
             ++pos_;
             reference(identifier());
             if (!symbol(")")) error("')' expected");
-            emitOp(fn == "text" ? op::TextTrim : fn == "str" ? op::Text : op::Value);
+            emitOp(fn == "text" ? op::TextTrim : fn == "str" ? op::Text : op::Value, 1);
             return;
         }
         auto f = functions().find(fn);
@@ -194,18 +229,20 @@ private:
                 expr();
             }
             if (!symbol(")")) error("')' expected");
-            emitOp(f->second.op);
+            emitOp(f->second.op, f->second.arity);
             return;
         }
         if (call) error("unknown function '" + id + "'");
         reference(id);
-        emitOp(op::Value);
+        emitOp(op::Value, 1);
     }
 
     std::string_view s_;
     const FormulaPools& pools_;
     size_t pos_ = 0;
     std::vector<uint32_t> code_;
+    int depth_ = 0;
+    int stack_ = 0, maxStack_ = 0;  // values on the evaluator's stack, now and at most
 };
 
 }  // namespace

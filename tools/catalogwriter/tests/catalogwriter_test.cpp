@@ -92,6 +92,32 @@ TEST_F(Formula, SyntaxErrorsAreReported) {
         EXPECT_THROW(cw::compileFormula(bad, pools_), cw::WriterError) << bad;
 }
 
+// The viewer's evaluator holds 64 values at once: a formula that needs them all compiles and
+// evaluates, one more is refused; nesting that does not fill the stack is limited too.
+TEST_F(Formula, DepthIsLimitedToWhatTheViewerEvaluates) {
+    auto chain = [](int n) {
+        std::string f;
+        for (int i = 0; i < n; ++i) f += "1+(";
+        return f + "1" + std::string(n, ')');
+    };
+    ASSERT_EQ(run(chain(63), 2), 1);
+    EXPECT_EQ(values_[2].real, 64);
+    EXPECT_THROW(cw::compileFormula(chain(64), pools_), cw::WriterError);
+    ASSERT_EQ(run(std::string(40, '(') + "2" + std::string(40, ')'), 2), 1);
+    EXPECT_EQ(values_[2].real, 2);
+    std::string powers = "2";
+    for (int i = 0; i < 300; ++i) powers += "^2";
+    for (const std::string& deep : {std::string(20000, '(') + "1" + std::string(20000, ')'),
+                                    std::string(60000, '-') + "1", "not " + std::string(300, '-') + "1", powers}) {
+        try {
+            cw::compileFormula(deep, pools_);
+            ADD_FAILURE() << deep.substr(0, 20) << " compiled";
+        } catch (const cw::WriterError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 200u);  // the formula is shortened in the message
+        }
+    }
+}
+
 TEST(Description, CommandWritesAReadableCatalog) {
     auto run = meru::fs::RunFolder::create("catalogwriter");
     ASSERT_TRUE(run);
@@ -147,6 +173,59 @@ TEST(Writer, AFailedWriteKeepsThePreviousCatalog) {
     }));
     EXPECT_EQ(meru::fs::readFile(file), "previous catalog");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run->path()), {}), 1);
+}
+
+// Each description the viewer would reject is refused with a message naming the entry, a failing
+// exit and no output file; the reproductions are the fuzz corpus's.
+TEST(Description, CommandRefusesWhatTheViewerRejects) {
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"deep_parentheses.json", "standard S1, characteristic B: formula '((((("},
+        {"deep_parentheses.json", "nested more than 256 levels deep"},
+        {"many_minus.json", "nested more than 256 levels deep"},
+        {"wide_stack.json", "standard S1, characteristic B: formula '1+(1+(1+("},
+        {"wide_stack.json", "...': needs 71 values at once, more than 64"},
+        {"type_4.json", "standard 'S1', characteristic 'A': \"type\" 4 is not from 1 to 3"},
+        {"kind_7.json", "standard 'S1', characteristic 'A': \"kind\" 7 is not from 0 to 3"},
+        {"delimiter_set_6.json", "characteristic 'R', rule: \"delimiterSet\" 6 is not from 0 to 5"},
+        {"huge_decimals.json", "characteristic 'A': \"decimals\" 1e+20 is not from 0 to 30"},
+        {"key_beyond_32_bits.json", "record 1: \"key\" 4294967301 is not from -2147483648 to 2147483647"},
+        {"value_beyond_32_bits.json", "record 1, value 1 4294967301 is not from -2147483648 to 2147483647"},
+        {"bad_hex.json", "icon 'x': \"dataHex\" holds '0g', not two hexadecimal digits"},
+        {"no_standards.json", "the description holds no standards"},
+        {"fewer_values.json", "standard 'S1', record 1 (key 1): 1 values for 2 columns"},
+        {"duplicate_ids.json", "standard 'S1': characteristic 'A' is given twice"},
+        {"duplicate_keys.json", "standard 'S1', record 2 (key 1): the key is given twice"},
+    };
+    auto run = meru::fs::RunFolder::create("catalogwriter");
+    ASSERT_TRUE(run);
+    auto corpus = meru::testing::sourceDir() / "tools/fuzz/corpus/catalog_description";
+    auto out = run->path() / "out.WDB";
+    for (const Case& c : cases) {
+        auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
+                                    {(corpus / c.file).string(), out.string()});
+        EXPECT_TRUE(r.status.exitedWith(1)) << c.file;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.file << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.file;
+    }
+    // Refusals that were already clear stay so.
+    EXPECT_THROW(cw::buildDatabase(cw::parseDescription(R"({"standards": [{"key": "S", "characteristics": [{"id": "A"}],
+        "designation": "A", "partName": "B"}]})")), cw::WriterError);
+    auto fraction = R"({"standards": [{"key": "S", "characteristics": [{"id": "A", "kind": 1.5}]}]})";
+    try {
+        cw::parseDescription(fraction);
+        ADD_FAILURE() << "a kind of 1.5 was taken";
+    } catch (const cw::WriterError& e) {
+        EXPECT_STREQ(e.what(), "standard 'S', characteristic 'A': \"kind\" must be a whole number, not 1.5");
+    }
+    auto help = meru::process::run(meru::testing::binDir() / "meru-catalogwriter", {"--help"});
+    EXPECT_TRUE(help.status.exitedWith(0));
+    EXPECT_EQ(help.out.rfind("usage: meru-catalogwriter DESCRIPTION.json OUTPUT.WDB\n", 0), 0u) << help.out;
+    auto none = meru::process::run(meru::testing::binDir() / "meru-catalogwriter", {});
+    EXPECT_TRUE(none.status.exitedWith(2));
+    EXPECT_NE(none.err.find("usage:"), std::string::npos);
 }
 
 TEST(Writer, RefusesWhatTheFormatCannotHold) {

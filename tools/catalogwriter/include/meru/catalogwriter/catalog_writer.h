@@ -120,7 +120,17 @@ struct Standard {
     std::vector<uint8_t> iconBlock;  // block 2 (an icon file), empty for none
 };
 
-// Block 1 of a standard, not scrambled.
+// The most decimals the viewer shows.
+inline constexpr int kMaxDecimals = 30;
+
+// Refuses, with a WriterError naming the entry, a description that the viewer would reject as a
+// whole or in part: no standards, a standard key given twice in one folder, a characteristic
+// identifier or a record key given twice in a standard, a record whose values do not fill its
+// columns, a decision that continues outside its algorithm. Ranges of single fields are
+// checked where the description is read.
+void checkDescription(const std::vector<Standard>& standards);
+
+// Block 1 of a standard, not scrambled. Throws WriterError for what the format cannot hold.
 std::vector<uint8_t> buildCharacteristicBlock(const Standard& s);
 
 // A database file assembled from raw entries (for faulty copies in tests).
