@@ -1,5 +1,6 @@
 #include "meru/catalogwriter/json_description.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -21,9 +22,9 @@ std::string str(const json& j, const char* key, const std::string& fallback = {}
 int64_t whole(const json& v, int64_t lo, int64_t hi, const std::string& what) {
     bool inRange = false;
     int64_t out = 0;
-    if (v.is_number_unsigned()) {
+    if (v.is_number_unsigned()) {  // every integer from 0 up
         uint64_t u = v.get<uint64_t>();
-        inRange = u <= static_cast<uint64_t>(hi);
+        inRange = u <= static_cast<uint64_t>(hi) && static_cast<int64_t>(u) >= lo;
         out = inRange ? static_cast<int64_t>(u) : 0;
     } else if (v.is_number_integer()) {
         out = v.get<int64_t>();
@@ -67,20 +68,16 @@ Value value(const json& j, const std::string& what) {
     throw WriterError(what + " must be null, a number or a text: " + j.dump());
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string hexBytes(const std::string& hex, const std::string& what) {
     if (hex.size() % 2 != 0) throw WriterError(what + " has an odd number of hexadecimal digits");
     std::string out;
     for (size_t i = 0; i < hex.size(); i += 2) {
-        int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) throw WriterError(what + " holds '" + hex.substr(i, 2) + "', not two hexadecimal digits");
-        out += static_cast<char>(hi * 16 + lo);
+        unsigned byte = 0;
+        const char* pair = hex.data() + i;
+        auto r = std::from_chars(pair, pair + 2, byte, 16);
+        if (r.ec != std::errc() || r.ptr != pair + 2)
+            throw WriterError(what + " holds '" + hex.substr(i, 2) + "', not two hexadecimal digits");
+        out += static_cast<char>(byte);
     }
     return out;
 }

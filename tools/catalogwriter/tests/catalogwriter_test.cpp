@@ -188,6 +188,7 @@ TEST(Description, CommandRefusesWhatTheViewerRejects) {
         {"wide_stack.json", "standard S1, characteristic B: formula '1+(1+(1+("},
         {"wide_stack.json", "...': needs 71 values at once, more than 64"},
         {"type_4.json", "standard 'S1', characteristic 'A': \"type\" 4 is not from 1 to 3"},
+        {"type_0.json", "standard 'S1', characteristic 'A': \"type\" 0 is not from 1 to 3"},
         {"kind_7.json", "standard 'S1', characteristic 'A': \"kind\" 7 is not from 0 to 3"},
         {"delimiter_set_6.json", "characteristic 'R', rule: \"delimiterSet\" 6 is not from 0 to 5"},
         {"huge_decimals.json", "characteristic 'A': \"decimals\" 1e+20 is not from 0 to 30"},
