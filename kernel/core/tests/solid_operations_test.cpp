@@ -293,7 +293,8 @@ TEST_F(SolidOps, NurbsFacesOfSweeps) {
 
 // The revolved sides end where the profile turned by the exact angle lies (where the end face is);
 // a full turn either way ends on the very points it starts from, so that its seam closes, at any
-// distance from the axis and for a profile that touches the axis.
+// distance from the axis and for a profile that touches the axis (whose edge on the axis makes no
+// side).
 TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
     const int axis = zAxis();
     for (double x0 : {0.0, 1.0, 250.0})
@@ -318,7 +319,7 @@ TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
                         EXPECT_NEAR((q - end).Length(), 0, 1e-6 * (x0 + 2)) << j;
                 }
             }
-            EXPECT_EQ(sides, 4);
+            EXPECT_EQ(sides, x0 == 0 ? 3 : 4);
         }
 }
 
