@@ -13,6 +13,8 @@ function(meru_test_environment out)
     # llvmpipe renders in the calling thread: its worker threads made LeakSanitizer's exit-time
     # scan crash now and then ("Tracer caught signal 11").
     "LP_NUM_THREADS=0"
+    # Mesa's shader-cache thread made the same scan crash whenever a process drew several scenes.
+    "MESA_SHADER_CACHE_DISABLE=true"
     "MERU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "MERU_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "MERU_HOME=${CMAKE_BINARY_DIR}/bin")
