@@ -6,9 +6,17 @@
 #   WORKDIR  where the tests run
 #   ENVS     the test environment, entries joined by '|'
 string(REPLACE "|" ";" env "${ENVS}")
-execute_process(COMMAND /usr/bin/env ${env} ${EXE} --gtest_list_tests
-                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc
-                TIMEOUT 60)
+# A program just linked can be briefly busy ("Text file busy") while a process forked elsewhere in
+# the build still holds it open for writing: try again a few times.
+foreach(attempt RANGE 5)
+  execute_process(COMMAND /usr/bin/env ${env} ${EXE} --gtest_list_tests
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc
+                  TIMEOUT 60)
+  if(NOT errors MATCHES "Text file busy")
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+endforeach()
 if(NOT rc EQUAL 0)
   file(REMOVE ${OUT})
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${rc}):\n${errors}")
