@@ -33,6 +33,7 @@ MsgList g_lists[3];  // 0 messages, 1 warnings, 2 errors
 bool g_recording = false;
 int g_level = 0;
 char* g_text = nullptr;
+std::vector<TsMessageLine> g_session;  // every line recorded since the session started
 TsStringLoader g_loader = nullptr;
 
 const char* const kKindWords[] = {"Message", "Warning", "Error", "Fatal"};
@@ -105,6 +106,11 @@ void record(int listIndex, int kind, int number, const char* name, int integer, 
     } catch (...) {
         delete node;
         return;
+    }
+    try {
+        g_session.push_back({kind, number, integer, node->arg, node->text});
+    } catch (...) {
+        // The session's log is for diagnostics; the message list keeps the line.
     }
     MsgList& l = g_lists[listIndex];
     node->prev = l.last;
@@ -205,7 +211,12 @@ void TsKrnlFreeMessages() {
 }
 
 // The nodes of the last session are freed rather than forgotten: nothing reads them again.
-void TsKrnlClearMessages() { TsKrnlFreeMessages(); }
+void TsKrnlClearMessages() {
+    TsKrnlFreeMessages();
+    g_session.clear();
+}
+
+const std::vector<TsMessageLine>& TsKrnlSessionMessages() { return g_session; }
 
 const char* TsKrnlLoadText(int type, int number) {
     if (type == 17) return "%n";

@@ -16,6 +16,7 @@
 #include "tessaron/internal/hidden_removal.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/session.h"
+#include "tessaron/internal/store.h"
 #include "tessaron/part_call.h"
 
 namespace {
@@ -183,6 +184,13 @@ int32_t Tessaron_outputRefusedPart(DrawingDocument* document) {
     } catch (...) {
         return 1;
     }
+}
+
+void Tessaron_partReport(TessaronMessageVisitor message, TessaronSetVisitor set, void* context) {
+    if (message)
+        for (const TsMessageLine& m : TsKrnlSessionMessages()) message(context, m.kind, m.number, m.text.c_str());
+    if (set)
+        for (const std::string& name : TsKrnlOpenedSets()) set(context, name.c_str());
 }
 
 void Tessaron_resetState(void) {

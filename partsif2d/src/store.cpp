@@ -300,6 +300,7 @@ int TsKrnlReset() {
         g_store.setStack.assign(1, 0);
         g_store.setStack.reserve(32);
         g_store.setText.clear();
+        g_store.openedSets.clear();
     } catch (...) {
         return -10;
     }

@@ -50,6 +50,7 @@ int openSet(const std::string& name) {
     }
     try {
         g_store.setStack.push_back(id);
+        g_store.openedSets.push_back(name);
     } catch (...) {
         return 1;
     }
@@ -130,6 +131,8 @@ int TsKrnlSet(int mode, const char* name) {
     if (r != 0) TsKrnlReport(tl::Warning, 98, "TsKrnlSet");
     return r;
 }
+
+const std::vector<std::string>& TsKrnlOpenedSets() { return g_store.openedSets; }
 
 int TsKrnlCheckSet() {
     if (TsKrnlErrorPending()) return 0;

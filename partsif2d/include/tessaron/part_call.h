@@ -21,7 +21,7 @@ TESSARON_API int32_t Tessaron_getPart(const char* partName, const char* libraryP
                                       int32_t* control, double* values, char* texts, const void* callerModule,
                                       DrawingDocument* document);
 
-/* The next two calls are not exported by libtessaron: a program that uses them carries the library
+/* The next three calls are not exported by libtessaron: a program that uses them carries the library
  * whole and exports it (tests and developer tools, CMake's tessaron_in_process).
  *
  * What a refused part wrote. When the parts program of the last part call answered a status
@@ -46,6 +46,15 @@ TESSARON_API int32_t Tessaron_fixBOMPoints(int32_t flag);
  * `extension`; which: 0x1 horizontal, 0x2 vertical. 1 when a line cannot be added. */
 TESSARON_API int32_t Tessaron_addCenterLines(double extension, int32_t which);
 TESSARON_API int32_t Tessaron_addLogicCenterLines(double extension, int32_t which);
+
+/* What the parts program of the last part call reported through the 2D interface, for the part
+ * runner's report and tests (not exported either, as above): `message` gets every message,
+ * warning and error in the order reported, with its level (0 message, 1 warning, 2 error) and
+ * number, whatever the request's message level; `set` gets the name of every 2D set the program
+ * opened, in order. Either may be null. Read before the next part call. */
+typedef void (*TessaronMessageVisitor)(void* context, int32_t level, int32_t number, const char* text);
+typedef void (*TessaronSetVisitor)(void* context, const char* name);
+void Tessaron_partReport(TessaronMessageVisitor message, TessaronSetVisitor set, void* context);
 
 /* Forgets the library's state between part calls (held parts library, BOM-point flag, message
  * text, current document, kept silhouettes). Not exported either, as above. */

@@ -1,7 +1,16 @@
 #include "partrun/part_runner.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
@@ -71,10 +80,13 @@ std::optional<PartRequest> loadRequest(const RunRequest& run, std::string* error
     return request;
 }
 
-std::string messageText() {
-    char* text = nullptr;
-    vdapsCatGetErrorText(&text);
-    return text ? text : "";
+// The messages and 2D sets of the part call just made.
+void readPartReport(RunFacts& facts) {
+    auto message = [](void* context, int32_t level, int32_t number, const char* text) {
+        static_cast<RunFacts*>(context)->messages.push_back({level, number, text ? text : ""});
+    };
+    auto set = [](void* context, const char* name) { static_cast<RunFacts*>(context)->sets.emplace_back(name); };
+    Tessaron_partReport(message, set, &facts);
 }
 
 // Renders the DXF with ezdxf's drawing add-on; false when the renderer failed.
@@ -154,7 +166,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
     else
         facts.status = Tessaron_getPart(run.family.c_str(), run.library.c_str(), nullptr, request->control.data(),
                                         request->values.data(), request->texts.data(), nullptr, &document.doc);
-    facts.messages = messageText();
+    readPartReport(facts);
     facts.doc = &document.doc;
     // The part call leaves nothing of a refused part in the document; what the part had drawn
     // before it refused is reported on its own.
@@ -227,6 +239,7 @@ RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::
     if (run.values.empty()) args[args.size() - 2] = "-";
     auto r = meru::process::run(exe, args, {}, timeout);
     RunOutcome outcome;
+    outcome.err = r.err;
     if (r.status.exitedWith(kExitDrawn) || r.status.exitedWith(kExitNotDrawn)) {
         auto report = meru::fs::readFile(run.out / (outputName(run) + ".json"));
         if (report) {
@@ -243,6 +256,77 @@ RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::
         outcome.failure = "exit code " + std::to_string(r.status.code);
     }
     outcome.failure += "\n" + r.err;
+    return outcome;
+}
+
+bool preload(const fs::path& library, std::string* error) {
+    static std::vector<std::unique_ptr<meru::dynlib::Library>> loaded;
+    auto lib = meru::dynlib::Library::open(library, error);
+    if (!lib) return false;
+    loaded.push_back(std::move(lib));
+    return true;
+}
+
+namespace {
+
+// The child of runForked: its error output into the file, the run, and _exit (no exit handlers
+// of the parent's, no leak scan of what the parent holds).
+[[noreturn]] void runChild(const RunRequest& run, const fs::path& errFile, std::chrono::milliseconds timeout) {
+    int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) ::dup2(fd, STDERR_FILENO);
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeout).count();
+    ::alarm(static_cast<unsigned>(std::max<long long>(seconds, 1)));
+    std::string error;
+    RunSummary summary;
+    auto report = runHere(run, &error, &summary);
+    int code = kExitDrawn;
+    if (!report) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        code = kExitFailed;
+    } else if (!summary.outputError.empty()) {
+        std::fprintf(stderr, "%s\n", summary.outputError.c_str());
+        code = kExitFailed;
+    } else if (summary.status != 0 || summary.drewNothing) {
+        code = kExitNotDrawn;
+    }
+    std::fflush(stderr);
+    ::_exit(code);
+}
+
+}  // namespace
+
+RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout) {
+    RunOutcome outcome;
+    std::error_code ec;
+    fs::create_directories(run.out, ec);
+    const fs::path errFile = run.out / (outputName(run) + ".err");
+    const fs::path reportFile = run.out / (outputName(run) + ".json");
+    fs::remove(reportFile, ec);  // a report left by an earlier run is never taken for this one's
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        outcome.failure = "cannot fork";
+        return outcome;
+    }
+    if (pid == 0) runChild(run, errFile, timeout);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    outcome.err = meru::fs::readFile(errFile).value_or("");
+    if (WIFEXITED(status) && (WEXITSTATUS(status) == kExitDrawn || WEXITSTATUS(status) == kExitNotDrawn)) {
+        if (auto report = meru::fs::readFile(reportFile)) {
+            outcome.completed = true;
+            outcome.report = *report;
+            return outcome;
+        }
+        outcome.failure = "no report written";
+    } else if (WIFSIGNALED(status)) {
+        outcome.failure = WTERMSIG(status) == SIGALRM ? "timed out" : "ended by signal " + std::to_string(WTERMSIG(status));
+    } else {
+        outcome.failure = "exit code " + std::to_string(WEXITSTATUS(status));
+    }
+    outcome.failure += "\n" + outcome.err;
     return outcome;
 }
 

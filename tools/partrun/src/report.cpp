@@ -110,7 +110,10 @@ std::string reportJson(const RunFacts& f) {
     j["family"] = f.family;
     j["code"] = f.code;
     j["status"] = f.status;
-    j["messages"] = f.messages;
+    j["messages"] = nlohmann::json::array();
+    for (const MessageFacts& m : f.messages)
+        j["messages"].push_back({{"level", m.level}, {"number", m.number}, {"text", m.text}});
+    j["sets"] = f.sets;
     j["kernel_message_boxes"] = f.kernelMessageBoxes;
     j["kernel_messages"] = f.kernelMessages;
     j["entities"] = entities(f.doc);

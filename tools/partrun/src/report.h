@@ -1,17 +1,26 @@
 // The JSON report of one run.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "model_facts.h"
 #include "tessaron/drawing_document.h"
 
 namespace partrun {
 
+// A message of the 2D interface: level 0 message, 1 warning, 2 error.
+struct MessageFacts {
+    int level = 0;
+    int number = 0;
+    std::string text;
+};
+
 struct RunFacts {
     std::string family;
     int code = 0;
     int status = 0;
-    std::string messages;  // the 2D interface's errors, warnings and messages
+    std::vector<MessageFacts> messages;  // the 2D interface's messages, warnings and errors, in order
+    std::vector<std::string> sets;        // the 2D sets the part opened, in order
     int kernelMessageBoxes = 0;
     std::string kernelMessages;
     const DrawingDocument* doc = nullptr;

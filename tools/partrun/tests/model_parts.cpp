@@ -1,10 +1,14 @@
-// A parts library for the runner's model tests: D99999 builds, by part name, a block ("BLOCK") or
-// the same block with a hole drilled through it as a CSG difference ("DRILLED"), fixed in the
-// model. Any code of view 1.
+// A parts library for the runner's tests: D99999 builds, by part name, a block ("BLOCK") or the
+// same block with a hole drilled through it as a CSG difference ("DRILLED"), fixed in the model
+// (any code of view 1); draws a line inside two nested 2D sets and closes a set it never opened
+// ("SETS"); writes to its error output and ends its process ("ABORT").
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "mriso13584w/entrypoints.h"
+#include "tessaron/entrypoints.h"
 
 namespace {
 
@@ -37,12 +41,39 @@ void fix(int32_t solid) {
     CLEAR_TDB();
 }
 
+void set(int32_t (*call)(int32_t*, const char*, int32_t), const std::string& name) {
+    int32_t length = static_cast<int32_t>(name.size());
+    call(&length, name.data(), length);
+}
+
+// The two closes of a set that is not open give two warnings.
+void sets() {
+    set(SETBGN, "OUTER");
+    set(SETBGN, "INNER");
+    double x0 = 0, x1 = 10, y = 0;
+    int32_t construction = 0, drawn = 1;
+    int32_t a = PNTCAB(&x0, &y, &y, &construction), b = PNTCAB(&x1, &y, &y, &construction);
+    LIN2PT(&a, &b, &drawn);
+    set(SETEND, "WRONG");
+    set(SETEND, "INNER");
+    set(SETEND, "OUTER");
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
                                                                double*, char*, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
+    if (name == "SETS") {
+        sets();
+        return;
+    }
+    if (name == "ABORT") {
+        std::fputs("the part ends its process\n", stderr);
+        std::fflush(stderr);
+        std::abort();
+    }
     if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED")) {
         *status = 3;
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -205,3 +206,73 @@ TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     for (const auto& name : filesIn(out)) EXPECT_NE(name, "DRAWING-21.dxf");
     for (const auto& name : filesIn(out)) EXPECT_FALSE(name.ends_with(".part")) << name;
 }
+
+namespace {
+
+// The report gives each 2D message with its level and number, and the 2D sets the part opened.
+TEST_F(PartRunner, ReportsTheMessagesWithLevelAndNumberAndTheSets) {
+    auto s = run("SETS", 21);
+    s.library = PARTRUN_MODEL_LIBRARY;
+    auto r = partrun::runPart(s, PARTRUN_PROGRAM);
+    ASSERT_TRUE(r.completed) << r.failure;
+    auto j = nlohmann::json::parse(r.report);
+    EXPECT_EQ(j["status"], 0);
+    EXPECT_EQ(j["sets"], nlohmann::json::array({"OUTER", "INNER"}));
+    ASSERT_EQ(j["messages"].size(), 2u) << j["messages"];
+    for (const auto& [m, number] : {std::pair{j["messages"][0], 98}, {j["messages"][1], 12}}) {
+        EXPECT_EQ(m["level"], 1) << m;
+        EXPECT_EQ(m["number"], number) << m;
+        EXPECT_NE(m["text"].get<std::string>().find("Warning"), std::string::npos) << m;
+    }
+    EXPECT_EQ(j["entities"], nlohmann::json::parse(R"({"LINE w1 f1 g0": 1})"));
+}
+
+// A run in a forked child gives what the program gives; a part that ends its process fails only
+// its own run, with what it wrote to its error output.
+class ForkedRun : public PartRunner {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(partrun::preload(PARTRUN_FIXTURE_LIBRARY, &error)) << error;
+        ASSERT_TRUE(partrun::preload(PARTRUN_MODEL_LIBRARY, &error)) << error;
+    }
+};
+
+TEST_F(ForkedRun, GivesTheReportOfTheProgram) {
+    for (auto [family, library] : {std::pair{"DRAWING", PARTRUN_FIXTURE_LIBRARY}, {"SETS", PARTRUN_MODEL_LIBRARY},
+                                   {"DRILLED", PARTRUN_MODEL_LIBRARY}, {"MISSING", PARTRUN_FIXTURE_LIBRARY}}) {
+        auto s = run(family, std::string(family) == "DRILLED" ? 11 : 21);
+        s.library = library;
+        s.out = folder->path() / family / "program";
+        auto program = partrun::runPart(s, PARTRUN_PROGRAM);
+        s.out = folder->path() / family / "forked";
+        auto forked = partrun::runForked(s);
+        ASSERT_TRUE(program.completed) << program.failure;
+        ASSERT_TRUE(forked.completed) << forked.failure;
+        EXPECT_EQ(nlohmann::json::parse(forked.report), nlohmann::json::parse(program.report)) << family;
+    }
+}
+
+TEST_F(ForkedRun, PartThatEndsItsProcessFailsOnlyItsRun) {
+    auto s = run("ABORT", 21);
+    s.library = PARTRUN_MODEL_LIBRARY;
+    auto r = partrun::runForked(s);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.rfind("ended by signal " + std::to_string(SIGABRT), 0), 0u) << r.failure;
+    EXPECT_NE(r.err.find("the part ends its process"), std::string::npos) << r.err;
+    // The next run goes on as before, and no report of the failed run is taken for it.
+    auto next = partrun::runForked(run("DRAWING", 21));
+    ASSERT_TRUE(next.completed) << next.failure;
+    EXPECT_EQ(nlohmann::json::parse(next.report)["status"], 0);
+}
+
+TEST_F(ForkedRun, ABadValueFileFailsTheRunNamingTheLine) {
+    auto s = run("DRAWING", 21);
+    s.values = folder->path() / "bad.values";
+    std::ofstream(s.values) << "V(11) = 40\nV(12) = forty\n";
+    auto r = partrun::runForked(s);
+    EXPECT_FALSE(r.completed);
+    EXPECT_NE(r.failure.find("bad.values: line 2: not a finite number"), std::string::npos) << r.failure;
+}
+
+}  // namespace

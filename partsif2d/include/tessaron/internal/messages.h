@@ -50,3 +50,6 @@ struct TsMessageLine {
     std::string text;
 };
 std::vector<TsMessageLine> TsKrnlPendingMessages();
+// Every line the session recorded, taken or not, in the order reported; kept until the next
+// session starts (TsKrnlClearMessages).
+const std::vector<TsMessageLine>& TsKrnlSessionMessages();

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tessaron/internal/types.h"
 
@@ -35,6 +37,8 @@ int TsKrnlGroup(int mode, int32_t* id);
 int TsKrnlGroupIsOpen(int32_t id);
 int TsKrnlSet(int mode, const char* name);
 int TsKrnlCheckSet();
+// The names of the sets the session opened, in order (closed ones included).
+const std::vector<std::string>& TsKrnlOpenedSets();
 
 int TsKrnlGetCurAttr(TsAttr* block);
 int TsKrnlSetCurAttr(const TsAttr* block);

@@ -4,7 +4,9 @@
 // and group, and for a part that refused its request what it had drawn before ("refused").
 //
 // A run made with runPart happens in a child process (meru-partrun), so that a part that ends its
-// process (a kernel fatal error, a crash) fails the run instead of ending the caller.
+// process (a kernel fatal error, a crash) fails the run instead of ending the caller. runForked
+// does the same in a child forked from the caller, which has the libraries loaded already: many
+// runs of one test program pay for one program start and one library load.
 #pragma once
 #include <chrono>
 #include <filesystem>
@@ -60,11 +62,20 @@ struct RunOutcome {
     bool completed = false;  // the child ended normally (drawn or not drawn) and wrote its report
     std::string report;      // the report's JSON text
     std::string failure;     // why not: exit code, signal, time-out, and the child's error output
+    std::string err;         // the child's error output (the parts library's fault messages)
 };
 
 // Runs the part in a child process (the meru-partrun program next to the caller's binaries, or
 // `program`) and collects its report.
 RunOutcome runPart(const RunRequest& run, const std::filesystem::path& program = {},
                    std::chrono::milliseconds timeout = std::chrono::minutes(2));
+
+// Loads the parts library (and the libraries it needs) into this process for good, so that the
+// children of runForked find it loaded. False with a message when it cannot be loaded.
+bool preload(const std::filesystem::path& library, std::string* error = nullptr);
+
+// Runs the part in a child forked from this process and collects its report; the child's error
+// output goes to "<family>-<code>.err" in the output folder. The caller must not run threads.
+RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout = std::chrono::minutes(2));
 
 }  // namespace partrun
