@@ -1,7 +1,8 @@
-// meru_occtcheck file.stp: what OpenCASCADE reads from a STEP file, one fact per line:
+// meru_occtcheck file.stp...: what OpenCASCADE reads from STEP files, one fact per line:
 //   read 1|0, load_fails N, transfer_fails N, unclosed_shells N, solids N, then per solid
 //   "solid <valid 1|0> <volume> <faces> <r g b | none>" followed by "box <min x y z> <max x y z>",
-//   and "error <text>" on failure.
+//   and "error <text>" on failure. With more than one file, each file's facts follow a line
+//   "file <path>"; the exit code is 1 when any file failed.
 // meru_occtcheck --rewrite in.stp out.stp: OpenCASCADE's own STEP file of what it read.
 #include <cstdio>
 #include <cstring>
@@ -9,13 +10,10 @@
 
 #include "occt_step.h"
 
-int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--rewrite") == 0) return meru::occt::RewriteStep(argv[2], argv[3]) ? 0 : 1;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: meru_occtcheck file.stp | --rewrite in.stp out.stp\n");
-        return 2;
-    }
-    const auto r = meru::occt::CheckStep(argv[1]);
+namespace {
+
+bool report(const char* path) {
+    const auto r = meru::occt::CheckStep(path);
     std::printf("read %d\nload_fails %d\ntransfer_fails %d\nunclosed_shells %d\nsolids %zu\n", r.read ? 1 : 0,
                 r.loadFails, r.transferFails, r.unclosedShells, r.solids.size());
     for (const auto& s : r.solids) {
@@ -27,5 +25,22 @@ int main(int argc, char** argv) {
         std::printf("box %.9g %.9g %.9g %.9g %.9g %.9g\n", s.box[0], s.box[1], s.box[2], s.box[3], s.box[4], s.box[5]);
     }
     if (!r.error.empty()) std::printf("error %s\n", r.error.c_str());
-    return r.read && r.error.empty() ? 0 : 1;
+    return r.read && r.error.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--rewrite") == 0) return meru::occt::RewriteStep(argv[2], argv[3]) ? 0 : 1;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: meru_occtcheck file.stp... | --rewrite in.stp out.stp\n");
+        return 2;
+    }
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        if (argc > 2) std::printf("file %s\n", argv[i]);
+        ok = report(argv[i]) && ok;
+        std::fflush(stdout);
+    }
+    return ok ? 0 : 1;
 }
