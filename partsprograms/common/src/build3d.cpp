@@ -1,6 +1,9 @@
 #include "build3d.h"
 
+#include <cstring>
+
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
 
 namespace tivrend::build3d {
 
@@ -70,6 +73,29 @@ int32_t polygonSurface(const std::vector<int32_t>& points) { return surface(cont
 
 void surfaceStyle(std::string_view name) {
     SET_SURFACE_STYLE(" ", 1, name.data(), static_cast<int32_t>(name.size()));
+}
+
+int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::string* missing) {
+    std::vector<int32_t> ids;
+    for (const Built& s : solids) {
+        if (s.id != 0)
+            ids.push_back(s.id);
+        else if (missing)
+            *missing += std::string(missing->empty() ? "" : "; ") + model + ": the " + s.name + " was not built";
+    }
+    if (ids.empty()) return 0;
+    return gather(ids);
+}
+
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model) {
+    OPEN_SET(setName, static_cast<int32_t>(std::strlen(setName)));
+    std::string missing;
+    int32_t group = model(&missing);
+    int32_t one = 1;
+    if (group != 0) FIX_ENT(&one, &group);
+    CLOSE_SET();
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
 }
 
 }  // namespace tivrend::build3d

@@ -3,7 +3,9 @@
 // reference system.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,19 @@ void closeGroup();
 int32_t polygonGroup(const std::vector<int32_t>& points);
 // The surface of a closed polygon through the points (in a group, with its contour).
 int32_t polygonSurface(const std::vector<int32_t>& points);
+// A solid of a model by name; id 0 when the kernel did not build it.
+struct Built {
+    std::string name;
+    int32_t id;
+};
+// The group of the solids that were built (0 when none was). A solid not built is left out, as
+// the kernel takes no identifier 0, and named in *missing (when given): "<model>: the <name> was
+// not built", joined by "; ".
+int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::string* missing);
+// The frame of a 3D driver: the model built inside the 3D set of the name, its group fixed, the
+// construction entities cleared; then a solid the model could not build ends the part through
+// the failure path (PartFault), naming it.
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model);
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);
 

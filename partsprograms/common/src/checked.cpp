@@ -1,6 +1,9 @@
 #include "tivrend/checked.h"
 
+#include <cstdio>
+
 #include "meru/ui.h"
+#include "tivrend/values.h"
 
 namespace tivrend {
 
@@ -26,5 +29,13 @@ FaultReporter SetFaultReporter(FaultReporter reporter) {
 }
 
 void ReportFault(const std::string& text) { g_reporter(text); }
+
+std::string Num(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", x);
+    return text;
+}
+
+void Refuse(const char* routine, const std::string& why) { throw PartFault(std::string(routine) + ": " + why); }
 
 }  // namespace tivrend

@@ -13,7 +13,6 @@ namespace {
 
 bool handOver(const Request& r) {
     Request c = r;  // the routines take their values by address
-    double* v = c.v.data();
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     switch (c.view) {
     case 1: {
@@ -21,29 +20,34 @@ bool handOver(const Request& r) {
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (c.mode == 1)
-            IVTEAN1KT_VIEW11(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18, v + 19, v + 20,
-                             v + 23, v + 24, v + 26, v + 27, v + 28, v + 29, v + 30, v + 32, v + 33, v + 34, v + 35,
-                             v + 36, v + 37, v + 38, v + 39, v + 40, v + 41, v + 42);
+            IVTEAN1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
+                             c.v.at(18), c.v.at(19), c.v.at(20), c.v.at(23), c.v.at(24), c.v.at(26), c.v.at(27),
+                             c.v.at(28), c.v.at(29), c.v.at(30), c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35),
+                             c.v.at(36), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41), c.v.at(42));
         else
-            IVTEAN1KT_VIEW13(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18, v + 19, v + 20,
-                             v + 23, v + 24, v + 26, v + 27, v + 28, v + 29, v + 30, v + 32, v + 33, v + 34, v + 35,
-                             v + 36, v + 37, v + 38, v + 39, v + 40, v + 42);
+            IVTEAN1KT_VIEW13(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
+                             c.v.at(18), c.v.at(19), c.v.at(20), c.v.at(23), c.v.at(24), c.v.at(26), c.v.at(27),
+                             c.v.at(28), c.v.at(29), c.v.at(30), c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35),
+                             c.v.at(36), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42));
         return true;
     }
     case 2:
-        IVTEAN1KT_VIEW2(&p, &w, &f, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 19, v + 20, v + 23,
-                        v + 24, v + 25, v + 26, v + 29, v + 30, v + 32, v + 33, v + 34, v + 35, v + 36, v + 40,
-                        v + 41, v + 42);
+        IVTEAN1KT_VIEW2(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                        c.v.at(17), c.v.at(19), c.v.at(20), c.v.at(23), c.v.at(24), c.v.at(25), c.v.at(26),
+                        c.v.at(29), c.v.at(30), c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(36),
+                        c.v.at(40), c.v.at(41), c.v.at(42));
         return true;
     case 3:
     case 6:
-        IVTEAN1KT_VIEW36(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 18, v + 19, v + 23,
-                         v + 25, v + 26, v + 27, v + 28, v + 33, v + 34, v + 35, v + 36, v + 40, v + 41, v + 42);
+        IVTEAN1KT_VIEW36(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                         c.v.at(18), c.v.at(19), c.v.at(23), c.v.at(25), c.v.at(26), c.v.at(27), c.v.at(28),
+                         c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(36), c.v.at(40), c.v.at(41), c.v.at(42));
         return true;
     case 4:
     case 5:
-        IVTEAN1KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 17, v + 18, v + 19, v + 20, v + 21, v + 22, v + 24,
-                         v + 26, v + 28, v + 32, v + 33, v + 34, v + 37, v + 38, v + 39, v + 41, v + 42);
+        IVTEAN1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
+                         c.v.at(21), c.v.at(22), c.v.at(24), c.v.at(26), c.v.at(28), c.v.at(32), c.v.at(33),
+                         c.v.at(34), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(41), c.v.at(42));
         return true;
     default:
         return false;
@@ -52,9 +56,9 @@ bool handOver(const Request& r) {
 
 double belowAxis(const Request& r) { return r.V(12); }
 double halfFlange(const Request& r) { return 0.5 * r.V(33); }
-double informationPointY(const Request& r) { return -r.V(12); }
+Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(12), 0}; }
 
-const Family kFamily{"IVTEAN1KT ", 42, {31}, belowAxis, halfFlange, informationPointY, handOver};
+const Family kFamily{"IVTEAN1KT ", 42, {31}, belowAxis, halfFlange, bomBelowAxis, handOver};
 
 }  // namespace
 

@@ -11,9 +11,9 @@
 #include "build3d.h"
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
-#include "te_values.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -52,25 +52,6 @@ void checkHoleCount(const char* model, double count) {
     if (!(std::trunc(count) <= kMaxFlangeHoles))
         Refuse(model, "V(37) = " + Num(count) + " flange holes; the flange takes at most " +
                           std::to_string(kMaxFlangeHoles));
-}
-
-struct Solid {
-    const char* name;
-    int32_t id;
-};
-
-// The group of the solids that were built; the others are named in *missing.
-int32_t gatherBuilt(const char* model, const std::vector<Solid>& solids, std::string* missing) {
-    std::vector<int32_t> ids;
-    for (const Solid& s : solids) {
-        if (s.id != 0)
-            ids.push_back(s.id);
-        else if (missing)
-            *missing += std::string(missing->empty() ? "" : "; ") + model + ": the " + s.name + " was not built";
-    }
-    if (ids.empty()) return 0;
-    int32_t n = static_cast<int32_t>(ids.size());
-    return GATHER_ENT_GRP(&n, ids.data());
 }
 
 // Both models; `screwStyle` null for the simplified one.
@@ -197,7 +178,7 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     int32_t Dx = direction({1, 0, 0}), Dzm = direction({0, 0, -1}), Dxm = direction({-1, 0, 0});
     int32_t origin = P1, Ax = A1P_GEN(&origin, &Dx, &cad);
 
-    std::vector<Solid> solids;
+    std::vector<Built> solids;
     auto housing = [&](const char* name, auto make) {
         surfaceStyle(housingStyle);
         solids.push_back({name, make()});
@@ -220,20 +201,6 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     housing("web", [&] { return extrude(f5, Dzm, V(18)); });
     housing("foot block", [&] { return extrude(f6, Dxm, V(23) - (V(13) - V(14))); });
     return gatherBuilt(model, solids, missing);
-}
-
-// Opens the family's set, lets the model build, fixes its group and clears the construction
-// entities; a solid the model could not build ends the part with its report afterwards.
-template <class Model>
-void drive(Model model) {
-    OPEN_SET("IVTEAN1KT", 9);
-    std::string missing;
-    int32_t group = model(&missing);
-    int32_t one = 1;
-    if (group != 0) FIX_ENT(&one, &group);
-    CLOSE_SET();
-    CLEAR_TDB();
-    if (!missing.empty()) throw PartFault(missing);
 }
 
 }  // namespace
@@ -277,7 +244,7 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID11", *v37);  // before the set is opened
     std::string housing = kHousingStyle, screw = kScrewStyle;
-    drive([&](std::string* missing) {
+    tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         double zero = 0;
         int32_t B1 = PNT_CARTESIAN_RELATIVE(p3, &zero, &zero, &zero, &cad);
         int32_t B = PNT_CARTESIAN_RELATIVE(&B1, &zero, &zero, &zero, &cad);
@@ -293,7 +260,7 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID13", *v37);
     std::string housing = kHousingStyle;
-    drive([&](std::string* missing) {
+    tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         return IVTEAN1KT_SOLID13(p3, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v23, v24, v26, v27, v28, v29,
                                  v30, v32, v33, v34, v35, v36, v37, v38, v39, v40, v42, housing.data(), 40, missing);
     });

@@ -8,9 +8,9 @@
 
 #include "draw2d.h"
 #include "ivtean1kt.h"
-#include "te_values.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 

@@ -10,12 +10,6 @@ namespace tivrend::te {
 
 namespace {
 
-Fu2Values3d values3d(double* v) {
-    return {v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 18, v + 19, v + 20, v + 21, v + 22,
-            v + 23, v + 25, v + 26, v + 27, v + 29, v + 30, v + 31, v + 32, v + 33, v + 34, v + 35,
-            v + 37, v + 38, v + 39, v + 40, v + 41, v + 42, v + 43, v + 44, v + 45, v + 46, v + 47};
-}
-
 int32_t origin3d() {
     int32_t cad = 0;
     double zero = 0;
@@ -24,33 +18,35 @@ int32_t origin3d() {
 
 bool handOver(const Request& r) {
     Request c = r;  // the routines take their values by address
-    double* v = c.v.data();
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     switch (c.view) {
     case 1: {
         int32_t p3 = origin3d();
         if (c.mode == 1)
-            IVTEFU2KT_VIEW11(&p3, values3d(v));
+            IVTEFU2KT_VIEW11(&p3, c.v);
         else
-            IVTEFU2KT_VIEW13(&p3, values3d(v));
+            IVTEFU2KT_VIEW13(&p3, c.v);
         return true;
     }
     case 2:
-        IVTEFU2KT_VIEW2(&p, &w, &f, v + 12, v + 13, v + 14, v + 17, v + 18, v + 19, v + 20, v + 21, v + 22, v + 23,
-                        v + 25, v + 28, v + 29, v + 33, v + 34, v + 35, v + 40, v + 41, v + 42, v + 43, v + 44,
-                        v + 45, v + 46, v + 47);
+        IVTEFU2KT_VIEW2(&p, &w, &f, c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(17), c.v.at(18), c.v.at(19),
+                        c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(28), c.v.at(29),
+                        c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(43),
+                        c.v.at(44), c.v.at(45), c.v.at(46), c.v.at(47));
         return true;
     case 3:
     case 6:
-        IVTEFU2KT_VIEW36(&p, &w, &f, &view, v + 13, v + 14, v + 16, v + 17, v + 18, v + 19, v + 20, v + 21, v + 22,
-                         v + 23, v + 25, v + 29, v + 31, v + 37, v + 38, v + 39, v + 40, v + 42, v + 43, v + 44,
-                         v + 46, v + 47);
+        IVTEFU2KT_VIEW36(&p, &w, &f, &view, c.v.at(13), c.v.at(14), c.v.at(16), c.v.at(17), c.v.at(18), c.v.at(19),
+                         c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(29), c.v.at(31),
+                         c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42), c.v.at(43), c.v.at(44),
+                         c.v.at(46), c.v.at(47));
         return true;
     case 4:
     case 5:
-        IVTEFU2KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 18, v + 21, v + 22, v + 23,
-                         v + 26, v + 27, v + 30, v + 31, v + 32, v + 33, v + 34, v + 35, v + 37, v + 38, v + 39,
-                         v + 40, v + 41, v + 45, v + 47);
+        IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
+                         c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31),
+                         c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39),
+                         c.v.at(40), c.v.at(41), c.v.at(45), c.v.at(47));
         return true;
     default:  // view 7 and every other view number
         return false;
@@ -59,9 +55,9 @@ bool handOver(const Request& r) {
 
 double axisHeight(const Request& r) { return r.V(45); }
 double ribEnd(const Request& r) { return r.V(25); }
-double belowAxis(const Request& r) { return -r.V(45); }
+Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(45), 0}; }
 
-const Family kFamily{"IVTEFU2KT ", 47, {24, 36}, axisHeight, ribEnd, belowAxis, handOver};
+const Family kFamily{"IVTEFU2KT ", 47, {24, 36}, axisHeight, ribEnd, bomBelowAxis, handOver};
 
 }  // namespace
 

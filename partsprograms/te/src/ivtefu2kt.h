@@ -4,6 +4,9 @@
 // arc underneath. Every argument is passed by address, in the order the root hands them over.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -24,21 +27,19 @@ void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, 
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
                       double* v47);
 
-// The values of the 3D models in the order the drivers receive them (V47 only for the detailed
-// model): V11-V16, V18-V23, V25-V27, V29-V35, V37-V47.
-struct Fu2Values3d {
-    double *v11, *v12, *v13, *v14, *v15, *v16, *v18, *v19, *v20, *v21, *v22, *v23, *v25, *v26, *v27, *v29, *v30,
-        *v31, *v32, *v33, *v34, *v35, *v37, *v38, *v39, *v40, *v41, *v42, *v43, *v44, *v45, *v46, *v47;
-};
-
+// The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
+// copy (V47 only the detailed model).
 // The detailed model (13 solids, screws in the second style) and the simplified one (8 solids);
 // each returns the group of its solids. The styles are 40-character blank-padded texts.
-int32_t IVTEFU2KT_SOLID11(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength,
-                          char* screwStyle, int32_t screwLength);
-int32_t IVTEFU2KT_SOLID13(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength);
+// A solid the kernel could not build is left out of the group and named in `*missing` (when
+// given), so that the driver can report it.
+int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
+                          char* screwStyle, int32_t screwLength, std::string* missing = nullptr);
+int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
+                          std::string* missing = nullptr);
 
 // The drivers of view codes 11 and 13: the family's 3D set around the model.
-void IVTEFU2KT_VIEW11(int32_t* p3, const Fu2Values3d& v);
-void IVTEFU2KT_VIEW13(int32_t* p3, const Fu2Values3d& v);
+void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v);
+void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v);
 
 }  // namespace tivrend::te

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "ivtefu2kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -86,20 +87,6 @@ private:
 
 void surfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
 
-// The group of the solids; a solid that was not built (identifier 0) is left out and reported.
-int32_t gatherSolids(const char* routine, const std::vector<std::pair<const char*, int32_t>>& solids) {
-    std::vector<int32_t> ids;
-    for (const auto& [name, id] : solids) {
-        if (id != 0)
-            ids.push_back(id);
-        else
-            ReportFault(std::string(routine) + ": solid " + name + " was not built");
-    }
-    if (ids.empty()) return 0;
-    int32_t n = static_cast<int32_t>(ids.size());
-    return GATHER_ENT_GRP(&n, ids.data());
-}
-
 struct Styles {
     char* housing;
     int32_t housingLength;
@@ -107,84 +94,84 @@ struct Styles {
     int32_t screwLength;
 };
 
-int32_t buildModel(const char* routine, int32_t base, const Fu2Values3d& v, const Styles& styles) {
+int32_t buildModel(const char* routine, int32_t base, const Values& v, const Styles& styles, std::string* missing) {
     using M = ModelBuilder;
     const bool detailed = styles.screw != nullptr;
-    const double xS = *v.v19 - *v.v42 - *v.v43 - *v.v44;
-    const double tF = std::tan((90 - *v.v26) * kDegToRad);
-    const double foot = *v.v41 - *v.v45, rear = *v.v19 - *v.v29, r18 = *v.v18 / 2;
-    const double h14 = *v.v14 / 2, h27 = *v.v27 / 2, h37 = *v.v37 / 2, h39 = *v.v39 / 2;
+    const double xS = v(19) - v(42) - v(43) - v(44);
+    const double tF = std::tan((90 - v(26)) * kDegToRad);
+    const double foot = v(41) - v(45), rear = v(19) - v(29), r18 = v(18) / 2;
+    const double h14 = v(14) / 2, h27 = v(27) / 2, h37 = v(37) / 2, h39 = v(39) / 2;
     M m(base);
     const int32_t p1 = m.p1();
 
     int32_t p2 = m.point(xS, 0, 0), p3 = m.point(xS, r18, 0), p4 = m.point(0, r18, 0);
     int32_t p5 = m.point(xS + 1, 0, 0), p6 = m.point(xS, 1, 0);
     int32_t n1 = M::placement(p2, p5, p6);
-    int32_t n2 = M::shifted(n1, 0, -*v.v30, 0);
+    int32_t n2 = M::shifted(n1, 0, -v(30), 0);
     int32_t p7 = m.point(xS, 0, h14), p8 = m.point(xS, 0, -h14);
-    int32_t p9 = m.point(xS, -*v.v30, -h14), p10 = m.point(xS, -*v.v30, h14);
-    int32_t p11 = m.point(xS, foot, h27), p12 = m.point(xS, foot + *v.v45, h27 - tF * *v.v45);
-    int32_t p13 = m.point(xS, foot, -h27), p14 = m.point(xS, foot + *v.v45, -h27 + tF * *v.v45);
+    int32_t p9 = m.point(xS, -v(30), -h14), p10 = m.point(xS, -v(30), h14);
+    int32_t p11 = m.point(xS, foot, h27), p12 = m.point(xS, foot + v(45), h27 - tF * v(45));
+    int32_t p13 = m.point(xS, foot, -h27), p14 = m.point(xS, foot + v(45), -h27 + tF * v(45));
     int32_t l1 = M::line(p11, p12), l2 = M::line(p13, p14);
-    int32_t k1 = M::arc(*v.v15, p9, p10, n2);
+    int32_t k1 = M::arc(v(15), p9, p10, n2);
     int32_t p15 = M::crossing(l1, k1), p16 = M::crossing(l2, k1);
-    int32_t p17 = m.point(xS, -*v.v12, h37), p18 = m.point(xS, -*v.v45, h37);
-    int32_t p19 = m.point(xS, -*v.v45, h27), p20 = m.point(xS, -*v.v45, -h27);
-    int32_t p21 = m.point(xS, -*v.v45, -h37), p22 = m.point(xS, -*v.v12, -h37);
-    int32_t n3 = M::shifted(n1, *v.v20 - xS, 0, 0);
-    const double x20 = *v.v20;
-    int32_t p23 = m.point(x20, 0, 0), p24 = m.point(x20, 0, *v.v13), p25 = m.point(x20, 0, -*v.v13);
-    int32_t p26 = m.point(x20, -*v.v12, h37), p27 = m.point(x20, -*v.v45, h37);
+    int32_t p17 = m.point(xS, -v(12), h37), p18 = m.point(xS, -v(45), h37);
+    int32_t p19 = m.point(xS, -v(45), h27), p20 = m.point(xS, -v(45), -h27);
+    int32_t p21 = m.point(xS, -v(45), -h37), p22 = m.point(xS, -v(12), -h37);
+    int32_t n3 = M::shifted(n1, v(20) - xS, 0, 0);
+    const double x20 = v(20);
+    int32_t p23 = m.point(x20, 0, 0), p24 = m.point(x20, 0, v(13)), p25 = m.point(x20, 0, -v(13));
+    int32_t p26 = m.point(x20, -v(12), h37), p27 = m.point(x20, -v(45), h37);
     int32_t p28 = m.point(x20, foot, h39), p29 = m.point(x20, foot, -h39);
-    int32_t p30 = m.point(x20, -*v.v45, -h39), p31 = m.point(x20, -*v.v45, -h37);
-    int32_t p32 = m.point(x20, -*v.v12, -h37), p33 = m.point(x20, -*v.v45, h39);
-    int32_t n4 = M::shifted(n3, *v.v19 - *v.v20 - *v.v29, 0, 0);
-    int32_t n5 = M::shifted(n4, 0, -*v.v30, 0);
+    int32_t p30 = m.point(x20, -v(45), -h39), p31 = m.point(x20, -v(45), -h37);
+    int32_t p32 = m.point(x20, -v(12), -h37), p33 = m.point(x20, -v(45), h39);
+    int32_t n4 = M::shifted(n3, v(19) - v(20) - v(29), 0, 0);
+    int32_t n5 = M::shifted(n4, 0, -v(30), 0);
     m.point(rear, 0, 0);  // the rear body's centre: made, not used
-    int32_t p35 = m.point(rear, -*v.v30, *v.v11), p36 = m.point(rear, 0, *v.v13);
-    int32_t p37 = m.point(rear, 0, -*v.v13), p38 = m.point(rear, -*v.v30, -*v.v11);
-    int32_t p39 = m.point(rear, -*v.v12, 0), p40 = m.point(rear, -*v.v12, *v.v11);
-    int32_t p41 = m.point(rear, -*v.v12, -*v.v11);
+    int32_t p35 = m.point(rear, -v(30), v(11)), p36 = m.point(rear, 0, v(13));
+    int32_t p37 = m.point(rear, 0, -v(13)), p38 = m.point(rear, -v(30), -v(11));
+    int32_t p39 = m.point(rear, -v(12), 0), p40 = m.point(rear, -v(12), v(11));
+    int32_t p41 = m.point(rear, -v(12), -v(11));
     int32_t l3 = M::line(p39, p40), l4 = M::line(p39, p41);
-    int32_t k2 = M::arc(*v.v11, p38, p35, n5);
+    int32_t k2 = M::arc(v(11), p38, p35, n5);
     int32_t p42 = M::crossing(l3, k2), p43 = M::crossing(l4, k2);
-    int32_t screws[5] = {m.point(x20, -*v.v35, *v.v32), m.point(x20, *v.v34, *v.v31), m.point(x20, *v.v33, 0),
-                         m.point(x20, *v.v34, -*v.v31), m.point(x20, -*v.v35, -*v.v32)};
-    int32_t p49 = m.point(0, foot, 0), p50 = m.point(*v.v19, foot, 0);
+    int32_t screws[5] = {m.point(x20, -v(35), v(32)), m.point(x20, v(34), v(31)), m.point(x20, v(33), 0),
+                         m.point(x20, v(34), -v(31)), m.point(x20, -v(35), -v(32))};
+    int32_t p49 = m.point(0, foot, 0), p50 = m.point(v(19), foot, 0);
     int32_t l5 = M::line(p49, p50);
-    int32_t p51 = m.point(xS, foot, h39 - std::sin(*v.v16 * kDegToRad) * *v.v20);
+    int32_t p51 = m.point(xS, foot, h39 - std::sin(v(16) * kDegToRad) * v(20));
     int32_t p52 = m.point(x20, foot, h39), p53 = m.point(x20, foot, h27), p54 = m.point(xS, foot, h27);
-    const double xHole = xS + *v.v44, h38 = *v.v38 / 2;
+    const double xHole = xS + v(44), h38 = v(38) / 2;
     int32_t p55 = m.point(xHole, foot, h38), p56 = m.point(xHole, foot - 1, h38);
     int32_t p57 = m.point(xHole + 1, foot, h38);
-    const double ribY = *v.v14 - *v.v14 / 50, ribZ = *v.v23 / 2;
-    int32_t p58 = m.point(*v.v19 - *v.v25, ribY, ribZ), p59 = m.point(x20, ribY, ribZ);
-    int32_t p60 = m.point(x20, *v.v13 - *v.v21, ribZ);
+    const double ribY = v(14) - v(14) / 50, ribZ = v(23) / 2;
+    int32_t p58 = m.point(v(19) - v(25), ribY, ribZ), p59 = m.point(x20, ribY, ribZ);
+    int32_t p60 = m.point(x20, v(13) - v(21), ribZ);
 
     int32_t f1 = M::profile([&] {
         M::line(p1, p2); M::line(p2, p3); M::line(p3, p4); M::line(p4, p1);
     });
     int32_t f2 = M::profile([&] {
         M::line(p22, p17); M::line(p17, p18); M::line(p18, p19); M::line(p19, p11); M::line(p11, p15);
-        M::arc(*v.v15, p15, p10, n2); M::line(p10, p7); M::arc(*v.v14, p7, p8, n1); M::line(p8, p9);
-        M::arc(*v.v15, p9, p16, n2); M::line(p16, p13); M::line(p13, p20); M::line(p20, p21); M::line(p21, p22);
+        M::arc(v(15), p15, p10, n2); M::line(p10, p7); M::arc(v(14), p7, p8, n1); M::line(p8, p9);
+        M::arc(v(15), p9, p16, n2); M::line(p16, p13); M::line(p13, p20); M::line(p20, p21); M::line(p21, p22);
     });
     int32_t f3 = M::profile([&] {
         M::line(p32, p26); M::line(p26, p27); M::line(p27, p33); M::line(p33, p28); M::line(p28, p24);
-        M::arc(*v.v13, p24, p25, n3); M::line(p25, p29); M::line(p29, p30); M::line(p30, p31); M::line(p31, p32);
+        M::arc(v(13), p24, p25, n3); M::line(p25, p29); M::line(p29, p30); M::line(p30, p31); M::line(p31, p32);
     });
     int32_t f4 = M::profile([&] {
-        M::line(p35, p36); M::arc(*v.v13, p36, p37, n4); M::line(p37, p38); M::arc(*v.v11, p38, p43, n5);
-        M::line(p43, p42); M::arc(*v.v11, p42, p35, n5);
+        M::line(p35, p36); M::arc(v(13), p36, p37, n4); M::line(p37, p38); M::arc(v(11), p38, p43, n5);
+        M::line(p43, p42); M::arc(v(11), p42, p35, n5);
     });
     int32_t f5 = M::profile([&] { M::line(p51, p52); M::line(p52, p53); M::line(p53, p54); M::line(p54, p51); });
     int32_t cad = kCad;
     int32_t f5m = DUP_MIRROR_ENT(&f5, &l5, &cad);
     int32_t f6 = M::profile([&] { M::line(p58, p59); M::line(p59, p60); M::line(p60, p58); });
     int32_t n6 = M::placement(p55, p56, p57);
-    int32_t n7 = M::shifted(n6, *v.v43, 0, 0), n8 = M::shifted(n6, 0, 0, -*v.v38);
-    int32_t n9 = M::shifted(n6, *v.v43, 0, -*v.v38);
-    const double holeRadius = *v.v40 / 2;
+    int32_t n7 = M::shifted(n6, v(43), 0, 0), n8 = M::shifted(n6, 0, 0, -v(38));
+    int32_t n9 = M::shifted(n6, v(43), 0, -v(38));
+    const double holeRadius = v(40) / 2;
     int32_t c6 = M::circle(holeRadius, n6), c7 = M::circle(holeRadius, n7);
     int32_t c8 = M::circle(holeRadius, n8), c9 = M::circle(holeRadius, n9);
 
@@ -205,36 +192,34 @@ int32_t buildModel(const char* routine, int32_t base, const Fu2Values3d& v, cons
     double full = 360.0;
     int32_t s1 = SLD_REVOLUTION(&a1, &full, &ax, &cad);
     housing();
-    int32_t s2 = M::extrude(a2, dx, *v.v20 - xS);
+    int32_t s2 = M::extrude(a2, dx, v(20) - xS);
     housing();
-    int32_t s3 = M::extrude(a3, dx, *v.v19 - *v.v20 - *v.v29 + (detailed ? 0.0 : *v.v46));
+    int32_t s3 = M::extrude(a3, dx, v(19) - v(20) - v(29) + (detailed ? 0.0 : v(46)));
     housing();
-    int32_t s4 = M::extrude(a4, dx, *v.v29);
+    int32_t s4 = M::extrude(a4, dx, v(29));
     int32_t screwSolids[5] = {};
     if (detailed) {
-        double d = *v.v47, h = *v.v46, s = *v.v47 / 2, t = *v.v46 / 2, r = 0.05 * *v.v47;
+        double d = v(47), h = v(46), s = v(47) / 2, t = v(46) / 2, r = 0.05 * v(47);
         for (int i = 0; i < 5; ++i) {
             surfaceStyle(styles.screw, styles.screwLength);
             screwSolids[i] = SLD_SOCKET_HEAD(&screws[i], &d, &h, &s, &t, &r);
         }
     }
     housing();
-    int32_t s10 = M::extrude(a5, dyDown, *v.v41);
+    int32_t s10 = M::extrude(a5, dyDown, v(41));
     housing();
-    int32_t s11 = M::extrude(a5m, dyDown, *v.v41);
+    int32_t s11 = M::extrude(a5m, dyDown, v(41));
     housing();
-    int32_t s12 = M::extrude(a6, dzBack, *v.v23);
-    double zero = 0, turn = *v.v22, back = -2 * *v.v22;
+    int32_t s12 = M::extrude(a6, dzBack, v(23));
+    double zero = 0, turn = v(22), back = -2 * v(22);
     ROTATE_ENT(&s12, &p23, &zero, &turn, &zero);
     int32_t s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
 
-    std::vector<std::pair<const char*, int32_t>> solids{{"S1", s1}, {"S2", s2}, {"S3", s3}, {"S4", s4}};
-    if (detailed) {
-        const char* names[5] = {"S5", "S6", "S7", "S8", "S9"};
-        for (int i = 0; i < 5; ++i) solids.emplace_back(names[i], screwSolids[i]);
-    }
-    solids.insert(solids.end(), {{"S10", s10}, {"S11", s11}, {"S12", s12}, {"S13", s13}});
-    return gatherSolids(routine, solids);
+    std::vector<build3d::Built> solids{{"solid S1", s1}, {"solid S2", s2}, {"solid S3", s3}, {"solid S4", s4}};
+    if (detailed)
+        for (int i = 0; i < 5; ++i) solids.push_back({"solid S" + std::to_string(5 + i), screwSolids[i]});
+    solids.insert(solids.end(), {{"solid S10", s10}, {"solid S11", s11}, {"solid S12", s12}, {"solid S13", s13}});
+    return build3d::gatherBuilt(routine, solids, missing);
 }
 
 std::string styleField(const char* name) {
@@ -243,40 +228,33 @@ std::string styleField(const char* name) {
     return s;
 }
 
-// The driver's frame: the styles, the family's 3D set around the model, the group fixed.
-template <class Model>
-void runDriver(Model&& model) {
-    std::string housing = styleField("solid_surface_DeepSkyBlue4"), screw = styleField("solid_surface_Azure3");
-    OPEN_SET("IVTEFU2KT", 9);
-    int32_t group = model(housing, screw);
-    int32_t one = 1;
-    if (group != 0) FIX_ENT(&one, &group);
-    CLOSE_SET();
-    CLEAR_TDB();
-}
-
 }  // namespace
 
-int32_t IVTEFU2KT_SOLID11(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength,
-                          char* screwStyle, int32_t screwLength) {
-    return buildModel("IVTEFU2KT_SOLID11", *base, v, {housingStyle, housingLength, screwStyle, screwLength});
+int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
+                          char* screwStyle, int32_t screwLength, std::string* missing) {
+    return buildModel("IVTEFU2KT_SOLID11", *base, v, {housingStyle, housingLength, screwStyle, screwLength}, missing);
 }
 
-int32_t IVTEFU2KT_SOLID13(int32_t* base, const Fu2Values3d& v, char* housingStyle, int32_t housingLength) {
-    return buildModel("IVTEFU2KT_SOLID13", *base, v, {housingStyle, housingLength, nullptr, 0});
+int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
+                          std::string* missing) {
+    return buildModel("IVTEFU2KT_SOLID13", *base, v, {housingStyle, housingLength, nullptr, 0}, missing);
 }
 
-void IVTEFU2KT_VIEW11(int32_t* p3, const Fu2Values3d& v) {
-    runDriver([&](std::string& housing, std::string& screw) {
+void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
+    std::string housing = styleField("solid_surface_DeepSkyBlue4"), screw = styleField("solid_surface_Azure3");
+    build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
         int32_t cad = kCad;
         int32_t base = PNT_CARTESIAN_RELATIVE(p3, &zero, &zero, &zero, &cad);
-        return IVTEFU2KT_SOLID11(&base, v, housing.data(), 40, screw.data(), 40);
+        return IVTEFU2KT_SOLID11(&base, v, housing.data(), 40, screw.data(), 40, missing);
     });
 }
 
-void IVTEFU2KT_VIEW13(int32_t* p3, const Fu2Values3d& v) {
-    runDriver([&](std::string& housing, std::string&) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40); });
+void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
+    std::string housing = styleField("solid_surface_DeepSkyBlue4");
+    build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
+        return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing);
+    });
 }
 
 }  // namespace tivrend::te

@@ -165,7 +165,6 @@ void halfTurn(double angle) {
 
 bool handOver(const Request& r) {
     Request c = r;  // the routines take their values by address
-    double* v = c.v.data();
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     const bool keyed = c.V(17) != 0.0;
     switch (c.view) {
@@ -174,33 +173,37 @@ bool handOver(const Request& r) {
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (c.mode == 1)
-            IVTEW1KT_VIEW11(&p3, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+            IVTEW1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
+                            c.v.at(18));
         else
-            IVTEW1KT_VIEW13(v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+            IVTEW1KT_VIEW13(c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
+                            c.v.at(18));
         return true;
     }
     case 2:
     case 3:
     case 6:
         if (keyed) {
-            IVTEW1KT_VIEW236(&p, &w, &f, &view, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+            IVTEW1KT_VIEW236(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15),
+                             c.v.at(16), c.v.at(17), c.v.at(18));
         } else {
             halfTurn(180);
-            IVTEW1KT_VIEW236_B(&p, &w, &f, v + 11, v + 12, v + 13, v + 15);
+            IVTEW1KT_VIEW236_B(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(15));
             halfTurn(-180);
         }
         return true;
     case 4:
     case 5:
         if (keyed) {
-            IVTEW1KT_VIEW45(&p, &w, &f, &view, v + 11, v + 12, v + 16, v + 18);
+            IVTEW1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(16), c.v.at(18));
         } else {
             int32_t exchanged = c.view == 4 ? 5 : 4;  // the plain end view counts its views the other way
-            IVTEW1KT_VIEW45_B(&p, &w, &f, &exchanged, v + 11, v + 12);
+            IVTEW1KT_VIEW45_B(&p, &w, &f, &exchanged, c.v.at(11), c.v.at(12));
         }
         return true;
     case 7:
-        IVTEW1KT_VIEW7(&p, &w, &f, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16, v + 17, v + 18);
+        IVTEW1KT_VIEW7(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                       c.v.at(17), c.v.at(18));
         return true;
     default:
         return false;
@@ -208,9 +211,9 @@ bool handOver(const Request& r) {
 }
 
 double halfCollar(const Request& r) { return 0.5 * r.V(12); }
-double belowCollar(const Request& r) { return -0.5 * r.V(12); }
+Offset3d bomBelowCollar(const Request& r) { return {0, -0.5 * r.V(12), 0}; }
 
-const Family kFamily{"IVTEW1KT  ", 18, {}, halfCollar, halfCollar, belowCollar, handOver};
+const Family kFamily{"IVTEW1KT  ", 18, {}, halfCollar, halfCollar, bomBelowCollar, handOver};
 
 }  // namespace
 

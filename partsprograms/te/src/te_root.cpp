@@ -53,7 +53,7 @@ BomTexts readBomTexts(char* texts, int b) {
     return t;
 }
 
-void writeBomPoint(const BomTexts& t, double dy) {
+void writeBomPoint(const BomTexts& t, Offset3d offset) {
     std::string shortText = terminated(t.shortText, 21), supplier = terminated(t.supplier, 21);
     std::string desc1 = terminated(t.desc1, 80), desc2 = terminated(t.desc2, 80), desc3 = terminated(t.desc3, 80);
     std::string order = terminated(t.order, 30);
@@ -61,9 +61,9 @@ void writeBomPoint(const BomTexts& t, double dy) {
                                                   : terminated(t.weightWithUnit, 60);
     std::string quantity = field(std::string("1") + '\0', 21);
     int32_t cad = kConstruction, number = 1, zero = 0, one = 1;
-    double x = 0, y = 0, z = 0, dx = 0, dz = 0;
+    double x = 0, y = 0, z = 0;
     int32_t origin = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
-    int32_t point = PNT_CARTESIAN_RELATIVE(&origin, &dx, &dy, &dz, &cad);
+    int32_t point = PNT_CARTESIAN_RELATIVE(&origin, &offset.dx, &offset.dy, &offset.dz, &cad);
     int32_t bom = INFGE_1(&point, &number, &zero, &cad);
     INFAD_BOMINFO(&bom, t.supplierCode.data(), 3, supplier.data(), 21, order.data(), 30, desc2.data(), 80,
                   desc1.data(), 80, desc3.data(), 80, weight.data(), 60, t.blankText.data(), 1, quantity.data(), 21,
@@ -118,10 +118,9 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
     r.mode = code - 10 * r.view;
     int32_t setLength = 10;
     SETBGN(&setLength, family.setName, 10);
-    r.v.assign(static_cast<size_t>(family.lastValue) + 1, 0.0);
-    for (int k = 11; k <= family.lastValue; ++k)
+    for (int32_t k = 11; k <= family.lastValue; ++k)
         if (std::find(family.skippedValues.begin(), family.skippedValues.end(), k) == family.skippedValues.end())
-            r.v[static_cast<size_t>(k)] = PartValueAt(values, k);
+            r.v.set(k, PartValueAt(values, k));
     BomTexts t = readBomTexts(texts, family.lastValue + 1);
 
     if (r.mode == 1 || r.mode == 3) {
@@ -131,7 +130,7 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
         double zero = 0;
         r.point2d = PNTCAB(&zero, &zero, &zero, &mode);
         if (r.view == 1) {
-            writeBomPoint(t, family.info3dY(r));
+            writeBomPoint(t, family.bomOffset(r));
         } else {
             double shift = 0;
             if (r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7) shift = family.offsetA(r);

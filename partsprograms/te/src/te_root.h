@@ -6,17 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "tivrend/values.h"
+
 namespace tivrend::te {
 
 // The values of the request that a family's routines read, by element (1-based, V(11) on).
 struct Request {
-    std::vector<double> v;  // v[k] is V(k); elements outside the family's list stay 0
+    Values v;  // the family's values: V(11) to V(n) without the skipped ones
     int32_t view = 0;
     int32_t mode = 0;
     int32_t point2d = 0;  // the reference point P
     int32_t width = 1;
     int32_t font = 1;
-    double V(int k) const { return v[static_cast<size_t>(k)]; }
+    double V(int32_t k) const { return v(k); }
+};
+
+// The BOM point's offset from the origin of the 3D model.
+struct Offset3d {
+    double dx = 0, dy = 0, dz = 0;
 };
 
 struct Family {
@@ -25,7 +32,7 @@ struct Family {
     std::vector<int> skippedValues;
     double (*offsetA)(const Request&);  // information entity below P: views 2, 4, 5, 7
     double (*offsetB)(const Request&);  // views 3 and 6
-    double (*info3dY)(const Request&);  // 3D BOM point at (0, info3dY, 0)
+    Offset3d (*bomOffset)(const Request&);  // the 3D BOM point
     // Draws or builds the request; false when the family does not serve the view.
     bool (*handOver)(const Request&);
 };

@@ -1,4 +1,4 @@
-// A parts library for the tests that draws one ribbed-hub piece on its own: the part name picks
+// A parts library for the tests. It draws one ribbed-hub piece on its own: the part name picks
 // the piece, R is the origin, the caller's defaults are width 1 and font 1, and the piece's
 // arguments after R, width and font are V(11), V(12) ... in their order (the flag of the four-rib
 // piece is V(11) as an integer).
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ivtefu1kt_hub.h"
+#include "te_root.h"
 #include "tessaron/entrypoints.h"
 
 namespace {
@@ -41,12 +42,25 @@ bool draw(const std::string& piece, double* values) {
     return true;
 }
 
+// And the family ROOTDX goes through the TE root with a BOM point off the axis: values V(11) to
+// V(13), the information entity V(11) below P in views 2, 4, 5 and 7 and V(12) below in views 3
+// and 6, the BOM point at (V(11), -V(12), V(13)); it serves every view and draws nothing.
+const Family kRootFamily{"ROOTDX    ", 13, {}, [](const Request& r) { return r.V(11); },
+                         [](const Request& r) { return r.V(12); },
+                         [](const Request& r) { return Offset3d{r.V(11), -r.V(12), r.V(13)}; },
+                         [](const Request&) { return true; }};
+
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t*,
-                                                                double* values, char*, int32_t, int32_t* status) {
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                                double* values, char* texts, int32_t, int32_t* status) {
     try {
-        *status = draw(name(partName, nameLength), values) ? 0 : 3;
+        const std::string part = name(partName, nameLength);
+        *status = 0;
+        if (part == "ROOTDX")
+            RunTeRoot(kRootFamily, control, values, texts, status);
+        else if (!draw(part, values))
+            *status = 3;
     } catch (...) {
         *status = 12;
     }

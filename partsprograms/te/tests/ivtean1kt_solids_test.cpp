@@ -39,7 +39,7 @@ protected:
         origin_ = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
     }
     void load(const std::string& name) {
-        auto text = meru::fs::readFile(std::string(TE_DATA) + "/" + name + ".values");
+        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
         ASSERT_TRUE(text) << name;
         std::string error;
         auto request = partrun::parseValues(*text, &error);

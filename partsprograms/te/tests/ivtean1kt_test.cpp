@@ -1,192 +1,164 @@
-// IVTEAN1KT through the real part call, one run per child process: every view code with its
-// status and no message, the values outside the family refused by name, and every drawn view
-// read back by ezdxf.
+// IVTEAN1KT through the real part call: the table of its codes and switches with the extents of
+// its views and the boxes of its models, the values outside the family refused by name, and the
+// facts checked by hand.
+//
+// The main set: shaft 0..80 (d 40), flange 80..100 (d 200, holes of radius 9 on the pitch circle
+// of 120), hub 100..160 (d 80), housing from the front face 160 to the rear face 360 (r 130),
+// underside 150 below the axis (V(12)).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "meru/fs.h"
-#include "meru/process.h"
-#include "meru/testing/support.h"
-#include "partrun/part_runner.h"
-#include "te_run.h"
+#include "parttest/family_table.h"
 
 namespace {
 
-std::string valueFile(const std::string& name) { return std::string(TE_DATA) + "/" + name + ".values"; }
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
 
-partrun::RunRequest request(const std::string& values, int code, const std::filesystem::path& out) {
-    partrun::RunRequest run;
-    run.library = TE_TIVREND;
-    run.family = "IVTEAN1KT";
-    run.code = code;
-    run.values = valueFile(values);
-    run.out = out;
-    return run;
-}
+// The information entity lies the underside's depth below P in views 2, 4, 5 and 7, half the
+// flange diameter below in views 3 and 6; the BOM point the underside's depth below the origin.
+const parttest::Point kA{0, -150};
+const parttest::Point kB{0, -100};
+const parttest::Point kBom{0, -150, 0};
 
-struct Row {
-    const char* values;
-    int code;
-    int status;
-};
-
-// The main set answers every code of the family; each switch answers the codes it changes.
-// 71 (no view 7), 81 and the modes 0 and 2, and view 1 with mode 4, give 3.
-const Row kRows[] = {
-    {"IVTEAN1KT", 11, 0},           {"IVTEAN1KT", 13, 0},           {"IVTEAN1KT", 21, 0},
-    {"IVTEAN1KT", 23, 0},           {"IVTEAN1KT", 31, 0},           {"IVTEAN1KT", 33, 0},
-    {"IVTEAN1KT", 41, 0},           {"IVTEAN1KT", 43, 0},           {"IVTEAN1KT", 51, 0},
-    {"IVTEAN1KT", 53, 0},           {"IVTEAN1KT", 61, 0},           {"IVTEAN1KT", 63, 0},
-    {"IVTEAN1KT", 71, 3},           {"IVTEAN1KT", 81, 3},           {"IVTEAN1KT", 22, 3},
-    {"IVTEAN1KT", 20, 3},           {"IVTEAN1KT", 14, 3},           {"IVTEAN1KT-foot4", 11, 0},
-    {"IVTEAN1KT-foot4", 13, 0},     {"IVTEAN1KT-foot4", 21, 0},     {"IVTEAN1KT-foot4", 31, 0},
-    {"IVTEAN1KT-foot4", 41, 0},     {"IVTEAN1KT-foot4", 61, 0},     {"IVTEAN1KT-foot5", 11, 0},
-    {"IVTEAN1KT-foot5", 13, 0},     {"IVTEAN1KT-foot5", 21, 0},     {"IVTEAN1KT-foot5", 31, 0},
-    {"IVTEAN1KT-foot5", 41, 0},     {"IVTEAN1KT-foot5", 61, 0},     {"IVTEAN1KT-halfpitch", 11, 0},
-    {"IVTEAN1KT-halfpitch", 13, 0}, {"IVTEAN1KT-halfpitch", 41, 0}, {"IVTEAN1KT-pitch65", 11, 0},
-    {"IVTEAN1KT-pitch65", 13, 0},   {"IVTEAN1KT-pitch65", 41, 0},
-};
-
-class An1Codes : public ::testing::TestWithParam<Row> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("an1");
-};
-
-TEST_P(An1Codes, StatusWithoutMessages) {
-    const Row& row = GetParam();
-    auto r = partrun::runPart(request(row.values, row.code, folder->path()), TE_PARTRUN);
-    ASSERT_TRUE(r.completed) << r.failure;
-    auto j = nlohmann::json::parse(r.report);
-    EXPECT_EQ(j["status"], row.status);
-    EXPECT_EQ(j["messages"], "");
-    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    // A 2D view keeps its information entity and its drawing, and a 3D model draws nothing in 2D;
-    // a refused request leaves nothing in the drawing, only what it wrote before it refused.
-    const bool drawing = row.status == 0 && row.code / 10 != 1;
-    EXPECT_EQ(tetest::countOf(j, "INFO"), drawing ? 1 : 0);
-    if (drawing) {
-        EXPECT_GT(tetest::countOf(j), 5);
-    }
-    if (row.status != 0) tetest::expectRefusedRecords(j);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, An1Codes, ::testing::ValuesIn(kRows), tetest::rowName<Row>);
-
-// Values outside the family: the routine that would compute with them refuses the part with a
-// message naming itself and the value; nothing is drawn and no kernel message box appears.
-struct Refusal {
-    const char* values;
-    int code;
-    const char* message;
-};
-
-const Refusal kRefusals[] = {
-    {"IVTEAN1KT-widefoot", 21, "IVTEAN1KT: IVTEAN1KT_VIEW2: V(19)/2 = 100 is greater than V(24) = 90"},
-    {"IVTEAN1KT-deepunder", 31, "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 is greater than V(11) = 130"},
-    {"IVTEAN1KT-variant7", 21, "IVTEAN1KT: IVTEAN1KT_VIEW2: variant code V(42) = 7 is none of 4, 5 and 6"},
-    {"IVTEAN1KT-tenholes", 11, "IVTEAN1KT: IVTEAN1KT_SOLID11: V(37) = 10 flange holes; the flange takes at most 9"},
-    {"IVTEAN1KT-tenholes", 13, "IVTEAN1KT: IVTEAN1KT_SOLID13: V(37) = 10 flange holes; the flange takes at most 9"},
-};
-
-class An1Refusals : public ::testing::TestWithParam<Refusal> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("an1");
-};
-
-TEST_P(An1Refusals, NamedAndNothingDrawn) {
-    const Refusal& c = GetParam();
-    auto run = request(c.values, c.code, folder->path());
-    auto r = meru::process::run(TE_PARTRUN, {run.library.string(), run.family, std::to_string(run.code),
-                                              run.values.string(), run.out.string()});
-    ASSERT_TRUE(r.status.exitedWith(partrun::kExitNotDrawn)) << r.err;  // refused: not drawn
-    auto report = meru::fs::readFile(run.out / (partrun::outputName(run) + ".json"));
-    ASSERT_TRUE(report);
-    auto j = nlohmann::json::parse(*report);
-    EXPECT_EQ(j["status"], 12);  // the part entry's program-fault status
-    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    EXPECT_EQ(j["entities"].size(), 0u);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(run.out / (partrun::outputName(run) + ".dxf")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, An1Refusals, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& info) {
-                             std::string name = std::string(info.param.values).substr(10) + "_" +
-                                                std::to_string(info.param.code);
-                             return name;
-                         });
-
-// A solid the kernel cannot build (a foot block on the arc wider than the arc) is left out of
-// the model's group and reported by name after the set is closed; the part still ends normally.
-TEST(An1Models, MissingSolidIsReportedNotFatal) {
-    auto folder = meru::fs::RunFolder::create("an1");
-    ASSERT_TRUE(folder);
-    auto run = request("IVTEAN1KT-widefoot4", 13, folder->path());
-    auto r = meru::process::run(TE_PARTRUN, {run.library.string(), run.family, std::to_string(run.code),
-                                              run.values.string(), run.out.string()});
-    ASSERT_TRUE(r.status.exitedWith(partrun::kExitNotDrawn)) << r.err;  // status 12: not drawn
-    auto j = nlohmann::json::parse(*meru::fs::readFile(run.out / (partrun::outputName(run) + ".json")));
-    EXPECT_EQ(j["status"], 12);
-    EXPECT_NE(r.err.find("IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built"), std::string::npos) << r.err;
-}
-
-// Every drawn view as DXF, read back by ezdxf: the audit, the extents the values give and the
-// ring of flange holes in end view 4 (radius 9 on the pitch circle of 120). The main set's views
-// are also rendered to PNG for review.
-//
 // Side and plan views run from the shaft end's centre line (-9) to the rear (369); view 2 from the
 // underside (-150) to the housing top (130), views 3 and 6 across the housing (+-130). End views:
 // the housing +-130, the vertical centre line down to -156.25, view 5's axis line +-136.5.
-struct Drawing {
-    const char* values;
-    int code;
-    const char* extents;
-    const char* holes;  // "radius:first:pitch:count" or ""
-};
+const parttest::Extents kSide{-9, -150, 369, 130};
+const parttest::Extents kPlan{-9, -130, 369, 130};
+const parttest::Extents kEnd4{-130, -156.25, 130, 130};
+const parttest::Extents kEnd5{-136.5, -156.25, 136.5, 130};
 
-const char* const kSide = "-9,-150,369,130";
-const char* const kPlan = "-9,-130,369,130";
-const char* const kEnd4 = "-130,-156.25,130,130";
-const char* const kEnd5 = "-136.5,-156.25,136.5,130";
+const Box kWhole{0, -150, -130, 360, 130, 130};
+const Box kShaft{0, -20, -20, 80, 20, 20};
+const Box kFlange{80, -100, -100, 100, 100, 100};
+const Box kHub{100, -40, -40, 160, 40, 40};
+const std::string kHousingStyle = "solid_surface_deepskyblue4";
+const std::string kScrewStyle = "solid_surface_azure3";
+// The simplified model's housing and foot block start 10 (the screw-head height) before the front face.
+const std::vector<Box> kSimplified{{150, -150, -130, 360, 130, 130}, kShaft, kFlange, kHub, {130, -150, -80, 150, -30, 80}};
+const std::vector<Box> kDetailed{kShaft, kFlange, kHub, {140, -150, -80, 160, -30, 80}};
 
-const Drawing kDrawings[] = {
-    {"IVTEAN1KT", 21, kSide, ""},       {"IVTEAN1KT", 31, kPlan, ""},
-    {"IVTEAN1KT", 41, kEnd4, "9:0:60:6"}, {"IVTEAN1KT", 51, kEnd5, ""},
-    {"IVTEAN1KT", 61, kPlan, ""},       {"IVTEAN1KT-foot4", 21, kSide, ""},
-    {"IVTEAN1KT-foot4", 31, kPlan, ""}, {"IVTEAN1KT-foot4", 41, kEnd4, ""},
-    {"IVTEAN1KT-foot4", 61, kPlan, ""}, {"IVTEAN1KT-foot5", 21, kSide, ""},
-    {"IVTEAN1KT-halfpitch", 41, kEnd4, "9:30:60:6"},
-    {"IVTEAN1KT-pitch65", 41, kEnd4, "9:0:55.38461538461539:6"},
-};
+const parttest::Table kTable("IVTEAN1KT", {
+    {.values = "IVTEAN1KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kHousingStyle, 7}, {kScrewStyle, 20}},
+     .boxes = kDetailed, .whole = kWhole},
+    {.values = "IVTEAN1KT", .code = 13, .at = kBom, .solids = 7, .styles = {{kHousingStyle, 7}}, .boxes = kSimplified,
+     .whole = kWhole},
+    {.values = "IVTEAN1KT", .code = 21, .at = kA, .extents = kSide},
+    {.values = "IVTEAN1KT", .code = 23, .at = kA, .extents = kSide},
+    {.values = "IVTEAN1KT", .code = 31, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT", .code = 33, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT", .code = 41, .at = kA, .extents = kEnd4},
+    {.values = "IVTEAN1KT", .code = 43, .at = kA, .extents = kEnd4},
+    {.values = "IVTEAN1KT", .code = 51, .at = kA, .extents = kEnd5},
+    {.values = "IVTEAN1KT", .code = 53, .at = kA, .extents = kEnd5},
+    {.values = "IVTEAN1KT", .code = 61, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT", .code = 63, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT", .code = 71, .status = kNotServed, .at = kA},
+    {.values = "IVTEAN1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVTEAN1KT", .code = 22, .status = kNotServed},
+    {.values = "IVTEAN1KT", .code = 20, .status = kNotServed},
+    {.values = "IVTEAN1KT", .code = 14, .status = kNotServed},
+    // The foot variants 4 and 5 (on the housing arc), the half-pitch switch and a pitch of 6.5 holes.
+    {.values = "IVTEAN1KT-foot4", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+    {.values = "IVTEAN1KT-foot4", .code = 13, .at = kBom, .solids = 7, .boxes = kSimplified, .whole = kWhole},
+    {.values = "IVTEAN1KT-foot4", .code = 21, .at = kA, .extents = kSide},
+    {.values = "IVTEAN1KT-foot4", .code = 31, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT-foot4", .code = 41, .at = kA, .extents = kEnd4},
+    {.values = "IVTEAN1KT-foot4", .code = 61, .at = kB, .extents = kPlan},
+    {.values = "IVTEAN1KT-foot5", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+    {.values = "IVTEAN1KT-foot5", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+    {.values = "IVTEAN1KT-foot5", .code = 21, .at = kA, .extents = kSide},
+    {.values = "IVTEAN1KT-foot5", .code = 31, .at = kB},
+    {.values = "IVTEAN1KT-foot5", .code = 41, .at = kA},
+    {.values = "IVTEAN1KT-foot5", .code = 61, .at = kB},
+    {.values = "IVTEAN1KT-halfpitch", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+    {.values = "IVTEAN1KT-halfpitch", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+    {.values = "IVTEAN1KT-halfpitch", .code = 41, .at = kA, .extents = kEnd4},
+    {.values = "IVTEAN1KT-pitch65", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+    {.values = "IVTEAN1KT-pitch65", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+    {.values = "IVTEAN1KT-pitch65", .code = 41, .at = kA, .extents = kEnd4},
+    // Values outside the family: the routine that would compute with them refuses the part with a
+    // message naming itself and the value, and nothing is drawn.
+    {.values = "IVTEAN1KT-widefoot", .code = 21, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: V(19)/2 = 100 is greater than V(24) = 90"},
+    {.values = "IVTEAN1KT-deepunder", .code = 31, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 is greater than V(11) = 130"},
+    {.values = "IVTEAN1KT-variant7", .code = 21, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: variant code V(42) = 7 is none of 4, 5 and 6"},
+    {.values = "IVTEAN1KT-tenholes", .code = 11, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: V(37) = 10 flange holes; the flange takes at most 9"},
+    {.values = "IVTEAN1KT-tenholes", .code = 13, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: V(37) = 10 flange holes; the flange takes at most 9"},
+    // A foot block on the arc wider than the arc cannot be built (the kernel says why): it is left
+    // out of the model's group and named after the set is closed.
+    {.values = "IVTEAN1KT-widefoot4", .code = 13, .status = kRefused,
+     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built", .kernelMessage = "Contour is not planar"},
+});
 
-class An1Drawings : public ::testing::TestWithParam<Drawing> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("an1");
-};
+PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
 
-TEST_P(An1Drawings, AuditedWithItsExtents) {
-    const Drawing& d = GetParam();
-    auto run = request(d.values, d.code, folder->path());
-    run.png = std::string(d.values) == "IVTEAN1KT";
-    auto r = partrun::runPart(run, TE_PARTRUN);
-    ASSERT_TRUE(r.completed) << r.failure;
-    ASSERT_EQ(nlohmann::json::parse(r.report)["status"], 0);
-    std::string checks = std::string(d.extents) + (*d.holes ? std::string(",") + d.holes : std::string());
-    checks += run.png ? ",png" : "";
-    MERU_EXPECT_PYTHON_OK({std::string(TE_SOURCE) + "/check_ivtean1kt_dxf.py",
-                           (run.out / (partrun::outputName(run) + ".dxf")).string() + "=" + checks});
+// End view 4 holds the flange holes (radius 9) on their pitch circle: the first on the vertical
+// above the axis, the others one pitch on; 6.5 makes six at 360/6.5; the half-pitch switch turns
+// the ring by half a pitch. The ring may run either way round.
+TEST(IVTEAN1KT, FlangeHolesOfEndViewFour) {
+    struct Case {
+        const char* values;
+        double first, pitch;
+    } cases[] = {{"IVTEAN1KT", 0, 60}, {"IVTEAN1KT-halfpitch", 30, 60}, {"IVTEAN1KT-pitch65", 0, 360 / 6.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const std::vector<double> angles = kTable.result(c.values, 41).drawing.circleAngles(9);
+        ASSERT_EQ(angles.size(), 6u);
+        auto ringIs = [&](double sense) {
+            for (int i = 0; i < 6; ++i) {
+                const double want = sense * (c.first + i * c.pitch);
+                bool found = false;
+                for (double got : angles) found = found || std::abs(std::remainder(got - want, 360.0)) < 1e-4;
+                if (!found) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(ringIs(1) || ringIs(-1)) << ::testing::PrintToString(angles);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, An1Drawings, ::testing::ValuesIn(kDrawings),
-                         [](const ::testing::TestParamInfo<Drawing>& info) {
-                             std::string name = std::string(info.param.values) + "_" + std::to_string(info.param.code);
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+// Both models in the family's set with the BOM point outside it.
+TEST(IVTEAN1KT, ModelsInTheirSet) {
+    for (int code : {11, 13}) {
+        const json& m = kTable.result("IVTEAN1KT", code).report["model"];
+        EXPECT_EQ(m["sets"], json::array({"IVTEAN1KT"}));
+        for (const json& s : m["solids"]) EXPECT_EQ(s["set"], "IVTEAN1KT");
+    }
+}
+
+// The revolved solids with their exact volumes; the detailed housing and its five socket heads
+// (16 across, from 0.01 behind the head's face to the front face, at the screw points (y, z)
+// (-100, +-90), (60, +-100), (100, 0)) fill their regions.
+TEST(IVTEAN1KT, ModelsAsOpenCascadeReadsThem) {
+    constexpr double kPi = 3.141592653589793;
+    for (int code : {11, 13}) {
+        const auto& r = kTable.result("IVTEAN1KT", code);
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_NEAR(r.model->volumeWithBox(kShaft), kPi * 20 * 20 * 80, kPi * 20 * 20 * 80 * 1e-4) << code;
+        EXPECT_NEAR(r.model->volumeWithBox(kHub), kPi * 40 * 40 * 60, kPi * 40 * 40 * 60 * 1e-4) << code;
+    }
+    const std::vector<Box> read = kTable.result("IVTEAN1KT", 11).model->boxes();
+    std::vector<Box> regions{{160, -150, -130, 360, 130, 130}};
+    for (auto [y, z] : {std::pair{-100.0, 90.0}, {-100.0, -90.0}, {60.0, 100.0}, {60.0, -100.0}, {100.0, 0.0}})
+        regions.push_back({150.01, y - 8, z - 8, 160, y + 8, z + 8});
+    for (const Box& region : regions) {
+        const std::vector<Box> inside = parttest::within(read, region);
+        EXPECT_FALSE(inside.empty()) << "no solid in " << parttest::text(region);
+        if (!inside.empty()) {
+            EXPECT_TRUE(parttest::near(parttest::unite(inside), region, 0.01)) << parttest::text(region);
+        }
+    }
+}
 
 }  // namespace

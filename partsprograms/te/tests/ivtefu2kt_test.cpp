@@ -1,121 +1,156 @@
-// IVTEFU2KT through the real part call: every view code with its status and records, and every
-// 2D view written as DXF, audited by ezdxf and measured against the extents of its values.
+// IVTEFU2KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: shaft 60 x 100, housing from x = 100 to 500, axis 160 above the feet's underside
+// (V(45)), housing top 150, feet 340 wide with inner edges at 110, feet 25 thick (top at y = -135),
+// ribs from 330 before the rear face (V(25)).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
-#include "meru/fs.h"
-#include "meru/testing/support.h"
-#include "partrun/part_runner.h"
-#include "te_run.h"
+#include "parttest/family_table.h"
 
 namespace {
 
-struct CodeRow {
-    int code;
-    int status;
-    int infoEntities;  // information entities written (for a refused view: before it refuses)
-    double infoY;      // where the information entity lies: the axis height (160) or the rib end (330) below
-                       // P, or at P for a view without offset
-};
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
 
-// 11 and 13 build the models; views 2 to 6 draw; view 7 and a mode other than 1 or 3 are refused.
-const CodeRow kCodes[] = {
-    {11, 0, 0, 0},    {13, 0, 0, 0},    {21, 0, 1, -160}, {23, 0, 1, -160}, {31, 0, 1, -330}, {33, 0, 1, -330},
-    {41, 0, 1, -160}, {43, 0, 1, -160}, {51, 0, 1, -160}, {53, 0, 1, -160}, {61, 0, 1, -330}, {63, 0, 1, -330},
-    {71, 3, 1, -160}, {81, 3, 1, 0},    {22, 3, 0, 0},    {20, 3, 0, 0},    {14, 3, 0, 0},
-};
+// The information entity lies the axis height below P in views 2, 4, 5 and 7, the rib start in
+// views 3 and 6, at P in views the family does not number; the BOM point the axis height below.
+const parttest::Point kBelowAxis{0, -160};
+const parttest::Point kBelowRibs{0, -330};
+const parttest::Point kBom{0, -160, 0};
 
-partrun::RunRequest request(int code, const std::filesystem::path& out) {
-    partrun::RunRequest run;
-    run.library = TE_TIVREND;
-    run.family = "IVTEFU2KT";
-    run.code = code;
-    run.values = std::string(TE_DATA) + "/IVTEFU2KT.values";
-    run.out = out;
-    return run;
+// Views 2, 3 and 6 run from the axis's centre line (250 -/+ 262.5) and reach the housing top
+// (150), the feet's underside with the hole centre lines (160 + 3.75) or the feet's width (170);
+// the end views span the feet (170) and the vertical centre line through (0, -5) of half-length
+// 1.05 x 155.
+const parttest::Extents kSide{-12.5, -163.75, 512.5, 150};
+const parttest::Extents kPlan{-12.5, -170, 512.5, 170};
+const parttest::Extents kEnd{-170, -167.75, 170, 157.75};
+
+const Box kShaft{0, -30, -30, 100, 30, 30};
+const Box kHousing{100, -160, -170, 500, 150, 170};  // middle, front and rear body with the right foot
+const Box kLeftFoot{100, -160, -170, 300, -135, -110};
+
+// A rib: the triangle (170, 98), (300, 98), (300, 130) in x and y, 16 thick about z = 0, turned
+// about the axis by the angle (degrees, +y towards +z).
+Box ribBox(double degrees) {
+    const double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    Box b{170, 1e9, 1e9, 300, -1e9, -1e9};
+    for (double y : {98.0, 130.0})
+        for (double z : {-8.0, 8.0}) {
+            const double ty = y * c - z * s, tz = y * s + z * c;
+            b[1] = std::min(b[1], ty), b[4] = std::max(b[4], ty);
+            b[2] = std::min(b[2], tz), b[5] = std::max(b[5], tz);
+        }
+    return b;
+}
+constexpr double kRibVolume = 0.5 * 130 * 32 * 16;
+constexpr double kShaftVolume = std::numbers::pi * 30 * 30 * 100;
+
+// A screw head 12 high and 20 across, seated on the front face at x = 300.
+Box headBox(double y, double z) { return {288.01, y - 10, z - 10, 300, y + 10, z + 10}; }
+
+const std::string kHousingStyle = "solid_surface_deepskyblue4";
+const std::string kScrewStyle = "solid_surface_azure3";
+
+const parttest::Table kTable("IVTEFU2KT", {
+    // Eight housing solids; the detailed model adds five socket heads of four solids each.
+    {.values = "IVTEFU2KT", .code = 11, .at = kBom, .solids = 28, .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}},
+     .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+    {.values = "IVTEFU2KT", .code = 13, .at = kBom, .solids = 8, .styles = {{kHousingStyle, 8}},
+     .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+    {.values = "IVTEFU2KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+    {.values = "IVTEFU2KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+    {.values = "IVTEFU2KT", .code = 31, .at = kBelowRibs, .extents = kPlan},
+    {.values = "IVTEFU2KT", .code = 33, .at = kBelowRibs, .extents = kPlan},
+    {.values = "IVTEFU2KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+    {.values = "IVTEFU2KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+    {.values = "IVTEFU2KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+    {.values = "IVTEFU2KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+    {.values = "IVTEFU2KT", .code = 61, .at = kBelowRibs, .extents = kPlan},
+    {.values = "IVTEFU2KT", .code = 63, .at = kBelowRibs, .extents = kPlan},
+    // View 7 and view 8 are not served, after their records; other modes are refused before.
+    {.values = "IVTEFU2KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+    {.values = "IVTEFU2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
+    {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
+    {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
+    // A rib of no thickness builds no rib: both ribs are left out of the model's group and named
+    // after the set is closed.
+    {.values = "IVTEFU2KT", .label = "thinrib", .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
+     .code = 13, .status = kRefused,
+     .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 was not built"},
+});
+
+PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
+
+// The model that lacks its ribs keeps the other six solids.
+TEST(IVTEFU2KT, RibsNotBuiltAreLeftOut) {
+    const json& m = kTable.result("IVTEFU2KT", 13, "thinrib").report["model"];
+    EXPECT_EQ(m["solids"].size(), 6u);
+    EXPECT_EQ(m["sets"], json::array({"IVTEFU2KT"}));
 }
 
-class Ivtefu2ktCodes : public ::testing::TestWithParam<CodeRow> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("fu2");
-};
+// The plan views taper the feet over the whole length: 170 - 500 sin 2 degrees = 152.55 at the
+// shoulder (to 0.01).
+TEST(IVTEFU2KT, PlanViewsTaperTheFeet) {
+    for (int code : {31, 61}) {
+        const parttest::Drawing& d = kTable.result("IVTEFU2KT", code).drawing;
+        EXPECT_GE(d.lineEndsAt(100, 152.55, 0.01), 1) << code;
+        EXPECT_GE(d.lineEndsAt(100, -152.55, 0.01), 1) << code;
+    }
+}
 
-TEST_P(Ivtefu2ktCodes, GivesItsStatusWithoutMessages) {
-    const CodeRow& row = GetParam();
-    auto r = partrun::runPart(request(row.code, folder->path()), TE_PARTRUN);
-    ASSERT_TRUE(r.completed) << r.failure;
-    auto j = nlohmann::json::parse(r.report);
-    EXPECT_EQ(j["status"], row.status);
-    EXPECT_EQ(j["messages"], "");
-    EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
-    const auto& written = tetest::writtenBy(j);
-    EXPECT_EQ(tetest::countOf(written, "INFO"), row.infoEntities);
-    if (row.status != 0) tetest::expectRefusedRecords(j);
-    if (row.infoEntities == 1) {
-        ASSERT_EQ(written["info"].size(), 1u);
-        const auto& i = written["info"][0];
-        EXPECT_EQ(i["point"], nlohmann::json::array({0.0, row.infoY}));
-        EXPECT_EQ(i["texts"], nlohmann::json::array({"TVLIVTEFU2KT 160", "H:Tivrend Ivelt GmbH", "A:IVTEFU2KT 160"}));
+TEST(IVTEFU2KT, InformationEntityTexts) {
+    for (int code : {21, 31, 71}) {
+        const json& i = kTable.result("IVTEFU2KT", code).written()["info"][0];
+        EXPECT_EQ(i["texts"], json::array({"TVLIVTEFU2KT 160", "H:Tivrend Ivelt GmbH", "A:IVTEFU2KT 160"}));
         EXPECT_EQ(i["entries"][0]["text"], "Foot-mounted gear unit [TVL-FU2-160]|Axis height 160|96 kg");
         EXPECT_EQ(i["params"][0]["value"], "96");
     }
-    if (row.status == 0 && row.code / 10 != 1) {
-        EXPECT_GT(j["entities"].size(), 1u);
+}
+
+// Both models in the family's set with the BOM point outside it; the front body reaches the
+// screw-head height (12) beyond the rear body's start (420) in the simplified model.
+TEST(IVTEFU2KT, ModelSetsAndFrontBody) {
+    for (auto [code, frontEnd] : {std::pair{11, 420.0}, {13, 432.0}}) {
+        const json& m = kTable.result("IVTEFU2KT", code).report["model"];
+        EXPECT_EQ(m["sets"], json::array({"IVTEFU2KT"}));
+        for (const json& s : m["solids"]) EXPECT_EQ(s["set"], "IVTEFU2KT");
+        double end = 0;
+        for (const json& s : m["solids"])
+            if (std::abs(s["box"][0].get<double>() - 300) < 1e-6) end = s["box"][3].get<double>();
+        EXPECT_NEAR(end, frontEnd, 1e-6) << code;
     }
 }
 
-void PrintTo(const CodeRow& row, std::ostream* os) { *os << "code " << row.code << " status " << row.status; }
-
-INSTANTIATE_TEST_SUITE_P(Codes, Ivtefu2ktCodes, ::testing::ValuesIn(kCodes),
-                         [](const auto& info) { return "code_" + std::to_string(info.param.code); });
-
-struct ViewRow {
-    int code;
-    double xmin, ymin, xmax, ymax;
-    std::vector<double> lineEnds;  // x y pairs where a drawn line must end
-};
-
-// Extents of the value set: views 2, 3 and 6 run from the axis's centre line (250 -/+ 262.5) and
-// reach the housing top (150), the feet's underside with the hole centre lines (160 + 3.75) or
-// the feet's width (170); the end views span the feet (170) and the vertical centre line through
-// (0, -5) of half-length 1.05 x 155. The plan views taper the feet over the whole length
-// (170 - 500 sin 2 degrees = 152.55 at the shoulder), the models over the front face's distance.
-const std::vector<double> kTaperEnds{100, 152.55, 100, -152.55};
-const ViewRow kViews[] = {
-    {21, -12.5, -163.75, 512.5, 150, {}},         {31, -12.5, -170, 512.5, 170, kTaperEnds},
-    {61, -12.5, -170, 512.5, 170, kTaperEnds},    {41, -170, -167.75, 170, 157.75, {}},
-    {51, -170, -167.75, 170, 157.75, {}},
-};
-
-class Ivtefu2ktViews : public ::testing::TestWithParam<ViewRow> {
-protected:
-    std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("fu2dxf");
-};
-
-TEST_P(Ivtefu2ktViews, DxfPassesTheAuditWithTheExtentsOfItsValues) {
-    const ViewRow& row = GetParam();
-    auto run = request(row.code, folder->path());
-    run.png = true;
-    auto r = partrun::runPart(run, TE_PARTRUN);
-    ASSERT_TRUE(r.completed) << r.failure;
-    auto j = nlohmann::json::parse(r.report);
-    ASSERT_EQ(j["status"], 0);
-    ASSERT_TRUE(j.contains("dxf")) << r.report;
-    EXPECT_TRUE(std::filesystem::exists(folder->path() / j["png"].get<std::string>())) << r.report;
-    auto dxf = folder->path() / j["dxf"].get<std::string>();
-    std::vector<std::string> args{std::string(TE_SOURCE) + "/ivtefu2kt_dxf_check.py", dxf.string()};
-    for (double v : {row.xmin, row.ymin, row.xmax, row.ymax}) args.push_back(std::to_string(v));
-    for (double v : row.lineEnds) args.push_back(std::to_string(v));
-    MERU_EXPECT_PYTHON_OK(args);
+// What OpenCASCADE reads: the two ribs apart from the housing at +-30 degrees with their volume,
+// the revolved shaft with its exact volume, the housing's bodies together, and the five screw
+// heads of the detailed model (top 125 up, sides 108 aside and 62 up, lower 135 aside and 80 down).
+TEST(IVTEFU2KT, ModelsAsOpenCascadeReadsThem) {
+    for (int code : {11, 13}) {
+        SCOPED_TRACE(code);
+        const auto& r = kTable.result("IVTEFU2KT", code);
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_NEAR(r.model->volumeWithBox(kShaft), kShaftVolume, kShaftVolume * 1e-4);
+        for (double angle : {30.0, -30.0}) EXPECT_NEAR(r.model->volumeWithBox(ribBox(angle)), kRibVolume, kRibVolume * 1e-3);
+        std::vector<Box> bodies;
+        for (const Box& b : r.model->boxes())
+            if (!parttest::holds({kShaft, kLeftFoot, ribBox(30), ribBox(-30)}, b) && !(b[0] > 280 && b[3] < 300.01))
+                bodies.push_back(b);
+        EXPECT_TRUE(parttest::near(parttest::unite(bodies), kHousing, 0.01)) << parttest::text(parttest::unite(bodies));
+    }
+    const std::vector<Box> read = kTable.result("IVTEFU2KT", 11).model->boxes();
+    for (const Box& head : {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135), headBox(-80, -135)})
+        EXPECT_TRUE(parttest::near(parttest::unite(parttest::within(read, head)), head, 0.01))
+            << "no screw head in " << parttest::text(head);
 }
-
-void PrintTo(const ViewRow& row, std::ostream* os) { *os << "code " << row.code; }
-
-INSTANTIATE_TEST_SUITE_P(Views, Ivtefu2ktViews, ::testing::ValuesIn(kViews),
-                         [](const auto& info) { return "code_" + std::to_string(info.param.code); });
 
 }  // namespace

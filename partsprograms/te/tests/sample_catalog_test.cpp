@@ -7,20 +7,21 @@
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
+#include "parttest/family_table.h"
 #include "partrun/value_file.h"
 
 namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kCatalog = std::filesystem::path(TE_SAMPLES) / "te.json";
+const std::filesystem::path kCatalog = std::filesystem::path(PARTTEST_SAMPLES) / "te.json";
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
 }
 
-TEST(TeSampleCatalog, CatalogWriterTakesIt) {
+TEST(SampleCatalog, CatalogWriterTakesIt) {
     auto folder = meru::fs::RunFolder::create("te-catalog");
     ASSERT_TRUE(folder);
     auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
@@ -30,7 +31,7 @@ TEST(TeSampleCatalog, CatalogWriterTakesIt) {
 }
 
 // Output element k goes to V(11 + k) or T(11 + k) of the part request.
-TEST(TeSampleCatalog, EachRecordIsTheFamilysMainValueSet) {
+TEST(SampleCatalog, EachRecordIsTheFamilysMainValueSet) {
     json catalog = json::parse(meru::fs::readFile(kCatalog).value_or("{}"));
     ASSERT_FALSE(catalog["standards"].empty());
     for (const auto& standard : catalog["standards"]) {
@@ -42,7 +43,7 @@ TEST(TeSampleCatalog, EachRecordIsTheFamilysMainValueSet) {
         const json& values = standard["records"][0]["values"];
         const auto& columns = standard["columns"];
         std::string error;
-        auto text = meru::fs::readFile(std::filesystem::path(TE_DATA) / (family + ".values"));
+        auto text = meru::fs::readFile(parttest::valueFile(parttest::thisSeries(), family));
         ASSERT_TRUE(text);
         auto request = partrun::parseValues(*text, &error);
         ASSERT_TRUE(request) << error;

@@ -1,0 +1,53 @@
+// The characteristic values a routine works with, by element number, so that its formulas read
+// V(k) as the family's tables write them: the root's copy of the request's values, or the values
+// a routine received by address. Only the elements handed over can be read; reading another, or
+// an element outside the request (1 to 311), is a programming error that ends the part through
+// the run-time kit's failure path (PartFault: the part entry reports it and answers
+// kStatusProgramFault). Refuse ends the part the same way for values outside the family.
+#pragma once
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "tivrend/checked.h"
+
+namespace tivrend {
+
+class Values {
+public:
+    Values() = default;
+    // The values received by address: element k is *p.
+    Values(std::initializer_list<std::pair<int32_t, const double*>> refs) {
+        for (auto [k, p] : refs) set(k, *p);
+    }
+    void set(int32_t k, double value) {
+        const int32_t i = CheckedOffset("V", k, 1, kRecordCount);
+        v_[static_cast<size_t>(i)] = value;
+        given_.set(static_cast<size_t>(i));
+    }
+    double operator()(int32_t k) const { return v_[given(k)]; }
+    // The element's address, to hand it on by reference.
+    double* at(int32_t k) { return &v_[given(k)]; }
+
+private:
+    size_t given(int32_t k) const {
+        const auto i = static_cast<size_t>(CheckedOffset("V", k, 1, kRecordCount));
+        if (!given_.test(i)) throw PartFault("V(" + std::to_string(k) + ") was not handed over");
+        return i;
+    }
+
+    std::array<double, kRecordCount> v_{};
+    std::bitset<kRecordCount> given_;
+};
+
+// A number as the messages show it.
+std::string Num(double x);
+
+// Ends the part before anything more is drawn or built for it: the part entry reports
+// "<root>: <routine>: <why>" and answers kStatusProgramFault.
+[[noreturn]] void Refuse(const char* routine, const std::string& why);
+
+}  // namespace tivrend

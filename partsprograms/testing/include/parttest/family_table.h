@@ -1,0 +1,133 @@
+// The table test of a parts-program family. Each row is one run: a value file of the series'
+// data folder (optionally changed by value lines), a view code and what the run must give. All
+// rows of a table run together the first time a test asks for one: each in a child forked from
+// the test program, which loads the parts library once; then one ezdxf process reads every
+// drawing and one OpenCASCADE process every model. checkRow makes the checks every row gets;
+// tests of facts worth checking by hand look up a row's result by its values, code and label.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parttest/drawing.h"
+#include "parttest/model.h"
+
+namespace parttest {
+
+// Part statuses a row expects.
+constexpr int kServed = 0;
+constexpr int kNotServed = 3;  // a mode other than 1 or 3, or a view the family does not serve
+constexpr int kRefused = 12;   // refused through the run-time kit's failure path
+
+using Point = std::array<double, 3>;  // a 2D point is {x, y}
+
+struct Row {
+    std::string values;   // value file of the data folder, without ".values"
+    std::string label;    // names the changed set in the row's name ("" for the file as it is)
+    std::string changes;  // value lines read after the file's, one a line (later lines win)
+    int code = 0;
+    int status = kServed;
+    std::string fault;               // kRefused: the text the failure path reports
+    std::string kernelMessage;       // the kernel's message box that comes with the fault ("" none)
+    std::optional<Point> at;         // where the information record lies: the 2D information entity
+                                     // (also of a view not served) or the 3D BOM point
+    std::map<std::string, int> counts;  // entities by the words of their key: "LINE", "ARC w2",
+                                        // "LINE f5" (kind, width, font, group) ...
+    std::optional<Extents> extents;     // the drawing's extents as ezdxf reads them (within 1e-6)
+    int solids = -1;                    // solids of the model (-1: not checked)
+    std::map<std::string, int> styles;  // solids of the model by style
+    std::vector<Box> boxes;             // boxes of solids OpenCASCADE reads (within 0.01)
+    std::optional<Box> whole;           // the box around every solid OpenCASCADE reads (within 0.01)
+};
+
+// Where a table's parts come from and its files go.
+struct Series {
+    std::string name;                // the test output folder: test-output/<name>/<family>/<row>
+    std::filesystem::path library;   // the parts library
+    std::filesystem::path data;      // the folder of the value files
+    bool records = true;             // the parts write the root's information record
+};
+
+#if defined(PARTTEST_SERIES) && defined(PARTTEST_LIBRARY) && defined(PARTTEST_DATA)
+// The series of the test program, as its CMake function defines it.
+inline Series thisSeries() { return {PARTTEST_SERIES, PARTTEST_LIBRARY, PARTTEST_DATA}; }
+#endif
+
+// What one run gave.
+struct Result {
+    bool completed = false;  // the child ended normally and wrote its report
+    std::string failure;     // why not
+    std::string err;         // the child's error output: the failure path's messages
+    nlohmann::json report;   // the part runner's report
+    std::filesystem::path out;
+    Drawing drawing;                  // the DXF as ezdxf reads it (2D views that were drawn)
+    std::optional<ModelRead> model;   // the STEP file as OpenCASCADE reads it (models built; none
+                                      // where the OpenCASCADE checker is not built)
+
+    // What the run wrote into the drawing: the report itself for a served request; for one not
+    // served what the part had drawn before, which the part call keeps out of the drawing.
+    const nlohmann::json& written() const;
+    // Entities whose key holds every word of `words` ("" counts all).
+    int count(std::string_view words) const;
+    // The lines of the error output that are message boxes of the parts library.
+    std::string faults() const;
+};
+
+class Table {
+public:
+    Table(std::string family, std::vector<Row> rows, Series series);
+#if defined(PARTTEST_SERIES) && defined(PARTTEST_LIBRARY) && defined(PARTTEST_DATA)
+    Table(std::string family, std::vector<Row> rows) : Table(std::move(family), std::move(rows), thisSeries()) {}
+#endif
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::string& family() const { return family_; }
+    const std::vector<Row>& rows() const { return rows_; }
+    const Series& series() const { return series_; }
+    // "<values>[_<label>]_<code>" with "-" as "_": the test name of the row.
+    std::string rowName(size_t row) const;
+    // The result of the row; the first call runs every row of the table.
+    const Result& result(size_t row) const;
+    // The result of the row with these values, code and label; a failure of the calling test
+    // and an empty result when the table has no such row.
+    const Result& result(std::string_view values, int code, std::string_view label = {}) const;
+
+private:
+    void runAll() const;
+
+    std::string family_;
+    std::vector<Row> rows_;
+    Series series_;
+    mutable std::unique_ptr<std::vector<Result>> results_;
+};
+
+// The checks of every row: the run completed with the row's status, no 2D message, no kernel
+// message box, no fault reported unless the row expects one (then the text); the records the
+// root writes at the row's point; the counts; a drawn view written as DXF with a clean audit and
+// the row's extents; a model written as STEP whose solids OpenCASCADE reads valid and closed,
+// as many as the kernel holds, with the row's boxes.
+void checkRow(const Table& table, size_t row);
+
+// The value file of the series' data folder.
+std::filesystem::path valueFile(const Series& series, std::string_view name);
+
+}  // namespace parttest
+
+// One test per row of the table, named <FAMILY>/<FAMILY>_Rows.Row/<row name>; FAMILY is the
+// family's code, which the series' CMake function runs as one CTest test.
+#define PARTTEST_FAMILY_TABLE(FAMILY, table)                                                           \
+    class FAMILY##_Rows : public ::testing::TestWithParam<size_t> {};                                  \
+    TEST_P(FAMILY##_Rows, Row) { ::parttest::checkRow(table, GetParam()); }                            \
+    INSTANTIATE_TEST_SUITE_P(FAMILY, FAMILY##_Rows, ::testing::Range<size_t>(0, (table).rows().size()), \
+                             [](const ::testing::TestParamInfo<size_t>& info) { return (table).rowName(info.param); })

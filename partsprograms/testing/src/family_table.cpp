@@ -1,0 +1,346 @@
+#include "parttest/family_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "meru/fs.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
+#include "partrun/part_runner.h"
+
+namespace parttest {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Loads each parts library once per test program.
+bool loadOnce(const fs::path& library, std::string* error) {
+    static std::set<fs::path> loaded;
+    if (loaded.count(library)) return true;
+    if (!partrun::preload(library, error)) return false;
+    loaded.insert(library);
+    return true;
+}
+
+// The value file of a row: the data folder's, or a copy with the row's changes at its end.
+fs::path rowValues(const Series& series, const Row& row, const fs::path& out) {
+    const fs::path file = valueFile(series, row.values);
+    if (row.changes.empty()) return file;
+    const fs::path changed = out / (row.values + "-changed.values");
+    std::ofstream(changed) << meru::fs::readFile(file).value_or("") << "\n" << row.changes << "\n";
+    return changed;
+}
+
+// The report of a run that gave none: no status, nothing written, so that tests read it safely.
+json emptyReport() {
+    return {{"status", -1},        {"messages", json::array()}, {"sets", json::array()},
+            {"entities", json::object()}, {"info", json::array()},
+            {"model", {{"sets", json::array()}, {"solids", json::array()}, {"bom_points", json::array()}}}};
+}
+
+// Every DXF file read by one ezdxf process.
+void readDrawings(std::vector<Result>& results) {
+    std::vector<std::string> args{PARTTEST_DXF_FACTS};
+    for (const Result& r : results)
+        if (r.report.contains("dxf")) args.push_back((r.out / r.report["dxf"].get<std::string>()).string());
+    if (args.size() == 1) return;
+    auto py = meru::testing::runPython(args);
+    json all = json::parse(py.out, nullptr, false);
+    for (Result& r : results) {
+        if (!r.report.contains("dxf")) continue;
+        const std::string path = (r.out / r.report["dxf"].get<std::string>()).string();
+        if (all.is_object() && all.contains(path))
+            r.drawing = Drawing(all[path]);
+        else
+            r.drawing = Drawing(json{{"error", "ezdxf read nothing: " + py.err}});
+    }
+}
+
+// The checker's facts of one file: "read", "load_fails" ..., "solid ..." with "box ...".
+ModelRead parseModel(const std::string& text) {
+    ModelRead m;
+    m.output = text;
+    std::istringstream in(text);
+    for (std::string key; in >> key;) {
+        std::string rest;
+        if (key == "read") {
+            in >> m.read;
+        } else if (key == "load_fails") {
+            in >> m.loadFails;
+        } else if (key == "transfer_fails") {
+            in >> m.transferFails;
+        } else if (key == "unclosed_shells") {
+            in >> m.unclosedShells;
+        } else if (key == "solid") {
+            SolidRead s;
+            int faces = 0;
+            in >> s.valid >> s.volume >> faces;
+            m.solids.push_back(s);
+        } else if (key == "box" && !m.solids.empty()) {
+            for (double& v : m.solids.back().box) in >> v;
+        }
+        std::getline(in, rest);
+    }
+    return m;
+}
+
+// Every STEP file read by one OpenCASCADE process, each body sewn; nothing where the checker
+// is not built.
+void readModels(std::vector<Result>& results) {
+    const fs::path checker = meru::testing::binDir() / "meru_occtcheck";
+    if (!fs::exists(checker)) return;
+    std::vector<std::string> args{"--sew"};
+    std::vector<Result*> models;
+    for (Result& r : results)
+        if (r.report.contains("step")) {
+            args.push_back((r.out / r.report["step"].get<std::string>()).string());
+            models.push_back(&r);
+        }
+    if (models.empty()) return;
+    auto run = meru::process::run(checker, args, {}, std::chrono::minutes(10));
+    // Each file's facts follow its line "file <path>".
+    std::map<std::string, std::string> texts;
+    std::istringstream in(run.out);
+    std::string current = models.size() == 1 ? args[1] : std::string();
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("file ", 0) == 0)
+            current = line.substr(5);
+        else
+            texts[current] += line + "\n";
+    }
+    for (Result* r : models) {
+        const std::string path = (r->out / r->report["step"].get<std::string>()).string();
+        r->model = parseModel(texts[path]);
+        if (!r->model->read) r->model->output += run.err;
+    }
+}
+
+}  // namespace
+
+fs::path valueFile(const Series& series, std::string_view name) { return series.data / (std::string(name) + ".values"); }
+
+const json& Result::written() const {
+    static const json none = {{"entities", json::object()}, {"info", json::array()}};
+    if (report.is_object() && report.value("status", -1) == 0) return report;
+    return report.is_object() && report.contains("refused") ? report["refused"] : none;
+}
+
+int Result::count(std::string_view words) const {
+    std::vector<std::string> wanted;
+    std::istringstream in{std::string(words)};
+    for (std::string w; in >> w;) wanted.push_back(w);
+    int n = 0;
+    for (const auto& [key, number] : written()["entities"].items()) {
+        std::istringstream k(key);
+        std::set<std::string> have{std::istream_iterator<std::string>(k), std::istream_iterator<std::string>()};
+        if (std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return have.count(w) > 0; }))
+            n += number.get<int>();
+    }
+    return n;
+}
+
+std::string Result::faults() const {
+    std::string lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("[", 0) == 0) lines += line + "\n";
+    return lines;
+}
+
+Table::Table(std::string family, std::vector<Row> rows, Series series)
+    : family_(std::move(family)), rows_(std::move(rows)), series_(std::move(series)) {}
+
+Table::~Table() = default;
+
+std::string Table::rowName(size_t row) const {
+    const Row& r = rows_.at(row);
+    std::string name = r.values + (r.label.empty() ? "" : "_" + r.label) + "_" + std::to_string(r.code);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+void Table::runAll() const {
+    results_ = std::make_unique<std::vector<Result>>(rows_.size());
+    std::string error;
+    const bool loaded = loadOnce(series_.library, &error);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Result& r = (*results_)[i];
+        if (!loaded) {
+            r.failure = "cannot load " + series_.library.string() + ": " + error;
+            r.report = emptyReport();
+            continue;
+        }
+        r.out = meru::testing::outputDir(series_.name) / family_ / rowName(i);
+        std::error_code ec;
+        fs::remove_all(r.out, ec);
+        fs::create_directories(r.out, ec);
+        partrun::RunRequest run;
+        run.library = series_.library;
+        run.family = family_;
+        run.code = rows_[i].code;
+        run.values = rowValues(series_, rows_[i], r.out);
+        run.out = r.out;
+        auto outcome = partrun::runForked(run);
+        r.completed = outcome.completed;
+        r.failure = outcome.failure;
+        r.err = outcome.err;
+        r.report = json::parse(outcome.report, nullptr, false);
+        if (r.completed && !r.report.is_object()) {
+            r.completed = false;
+            r.failure = "the report is no JSON object";
+        }
+        if (!r.completed) r.report = emptyReport();
+    }
+    readDrawings(*results_);
+    readModels(*results_);
+}
+
+const Result& Table::result(size_t row) const {
+    if (!results_) runAll();
+    return results_->at(row);
+}
+
+const Result& Table::result(std::string_view values, int code, std::string_view label) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].values == values && rows_[i].code == code && rows_[i].label == label) return result(i);
+    ADD_FAILURE() << family_ << " has no row " << values << " " << label << " " << code;
+    static const Result none = [] {
+        Result r;
+        r.failure = "no such row";
+        r.report = emptyReport();
+        return r;
+    }();
+    return none;
+}
+
+namespace {
+
+bool samePoint3(const json& got, const Point& want) {
+    if (!got.is_array() || got.size() < 2) return false;
+    for (size_t i = 0; i < got.size() && i < 3; ++i)
+        if (std::abs(got[i].get<double>() - want[i]) > 1e-9) return false;
+    return true;
+}
+
+std::string pointText(const Point& p) {
+    std::ostringstream s;
+    s << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+    return s.str();
+}
+
+// The information record: written once at the row's point where the mode passed and the part
+// was not refused by the failure path; nothing for a refused mode.
+void checkRecords(const Row& row, const Result& r, bool records) {
+    const json& j = r.report;
+    const int mode = row.code % 10;
+    const bool model = row.code / 10 == 1;
+    const bool modePassed = mode == 1 || mode == 3;
+    if (row.status == kRefused) return;
+    const int expected = records && modePassed ? 1 : 0;
+    if (model) {
+        const json& points = j["model"]["bom_points"];
+        ASSERT_EQ(points.size(), static_cast<size_t>(row.status == kServed ? expected : 0)) << points;
+        if (!points.empty()) {
+            ASSERT_TRUE(row.at) << "the row gives no point of its BOM point";
+            EXPECT_TRUE(samePoint3(points[0]["point"], *row.at)) << "BOM point at " << points[0]["point"]
+                                                                 << ", expected " << pointText(*row.at);
+        }
+        return;
+    }
+    const json& written = r.written();
+    EXPECT_EQ(r.count("INFO"), expected) << written["entities"];
+    if (expected == 1 && written["info"].size() == 1) {
+        ASSERT_TRUE(row.at) << "the row gives no point of its information entity";
+        EXPECT_TRUE(samePoint3(written["info"][0]["point"], *row.at))
+            << "information entity at " << written["info"][0]["point"] << ", expected " << pointText(*row.at);
+    }
+}
+
+void checkDrawing(const Row& row, const Result& r) {
+    const json& j = r.report;
+    ASSERT_TRUE(j.contains("dxf")) << "no DXF written";
+    ASSERT_TRUE(r.drawing.read()) << r.drawing.error();
+    EXPECT_EQ(r.drawing.auditErrors(), 0) << "ezdxf's audit";
+    EXPECT_EQ(r.drawing.auditFixes(), 0) << "ezdxf's audit";
+    EXPECT_GT(r.count(""), r.count("INFO")) << "nothing drawn but the information entity";
+    if (row.extents) {
+        const Extents got = r.drawing.extents();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(got[i], (*row.extents)[i], 1e-6)
+                << "extents (" << got[0] << ", " << got[1] << ", " << got[2] << ", " << got[3] << ")";
+    }
+}
+
+void checkModel(const Row& row, const Result& r) {
+    const json& m = r.report["model"];
+    EXPECT_TRUE(r.report.contains("step")) << "no STEP file written";
+    EXPECT_FALSE(m["solids"].empty()) << "no solid built";
+    if (row.solids >= 0) {
+        EXPECT_EQ(m["solids"].size(), static_cast<size_t>(row.solids));
+    }
+    for (const auto& [style, count] : row.styles) {
+        int n = 0;
+        for (const json& s : m["solids"]) n += s["style"] == style;
+        EXPECT_EQ(n, count) << "solids in the style " << style;
+    }
+    if (!r.model) return;  // the OpenCASCADE checker is not built
+    const ModelRead& read = *r.model;
+    ASSERT_TRUE(read.read) << read.output;
+    EXPECT_EQ(read.loadFails, 0) << read.output;
+    EXPECT_EQ(read.transferFails, 0) << read.output;
+    EXPECT_EQ(read.unclosedShells, 0) << read.output;
+    EXPECT_EQ(read.solids.size(), m["solids"].size()) << read.output;
+    for (const SolidRead& s : read.solids) EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box);
+    const std::vector<Box> boxes = read.boxes();
+    for (const Box& b : row.boxes) EXPECT_TRUE(holds(boxes, b)) << "no solid with the box " << text(b);
+    if (row.whole) {
+        EXPECT_TRUE(near(unite(boxes), *row.whole, 0.01)) << "all solids: " << text(unite(boxes));
+    }
+}
+
+}  // namespace
+
+void checkRow(const Table& table, size_t index) {
+    const Row& row = table.rows().at(index);
+    const Result& r = table.result(index);
+    ASSERT_TRUE(r.completed) << r.failure;
+    const json& j = r.report;
+    SCOPED_TRACE("outputs in " + r.out.string());
+    EXPECT_EQ(j["status"], row.status);
+    EXPECT_TRUE(j["messages"].empty()) << j["messages"];
+    if (row.kernelMessage.empty())
+        EXPECT_EQ(j["kernel_message_boxes"], 0) << j["kernel_messages"];
+    else
+        EXPECT_EQ(j["kernel_messages"], row.kernelMessage + "\n");
+    if (row.fault.empty())
+        EXPECT_EQ(r.faults(), "");
+    else
+        EXPECT_NE(r.faults().find(row.fault), std::string::npos) << "expected the fault " << row.fault << "\n" << r.err;
+    checkRecords(row, r, table.series().records);
+    for (const auto& [words, count] : row.counts) EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];
+    const bool model = row.code / 10 == 1;
+    if (row.status != kServed) {
+        EXPECT_TRUE(j["entities"].empty()) << "a request not served leaves nothing in the drawing";
+        EXPECT_FALSE(j.contains("dxf") || j.contains("step"));
+        if (model && row.status == kNotServed) {
+            EXPECT_TRUE(j["model"]["solids"].empty());
+            EXPECT_TRUE(j["model"]["bom_points"].empty());
+        }
+        return;
+    }
+    if (model)
+        checkModel(row, r);
+    else
+        checkDrawing(row, r);
+}
+
+}  // namespace parttest
