@@ -18,6 +18,7 @@
 #include "meru/fs.h"
 #include "mriso13584w/entrypoints.h"
 #include "partrun/value_file.h"
+#include "parttest/drawing.h"
 
 namespace {
 
@@ -180,16 +181,7 @@ TEST_F(An1Models, FlangeHolesOnThePitchCircle) {
         auto angles = circleAngles(9, 80);
         ASSERT_EQ(angles.size(), static_cast<size_t>(c.count));
         // The kernel's turning sense decides on which side the copies go: either ring is accepted.
-        auto ringIs = [&](double sense) {
-            for (int i = 0; i < c.count; ++i) {
-                double want = sense * (c.first + i * c.pitch);
-                bool found = false;
-                for (double got : angles) found = found || std::fabs(std::remainder(got - want, 360.0)) < 1e-3;
-                if (!found) return false;
-            }
-            return true;
-        };
-        EXPECT_TRUE(ringIs(1.0) || ringIs(-1.0)) << ::testing::PrintToString(angles);
+        EXPECT_TRUE(parttest::isRing(angles, c.first, c.pitch, c.count, 1e-3)) << ::testing::PrintToString(angles);
     }
 }
 

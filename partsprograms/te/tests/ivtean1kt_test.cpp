@@ -115,16 +115,7 @@ TEST(IVTEAN1KT, FlangeHolesOfEndViewFour) {
         SCOPED_TRACE(c.values);
         const std::vector<double> angles = kTable.result(c.values, 41).drawing.circleAngles(9);
         ASSERT_EQ(angles.size(), 6u);
-        auto ringIs = [&](double sense) {
-            for (int i = 0; i < 6; ++i) {
-                const double want = sense * (c.first + i * c.pitch);
-                bool found = false;
-                for (double got : angles) found = found || std::abs(std::remainder(got - want, 360.0)) < 1e-4;
-                if (!found) return false;
-            }
-            return true;
-        };
-        EXPECT_TRUE(ringIs(1) || ringIs(-1)) << ::testing::PrintToString(angles);
+        EXPECT_TRUE(parttest::isRing(angles, c.first, c.pitch, 6, 1e-4)) << ::testing::PrintToString(angles);
     }
 }
 

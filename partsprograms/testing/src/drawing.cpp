@@ -12,6 +12,19 @@ bool samePoint(const json& a, const json& b, double tolerance) {
            std::abs(a[1].get<double>() - b[1].get<double>()) <= tolerance;
 }
 
+bool isRing(const std::vector<double>& angles, double first, double pitch, int count, double tolerance) {
+    auto runs = [&](double sense) {
+        for (int i = 0; i < count; ++i) {
+            const double want = sense * (first + i * pitch);
+            if (std::none_of(angles.begin(), angles.end(),
+                             [&](double got) { return std::abs(std::remainder(got - want, 360.0)) < tolerance; }))
+                return false;
+        }
+        return true;
+    };
+    return static_cast<int>(angles.size()) == count && (runs(1) || runs(-1));
+}
+
 Extents Drawing::extents() const {
     if (!read() || !facts_.contains("extents") || facts_["extents"].is_null()) return {1e9, 1e9, -1e9, -1e9};
     return facts_["extents"].get<Extents>();

@@ -48,6 +48,10 @@ private:
     nlohmann::json facts_;
 };
 
+// The angles (degrees) are a ring of `count` places, `pitch` apart from `first`, running either
+// way round, each within the tolerance.
+bool isRing(const std::vector<double>& angles, double first, double pitch, int count, double tolerance);
+
 // Two points (JSON [x, y]) within the tolerance.
 bool samePoint(const nlohmann::json& a, const nlohmann::json& b, double tolerance = 1e-6);
 
