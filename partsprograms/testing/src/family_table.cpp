@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -193,6 +194,7 @@ void Table::runAll() const {
         r.completed = outcome.completed;
         r.failure = outcome.failure;
         r.err = outcome.err;
+        r.cpuSeconds = outcome.cpuSeconds;
         r.report = json::parse(outcome.report, nullptr, false);
         if (r.completed && !r.report.is_object()) {
             r.completed = false;
@@ -200,8 +202,18 @@ void Table::runAll() const {
         }
         if (!r.completed) r.report = emptyReport();
     }
+    const auto start = std::chrono::steady_clock::now();
     readDrawings(*results_);
+    const auto read = std::chrono::steady_clock::now();
     readModels(*results_);
+    // What the table costs, for keeping an eye on it as families grow.
+    double runs = 0;
+    for (const Result& r : *results_) runs += r.cpuSeconds;
+    using ms = std::chrono::milliseconds;
+    std::printf("[ table    ] %s: %zu rows, %.0f ms of processor time a row; ezdxf %lld ms, OpenCASCADE %lld ms\n",
+                family_.c_str(), rows_.size(), rows_.empty() ? 0.0 : 1000 * runs / rows_.size(),
+                static_cast<long long>(std::chrono::duration_cast<ms>(read - start).count()),
+                static_cast<long long>(std::chrono::duration_cast<ms>(std::chrono::steady_clock::now() - read).count()));
 }
 
 const Result& Table::result(size_t row) const {

@@ -1,6 +1,7 @@
 #include "partrun/part_runner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,8 +312,11 @@ RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout) {
     }
     if (pid == 0) runChild(run, errFile, timeout);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    struct rusage usage {};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    outcome.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     outcome.err = meru::fs::readFile(errFile).value_or("");
     if (WIFEXITED(status) && (WEXITSTATUS(status) == kExitDrawn || WEXITSTATUS(status) == kExitNotDrawn)) {
         if (auto report = meru::fs::readFile(reportFile)) {

@@ -250,6 +250,7 @@ TEST_F(ForkedRun, GivesTheReportOfTheProgram) {
         ASSERT_TRUE(program.completed) << program.failure;
         ASSERT_TRUE(forked.completed) << forked.failure;
         EXPECT_EQ(nlohmann::json::parse(forked.report), nlohmann::json::parse(program.report)) << family;
+        EXPECT_GT(forked.cpuSeconds, 0) << family;
     }
 }
 

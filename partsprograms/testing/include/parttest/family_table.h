@@ -69,6 +69,7 @@ struct Result {
     std::string err;         // the child's error output: the failure path's messages
     nlohmann::json report;   // the part runner's report
     std::filesystem::path out;
+    double cpuSeconds = 0;            // the processor time of the run's child
     Drawing drawing;                  // the DXF as ezdxf reads it (2D views that were drawn)
     std::optional<ModelRead> model;   // the STEP file as OpenCASCADE reads it (models built; none
                                       // where the OpenCASCADE checker is not built)

@@ -63,6 +63,7 @@ struct RunOutcome {
     std::string report;      // the report's JSON text
     std::string failure;     // why not: exit code, signal, time-out, and the child's error output
     std::string err;         // the child's error output (the parts library's fault messages)
+    double cpuSeconds = 0;   // the processor time the forked child took (user and system)
 };
 
 // Runs the part in a child process (the meru-partrun program next to the caller's binaries, or
