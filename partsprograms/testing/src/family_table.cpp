@@ -93,12 +93,12 @@ ModelRead parseModel(const std::string& text) {
     return m;
 }
 
-// Every STEP file read by one OpenCASCADE process, each body sewn; nothing where the checker
+// Every STEP file read by one OpenCASCADE process, as the file stands; nothing where the checker
 // is not built.
 void readModels(std::vector<Result>& results) {
     const fs::path checker = meru::testing::binDir() / "meru_occtcheck";
     if (!fs::exists(checker)) return;
-    std::vector<std::string> args{"--sew"};
+    std::vector<std::string> args;
     std::vector<Result*> models;
     for (Result& r : results)
         if (r.report.contains("step")) {
@@ -110,7 +110,7 @@ void readModels(std::vector<Result>& results) {
     // Each file's facts follow its line "file <path>".
     std::map<std::string, std::string> texts;
     std::istringstream in(run.out);
-    std::string current = models.size() == 1 ? args[1] : std::string();
+    std::string current = models.size() == 1 ? args[0] : std::string();
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("file ", 0) == 0)
             current = line.substr(5);
@@ -311,7 +311,10 @@ void checkModel(const Row& row, const Result& r) {
     EXPECT_EQ(read.transferFails, 0) << read.output;
     EXPECT_EQ(read.unclosedShells, 0) << read.output;
     EXPECT_EQ(read.solids.size(), m["solids"].size()) << read.output;
-    for (const SolidRead& s : read.solids) EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box);
+    for (const SolidRead& s : read.solids) {
+        EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box);
+        EXPECT_GT(s.volume, 0) << "inside out: the solid " << text(s.box);
+    }
     const std::vector<Box> boxes = read.boxes();
     for (const Box& b : row.boxes) EXPECT_TRUE(holds(boxes, b)) << "no solid with the box " << text(b);
     if (row.whole) {

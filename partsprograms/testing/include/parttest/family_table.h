@@ -116,7 +116,8 @@ private:
 // The checks of every row: the run completed with the row's status, no 2D message, no kernel
 // message box, no fault reported unless the row expects one (then the text); the records the
 // root writes at the row's point; the counts; a drawn view written as DXF with a clean audit and
-// the row's extents; a model written as STEP whose solids OpenCASCADE reads valid and closed,
+// the row's extents; a model written as STEP whose solids OpenCASCADE reads valid, closed and
+// outward,
 // as many as the kernel holds, with the row's boxes.
 void checkRow(const Table& table, size_t row);
 

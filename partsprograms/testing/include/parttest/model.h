@@ -1,4 +1,4 @@
-// A model as OpenCASCADE reads it back from the STEP file (after sewing each body): load and
+// A model as OpenCASCADE reads it back from the STEP file, as the file stands: load and
 // transfer failures, open shells, and per solid whether it is valid, its volume and its box; with
 // helpers for the boxes tests compare.
 #pragma once
