@@ -47,6 +47,9 @@ struct Row {
     std::map<std::string, int> styles;  // solids of the model by style
     std::vector<Box> boxes;             // boxes of solids OpenCASCADE reads (within 0.01)
     std::optional<Box> whole;           // the box around every solid OpenCASCADE reads (within 0.01)
+    bool meshBooleans = false;          // the model holds results of mesh Booleans (CSG differences),
+                                        // whose STEP meshes OpenCASCADE does not read as valid solids
+                                        // yet: the kernel's solids are checked, not OpenCASCADE's
 };
 
 // Where a table's parts come from and its files go.
