@@ -1,0 +1,78 @@
+// How the TA models build a solid: points in a local frame of a placement matrix (or relative to
+// a reference point), a profile of lines, arcs and circles, its contour and face, the surface
+// style set just before the solid, an extrusion or a revolution, and the final group. Every
+// entity is made with CAD flag 0 (the construction database).
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::ta {
+
+using build3d::Built;
+using build3d::Vec;
+
+// The local frames of the absolute models: the local point (u, v, w) lands at origin + u X +
+// v Y + w Z, Y = Z × X.
+enum class FrameKind {
+    Axial,          // X = (0, 1, 0), Z = (1, 0, 0): (u, v, w) -> o + (w, u, v)
+    MirroredAxial,  // X = (0, 1, 0), Z = (-1, 0, 0): (u, v, w) -> o + (-w, u, -v)
+    Plan,           // X = (1, 0, 0), Z = (0, 0, 1): (u, v, w) -> o + (u, v, w)
+    Side,           // X = (1, 0, 0), Z = (0, 1, 0): (u, v, w) -> o + (u, w, -v)
+};
+
+// A placement matrix completed from its x axis, z axis and origin; the model's points are mapped
+// through it and made as absolute points.
+class Frame {
+public:
+    Frame(FrameKind kind, Vec origin);
+    Frame(Vec xAxis, Vec zAxis, Vec origin);
+    // The absolute point of the local point.
+    int32_t point(double u, double v, double w = 0) const;
+    // The frame's z axis as a direction (sign -1: reversed), read back from the matrix.
+    int32_t direction(int sign) const;
+    // A placement at the local point c with its axis along the frame's z and its reference
+    // direction along the frame's x: from c, c + (0, 0, 1) and c + (1, 0, 0).
+    int32_t placement(double u, double v, double w = 0) const;
+    // The full circle of the radius about the local point (sense 1), on its own placement.
+    int32_t circle(double radius, double u, double v, double w = 0) const;
+
+private:
+    double m_[16] = {};
+};
+
+// The local points of a profile, in the order of its table (point k of the table is pts[k - 1]).
+struct UV {
+    double u, v;
+};
+std::vector<int32_t> points(const Frame& frame, std::initializer_list<UV> table);
+
+// A line from point a to point b of a table (1-based), for each pair in the order given.
+using Chain = std::initializer_list<std::pair<int, int>>;
+std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order);
+
+// A surface style in a blank-padded field of the model's own width, set as the current style.
+void setStyle(const char* name, int32_t width);
+// A style text received from a caller, with its length.
+void setStyle(const char* text, int32_t length, bool received);
+
+// The contour of the curves (in the order given), its face with the holes (each a contour of one
+// circle or of its own curves), extruded along the direction by the depth.
+int32_t extrudeCurves(const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int32_t direction,
+                      double depth);
+// The contour of one closed curve (a circle) alone.
+int32_t contourOf(int32_t curve);
+
+// The group of the solids that were built; a solid not built is left out and named in *missing.
+inline int32_t gather(const char* model, const std::vector<Built>& solids, std::string* missing) {
+    return build3d::gatherBuilt(model, solids, missing);
+}
+
+// tan of an angle in degrees, taken with the series' single-precision degree.
+double tanDeg(double degrees);
+
+}  // namespace tivrend::ta

@@ -1,0 +1,197 @@
+// The simplified housing of IVTAGH2KT to IVTAGH5KT: nine extrusions in fixed styles (the housing
+// sections, the plan body, the flange body, two lugs, the grey cylinder in the bore, the
+// octagonal boss and the side plate); IVTAGH3KT and IVTAGH5KT add bolt holes through the lugs
+// and the flange body.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+constexpr int32_t kStyleWidth = 35;
+constexpr const char* kBlue = "solid_surface_deepskyblue4";
+constexpr const char* kGrey = "solid_surface_lightgrey";
+constexpr double kQuarterTurn = 0.7853981573134661;  // pi/4 in single precision
+constexpr double kSingle01 = 0.100000001490116;
+constexpr double kSingle02 = 0.200000002980232;
+
+// The values of the housing, A(1) to A(37) in the order of IVTAGH2KT_SOLID13.
+struct HousingValues {
+    double a[38] = {};
+    double operator()(int n) const { return a[n]; }
+};
+
+// Where the plan body's slots and notches end in x, and in which order the flange body's lines
+// go to the contour builder: the plain housing and the one with bolt holes differ in these only.
+struct HousingForm {
+    double xb, xc;
+    bool boltOrder;
+};
+
+int32_t extrudeIn(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int sign,
+                  double depth, const char* style) {
+    int32_t dir = f.direction(sign);
+    setStyle(style, kStyleWidth);
+    return extrudeCurves(outer, holes, dir, depth);
+}
+
+std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
+    const double X0 = 0.5 * A(16) - 0.5 * A(20), X1 = 0.5 * A(16) + 0.5 * A(20), X2 = X1 + A(19) - A(18);
+    const double XF = 0.5 * A(16) - 0.5 * A(17);
+    const double t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
+    const double h1 = 0.5 * A(1), y0 = -A(5);
+    std::array<int32_t, 9> s{};
+
+    {  // 1. outer housing section
+        Frame f(FrameKind::Axial, {X1, 0, 0});
+        auto H = points(f, {{A(6) + A(7), 0.5 * A(3)}, {A(6) + A(7), -0.5 * A(3)}, {y0 + A(8), -h1}, {A(14), -h1},
+                            {A(14), h1}, {y0 + A(8), h1}});
+        s[0] = extrudeIn(f, lines(H, {{1, 2}, {3, 4}, {6, 1}, {2, 3}, {5, 6}, {4, 5}}), {}, -1, A(18) - A(19), kBlue);
+    }
+    {  // 2. bored housing section
+        Frame f(FrameKind::Axial, {X2, 0, 0});
+        auto B = points(f, {{y0 + A(9), 0.5 * A(3)}, {y0 + A(9), -0.5 * A(3)}, {y0 + A(10), -h1}, {A(14), -h1},
+                            {A(14), -A(36)}, {y0 + A(11), -A(36)}, {y0 + A(11), A(36)}, {A(14), A(36)}, {A(14), h1},
+                            {y0 + A(10), h1}});
+        auto outline = lines(B, {{1, 2}, {8, 9}, {10, 1}, {6, 5}, {7, 8}, {2, 3}, {7, 6}, {9, 10}, {5, 4}, {3, 4}});
+        int32_t bore = f.circle(0.5 * A(33), A(32), -A(31));
+        s[1] = extrudeIn(f, outline, {bore}, -1, A(20) + A(19) - A(18), kBlue);
+    }
+    {  // 3. plan body
+        Frame f(FrameKind::Plan, {0, 0, h1});
+        const double xb = form.xb, xc = form.xc, yf = -A(13), yb = -A(13) + A(15), yn = A(14) - A(35);
+        auto P = points(f, {{X0, y0 + A(11)}, {X0, yf}, {xb, yf}, {xb, yb}, {X0, yb}, {X0, yn}, {xb, yn}, {xb, A(14)},
+                            {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, yb}, {xc, yb}, {xc, yf}, {X1, yf}, {X1, y0 + A(11)}});
+        auto outline = lines(P, {{1, 2}, {9, 10}, {2, 3}, {15, 16}, {16, 1}, {4, 5}, {6, 7}, {8, 9}, {11, 12}, {3, 4},
+                                 {7, 8}, {13, 14}, {10, 11}, {14, 15}, {5, 6}, {12, 13}});
+        s[2] = extrudeIn(f, outline, {}, -1, A(1), kBlue);
+    }
+    {  // 4. flange body
+        Frame f(FrameKind::Axial, {XF, 0, 0});
+        const double yb = -A(13) + A(15);
+        auto F = points(f, {{yb, 0.5 * A(4)}, {-A(13), 0.5 * A(4)}, {y0 + A(11), h1}, {y0 + A(12), h1},
+                            {y0, 0.5 * A(2)}, {y0, -0.5 * A(2)}, {y0 + A(12), -h1}, {y0 + A(11), -h1},
+                            {-A(13), -0.5 * A(4)}, {yb, -0.5 * A(4)}, {t + yb, -h1}, {t + yb, -A(34)},
+                            {y0 + A(11), -A(34)}, {y0 + A(11), A(34)}, {t + yb, A(34)}, {t + yb, h1}});
+        auto outline = form.boltOrder
+                           ? lines(F, {{16, 1}, {10, 11}, {9, 10}, {2, 3}, {15, 16}, {7, 8}, {1, 2}, {4, 5}, {12, 13},
+                                       {5, 6}, {13, 14}, {14, 15}, {6, 7}, {3, 4}, {11, 12}, {8, 9}})
+                           : lines(F, {{1, 2}, {12, 13}, {16, 1}, {11, 12}, {8, 9}, {5, 6}, {2, 3}, {15, 16}, {13, 14},
+                                       {10, 11}, {7, 8}, {4, 5}, {9, 10}, {6, 7}, {3, 4}, {14, 15}});
+        s[3] = extrudeIn(f, outline, {}, 1, A(17), kBlue);
+    }
+    // 5, 6. the lugs at +z and -z: the same local points in the axial and the mirrored frame
+    for (int k = 0; k < 2; ++k) {
+        Frame f(k == 0 ? FrameKind::Axial : FrameKind::MirroredAxial, {XF, 0, 0});
+        auto L = points(f, {{A(14) + t, A(34)}, {A(14) + t, h1}, {A(14), 0.5 * A(4)}, {A(14) - A(35), 0.5 * A(4)},
+                            {A(14) - A(35) - t, h1}, {A(14) - A(35) - t, A(34)}});
+        s[4 + k] = extrudeIn(f, lines(L, {{1, 2}, {3, 4}, {2, 3}, {5, 6}, {6, 1}, {4, 5}}), {}, k == 0 ? 1 : -1, A(17),
+                             kBlue);
+    }
+    {  // 7. grey cylinder in the bore
+        Frame f(FrameKind::Axial, {X2, 0, 0});
+        s[6] = extrudeIn(f, {f.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, A(20) + A(19) - A(18), kGrey);
+    }
+    {  // 8. octagonal boss
+        Frame f(FrameKind::Axial, {X1, 0, 0});
+        const double yO = A(6) - A(37), mid = yO + 0.5 * A(28);
+        auto O = points(f, {{mid + 0.5 * A(30), 0.5 * A(27)}, {yO + A(28), 0.5 * A(29)}, {yO + A(28), -0.5 * A(29)},
+                            {mid + 0.5 * A(30), -0.5 * A(27)}, {mid - 0.5 * A(30), -0.5 * A(27)},
+                            {yO, -0.5 * A(29)}, {yO, 0.5 * A(29)}, {mid - 0.5 * A(30), 0.5 * A(27)}});
+        s[7] = extrudeIn(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1, A(19),
+                         kBlue);
+    }
+    {  // 9. side plate
+        Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
+        const double xs = X1 + A(19) - A(21), top = A(6) + A(7);
+        auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top},
+                            {X2 + 0.5, top}});
+        auto outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
+        int32_t hole = f.circle(0.5 * A(24), xs + A(23), A(22));
+        s[8] = extrudeIn(f, outline, {hole}, 1, A(26), kBlue);
+    }
+    return s;
+}
+
+const char* const kSolidNames[9] = {"outer housing section", "bored housing section", "plan body",
+                                    "flange body",           "lug at +z",             "lug at -z",
+                                    "grey cylinder",         "octagonal boss",        "side plate"};
+
+// A bolt-hole cylinder along z from the start point, 0.1 inside the inner face to 0.1 beyond the
+// outer one.
+int32_t boltCylinder(double x, double y, double z, int sign, double radius, double depth) {
+    Frame f(FrameKind::Plan, {x, y, z});
+    return extrudeIn(f, {f.circle(radius, 0, 0)}, {}, sign, depth, kBlue);
+}
+
+int32_t difference(int32_t solid, int32_t cutter) {
+    int32_t cad = 0;
+    setStyle(kBlue, kStyleWidth);
+    return DIFFERENCE_SLD(&solid, &cutter, &cad);
+}
+
+}  // namespace
+
+int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, std::string* missing) {
+    const double* in[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                          a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37};
+    HousingValues A;
+    for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
+    const double quarter = 0.25 * (A(17) - A(20));
+    auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
+    std::vector<Built> solids;
+    for (int i = 0; i < 9; ++i) solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
+    return gather("IVTAGH2KT_SOLID13", solids, missing);
+}
+
+int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41,
+                          std::string* missing) {
+    // A38 to A41 take the roles of A34 to A37 of the plain housing; A34 to A37 place the bolt holes.
+    const double* in[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                          a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a38, a39, a40, a41};
+    HousingValues A;
+    for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
+    const double holeY = *a34, flangeY = -*a35, spacing = *a36, r = 0.5 * *a37;
+    const double xm = 0.5 * A(16);
+    auto s = buildHousing(A, {xm - 0.5 * spacing + r, xm + 0.5 * spacing - r, true});
+    const double depth = 0.5 * A(4) - A(34) + kSingle02, zL = -A(34) + kSingle01, zU = A(34) - kSingle01;
+    const double x1 = xm - 0.5 * spacing, x2 = xm + 0.5 * spacing;
+    int32_t c[18] = {};
+    c[10] = boltCylinder(x1, holeY, zL, -1, r, depth);
+    c[11] = boltCylinder(x2, holeY, zL, -1, r, depth);
+    c[12] = boltCylinder(x1, flangeY, zL, -1, r, depth);
+    c[13] = boltCylinder(x2, flangeY, zL, -1, r, depth);
+    c[14] = boltCylinder(x1, holeY, zU, 1, r, depth);
+    c[15] = boltCylinder(x2, holeY, zU, 1, r, depth);
+    c[16] = boltCylinder(x1, flangeY, zU, 1, r, depth);
+    c[17] = boltCylinder(x2, flangeY, zU, 1, r, depth);
+    const int32_t flange = s[3], lugUp = s[4], lugDown = s[5];
+    int32_t d1 = difference(lugUp, c[14]);
+    int32_t d3 = difference(difference(lugDown, c[10]), c[11]);
+    int32_t d7 = difference(difference(difference(difference(flange, c[12]), c[13]), c[16]), c[17]);
+    int32_t d8 = difference(d1, c[15]);
+    return gather("IVTAGH3KT_SOLID13",
+                  {{kSolidNames[0], s[0]}, {kSolidNames[1], s[1]}, {kSolidNames[2], s[2]}, {kSolidNames[6], s[6]},
+                   {kSolidNames[7], s[7]}, {kSolidNames[8], s[8]}, {"cut lug at -z", d3}, {"cut flange body", d7},
+                   {"cut lug at +z", d8}},
+                  missing);
+}
+
+}  // namespace tivrend::ta

@@ -1,0 +1,97 @@
+// The hollow-shaft models of IVTAW4KT and IVTAW5KT: bodies about the line through the reference
+// point along x, their profiles in the plane z = 0 with y as the radius.
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+using build3d::at;
+
+// The lines joining the points one after the other and the last back to the first, in a group.
+int32_t closedProfile(const std::vector<int32_t>& pts) { return build3d::polygonGroup(pts); }
+
+}  // namespace
+
+int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double* Db, double* E, double* D,
+                        double* X1, double* D1, double* alpha, double* C, double*, const char* style,
+                        int32_t styleLength, std::string* missing) {
+    const char* model = "IVTAW4KT_SOLID1";
+    const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
+    if (!(r0 > 0)) Refuse(model, "the end faces' radius 0.5 D - tan(alpha) C = " + Num(r0) + " is not above 0");
+    if (!(*Db < 2 * r0))
+        Refuse(model, "the bore " + Num(*Db) + " is not smaller than the end faces' diameter " + Num(2 * r0));
+
+    int32_t r = at(*point, {0, 0, 0});
+    // 1. The ring: its inner radius r0, chamfered ends and the reduced section from X1 to L - E.
+    const double h = 0.5 * *D, h1 = 0.5 * *D1;
+    int32_t ring = closedProfile({at(r, {0, r0, 0}), at(r, {*L, r0, 0}), at(r, {*L - *C, h, 0}), at(r, {*L - *E, h, 0}),
+                                  at(r, {*L - *E, h1, 0}), at(r, {*X1, h1, 0}), at(r, {*X1, h, 0}), at(r, {*C, h, 0})});
+    // 2. The core's circle of radius r0 in the plane x = 0.
+    int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    int32_t core = build3d::circle(r0, pl, 0);
+    // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle.
+    const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
+    int32_t k1 = at(r, {0, b, 0}), k2 = at(r, {0, b, bottom}), k3 = at(r, {0, -b, 0}), k4 = at(r, {0, -b, bottom});
+    int32_t side1 = build3d::line(k1, k2), side2 = build3d::line(k3, k4);
+    int32_t bore = build3d::circle(0.5 * *Db, pl, 0), cad = 0;
+    int32_t j1 = PNT_INTERSECTION_2_ENT(&side1, &bore, &cad), j2 = PNT_INTERSECTION_2_ENT(&side2, &bore, &cad);
+    int32_t hole = build3d::openGroup();
+    build3d::arc(0.5 * *Db, j2, j1, pl, 0);
+    build3d::line(j1, k2);
+    build3d::line(k2, k4);
+    build3d::line(k4, j2);
+    build3d::closeGroup();
+    // 4. Faces: the ring's, and the core's with the keyed bore as its hole.
+    int32_t ringFace = build3d::surface(build3d::contour({ring}));
+    int32_t coreFace = build3d::surface(build3d::contour({core}), {build3d::contour({hole})});
+    // 5, 6. The ring revolved about the axis, the core extruded over the length.
+    int32_t dir = build3d::direction({1, 0, 0});
+    int32_t axis = A1P_GEN(&r, &dir, &cad);
+    setStyle(style, styleLength, true);
+    int32_t ringSolid = build3d::revolve(ringFace, axis);
+    setStyle(style, styleLength, true);
+    double length = *L;
+    int32_t coreSolid = SLD_EXTRUSION(&coreFace, &dir, &length, &cad);
+    return gather(model, {{"ring", ringSolid}, {"keyed core", coreSolid}}, missing);
+}
+
+int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, double* b4, double* b5, double* b6,
+                        double* b7, double* b8, double* b9, double* b10, double* b11, double* b12, double* b13,
+                        double* b14, double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
+                        double* b21, double* b22, const char* style, int32_t styleLength, std::string* missing) {
+    int32_t r = at(*point, {0, 0, 0});
+    const double x0 = -*b10;
+    auto p = [&](double x, double y) { return at(r, {x, y, 0}); };
+    // The outline from the first end face over the recess and the shoulder to the second end,
+    // then the bore back to the first end.
+    const int32_t w1 = p(x0, 0.5 * *b8 - *b16 * tanDeg(*b15)), w2 = p(x0 + *b16, 0.5 * *b8),
+                  w3 = p(x0 + *b13, 0.5 * *b8), w4 = p(x0 + *b13, 0.5 * *b14),
+                  w5 = p(x0 + *b18 - *b7, 0.5 * *b14), w6 = p(x0 + *b18 - *b7, 0.5 * *b8),
+                  w7 = p(x0 + *b18 - *b19, 0.5 * *b8), w8 = p(x0 + *b18, 0.5 * *b8 - *b19 * tanDeg(*b15)),
+                  w9 = p(x0 + *b18, 0.5 * *b6), w10 = p(x0 + *b3 - *b20, 0.5 * *b6),
+                  w11 = p(x0 + *b3, 0.5 * *b6 - tanDeg(*b21) * *b20),
+                  w12 = p(x0 + *b3, tanDeg(*b22) * *b17 + 0.5 * *b4), w13 = p(x0 + *b3 - *b17, 0.5 * *b4),
+                  w14 = p(x0 + *b3 - *b5, 0.5 * *b4), w15 = p(x0 + *b3 - *b5, 0.5 * *b9),
+                  w16 = p(x0 + *b2, 0.5 * *b9), w17 = p(x0 + *b2, 0.5 * *b4), w18 = p(x0 + *b11, 0.5 * *b4),
+                  w19 = p(x0, tanDeg(*b12) * *b11 + 0.5 * *b4);
+    int32_t axisPoint = p(x0, 0);
+    p(x0 + *b3, 0);  // the second end's axis point: made, not used
+    std::vector<int32_t> outline = {w1, w2, w3, w4, w5, w6};
+    if (*b1 == 1.0) outline.insert(outline.end(), {w7, w8, w9});
+    outline.insert(outline.end(), {w10, w11, w12, w13, w14, w15, w16, w17, w18, w19});
+    int32_t face = build3d::surface(build3d::contour({closedProfile(outline)}));
+    int32_t dir = build3d::direction({1, 0, 0}), cad = 0;
+    int32_t axis = A1P_GEN(&axisPoint, &dir, &cad);
+    setStyle(style, styleLength, true);
+    int32_t body = build3d::revolve(face, axis);
+    return gather("IVTAW5KT_SOLID1", {{"hollow shaft", body}}, missing);
+}
+
+}  // namespace tivrend::ta

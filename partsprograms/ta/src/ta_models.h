@@ -1,0 +1,57 @@
+// The 3D models of the TA families that the families' 3D drivers call. Every argument is passed
+// by address; texts are followed by their length. Each model builds its solids in the
+// construction database of the kernel's current part and returns the group that gathers them,
+// which the caller fixes. A solid the kernel could not build is left out of the group and named
+// in *missing (when given), for the driver to report; values that cannot make the model are
+// refused through the run-time kit's failure path before anything is built.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::ta {
+
+// The hollow shaft of IVTAW4KT: a chamfered ring and the keyed core (two solids).
+int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double* Db, double* E, double* D,
+                        double* X1, double* D1, double* alpha, double* C, double* unused, const char* style,
+                        int32_t styleLength, std::string* missing = nullptr);
+// The hollow shaft of IVTAW5KT: one revolution of its half-section; b1 = 1.0 exactly selects the
+// outline with the shoulder.
+int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, double* b4, double* b5, double* b6,
+                        double* b7, double* b8, double* b9, double* b10, double* b11, double* b12, double* b13,
+                        double* b14, double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
+                        double* b21, double* b22, const char* style, int32_t styleLength,
+                        std::string* missing = nullptr);
+
+// The simplified housing of IVTAGH2KT and IVTAGH4KT: nine solids in the order of their building.
+int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37,
+                          std::string* missing = nullptr);
+// The same housing with bolt holes (IVTAGH3KT, IVTAGH5KT): a34 to a37 place the holes, a38 to a41
+// are a34 to a37 of the plain housing; the lugs and the flange body cut, nine solids.
+int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37, double* a38, double* a39, double* a40, double* a41,
+                          std::string* missing = nullptr);
+
+// The simplified hubs of the IVTAGH1KT1 group: a plain hub and two rib plates (three solids), or
+// two rib plates, a flange with six bolt holes and a shaft cylinder (four solids).
+int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
+                                 std::string* missing = nullptr);
+int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, double* a11, std::string* missing = nullptr);
+// The simplified end components of IVTAGH2KT to IVTAGH5KT: a revolved hub, or a flange with a
+// shaft cylinder, and two rib plates; position 1 cuts the off-axis bore through the hub or flange
+// and the first plate (three or four solids).
+int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, int32_t* position, std::string* missing = nullptr);
+int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                double* a14, int32_t* position, std::string* missing = nullptr);
+
+// The simplified ribbed housing of IVTAGH1KT1, IVTAGH6KT1, IVTAGH1KT2 and IVTAGH6KT2: five
+// solids (rear section, side plate, grey cylinder, octagonal boss, front section).
+int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32,
+                           std::string* missing = nullptr);
+// The same housing with blind holes (IVTAGH7KT1, IVTAGH8KT1, IVTAGH7KT2, IVTAGH8KT2): the rear
+// section behind the front one, both cut; five solids.
+int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37, double* a38,
+                           std::string* missing = nullptr);
+
+}  // namespace tivrend::ta

@@ -1,0 +1,82 @@
+// The simplified ribbed housings of the IVTAGH1KT1 group and their hub components through the
+// part call, as the view-13 drivers build them: five solids for each housing, three or four for
+// the hubs, with the boxes of the values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+parttest::Series modelParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;
+    return s;
+}
+
+// Front plane x = 400; sections from the end face y = -200, ribs to z = +-120; rear section to
+// y = 200, front tip at 230; boss x = 400 to 440.
+const parttest::Box kRear{100, -200, -120, 400, 200, 120};
+const parttest::Box kFront{200, -200, -120, 400, 230, 120};
+const parttest::Box kGrey{100, -40, -40, 400, 40, 40};
+const parttest::Box kBoss{400, 50, -50, 440, 150, 50};
+const parttest::Box kPlate{140, 0, -10, 200, 230, 10};
+const parttest::Box kWhole{100, -200, -120, 440, 230, 120};
+const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 4}, {"solid_surface_lightgrey", 1}};
+
+const parttest::Table kGh1Table("IVTAGH1KT1", {
+    {.values = "IVTAGH1KT1", .code = 13, .solids = 5, .styles = kStyles, .boxes = {kRear, kFront, kGrey, kBoss, kPlate},
+     .whole = kWhole},
+    {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kPlate}},
+    {.values = "IVTAGH1KT1", .label = "straightflanks", .changes = "V(82) = 0", .code = 13, .solids = 5,
+     .boxes = {kRear, kFront, kGrey, kBoss, kPlate}},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
+
+// The rear section behind the front one (x = 100 to 200); both keep their boxes, the holes blind.
+const parttest::Box kRearBehind{100, -200, -120, 200, 200, 120};
+const parttest::Table kGh7Table("IVTAGH7KT1", {
+    {.values = "IVTAGH7KT1", .code = 13, .solids = 5, .styles = kStyles, .meshBooleans = true},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7Table);
+
+// The hubs: the plain hub x = 0 to 100 (d 100), the plates from x = 20, 240 wide at their end.
+const parttest::Box kPlate1{20, -120, -10, 100, 120, 10};
+const parttest::Box kPlate2{20, -10, -120, 100, 10, 120};
+const parttest::Table kHubPlainTable("HUB13PLAIN", {
+    {.values = "IVTAGH1KT1", .code = 13, .solids = 3, .styles = {{"solid_surface_deepskyblue4", 3}},
+     .boxes = {{0, -50, -50, 100, 50, 50}, kPlate1, kPlate2}},
+    {.values = "IVTAGH1KT1", .label = "ribthickerthanhub", .changes = "V(30) = 120", .code = 13,
+     .status = parttest::kRefused,
+     .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates (120 thick) are thicker than the hub (100)"},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
+
+// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40).
+const parttest::Table kHubFlangeTable("HUB13FLANGE", {
+    {.values = "IVTAGH6KT1", .code = 13, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}},
+     .boxes = {kPlate1, kPlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
+    {.values = "IVTAGH6KT1", .label = "flangeatzero", .changes = "V(97) = 0", .code = 13, .solids = 4,
+     .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
+    {.values = "IVTAGH6KT1", .label = "ribthickerthanhub", .changes = "V(30) = 101", .code = 13,
+     .status = parttest::kRefused,
+     .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the rib plates (101 thick) are thicker than the hub (100)"},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(HUB13FLANGE, kHubFlangeTable);
+
+double volumeOf(const parttest::Table& t, const char* values, const char* label, const parttest::Box& box) {
+    const parttest::Result& r = t.result(values, 13, label);
+    return r.model ? r.model->volumeWithBox(box) : NAN;
+}
+
+// Six holes of diameter 10 through the flange (40 long), whatever the angle; the plain hub is the
+// full cylinder.
+TEST(HUB13FLANGE_Models, FlangeHasSixHoles) {
+    if (!kHubFlangeTable.result("IVTAGH6KT1", 13).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(volumeOf(kHubFlangeTable, "IVTAGH6KT1", "", {60, -50, -50, 100, 50, 50}),
+                M_PI * (2500 - 6 * 25) * 40, 1e-4 * M_PI * 2500 * 40);
+    EXPECT_NEAR(volumeOf(kHubPlainTable, "IVTAGH1KT1", "", {0, -50, -50, 100, 50, 50}), M_PI * 2500 * 100, 1e-4 * M_PI * 2500 * 100);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// A parts library for the tests. It builds one TA model on its own, as its family's 3D driver
+// calls it: the part name picks the model, the arguments are the values the driver passes
+// (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
+// a solid the model could not build, or a value it refuses, ends the part through the run-time
+// kit's failure path.
+#include <cstdint>
+#include <string>
+
+#include "build3d.h"
+#include "driver_args.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/checked.h"
+#include "tivrend/part_table.h"
+
+namespace {
+
+using namespace tivrend::ta;
+using tivrend::PartValueAt;
+using tivrend::build3d::buildInSet;
+
+// A style text of the drivers: the name in a 40-character field.
+struct Style {
+    std::string text;
+    explicit Style(const char* name) : text(name) { text.resize(40, ' '); }
+    const char* data() const { return text.data(); }
+};
+
+int32_t absolutePoint(double x, double y, double z) {
+    int32_t cad = 0;
+    return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+}
+
+int32_t relativeOrigin(int32_t base) { return tivrend::build3d::at(base, {0, 0, 0}); }
+
+void w4kt(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    buildInSet("IVTAW4KT", [&](std::string* missing) {
+        int32_t p = relativeOrigin(absolutePoint(-*V(28), 0, 0));
+        Style azure("solid_surface_Azure3");
+        return IVTAW4KT_SOLID1(&p, V(13), V(16), V(17), V(18), V(19), V(20), V(24), V(25), V(26), V(27), V(28),
+                               azure.data(), 40, missing);
+    });
+}
+
+void w5kt(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    buildInSet("IVTAW5KT", [&](std::string* missing) {
+        int32_t p = relativeOrigin(absolutePoint(0, 0, 0));
+        Style azure("solid_surface_Azure3");
+        return IVTAW5KT_SOLID1(&p, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
+                               V(22), V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32),
+                               azure.data(), 40, missing);
+    });
+}
+
+// The view-13 housing of IVTAGH2KT and IVTAGH4KT, and with bolt holes of IVTAGH3KT (holes from
+// V(98) to V(101)) and IVTAGH5KT (from V(103) to V(106)).
+void housing13(const char* set, double* values, int32_t firstHole) {
+    double* a[41];
+    ta_test::housing13Args([values](int32_t k) { return &PartValueAt(values, k); }, a, firstHole);
+    buildInSet(set, [&](std::string* missing) {
+        if (firstHole == 0)
+            return IVTAGH2KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
+                                     a[35], a[36], missing);
+        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                 a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                 a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                 a[37], a[38], a[39], a[40], missing);
+    });
+}
+
+// The view code picks the model of a GH family: 13 the simplified one.
+int32_t viewCode(int32_t* control) { return tivrend::PartControlAt(control, 2); }
+
+void gh2kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) housing13("IVTAGH2KT", values, 0); else *status = 3;
+}
+void gh3kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) housing13("IVTAGH3KT", values, 98); else *status = 3;
+}
+void gh4kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) housing13("IVTAGH4KT", values, 0); else *status = 3;
+}
+void gh5kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) housing13("IVTAGH5KT", values, 103); else *status = 3;
+}
+
+// The simplified ribbed housing of the IVTAGH1KT1 group and, with blind holes (V(93) to V(98)),
+// of the IVTAGH7KT1 group; each with its hub component (IVTAGH6KT1: the flange hub).
+constexpr int32_t kRibbed13[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
+                                 14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
+constexpr int32_t kBlindHoles13[] = {93, 94, 97, 95, 98, 96};
+
+void ribbed13(double* values, bool blindHoles) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    double* a[38];
+    for (int i = 0; i < 32; ++i) a[i] = V(kRibbed13[i]);
+    for (int i = 0; i < 6; ++i) a[32 + i] = V(kBlindHoles13[i]);
+    buildInSet(blindHoles ? "IVTAGH7KT1" : "IVTAGH1KT1", [&](std::string* missing) {
+        if (!blindHoles)
+            return IVTAGH1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                      a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                      a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], missing);
+        return IVTAGH7KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                  a[37], missing);
+    });
+}
+
+// The hub components on their own: the plain hub (IVTAGH1KT1) or the flange hub (IVTAGH6KT1).
+void hub13(const char* set, double* values, bool flange) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    buildInSet(set, [&](std::string* missing) {
+        if (!flange) return IVTAGH1KT1_SOLID13_PART1(V(33), V(14), V(64), V(29), V(72), V(30), missing);
+        return IVTAGH6KT1_SOLID13_PART1(V(33), V(14), V(64), V(29), V(72), V(30), V(93), V(16), V(96), V(94), V(97),
+                                        missing);
+    });
+}
+
+// The end components of IVTAGH2KT to IVTAGH5KT on their own, at the position V(300) (a value no
+// driver reads: the tests' way to pass the driver's 1 or 2).
+void end13(const char* set, double* values, bool flange) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    int32_t position = static_cast<int32_t>(*V(300));
+    buildInSet(set, [&](std::string* missing) {
+        if (!flange)
+            return IVTAGH2KT_SOLID13_PART1(V(33), V(14), V(79), V(85), V(81), V(84), V(29), V(30), V(71), &position,
+                                           missing);
+        return IVTAGH4KT_SOLID13_PART1(V(16), V(99), V(98), V(33), V(14), V(79), V(102), V(85), V(81), V(84), V(101),
+                                       V(30), V(71), V(29), &position, missing);
+    });
+}
+
+void gh1kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) ribbed13(values, false); else *status = 3;
+}
+void gh7kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (viewCode(control) == 13) ribbed13(values, true); else *status = 3;
+}
+void hubPlain(int32_t*, double* values, char*, int32_t, int32_t*) { hub13("IVTAGH1KT1", values, false); }
+void hubFlange(int32_t*, double* values, char*, int32_t, int32_t*) { hub13("IVTAGH6KT1", values, true); }
+void endPlain(int32_t*, double* values, char*, int32_t, int32_t*) { end13("IVTAGH2KT", values, false); }
+void endFlange(int32_t*, double* values, char*, int32_t, int32_t*) { end13("IVTAGH4KT", values, true); }
+
+const tivrend::PartEntry kModels[] = {
+    {"IVTAW4KT ", "IVTAW4KT", w4kt},
+    {"IVTAW5KT ", "IVTAW5KT", w5kt},
+    {"IVTAGH2KT ", "IVTAGH2KT", gh2kt},
+    {"IVTAGH3KT ", "IVTAGH3KT", gh3kt},
+    {"IVTAGH4KT ", "IVTAGH4KT", gh4kt},
+    {"IVTAGH5KT ", "IVTAGH5KT", gh5kt},
+    {"IVTAGH1KT1 ", "IVTAGH1KT1", gh1kt1},
+    {"IVTAGH7KT1 ", "IVTAGH7KT1", gh7kt1},
+    {"HUB13PLAIN ", "IVTAGH1KT1", hubPlain},
+    {"HUB13FLANGE ", "IVTAGH6KT1", hubFlange},
+    {"END13PLAIN ", "IVTAGH2KT", endPlain},
+    {"END13FLANGE ", "IVTAGH4KT", endFlange},
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                                double* values, char* texts, int32_t, int32_t* status) {
+    try {
+        tivrend::DispatchPart(kModels, partName, nameLength, control, values, texts, status);
+    } catch (...) {
+        if (status) *status = tivrend::kStatusProgramFault;
+    }
+}

@@ -1,0 +1,270 @@
+// The TA models on the geometry kernel, called directly with the arguments their drivers pass:
+// what each leaves in the construction database (points, lines, circles, contours, solids) and
+// the group it returns, facts the part call clears away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "BasisPrimitiv.h"
+#include "CMRISO13584.h"
+#include "ObjectGroup.h"
+#include "Part.h"
+#include "TDB.h"
+#include "meru/fs.h"
+#include "mriso13584w/entrypoints.h"
+#include "partrun/value_file.h"
+#include "SolidObject.h"
+#include "driver_args.h"
+#include "ta_models.h"
+
+namespace {
+
+using namespace tivrend::ta;
+
+class TaModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<CMRISO13584>();
+        EVALUATE_SENSE_COUNTERCLOCKWISE();
+    }
+    // The values of the file, with value lines over them.
+    void load(const std::string& name, const std::string& changes = "") {
+        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
+        ASSERT_TRUE(text) << name;
+        std::string error;
+        auto request = partrun::parseValues(*text + "\n" + changes, &error);
+        ASSERT_TRUE(request) << error;
+        v_ = request->values;
+    }
+    double* V(int k) { return &v_[static_cast<size_t>(k - 1)]; }
+    int32_t point(double x, double y, double z) {
+        int32_t cad = 0;
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    // The id the next entity gets: everything a model made lies below it.
+    int32_t mark() { return point(0, 0, 0); }
+    // The entities with ids from `from` to below `to`, by type.
+    std::map<int, int> made(int32_t from, int32_t to) {
+        std::map<int, int> kinds;
+        TDB& tdb = *engine_->CurrentPart()->m_tdb;
+        for (int32_t id = from; id < to; ++id)
+            if (BasisPrimitiv* e = tdb.findEntity(id)) ++kinds[e->Type()];
+        return kinds;
+    }
+    ObjectGroup* group(int32_t id) { return engine_->CurrentPart()->m_tdb->findGroup(id); }
+    std::string style(int n) { return std::string(n == 0 ? "solid_surface_Azure3" : "").append(40, ' ').substr(0, 40); }
+
+    int32_t housing13(int32_t firstHole) {
+        double* a[41];
+        ta_test::housing13Args([this](int32_t k) { return V(k); }, a, firstHole);
+        if (firstHole == 0)
+            return IVTAGH2KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
+                                     a[35], a[36], &missing_);
+        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                 a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                 a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                 a[37], a[38], a[39], a[40], &missing_);
+    }
+    int32_t ribbed13(bool blindHoles) {
+        static constexpr int32_t kRibbed[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
+                                              14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
+        static constexpr int32_t kHoles[] = {93, 94, 97, 95, 98, 96};
+        double* a[38];
+        for (int i = 0; i < 32; ++i) a[i] = V(kRibbed[i]);
+        for (int i = 0; i < 6; ++i) a[32 + i] = V(kHoles[i]);
+        if (!blindHoles)
+            return IVTAGH1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                      a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                      a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], &missing_);
+        return IVTAGH7KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                  a[37], &missing_);
+    }
+    // The types of the group's entities, in the group's order.
+    std::vector<int> typesIn(int32_t id) {
+        std::vector<int> types;
+        ObjectGroup* g = group(id);
+        for (int i = 0; g && i < g->entityCount(); ++i) types.push_back(g->entityAt(i)->Type());
+        return types;
+    }
+    // The solids (not CSG trees) with ids from `from` to below `to`, in the order they were made.
+    std::vector<SolidObject*> plainSolids(int32_t from, int32_t to) {
+        std::vector<SolidObject*> found;
+        TDB& tdb = *engine_->CurrentPart()->m_tdb;
+        for (int32_t id = from; id < to; ++id) {
+            BasisPrimitiv* e = tdb.findEntity(id);
+            if (e && e->Type() != TYPE_CSG_TREE)
+                if (auto* s = dynamic_cast<SolidObject*>(e)) found.push_back(s);
+        }
+        return found;
+    }
+
+    std::unique_ptr<CMRISO13584> engine_;
+    std::vector<double> v_;
+    std::string missing_;
+};
+
+// IVTAW5KT: 19 profile lines for the switch exactly 1.0, 16 for any other value.
+TEST_F(TaModels, HollowShaftProfileLinesFollowTheSwitch) {
+    for (auto [switchValue, lines] : {std::pair{"1.0", 19}, {"0.9999", 16}, {"0", 16}, {"2", 16}}) {
+        SCOPED_TRACE(switchValue);
+        load("IVTAW5KT", std::string("V(11) = ") + switchValue);
+        int32_t from = mark();
+        int32_t g0 = point(0, 0, 0), p = g0;
+        std::string azure = style(0);
+        int32_t g = IVTAW5KT_SOLID1(&p, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
+                                    V(22), V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32),
+                                    azure.data(), 40, &missing_);
+        std::map<int, int> kinds = made(from, mark());
+        EXPECT_EQ(missing_, "");
+        EXPECT_EQ(kinds[TYPE_LINE], lines);
+        EXPECT_EQ(kinds[TYPE_POINT], 1 + 1 + 1 + 21);  // the first mark, G, R, 19 profile and 2 axis points
+        ASSERT_NE(group(g), nullptr);
+        EXPECT_EQ(group(g)->entityCount(), 1);
+    }
+}
+
+// IVTAW4KT: the ring's eight lines, the keyway's two construction lines and its three lines of
+// the hole; the ring and the keyed core in one group.
+TEST_F(TaModels, KeyedShaftGathersRingAndCore) {
+    load("IVTAW4KT");
+    int32_t from = mark();
+    int32_t p = point(-*V(28), 0, 0);
+    std::string azure = style(0);
+    int32_t g = IVTAW4KT_SOLID1(&p, V(13), V(16), V(17), V(18), V(19), V(20), V(24), V(25), V(26), V(27), V(28),
+                                azure.data(), 40, &missing_);
+    std::map<int, int> kinds = made(from, mark());
+    EXPECT_EQ(missing_, "");
+    EXPECT_EQ(kinds[TYPE_LINE], 8 + 2 + 3);
+    EXPECT_EQ(kinds[TYPE_CONTUR], 3);
+    EXPECT_EQ(kinds[TYPE_SURFACE], 2);
+    ASSERT_NE(group(g), nullptr);
+    EXPECT_EQ(group(g)->entityCount(), 2);
+}
+
+// Every call makes the same entities: 82 points, 73 lines, 3 placements and circles, 11 contours,
+// 9 faces, directions and solids, and one group that holds the solids in the order they were made.
+TEST_F(TaModels, SimplifiedHousingMakesItsEntitiesAndGathersTheNineInOrder) {
+    load("IVTAGH2KT");
+    int32_t from = mark() + 1;
+    int32_t g = housing13(0);
+    int32_t to = mark();
+    EXPECT_EQ(missing_, "");
+    std::map<int, int> kinds = made(from, to);
+    EXPECT_EQ(kinds[TYPE_POINT], 82);
+    EXPECT_EQ(kinds[TYPE_LINE], 73);
+    EXPECT_EQ(kinds[TYPE_SYSTEM], 3);
+    EXPECT_EQ(kinds[TYPE_CIRCLE_ARC], 3);
+    EXPECT_EQ(kinds[TYPE_CONTUR], 11);
+    EXPECT_EQ(kinds[TYPE_SURFACE], 9);
+    EXPECT_EQ(kinds[TYPE_DIRECTION], 9);
+    std::vector<SolidObject*> solids = plainSolids(from, to);
+    ASSERT_EQ(solids.size(), 9u);
+    ObjectGroup* group = this->group(g);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->entityCount(), 9);
+    std::vector<int> order;
+    for (int i = 0; i < 9; ++i) order.push_back(group->entityAt(i)->Id());
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], solids[static_cast<size_t>(i)]->Id());
+    // The grey cylinder (7) fills the bore of the bored section (2): x 50 to 250, about (100, -60).
+    Bound grey = solids[6]->TransformedBound(), bored = solids[1]->TransformedBound();
+    EXPECT_NEAR(grey.MinX(), bored.MinX(), 1e-9);
+    EXPECT_NEAR(grey.MaxX(), bored.MaxX(), 1e-9);
+    EXPECT_NEAR(0.5 * (grey.MinY() + grey.MaxY()), 100, 1e-6);
+    EXPECT_NEAR(0.5 * (grey.MinZ() + grey.MaxZ()), -60, 1e-6);
+    EXPECT_NEAR(grey.MaxY() - grey.MinY(), 60, 1.0);
+}
+
+// The eight bolt-hole cylinders (solids 10 to 17) reach 0.1 inside the inner face (z = +-50) and
+// 0.1 beyond the outer face (z = +-130) of the lug or flange they cut.
+TEST_F(TaModels, BoltHoleCylindersOverhangTheirLugsAtBothEnds) {
+    load("IVTAGH3KT");
+    int32_t from = mark() + 1;
+    int32_t g = housing13(98);
+    int32_t to = mark();
+    EXPECT_EQ(missing_, "");
+    ASSERT_NE(group(g), nullptr);
+    EXPECT_EQ(group(g)->entityCount(), 9);
+    std::vector<SolidObject*> solids = plainSolids(from, to);
+    ASSERT_EQ(solids.size(), 17u);
+    const double in = 50 - 0.100000001490116, out = 130 + 0.100000001490116;
+    for (size_t i = 9; i < 17; ++i) {
+        Bound b = solids[i]->TransformedBound();
+        const bool up = i >= 13;
+        EXPECT_NEAR(b.MinZ(), up ? in : -out, 1e-5) << "cylinder " << i + 1;
+        EXPECT_NEAR(b.MaxZ(), up ? out : -in, 1e-5) << "cylinder " << i + 1;
+        EXPECT_NEAR(b.MaxX() - b.MinX(), 18, 0.5);  // the kernel bounds its faceted faces
+    }
+}
+
+// IVTAGH1KT1_SOLID13: 73 points, 61 lines, 4 placements and circles, 8 contours, 5 faces,
+// directions and solids; IVTAGH7KT1_SOLID13 makes 24 points, 8 placements, circles, contours, faces,
+// directions and cylinders and 8 differences more, and still gathers five.
+TEST_F(TaModels, RibbedHousingsMakeTheirEntities) {
+    struct Case {
+        bool blindHoles;
+        int points, lines, circles, contours, solids, differences;
+    } cases[] = {{false, 73, 61, 4, 8, 5, 0}, {true, 73 + 24, 61, 4 + 8, 8 + 8, 5 + 8, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blindHoles ? "IVTAGH7KT1" : "IVTAGH1KT1");
+        load(c.blindHoles ? "IVTAGH7KT1" : "IVTAGH1KT1");
+        int32_t from = mark() + 1;
+        int32_t g = ribbed13(c.blindHoles);
+        int32_t to = mark();
+        EXPECT_EQ(missing_, "");
+        std::map<int, int> kinds = made(from, to);
+        EXPECT_EQ(kinds[TYPE_POINT], c.points);
+        EXPECT_EQ(kinds[TYPE_LINE], c.lines);
+        EXPECT_EQ(kinds[TYPE_SYSTEM], c.circles);
+        EXPECT_EQ(kinds[TYPE_CIRCLE_ARC], c.circles);
+        EXPECT_EQ(kinds[TYPE_CONTUR], c.contours);
+        EXPECT_EQ(kinds[TYPE_SURFACE], c.solids);
+        EXPECT_EQ(kinds[TYPE_DIRECTION], c.solids);
+        EXPECT_EQ(plainSolids(from, to).size(), static_cast<size_t>(c.solids));
+        EXPECT_EQ(kinds[TYPE_CSG_TREE], c.differences);
+        std::vector<int> types = typesIn(g);
+        ASSERT_EQ(types.size(), 5u);
+        // The cut sections are the group's CSG trees.
+        EXPECT_EQ(std::count(types.begin(), types.end(), static_cast<int>(TYPE_CSG_TREE)), c.blindHoles ? 2 : 0);
+    }
+}
+
+// The end components: position 1 gathers the bore's two differences in place of the hub (or
+// flange) and the first plate; any other position gathers them uncut. The hub components
+// gather three and four solids.
+TEST_F(TaModels, EndComponentsCutTheBoreOnlyAtPositionOne) {
+    for (auto [flange, position, trees] : {std::tuple{false, 1, 2}, {false, 2, 0}, {false, 0, 0}, {true, 1, 2},
+                                           {true, 2, 0}}) {
+        SCOPED_TRACE(std::string(flange ? "flange " : "hub ") + std::to_string(position));
+        load(flange ? "IVTAGH4KT" : "IVTAGH2KT");
+        int32_t from = mark() + 1, pos = position;
+        int32_t g = flange ? IVTAGH4KT_SOLID13_PART1(V(16), V(99), V(98), V(33), V(14), V(79), V(102), V(85), V(81),
+                                                     V(84), V(101), V(30), V(71), V(29), &pos, &missing_)
+                           : IVTAGH2KT_SOLID13_PART1(V(33), V(14), V(79), V(85), V(81), V(84), V(29), V(30), V(71),
+                                                     &pos, &missing_);
+        int32_t to = mark();
+        EXPECT_EQ(missing_, "");
+        EXPECT_EQ(made(from, to)[TYPE_CSG_TREE], 2);  // the differences are made for every position
+        std::vector<int> types = typesIn(g);
+        EXPECT_EQ(types.size(), flange ? 4u : 3u);
+        EXPECT_EQ(std::count(types.begin(), types.end(), static_cast<int>(TYPE_CSG_TREE)), trees);
+    }
+    load("IVTAGH6KT1");
+    EXPECT_EQ(typesIn(IVTAGH1KT1_SOLID13_PART1(V(33), V(14), V(64), V(29), V(72), V(30), &missing_)).size(), 3u);
+    EXPECT_EQ(typesIn(IVTAGH6KT1_SOLID13_PART1(V(33), V(14), V(64), V(29), V(72), V(30), V(93), V(16), V(96), V(94),
+                                               V(97), &missing_))
+                  .size(),
+              4u);
+    EXPECT_EQ(missing_, "");
+}
+
+}  // namespace
