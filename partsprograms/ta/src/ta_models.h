@@ -54,4 +54,13 @@ int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
 int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37, double* a38,
                            std::string* missing = nullptr);
 
+// The detailed end component of IVTAGH2KT to IVTAGH5KT at the index 1 (first end, with the notch
+// about the second shaft) or 2 (the other end, mirrored in x); the family code 8, or 7 at index 1,
+// adds the flange: its bolt holes with red markers (gathered) and its cylinder (fixed at once).
+int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6,
+                                double* a7, double* a8, double* a9, double* a10, double* a11, double* a12,
+                                double* a13, double* a14, double* a15, double* a16, const char* style,
+                                int32_t styleLength, int32_t* familyCode, int32_t* index,
+                                std::string* missing = nullptr);
+
 }  // namespace tivrend::ta

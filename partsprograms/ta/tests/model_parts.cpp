@@ -135,6 +135,24 @@ void end13(const char* set, double* values, bool flange) {
     });
 }
 
+// The detailed end component of IVTAGH2KT to IVTAGH5KT on its own: the index V(300) (1 at the
+// driver's point, 2 at V(14) along x) and the family code V(301) (0, 1, 7 or 8); the bolt-hole
+// values V(98) to V(102) only for the codes 7 and 8, zeros for the others, as the drivers pass.
+void end11(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    int32_t index = static_cast<int32_t>(*V(300)), code = static_cast<int32_t>(*V(301));
+    double zero[5] = {};
+    double* flange[5];
+    for (int i = 0; i < 5; ++i) flange[i] = code == 7 || code == 8 ? V(98 + i) : &zero[i];
+    buildInSet("IVTAGH2KT", [&](std::string* missing) {
+        int32_t p = relativeOrigin(absolutePoint(index == 1 ? 0 : *V(14), 0, 0));
+        Style blue("solid_surface_DeepSkyBlue4");
+        return IVTAGH2KT_SOLID11_PART1(&p, V(14), V(16), flange[0], flange[1], flange[2], flange[3], flange[4], V(29),
+                                       V(30), V(33), V(71), V(79), V(81), V(84), V(85), blue.data(), 40, &code,
+                                       &index, missing);
+    });
+}
+
 void gh1kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
     if (viewCode(control) == 13) ribbed13(values, false); else *status = 3;
 }
@@ -158,6 +176,7 @@ const tivrend::PartEntry kModels[] = {
     {"HUB13PLAIN ", "IVTAGH1KT1", hubPlain},
     {"HUB13FLANGE ", "IVTAGH6KT1", hubFlange},
     {"END13PLAIN ", "IVTAGH2KT", endPlain},
+    {"END11 ", "IVTAGH2KT", end11},
     {"END13FLANGE ", "IVTAGH4KT", endFlange},
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -265,6 +266,34 @@ TEST_F(TaModels, EndComponentsCutTheBoreOnlyAtPositionOne) {
                   .size(),
               4u);
     EXPECT_EQ(missing_, "");
+}
+
+// A6 = 6.7 makes six bolt holes, their markers 360 / 6.7 degrees apart about the x axis.
+TEST_F(TaModels, FlangeEndTakesTheWholeHolesOfItsCount) {
+    load("IVTAGH4KT", "V(100) = 6.7");
+    int32_t from = mark() + 1, code = 8, index = 2;
+    int32_t p = point(*V(14), 0, 0);
+    std::string blue = std::string("solid_surface_DeepSkyBlue4").append(14, ' ');
+    int32_t g = IVTAGH2KT_SOLID11_PART1(&p, V(14), V(16), V(98), V(99), V(100), V(101), V(102), V(29), V(30), V(33),
+                                        V(71), V(79), V(81), V(84), V(85), blue.data(), 40, &code, &index, &missing_);
+    int32_t to = mark();
+    EXPECT_EQ(missing_, "");
+    EXPECT_EQ(typesIn(g).size(), 6u + 5u);
+    // The markers: as long as the arms (Ls), narrow across (22, turned boxes up to 22 sqrt 2).
+    const double s = std::sqrt(130.0 * 130 - 10 * 10), Ls = std::hypot(40, 200 - s);
+    std::vector<double> angles;  // of the markers' centres, from +y towards +z
+    for (SolidObject* solid : plainSolids(from, to)) {
+        Bound b = solid->TransformedBound();
+        if (std::fabs(b.MaxX() - b.MinX() - Ls) > 0.01 || b.MaxY() - b.MinY() > 40) continue;
+        angles.push_back(std::atan2(0.5 * (b.MinZ() + b.MaxZ()), 0.5 * (b.MinY() + b.MaxY())) * 180 / M_PI);
+    }
+    ASSERT_EQ(angles.size(), 6u);
+    for (size_t k = 1; k < angles.size(); ++k) {
+        double step = std::fmod(angles[k] - angles[k - 1] + 720, 360);
+        EXPECT_NEAR(step, 360 / 6.7, 0.01) << "marker " << k + 1;
+    }
+    // The first marker stands 30 degrees about x from +z.
+    EXPECT_NEAR(angles[0], 120, 0.01);
 }
 
 }  // namespace

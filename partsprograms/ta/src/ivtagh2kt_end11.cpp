@@ -1,0 +1,127 @@
+// The detailed end component of IVTAGH2KT to IVTAGH5KT: a disc about the main axis from its own
+// position to the housing body's end face, four arms at 90-degree steps and, for the families
+// with a flange, bolt holes with red thread markers and a separately fixed cylinder. At the
+// first end (index 1) the disc and the first arm leave a notch about the second shaft.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+int32_t cad = 0;
+
+// A placement at the point with its axis along x and its reference direction along z.
+int32_t axialPlacement(int32_t r, Vec c) { return build3d::placement(r, c, {1, 0, 0}, {0, 0, 1}); }
+
+void rotateAboutX(int32_t entity, int32_t centre, double angle) {
+    double zero = 0;
+    ROTATE_ENT(&entity, &centre, &zero, &angle, &zero);
+}
+
+int32_t copyTurnedAboutX(int32_t entity, int32_t centre, double angle) {
+    double zero = 0;
+    return DUP_ROTATE_ENT(&entity, &centre, &zero, &angle, &zero, &cad);
+}
+
+}  // namespace
+
+int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6,
+                                double* a7, double* a8, double* a9, double* a10, double* a11, double* a12,
+                                double* a13, double* a14, double* a15, double* a16, const char* style,
+                                int32_t styleLength, int32_t* familyCode, int32_t* index, std::string* missing) {
+    const char* model = "IVTAGH2KT_SOLID11_PART1";
+    const bool first = *index == 1;
+    const bool flange = *familyCode == 8 || (*familyCode == 7 && first);
+    const double sigma = first ? 1.0 : -1.0;
+    if (*a10 > *a11) Refuse(model, "the arm width " + Num(*a10) + " is greater than the disc diameter " + Num(*a11));
+    const double H = 0.5 * *a2 - 0.5 * *a13 - *a12;
+    if (H == 0) Refuse(model, "the arms have no length: 0.5 A2 - 0.5 A13 - A12 = 0");
+    if (flange && !(*a6 >= 1)) Refuse(model, "the flange needs at least one bolt hole, not " + Num(*a6));
+    const int n = flange ? static_cast<int>(*a6) : 0;
+    const double x0 = flange ? sigma * *a8 : 0;
+    const double s = std::sqrt(0.25 * *a11 * *a11 - 0.25 * *a10 * *a10);
+    const double q = (0.5 * *a9 - s) / H, a = std::atan(q) / kDegToRad;
+    const double Ls = std::sqrt(H * H + (0.5 * *a9 - s) * (0.5 * *a9 - s));
+
+    // 1, 2. The direction, the reference point and, with a flange, its cylinder fixed at once.
+    int32_t D = build3d::direction({sigma, 0, 0});
+    int32_t R = build3d::at(*point, {0, 0, 0});
+    if (flange) {
+        setStyle(style, styleLength, true);
+        int32_t base = first ? R : build3d::at(R, {-*a8, 0, 0});
+        int32_t cylinder = CYL_DIAMETER_GEN(&base, a3, a8), one = 1;
+        if (cylinder == 0) Refuse(model, "the flange cylinder was not built");
+        FIX_ENT(&one, &cylinder);
+    }
+    // 3 to 5. The notch circle about the second shaft, the disc circle and, at the first end, the
+    // disc's outline with the notch's bite.
+    int32_t K1 = 0, arcA = 0, arcB = 0;
+    if (first) K1 = build3d::circle(*a14, axialPlacement(R, {x0, *a15, -*a16}), 0);
+    int32_t K2 = build3d::circle(0.5 * *a11, axialPlacement(R, {x0, 0, 0}), 0);
+    if (first) {
+        int32_t j1 = PNT_INTERSECTION_2_ENT(&K2, &K1, &cad), j2 = PNT_INTERSECTION_2_ENT(&K1, &K2, &cad);
+        int32_t top = build3d::at(R, {x0, 0, 0.5 * *a11}), inner = build3d::at(R, {x0, *a15 - *a14, -*a16});
+        arcA = ARC_3_PNT(&j1, &top, &j2, &cad);
+        arcB = ARC_3_PNT(&j1, &inner, &j2, &cad);
+    }
+    // 6. The arm's profile in the plane x = sigma A12, pivoting about V0.
+    const double xa = sigma * *a12, w = *a10;
+    int32_t V0 = build3d::at(R, {xa, s, 0});
+    int32_t arm = build3d::polygonGroup({build3d::at(R, {xa, s, -0.5 * w}), build3d::at(R, {xa, s - w, -0.5 * (2.9 * w)}),
+                                         build3d::at(R, {xa, s - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, s, 0.5 * w})});
+    // 7. The bolt holes and their red markers, the first turned by A7, each next by 360 / A6.
+    std::vector<int32_t> C, S;
+    if (flange) {
+        int32_t P = build3d::at(R, {x0, 0, 0.5 * *a4});
+        rotateAboutX(P, R, *a7);
+        int32_t hole = build3d::circle(0.5 * *a5, axialPlacement(P, {0, 0, 0}), 0);
+        C.push_back(build3d::contour({hole}));
+        int32_t Q = build3d::at(R, {first ? *a8 : -*a8 - Ls, 0, 0.5 * *a4});
+        rotateAboutX(Q, R, *a7);
+        double inner = kRedRingInner * *a5, length = Ls, chamfer = 45;
+        S.push_back(SLD_TAPER_RED(&Q, a5, &inner, &length, &chamfer));
+        for (int k = 2; k <= n; ++k) {
+            C.push_back(copyTurnedAboutX(C.back(), R, 360 / *a6));
+            S.push_back(copyTurnedAboutX(S.back(), R, 360 / *a6));
+        }
+    }
+    // 8, 9. Contours and faces.
+    int32_t outline = first ? build3d::contour({arcA, arcB}) : build3d::contour({K2});
+    int32_t notch = first ? build3d::contour({K1}) : 0;
+    int32_t armContour = build3d::contour({arm});
+    int32_t discFace = build3d::surface(outline, C);
+    int32_t armFace = build3d::surface(armContour);
+    int32_t notchFace = first ? build3d::surface(notch) : 0;
+    // 10 to 13. The disc to the body's end face, the arm turned up to the radius 0.5 A9 there, and
+    // its copies at 90, 180 and 270 degrees.
+    setStyle(style, styleLength, true);
+    double discDepth = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0), armDepth = H / std::cos(kDegToRad * a);
+    int32_t disc = SLD_EXTRUSION(&discFace, &D, &discDepth, &cad);
+    int32_t arms[4];
+    arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
+    double turn = sigma * a, zero = 0;
+    ROTATE_ENT(&arms[0], &V0, &turn, &zero, &zero);
+    for (int k = 1; k < 4; ++k) arms[k] = copyTurnedAboutX(arms[k - 1], R, 90);
+    // 14. At the first end the first arm is cut by the cylinder about the second shaft.
+    if (first) {
+        double cutDepth = Ls + 10;
+        int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
+        arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
+    }
+    std::vector<Built> solids;
+    for (int k = 0; k < n; ++k) solids.push_back({"thread marker " + std::to_string(k + 1), S[static_cast<size_t>(k)]});
+    solids.push_back({"disc", disc});
+    for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
+    return gather(model, solids, missing);
+}
+
+}  // namespace tivrend::ta
