@@ -66,6 +66,30 @@ std::vector<int32_t> points(const Frame& frame, std::initializer_list<UV> table)
     return ids;
 }
 
+std::vector<int32_t> points(const Frame& frame, const std::vector<UV>& table) {
+    std::vector<int32_t> ids;
+    ids.reserve(table.size());
+    for (const UV& p : table) ids.push_back(frame.point(p.u, p.v));
+    return ids;
+}
+
+std::vector<UV> octagonCorners(double u0, double width, double midHeight, double endHeight, double flatLength) {
+    const double m = u0 + 0.5 * width, f = 0.5 * flatLength, h = 0.5 * midHeight, e = 0.5 * endHeight;
+    return {{u0, e}, {u0, -e}, {m - f, -h}, {m + f, -h}, {u0 + width, -e}, {u0 + width, e}, {m + f, h}, {m - f, h}};
+}
+
+int32_t extrudeStyled(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int sign,
+                      double depth, const char* style) {
+    int32_t dir = f.direction(sign);
+    setStyle(style, kFixedStyleWidth);
+    return extrudeCurves(outer, holes, dir, depth);
+}
+
+int32_t differenceStyled(int32_t solid, int32_t cutter) {
+    setStyle(kBlue, kFixedStyleWidth);
+    return DIFFERENCE_SLD(&solid, &cutter, &cad);
+}
+
 std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order) {
     std::vector<int32_t> ids;
     ids.reserve(order.size());

@@ -50,6 +50,13 @@ struct UV {
     double u, v;
 };
 std::vector<int32_t> points(const Frame& frame, std::initializer_list<UV> table);
+std::vector<int32_t> points(const Frame& frame, const std::vector<UV>& table);
+
+// The corners of an octagonal boss in a frame's (u, v): from u0 over the width along u, its end
+// faces endHeight high, its middle flats midHeight high and flatLength long; in the order
+// (u0, +e), (u0, -e), the lower middle flat from its start to its end, (u0 + width, -e),
+// (u0 + width, +e), the upper middle flat from its end to its start.
+std::vector<UV> octagonCorners(double u0, double width, double midHeight, double endHeight, double flatLength);
 
 // A line from point a to point b of a table (1-based), for each pair in the order given.
 using Chain = std::initializer_list<std::pair<int, int>>;
@@ -64,6 +71,17 @@ void setStyle(const char* text, int32_t length, bool received);
 // circle or of its own curves), extruded along the direction by the depth.
 int32_t extrudeCurves(const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int32_t direction,
                       double depth);
+// The fixed styles of the simplified models, set in a field of 35 characters.
+constexpr const char* kBlue = "solid_surface_deepskyblue4";
+constexpr const char* kGrey = "solid_surface_lightgrey";
+constexpr int32_t kFixedStyleWidth = 35;
+// The face of the curves and holes extruded along the frame's z axis (sign -1: against it) by
+// the depth, in the fixed style set just before.
+int32_t extrudeStyled(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int sign,
+                      double depth, const char* style = kBlue);
+// The solid less the cutter, with the blue fixed style set just before.
+int32_t differenceStyled(int32_t solid, int32_t cutter);
+
 // The contour of one closed curve (a circle) alone.
 int32_t contourOf(int32_t curve);
 

@@ -15,22 +15,12 @@ namespace tivrend::ta {
 
 namespace {
 
-constexpr int32_t kStyleWidth = 35;
-constexpr const char* kBlue = "solid_surface_deepskyblue4";
-constexpr const char* kGrey = "solid_surface_lightgrey";
 
 // A(1) to A(32) of IVTAGH1KT1_SOLID13.
 struct Values32 {
     double a[33] = {};
     double operator()(int n) const { return a[n]; }
 };
-
-int32_t extrudeIn(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int sign,
-                  double depth, const char* style) {
-    int32_t dir = f.direction(sign);
-    setStyle(style, kStyleWidth);
-    return extrudeCurves(outer, holes, dir, depth);
-}
 
 // The ribbed outline R1 to R20 shared by both sections (u along y, v along z).
 std::vector<UV> ribbed(const Values32& A) {
@@ -43,12 +33,6 @@ std::vector<UV> ribbed(const Values32& A) {
             {r1 + w + T, h2},  {r2 - w - T, h2}, {r2 - w, h1},   {r2, h1},          {r2 + T, h2}};
 }
 
-std::vector<int32_t> make(const Frame& f, const std::vector<UV>& uv) {
-    std::vector<int32_t> ids;
-    for (const UV& p : uv) ids.push_back(f.point(p.u, p.v));
-    return ids;
-}
-
 // The rear section: polygon E1, E2, R1 ... R20, E3, E4 with the bore, from the frame's origin back
 // by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
@@ -57,7 +41,7 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
     std::vector<UV> uv = {{-A(6) + A(19), -0.5 * A(18)}, {-A(6) + A(20), -0.5 * A(2)}};
     uv.insert(uv.end(), r.begin(), r.end());
     uv.insert(uv.end(), {{-A(6) + A(20), 0.5 * A(2)}, {-A(6) + A(19), 0.5 * A(18)}});
-    auto P = make(f, uv);
+    auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
     auto R = [](int n) { return n + 2; };
     auto outline = lines(P, {{E1, E2},       {R(1), R(2)},   {R(19), R(20)}, {R(6), R(7)},   {R(13), R(14)},
@@ -66,7 +50,7 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
                              {R(17), R(18)}, {R(10), R(11)}, {R(14), R(15)}, {R(7), R(8)},   {R(11), R(12)},
                              {R(4), R(5)},   {R(9), R(10)},  {R(16), R(17)}, {R(3), R(4)}});
     int32_t bore = f.circle(0.5 * A(5), 0, 0);
-    return extrudeIn(f, outline, {bore}, -1, depth, kBlue);
+    return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
 }
 
 // The front section: polygon R6 ... R20, G1 ... G4, R1 ... R5 with the bore, from x = A17 back.
@@ -77,7 +61,7 @@ int32_t frontSection(const Values32& A) {
     uv.insert(uv.end(), {{-A(6) + A(9), 0.5 * A(2)}, {A(7) + A(8), 0.5 * A(3)}, {A(7) + A(8), -0.5 * A(3)},
                          {-A(6) + A(9), -0.5 * A(2)}});
     uv.insert(uv.end(), r.begin(), r.begin() + 5);
-    auto P = make(f, uv);
+    auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
     constexpr int G1 = 16, G2 = 17, G3 = 18, G4 = 19;
     auto outline = lines(P, {{R(6), R(7)},   {R(9), R(10)},  {R(15), R(16)}, {R(3), R(4)},   {R(20), G1},
@@ -86,7 +70,7 @@ int32_t frontSection(const Values32& A) {
                              {R(7), R(8)},   {R(16), R(17)}, {R(4), R(5)},   {R(1), R(2)},   {G3, G4},
                              {R(18), R(19)}, {R(17), R(18)}, {R(5), R(6)},   {G2, G3}});
     int32_t bore = f.circle(0.5 * A(5), 0, 0);
-    return extrudeIn(f, outline, {bore}, -1, A(16) - A(27), kBlue);
+    return extrudeStyled(f, outline, {bore}, -1, A(16) - A(27), kBlue);
 }
 
 int32_t sidePlate(const Values32& A) {
@@ -95,33 +79,24 @@ int32_t sidePlate(const Values32& A) {
     auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
     auto outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
     int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
-    return extrudeIn(f, outline, {hole}, 1, A(21), kBlue);
+    return extrudeStyled(f, outline, {hole}, 1, A(21), kBlue);
 }
 
 int32_t greyCylinder(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
-    return extrudeIn(f, {f.circle(0.5 * A(5), 0, 0)}, {}, -1, A(15), kGrey);
+    return extrudeStyled(f, {f.circle(0.5 * A(5), 0, 0)}, {}, -1, A(15), kGrey);
 }
 
 int32_t octagonalBoss(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
-    const double yO = A(7) - A(32), m = yO + 0.5 * A(29);
-    auto O = points(f, {{yO, 0.5 * A(30)}, {yO, -0.5 * A(30)}, {m - 0.5 * A(31), -0.5 * A(28)},
-                        {m + 0.5 * A(31), -0.5 * A(28)}, {yO + A(29), -0.5 * A(30)}, {yO + A(29), 0.5 * A(30)},
-                        {m + 0.5 * A(31), 0.5 * A(28)}, {m - 0.5 * A(31), 0.5 * A(28)}});
-    return extrudeIn(f, lines(O, {{1, 2}, {6, 5}, {3, 4}, {7, 6}, {2, 3}, {5, 4}, {8, 7}, {1, 8}}), {}, 1, A(27), kBlue);
+    auto O = points(f, octagonCorners(A(7) - A(32), A(29), A(28), A(30), A(31)));
+    return extrudeStyled(f, lines(O, {{1, 2}, {6, 5}, {3, 4}, {7, 6}, {2, 3}, {5, 4}, {8, 7}, {1, 8}}), {}, 1, A(27), kBlue);
 }
 
 Values32 read32(double* const* in) {
     Values32 A;
     for (int n = 1; n <= 32; ++n) A.a[n] = *in[n - 1];
     return A;
-}
-
-int32_t difference(int32_t solid, int32_t cutter) {
-    int32_t cad = 0;
-    setStyle(kBlue, kStyleWidth);
-    return DIFFERENCE_SLD(&solid, &cutter, &cad);
 }
 
 }  // namespace
@@ -162,17 +137,17 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38, depth = *a35 + 0.5;
     auto hole = [&](double x, double y, bool upper) {
         Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 : -0.5 * A(1) + *a35});
-        return extrudeIn(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);
+        return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);
     };
     int32_t c5 = hole(xR, -*a34, false), c6 = hole(xF, -*a34, false);
     int32_t c7 = hole(xR, *a33, false), c8 = hole(xF, *a33, false);
     int32_t rear = rearSection(A, {A(17) + A(27) - A(16), 0, 0}, A(15) - A(16) + A(27));
-    int32_t d2 = difference(difference(front, c6), c8);
-    int32_t d4 = difference(difference(rear, c5), c7);
+    int32_t d2 = differenceStyled(differenceStyled(front, c6), c8);
+    int32_t d4 = differenceStyled(differenceStyled(rear, c5), c7);
     int32_t c10 = hole(xR, -*a34, true), c11 = hole(xR, *a33, true);
     int32_t c12 = hole(xF, -*a34, true), c13 = hole(xF, *a33, true);
-    int32_t d6 = difference(difference(d2, c12), c13);
-    int32_t d8 = difference(difference(d4, c10), c11);
+    int32_t d6 = differenceStyled(differenceStyled(d2, c12), c13);
+    int32_t d8 = differenceStyled(differenceStyled(d4, c10), c11);
     return gather("IVTAGH7KT1_SOLID13",
                   {{"side plate", plate}, {"grey cylinder", grey}, {"octagonal boss", boss},
                    {"cut front housing section", d6}, {"cut rear housing section", d8}},

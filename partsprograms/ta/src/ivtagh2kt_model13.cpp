@@ -15,9 +15,6 @@ namespace tivrend::ta {
 
 namespace {
 
-constexpr int32_t kStyleWidth = 35;
-constexpr const char* kBlue = "solid_surface_deepskyblue4";
-constexpr const char* kGrey = "solid_surface_lightgrey";
 constexpr double kQuarterTurn = 0.7853981573134661;  // pi/4 in single precision
 constexpr double kSingle01 = 0.100000001490116;
 constexpr double kSingle02 = 0.200000002980232;
@@ -35,13 +32,6 @@ struct HousingForm {
     bool boltOrder;
 };
 
-int32_t extrudeIn(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, int sign,
-                  double depth, const char* style) {
-    int32_t dir = f.direction(sign);
-    setStyle(style, kStyleWidth);
-    return extrudeCurves(outer, holes, dir, depth);
-}
-
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
     const double X0 = 0.5 * A(16) - 0.5 * A(20), X1 = 0.5 * A(16) + 0.5 * A(20), X2 = X1 + A(19) - A(18);
     const double XF = 0.5 * A(16) - 0.5 * A(17);
@@ -53,7 +43,7 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Axial, {X1, 0, 0});
         auto H = points(f, {{A(6) + A(7), 0.5 * A(3)}, {A(6) + A(7), -0.5 * A(3)}, {y0 + A(8), -h1}, {A(14), -h1},
                             {A(14), h1}, {y0 + A(8), h1}});
-        s[0] = extrudeIn(f, lines(H, {{1, 2}, {3, 4}, {6, 1}, {2, 3}, {5, 6}, {4, 5}}), {}, -1, A(18) - A(19), kBlue);
+        s[0] = extrudeStyled(f, lines(H, {{1, 2}, {3, 4}, {6, 1}, {2, 3}, {5, 6}, {4, 5}}), {}, -1, A(18) - A(19), kBlue);
     }
     {  // 2. bored housing section
         Frame f(FrameKind::Axial, {X2, 0, 0});
@@ -62,7 +52,7 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                             {y0 + A(10), h1}});
         auto outline = lines(B, {{1, 2}, {8, 9}, {10, 1}, {6, 5}, {7, 8}, {2, 3}, {7, 6}, {9, 10}, {5, 4}, {3, 4}});
         int32_t bore = f.circle(0.5 * A(33), A(32), -A(31));
-        s[1] = extrudeIn(f, outline, {bore}, -1, A(20) + A(19) - A(18), kBlue);
+        s[1] = extrudeStyled(f, outline, {bore}, -1, A(20) + A(19) - A(18), kBlue);
     }
     {  // 3. plan body
         Frame f(FrameKind::Plan, {0, 0, h1});
@@ -71,7 +61,7 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                             {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, yb}, {xc, yb}, {xc, yf}, {X1, yf}, {X1, y0 + A(11)}});
         auto outline = lines(P, {{1, 2}, {9, 10}, {2, 3}, {15, 16}, {16, 1}, {4, 5}, {6, 7}, {8, 9}, {11, 12}, {3, 4},
                                  {7, 8}, {13, 14}, {10, 11}, {14, 15}, {5, 6}, {12, 13}});
-        s[2] = extrudeIn(f, outline, {}, -1, A(1), kBlue);
+        s[2] = extrudeStyled(f, outline, {}, -1, A(1), kBlue);
     }
     {  // 4. flange body
         Frame f(FrameKind::Axial, {XF, 0, 0});
@@ -85,27 +75,25 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                                        {5, 6}, {13, 14}, {14, 15}, {6, 7}, {3, 4}, {11, 12}, {8, 9}})
                            : lines(F, {{1, 2}, {12, 13}, {16, 1}, {11, 12}, {8, 9}, {5, 6}, {2, 3}, {15, 16}, {13, 14},
                                        {10, 11}, {7, 8}, {4, 5}, {9, 10}, {6, 7}, {3, 4}, {14, 15}});
-        s[3] = extrudeIn(f, outline, {}, 1, A(17), kBlue);
+        s[3] = extrudeStyled(f, outline, {}, 1, A(17), kBlue);
     }
     // 5, 6. the lugs at +z and -z: the same local points in the axial and the mirrored frame
     for (int k = 0; k < 2; ++k) {
         Frame f(k == 0 ? FrameKind::Axial : FrameKind::MirroredAxial, {XF, 0, 0});
         auto L = points(f, {{A(14) + t, A(34)}, {A(14) + t, h1}, {A(14), 0.5 * A(4)}, {A(14) - A(35), 0.5 * A(4)},
                             {A(14) - A(35) - t, h1}, {A(14) - A(35) - t, A(34)}});
-        s[4 + k] = extrudeIn(f, lines(L, {{1, 2}, {3, 4}, {2, 3}, {5, 6}, {6, 1}, {4, 5}}), {}, k == 0 ? 1 : -1, A(17),
+        s[4 + k] = extrudeStyled(f, lines(L, {{1, 2}, {3, 4}, {2, 3}, {5, 6}, {6, 1}, {4, 5}}), {}, k == 0 ? 1 : -1, A(17),
                              kBlue);
     }
     {  // 7. grey cylinder in the bore
         Frame f(FrameKind::Axial, {X2, 0, 0});
-        s[6] = extrudeIn(f, {f.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, A(20) + A(19) - A(18), kGrey);
+        s[6] = extrudeStyled(f, {f.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, A(20) + A(19) - A(18), kGrey);
     }
     {  // 8. octagonal boss
         Frame f(FrameKind::Axial, {X1, 0, 0});
-        const double yO = A(6) - A(37), mid = yO + 0.5 * A(28);
-        auto O = points(f, {{mid + 0.5 * A(30), 0.5 * A(27)}, {yO + A(28), 0.5 * A(29)}, {yO + A(28), -0.5 * A(29)},
-                            {mid + 0.5 * A(30), -0.5 * A(27)}, {mid - 0.5 * A(30), -0.5 * A(27)},
-                            {yO, -0.5 * A(29)}, {yO, 0.5 * A(29)}, {mid - 0.5 * A(30), 0.5 * A(27)}});
-        s[7] = extrudeIn(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1, A(19),
+        const std::vector<UV> c = octagonCorners(A(6) - A(37), A(28), A(27), A(29), A(30));
+        auto O = points(f, std::vector<UV>{c[6], c[5], c[4], c[3], c[2], c[1], c[0], c[7]});
+        s[7] = extrudeStyled(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1, A(19),
                          kBlue);
     }
     {  // 9. side plate
@@ -115,7 +103,7 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                             {X2 + 0.5, top}});
         auto outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
         int32_t hole = f.circle(0.5 * A(24), xs + A(23), A(22));
-        s[8] = extrudeIn(f, outline, {hole}, 1, A(26), kBlue);
+        s[8] = extrudeStyled(f, outline, {hole}, 1, A(26), kBlue);
     }
     return s;
 }
@@ -128,13 +116,7 @@ const char* const kSolidNames[9] = {"outer housing section", "bored housing sect
 // outer one.
 int32_t boltCylinder(double x, double y, double z, int sign, double radius, double depth) {
     Frame f(FrameKind::Plan, {x, y, z});
-    return extrudeIn(f, {f.circle(radius, 0, 0)}, {}, sign, depth, kBlue);
-}
-
-int32_t difference(int32_t solid, int32_t cutter) {
-    int32_t cad = 0;
-    setStyle(kBlue, kStyleWidth);
-    return DIFFERENCE_SLD(&solid, &cutter, &cad);
+    return extrudeStyled(f, {f.circle(radius, 0, 0)}, {}, sign, depth, kBlue);
 }
 
 }  // namespace
@@ -183,10 +165,10 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     c[16] = boltCylinder(x1, flangeY, zU, 1, r, depth);
     c[17] = boltCylinder(x2, flangeY, zU, 1, r, depth);
     const int32_t flange = s[3], lugUp = s[4], lugDown = s[5];
-    int32_t d1 = difference(lugUp, c[14]);
-    int32_t d3 = difference(difference(lugDown, c[10]), c[11]);
-    int32_t d7 = difference(difference(difference(difference(flange, c[12]), c[13]), c[16]), c[17]);
-    int32_t d8 = difference(d1, c[15]);
+    int32_t d1 = differenceStyled(lugUp, c[14]);
+    int32_t d3 = differenceStyled(differenceStyled(lugDown, c[10]), c[11]);
+    int32_t d7 = differenceStyled(differenceStyled(differenceStyled(differenceStyled(flange, c[12]), c[13]), c[16]), c[17]);
+    int32_t d8 = differenceStyled(d1, c[15]);
     return gather("IVTAGH3KT_SOLID13",
                   {{kSolidNames[0], s[0]}, {kSolidNames[1], s[1]}, {kSolidNames[2], s[2]}, {kSolidNames[6], s[6]},
                    {kSolidNames[7], s[7]}, {kSolidNames[8], s[8]}, {"cut lug at -z", d3}, {"cut flange body", d7},

@@ -15,8 +15,6 @@ namespace tivrend::ta {
 
 namespace {
 
-constexpr int32_t kStyleWidth = 35;
-constexpr const char* kBlue = "solid_surface_deepskyblue4";
 constexpr double kSingle01 = 0.100000001490116;
 constexpr double kSingle02 = 0.200000002980232;
 
@@ -26,25 +24,13 @@ double ribHalfWidth(const char* model, double hub, double rib) {
     return std::sqrt(0.5 * 0.5 * hub * hub - 0.5 * 0.5 * rib * rib);
 }
 
-int32_t extrude(const Frame& f, const std::vector<int32_t>& outer, const std::vector<int32_t>& holes, double depth) {
-    int32_t dir = f.direction(1);
-    setStyle(kBlue, kStyleWidth);
-    return extrudeCurves(outer, holes, dir, depth);
-}
-
 // A face revolved about the frame's local line v = 0 (through (-10, 0) and (-5, 0)).
 int32_t revolveAboutU(const Frame& f, const std::vector<int32_t>& outline) {
     int32_t face = build3d::surface(build3d::contour(outline));
     int32_t a = f.point(-10, 0), b = f.point(-5, 0), cad = 0;
     int32_t axis = A1P_2_PNT(&a, &b, &cad);
-    setStyle(kBlue, kStyleWidth);
+    setStyle(kBlue, kFixedStyleWidth);
     return build3d::revolve(face, axis);
-}
-
-int32_t difference(int32_t solid, int32_t cutter) {
-    int32_t cad = 0;
-    setStyle(kBlue, kStyleWidth);
-    return DIFFERENCE_SLD(&solid, &cutter, &cad);
 }
 
 // Outline C of the hub components: the trapezoid from u = a5 (half-width w) to L (half-width
@@ -68,12 +54,12 @@ int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     const char* model = "IVTAGH1KT1_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a6), L = *a2 - *a3;
     Frame axial(FrameKind::Axial, {0, 0, 0});
-    int32_t hub = extrude(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, *a2 - *a3);
+    int32_t hub = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a2 - *a3);
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a6});
     auto T = points(plan, {{*a5, -w}, {L, 0.5 * *a4}, {*a5, w}, {L, -0.5 * *a4}});
-    int32_t plate1 = extrude(plan, lines(T, {{1, 3}, {4, 1}, {3, 2}, {2, 4}}), {}, *a6);
+    int32_t plate1 = extrudeStyled(plan, lines(T, {{1, 3}, {4, 1}, {3, 2}, {2, 4}}), {}, 1, *a6);
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
-    int32_t plate2 = extrude(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, *a6);
+    int32_t plate2 = extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
     return gather(model, {{"hub", hub}, {"rib plate 1", plate1}, {"rib plate 2", plate2}}, missing);
 }
 
@@ -82,12 +68,12 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     const char* model = "IVTAGH6KT1_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a6), L = *a2 - *a3;
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a6});
-    int32_t plate1 = extrude(plan,
-                             openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1},
-                                           {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
-                             {}, *a6);
+    int32_t plate1 = extrudeStyled(plan,
+                                   openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1},
+                                                 {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
+                                   {}, 1, *a6);
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
-    int32_t plate2 = extrude(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, *a6);
+    int32_t plate2 = extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
     // The flange with six holes on the bolt circle, four of them at the angle a9 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a11, 0, 0});
     const double r = 0.5 * *a10, s = std::sin(kDegToRad * *a9) * 0.5 * *a7, k = std::cos(kDegToRad * *a9) * 0.5 * *a7;
@@ -95,9 +81,9 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     int32_t k2 = flangeFrame.circle(r, s, -k), k3 = flangeFrame.circle(r, -s, k);
     int32_t k4 = flangeFrame.circle(r, 0, 0.5 * *a7), k5 = flangeFrame.circle(r, -s, -k);
     int32_t k6 = flangeFrame.circle(r, 0, -0.5 * *a7);
-    int32_t flange = extrude(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, *a2 - *a3 - *a11);
+    int32_t flange = extrudeStyled(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, 1, *a2 - *a3 - *a11);
     Frame axial(FrameKind::Axial, {0, 0, 0});
-    int32_t shaft = extrude(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, *a11 + 1);
+    int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
     return gather(model, {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
                   missing);
 }
@@ -109,10 +95,10 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const double half = 0.5 * *a7;
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a8});
     auto Q = points(plan, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
-    int32_t plate1 = extrude(plan, lines(Q, {{1, 4}, {3, 4}, {2, 3}, {2, 1}}), {}, *a8);
+    int32_t plate1 = extrudeStyled(plan, lines(Q, {{1, 4}, {3, 4}, {2, 3}, {2, 1}}), {}, 1, *a8);
     Frame side(FrameKind::Side, {0, -0.5 * *a8, 0});
     auto Q2 = points(side, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
-    int32_t plate2 = extrude(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, *a8);
+    int32_t plate2 = extrudeStyled(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, 1, *a8);
     // The hub: the rectangle from the axis to its radius revolved about the x axis.
     Frame hubFrame(FrameKind::Plan, {0, 0, 0});
     auto B = points(hubFrame, {{L2, 0.5 * *a1}, {0, 0}, {0, 0.5 * *a1}, {L2, 0}});
@@ -121,7 +107,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame cutFrame(FrameKind::Plan, {0, *a6, -*a4});
     auto K = points(cutFrame, {{L2 + 1, 0}, {-kSingle01, *a5}, {L2 + 1, *a5}, {-kSingle01, 0}});
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
-    int32_t cutHub = difference(hub, cutter), cutPlate = difference(plate1, cutter);
+    int32_t cutHub = differenceStyled(hub, cutter), cutPlate = differenceStyled(plate1, cutter);
     if (*position == 1)
         return gather(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}}, missing);
     return gather(model, {{"rib plate 2", plate2}, {"hub", hub}, {"rib plate 1", plate1}}, missing);
@@ -139,9 +125,9 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t h3 = flangeFrame.circle(r, s, -k), h4 = flangeFrame.circle(r, -0.5 * *a3, 0);
     int32_t h5 = flangeFrame.circle(r, -s, -k), outer = flangeFrame.circle(0.5 * *a4, 0, 0);
     int32_t h6 = flangeFrame.circle(r, s, k);
-    int32_t flange = extrude(flangeFrame, {outer}, {h4, h2, h6, h1, h3, h5}, L5 - *a7 + kSingle01);
+    int32_t flange = extrudeStyled(flangeFrame, {outer}, {h4, h2, h6, h1, h3, h5}, 1, L5 - *a7 + kSingle01);
     Frame axial(FrameKind::Axial, {0, 0, 0});
-    int32_t shaft = extrude(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, *a7 + kSingle01);
+    int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a7 + kSingle01);
     // The rib plates: the trapezoid from x = a13 to L5 without the rectangle next to the flange.
     const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w}, {*a13, -w}, {*a13, w}, {L5 - kSingle02, -w},
                      {L5, 0.5 * *a14}};
@@ -150,11 +136,11 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
         std::vector<int32_t> E;
         for (const UV& p : e) E.push_back(f.point(p.u, p.v));
-        plates[i] = extrude(f, lines(E, {{3, 5}, {6, 1}, {1, 3}, {5, 2}, {4, 6}, {2, 4}}), {}, *a12);
+        plates[i] = extrudeStyled(f, lines(E, {{3, 5}, {6, 1}, {1, 3}, {5, 2}, {4, 6}, {2, 4}}), {}, 1, *a12);
     }
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
-    int32_t cutter = extrude(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, L5 + kSingle02);
-    int32_t cutFlange = difference(flange, cutter), cutPlate = difference(plates[0], cutter);
+    int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
+    int32_t cutFlange = differenceStyled(flange, cutter), cutPlate = differenceStyled(plates[0], cutter);
     if (*position == 1)
         return gather(model,
                       {{"shaft cylinder", shaft}, {"rib plate 2", plates[1]}, {"cut flange", cutFlange},
