@@ -37,7 +37,8 @@ PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
 // The rear section behind the front one (x = 100 to 200); both keep their boxes, the holes blind.
 const parttest::Box kRearBehind{100, -200, -120, 200, 200, 120};
 const parttest::Table kGh7Table("IVTAGH7KT1", {
-    {.values = "IVTAGH7KT1", .code = 13, .solids = 5, .styles = kStyles, .meshBooleans = true},
+    {.values = "IVTAGH7KT1", .code = 13, .solids = 5, .styles = kStyles,
+     .boxes = {kRearBehind, kFront, kGrey, kBoss, kPlate}, .whole = kWhole},
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7Table);
 
