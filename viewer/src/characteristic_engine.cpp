@@ -41,7 +41,8 @@ private:
 
 }  // namespace
 
-CharacteristicEngine::CharacteristicEngine(const CharacteristicTable& table) : t_(table) {}
+CharacteristicEngine::CharacteristicEngine(const CharacteristicTable& table, bool askUser)
+    : t_(table), askUser_(askUser) {}
 
 void CharacteristicEngine::SetFromText(CharacteristicValue& v, std::string_view text) {
     v.setText(text);
@@ -231,7 +232,7 @@ void CharacteristicEngine::ResolveList(int n, const RuleRecord& r) {
             return;
         }
     }
-    int choice = AskCharacteristicChoice(t_.promptText(n), texts);
+    int choice = askUser_ ? AskCharacteristicChoice(t_.promptText(n), texts) : -1;
     if (choice <= 0) {
         error_ = true;
         v.undefine();
@@ -311,6 +312,7 @@ bool CharacteristicEngine::AskValue(int n, std::string_view rule, bool rejected)
     // A rejected value is handed to the dialog, which announces it (604) and clears it.
     std::string value = rejected ? v.text : std::string();
     v.undefine();
+    if (!askUser_) return false;
     for (;;) {
         if (AskCharacteristicValue(t_.promptText(n), rule, v.type, admissible.value, value) != 0) return false;
         if (!value.empty() && CheckValue(rule, v.type == wdb::kTypeText, value)) break;

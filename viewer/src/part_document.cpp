@@ -99,14 +99,18 @@ void CappDoc::ClearDrawing(bool clearBomTexts) {
     m_bBOMPending = true;
 }
 
+void SetFixedLayerScheme(DrawingDocument& d) {
+    for (int i = 0; i < 8; ++i) d.lineTypeNames[i] = kFixedLineTypes[i];
+    for (int i = 0; i < 5; ++i) d.layerNames[i] = kFixedLayers[i];
+    for (auto& c : d.colourTable) c = 6;
+    d.flagWord |= kLayerMapping;
+}
+
 void CappDoc::SetDxfPrefs(bool useImportScale) {
     DrawingDocument& d = m_drawing;
     if (prefs.m_cad2D == kFixedLayerCad) {
-        for (int i = 0; i < 8; ++i) d.lineTypeNames[i] = kFixedLineTypes[i];
-        for (int i = 0; i < 5; ++i) d.layerNames[i] = kFixedLayers[i];
+        SetFixedLayerScheme(d);
         d.defaultLayerName = "0";
-        for (auto& c : d.colourTable) c = 6;
-        d.flagWord |= kLayerMapping;
     } else {
         for (size_t i = 0; i < 10; ++i)
             d.colourTable[i] = static_cast<int16_t>(i < prefs.m_dxfColors.size() ? prefs.m_dxfColors[i] & 0xFFFF : 0);

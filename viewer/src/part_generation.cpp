@@ -24,8 +24,6 @@ namespace {
 constexpr double kDegree = 0.01745329251994;  // the factor the drawing's part angle is made with
 constexpr int kSaveImmediately = 0x2000;
 constexpr int kCopyImmediately = 0x4000;
-constexpr char kBomSeparator = '\x01';
-constexpr int kBomOrder[11] = {0, 4, 3, 5, 6, 7, 1, 2, 8, 9, 10};
 
 }  // namespace
 
@@ -258,11 +256,8 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
 std::string CappDoc::BomLine() const {
     std::string line = ReplaceAll(ReplaceAll(in.m_strBOMDesignation, "#NB#", m_strDesignation), "#NT#", m_strTitle);
     std::array<std::string, 11> texts;
-    if (catalogGlue().CatGetBomTexts(texts) == 0 && !texts[0].empty() && !line.empty() && line.front() != '.') {
-        for (int i : kBomOrder) line += kBomSeparator + texts[static_cast<size_t>(i)];
-        line += kBomSeparator;
-    }
-    return line;
+    bool have = catalogGlue().CatGetBomTexts(texts) == 0;
+    return ComposeBomText(std::move(line), have ? &texts : nullptr);
 }
 
 void CappDoc::AddBOMLine(bool clear) {

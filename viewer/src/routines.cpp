@@ -153,6 +153,14 @@ std::string_view FirstField(std::string_view text) {
     return p == std::string_view::npos ? text : text.substr(0, p);
 }
 
+std::string ComposeBomText(std::string line, const std::array<std::string, 11>* texts) {
+    static constexpr int kOrder[11] = {0, 4, 3, 5, 6, 7, 1, 2, 8, 9, 10};
+    if (!texts || (*texts)[0].empty() || line.empty() || line.front() == '.') return line;
+    for (int i : kOrder) line += '\x01' + (*texts)[static_cast<size_t>(i)];
+    line += '\x01';
+    return line;
+}
+
 BomName SplitBomText(std::string_view firstField, std::string_view line, std::string_view secondTitle) {
     BomName r;
     size_t one = line.find('\x01');

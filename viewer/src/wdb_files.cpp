@@ -65,7 +65,28 @@ bool entryValid(const WdbIndexEntry& e, uint64_t size) {
     return noBlock2 || endsInside(e.block2Offset, e.block2Length, size);
 }
 
+class ViewerReporter : public WdbReporter {
+public:
+    void cannotOpen(const std::string& path) override { ErrorBox(msg::CannotOpenFile, path); }
+    void notADatabase(const std::string& path) override { ErrorBox(msg::NotADatabaseFile, path); }
+    void olderVersion(const std::string& path) override { ErrorBox(msg::DatabaseOlder, path); }
+    void newerVersion(const std::string& path) override { ErrorBox(msg::DatabaseNewer, path); }
+    void noDatabaseFiles(const std::string& folder) override {
+        ErrorBox(msg::NoDatabaseFiles, folder);
+        ErrorBox(msg::DatabaseProblem);
+    }
+    void databaseProblem() override { ErrorBox(msg::DatabaseProblem); }
+    void readError(const std::string& name) override { ErrorBox(msg::DatabaseReadError, name); }
+    void notFound(std::string_view key, const WdbMiss&) override { ErrorBox(msg::StandardNotFound, key); }
+    void outOfMemory() override { ErrorBox(msg::NotEnoughMemory); }
+};
+
 }  // namespace
+
+WdbReporter& viewerWdbReporter() {
+    static ViewerReporter reporter;
+    return reporter;
+}
 
 bool wdbKeyMatches(const std::array<char, 8>& field, std::string_view key) {
     for (size_t i = 0; i < 8; ++i) {
@@ -76,7 +97,9 @@ bool wdbKeyMatches(const std::array<char, 8>& field, std::string_view key) {
     return true;
 }
 
-WdbFiles::WdbFiles() = default;
+WdbFiles::WdbFiles(WdbReporter& reporter, WdbRules rules) : reporter_(reporter), rules_(rules) {
+    rules_.cacheSlots = std::clamp(rules_.cacheSlots, 1, kMaxCacheSlots);
+}
 WdbFiles::~WdbFiles() { close(); }
 
 std::string WdbFiles::searchPath(const std::string& fileName) const {
@@ -108,7 +131,7 @@ bool WdbFiles::openFileNumber(int n) {
     std::string path = searchPath(files_[n].name);
     handle_ = std::fopen(path.c_str(), "rb");
     if (!handle_) {
-        ErrorBox(msg::CannotOpenFile, path);
+        reporter_.cannotOpen(path);
         return false;
     }
     openFile_ = n;
@@ -119,7 +142,7 @@ bool WdbFiles::checkHeader(const stdfs::path& file, WdbFileInfo& info) {
     std::string path = file.string();
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) {
-        ErrorBox(msg::CannotOpenFile, path);
+        reporter_.cannotOpen(path);
         return false;
     }
     std::error_code ec;
@@ -127,7 +150,7 @@ bool WdbFiles::checkHeader(const stdfs::path& file, WdbFileInfo& info) {
     uint8_t h[wdb::kHeaderSize];
     if (ec || size < wdb::kMinFileSize || !readAt(f.get(), 0, h, sizeof h) ||
         std::memcmp(h, wdb::kSignature, wdb::kSignatureLength) != 0) {
-        ErrorBox(msg::NotADatabaseFile, path);
+        reporter_.notADatabase(path);
         return false;
     }
     uint32_t version = static_cast<uint32_t>(le32(h + 13));
@@ -136,16 +159,16 @@ bool WdbFiles::checkHeader(const stdfs::path& file, WdbFileInfo& info) {
     int32_t major = static_cast<int32_t>(version) >> 8;
     int32_t expected = static_cast<int32_t>(wdb::kVersion >> 8);
     if (major < expected) {
-        ErrorBox(msg::DatabaseOlder, path);
+        reporter_.olderVersion(path);
         return false;
     }
     if (major > expected) {
-        ErrorBox(msg::DatabaseNewer, path);
+        reporter_.newerVersion(path);
         return false;
     }
     if (indexOffset < 0 || entries < 1 ||
         static_cast<uint64_t>(indexOffset) + static_cast<uint64_t>(entries) * wdb::kIndexEntrySize > size) {
-        ErrorBox(msg::NotADatabaseFile, path);
+        reporter_.notADatabase(path);
         return false;
     }
     info.entries = entries;
@@ -165,8 +188,7 @@ bool WdbFiles::open() {
         if (hasWdbExtension(n) && d.is_regular_file(ec)) names.push_back(n);
     }
     if (names.empty()) {
-        ErrorBox(msg::NoDatabaseFiles, AppendSlash(catalogPath_.string()));
-        ErrorBox(msg::DatabaseProblem);
+        reporter_.noDatabaseFiles(AppendSlash(catalogPath_.string()));
         return false;
     }
     // The folder listing's order is not defined on Linux: take the names in byte order, then
@@ -177,8 +199,9 @@ bool WdbFiles::open() {
         WdbFileInfo info;
         info.name = n;
         if (!checkHeader(catalogPath_ / n, info)) {
-            ErrorBox(msg::DatabaseProblem);
+            reporter_.databaseProblem();
             close();
+            if (rules_.forgetFolderOnFaultyFile) catalogPath_.clear();
             return false;
         }
         files_.push_back(std::move(info));
@@ -192,20 +215,20 @@ int WdbFiles::scanIndex(int file, std::string_view key) {
     if (!openFileNumber(file)) return -1;
     const WdbFileInfo& info = files_[file];
     if (fseeko(handle_, info.indexOffset, SEEK_SET) != 0) {
-        ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
+        reporter_.readError(withoutExtension(searchPath(info.name)));
         return -1;
     }
     for (int32_t i = 0; i < info.entries; ++i) {
         uint8_t raw[wdb::kIndexEntrySize];
         ++indexEntriesRead_;
         if (std::fread(raw, 1, sizeof raw, handle_) != sizeof raw) {
-            ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
+            reporter_.readError(withoutExtension(searchPath(info.name)));
             return -1;
         }
         WdbIndexEntry e = decodeEntry(raw);
         if (!wdbKeyMatches(e.key, key)) continue;
         if (!entryValid(e, info.size)) {
-            ErrorBox(msg::DatabaseReadError, withoutExtension(searchPath(info.name)));
+            reporter_.readError(withoutExtension(searchPath(info.name)));
             return -1;
         }
         cache_[cacheUsed_] = {e, file};
@@ -216,26 +239,29 @@ int WdbFiles::scanIndex(int file, std::string_view key) {
 }
 
 int WdbFiles::findEntry(std::string_view key) {
-    if (!open()) return -1;
+    if (rules_.listOnLookup && !open()) return -1;
     for (int s = 0; s < cacheUsed_; ++s) {
         if (!wdbKeyMatches(cache_[s].entry.key, key)) continue;
         if (!openFileNumber(cache_[s].file)) break;
         return s;
     }
-    if (cacheUsed_ >= kCacheSlots) cacheUsed_ = 0;
+    if (cacheUsed_ >= rules_.cacheSlots) cacheUsed_ = 0;
     int searched = -1;
     int result = 0;
     if (openFile_ >= 0 && !isDinName(files_[openFile_].name)) {
         searched = openFile_;
         result = scanIndex(openFile_, key);
+        if (result < 0 && rules_.scanListAfterOpenFileError) result = 0;
     }
-    for (int f = 0; result == 0 && f < static_cast<int>(files_.size()); ++f) {
+    int f = 0;
+    for (; result == 0 && f < static_cast<int>(files_.size()); ++f) {
         if (f == searched) continue;
         result = scanIndex(f, key);
     }
     if (result == 1) return cacheUsed_ - 1;
-    close();
-    ErrorBox(msg::StandardNotFound, key);
+    WdbMiss miss{result, f, cacheUsed_};
+    if (rules_.closeOnMiss) close();
+    reporter_.notFound(key, miss);
     return -1;
 }
 
@@ -256,7 +282,7 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
     if (offset <= 0 || length <= 0) return std::nullopt;
     const WdbFileInfo& info = files_[openFile_];
     if (!endsInside(offset, length, info.size)) {
-        ErrorBox(msg::DatabaseReadError, withoutExtension(info.name));
+        reporter_.readError(withoutExtension(info.name));
         return std::nullopt;
     }
     // Whole words are descrambled; the last one may reach past the end of the file, where it is
@@ -265,12 +291,12 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
     try {
         buffer.assign(wdb::paddedBlockSize(static_cast<size_t>(length)), 0);
     } catch (const std::bad_alloc&) {
-        ErrorBox(msg::NotEnoughMemory);
+        reporter_.outOfMemory();
         return std::nullopt;
     }
     size_t available = static_cast<size_t>(std::min<uint64_t>(buffer.size(), info.size - static_cast<uint64_t>(offset)));
     if (!readAt(handle_, offset, buffer.data(), available)) {
-        ErrorBox(msg::DatabaseReadError, withoutExtension(info.name));
+        reporter_.readError(withoutExtension(info.name));
         return std::nullopt;
     }
     wdb::scramble(buffer.data(), buffer.size(), choice == WdbBlock::Characteristics ? keyIn : wdb::kBlock2Seed);
@@ -289,17 +315,26 @@ void resetWdbFiles() {
     wdbFiles().clearIndexReadCount();
 }
 
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status) {
-    status = 3;
-    auto block = wdbFiles().readBlock(standardName, WdbBlock::Characteristics, key);
+std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, std::string_view standardName,
+                                                             uint32_t key, TableLoad& outcome) {
+    outcome = TableLoad::BlockUnreadable;
+    auto block = files.readBlock(standardName, WdbBlock::Characteristics, key);
     if (!block) return nullptr;
     std::unique_ptr<CharacteristicTable> table;
     try {
         table = ParseCharacteristicTable(*block, standardName);
     } catch (const std::bad_alloc&) {
+        outcome = TableLoad::OutOfMemory;
         return nullptr;
     }
-    if (table) status = 0;
+    outcome = table ? TableLoad::Loaded : TableLoad::Malformed;
+    return table;
+}
+
+std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status) {
+    TableLoad outcome;
+    auto table = LoadCharacteristicTable(wdbFiles(), standardName, key, outcome);
+    status = outcome == TableLoad::Loaded ? 0 : 3;
     return table;
 }
 

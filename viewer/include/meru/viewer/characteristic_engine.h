@@ -55,7 +55,9 @@ struct ViewSelection {
 
 class CharacteristicEngine {
 public:
-    explicit CharacteristicEngine(const CharacteristicTable& table);
+    // askUser false: a value or choice that would have to be asked is declined at once (the
+    // engine goes on without it, as after a cancelled question), and nothing is shown.
+    explicit CharacteristicEngine(const CharacteristicTable& table, bool askUser = true);
 
     // EvaluatePart: builds the value set of the record, resolves designation, part name and the
     // output list, and writes the output. The error flag (a cancelled question) turns any result
@@ -104,6 +106,7 @@ private:
     std::vector<uint8_t> resolving_;
     int depth_ = 0;
     bool error_ = false;
+    bool askUser_ = true;
 };
 
 }  // namespace meru::viewer

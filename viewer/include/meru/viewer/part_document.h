@@ -27,6 +27,11 @@ namespace meru::viewer {
 enum class OutputFormat { Dxf, Step, Sat, Vrml, Other };
 OutputFormat OutputFormatOf(const std::string& path);
 
+// The fixed layer scheme of the drawing document: linetype names "CONTINUOUS", "", "", "DASHED",
+// "DASHDOT", "", "", "DASHDOT", the layers "TESSARON_SOLID" ... "TESSARON_CENTERLINE", every
+// colour 6 and the flag word's layer mapping (0x10).
+void SetFixedLayerScheme(DrawingDocument& document);
+
 // The document's menu and accelerator commands.
 constexpr int kCmdFileOpen = 57601;        // Ctrl+O: open a DXF drawing
 constexpr int kCmdFileSave = 57603;        // Ctrl+S: save the result (STEP, SAT or DXF)

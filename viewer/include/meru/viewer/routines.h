@@ -5,6 +5,7 @@
 //
 // Every user text goes through viewerUi() (viewer_ui.h).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,12 @@ std::string ReplaceAll(std::string_view text, std::string_view token, std::strin
 std::string PadCopy(std::string_view text, std::size_t width);
 // The part of the text before the first byte 1, or all of it.
 std::string_view FirstField(std::string_view text);
+
+// A part's BOM text: the line and, when the line is not empty and does not begin with "." and
+// the eleven BOM texts (in the catalog's order QQAM, QQCO, QQDI, QQNA, QQNR, QQST, QQSU, QQWI,
+// QQPI, QQU1, QQU2) are given with a non-empty first one, each text in the order QQAM, QQNR,
+// QQNA, QQST, QQSU, QQWI, QQCO, QQDI, QQPI, QQU1, QQU2 behind a byte 1, and a closing byte 1.
+std::string ComposeBomText(std::string line, const std::array<std::string, 11>* bomTexts);
 
 struct BomName {
     std::string name;

@@ -1,6 +1,8 @@
-// The catalog databases of the catalog folder: finding and checking "*.WDB" files, finding a
-// standard's index entry (with a cache of 19 entries), and reading and descrambling its blocks.
-// One process-wide instance (wdbFiles()); at most one database file is open at a time.
+// The catalog databases of a catalog folder: finding and checking "*.WDB" files, finding a
+// standard's index entry (with a small cache of entries), and reading and descrambling its blocks.
+// At most one database file of a set is open at a time. The viewer uses one process-wide set
+// (wdbFiles()); other hosts (the part generator) own sets of their own, with their own messages
+// (WdbReporter) and rules (WdbRules).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -33,11 +35,50 @@ struct WdbFileInfo {
 
 enum class WdbBlock { Characteristics = 0, Icons = 1 };
 
+// Why a lookup found nothing: the result of the last index search (0 not in that file, -1 read
+// error), the position reached in the file list and the number of cached entries.
+struct WdbMiss {
+    int lastResult = 0;
+    int position = 0;
+    int cached = 0;
+};
+
+// The messages of a database set. Paths name the file concerned; readError's name is given
+// without its ".WDB" extension.
+class WdbReporter {
+public:
+    virtual ~WdbReporter() = default;
+    virtual void cannotOpen(const std::string& path) = 0;
+    virtual void notADatabase(const std::string& path) = 0;
+    virtual void olderVersion(const std::string& path) = 0;
+    virtual void newerVersion(const std::string& path) = 0;
+    // No "*.WDB" file in the folder (given with a closing separator).
+    virtual void noDatabaseFiles(const std::string& folder) = 0;
+    // A file of the list failed its header check (after that file's own message).
+    virtual void databaseProblem() = 0;
+    virtual void readError(const std::string& nameWithoutExtension) = 0;
+    virtual void notFound(std::string_view key, const WdbMiss& miss) = 0;
+    virtual void outOfMemory() = 0;
+};
+
+// The viewer's message boxes (557-561, 572, 576, 556, 505).
+WdbReporter& viewerWdbReporter();
+
+struct WdbRules {
+    int cacheSlots = 19;        // 1 to kMaxCacheSlots
+    bool listOnLookup = true;   // a lookup lists the folder first when it is not listed
+    bool closeOnMiss = true;    // a lookup that finds nothing closes the list
+    bool forgetFolderOnFaultyFile = false;  // a failed header check also empties the folder
+    // A read error in the open file, searched first, does not end the lookup: the list is
+    // searched as well.
+    bool scanListAfterOpenFileError = false;
+};
+
 class WdbFiles {
 public:
-    static constexpr int kCacheSlots = 19;
+    static constexpr int kMaxCacheSlots = 19;
 
-    WdbFiles();
+    explicit WdbFiles(WdbReporter& reporter = viewerWdbReporter(), WdbRules rules = {});
     ~WdbFiles();
     WdbFiles(const WdbFiles&) = delete;
     WdbFiles& operator=(const WdbFiles&) = delete;
@@ -87,7 +128,9 @@ private:
     std::vector<WdbFileInfo> files_;
     int openFile_ = -1;
     std::FILE* handle_ = nullptr;
-    std::array<CacheSlot, kCacheSlots> cache_{};
+    WdbReporter& reporter_;
+    WdbRules rules_;
+    std::array<CacheSlot, kMaxCacheSlots> cache_{};
     int cacheUsed_ = 0;
     long indexEntriesRead_ = 0;
 };
@@ -99,6 +142,11 @@ void resetWdbFiles();
 // (also when the block cannot be read: the caller has reported the database failure).
 std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key,
                                                              int& status);
+
+// The same from a set of one's own, with the reason of a failure told apart.
+enum class TableLoad { Loaded, BlockUnreadable, Malformed, OutOfMemory };
+std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, std::string_view standardName,
+                                                             uint32_t key, TableLoad& outcome);
 
 // Whether two keys agree as the index compares them (over at most 8 characters).
 bool wdbKeyMatches(const std::array<char, 8>& field, std::string_view key);
