@@ -1,0 +1,285 @@
+// Writing Action: the action string read field by field, the parts handed to the generation one
+// by one, and the output file written at the end.
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "CMRISO13584.h"
+#include "action_lock.h"
+#include "gencad_impl.h"
+#include "messages.h"
+#include "meru/offscreen_gl.h"
+#include "meru/viewer/kernel_port.h"
+#include "meru/viewer/number_text.h"
+#include "tessaron/entrypoints.h"
+
+namespace mrgendxf {
+
+std::recursive_mutex& actionLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+namespace {
+
+namespace mv = meru::viewer;
+
+constexpr int kCadSysForExchange = 4;
+constexpr int kMinFields = 4;
+constexpr std::size_t kLastPartMargin = 8;  // fewer characters left after an entry: the group's last part
+
+enum class State { Kind, GroupText, BetweenParts, Standard, Id, Placement, Skipped, AfterPlacement, EntryCount, Entries };
+
+// theISOEngine names the object's kernel while its action runs, and what it named before after.
+class EngineScope {
+public:
+    EngineScope() : previous_(theISOEngine) {}
+    ~EngineScope() { theISOEngine = previous_; }
+    void use(CMRISO13584* kernel, CMRISO13584* replaced) {
+        if (previous_ == replaced) previous_ = kernel;
+        theISOEngine = kernel;
+    }
+
+private:
+    CMRISO13584* previous_;
+};
+
+// Scans the placement as "%d,%d,%d,%d,%lf..." would (with "%c," in front for group parts):
+// conversions in order up to the first that fails; the number converted.
+struct Placement {
+    int32_t ints[4] = {};
+    double reals[6] = {};
+};
+
+bool scanInt(std::string_view& f, int32_t& out) {
+    size_t i = 0;
+    while (i < f.size() && std::isspace(static_cast<unsigned char>(f[i]))) ++i;
+    size_t start = i;
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+    size_t digits = i;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
+    if (i == digits) return false;
+    out = mv::leadingIntOr0(f.substr(start, i - start));
+    f.remove_prefix(i);
+    return true;
+}
+
+bool scanReal(std::string_view& f, double& out) {
+    auto n = mv::parseLeadingNumber(f);
+    if (!n) return false;
+    out = n->value;
+    f.remove_prefix(n->length);
+    return true;
+}
+
+bool scanComma(std::string_view& f) {
+    if (f.empty() || f.front() != ',') return false;
+    f.remove_prefix(1);
+    return true;
+}
+
+int scanPlacement(std::string_view f, bool groupForm, int realCount, Placement& p) {
+    int converted = 0;
+    if (groupForm) {
+        if (f.empty()) return 0;
+        f.remove_prefix(1);  // the leading letter, read and ignored
+        ++converted;
+        if (!scanComma(f)) return converted;
+    }
+    for (int i = 0; i < 4 + realCount; ++i) {
+        if (i > 0 && !scanComma(f)) return converted;
+        bool ok = i < 4 ? scanInt(f, p.ints[i]) : scanReal(f, p.reals[i - 4]);
+        if (!ok) return converted;
+        ++converted;
+    }
+    return converted;
+}
+
+bool fileOrFolderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+Status GenCAD::Impl::RunAction(std::string_view text) {
+    const std::string s(text);
+    ResetDrawingDefaults();
+    bomTexts.clear();
+    if (forceOutput == 0 && fileOrFolderExists(dxfFile)) return 0;
+
+    std::lock_guard lock(actionLock());
+    EngineScope engine;
+    int field = 0;
+    size_t pos = 0;
+    State state = State::Kind;
+    int32_t flags = 0;
+    long expected = 0;
+    Status result = 0;
+    bool last = false, stop = false;
+    std::unique_ptr<meru::gl::OffscreenGL> gl;
+    std::string f;
+
+    auto syntaxError = [&] { return ReportActionError(msg::SyntaxError, {std::to_string(field), f}); };
+    auto generate = [&]() {
+        Status st = GeneratePart(flags);
+        flags &= ~flag::NewDrawing;
+        return st;
+    };
+    // The state "between parts" of a group.
+    auto betweenParts = [&] {
+        if (f == "#GPART#") state = State::Standard;
+        else if (f.empty()) state = State::BetweenParts;
+        else result = syntaxError();
+    };
+
+    while (!last && !stop && result == 0) {
+        ++field;
+        size_t bar = s.find('|', pos);
+        if (bar == std::string::npos) {
+            f = s.substr(pos);
+            pos = s.size();
+            last = true;
+        } else {
+            f = s.substr(pos, bar - pos);
+            pos = bar + 1;
+        }
+        switch (state) {
+        case State::Kind:
+            request.group = f == "#GROUP#" || f == "#GROUP_3D#";
+            request.threeD = f == "#DRAW_3D#" || f == "#GROUP_3D#";
+            if (f == "#DRAW#" || f == "#DRAW_3D#") flags = flag::Hatching, state = State::Standard;
+            else if (f == "#GROUP#") flags = 0x33, state = State::GroupText;
+            else if (f == "#GROUP_3D#") flags = 0x23, state = State::GroupText;
+            else result = syntaxError();
+            if (result == 0 && request.threeD) {
+                // Each 3D action starts from an empty model.
+                CMRISO13584* old = kernel.get();
+                RenewKernel();
+                engine.use(kernel.get(), old);
+            }
+            break;
+        case State::GroupText:
+            request.groupText = f;
+            state = State::BetweenParts;
+            break;
+        case State::BetweenParts:
+            betweenParts();
+            break;
+        case State::Standard: {
+            ClearPartTexts();
+            request.entries.clear();
+            expected = 0;
+            if (request.threeD && !gl) {
+                gl = meru::gl::OffscreenGL::create(24, 24);
+                if (!gl) {
+                    result = ReportActionError(msg::GeometryError, {completePart});
+                    stop = true;
+                }
+            }
+            int code = catalog.LoadRecord(f);
+            if (code != record::Loaded) {
+                result = ReportActionError(msg::StandardNotFound, {f, std::to_string(code)});
+                break;
+            }
+            request.standard = f;
+            state = State::Id;
+            break;
+        }
+        case State::Id:
+            request.id = mv::leadingIntOr0(f);
+            if (!catalog.HasId(request.id))
+                result = ReportActionError(msg::IdNotInStandard, {std::to_string(request.id), request.standard});
+            state = State::Placement;
+            break;
+        case State::Placement: {
+            Placement p;
+            int realCount = request.threeD ? 6 : 3;
+            int needed = request.group ? (request.threeD ? 8 : 5) : (request.threeD ? 7 : 4);
+            int got = scanPlacement(f, request.group, realCount, p);
+            bool finite = true;
+            for (double r : p.reals) finite = finite && std::isfinite(r);
+            if (got < needed || !finite) {
+                result = syntaxError();
+                break;
+            }
+            request.view = p.ints[0], request.variant = p.ints[1], request.state = p.ints[2], request.level = p.ints[3];
+            for (int i = 0; i < 6; ++i) request.reals[static_cast<size_t>(i)] = p.reals[i];
+            state = request.group ? State::Skipped : State::AfterPlacement;
+            break;
+        }
+        case State::Skipped:
+            state = State::AfterPlacement;
+            break;
+        case State::AfterPlacement:
+            if (f == "#FM#") {
+                state = State::EntryCount;
+                break;
+            }
+            if (request.group && f != "#GPART#") flags |= flag::LastPart;
+            result = generate();
+            if (result != 0) break;
+            if (!request.group) stop = true;
+            else betweenParts();
+            break;
+        case State::EntryCount: {
+            long n = mv::leadingIntOr0(f);
+            // A count that never reaches 0 or that the request cannot hold is refused.
+            if (n < 1 || static_cast<std::size_t>(n) > kMaxEntries) {
+                result = syntaxError();
+                break;
+            }
+            expected = n;
+            state = State::Entries;
+            break;
+        }
+        case State::Entries: {
+            size_t eq = f.find('=');
+            if (eq == std::string::npos || eq > kMaxEntryName || f.size() - eq - 1 > kMaxEntryValue) {
+                result = syntaxError();
+                break;
+            }
+            if (request.entries.size() >= kMaxEntries) {
+                result = ReportActionError(msg::TooManyCharacteristics, {});
+                break;
+            }
+            request.entries.push_back({f.substr(0, eq), f.substr(eq + 1)});
+            if (--expected != 0) break;
+            if (request.group && s.size() - pos < kLastPartMargin) flags |= flag::LastPart;
+            result = generate();
+            if (result != 0) break;
+            if (request.group) state = State::BetweenParts;
+            else stop = true;
+            break;
+        }
+        }
+    }
+    if (result == 0 && (field < kMinFields || expected > 0)) result = syntaxError();
+
+    if (request.threeD) {
+        if (result == 0) {
+            if (request.group) kernel->DataType(2);
+            mv::kernel::updateBoundingBox(*kernel);
+            bool written = stepOutput ? mv::kernel::exportSTEP(*kernel, dxfFile)
+                                      : kernel->ExportCADtoFile(kCadSysForExchange, dxfFile.c_str(), false);
+            if (!written) {
+                Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));
+                result = kStatusBase | msg::CannotOpenFile;
+            }
+        }
+        gl.reset();
+    } else {
+        if (result == 0 && DxfWriteFile(&drawing, dxfFile.c_str()) != 0) {
+            Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));
+            result = kStatusBase | msg::CannotOpenFile;
+        }
+        DxfClearFile(&drawing);
+    }
+    char* messages = nullptr;
+    if (vdapsCatGetErrorText(&messages) && messages) vdapsCatGetErrorText(nullptr);
+    return result;
+}
+
+}  // namespace mrgendxf

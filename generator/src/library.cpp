@@ -1,0 +1,1 @@
+// libMRGenDxf: the part generator; everything lives in the core archive.

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "generator_fixtures.h"
+#include "meru/process.h"
+#include "meru/testing/support.h"
+#include "mrgendxf/gencad.h"
+#include "tessaron/part_call.h"
+
+using namespace mrgendxf;
+using namespace mrgendxf::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StepFacts {
+    int solids = -1;
+    std::vector<double> volumes;
+    std::string text;
+};
+
+// What OpenCASCADE reads from the file; a file it refuses fails the test.
+StepFacts readStep(const fs::path& file) {
+    StepFacts f;
+    auto r = meru::process::run(meru::testing::binDir() / "meru_occtcheck", {file.string()}, {}, std::chrono::minutes(2));
+    f.text = r.out + r.err;
+    EXPECT_TRUE(r.status.exitedWith(0)) << f.text;
+    EXPECT_NE(r.out.find("load_fails 0\ntransfer_fails 0\nunclosed_shells 0\n"), std::string::npos) << f.text;
+    std::istringstream in(r.out);
+    for (std::string word; in >> word;) {
+        if (word == "solids") in >> f.solids;
+        if (word == "solid") {
+            int valid = 0;
+            double volume = 0;
+            in >> valid >> volume;
+            EXPECT_EQ(valid, 1) << f.text;
+            f.volumes.push_back(volume);
+        }
+    }
+    return f;
+}
+
+class Action3DTest : public ::testing::Test {
+protected:
+    CatalogFolder run_ = makeCatalogFolder("generator-action3d");
+    fs::path catalog_ = run_ / "catalog";
+    std::unique_ptr<GenCAD> g_;
+
+    void SetUp() override {
+        if (!fs::exists(meru::testing::binDir() / "meru_occtcheck")) GTEST_SKIP() << "meru_occtcheck not built";
+        fs::create_directories(catalog_);
+        auto plate = rectangleStandard();
+        plate.key = "VWSOLID3";
+        plate.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
+        writeDatabase(catalog_ / "vw.WDB", {plate});
+        fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
+        Tessaron_resetState();
+        g_ = std::make_unique<GenCAD>();
+        g_->CatalogRoots({run_.path()});
+        g_->BasePath(catalog_.string());
+        g_->ForceOutput(1);
+    }
+    void TearDown() override {
+        g_.reset();
+        Tessaron_resetState();
+    }
+    std::string lastError() const { return g_->LastError() ? g_->LastError()->description : std::string(); }
+};
+
+TEST_F(Action3DTest, SinglePartWritesTheExchangeFileAndWithTheSwitchSTEP) {
+    const fs::path vef = run_ / "plate.vef";
+    g_->DxfFile(vef.string());
+    ASSERT_EQ(g_->Action("#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
+    ASSERT_TRUE(fs::exists(vef));
+    EXPECT_GT(fs::file_size(vef), 0u);
+
+    const fs::path step = run_ / "plate.stp";
+    g_->DxfFile(step.string());
+    g_->StepOutput(true);
+    ASSERT_EQ(g_->Action("#DRAW_3D#|VWSOLID3|2|1,0,0,0,5,0,0,90,0,0|"), 0u) << lastError();
+    StepFacts f = readStep(step);
+    ASSERT_EQ(f.solids, 1) << "each action starts with an empty model\n" << f.text;
+    EXPECT_NEAR(f.volumes[0], 60 * 30 * 10, 1e-6 * 18000) << f.text;
+}
+
+TEST_F(Action3DTest, GroupPartsEachGetTheirPart) {
+    const fs::path step = run_ / "group.stp";
+    g_->DxfFile(step.string());
+    g_->StepOutput(true);
+    g_->CreateBomPoints(1);
+    const char* action =
+        "#GROUP_3D#|Gruppe|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWSOLID3|2|P,1,0,0,0,100,0,0,0,0,0||";
+    ASSERT_EQ(g_->Action(action), 0u) << lastError();
+    StepFacts f = readStep(step);
+    EXPECT_EQ(f.solids, 2) << f.text;
+    // The same again: the model holds this action's parts only.
+    ASSERT_EQ(g_->Action(action), 0u) << lastError();
+    EXPECT_EQ(readStep(step).solids, 2);
+}
+
+// The command-line front: options onto the properties, the status in hex, the message.
+TEST_F(Action3DTest, CommandLineFront) {
+    const fs::path out = run_ / "cmd.dxf";
+    auto home = run_ / "home";
+    fs::create_directories(home);
+    meru::process::SpawnOptions o;
+    o.env = {{"HOME", home.string()}, {"XDG_CONFIG_HOME", home.string()}, {"XDG_RUNTIME_DIR", home.string()},
+             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    auto run = [&](std::vector<std::string> args) { return meru::process::run(MRGENDXF_PROGRAM, args, o); };
+    const std::vector<std::string> base = {"--root", run_.path().string(), "--BasePath", catalog_.string(),
+                                           "--DxfFile", out.string()};
+    auto withAction = [&](std::string action, std::vector<std::string> more = {}) {
+        auto a = base;
+        a.insert(a.end(), more.begin(), more.end());
+        a.push_back(std::move(action));
+        return a;
+    };
+
+    auto ok = run(withAction("#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|", {"--step"}));
+    ASSERT_TRUE(ok.status.exitedWith(0)) << ok.out << ok.err;
+    EXPECT_EQ(ok.out, "0x00000000\n");
+    EXPECT_EQ(readStep(out).solids, 1);
+
+    auto before = meru::fs::readFile(out);
+    auto kept = run(withAction("#DRAW_3D#|VWSOLID3|2|1,0,0,0,0,0,0,0,0,0|", {"--step", "--ForceOutput", "0"}));
+    EXPECT_TRUE(kept.status.exitedWith(0)) << kept.err;
+    EXPECT_EQ(meru::fs::readFile(out), before) << "ForceOutput 0 keeps the existing file";
+
+    auto failed = run(withAction("#DRAW#|VWSOLID3|9|2,1,0,0,0,0,0|", {"--ForceOutput", "1"}));
+    EXPECT_TRUE(failed.status.exitedWith(1));
+    EXPECT_EQ(failed.out, "0x80040101\n");
+    EXPECT_EQ(failed.err, "mrgendxf: ID 9 nicht in Norm 'VWSOLID3' enthalten.\n");
+
+    auto outside = run({"--BasePath", catalog_.string(), "--DxfFile", out.string(), "--ForceOutput", "1",
+                        "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"});
+    EXPECT_TRUE(outside.status.exitedWith(1));
+    EXPECT_NE(outside.err.find("befinden sich keine Kataloge"), std::string::npos) << outside.err;
+    EXPECT_NE(outside.out.find("0x80040100"), std::string::npos) << outside.out;
+
+    auto syntax = run(withAction("#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|#FM#|0|", {"--ForceOutput", "1"}));
+    EXPECT_TRUE(syntax.status.exitedWith(1));
+    EXPECT_EQ(syntax.out, "0x80040105\n");
+    EXPECT_EQ(syntax.err, "mrgendxf: Syntaxfehler in Zeile 6: '0'\n");
+    EXPECT_EQ(CodePageToUtf8("f\xFCr \xC4"), "f\xC3\xBCr \xC3\x84") << "messages reach the terminal as UTF-8";
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{{}, {"--CADSys", "x", "#DRAW#"}, {"--bogus", "#DRAW#"}}) {
+        auto r = run(bad);
+        EXPECT_TRUE(r.status.exitedWith(2)) << r.err;
+    }
+}
+
+}  // namespace
