@@ -101,6 +101,24 @@ TEST_F(Action3DTest, GroupPartsEachGetTheirPart) {
     EXPECT_EQ(readStep(step).solids, 2);
 }
 
+// Each object's 3D parts land in its own kernel, also after another object was destroyed.
+TEST_F(Action3DTest, ObjectsBuildIntoTheirOwnModel) {
+    auto second = std::make_unique<GenCAD>();
+    second->CatalogRoots({run_.path()});
+    second->BasePath(catalog_.string());
+    second->ForceOutput(1);
+    second->StepOutput(true);
+    const fs::path step = run_ / "second.stp";
+    second->DxfFile(step.string());
+    ASSERT_EQ(second->Action("#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"), 0u);
+    EXPECT_EQ(readStep(step).solids, 1);
+    g_.reset();
+    ASSERT_EQ(second->Action("#DRAW_3D#|VWSOLID3|2|1,0,0,0,0,0,0,0,0,0|"), 0u);
+    StepFacts f = readStep(step);
+    ASSERT_EQ(f.solids, 1);
+    EXPECT_NEAR(f.volumes[0], 60 * 30 * 10, 1e-6 * 18000);
+}
+
 // The command-line front: options onto the properties, the status in hex, the message.
 TEST_F(Action3DTest, CommandLineFront) {
     const fs::path out = run_ / "cmd.dxf";

@@ -93,6 +93,45 @@ TEST_F(ActionTest, GroupPartsGetTheirFlagWords) {
     MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out_.string(), "8"});
 }
 
+TEST_F(ActionTest, ViewEntryGivesViewCodeAndAngles) {
+    auto s = rectangleStandard();
+    s.viewTexts = {{5, 0, "", 2}};
+    s.viewLinks = {{0, 2, 4, {270, 7, 9}}};
+    writeDatabase(catalog_ / "vw.WDB", {s});
+    g_->BasePath(run_.path().string());
+    g_->BasePath(catalog_.string());
+    struct Row {
+        const char* placement;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"2,3,0,1,0,0,180", {"C2 43", "V8 90", "V9 7", "V10 9", "T3 'M'"}},
+        {"2,3,0,5,0,0,-360", {"C2 43", "V8 270", "T3 'S'"}},
+        {"2,3,0,0,0,0,450", {"C2 43", "V8 360"}},
+        {"3,12,0,0,0,0,-90", {"C2 312", "V8 270"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.placement);
+        fs::remove(dump_);
+        ASSERT_EQ(g_->Action(std::string("#DRAW#|VWTEST|1|") + row.placement + "|"), 0u) << lastError();
+        auto r = requests(dump_);
+        ASSERT_EQ(r.size(), 1u);
+        for (const auto& line : row.lines) EXPECT_TRUE(has(r[0], line)) << line;
+    }
+}
+
+TEST_F(ActionTest, GroupBomPointListsItsParts) {
+    g_->CreateBomPoints(1);
+    const char* action =
+        "#GROUP#|Gruppe 1|#GPART#|VWTEST|1|M,2,1,0,1,0,0,0||#GPART#|VWTEST|2|P,2,1,0,2,100,0,0||";
+    ASSERT_EQ(g_->Action(action), 0u) << lastError();
+    std::string dxf = readText(out_);
+    size_t at = dxf.find("*MERU*01 N  $$$Gruppe 1");
+    EXPECT_NE(at, std::string::npos) << "one BOM point, named by the group text";
+    EXPECT_EQ(dxf.find("*MERU*01 N  $$$", at + 3), std::string::npos) << "and only one";
+    EXPECT_NE(dxf.find("Plate 40x20", at), std::string::npos);
+    EXPECT_NE(dxf.find("Plate 60x30", at), std::string::npos);
+}
+
 TEST_F(ActionTest, EntriesOfFmAreCountedDown) {
     ASSERT_EQ(g_->Action("#DRAW#|VWTEST|2|2,1,0,0,0,0,0|#FM#|2|W=1|H=2"), 0u) << lastError();
     EXPECT_EQ(requests(dump_).size(), 1u);
