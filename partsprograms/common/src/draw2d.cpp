@@ -1,6 +1,7 @@
 #include "draw2d.h"
 
 #include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
 
 namespace tivrend::draw2d {
 
@@ -81,6 +82,32 @@ void silhouette(int32_t id) {
     int32_t one = 1, drawn = kDrawn;
     SILGEN(&one, &id, &drawn);
 }
+
+void fixAll(std::vector<int32_t> groups) {
+    int32_t n = count(groups);
+    FIXENT(&n, groups.data());
+}
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+void raiseLevel(double d) { DEFRVL(&d); }
+
+namespace {
+void setHidden(int32_t mode) {
+    int32_t none = 0;
+    HIDENT(&none, nullptr, &mode);
+}
+}  // namespace
+
+HiddenLines::HiddenLines() {
+    GETHID(&saved_);
+    setHidden(2);
+}
+
+void HiddenLines::restore() { setHidden(saved_); }
 
 CrossEnds crossEnds(int32_t p, double d) {
     double reach = d / 2 + 3;

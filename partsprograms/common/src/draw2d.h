@@ -43,6 +43,23 @@ void fix(int32_t id);
 // Makes the entity's outline a drawn silhouette.
 void silhouette(int32_t id);
 
+// Turns the groups, with their members, into drawn entities in one FIXENT.
+void fixAll(std::vector<int32_t> groups);
+// Centre lines at p in font 5 and width 2: mode 1 along x, 3 along y, 2 both.
+void centreLine(int32_t p, double hx, double hy, int32_t mode);
+// Raises the level that later silhouettes record for hidden-line removal (lowers for d < 0).
+void raiseLevel(double d);
+
+// Sets hidden-line mode 2 for a view; restore() puts back the mode that was in force.
+class HiddenLines {
+public:
+    HiddenLines();
+    void restore();
+
+private:
+    int32_t saved_ = 0;
+};
+
 // The ends of the centre lines of a cross at p, 3 beyond a circle of diameter d: the left end
 // and from it the right one, the top end and from it the bottom one.
 struct CrossEnds {

@@ -59,9 +59,14 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     int32_t edgeSurface = surface(edgeContour), layer3 = surface(c3);
     int32_t ring = revolve(edgeSurface, axis(p, kX));
     int32_t solid1 = extrude(layer1, kX, *R);
-    int32_t solid2 = extrude(layer2, kX, *t - *R);
+    // A socket no deeper than the edge radius leaves no second layer (t = R gives it no depth);
+    // only solids that were built join the group.
+    int32_t solid2 = *t > *R ? extrude(layer2, kX, *t - *R) : 0;
     int32_t solid3 = extrude(layer3, kX, *H - *t);
-    return gather({solid1, solid2, solid3, ring});
+    std::vector<int32_t> built;
+    for (int32_t id : {solid1, solid2, solid3, ring})
+        if (id != 0) built.push_back(id);
+    return gather(built);
 }
 
 int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha) {

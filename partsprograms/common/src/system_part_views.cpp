@@ -9,11 +9,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-void centreLine(int32_t point, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&point, &hx, &hy, &mode, &font, &width);
-}
-
 void fixOutlined(int32_t outline, int32_t rest) {
     silhouette(outline);
     fix(outline);

@@ -20,34 +20,10 @@ using namespace tivrend::draw2d;
 
 int32_t constr = kConstruction;
 
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 void fixPair(int32_t a, int32_t b) {
     int32_t groups[2] = {a, b}, two = 2;
     FIXENT(&two, groups);
 }
-
-// Saves the hidden-line mode and sets mode 2; restore() puts the saved one back.
-class HiddenLines {
-public:
-    HiddenLines() {
-        GETHID(&saved_);
-        setMode(2);
-    }
-    void restore() { setMode(saved_); }
-
-private:
-    static void setMode(int32_t mode) {
-        int32_t none = 0;
-        HIDENT(&none, nullptr, &mode);
-    }
-    int32_t saved_ = 0;
-};
-
-void raiseLevel(double d) { DEFRVL(&d); }
 
 void screwHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
     double length = V(40), diameter = V(41);

@@ -15,11 +15,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 // A line drawn in another width and font than the defaults.
 int32_t styledLine(int32_t a, int32_t b, int32_t width, int32_t font) {
     int32_t id = line(a, b);
@@ -47,8 +42,6 @@ void restoreHidden(int32_t saved) {
     int32_t none = 0;
     HIDENT(&none, nullptr, &saved);
 }
-
-void raiseLevel(double by) { DEFRVL(&by); }
 
 void screwHead(int32_t at, int32_t width, int32_t font, double height, double diameter) {
     CYL_SIDE_VIEW_NEG(&at, &width, &font, &height, &diameter);

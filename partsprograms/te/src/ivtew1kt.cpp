@@ -19,11 +19,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 void finish(int32_t outline, int32_t inner) {
     silhouette(outline);
     int32_t groups[2] = {outline, inner}, two = 2;

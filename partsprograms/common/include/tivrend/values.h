@@ -29,6 +29,14 @@ public:
         given_.set(static_cast<size_t>(i));
     }
     double operator()(int32_t k) const { return v_[given(k)]; }
+    // The elements a routine is handed, as ranges first..last of element numbers: the routine
+    // can read these and no other.
+    Values only(std::initializer_list<std::pair<int32_t, int32_t>> ranges) const {
+        Values part;
+        for (auto [first, last] : ranges)
+            for (int32_t k = first; k <= last; ++k) part.set(k, (*this)(k));
+        return part;
+    }
     // The element's address, to hand it on by reference.
     double* at(int32_t k) { return &v_[given(k)]; }
 

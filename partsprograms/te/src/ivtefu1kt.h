@@ -1,0 +1,42 @@
+// IVTEFU1KT: a foot-mounted gear unit with a ribbed hub at the reference point, a housing block
+// on a foot with four holes and a waist along both sides, and an end section of octagonal
+// cross-section at the far end. Each view routine receives the values the root hands it (reading
+// another is a programming error) and the root's reference point, width and font.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tivrend/values.h"
+
+namespace tivrend::te {
+
+// View 2 (side), 3 (from above), 4 (end view from the hub: four ribs, or two with _B), 5 (end
+// view from the far end) and 6 (from below). `one` is the 1.0 the root passes on to the two-rib
+// hub pieces.
+void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& v, double* one);
+void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& v, double* one);
+void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& v, double* one);
+
+// The 3D drivers: the detailed model in the family's set, and the simplified one of five solids
+// (four when V(67) = 20) fixed one by one.
+void IVTEFU1KT_VIEW11(int32_t* p3, const Values& v);
+void IVTEFU1KT_VIEW13(const Values& v);
+
+// The two components of the detailed model, each returning the group of its solids: the hub
+// with its ribs at its free end A (5 solids, 3 when V(67) = 20), and the housing at the housing
+// face A (15 members, the screw plug a group in `plugStyle`). A solid the kernel could not build
+// is left out and named in *missing. The styles are 40-character blank-padded texts.
+int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& v, const std::string& style,
+                                std::string* missing);
+int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& v, const std::string& style,
+                          const std::string& plugStyle, std::string* missing);
+
+// The two-rib variant of the hub: V(67) exactly 20.
+inline bool twoRibs(const Values& v) {
+    return v(67) == 20.0;
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,311 @@
+// IVTEFU1KT: the end views from the hub end (4, with the hub of four ribs drawn inline or the
+// two-rib piece placed) and from the far end (5). R lies on the axis, x runs across and y up;
+// the housing is symmetric about the vertical line through R.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtefu1kt.h"
+#include "ivtefu1kt_hub.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+// The housing seen along the axis: outline points, foot holes and the side features of the waist
+// whose inner edges lie at x = +-inner/2 (V(29) from the hub end, V(12) from the far end).
+struct EndHousing {
+    int32_t top, middle, axis; // top of the vertical axis line, its middle, the axis line itself
+    int32_t outline[14];       // P10..P23 of the foot underside, the housing sides and top
+    int32_t holes[2];          // the foot-hole centres
+    int32_t holeCorners[8];    // upper-left, upper-right, lower-left, lower-right; then mirrored
+    int32_t side[20];          // the side features: P34..P53 of view 4
+};
+
+EndHousing endHousing(int32_t R, const Values& V, double inner) {
+    EndHousing h{};
+    const double waist = std::tan(V(34) * kDegToRad) * V(36);
+    h.top = at(R, 0, V(62) - V(61));
+    const int32_t bottom = at(R, 0, -V(61));
+    h.axis = line(h.top, bottom);
+    const int32_t L1 = h.axis;
+    h.middle = at(R, 0, V(62) - V(61) - V(62) / 2);
+    const int32_t P6 = at(R, V(66) / 2, V(32) / 2 + V(33)),
+                  P7 = at(R, V(66) / 2, V(33) - V(31) - V(30) / 2);
+    const int32_t L2 = line(P6, mirror(P6, L1)), L3 = line(P7, mirror(P7, L1));
+    int32_t* o = h.outline;
+    o[0] = at(R, V(57) / 2 - V(56), V(56) - V(61));
+    o[1] = at(R, V(57) / 2, -V(61));
+    o[2] = at(R, V(11) / 2, -V(61));
+    o[3] = at(R, V(11) / 2, V(60) - V(61));
+    o[4] = at(R, V(66) / 2, V(60) - V(61));
+    o[5] = at(R, V(66) / 2, V(62) - V(61) - (V(62) - V(18)));
+    o[6] = at(R, V(17) / 2, V(62) - V(61));
+    for (int i = 0; i < 7; ++i)
+        o[7 + i] = mirror(o[6 - i], L1);
+    h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
+    h.holes[1] = mirror(h.holes[0], L1);
+    int32_t* c = h.holeCorners;
+    c[0] = at(h.holes[0], -V(64) / 2, V(60) / 2);
+    c[1] = at(h.holes[0], V(64) / 2, V(60) / 2);
+    c[2] = at(h.holes[0], -V(64) / 2, -V(60) / 2);
+    c[3] = at(h.holes[0], V(64) / 2, -V(60) / 2);
+    for (int i = 0; i < 4; ++i)
+        c[4 + i] = mirror(c[i], L1);
+    int32_t* s = h.side;
+    s[0] = at(R, inner / 2, V(33) - V(31) - V(30));
+    s[1] = at(R, V(66) / 2, V(33) - V(31) - V(30) - waist);
+    s[2] = mirror(s[0], L3);
+    s[3] = mirror(s[1], L3);
+    s[4] = at(R, inner / 2, V(33));
+    s[5] = at(R, V(66) / 2, V(33) - waist);
+    s[6] = mirror(s[4], L2);
+    s[7] = mirror(s[5], L2);
+    const int order[8] = {1, 0, 3, 2,
+                          5, 4, 7, 6}; // P42..P49 mirror P35, P34, P37, P36, P39, P38, P41, P40
+    for (int i = 0; i < 8; ++i)
+        s[8 + i] = mirror(s[order[i]], L1);
+    s[16] = at(R, inner / 2, V(45));
+    s[17] = at(R, V(66) / 2, std::tan(V(46) * kDegToRad) * V(36) + V(45));
+    s[18] = mirror(s[17], L1);
+    s[19] = mirror(s[16], L1);
+    return h;
+}
+
+// The outline group: the foot underside with its recess, the sides with the top bevels, filleted.
+int32_t endOutline(const EndHousing& h, double radius) {
+    const int32_t* o = h.outline;
+    const int32_t g = openGroup();
+    polygon({o[11], o[12], o[13], o[0], o[1], o[2]});
+    const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]), c = line(o[4], o[5]),
+                  d = line(o[5], o[6]);
+    const int32_t e = line(o[6], h.top);
+    const int32_t f = line(o[8], o[7]), gg = line(o[9], o[8]), k = line(o[10], o[9]),
+                  m = line(o[11], o[10]);
+    const int32_t n = line(o[7], h.top);
+    fillet(a, b, radius);
+    fillet(b, c, radius);
+    fillet(c, d, radius);
+    fillet(d, e, radius);
+    fillet(f, n, radius);
+    fillet(gg, f, radius);
+    fillet(k, gg, radius);
+    fillet(m, k, radius);
+    closeGroup(g);
+    return g;
+}
+
+// The foot holes in section: their edges in width 3 and font 4.
+void holeSections(const EndHousing& h) {
+    const int32_t* c = h.holeCorners;
+    const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]),
+                                     line(c[5], c[7])};
+    setWidth(edges, 3);
+    setFont(edges, 4);
+}
+
+// The edges of the side features; returns the lines from the waist's inner edge outwards.
+std::pair<int32_t, int32_t> sideFeatures(const EndHousing& h) {
+    const int32_t* s = h.side;
+    line(s[1], s[0]);
+    line(s[2], s[3]);
+    line(s[5], s[4]);
+    line(s[6], s[7]);
+    line(s[8], s[9]);
+    line(s[11], s[10]);
+    line(s[12], s[13]);
+    line(s[15], s[14]);
+    return {line(s[16], s[17]), line(s[19], s[18])};
+}
+
+// Centre lines, the silhouette of the outline and the groups fixed.
+void finishEndView(int32_t R, const EndHousing& h, const Values& V, std::vector<int32_t> groups) {
+    centreLine(R, V(66) / 2 * 1.05, 0, 1);
+    centreLine(h.middle, 0, V(62) / 2 * 1.05, 3);
+    for (int32_t hole : h.holes)
+        centreLine(hole, 0, V(60) / 2 * 1.3, 3);
+    silhouette(groups.front());
+    fixAll(groups);
+}
+
+// The slanted bands that form the inner flanks of the foot halves: their corners, found before
+// the groups open, and their edges drawn into the open group.
+struct SlantedBands {
+    int32_t P57, P59, P60, P62, P63, P64, P65, P66;
+};
+
+SlantedBands slantedBandPoints(int32_t R, const EndHousing& h, const Values& V) {
+    const double a = V(27) * kDegToRad, b = (90 - V(27)) * kDegToRad;
+    const int32_t L1 = h.axis;
+    SlantedBands t{};
+    const int32_t P54 = at(R, V(24) / 2, -V(61));
+    const int32_t P55 = at(P54, -std::cos(a) * V(25), std::sin(a) * V(25));
+    const int32_t L4 = line(P54, P55);
+    const int32_t P56 = at(R, 0, V(60) - V(61)), L5 = line(h.holeCorners[0], P56);
+    t.P57 = at(P55, std::cos(b) * V(26) / 2, std::sin(b) * V(26) / 2);
+    const int32_t P58 = at(P54, std::cos(b) * V(26) / 2, std::sin(b) * V(26) / 2);
+    t.P59 = crossing(L5, line(t.P57, P58));
+    t.P60 = mirror(t.P57, L4);
+    const int32_t P61 = mirror(P58, L4);
+    const int32_t L8 = line(h.outline[2], h.outline[11]);
+    t.P62 = crossing(L8, line(t.P60, P61));
+    t.P63 = mirror(t.P59, L1);
+    t.P64 = mirror(t.P57, L1);
+    t.P65 = mirror(t.P60, L1);
+    t.P66 = mirror(t.P62, L1);
+    return t;
+}
+
+void slantedBands(const EndHousing& h, const SlantedBands& t, double radius) {
+    line(h.holeCorners[0], t.P59);
+    int32_t L39 = line(t.P59, t.P57), L40 = line(t.P57, t.P60), L41 = line(t.P60, t.P62);
+    fillet(L39, L40, radius);
+    fillet(L40, L41, radius);
+    line(h.holeCorners[4], t.P63);
+    int32_t L43 = line(t.P63, t.P64), L44 = line(t.P64, t.P65), L45 = line(t.P65, t.P66);
+    fillet(L43, L44, radius);
+    fillet(L44, L45, radius);
+}
+
+// The four-rib hub drawn inline: the rib lines, the collar arcs filleted to them and the circles
+// of the collar, the collar's start and the hub end.
+struct InlineHub {
+    int32_t P70, P73, P75, P76, P77, P78, P80, P81, P82, P83, P85, P86, P87, P88, P90, P91;
+    int32_t arcs[8];
+};
+
+InlineHub inlineHubArcs(int32_t R, int32_t L1, int32_t L9, int32_t N1, int32_t N2,
+                        const Values& V) {
+    constexpr double kDiagonal = 0.7071067854885726;
+    InlineHub u{};
+    const double r = V(23) / 2;
+    u.P70 = at(R, V(20) / 2, V(19) / 2);
+    const int32_t P71 = at(R, V(20) / 2, 0), P72 = at(R, kDiagonal * r, kDiagonal * r);
+    u.P73 = at(R, V(19) / 2, V(20) / 2);
+    const int32_t P74 = at(R, 0, V(20) / 2);
+    const int32_t C1 = circle(r, N1);
+    u.P75 = crossing(line(u.P70, P71), C1);
+    u.P76 = crossing(line(u.P73, P74), C1);
+    u.P77 = mirror(u.P70, L1);
+    u.P78 = mirror(u.P75, L1);
+    const int32_t P79 = mirror(P72, L1);
+    u.P80 = mirror(u.P76, L1);
+    u.P81 = mirror(u.P73, L1);
+    u.P82 = mirror(u.P81, L9);
+    u.P83 = mirror(u.P80, L9);
+    const int32_t P84 = mirror(P79, L9);
+    u.P85 = mirror(u.P78, L9);
+    u.P86 = mirror(u.P77, L9);
+    u.P87 = mirror(u.P70, L9);
+    u.P88 = mirror(u.P75, L9);
+    const int32_t P89 = mirror(P72, L9);
+    u.P90 = mirror(u.P76, L9);
+    u.P91 = mirror(u.P73, L9);
+    const int32_t ends[8][3] = {{u.P75, P72, N2}, {u.P76, P72, N1}, {u.P90, P89, N2},
+                                {u.P88, P89, N1}, {u.P85, P84, N2}, {u.P83, P84, N1},
+                                {u.P80, P79, N2}, {u.P78, P79, N1}};
+    for (int i = 0; i < 8; ++i)
+        u.arcs[i] = arc(r, ends[i][0], ends[i][1], ends[i][2]);
+    return u;
+}
+
+void inlineHub(const InlineHub& u, int32_t N1, const Values& V) {
+    line(u.P77, u.P70);
+    const int32_t L47 = line(u.P70, u.P75), L48 = line(u.P77, u.P78);
+    line(u.P73, u.P91);
+    const int32_t L50 = line(u.P73, u.P76), L51 = line(u.P91, u.P90);
+    line(u.P82, u.P81);
+    const int32_t L53 = line(u.P81, u.P80), L54 = line(u.P82, u.P83);
+    line(u.P87, u.P86);
+    const int32_t L56 = line(u.P86, u.P85), L57 = line(u.P87, u.P88);
+    const std::vector<int32_t> ribEnds{line(u.P70, u.P73), line(u.P91, u.P87), line(u.P86, u.P82),
+                                       line(u.P81, u.P77)};
+    setWidth(ribEnds, 2);
+    setFont(ribEnds, 1);
+    const int32_t toArc[8] = {L47, L50, L51, L57, L56, L54, L53, L48};
+    for (int i = 0; i < 8; ++i)
+        fillet(toArc[i], u.arcs[i], V(55));
+    circle(V(23) / 2, N1);
+    const int32_t C3 = circle(V(22) / 2, N1);
+    setWidth({C3}, 2);
+    setFont({C3}, 1);
+    circle(V(21) / 2, N1);
+}
+
+void view4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoRibHub) {
+    setDefaults(*font, *width);
+    const int32_t R = *r;
+    const int32_t N1 = normalAt(R, 1.0), N2 = normalAt(R, -1.0);
+    const EndHousing h = endHousing(R, V, V(29));
+    const int32_t P67 = at(R, V(66) / 2, 0), L9 = line(P67, mirror(P67, h.axis));
+    const int32_t P69 = at(R, -V(59), V(58));
+    const SlantedBands bands = slantedBandPoints(R, h, V);
+    InlineHub hub{};
+    if (!twoRibHub) hub = inlineHubArcs(R, h.axis, L9, N1, N2, V);
+    const int32_t outline = endOutline(h, V(54));
+    const int32_t G2 = openGroup();
+    const int32_t L22 = line(h.side[0], h.side[16]), L23 = line(h.side[9], h.side[19]);
+    holeSections(h);
+    const auto [L36, L37] = sideFeatures(h);
+    fillet(L22, L36, V(54));
+    fillet(L23, L37, V(54));
+    slantedBands(h, bands, V(28));
+    if (!twoRibHub) inlineHub(hub, N1, V);
+    closeGroup(G2);
+    if (twoRibHub) {
+        double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v29 = V(29),
+               v55 = V(55);
+        int32_t at = R;
+        IVTEFU1KT_VIEW4_PART1(&at, width, font, &v19, &v20, &v21, &v22, &v23, &v29, &v55);
+    }
+    double d1 = V(68), d2 = 0.0001, across = V(68) / 2;
+    int32_t plug = 0, noCentreLines = 0, at = P69;
+    HEX_END_VIEW_3CIR(&d1, &d2, &across, &at, &noCentreLines, font, width, width, &plug);
+    finishEndView(R, h, V, {outline, G2, plug});
+}
+
+} // namespace
+
+void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v) {
+    view4(r, width, font, v, false);
+}
+
+void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v) {
+    view4(r, width, font, v, true);
+}
+
+void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V) {
+    setDefaults(*font, *width);
+    const int32_t R = *r;
+    const EndHousing h = endHousing(R, V, V(12));
+    const int32_t P24 = at(R, 0, -V(16)), P25 = at(R, V(14) / 2, -V(16));
+    const int32_t P26 = at(R, V(12) / 2, V(13) / 2 - V(15) / 2 - V(16));
+    const int32_t P27 = at(R, V(12) / 2, V(13) - V(16) - (V(13) / 2 - V(15) / 2));
+    const int32_t P28 = at(R, V(14) / 2, V(13) - V(16)), P29 = at(R, 0, V(13) - V(16));
+    const int32_t P30 = mirror(P28, h.axis), P31 = mirror(P27, h.axis), P32 = mirror(P26, h.axis);
+    const int32_t P33 = mirror(P25, h.axis);
+    const int32_t outline = endOutline(h, V(54));
+    const int32_t G2 = openGroup();
+    // The end section: an octagon of the middle band and the bevelled top and bottom edges.
+    line(P24, P25);
+    line(P25, P26);
+    line(P26, P27);
+    line(P27, P28);
+    line(P28, P29);
+    line(P24, P33);
+    line(P33, P32);
+    line(P32, P31);
+    line(P31, P30);
+    line(P30, P29);
+    holeSections(h);
+    sideFeatures(h);
+    closeGroup(G2);
+    finishEndView(R, h, V, {outline, G2});
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,386 @@
+// IVTEFU1KT: the 3D drivers, the detailed model (the hub with its ribs, and the housing with
+// foot, end section, side ribs and screw plug) and the simplified model of five solids. x runs
+// along the axis from the hub's free end, y up (the foot underside at y = -V(61)), z across.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtefu1kt.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+
+int32_t cad = 0;
+
+std::string styleField(const char* name, size_t width) {
+    std::string s(name);
+    s.resize(width, ' ');
+    return s;
+}
+
+void setStyle(const std::string& style) {
+    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
+}
+
+int32_t mirrored(int32_t entity, int32_t axis) {
+    return DUP_MIRROR_ENT(&entity, &axis, &cad);
+}
+int32_t shifted(int32_t entity, Vec d) {
+    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
+}
+void rotate(int32_t entity, int32_t about, double a, double b, double c) {
+    ROTATE_ENT(&entity, &about, &a, &b, &c);
+}
+int32_t rotated(int32_t entity, int32_t about, double a, double b, double c) {
+    return DUP_ROTATE_ENT(&entity, &about, &a, &b, &c, &cad);
+}
+int32_t fillet(int32_t a, int32_t b, double radius) {
+    return ARC_FILLET_2_ENT(&a, &b, &radius, &cad);
+}
+int32_t crossing(int32_t a, int32_t b) {
+    return PNT_INTERSECTION_2_ENT(&a, &b, &cad);
+}
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
+double toDegrees(double radians) {
+    return radians / kDegToRad;
+}
+
+// The closed chain of lines through the points, in a group of its own.
+int32_t chain(const std::vector<int32_t>& points) {
+    return build3d::polygonGroup(points);
+}
+int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
+    return build3d::surface(build3d::contour({group}), std::move(holes));
+}
+
+} // namespace
+
+// The hub with its ribs at the hub's free end A: the body of revolution and four ribs (two when
+// V(67) = 20), each tilted so that its outer edge rises from the collar to V(19)/2 at the face.
+int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style,
+                                std::string* missing) {
+    const double hc = V(23) / 2, hr = V(20) / 2;
+    if (!(hr <= hc))
+        Refuse("IVTEFU1KT_SOLID11_PART1",
+               "the rib thickness V(20) = " + Num(V(20)) +
+                   " is greater than the collar diameter V(23) = " + Num(V(23)));
+    const double s = std::sqrt(hc * hc - hr * hr), h = hc - (hc - s);
+    const double x0 = V(41) - V(42) + V(50), dx = V(42) - V(40) - V(50),
+                 dy = V(19) / 2 - hc + (hc - s);
+    auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
+    const int32_t P1 = at(0, 0, 0), P2 = at(V(41) - V(40), 0, 0), P3 = at(V(41) - V(40), hc, 0);
+    const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0),
+                  P6 = at(0, V(21) / 2, 0);
+    const int32_t P7 = at(x0, h, 0), P8 = at(x0, h, -hr), P9 = at(x0, h - V(20), -V(20) * 2.9 / 2);
+    const int32_t P10 = at(x0, h - V(20), V(20) * 2.9 / 2), P11 = at(x0, h, hr);
+    const int32_t G1 = chain({P1, P2, P3, P4, P5, P6}), G2 = chain({P8, P9, P10, P11});
+    const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2);
+    const int32_t X1 = build3d::axis(P1, {1, 0, 0});
+    setStyle(style);
+    const int32_t B1 = build3d::revolve(S1, X1);
+    setStyle(style);
+    const int32_t B2 = build3d::extrude(S2, {1, 0, 0}, std::sqrt(dx * dx + dy * dy));
+    rotate(B2, P7, toDegrees(std::atan(dy / dx)), 0, 0);
+    std::vector<Built> solids{{"hub body", B1}, {"rib 1", B2}};
+    if (twoRibs(V)) {
+        solids.push_back({"rib 2", rotated(B2, P1, 0, 180, 0)});
+    } else {
+        int32_t rib = B2;
+        for (const char* name : {"rib 2", "rib 3", "rib 4"}) {
+            rib = rotated(rib, P1, 0, 90, 0);
+            solids.push_back({name, rib});
+        }
+    }
+    return build3d::gatherBuilt("IVTEFU1KT_SOLID11_PART1", solids, missing);
+}
+
+// The housing at the housing face A: body with the side waist, end section, foot strips with
+// their holes, foot edge bands, foot ends with the slanted bands, the screw plug (second style)
+// and the side ribs across the waist.
+int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
+                          const std::string& plugStyle, std::string* missing) {
+    const double a27 = V(27) * kDegToRad, b27 = (90 - V(27)) * kDegToRad;
+    const double footTop = V(60) - V(61), front = -(V(63) + V(65) + V(43) - V(40)),
+                 body = V(40) - V(35);
+    const double upper = V(45) + tanDeg(V(46)) * V(36), side = V(66) / 2 - V(29) / 2;
+    auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
+    at(0, 0, 0);
+    const int32_t P2 = at(0, -V(61), 0), P3 = at(0, V(62) - V(61), 0);
+    const int32_t L1 = build3d::line(P2, P3);
+    // The housing section: one half from the foot underside to the top, then its mirror image.
+    std::vector<int32_t> half{at(0, -V(61), V(66) / 2 + V(54)),
+                              at(0, footTop, V(66) / 2 + V(54)),
+                              at(0, footTop, V(66) / 2),
+                              at(0, V(33) - V(31) - V(30) - tanDeg(V(34)) * V(36), V(66) / 2),
+                              at(0, V(33) - V(31) - V(30), V(29) / 2),
+                              at(0, V(45), V(29) / 2),
+                              at(0, upper, V(66) / 2),
+                              at(0, V(62) - V(61) - (V(62) - V(18)), V(66) / 2),
+                              at(0, V(62) - V(61), V(17) / 2)};
+    std::vector<int32_t> section = half;
+    for (auto p = half.rbegin(); p != half.rend(); ++p)
+        section.push_back(mirrored(*p, L1));
+    const int32_t P22 = at(0, -V(61), V(57) / 2), P23 = at(0, V(56) - V(61), V(57) / 2 - V(56));
+    const int32_t P24 = mirrored(P23, L1), P25 = mirrored(P22, L1);
+    for (int32_t p : {P25, P24, P23, P22})
+        section.push_back(p);
+    const double top = V(13) - V(16) - (V(13) / 2 - V(15) / 2),
+                 band = V(13) / 2 - V(15) / 2 - V(16);
+    const int32_t P26 = at(body, -V(16), V(14) / 2), P27 = at(body, band, V(12) / 2),
+                  P28 = at(body, top, V(12) / 2);
+    const int32_t P29 = at(body, V(13) - V(16), V(14) / 2),
+                  P30 = at(body, V(13) - V(16), -V(14) / 2);
+    const int32_t P31 = at(body, top, -V(12) / 2), P32 = at(body, band, -V(12) / 2),
+                  P33 = at(body, -V(16), -V(14) / 2);
+    const int32_t L2 = build3d::line(at(0, footTop, 0), at(body, footTop, 0));
+    const int32_t P36 = at(0, footTop, V(66) / 2 + V(54)), P37 = at(0, footTop, V(11) / 2 - V(54));
+    const int32_t P38 = at(body, footTop, V(11) / 2 - V(54)),
+                  P39 = at(body, footTop, V(66) / 2 + V(54));
+    const double hole = V(40) - V(43) - V(65);
+    // The first foot hole: its system's axis points down, its x axis along the unit's axis.
+    int32_t P40 = at(hole, footTop, V(37) / 2), P41 = at(hole, footTop - 1, V(37) / 2);
+    int32_t P42 = at(hole + 1, footTop, V(37) / 2);
+    const int32_t P43 = at(0, -V(61), V(11) / 2), P44 = at(0, footTop, V(11) / 2);
+    const int32_t P45 = at(0, footTop, V(11) / 2 - V(54)), P46 = at(0, -V(61), V(11) / 2 - V(54));
+    // The foot end: outboard of the slanted band whose lower end lies at z = V(24)/2.
+    const int32_t P47 = at(front, -V(61), 0), L3 = build3d::line(P47, at(front, 0, 0));
+    const int32_t P49 = at(front, -V(61), V(11) / 2), P50 = at(front, footTop, V(11) / 2);
+    const double bandY = std::sin(a27) * V(25) - V(61), bandZ = V(24) / 2 - std::cos(a27) * V(25);
+    const double ey = std::sin(b27) * V(26) / 2, ez = std::cos(b27) * V(26) / 2;
+    const int32_t P51 = at(front, bandY + ey, bandZ + ez),
+                  P52 = at(front, ey - V(61), V(24) / 2 + ez);
+    const int32_t P54 =
+        crossing(build3d::line(P51, P52), build3d::line(at(front, footTop, 0), P50));
+    const int32_t P55 = at(front, bandY - ey, bandZ - ez),
+                  P56 = at(front, -V(61) - ey, V(24) / 2 - ez);
+    const int32_t P57 = crossing(build3d::line(P55, P56), build3d::line(P47, P49));
+    const int32_t P58 = at(V(68) / 2, V(58), -V(59));
+    // The side ribs across the waist, between x = V(40) - V(39) and V(40) - V(36).
+    const double r1 = V(40) - V(39), r2 = V(40) - V(39) + V(39) - V(36);
+    const int32_t L8 = build3d::line(at(r1, upper, 0), at(r2, upper, 0));
+    const int32_t P61 = at(r1, upper, V(29) / 2), P62 = at(r1, upper, V(66) / 2);
+    const int32_t P63 = at(r2, upper, V(66) / 2), P64 = at(r2, upper, V(29) / 2);
+    const int32_t L9 = build3d::line(at(r1, V(33) - V(31), 0), at(r1, V(33), 0));
+    const double mid = V(33) - V(31) / 2;
+    const int32_t P67 = at(r1, mid, V(66) / 2), P68 = at(r1, mid + V(31) / 2, V(66) / 2);
+    const int32_t P69 = at(r1, mid + V(31) / 2, V(66) / 2 - side),
+                  P70 = at(r1, mid - V(31) / 2, V(66) / 2 - side);
+    const int32_t P71 = at(r1, mid - V(31) / 2, V(66) / 2), P72 = at(r2, mid, V(66) / 2);
+    const int32_t P73 = at(r1, mid, V(66) / 2 - V(66)), P74 = at(r2, mid, V(66) / 2 - V(66));
+
+    const int32_t G1 = chain(section), G2 = chain({P26, P27, P28, P29, P30, P31, P32, P33});
+    const int32_t G3 = chain({P36, P37, P38, P39}), G4 = mirrored(G3, L2);
+    const int32_t G5 = chain({P43, P44, P45, P46}), G6 = mirrored(G5, L1);
+    const int32_t G7 = build3d::openGroup();
+    build3d::line(P57, P49);
+    build3d::line(P49, P50);
+    build3d::line(P50, P54);
+    const int32_t up = build3d::line(P54, P51), across = build3d::line(P51, P55),
+                  down = build3d::line(P55, P57);
+    fillet(up, across, V(28));
+    fillet(across, down, V(28));
+    build3d::closeGroup();
+    const int32_t G8 = mirrored(G7, L3);
+    const int32_t G9 = chain({P61, P62, P63, P64}), G10 = mirrored(G9, L8);
+    const int32_t G11 = chain({P68, P69, P70, P71}), G12 = mirrored(G11, L9);
+    const int32_t G13 = shifted(G11, {V(39) - V(36), 0, 0}),
+                  G14 = shifted(G12, {V(39) - V(36), 0, 0});
+    const int32_t Y1 = A2P_3_PNT(&P40, &P41, &P42, &cad);
+    const int32_t Y[4] = {Y1, shifted(Y1, {V(65), 0, 0}), shifted(Y1, {0, 0, -V(37)}),
+                          shifted(Y1, {V(65), 0, -V(37)})};
+    int32_t K[4];
+    for (int i = 0; i < 4; ++i)
+        K[i] = build3d::contour({build3d::circle(V(64) / 2, Y[i], 0)});
+
+    const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2), S3 = surfaceOf(G3, {K[0], K[1]});
+    const int32_t S4 = surfaceOf(G4, {K[2], K[3]}), S5 = surfaceOf(G5), S6 = surfaceOf(G6),
+                  S7 = surfaceOf(G7);
+    const int32_t S8 = surfaceOf(G8), S9 = surfaceOf(G9), S10 = surfaceOf(G10),
+                  S11 = surfaceOf(G11);
+    const int32_t S12 = surfaceOf(G12), S13 = surfaceOf(G13), S14 = surfaceOf(G14);
+    const Vec D1{1, 0, 0}, D2{0, -1, 0}, D3{-1, 0, 0};
+    auto solid = [&](const std::string& s, int32_t surface, Vec d, double depth) {
+        setStyle(s);
+        return build3d::extrude(surface, d, depth);
+    };
+    std::vector<Built> solids;
+    solids.push_back({"housing body", solid(style, S1, D1, body)});
+    solids.push_back({"end section", solid(style, S2, D1, V(35))});
+    solids.push_back({"foot strip 1", solid(style, S3, D2, V(60))});
+    solids.push_back({"foot strip 2", solid(style, S4, D2, V(60))});
+    solids.push_back({"foot edge band 1", solid(style, S5, D1, body)});
+    solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
+    solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
+    solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
+    setStyle(plugStyle);
+    double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
+    int32_t plugAt = P58;
+    solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    const double blockDepth = tanDeg(V(46)) * V(36) + V(45) + V(31) + V(30) + V(30);
+    solids.push_back({"side rib block 1", solid(style, S9, D2, blockDepth)});
+    solids.push_back({"side rib block 2", solid(style, S10, D2, blockDepth)});
+    const double run = V(40) - V(39), slant = toDegrees(std::atan(run / side));
+    const double farSlant = toDegrees(std::atan(V(36) / side));
+    const int32_t B12 = solid(style, S11, D3, std::sqrt(side * side + run * run));
+    rotate(B12, P67, 0, 0, slant - 90);
+    const int32_t B13 = solid(style, S12, D3, std::sqrt(side * side + run * run));
+    rotate(B13, P73, 0, 0, 90 - slant);
+    const int32_t B14 = solid(style, S13, D1, V(36));
+    rotate(B14, P72, 0, 0, 90 - farSlant);
+    const int32_t B15 = solid(style, S14, D1, V(36));
+    rotate(B15, P74, 0, 0, farSlant - 90);
+    solids.push_back({"side rib 1", B12});
+    solids.push_back({"side rib 2", B13});
+    solids.push_back({"side rib 3", B14});
+    solids.push_back({"side rib 4", B15});
+    return build3d::gatherBuilt("IVTEFU1KT_SOLID11", solids, missing);
+}
+
+void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
+    const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string plug = styleField("solid_surface_Azure3", 40);
+    build3d::buildInSet("IVTEFU1KT", [&](std::string* missing) {
+        int32_t P1 = build3d::at(*p3, {0, 0, 0}), P2 = build3d::at(P1, {V(41) - V(40), 0, 0});
+        int32_t hub = IVTEFU1KT_SOLID11_PART1(&P1, V, style, missing), one = 1;
+        if (hub != 0) FIX_ENT(&one, &hub);
+        return IVTEFU1KT_SOLID11(&P2, V, style, plug, missing);
+    });
+}
+
+namespace {
+
+// The frame of one solid of the simplified model: its x and z axes and origin in the unit's
+// coordinates, y = z x x; profile points are given in the frame.
+class SolidFrame {
+public:
+    SolidFrame(Vec x, Vec z, Vec origin) {
+        m_[0] = x.x, m_[1] = x.y, m_[2] = x.z;
+        m_[8] = z.x, m_[9] = z.y, m_[10] = z.z;
+        m_[12] = origin.x, m_[13] = origin.y, m_[14] = origin.z;
+        MATRIX_FROM_AXES(m_);
+        z_ = z;
+        VEC_NORMALIZE(&z_.x, &z_.y, &z_.z);
+    }
+    int32_t point(double x, double y, double z = 0) {
+        PNT_TRANSFORM_MATRIX(&x, &y, &z, m_);
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    // The frame's z axis, or its opposite.
+    Vec normal(double sign) const { return {sign * z_.x, sign * z_.y, sign * z_.z}; }
+
+private:
+    double m_[16] = {};
+    Vec z_{};
+};
+
+// The surface bounded by the lines between the numbered points (pairs), with hole contours.
+int32_t profile(const std::vector<int32_t>& points,
+                std::initializer_list<std::pair<int, int>> lines, std::vector<int32_t> holes = {}) {
+    std::vector<int32_t> curves;
+    for (auto [a, b] : lines)
+        curves.push_back(build3d::line(points[a - 1], points[b - 1]));
+    return build3d::surface(build3d::contour(curves), std::move(holes));
+}
+
+} // namespace
+
+void IVTEFU1KT_VIEW13(const Values& V) {
+    const std::string style = styleField("solid_surface_DeepSkyBlue4", 35);
+    const double face = V(41) - V(40), ribStart = V(41) - V(42) + V(50);
+    const double footStart = V(41) - V(43) - V(65) - V(63);
+    std::vector<Built> solids;
+    auto fixed = [&](const char* name, int32_t solid) {
+        int32_t one = 1;
+        if (solid != 0) FIX_ENT(&one, &solid);
+        solids.push_back({name, solid});
+    };
+    {
+        SolidFrame f({0, 1, 0}, {1, 0, 0}, {face, 0, 0});
+        const std::vector<int32_t> p{
+            f.point(V(60) - V(61), V(66) / 2),  f.point(V(60) - V(61), -V(66) / 2),
+            f.point(V(62) - V(61), V(17) / 2),  f.point(V(18) - V(61), V(66) / 2),
+            f.point(V(62) - V(61), -V(17) / 2), f.point(V(18) - V(61), -V(66) / 2)};
+        const int32_t s = profile(p, {{4, 3}, {2, 1}, {1, 4}, {6, 2}, {5, 6}, {3, 5}});
+        setStyle(style);
+        fixed("housing block", build3d::extrude(s, f.normal(1), V(40)));
+    }
+    {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+        const std::vector<int32_t> p{f.point(0, V(22) / 2),
+                                     f.point(face, V(23) / 2),
+                                     f.point(0, 0),
+                                     f.point(V(41) - V(42), V(23) / 2),
+                                     f.point(V(41) - V(42), V(22) / 2),
+                                     f.point(face, 0)};
+        const int32_t s = profile(p, {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}});
+        double x1 = -12.1, x2 = 30.1, zero = 0;
+        int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),
+                b = PNT_CARTESIAN_ABSOLUTE(&x2, &zero, &zero, &cad);
+        const int32_t axis = A1P_2_PNT(&a, &b, &cad);
+        setStyle(style);
+        fixed("hub", build3d::revolve(s, axis));
+    }
+    {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
+        const std::vector<int32_t> p{
+            f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
+            f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
+        const int32_t s = profile(p, {{2, 4}, {1, 3}, {3, 2}, {4, 1}});
+        setStyle(style);
+        fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
+    }
+    if (!twoRibs(V)) {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
+        const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart),
+                                     f.point(V(50) * 2 - V(23) / 2, ribStart),
+                                     f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};
+        const int32_t s = profile(p, {{2, 1}, {4, 3}, {3, 2}, {1, 4}});
+        setStyle(style);
+        fixed("horizontal rib plate", build3d::extrude(s, f.normal(-1), V(20)));
+    }
+    {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, -V(61), 0});
+        const std::vector<int32_t> p{f.point(-V(11) / 2, V(41)), f.point(V(11) / 2, V(41)),
+                                     f.point(-V(11) / 2, footStart), f.point(V(11) / 2, footStart)};
+        const double first = V(41) - V(43), second = V(41) - V(43) - V(65);
+        const Vec centres[4] = {{V(37) / 2, first, 0},
+                                {-V(37) / 2, second, 0},
+                                {-V(37) / 2, first, 0},
+                                {V(37) / 2, second, 0}};
+        int32_t circles[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec c = centres[i];
+            int32_t centre = f.point(c.x, c.y), onAxis = f.point(c.x, c.y, 1),
+                    ref = f.point(c.x + 1, c.y);
+            int32_t placement = A2P_3_PNT(&centre, &onAxis, &ref, &cad);
+            circles[i] = build3d::circle(V(64) / 2, placement, 1);
+        }
+        std::vector<int32_t> holes;
+        for (int i : {0, 2, 1, 3})
+            holes.push_back(build3d::contour({circles[i]}));
+        const int32_t s = profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
+        setStyle(style);
+        fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
+    }
+    CLEAR_TDB();
+    std::string missing;
+    for (const Built& b : solids)
+        if (b.id == 0)
+            missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU1KT_VIEW13: the " +
+                       b.name + " was not built";
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+} // namespace tivrend::te

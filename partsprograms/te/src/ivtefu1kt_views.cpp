@@ -1,0 +1,327 @@
+// IVTEFU1KT: the side view (2) and the view from above (3). x runs along the axis from R (the
+// hub's free end) to the far end at x = V(41); the housing starts at V(41) - V(40) and the end
+// section at V(41) - V(35).
+#include <cmath>
+#include <cstdint>
+
+#include "draw2d.h"
+#include "ivtefu1kt.h"
+#include "ivtefu1kt_hub.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
+
+// The four-rib hub piece with the values of views 2, 3 and 6; the flag draws the line across the
+// ribs' start.
+void fourRibHub(int32_t r, int32_t* width, int32_t* font, int32_t flag, const Values& V) {
+    double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
+           v41 = V(41), v42 = V(42);
+    double v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
+    IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v19, &v20, &v21, &v22, &v23, &v40, &v41, &v42,
+                            &v47, &v48, &v49, &v50);
+}
+
+// The two-rib hub piece from above (views 3 and 6); `fillet` is the collar fillet each view passes.
+void twoRibHubTop(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet,
+                  double* one) {
+    double slope = 6.0, v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
+           v41 = V(41), v42 = V(42);
+    double v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
+    IVTEFU1KT_VIEW36_PART1(&r, width, font, &slope, &v20, &v21, &v22, &v23, &v40, &v41, &v42, &v47,
+                           &v48, &v49, &v50, &fillet, one);
+}
+
+// The hub pieces of views 3 and 6 (view 6 draws the line across the ribs' start).
+void planHub(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet, int32_t flag,
+             double* one) {
+    if (twoRibs(V))
+        twoRibHubTop(r, width, font, V, fillet, one);
+    else
+        fourRibHub(r, width, font, flag, V);
+}
+
+} // namespace
+
+void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V, double* one) {
+    setDefaults(*font, *width);
+    const int32_t R = *r;
+    const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
+    const double footStart = V(41) - V(43) - V(65) - V(63), footTop = V(60) - V(61);
+    const double bandTop = V(13) - V(16) - (V(13) / 2 - V(15) / 2);
+    const double flank = tanDeg(V(46)), waist = tanDeg(V(34)) * V(36);
+    const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
+
+    const int32_t P1 = at(R, face, V(32) / 2 + V(33)), P2 = at(R, end, V(32) / 2 + V(33));
+    const int32_t P3 = at(R, face, V(33) - V(31) - V(30) / 2),
+                  P4 = at(R, end, V(33) - V(31) - V(30) / 2);
+    const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
+    const int32_t P5 = at(R, V(41) / 2, 0), P6 = at(R, end, V(33) + V(32));
+    const int32_t P7 = at(R, end, bandTop), P8 = at(R, section, bandTop);
+    const int32_t P9 = at(R, section, V(62) - V(61)), P10 = at(R, face, V(62) - V(61));
+    const int32_t P11 = at(R, face, shoulder), P12 = at(R, footStart, shoulder);
+    const int32_t P13 = at(R, footStart, -V(61)), P14 = at(R, section, -V(61));
+    const int32_t P15 = at(R, section, -V(16)), P16 = at(R, end, -V(16));
+    const int32_t P17 = at(R, end, V(13) - V(16)), P18 = at(R, section, V(13) - V(16));
+    const int32_t P19 = at(R, end, V(13) / 2 - V(15) / 2 - V(16)),
+                  P20 = at(R, section, V(13) / 2 - V(15) / 2 - V(16));
+    const int32_t P21 = at(R, section, footTop), P22 = at(R, footStart, footTop);
+    int32_t L3 = line(P14, P21), L4 = line(P22, P13);
+    // The two foot holes in section.
+    const int32_t P23 = at(R, V(41) - V(43) - V(65), V(60) / 2 - V(61));
+    const int32_t P24 = at(P23, -V(64) / 2, V(60) / 2), P25 = at(P23, V(64) / 2, V(60) / 2);
+    const int32_t P26 = at(P23, -V(64) / 2, -V(60) / 2), P27 = at(P23, V(64) / 2, -V(60) / 2);
+    const int32_t P28 = at(R, V(41) - V(43), V(60) / 2 - V(61));
+    const int32_t P29 = at(P28, -V(64) / 2, V(60) / 2), P30 = at(P28, V(64) / 2, V(60) / 2);
+    const int32_t P31 = at(P28, -V(64) / 2, -V(60) / 2), P32 = at(P28, V(64) / 2, -V(60) / 2);
+    const int32_t P33 = at(R, face, footTop);
+    // The waist: its lower edge through P34, its upper edge through P37.
+    const int32_t P34 = at(R, V(41) - V(38), -V(44));
+    const int32_t P35 = at(P34, V(38) - V(40), -((V(40) - V(38)) * flank));
+    const int32_t P36 = at(P34, V(38) - V(35), -(flank * (V(38) - V(35))));
+    int32_t L5 = line(P35, P33), L6 = line(P14, P36);
+    const int32_t P37 = at(R, V(41) - V(38), V(45));
+    const int32_t P38 = at(P37, V(38) - V(40), (V(40) - V(38)) * flank);
+    const int32_t P39 = at(P37, V(38) - V(35), flank * (V(38) - V(35)));
+    const int32_t P40 = at(R, section, V(18) - V(61)), P41 = at(R, face, V(18) - V(61));
+    int32_t L7 = line(P41, P38), L8 = line(P39, P40);
+    const int32_t P42 = at(R, V(41) - V(39), V(18) - V(61)),
+                  P43 = at(R, V(41) - V(36), V(18) - V(61));
+    const int32_t P44 = at(R, V(41) - V(39), footTop), P45 = at(R, V(41) - V(36), footTop);
+    const int32_t L9 = line(P44, P42), L10 = line(P45, P43);
+    const int32_t L11 = line(P34, P35), L12 = line(P36, P34), L13 = line(P38, P37),
+                  L14 = line(P37, P39);
+    const int32_t P46 = crossing(L9, L13), P47 = crossing(L10, L14);
+    const int32_t P48 = crossing(L9, L11), P49 = crossing(L10, L12);
+    // The bosses at both ends of the waist, mirrored about L1 and L2.
+    const int32_t P50 = at(P6, -V(36), 0), P51 = at(P6, -V(36), waist);
+    const int32_t P52 = at(R, face, V(33) + V(32)), P53 = at(P52, V(40) - V(39), 0);
+    const int32_t P54 = at(P52, V(40) - V(39), waist);
+    const int32_t P55 = mirror(P52, L1), P56 = mirror(P53, L1), P57 = mirror(P54, L1);
+    const int32_t P58 = mirror(P51, L1), P59 = mirror(P50, L1), P60 = mirror(P6, L1);
+    const int32_t P61 = at(R, end, V(33) - V(31)), P62 = at(P61, -V(36), 0),
+                  P63 = at(P61, -V(36), waist);
+    const int32_t P64 = at(R, face, V(33) - V(31)), P65 = at(P64, V(40) - V(39), 0);
+    const int32_t P66 = at(P64, V(40) - V(39), waist);
+    const int32_t P67 = mirror(P64, L2), P68 = mirror(P66, L2), P69 = mirror(P65, L2);
+    const int32_t P70 = mirror(P62, L2), P71 = mirror(P63, L2), P72 = mirror(P61, L2);
+    int32_t L15 = line(P54, P57), L16 = line(P66, P68), L17 = line(P51, P58), L18 = line(P63, P71);
+    const int32_t L19 = line(P6, P51), L20 = line(P71, P72);
+    const int32_t P73 = at(P4, -V(35), 0), P74 = at(P2, -V(35), 0);
+    const int32_t L21 = line(P14, P73), L22 = line(P8, P74);
+    const int32_t P75 = crossing(L20, L21), P76 = crossing(L19, L22);
+
+    const int32_t G1 = openGroup();
+    line(P6, P7);
+    line(P7, P8);
+    const int32_t L25 = line(P8, P9), L26 = line(P9, P10), L27 = line(P10, P11);
+    const int32_t L28 = line(P11, P12), L29 = line(P12, P13);
+    line(P13, P14);
+    line(P14, P15);
+    line(P15, P16);
+    line(P16, P6);
+    fillet(L25, L26, V(52));
+    fillet(L26, L27, V(54));
+    fillet(L28, L29, V(54));
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    line(P7, P17);
+    line(P17, P18);
+    line(P19, P20);
+    int32_t L37 = line(P21, P22);
+    fillet(L3, L37, V(54));
+    fillet(L37, L4, V(54));
+    const std::vector<int32_t> holeEdges{line(P24, P26), line(P25, P27), line(P29, P31),
+                                         line(P30, P32)};
+    setWidth(holeEdges, 3);
+    setFont(holeEdges, 4);
+    line(P11, P33);
+    int32_t L43 = line(P34, P35), L44 = line(P36, P34);
+    fillet(L43, L5, V(54));
+    fillet(L6, L44, V(54));
+    int32_t L45 = line(P40, P41), L46 = line(P38, P37), L47 = line(P37, P39);
+    fillet(L45, L7, V(54));
+    fillet(L7, L46, V(54));
+    fillet(L47, L8, V(54));
+    fillet(L8, L45, V(54));
+    line(P48, P46);
+    line(P49, P47);
+    const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56),
+                                         line(P59, P60), line(P64, P65), line(P62, P61),
+                                         line(P67, P69), line(P70, P72)};
+    setWidth(bossEdges, 2);
+    setFont(bossEdges, 1);
+    int32_t L58 = line(P52, P54), L59 = line(P57, P55), L60 = line(P64, P66), L61 = line(P68, P67);
+    int32_t L62 = line(P6, P51), L63 = line(P58, P60), L64 = line(P61, P63), L65 = line(P71, P72);
+    fillet(L58, L15, V(53));
+    fillet(L15, L59, V(53));
+    fillet(L60, L16, V(53));
+    fillet(L16, L61, V(53));
+    fillet(L62, L17, V(53));
+    fillet(L17, L63, V(53));
+    fillet(L64, L18, V(53));
+    fillet(L18, L65, V(53));
+    line(P15, P75);
+    line(P76, P8);
+    closeGroup(G2);
+
+    if (twoRibs(V)) {
+        double slope = 6.0, v19 = V(19), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
+               v41 = V(41);
+        double v42 = V(42), v48 = V(48), v50 = V(50), v53 = V(53);
+        int32_t hub = R;
+        IVTEFU1KT_VIEW2_PART1(&hub, width, font, &slope, &v19, &v21, &v22, &v23, &v40, &v41, &v42,
+                              &v48, &v50, &v53, one);
+    } else {
+        fourRibHub(R, width, font, 0, V);
+    }
+    centreLine(P5, V(41) / 2 * 1.05, 0, 1);
+    centreLine(P23, 0, V(60) / 2 * 1.1, 3);
+    centreLine(P28, 0, V(60) / 2 * 1.1, 3);
+    silhouette(G1);
+    fixAll({G1, G2});
+}
+
+void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V, double* one) {
+    setDefaults(*font, *width);
+    HiddenLines hidden;
+    const int32_t R = *r;
+    const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
+    const double footStart = V(41) - V(43) - V(65) - V(63);
+
+    const int32_t P1 = at(R, footStart, 0), P2 = at(R, end, 0), L1 = line(P1, P2);
+    const int32_t P3 = at(R, end, V(12) / 2), P4 = at(R, section, V(12) / 2);
+    const int32_t P5 = at(R, section, V(11) / 2), P6 = at(R, footStart, V(11) / 2);
+    const int32_t P7 = mirror(P6, L1), P8 = mirror(P5, L1), P9 = mirror(P4, L1),
+                  P10 = mirror(P3, L1);
+    const int32_t P11 = at(R, V(41) - V(43), V(37) / 2), N1 = normalAt(P11);
+    const int32_t P13 = at(R, V(41) - V(43) - V(65), V(37) / 2), N2 = normalAt(P13);
+    const int32_t P15 = mirror(P11, L1), P16 = mirror(P13, L1);
+    const int32_t N3 = normalAt(P15), N4 = normalAt(P16);
+    const int32_t P19 = at(R, end, V(14) / 2), P20 = at(R, section, V(14) / 2);
+    const int32_t P21 = at(R, section, V(17) / 2), P22 = at(R, section, V(66) / 2);
+    const int32_t P23 = at(R, face, V(66) / 2), P24 = at(R, face, V(17) / 2);
+    const int32_t P25 = mirror(P24, L1), P26 = mirror(P23, L1), P27 = mirror(P22, L1),
+                  P28 = mirror(P21, L1);
+    const int32_t P29 = mirror(P20, L1), P30 = mirror(P19, L1);
+    int32_t L2 = line(P27, P22), L3 = line(P28, P21), L4 = line(P24, P25);
+
+    const int32_t G1 = openGroup();
+    line(P10, P3);
+    line(P3, P4);
+    const int32_t L7 = line(P4, P5), L8 = line(P5, P6), L9 = line(P6, P7), L10 = line(P7, P8);
+    const int32_t L11 = line(P8, P9);
+    line(P9, P10);
+    fillet(L7, L8, V(51));
+    fillet(L8, L9, V(51));
+    fillet(L9, L10, V(51));
+    fillet(L10, L11, V(51));
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    line(P9, P4);
+    for (int32_t n : {N1, N2, N3, N4})
+        circle(V(64) / 2, n);
+    line(P19, P20);
+    line(P30, P29);
+    int32_t L16 = line(P22, P23), L17 = line(P23, P26), L18 = line(P26, P27);
+    fillet(L2, L16, V(54));
+    fillet(L16, L17, V(54));
+    fillet(L17, L18, V(54));
+    fillet(L18, L2, V(54));
+    int32_t L19 = line(P21, P24), L20 = line(P25, P28);
+    fillet(L3, L19, V(54));
+    fillet(L19, L4, V(54));
+    fillet(L4, L20, V(54));
+    fillet(L20, L3, V(54));
+    closeGroup(G2);
+
+    for (int32_t hole : {P11, P13, P15, P16})
+        centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    silhouette(G1);
+    fixAll({G1, G2});
+    raiseLevel(1.0);
+    const int32_t P31 = at(R, V(41) / 2, 0);
+    planHub(R, width, font, V, V(54), 0, one);
+    centreLine(P31, V(41) / 2 * 1.05, 0, 1);
+    hidden.restore();
+    raiseLevel(-1.0);
+}
+
+void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V, double* one) {
+    setDefaults(*font, *width);
+    HiddenLines hidden;
+    const int32_t R = *r;
+    planHub(R, width, font, V, V(51), 1, one);
+    raiseLevel(1.0);
+    const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
+    const double footStart = V(41) - V(43) - V(65) - V(63);
+    const double recess = V(57) / 2 - (V(25) / 2) * std::cos(V(27) * kDegToRad);
+
+    const int32_t P1 = at(R, footStart, 0), P2 = at(R, end, 0), L1 = line(P1, P2);
+    const int32_t P3 = at(R, end, V(12) / 2), P4 = at(R, section, V(12) / 2);
+    const int32_t P5 = at(R, section, V(11) / 2), P6 = at(R, footStart, V(11) / 2);
+    const int32_t P7 = at(R, footStart, recess), P8 = at(R, face, recess);
+    const int32_t P9 = mirror(P8, L1), P10 = mirror(P7, L1), P11 = mirror(P6, L1),
+                  P12 = mirror(P5, L1);
+    const int32_t P13 = mirror(P4, L1), P14 = mirror(P3, L1);
+    const int32_t P15 = at(R, V(41) - V(43), V(37) / 2), N1 = normalAt(P15);
+    const int32_t P17 = at(R, V(41) - V(43) - V(65), V(37) / 2), N2 = normalAt(P17);
+    const int32_t P19 = mirror(P15, L1), P20 = mirror(P17, L1);
+    const int32_t N3 = normalAt(P19), N4 = normalAt(P20);
+    const int32_t P23 = at(R, V(41) / 2, 0);
+    const int32_t P24 = at(R, end, V(14) / 2), P25 = at(R, section, V(14) / 2),
+                  P26 = at(R, face, V(57) / 2);
+    const int32_t P27 = mirror(P24, L1), P28 = mirror(P25, L1), P29 = mirror(P26, L1);
+    const int32_t P30 = at(R, section, V(57) / 2), P31 = at(R, footStart, V(57) / 2);
+    const int32_t P32 = mirror(P30, L1), P33 = mirror(P31, L1);
+    int32_t L2 = line(P6, P31), L3 = line(P30, P5), L4 = line(P12, P32), L5 = line(P33, P11);
+
+    const int32_t G1 = openGroup();
+    line(P14, P3);
+    line(P3, P4);
+    const int32_t L8 = line(P4, P5), L9 = line(P5, P6), L10 = line(P6, P7), L11 = line(P7, P8);
+    line(P8, P9);
+    const int32_t L13 = line(P9, P10), L14 = line(P10, P11), L15 = line(P11, P12),
+                  L16 = line(P12, P13);
+    line(P13, P14);
+    fillet(L8, L9, V(51));
+    fillet(L9, L10, V(51));
+    fillet(L10, L11, V(51));
+    fillet(L13, L14, V(51));
+    fillet(L14, L15, V(51));
+    fillet(L15, L16, V(51));
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    for (int32_t n : {N1, N2, N3, N4})
+        circle(V(64) / 2, n);
+    line(P13, P4);
+    line(P26, P29);
+    line(P24, P25);
+    line(P27, P28);
+    int32_t L22 = line(P31, P30), L23 = line(P32, P33);
+    fillet(L22, L3, V(51));
+    fillet(L2, L22, V(51));
+    fillet(L4, L23, V(51));
+    fillet(L23, L5, V(51));
+    closeGroup(G2);
+
+    for (int32_t hole : {P15, P17, P19, P20})
+        centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    centreLine(P23, V(41) / 2 * 1.05, 0, 1);
+    silhouette(G1);
+    fixAll({G1, G2});
+    hidden.restore();
+    raiseLevel(-1.0);
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,189 @@
+// IVTEFU1KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: hub 0..120 (collar 140 from x = 60, ribs to 220 across at the face), housing
+// 120..520 with the end section 440..520, axis 180 above the foot underside, housing top at 200,
+// foot 400 wide and 25 thick from x = 80 to 440, foot holes at x = 160 and 410, 165 aside.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// The information entity lies the axis height below R in views 2, 4, 5 and 7, half the foot
+// width in views 3 and 6, at R in views the family does not number; the BOM point the axis height
+// below the origin.
+const parttest::Point kBelowAxis{0, -180};
+const parttest::Point kBelowFoot{0, -200};
+const parttest::Point kBom{0, -180, 0};
+
+// Views 2, 3 and 6 span the axis's centre line (260 -/+ 273); view 2 reaches the housing top (200)
+// and the foot holes' centre lines (-167.5 - 13.75); the plans the foot (+-200). The end views span
+// the foot (+-200) and the vertical centre line through (0, 10) of half-length 1.05 x 190.
+const parttest::Extents kSide{-13, -181.25, 533, 200};
+const parttest::Extents kPlan{-13, -200, 533, 200};
+const parttest::Extents kEnd{-200, -189.5, 200, 209.5};
+
+const Box kHub{0, -70, -70, 120, 70, 70};
+const Box kHousingBody{120, -180, -135, 440, 200, 135};
+const Box kEndSection{440, -120, -100, 520, 120, 100};
+const Box kFootStrip{120, -180, 135, 440, -155, 195};
+const Box kWhole{0, -180, -200, 520, 200, 200};
+// The simplified model: housing block, rib plates and the foot plate from the foot's start to the
+// far end.
+const Box kBlock{120, -155, -130, 520, 200, 130};
+const Box kVerticalRibs{75, -110, -8, 120, 110, 8};
+const Box kHorizontalRibs{75, -8, -110, 120, 8, 110};
+const Box kFootPlate{80, -180, -200, 520, -155, 200};
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const std::string kPlug = "solid_surface_azure3";
+
+// The two-rib hub (V(67) = 20 exactly) and a value beside it, which keeps the four ribs.
+const std::string kTwoRibs = "IVTEFU1KT-tworibs";
+const std::string kNearTwenty = "V(67) = 20.000001  # not exactly 20: four ribs";
+
+const parttest::Table kTable(
+    "IVTEFU1KT",
+    {
+        // Hub: body and four ribs; housing: 14 solids and the screw plug's three (its socket is as
+        // deep as
+        // its edge radius, V(68) x 0.1 both, which leaves the second layer no depth).
+        {.values = "IVTEFU1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .styles = {{kBody, 19}, {kPlug, 3}},
+         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+         .whole = kWhole},
+        {.values = "IVTEFU1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBody, 5}},
+         .boxes = {kBlock, kHub, kVerticalRibs, kHorizontalRibs, kFootPlate}},
+        {.values = "IVTEFU1KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU1KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU1KT", .code = 31, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 33, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 61, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 63, .at = kBelowFoot, .extents = kPlan},
+        // View 7 and view 8 are not served, after their records; other modes are refused before.
+        {.values = "IVTEFU1KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTEFU1KT", .code = 22, .status = kNotServed},
+        {.values = "IVTEFU1KT", .code = 10, .status = kNotServed},
+        // The two-rib hub: three hub solids in the detailed model, no horizontal rib plate in the
+        // simplified one; the views place the two-rib pieces.
+        {.values = kTwoRibs,
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .styles = {{kBody, 17}, {kPlug, 3}},
+         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+         .whole = kWhole},
+        {.values = kTwoRibs,
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {kBlock, kHub, kVerticalRibs, kFootPlate}},
+        {.values = kTwoRibs, .code = 21, .at = kBelowAxis, .extents = kSide},
+        {.values = kTwoRibs, .code = 31, .at = kBelowFoot, .extents = kPlan},
+        {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
+        {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT",
+         .label = "near20",
+         .changes = kNearTwenty,
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "near20",
+         .changes = kNearTwenty,
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT",
+         .label = "near20",
+         .changes = kNearTwenty,
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = kEnd},
+        // A rib thicker than the collar has no section where it meets the collar.
+        {.values = "IVTEFU1KT",
+         .label = "thickrib",
+         .changes = "V(20) = 150  # thicker than the collar (140)",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
+                  "than the collar "
+                  "diameter V(23) = 140"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVTEFU1KT, kTable);
+
+// Entities of the group that holds an entity of the key's words, by kind: {lines, arcs, circles}.
+std::array<int, 3> groupHolding(const json& entities, const std::string& words) {
+    std::string group;
+    for (const auto& [key, n] : entities.items())
+        if (key.rfind(words, 0) == 0) group = key.substr(key.rfind(' '));
+    std::array<int, 3> kinds{};
+    for (const auto& [key, n] : entities.items()) {
+        if (group.empty() || key.size() < group.size() ||
+            key.compare(key.size() - group.size(), group.size(), group) != 0)
+            continue;
+        const int count = n.get<int>();
+        if (key.rfind("LINE", 0) == 0) kinds[0] += count;
+        if (key.rfind("ARC", 0) == 0) kinds[1] += count;
+        if (key.rfind("CIRCLE", 0) == 0) kinds[2] += count;
+    }
+    return kinds;
+}
+
+// V(67) = 20 exactly places the two-rib pieces: the side view loses the five lines that the
+// four-rib piece draws beyond the two-rib one (20 against 15); 20.000001 keeps the four ribs.
+TEST(IVTEFU1KT, TwoRibPiecesOnlyForTwentyExactly) {
+    const int four = kTable.result("IVTEFU1KT", 21).count("LINE");
+    EXPECT_EQ(kTable.result("IVTEFU1KT", 21, "near20").count("LINE"), four);
+    EXPECT_EQ(four - kTable.result(kTwoRibs, 21).count("LINE"), 5);
+}
+
+// View 4 draws the four-rib hub into its second group (the group of the foot holes' section
+// lines): 16 lines, 8 fillets and the three hub circles beside the housing's 24 lines and 6
+// arcs. With two ribs the group keeps the housing alone and the hub comes from its piece.
+TEST(IVTEFU1KT, EndViewFourDrawsNoInlineHubForTwoRibs) {
+    const auto inlineHub =
+        groupHolding(kTable.result("IVTEFU1KT", 41).report["entities"], "LINE w3 f4");
+    EXPECT_EQ(inlineHub, (std::array<int, 3>{40, 14, 3}));
+    EXPECT_EQ(
+        groupHolding(kTable.result("IVTEFU1KT", 41, "near20").report["entities"], "LINE w3 f4"),
+        inlineHub);
+    EXPECT_EQ(groupHolding(kTable.result(kTwoRibs, 41).report["entities"], "LINE w3 f4"),
+              (std::array<int, 3>{24, 6, 0}));
+}
+
+// The foot's inner edge ahead of the housing in view 6 lies at V(57)/2 - (V(25)/2) cos(V(27))
+// across (to the 1e-6 of the drawing file): it ends at the housing face (x = 120) on both sides.
+TEST(IVTEFU1KT, ViewSixFootEdgeAtTheRecessLessHalfTheBand) {
+    const double y = 160.0 / 2 - (60.0 / 2) * std::cos(60 * 0.01745329238474369);
+    const parttest::Drawing& d = kTable.result("IVTEFU1KT", 61).drawing;
+    EXPECT_EQ(d.lineEndsAt(120, y, 1e-6), 2);
+    EXPECT_EQ(d.lineEndsAt(120, -y, 1e-6), 2);
+}
+
+} // namespace
