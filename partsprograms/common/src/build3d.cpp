@@ -4,6 +4,7 @@
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
 
 namespace tivrend::build3d {
 
@@ -96,6 +97,36 @@ void buildInSet(const char* setName, const std::function<int32_t(std::string* mi
     CLOSE_SET();
     CLEAR_TDB();
     if (!missing.empty()) throw PartFault(missing);
+}
+
+SolidFrame::SolidFrame(Vec x, Vec z, Vec origin) {
+    m_[0] = x.x, m_[1] = x.y, m_[2] = x.z;
+    m_[8] = z.x, m_[9] = z.y, m_[10] = z.z;
+    m_[12] = origin.x, m_[13] = origin.y, m_[14] = origin.z;
+    MATRIX_FROM_AXES(m_);
+    z_ = z;
+    VEC_NORMALIZE(&z_.x, &z_.y, &z_.z);
+}
+
+int32_t SolidFrame::point(double x, double y, double z) {
+    PNT_TRANSFORM_MATRIX(&x, &y, &z, m_);
+    return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+}
+
+Vec SolidFrame::normal(double sign) const { return {sign * z_.x, sign * z_.y, sign * z_.z}; }
+
+int32_t SolidFrame::circle(double diameter, double cx, double cy, int32_t sense) {
+    int32_t centre = point(cx, cy), onAxis = point(cx, cy, 1), ref = point(cx + 1, cy);
+    int32_t pl = A2P_3_PNT(&centre, &onAxis, &ref, &cad);
+    return build3d::circle(diameter / 2, pl, sense);
+}
+
+int32_t profile(const std::vector<int32_t>& points, std::initializer_list<std::pair<int, int>> lines,
+                std::vector<int32_t> holes) {
+    std::vector<int32_t> curves;
+    for (auto [a, b] : lines)
+        curves.push_back(line(points[static_cast<size_t>(a - 1)], points[static_cast<size_t>(b - 1)]));
+    return surface(contour(curves), std::move(holes));
 }
 
 }  // namespace tivrend::build3d

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tivrend::build3d {
@@ -49,6 +50,29 @@ int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::st
 // construction entities cleared; then a solid the model could not build ends the part through
 // the failure path (PartFault), naming it.
 void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model);
+// The frame of one solid of a simplified model: its x and z axes and origin in the part's
+// coordinates (a placement matrix completed with y = z x x); points are given in the frame and
+// made at their absolute position.
+class SolidFrame {
+public:
+    SolidFrame(Vec x, Vec z, Vec origin);
+    int32_t point(double x, double y, double z = 0);
+    // The frame's z axis normalised, or its opposite (sign -1).
+    Vec normal(double sign) const;
+    // The circle of the diameter about the frame point (cx, cy): its placement's axis along the
+    // frame's z axis, its reference towards the frame's x axis.
+    int32_t circle(double diameter, double cx, double cy, int32_t sense = 1);
+
+private:
+    double m_[16] = {};
+    Vec z_{};
+};
+
+// The surface bounded by the lines between the numbered points (1-based pairs, in contour
+// order), with hole contours.
+int32_t profile(const std::vector<int32_t>& points, std::initializer_list<std::pair<int, int>> lines,
+                std::vector<int32_t> holes = {});
+
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);
 

@@ -259,43 +259,6 @@ void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
     });
 }
 
-namespace {
-
-// The frame of one solid of the simplified model: its x and z axes and origin in the unit's
-// coordinates, y = z x x; profile points are given in the frame.
-class SolidFrame {
-public:
-    SolidFrame(Vec x, Vec z, Vec origin) {
-        m_[0] = x.x, m_[1] = x.y, m_[2] = x.z;
-        m_[8] = z.x, m_[9] = z.y, m_[10] = z.z;
-        m_[12] = origin.x, m_[13] = origin.y, m_[14] = origin.z;
-        MATRIX_FROM_AXES(m_);
-        z_ = z;
-        VEC_NORMALIZE(&z_.x, &z_.y, &z_.z);
-    }
-    int32_t point(double x, double y, double z = 0) {
-        PNT_TRANSFORM_MATRIX(&x, &y, &z, m_);
-        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
-    }
-    // The frame's z axis, or its opposite.
-    Vec normal(double sign) const { return {sign * z_.x, sign * z_.y, sign * z_.z}; }
-
-private:
-    double m_[16] = {};
-    Vec z_{};
-};
-
-// The surface bounded by the lines between the numbered points (pairs), with hole contours.
-int32_t profile(const std::vector<int32_t>& points,
-                std::initializer_list<std::pair<int, int>> lines, std::vector<int32_t> holes = {}) {
-    std::vector<int32_t> curves;
-    for (auto [a, b] : lines)
-        curves.push_back(build3d::line(points[a - 1], points[b - 1]));
-    return build3d::surface(build3d::contour(curves), std::move(holes));
-}
-
-} // namespace
-
 void IVTEFU1KT_VIEW13(const Values& V) {
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 35);
     const double face = V(41) - V(40), ribStart = V(41) - V(42) + V(50);
@@ -307,24 +270,24 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         solids.push_back({name, solid});
     };
     {
-        SolidFrame f({0, 1, 0}, {1, 0, 0}, {face, 0, 0});
+        build3d::SolidFrame f({0, 1, 0}, {1, 0, 0}, {face, 0, 0});
         const std::vector<int32_t> p{
             f.point(V(60) - V(61), V(66) / 2),  f.point(V(60) - V(61), -V(66) / 2),
             f.point(V(62) - V(61), V(17) / 2),  f.point(V(18) - V(61), V(66) / 2),
             f.point(V(62) - V(61), -V(17) / 2), f.point(V(18) - V(61), -V(66) / 2)};
-        const int32_t s = profile(p, {{4, 3}, {2, 1}, {1, 4}, {6, 2}, {5, 6}, {3, 5}});
+        const int32_t s = build3d::profile(p, {{4, 3}, {2, 1}, {1, 4}, {6, 2}, {5, 6}, {3, 5}});
         setStyle(style);
         fixed("housing block", build3d::extrude(s, f.normal(1), V(40)));
     }
     {
-        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+        build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
         const std::vector<int32_t> p{f.point(0, V(22) / 2),
                                      f.point(face, V(23) / 2),
                                      f.point(0, 0),
                                      f.point(V(41) - V(42), V(23) / 2),
                                      f.point(V(41) - V(42), V(22) / 2),
                                      f.point(face, 0)};
-        const int32_t s = profile(p, {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}});
+        const int32_t s = build3d::profile(p, {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}});
         double x1 = -12.1, x2 = 30.1, zero = 0;
         int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),
                 b = PNT_CARTESIAN_ABSOLUTE(&x2, &zero, &zero, &cad);
@@ -333,25 +296,25 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         fixed("hub", build3d::revolve(s, axis));
     }
     {
-        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
+        build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
         const std::vector<int32_t> p{
             f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
             f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
-        const int32_t s = profile(p, {{2, 4}, {1, 3}, {3, 2}, {4, 1}});
+        const int32_t s = build3d::profile(p, {{2, 4}, {1, 3}, {3, 2}, {4, 1}});
         setStyle(style);
         fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
     if (!twoRibs(V)) {
-        SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
+        build3d::SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
         const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart),
                                      f.point(V(50) * 2 - V(23) / 2, ribStart),
                                      f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};
-        const int32_t s = profile(p, {{2, 1}, {4, 3}, {3, 2}, {1, 4}});
+        const int32_t s = build3d::profile(p, {{2, 1}, {4, 3}, {3, 2}, {1, 4}});
         setStyle(style);
         fixed("horizontal rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
     {
-        SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, -V(61), 0});
+        build3d::SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, -V(61), 0});
         const std::vector<int32_t> p{f.point(-V(11) / 2, V(41)), f.point(V(11) / 2, V(41)),
                                      f.point(-V(11) / 2, footStart), f.point(V(11) / 2, footStart)};
         const double first = V(41) - V(43), second = V(41) - V(43) - V(65);
@@ -360,17 +323,12 @@ void IVTEFU1KT_VIEW13(const Values& V) {
                                 {-V(37) / 2, first, 0},
                                 {V(37) / 2, second, 0}};
         int32_t circles[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec c = centres[i];
-            int32_t centre = f.point(c.x, c.y), onAxis = f.point(c.x, c.y, 1),
-                    ref = f.point(c.x + 1, c.y);
-            int32_t placement = A2P_3_PNT(&centre, &onAxis, &ref, &cad);
-            circles[i] = build3d::circle(V(64) / 2, placement, 1);
-        }
+        for (int i = 0; i < 4; ++i)
+            circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
         std::vector<int32_t> holes;
         for (int i : {0, 2, 1, 3})
             holes.push_back(build3d::contour({circles[i]}));
-        const int32_t s = profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
+        const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         setStyle(style);
         fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
     }

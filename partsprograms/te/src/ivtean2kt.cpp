@@ -1,0 +1,198 @@
+// IVTEAN2KT: the family's root and its hand-over to the view routines (the _B routine of each
+// view for V(74) = 40) and 3D drivers, each with the values the family hands it.
+#include <cstdint>
+
+#include "ivtean2kt.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using View = void (*)(int32_t*, int32_t*, int32_t*, const Values&);
+using Ranges = std::initializer_list<std::pair<int32_t, int32_t>>;
+
+// The plain and the _B routine of a view, with the values each is handed.
+struct ViewPair {
+    View plain;
+    Values (*plainValues)(const Values&);
+    View variant;
+    Values (*variantValues)(const Values&);
+};
+
+const ViewPair kViews[5] = {
+    {IVTEAN2KT_VIEW2,
+     [](const Values& v) {
+         return v.only({{12, 12},
+                        {14, 15},
+                        {17, 22},
+                        {27, 50},
+                        {56, 60},
+                        {65, 66},
+                        {68, 68},
+                        {71, 72},
+                        {74, 75}});
+     },
+     IVTEAN2KT_VIEW2_B,
+     [](const Values& v) {
+         return v.only({{12, 12},
+                        {14, 18},
+                        {68, 68},
+                        {20, 20},
+                        {27, 48},
+                        {50, 50},
+                        {65, 67},
+                        {71, 72},
+                        {56, 60}});
+     }},
+    {IVTEAN2KT_VIEW3,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 18},
+                        {20, 22},
+                        {32, 32},
+                        {36, 38},
+                        {42, 45},
+                        {49, 50},
+                        {58, 62},
+                        {67, 68},
+                        {71, 75}});
+     },
+     IVTEAN2KT_VIEW3_B,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 18},
+                        {68, 68},
+                        {20, 20},
+                        {32, 32},
+                        {36, 38},
+                        {42, 45},
+                        {50, 50},
+                        {67, 67},
+                        {71, 72},
+                        {58, 62}});
+     }},
+    {IVTEAN2KT_VIEW4,
+     [](const Values& v) {
+         return v.only({{16, 31}, {33, 33}, {39, 41}, {46, 46}, {49, 57}, {60, 74}});
+     },
+     IVTEAN2KT_VIEW4_B,
+     [](const Values& v) {
+         return v.only({{16, 18},
+                        {68, 68},
+                        {20, 20},
+                        {24, 31},
+                        {33, 33},
+                        {39, 41},
+                        {50, 55},
+                        {63, 67},
+                        {69, 73},
+                        {56, 57},
+                        {60, 62}});
+     }},
+    {IVTEAN2KT_VIEW5,
+     [](const Values& v) {
+         return v.only({{11, 16},
+                        {19, 19},
+                        {24, 25},
+                        {27, 31},
+                        {33, 33},
+                        {39, 41},
+                        {46, 46},
+                        {49, 49},
+                        {51, 52},
+                        {65, 67},
+                        {71, 71},
+                        {73, 73}});
+     },
+     IVTEAN2KT_VIEW5_B,
+     [](const Values& v) {
+         return v.only({{11, 17}, {24, 25}, {27, 31}, {33, 33}, {39, 41}, {50, 52}, {65, 67}});
+     }},
+    {IVTEAN2KT_VIEW6,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 18},
+                        {20, 22},
+                        {24, 25},
+                        {32, 32},
+                        {34, 34},
+                        {36, 38},
+                        {42, 46},
+                        {49, 50},
+                        {58, 62},
+                        {67, 68},
+                        {71, 75}});
+     },
+     IVTEAN2KT_VIEW6_B,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 18},
+                        {68, 68},
+                        {20, 20},
+                        {24, 25},
+                        {32, 32},
+                        {34, 34},
+                        {36, 38},
+                        {42, 46},
+                        {50, 50},
+                        {67, 67},
+                        {71, 72},
+                        {58, 62}});
+     }},
+};
+
+Values model11Values(const Values& v) {
+    return v.only({{11, 33}, {35, 41}, {45, 45}, {49, 49}, {51, 51}, {53, 60}, {63, 70}, {74, 75}});
+}
+Values model13Values(const Values& v) {
+    return v.only(
+        {{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {74, 75}});
+}
+
+bool handOver(const Request& r) {
+    int32_t p = r.point2d, w = r.width, f = r.font;
+    if (r.view == 1) {
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (r.mode == 1)
+            IVTEAN2KT_VIEW11(&p3, model11Values(r.v));
+        else
+            IVTEAN2KT_VIEW13(&p3, model13Values(r.v));
+        return true;
+    }
+    if (r.view < 2 || r.view > 6) return false;
+    const ViewPair& view = kViews[r.view - 2];
+    if (variantB(r.v))
+        view.variant(&p, &w, &f, view.variantValues(r.v));
+    else
+        view.plain(&p, &w, &f, view.plainValues(r.v));
+    return true;
+}
+
+double halfHeight(const Request& r) {
+    return r.V(65);
+}
+double halfWidth(const Request& r) {
+    return 0.5 * r.V(67);
+}
+Offset3d bomPoint(const Request& r) {
+    return {r.V(37) - r.V(36), -r.V(65), 0};
+}
+
+const Family kFamily{"IVTEAN2KT ", 75, {}, halfHeight, halfWidth, bomPoint, handOver};
+
+} // namespace
+
+} // namespace tivrend::te
+
+void IVTEAN2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+}

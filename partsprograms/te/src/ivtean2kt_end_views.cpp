@@ -1,0 +1,372 @@
+// IVTEAN2KT: the end views along the shaft axis, from the shaft side (4) and onto the flange (5),
+// each as the plain and the _B routine. x runs across (+-V(67)/2), y up (-V(65) to V(66) - V(65)),
+// the axis at REF.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtean2kt.h"
+#include "ivtefu1kt_hub.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
+
+// The octagonal housing section with the recess in its base, and the side-face details seen
+// end-on: the band ends and the waist lines, starting at x = +-inner/2.
+struct Section {
+    int32_t top, axisLine, middle;
+    int32_t P7, P8, P9, P10, P11, P12, P13, M3, M4, M5, M6, M7, M8;
+    int32_t P14, P15, P16, P17, M9, M10, M11, M12, M13, M14, M15, M16, M17, M18, M19, M20;
+    int32_t P18, P19, P20, P21, M21, M22, M23, M24;
+};
+
+Section section(int32_t R, const Values& V, bool b, double inner, double middleY) {
+    Section s{};
+    const double yl = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
+    const double yu = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
+    const double t31 = V(33) * tanDeg(V(31)), t41 = V(33) * tanDeg(V(41));
+    s.top = at(R, 0, V(66) - V(65));
+    s.axisLine = line(s.top, at(R, 0, -V(65)));
+    const int32_t L1 = s.axisLine;
+    s.middle = at(R, 0, middleY);
+    const int32_t P5 = at(R, V(67) / 2, V(30) + V(29) / 2),
+                  P6 = at(R, V(67) / 2, V(30) - V(28) - V(27) / 2);
+    const int32_t L2 = line(P5, mirror(P5, L1)), L3 = line(P6, mirror(P6, L1));
+    s.P7 = at(R, V(25) / 2, V(51) - V(65));
+    s.P8 = at(R, V(24) / 2, -V(65));
+    s.P9 = at(R, V(16) / 2, -V(65));
+    s.P10 = at(R, V(67) / 2, yl);
+    s.P11 = at(R, V(67) / 2, yu);
+    s.P12 = at(R, V(16) / 2, V(66) - V(65));
+    s.M3 = mirror(s.P12, L1);
+    s.M4 = mirror(s.P11, L1);
+    s.M5 = mirror(s.P10, L1);
+    s.M6 = mirror(s.P9, L1);
+    s.M7 = mirror(s.P8, L1);
+    s.M8 = mirror(s.P7, L1);
+    s.P13 = at(R, 0, V(51) - V(65));
+    s.P14 = at(R, inner / 2, V(30) - V(28) - V(27));
+    s.P15 = at(R, V(67) / 2, V(30) - V(28) - V(27) - t31);
+    s.M9 = mirror(s.P14, L3);
+    s.M10 = mirror(s.P15, L3);
+    s.P16 = at(R, inner / 2, V(30));
+    s.P17 = at(R, V(67) / 2, V(30) - t31);
+    s.M11 = mirror(s.P16, L2);
+    s.M12 = mirror(s.P17, L2);
+    s.M13 = mirror(s.P15, L1);
+    s.M14 = mirror(s.P14, L1);
+    s.M15 = mirror(s.M10, L1);
+    s.M16 = mirror(s.M9, L1);
+    s.M17 = mirror(s.P17, L1);
+    s.M18 = mirror(s.P16, L1);
+    s.M19 = mirror(s.M12, L1);
+    s.M20 = mirror(s.M11, L1);
+    s.P18 = at(R, inner / 2, V(40));
+    s.P19 = at(R, V(67) / 2, V(40) + t41);
+    s.M21 = mirror(s.P19, L1);
+    s.M22 = mirror(s.P18, L1);
+    s.P20 = at(R, inner / 2, -V(39));
+    s.P21 = at(R, V(67) / 2, -V(39) - t41);
+    s.M23 = mirror(s.P21, L1);
+    s.M24 = mirror(s.P20, L1);
+    return s;
+}
+
+// Group 1: the section's outline with its fillets.
+int32_t sectionOutline(const Section& s, const Values& V, bool b) {
+    const int32_t g = openGroup();
+    const int32_t L8 = line(s.P13, s.P7), L9 = line(s.P7, s.P8), L10 = line(s.P8, s.P9),
+                  L11 = line(s.P9, s.P10);
+    const int32_t L12 = line(s.P10, s.P11), L13 = line(s.P11, s.P12), L14 = line(s.P12, s.top);
+    const int32_t L15 = line(s.M4, s.M3), L16 = line(s.M5, s.M4), L17 = line(s.M7, s.M6),
+                  L18 = line(s.M6, s.M5);
+    const int32_t L19 = line(s.M3, s.top), L20 = line(s.P13, s.M8), L21 = line(s.M8, s.M7);
+    if (!b) {
+        fillet(L8, L9, V(46));
+        fillet(L9, L10, V(46));
+    }
+    const double corner = b ? V(50) : V(49);
+    fillet(L10, L11, corner);
+    fillet(L13, L14, corner);
+    fillet(L15, L19, corner);
+    fillet(L17, L18, corner);
+    if (!b) {
+        fillet(L21, L17, V(46));
+        fillet(L20, L21, V(46));
+    }
+    if (b || V(71) == 0.0) {
+        fillet(L11, L12, V(52));
+        fillet(L12, L13, V(52));
+        fillet(L16, L15, V(52));
+        fillet(L18, L16, V(52));
+    }
+    closeGroup(g);
+    return g;
+}
+
+// The band edges seen end-on; returns the first (P15-P14) and the fifth (M13-M14).
+std::pair<int32_t, int32_t> bandEdges(const Section& s) {
+    const int32_t first = line(s.P15, s.P14);
+    line(s.M9, s.M10);
+    line(s.P17, s.P16);
+    line(s.M11, s.M12);
+    const int32_t fifth = line(s.M13, s.M14);
+    line(s.M16, s.M15);
+    line(s.M17, s.M18);
+    line(s.M20, s.M19);
+    return {first, fifth};
+}
+
+void centreLines(int32_t R, const Section& s, const Values& V, double across) {
+    centreLine(R, 1.05 * across / 2, 0, 1);
+    centreLine(s.middle, 0, 1.05 * V(66) / 2, 3);
+}
+
+// The shaft and its octagonal boss drawn by the _B end view itself: the construction first.
+struct Boss {
+    int32_t V1, X1, X2, Q1, Q3, N[13];
+};
+
+Boss bossConstruction(int32_t R, int32_t L1, const Values& V) {
+    Boss o{};
+    o.V1 = normalAt(R);
+    const int32_t P22 = at(R, V(67) / 2, 0), L8 = line(P22, mirror(P22, L1));
+    const int32_t C1 = circle(V(20) / 2, o.V1);
+    o.Q1 = at(R, V(18) / 2, V(17) / 2);
+    const int32_t Q2 = at(R, V(18) / 2, 0);
+    o.Q3 = at(R, V(17) / 2, V(18) / 2);
+    const int32_t Q4 = at(R, 0, V(18) / 2);
+    const int32_t L9 = line(o.Q3, Q4), L10 = line(o.Q1, Q2);
+    o.X1 = crossing(L10, C1);
+    o.X2 = crossing(L9, C1);
+    const int32_t firsts[4] = {o.Q3, o.Q1, o.X2, o.X1};
+    for (int i = 0; i < 4; ++i)
+        o.N[1 + i] = mirror(firsts[i], L8);
+    const int order[4] = {2, 1, 4, 3};
+    for (int i = 0; i < 4; ++i)
+        o.N[5 + i] = mirror(o.N[order[i]], L1);
+    for (int i = 0; i < 4; ++i)
+        o.N[9 + i] = mirror(firsts[i], L1);
+    return o;
+}
+
+void boss(const Boss& o, const Values& V) {
+    const int32_t* N = o.N;
+    circle(V(68) / 2, o.V1);
+    circle(V(20) / 2, o.V1);
+    const int32_t ends[4][2] = {{o.X2, o.X1}, {N[4], N[3]}, {N[8], N[7]}, {N[12], N[11]}};
+    int32_t arcs[4];
+    for (int i = 0; i < 4; ++i)
+        arcs[i] = arc(V(20) / 2, ends[i][0], ends[i][1], o.V1);
+    const int32_t lines[4][2] = {{line(o.X1, o.Q1), line(o.Q3, o.X2)},
+                                 {line(N[3], N[1]), line(N[2], N[4])},
+                                 {line(N[7], N[5]), line(N[6], N[8])},
+                                 {line(N[11], N[9]), line(N[10], N[12])}};
+    for (int i = 0; i < 4; ++i) {
+        fillet(arcs[i], lines[i][0], V(50));
+        fillet(lines[i][1], arcs[i], V(50));
+    }
+    line(o.Q1, N[10]);
+    line(N[9], N[6]);
+    line(N[5], N[2]);
+    line(N[1], o.Q3);
+    const std::vector<int32_t> chamfers{line(o.Q3, o.Q1), line(N[10], N[9]), line(N[6], N[5]),
+                                        line(N[2], N[1])};
+    setWidth(chamfers, 2);
+    setFont(chamfers, 1);
+}
+
+// The threaded holes on the pitch circle of the housing face, one at a time under a turn of the
+// reference position.
+void pitchHoles(int32_t R, int32_t* width, int32_t* font, const Values& V, bool b) {
+    const int n = static_cast<int>(std::trunc(V(63)));
+    double pitchDiameter = V(69), a = 360.0 / V(63), d = V(64), selector = V(70);
+    double turn[6] = {0, 0, 0, 0, 0, 0};
+    int32_t none = 0, ref = R;
+    auto hole = [&] {
+        if (b)
+            PITCH_THREAD_VIEW(&ref, width, font, &pitchDiameter, &a, &d, &selector);
+        else
+            PITCH_THREAD_VIEW_B(&ref, width, font, &pitchDiameter, &a, &d, &selector);
+    };
+    hole();
+    for (int i = 1; i <= n - 1; ++i) {
+        turn[3] = a * i;
+        REFPOS(&none, &none, &none, turn);
+        hole();
+        turn[3] = -(a * i);
+        REFPOS(&none, &none, &none, turn);
+    }
+}
+
+void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+    const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
+    // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
+    if (V(73) == 1.0 && !(V(63) > 0))
+        Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const Section s = section(R, V, b, V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    int32_t L4 = line(s.P10, b ? s.P15 : s.P21), L5 = line(s.P19, s.P11);
+    int32_t L6 = line(s.M5, b ? s.M13 : s.M23), L7 = line(s.M21, s.M4);
+    Boss o{};
+    if (b) o = bossConstruction(R, s.axisLine, V);
+    const int32_t P22 = at(R, -V(54), V(53));
+    const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
+    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)),
+                  P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
+    const int32_t M25 = mirror(P23, s.axisLine), M26 = mirror(P24, s.axisLine);
+    const int32_t M27 = mirror(P25, s.axisLine), M28 = mirror(P26, s.axisLine);
+
+    const int32_t G1 = sectionOutline(s, V, b);
+    const int32_t G2 = openGroup();
+    const auto [L22, L26] = bandEdges(s);
+    const int32_t L30 = line(s.P18, s.P19), L31 = line(s.M22, s.M21);
+    if (b) {
+        const int32_t up = line(s.P14, s.P18), upLeft = line(s.M14, s.M22);
+        const double r = V(50) / 2;
+        fillet(up, L30, r);
+        fillet(upLeft, L31, r);
+        fillet(L30, L5, r);
+        fillet(L31, L7, r);
+        fillet(L4, L22, r);
+        fillet(L22, up, r);
+        fillet(L6, L26, r);
+        fillet(L26, upLeft, r);
+        boss(o, V);
+    } else {
+        const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);
+        const int32_t L34 = line(s.P20, s.P18), L35 = line(s.M24, s.M22);
+        fillet(L32, L34, V(49));
+        fillet(L34, L30, V(49));
+        fillet(L33, L35, V(49));
+        fillet(L35, L31, V(49));
+        if (V(73) == 1.0) {
+            fillet(L4, L32, V(49));
+            fillet(L30, L5, V(49));
+            fillet(L6, L33, V(49));
+            fillet(L31, L7, V(49));
+        }
+    }
+    closeGroup(G2);
+    if (!b) {
+        double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23),
+               v26 = V(26);
+        double v50 = V(50), v68 = V(68);
+        int32_t at = R;
+        if (V(74) == 20.0)
+            IVTEFU1KT_VIEW4_PART1(&at, width, font, &v17, &v18, &v68, &v68, &v20, &v26, &v50);
+        else
+            IVTEAN2KT_VIEW4_PART1(&at, width, font, &v17, &v18, &v20, &v21, &v22, &v23, &v50, &v68);
+    }
+    std::vector<int32_t> groups{G1, G2};
+    int32_t plug = 0, plugAt = P22;
+    if (b) {
+        double core = 0.8 * V(55), nominal = V(55);
+        int32_t mode = 2, lineWidth = 2;
+        THREAD_END_VIEW(&plugAt, &core, &nominal, &mode, font, width, &lineWidth, &plug);
+    } else {
+        double d1 = 1.15 * V(55), d2 = 0.0001, across = 0.65 * V(55);
+        int32_t noCentreLines = 0;
+        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
+    }
+    groups.push_back(plug);
+    if (sideHoles(V)) {
+        const std::pair<int32_t, double> holes[4] = {
+            {M25, 90.0}, {M26, 90.0}, {P23, 270.0}, {P24, 270.0}};
+        for (auto [hole, turn] : holes) {
+            int32_t w = 2, f = 4, at = hole, group = 0;
+            double e = V(60), sc = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
+            HEX_SIDE_VIEW(&w, &f, &at, &e, &sc, &k, &l, &alpha, &rotation, &group);
+            groups.push_back(group);
+        }
+    }
+    if (V(73) == 1.0) pitchHoles(R, width, font, V, b);
+    centreLines(R, s, V, b ? V(17) : V(67));
+    if (sideHoles(V))
+        for (int32_t axis : {M27, M28, P25, P26})
+            centreLine(axis, 1.3 * V(62) / 2, 0, 1);
+    silhouette(G1);
+    fixAll(groups);
+}
+
+void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const Section s = section(R, V, b, V(11), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    const int32_t L1 = s.axisLine;
+    const int32_t P14 = at(R, 0, -V(15)), P15 = at(R, V(13) / 2, -V(15));
+    const int32_t P16 = at(R, V(11) / 2, V(12) / 2 - V(14) / 2 - V(15));
+    const int32_t P17 = at(R, V(11) / 2, V(12) / 2 + V(14) / 2 - V(15));
+    const int32_t P18 = at(R, V(13) / 2, V(12) - V(15)), P19 = at(R, 0, V(12) - V(15));
+    const int32_t M9 = mirror(P18, L1), M10 = mirror(P17, L1), M11 = mirror(P16, L1),
+                  M12 = mirror(P15, L1);
+    int32_t L4 = line(s.P10, s.P21), L5 = line(s.P20, s.P18), L6 = line(s.P19, s.P11);
+    int32_t L7 = line(s.M5, s.M23), L8 = line(s.M24, s.M22), L9 = line(s.M21, s.M4);
+
+    const int32_t G1 = sectionOutline(s, V, b);
+    const int32_t G2 = openGroup();
+    line(P14, P15);
+    line(P15, P16);
+    line(P16, P17);
+    line(P17, P18);
+    line(P18, P19);
+    line(P14, M12);
+    line(M12, M11);
+    line(M11, M10);
+    line(M10, M9);
+    line(M9, P19);
+    bandEdges(s);
+    const int32_t L42 = line(s.P18, s.P19), L43 = line(s.M22, s.M21);
+    if (b) {
+        const double r = V(50) / 2;
+        fillet(L5, L42, r);
+        fillet(L8, L43, r);
+        fillet(L42, L6, r);
+        fillet(L43, L9, r);
+    } else {
+        const int32_t L44 = line(s.P21, s.P20), L45 = line(s.M23, s.M24);
+        fillet(L44, L5, V(49));
+        fillet(L5, L42, V(49));
+        fillet(L45, L8, V(49));
+        fillet(L8, L43, V(49));
+        if (V(73) == 1.0) {
+            fillet(L4, L44, V(49));
+            fillet(L42, L6, V(49));
+            fillet(L7, L45, V(49));
+            fillet(L43, L9, V(49));
+        }
+    }
+    closeGroup(G2);
+    centreLines(R, s, V, b ? V(17) : V(67));
+    silhouette(G1);
+    fixAll({G1, G2});
+}
+
+} // namespace
+
+void IVTEAN2KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view4(ref, width, font, v, false);
+}
+void IVTEAN2KT_VIEW4_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view4(ref, width, font, v, true);
+}
+void IVTEAN2KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view5(ref, width, font, v, false);
+}
+void IVTEAN2KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view5(ref, width, font, v, true);
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,407 @@
+// IVTEAN2KT: the detailed model (housing with flange, waist plates, plug, inclined plates and,
+// for V(75) = 6, four side-bolt lugs with their rings) with its add-on component, and the
+// simplified model. x runs along the shaft axis from the shaft end, y up, z across.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtean2kt.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_addons.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using build3d::Built;
+using build3d::SolidFrame;
+using build3d::Vec;
+
+int32_t cad = 0;
+constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
+
+std::string styleField(const char* name, size_t width) {
+    std::string s(name);
+    s.resize(width, ' ');
+    return s;
+}
+void setStyle(const std::string& style) {
+    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
+}
+int32_t mirrored(int32_t entity, int32_t axis) {
+    return DUP_MIRROR_ENT(&entity, &axis, &cad);
+}
+int32_t shifted(int32_t entity, Vec d) {
+    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
+}
+void rotate(int32_t entity, int32_t about, double a, double b, double c) {
+    ROTATE_ENT(&entity, &about, &a, &b, &c);
+}
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
+
+// The closed chain of lines through the points, in a group of its own.
+int32_t chain(const std::vector<int32_t>& points) {
+    return build3d::polygonGroup(points);
+}
+
+// The housing of the detailed model from the housing face P: 21 solids with the side-bolt lugs,
+// 9 without.
+int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, const std::string& Sb,
+                const std::string& Sa, const std::string& Sr, std::string* missing) {
+    const double t = tanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
+    const double m = lugs ? 1.3 * V(60) : 0,
+                 s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
+    const double ang1 = std::atan((V(36) - V(35)) / g) / kDegToRad,
+                 ang2 = std::atan(V(33) / g) / kDegToRad;
+    const int32_t O = build3d::at(*P, {0, 0, 0});
+    auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
+    const int32_t M = build3d::line(at(0, -V(65), 0), at(0, V(66) - V(65), 0));
+    const double side = V(67) / 2, cut = (V(66) - V(19)) / 2;
+    std::vector<int32_t> half{at(0, -V(65) + cut, side)};
+    if (lugs)
+        for (double y : {-V(57) - m / 2, -V(57) + m / 2}) {
+            const bool up = y > -V(57);
+            half.push_back(at(0, y, up ? side - m : side));
+            half.push_back(at(0, y, up ? side : side - m));
+        }
+    half.push_back(at(0, -V(39), side));
+    half.push_back(at(0, -V(39) + t * V(33), V(26) / 2));
+    half.push_back(at(0, V(40) - t * V(33), V(26) / 2));
+    half.push_back(at(0, V(40), side));
+    if (lugs)
+        for (double y : {V(56) - m / 2, V(56) + m / 2}) {
+            const bool up = y > V(56);
+            half.push_back(at(0, y, up ? side - m : side));
+            half.push_back(at(0, y, up ? side : side - m));
+        }
+    half.push_back(at(0, V(66) - V(65) - cut, side));
+    half.push_back(at(0, V(66) - V(65), V(16) / 2));
+    std::vector<int32_t> section = half;
+    for (auto p = half.rbegin(); p != half.rend(); ++p)
+        section.push_back(mirrored(*p, M));
+    const int32_t C1 = at(0, -V(65), V(24) / 2), C2 = at(0, -V(65) + V(51), V(25) / 2);
+    const int32_t D2 = mirrored(C2, M), D1 = mirrored(C1, M);
+    const int32_t C3 = at(0, -V(65), V(16) / 2), D3 = mirrored(C3, M);
+    for (int32_t p : {D3, D1, D2, C2, C1, C3})
+        section.push_back(p);
+    const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
+    const std::vector<int32_t> flange{at(fx, -V(15), V(13) / 2),
+                                      at(fx, -V(15) + e, V(11) / 2),
+                                      at(fx, V(12) - V(15) - e, V(11) / 2),
+                                      at(fx, V(12) - V(15), V(13) / 2),
+                                      at(fx, V(12) - V(15), -V(13) / 2),
+                                      at(fx, V(12) - V(15) - e, -V(11) / 2),
+                                      at(fx, -V(15) + e, -V(11) / 2),
+                                      at(fx, -V(15), -V(13) / 2)};
+    const double w1 = V(36) - V(35), w2 = V(36) - V(33);
+    const int32_t N = build3d::line(at(w1, V(40), 0), at(w2, V(40), 0));
+    const std::vector<int32_t> waist{at(w1, V(40), V(26) / 2), at(w1, V(40), side),
+                                     at(w2, V(40), side), at(w2, V(40), V(26) / 2)};
+    int32_t K = at(V(55) / 2, V(53), -V(54));
+    std::vector<int32_t> lug;
+    int32_t W = 0, Wz = 0, Wy = 0;
+    if (lugs) {
+        lug = {at(0, V(56) - m / 2, side), at(fx, V(56) - m / 2, side), at(fx, V(56) + m / 2, side),
+               at(0, V(56) + m / 2, side)};
+        const double wx = V(36) - V(59) - V(58);
+        W = at(wx, V(56), side);
+        Wz = at(wx, V(56), side - 1);
+        Wy = at(wx, V(56) + 1, side);
+    }
+    int32_t Z = at(0, V(53), -V(54)), Zx = at(1, V(53), -V(54)), Zy = at(0, V(53) + 1, -V(54));
+    const int32_t L = build3d::line(at(w1, V(30) - V(28), 0), at(w1, V(30), 0));
+    const int32_t J1 = at(w1, V(30) - V(28) / 2, side);
+    const std::vector<int32_t> plate{at(w1, V(30), side), at(w1, V(30), V(26) / 2),
+                                     at(w1, V(30) - V(28), V(26) / 2), at(w1, V(30) - V(28), side)};
+    const int32_t J3 = at(w2, V(30) - V(28) / 2, side), J2 = at(w1, V(30) - V(28) / 2, -side);
+    const int32_t J4 = at(w2, V(30) - V(28) / 2, -side);
+
+    const int32_t Gs = chain(section), Gf = chain(flange), Gw = chain(waist), Gw2 = mirrored(Gw, N);
+    const int32_t Gl = lugs ? chain(lug) : 0;
+    const int32_t Gp = chain(plate), Gp2 = mirrored(Gp, L);
+    const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}),
+                  Gp4 = shifted(Gp2, {V(35) - V(33), 0, 0});
+    int32_t bore1 = 0, bore2 = 0;
+    if (lugs) {
+        const int32_t Q1 = A2P_3_PNT(&W, &Wz, &Wy, &cad), Q2 = shifted(Q1, {V(58), 0, 0});
+        bore1 = build3d::contour({build3d::circle(V(60) / 2, Q1, 0)});
+        bore2 = build3d::contour({build3d::circle(V(60) / 2, Q2, 0)});
+    }
+    const int32_t Q3 = A2P_3_PNT(&Z, &Zx, &Zy, &cad);
+    const int32_t plugContour = build3d::contour({build3d::circle(V(55) / 2, Q3, 0)});
+    const bool ring = V(74) == 40.0;
+    const int32_t S1 = build3d::surface(
+        build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
+    const int32_t S2 = build3d::surface(build3d::contour({Gf})),
+                  S3 = build3d::surface(build3d::contour({Gw}));
+    const int32_t S4 = build3d::surface(build3d::contour({Gw2}));
+    const int32_t S5 = lugs ? build3d::surface(build3d::contour({Gl}), {bore1, bore2}) : 0;
+    int32_t plates[4];
+    const int32_t plateGroups[4] = {Gp, Gp2, Gp3, Gp4};
+    for (int i = 0; i < 4; ++i)
+        plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
+    auto solid = [&](int32_t surface, Vec d, double depth) {
+        setStyle(Sb);
+        return build3d::extrude(surface, d, depth);
+    };
+    std::vector<Built> solids{{"housing", solid(S1, {1, 0, 0}, V(36) - V(32))},
+                              {"flange", solid(S2, {1, 0, 0}, V(32))},
+                              {"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))},
+                              {"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))}};
+    if (ring) {
+        double d1 = V(55), d2 = 0.84 * V(55), length = V(36) - V(32), angle = 45;
+        solids.push_back(
+            {"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
+    } else {
+        setStyle(Sa);
+        double d = V(55), h = 0.65 * V(55), across = 0.5 * V(55), depth = 0.1 * V(55),
+               edge = 0.1 * V(55);
+        solids.push_back({"plug", SLD_SOCKET_HEAD(&K, &d, &h, &across, &depth, &edge)});
+    }
+    if (lugs) {
+        const int32_t lugSolid = solid(S5, {0, 0, -1}, m);
+        double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
+        const int32_t R1 = SLD_RING_TRAPEZOID(&W, &d1, &d2, &length, &angle, Sr.data(), 40);
+        rotate(R1, W, 0, 0, 90);
+        const int32_t R2 = shifted(R1, {V(58), 0, 0});
+        const std::vector<int32_t> row{lugSolid, R1, R2};
+        std::vector<int32_t> all = row;
+        for (int32_t id : row)
+            all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
+        std::vector<int32_t> far;
+        for (int32_t id : row)
+            far.push_back(shifted(id, {0, 0, m - V(67)}));
+        for (int32_t id : far)
+            all.push_back(id);
+        for (int32_t id : far)
+            all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
+        const char* names[3] = {"lug", "ring 1", "ring 2"};
+        for (size_t i = 0; i < all.size(); ++i)
+            solids.push_back({std::string(names[i % 3]) + " " + std::to_string(i / 3 + 1), all[i]});
+    }
+    const int32_t B1 = solid(plates[0], {-1, 0, 0}, s);
+    rotate(B1, J1, 0, 0, ang1 - 90);
+    const int32_t B2 = solid(plates[1], {-1, 0, 0}, s);
+    rotate(B2, J2, 0, 0, 90 - ang1);
+    const int32_t B3 = solid(plates[2], {1, 0, 0}, V(33));
+    rotate(B3, J3, 0, 0, 90 - ang2);
+    const int32_t B4 = solid(plates[3], {1, 0, 0}, V(33));
+    rotate(B4, J4, 0, 0, ang2 - 90);
+    solids.insert(solids.end(),
+                  {{"plate 1", B1}, {"plate 2", B2}, {"plate 3", B3}, {"plate 4", B4}});
+    return build3d::gatherBuilt(routine, solids, missing);
+}
+
+// The add-on component that V(74) and V(75) select, or none (0).
+int32_t component(int32_t* P0, const Values& V, const std::string& Sb, const std::string& Sr,
+                  std::string* missing) {
+    const double code = V(74), detail = V(75);
+    const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
+    if (!plain && !holes) return 0;
+    AddOn a{};
+    a.H = V(17), a.T = V(18), a.D = V(20), a.X0 = V(36), a.X1 = V(37), a.X2 = V(38), a.K = V(45);
+    a.Sb = Sb, a.Sr = Sr;
+    if (holes || code >= 50 || code == 10.0 || code == 30.0)
+        a.N = V(63), a.Dh = V(64), a.Ds = V(68);
+    if (code >= 50 || code == 10.0 || code == 30.0) {
+        a.U = V(21), a.W = V(22), a.R = V(23), a.Dp = V(69), a.F = V(70);
+        return plain ? IVTEAN2KT_SOLID11_PART6(P0, a, missing)
+                     : IVTEAN2KT_SOLID11_PART5(P0, a, missing);
+    }
+    if (code == 20.0 || code == 40.0) {
+        if (holes) a.Dp = V(69), a.F = V(70);
+        if (code == 20.0)
+            return plain ? IVTEAN2KT_SOLID11_PART2(P0, a, missing)
+                         : IVTEAN2KT_SOLID11_PART1(P0, a, missing);
+        return plain ? IVTEAN2KT_SOLID11_PART4(P0, a, missing)
+                     : IVTEAN2KT_SOLID11_PART3(P0, a, missing);
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t IVTEAN2KT_SOLID11(int32_t* P, const Values& V, const std::string& Sb, const std::string& Sa,
+                          const std::string& Sr, std::string* missing) {
+    return housing("IVTEAN2KT_SOLID11", P, V, true, Sb, Sa, Sr, missing);
+}
+
+int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb,
+                              const std::string& Sa, const std::string& Sr, std::string* missing) {
+    return housing("IVTEAN2KT_SOLID11_ALT", P, V, false, Sb, Sa, Sr, missing);
+}
+
+void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
+    const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string Sa = styleField("solid_surface_Azure3", 40),
+                      Sr = styleField("solid_surface_Red", 40);
+    build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
+        // Both identifiers belong to this request: nothing selected, nothing fixed.
+        int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});
+        int32_t addOn = component(&P0, V, Sb, Sr, missing), one = 1;
+        if (addOn != 0) FIX_ENT(&one, &addOn);
+        if (V(75) == 6.0) return IVTEAN2KT_SOLID11(&P1, V, Sb, Sa, Sr, missing);
+        if (V(75) == 7.0 || V(75) == 9.0) return IVTEAN2KT_SOLID11_ALT(&P1, V, Sb, Sa, Sr, missing);
+        return 0;
+    });
+}
+
+namespace {
+
+// Housing prism and flange of the simplified model, with the eight side-bolt bores for
+// V(75) = 6.
+int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector<Built>& made) {
+    const double u = -V(65), c = (V(66) - V(19)) / 2;
+    SolidFrame f1({0, 1, 0}, {1, 0, 0}, {V(37) - V(36), 0, 0});
+    const std::vector<int32_t> q{f1.point(u, -V(16) / 2),
+                                 f1.point(u, -V(24) / 2),
+                                 f1.point(u + V(51), -V(25) / 2),
+                                 f1.point(u + V(51), V(25) / 2),
+                                 f1.point(u, V(24) / 2),
+                                 f1.point(u, V(16) / 2),
+                                 f1.point(u + c, V(67) / 2),
+                                 f1.point(u + V(66) - c, V(67) / 2),
+                                 f1.point(u + V(66), V(16) / 2),
+                                 f1.point(u + V(66), -V(16) / 2),
+                                 f1.point(u + V(66) - c, -V(67) / 2),
+                                 f1.point(u + c, -V(67) / 2)};
+    const int32_t opening = build3d::contour({f1.circle(V(55), V(53), -V(54))});
+    const int32_t s1 =
+        build3d::profile(q,
+                         {{1, 2},
+                          {2, 3},
+                          {3, 4},
+                          {4, 5},
+                          {5, 6},
+                          {6, 7},
+                          {7, 8},
+                          {8, 9},
+                          {9, 10},
+                          {10, 11},
+                          {11, 12},
+                          {12, 1}},
+                         V(74) == 40.0 ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
+    setStyle(style);
+    int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
+    const double v = -V(15), e = (V(12) - V(14)) / 2;
+    SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37), 0, 0});
+    const std::vector<int32_t> r{f2.point(v + V(12), V(13) / 2),
+                                 f2.point(v + V(12), -V(13) / 2),
+                                 f2.point(v + V(12) - e, -V(11) / 2),
+                                 f2.point(v + e, -V(11) / 2),
+                                 f2.point(v, -V(13) / 2),
+                                 f2.point(v, V(13) / 2),
+                                 f2.point(v + e, V(11) / 2),
+                                 f2.point(v + V(12) - e, V(11) / 2)};
+    const int32_t s2 =
+        build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
+    setStyle(style);
+    const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kTenth);
+    if (V(75) != 6.0) {
+        made.insert(made.end(), {{"housing", S1}, {"flange", S2}});
+        return build3d::gatherBuilt("IVTEAN2KT_SOLID13", {{"housing", S1}, {"flange", S2}},
+                                    nullptr);
+    }
+    const double x1 = V(37) - V(59), x2 = V(37) - V(59) - V(58), z = V(67) / 2 - V(61);
+    const Vec origins[8] = {{x1, -V(57), -z}, {x2, -V(57), -z}, {x1, V(56), -z}, {x2, V(56), -z},
+                            {x1, -V(57), z},  {x2, -V(57), z},  {x2, V(56), z},  {x1, V(56), z}};
+    std::vector<int32_t> bores;
+    for (int i = 0; i < 8; ++i) {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, origins[i]);
+        const int32_t s = build3d::surface(build3d::contour({f.circle(V(60), 0, 0)}));
+        setStyle(style);
+        bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kTenth));
+    }
+    for (int32_t bore : bores) {
+        setStyle(style);
+        S1 = DIFFERENCE_SLD(&S1, &bore, &cad);
+    }
+    made.insert(made.end(), {{"flange", S2}, {"housing", S1}});
+    return build3d::gatherBuilt("IVTEAN2KT_SOLID13", {{"flange", S2}, {"housing", S1}}, nullptr);
+}
+
+// Shaft, shoulder and ribs of the simplified model.
+int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<Built>& made) {
+    const double hr = V(20) / 2, ht = V(18) / 2;
+    if (!(ht <= hr))
+        Refuse("IVTEAN2KT_SOLID13_PART1",
+               "the rib thickness V(18) = " + Num(V(18)) +
+                   " is greater than the shoulder V(20) = " + Num(V(20)));
+    const double r = V(69) / 2, h = std::sqrt(hr * hr - ht * ht), c30 = std::cos(kRad30),
+                 s30 = std::sin(kRad30);
+    const bool holes = V(75) == 7.0;
+    SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+    const int32_t shaft =
+        build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
+    setStyle(style);
+    const int32_t T1 = build3d::extrude(shaft, f1.normal(1), V(37) - V(38) + kTenth);
+    SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37) - V(38), 0, 0});
+    const double at[6][2] = {{-c30 * r, -s30 * r},
+                             {c30 * r, -s30 * r},
+                             {c30 * r, s30 * r},
+                             {-c30 * r, s30 * r},
+                             {0, -r},
+                             {0, r}};
+    std::vector<int32_t> circles;
+    for (const auto& p : at)
+        circles.push_back(f2.circle(V(64), p[0], p[1]));
+    const int32_t outer = build3d::contour({f2.circle(V(20), 0, 0)});
+    std::vector<int32_t> contours;
+    for (int32_t c : circles)
+        contours.push_back(build3d::contour({c}));
+    const int32_t shoulder = build3d::surface(outer, holes ? contours : std::vector<int32_t>{});
+    setStyle(style);
+    const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
+    const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
+    auto rib = [&](Vec origin, Vec z) {
+        SolidFrame f({1, 0, 0}, z, origin);
+        const std::vector<int32_t> u{f.point(A, -w),          f.point(B, -h),
+                                     f.point(A - kFifth, -h), f.point(A - kFifth, h),
+                                     f.point(B, h),           f.point(A, w)};
+        const int32_t s = build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
+        setStyle(style);
+        return build3d::extrude(s, f.normal(1), V(18));
+    };
+    const int32_t T3 = rib({0, 0, -V(18) / 2}, {0, 0, 1}), T4 = rib({0, -V(18) / 2, 0}, {0, 1, 0});
+    made.insert(made.end(), {{"shaft", T1}, {"shoulder", T2}, {"rib 1", T3}, {"rib 2", T4}});
+    // With V(74) = 20 the second rib is made but left out of the group.
+    std::vector<Built> group{{"shaft", T1}, {"shoulder", T2}, {"rib 1", T3}};
+    if (V(74) != 20.0) group.push_back({"rib 2", T4});
+    return build3d::gatherBuilt("IVTEAN2KT_SOLID13_PART1", group, nullptr);
+}
+
+} // namespace
+
+void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
+    const std::string style = styleField("solid_surface_deepskyblue4", 35);
+    std::vector<Built> made;
+    int32_t one = 1;
+    int32_t g1 = simplifiedHousing(V, style, made);
+    FIX_ENT(&one, &g1);
+    int32_t g2 = simplifiedShaft(V, style, made);
+    FIX_ENT(&one, &g2);
+    if (V(74) != 40.0) {
+        int32_t P = build3d::at(*p3, {V(37) - V(36) - 0.2 * V(55), V(53), -V(54)});
+        setStyle(styleField("solid_surface_Azure3", 20));
+        double d = V(55), length = 0.65 * V(55);
+        int32_t c = CYL_DIAMETER_GEN(&P, &d, &length);
+        made.push_back({"plug", c});
+        FIX_ENT(&one, &c);
+    }
+    CLEAR_TDB();
+    std::string missing;
+    for (const Built& b : made)
+        if (b.id == 0)
+            missing += std::string(missing.empty() ? "" : "; ") + "IVTEAN2KT_VIEW13: the " +
+                       b.name + " was not built";
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,322 @@
+// IVTEAN2KT: the side view (2) and the plans from above (3) and below (6), each as the plain and
+// the _B routine. x runs along the shaft axis from the shaft end at REF to the flange face at
+// x = V(37); the housing face lies at V(37) - V(36), the flange's inner face at V(37) - V(32).
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtean2kt.h"
+#include "ivtefu1kt_hub.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
+
+// The half-height of the plate of thickness `plate` where it meets the shoulder circle.
+double plateHeight(const char* routine, const Values& V, int shoulder, int plate) {
+    const double r = V(shoulder) / 2, h = V(plate) / 2;
+    if (!(h <= r))
+        Refuse(routine, "V(" + std::to_string(plate) + ")/2 = " + Num(h) + " is greater than V(" +
+                            std::to_string(shoulder) + ")/2 = " + Num(r));
+    return std::sqrt(r * r - h * h);
+}
+
+// The shaft of the plain views: the IVTEFU1KT pieces for V(74) = 20, else PART2 with the taper
+// and edge slopes of the view and the edge heights (first, second).
+void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2,
+                double height2, double height1, bool side) {
+    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37),
+           v38 = V(38);
+    double v42 = V(42), v43 = V(43), v44 = V(44), v45 = V(45), v48 = side ? V(48) : 0, v50 = V(50),
+           v75 = V(75);
+    if (V(74) == 20.0) {
+        if (side) {
+            double slope = 6.0;
+            IVTEFU1KT_VIEW2_PART1(&ref, width, font, &slope, &v17, &v68, &v68, &v20, &v36, &v37,
+                                  &v38, &v43, &v45, &v48, &v75);
+        } else {
+            double slope = 5.0;
+            IVTEFU1KT_VIEW36_PART1(&ref, width, font, &slope, &v18, &v68, &v68, &v20, &v36, &v37,
+                                   &v38, &v42, &v43, &v44, &v45, &v50, &v75);
+        }
+        return;
+    }
+    double taper = 4.0, slope1 = 5.0;
+    IVTEAN2KT_VIEW236_PART2(&ref, width, font, &taper, &slope1, &slope2, &height2, &height1, &v17,
+                            &v18, &v68, &v20, &v36, &v37, &v38, &v42, &v43, &v44, &v45, &v50);
+}
+
+// The shaft of the _B views.
+void variantShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V) {
+    int32_t flag = 0;
+    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37),
+           v38 = V(38);
+    double v42 = V(42), v43 = V(43), v44 = V(44), arc = V(45) - (V(37) - V(38));
+    IVTEAN2KT_VIEW236_PART1(&ref, width, font, &flag, &v17, &v18, &v68, &v68, &v20, &v36, &v37,
+                            &v38, &v42, &v43, &v44, &arc);
+}
+
+void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const double yu = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
+    const double yl = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
+    const double cornerRadius = b ? V(50) : V(49), t41 = tanDeg(V(41)), t31 = V(33) * tanDeg(V(31));
+    const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
+    // The plain shaft's edge heights, before anything is drawn.
+    const double height1 = b ? 0 : plateHeight("IVTEAN2KT_VIEW2", V, 20, 21);
+
+    const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);
+    const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2),
+                  P4 = at(R, flange, V(30) - V(28) - V(27) / 2);
+    const int32_t P5 = at(R, V(37) / 2, 0), P6 = at(R, flange, V(30) + V(29));
+    const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)),
+                  P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
+    const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
+    const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
+    const int32_t P13 = at(R, inner, -V(15)), P14 = at(R, flange, -V(15));
+    const int32_t P15 = at(R, flange, V(12) - V(15)), P16 = at(R, inner, V(12) - V(15));
+    const int32_t P17 = at(R, flange, V(12) / 2 - V(14) / 2 - V(15));
+    const int32_t P18 = at(R, inner, V(12) / 2 - V(14) / 2 - V(15));
+    const int32_t P19 = at(R, V(37) - V(34), -V(39));
+    const int32_t P20 = at(P19, V(34) - V(36), (V(34) - V(36)) * t41);
+    const int32_t P21 = at(P19, V(34) - V(32), (V(32) - V(34)) * t41);
+    const int32_t P22 = at(R, V(37) - V(34), V(40));
+    const int32_t P23 = at(P22, V(34) - V(36), (V(36) - V(34)) * t41);
+    const int32_t P24 = at(P22, V(34) - V(32), (V(34) - V(32)) * t41);
+    const int32_t P25 = at(R, inner, yu), P26 = at(R, face, yu);
+    const int32_t P27 = at(R, V(37) - V(35), yu), P28 = at(R, V(37) - V(33), yu);
+    const int32_t P29 = at(R, V(37) - V(35), yl), P30 = at(R, V(37) - V(33), yl);
+    const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
+    int32_t L3 = line(P20, P11), L4 = line(P12, P21), L5 = line(P26, P23), L6 = line(P24, P25);
+    const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L9 = line(P19, P20),
+                  L10 = line(P21, P19);
+    const int32_t L11 = line(P23, P22), L12 = line(P22, P24);
+    const int32_t X1 = crossing(L7, L11), X2 = crossing(L8, L12), X3 = crossing(L7, L9),
+                  X4 = crossing(L8, L10);
+    // The band ends: the upper band's points mirrored about its mid-line L1, the lower's about L2.
+    const int32_t P31 = at(P6, -V(33), 0), P32 = at(P6, -V(33), t31);
+    const int32_t P33 = at(R, face, V(30) + V(29)), P34 = at(P33, V(36) - V(35), 0);
+    const int32_t P35 = at(P33, V(36) - V(35), t31);
+    const int32_t M1 = mirror(P33, L1), M2 = mirror(P34, L1), M3 = mirror(P35, L1),
+                  M4 = mirror(P32, L1);
+    const int32_t M5 = mirror(P31, L1), M6 = mirror(P6, L1);
+    const int32_t P36 = at(R, flange, V(30) - V(28)), P37 = at(P36, -V(33), 0),
+                  P38 = at(P36, -V(33), t31);
+    const int32_t P39 = at(R, face, V(30) - V(28)), P40 = at(P39, V(36) - V(35), 0);
+    const int32_t P41 = at(P39, V(36) - V(35), t31);
+    const int32_t M7 = mirror(P39, L2), M8 = mirror(P41, L2), M9 = mirror(P40, L2),
+                  M10 = mirror(P37, L2);
+    const int32_t M11 = mirror(P38, L2), M12 = mirror(P36, L2);
+    int32_t L13 = line(P35, M3), L14 = line(P41, M8), L15 = line(P32, M4), L16 = line(P38, M11);
+    const int32_t P42 = at(M12, -V(32), 0), P43 = at(P6, -V(32), 0), P44 = at(M12, V(32), 0);
+    const int32_t P45 = at(P6, V(32), 0);
+    int32_t L19 = line(P42, P44), L20 = line(P43, P45);
+    const int32_t P46 = at(R, face, yl), P47 = at(R, inner, yl);
+    int32_t L21 = line(P20, P46), L22 = line(P47, P21);
+    const int32_t holes[4] = {at(R, V(37) - V(59), V(56)), at(R, V(37) - V(59) - V(58), V(56)),
+                              at(R, V(37) - V(59) - V(58), -V(57)), at(R, V(37) - V(59), -V(57))};
+
+    const int32_t G1 = openGroup();
+    line(P6, P7);
+    line(P7, P8);
+    const int32_t L25 = line(P8, P9), L26 = line(P9, P10), L27 = line(P10, P11),
+                  L28 = line(P11, P12);
+    const int32_t L29 = line(P12, P13);
+    line(P13, P14);
+    line(P14, P6);
+    fillet(L25, L26, V(46) / 2);
+    fillet(L26, L27, cornerRadius);
+    fillet(L27, L28, cornerRadius);
+    fillet(L28, L29, cornerRadius);
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    line(P7, P15);
+    line(P15, P16);
+    line(P17, P18);
+    const int32_t L35 = line(P19, P20), L36 = line(P21, P19);
+    fillet(L35, L3, V(46));
+    fillet(L4, L36, V(46));
+    const int32_t L37 = line(P25, P26), L38 = line(P23, P22), L39 = line(P22, P24);
+    fillet(L37, L5, V(46));
+    fillet(L5, L38, V(46));
+    fillet(L39, L6, V(46));
+    fillet(L6, L37, V(46));
+    line(X3, X1);
+    line(X4, X2);
+    const std::vector<int32_t> bandEdges{line(P33, P34), line(P31, P6),  line(M1, M2),
+                                         line(M5, M6),   line(P39, P40), line(P37, P36),
+                                         line(M7, M9),   line(M10, M12)};
+    setWidth(bandEdges, 2);
+    setFont(bandEdges, 1);
+    const int32_t L50 = line(P33, P35), L51 = line(M3, M1), L52 = line(P39, P41),
+                  L53 = line(M8, M7);
+    const int32_t L54 = line(P6, P32), L55 = line(M4, M6), L56 = line(P36, P38),
+                  L57 = line(M11, M12);
+    fillet(L50, L13, V(48));
+    fillet(L13, L51, V(48));
+    fillet(L52, L14, V(48));
+    fillet(L14, L53, V(48));
+    fillet(L54, L15, V(48));
+    fillet(L15, L55, V(48));
+    fillet(L56, L16, V(48));
+    fillet(L16, L57, V(48));
+    const int32_t L58 = line(P13, P42), L59 = line(P8, P43);
+    fillet(L58, L19, V(47));
+    fillet(L59, L20, V(47));
+    const int32_t L60 = line(P46, P47);
+    fillet(L21, L60, V(46));
+    fillet(L60, L22, V(46));
+    closeGroup(G2);
+
+    std::vector<int32_t> groups{G1, G2};
+    if (sideHoles(V)) {
+        for (int32_t hole : holes) {
+            double core = 0.8 * V(60), nominal = V(60);
+            int32_t mode = 2, lineWidth = 2, at = hole, group = 0;
+            THREAD_END_VIEW(&at, &core, &nominal, &mode, font, width, &lineWidth, &group);
+            groups.push_back(group);
+        }
+    }
+    if (b)
+        variantShaft(R, width, font, V);
+    else
+        plainShaft(R, width, font, V, 6.0, V(22) / 2, height1, true);
+    centreLine(P5, 1.05 * V(37) / 2, 0, 1);
+    silhouette(G1);
+    fixAll(groups);
+}
+
+void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b, bool below) {
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
+    const double height1 =
+        b ? 0 : plateHeight(below ? "IVTEAN2KT_VIEW6" : "IVTEAN2KT_VIEW3", V, 20, 22);
+    const int32_t P1 = at(R, flange, 0), L1 = line(R, P1), P2 = at(R, V(37) / 2, 0);
+    const int32_t P3 = at(R, flange, V(11) / 2), P4 = at(R, inner, V(11) / 2);
+    const int32_t P5 = at(R, inner, V(67) / 2), P6 = at(R, face, V(67) / 2);
+    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1),
+                  M4 = mirror(P3, L1);
+    const int32_t P7 = at(R, inner, V(16) / 2), P8 = at(R, face, V(16) / 2);
+    const int32_t M5 = mirror(P8, L1), M6 = mirror(P7, L1);
+    int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, P15 = 0, P16 = 0, P17 = 0, M13 = 0, M14 = 0, M15 = 0;
+    if (below) {
+        P15 = at(R, face, V(24) / 2);
+        P16 = at(R, inner, V(24) / 2);
+        P17 = at(R, V(37) - V(34), V(25) / 2);
+        M13 = mirror(P15, L1);
+        M14 = mirror(P17, L1);
+        M15 = mirror(P16, L1);
+        K1 = line(P8, P15);
+        K2 = line(P16, P7);
+        K3 = line(M13, M5);
+        K4 = line(M6, M15);
+    } else if (b) {
+        K1 = line(P8, M5);
+        K2 = line(M6, P7);
+    }
+    const int32_t P9 = at(R, flange, V(13) / 2), P10 = at(R, inner, V(13) / 2);
+    const int32_t M7 = mirror(P9, L1), M8 = mirror(P10, L1);
+    const int32_t P11 = at(R, V(37) - V(59), V(67) / 2),
+                  P12 = at(R, V(37) - V(59) - V(58), V(67) / 2);
+    const int32_t M9 = mirror(P11, L1), M10 = mirror(P12, L1);
+    const int32_t P13 = at(R, V(37) - V(59), V(67) / 2 - 0.52 * V(62));
+    const int32_t P14 = at(R, V(37) - V(59) - V(58), V(67) / 2 - 0.52 * V(62));
+    const int32_t M11 = mirror(P13, L1), M12 = mirror(P14, L1);
+
+    const int32_t G1 = openGroup();
+    line(M4, P3);
+    line(P3, P4);
+    const int32_t L4 = line(P4, P5), L5 = line(P5, P6), L6 = line(P6, M1), L7 = line(M1, M2),
+                  L8 = line(M2, M3);
+    line(M3, M4);
+    if (b || V(73) == 1.0) {
+        const double radius = b ? V(50) : V(49);
+        fillet(L4, L5, radius);
+        fillet(L5, L6, radius);
+        fillet(L6, L7, radius);
+        fillet(L7, L8, radius);
+    }
+    closeGroup(G1);
+
+    const int32_t G2 = openGroup();
+    line(M3, P4);
+    const int32_t L11 = line(P7, P8), L12 = line(M5, M6);
+    line(P9, P10);
+    line(M7, M8);
+    if (below) {
+        const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14),
+                      R4 = line(M14, M13);
+        const double r = V(46);
+        fillet(K2, L11, r);
+        fillet(L11, K1, r);
+        fillet(K1, R1, r);
+        fillet(R2, K2, r);
+        fillet(K4, R3, r);
+        fillet(R4, K3, r);
+        fillet(K3, L12, r);
+        fillet(L12, K4, r);
+    } else if (b) {
+        fillet(K2, L11, V(50));
+        fillet(L11, K1, V(50));
+        fillet(K1, L12, V(50));
+        fillet(L12, K2, V(50));
+    }
+    closeGroup(G2);
+
+    if (b)
+        variantShaft(R, width, font, V);
+    else
+        plainShaft(R, width, font, V, 5.0, V(21) / 2, height1, false);
+    std::vector<int32_t> groups{G1, G2};
+    if (sideHoles(V)) {
+        const std::pair<int32_t, double> holes[4] = {
+            {P11, 0.0}, {P12, 0.0}, {M9, 180.0}, {M10, 180.0}};
+        for (auto [hole, turn] : holes) {
+            int32_t w = 2, f = 4, at = hole, group = 0;
+            double e = V(60), s = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
+            HEX_SIDE_VIEW(&w, &f, &at, &e, &s, &k, &l, &alpha, &rotation, &group);
+            groups.push_back(group);
+        }
+    }
+    centreLine(P2, 1.05 * V(37) / 2, 0, 1);
+    if (sideHoles(V))
+        for (int32_t axis : {P13, P14, M11, M12})
+            centreLine(axis, 0, 1.3 * V(62) / 2, 3);
+    silhouette(G1);
+    fixAll(groups);
+}
+
+} // namespace
+
+void IVTEAN2KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view2(ref, width, font, v, false);
+}
+void IVTEAN2KT_VIEW2_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view2(ref, width, font, v, true);
+}
+void IVTEAN2KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view36(ref, width, font, v, false, false);
+}
+void IVTEAN2KT_VIEW3_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view36(ref, width, font, v, true, false);
+}
+void IVTEAN2KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view36(ref, width, font, v, false, true);
+}
+void IVTEAN2KT_VIEW6_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
+    view36(ref, width, font, v, true, true);
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,292 @@
+// The trapezoid ring and the add-on components of the TE detailed models: a shaft along +x from
+// the placement point, ribs rising from it to the housing face and, in some variants, a shoulder
+// disc with or without a pattern of threaded holes.
+#include "te_addons.h"
+
+#include <cmath>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+
+int32_t cad = 0;
+constexpr Vec kXPlus{1, 0, 0};
+
+void setStyle(const std::string& style) {
+    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
+}
+int32_t mirrored(int32_t entity, int32_t axis) {
+    return DUP_MIRROR_ENT(&entity, &axis, &cad);
+}
+int32_t shifted(int32_t entity, Vec d) {
+    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
+}
+void rotate(int32_t entity, int32_t about, double a, double b, double c) {
+    ROTATE_ENT(&entity, &about, &a, &b, &c);
+}
+int32_t rotated(int32_t entity, int32_t about, double a, double b, double c) {
+    return DUP_ROTATE_ENT(&entity, &about, &a, &b, &c, &cad);
+}
+int32_t crossing(int32_t a, int32_t b) {
+    return PNT_INTERSECTION_2_ENT(&a, &b, &cad);
+}
+
+// The values every component works out first, with the checks that keep them finite.
+struct Worked {
+    double A, B, h, e, d, s, b;
+};
+
+Worked worked(const char* routine, const AddOn& a) {
+    if (!(a.T <= a.D))
+        Refuse(routine, "the rib thickness T = " + Num(a.T) +
+                            " is greater than the shoulder diameter D = " + Num(a.D));
+    Worked w{};
+    w.A = a.X1 - a.X0;
+    w.B = a.X1 - a.X2 + a.K;
+    w.h = std::sqrt((a.D / 2) * (a.D / 2) - (a.T / 2) * (a.T / 2));
+    w.e = a.H / 2 - w.h;
+    w.d = a.X2 - a.X0 - a.K;
+    if (w.d == 0)
+        Refuse(routine, "the rib's run d = X2 - X0 - K is 0 (X2 = " + Num(a.X2) +
+                            ", X0 = " + Num(a.X0) + ", K = " + Num(a.K) + ")");
+    w.s = std::sqrt(w.d * w.d + w.e * w.e);
+    w.b = std::atan(w.e / w.d) / kDegToRad;
+    return w;
+}
+
+// The hole count of the pattern, refused where the pattern's storage or its pitch give out.
+int holeCount(const char* routine, const AddOn& a) {
+    if (a.N == 0) Refuse(routine, "the hole count N = 0 gives no pitch (360/N)");
+    const int n = static_cast<int>(std::trunc(a.N));
+    if (n > kMaxPatternHoles)
+        Refuse(routine, "the hole count N = " + Num(a.N) + " exceeds the pattern's " +
+                            std::to_string(kMaxPatternHoles) + " holes");
+    return n;
+}
+
+// The pieces of one component, in the order the kernel makes them.
+class Component {
+public:
+    Component(int32_t P, const AddOn& a, const Worked& w) : a_(a), w_(w) {
+        O_ = build3d::at(P, {0, 0, 0});
+    }
+    int32_t at(double x, double y, double z) const { return build3d::at(O_, {x, y, z}); }
+    int32_t O() const { return O_; }
+
+    // The shaft's rectangle of the diameter, to be revolved about the axis.
+    int32_t shaftGroup(double diameter) const {
+        return build3d::polygonGroup(
+            {O_, at(w_.A, 0, 0), at(w_.A, diameter / 2, 0), at(0, diameter / 2, 0)});
+    }
+    // The rib's trapezoid at the rib start; the rotation point K0 is kept.
+    int32_t ribGroup(double q) {
+        K0_ = at(w_.B, w_.h, 0);
+        const double T = a_.T;
+        return build3d::polygonGroup({at(w_.B, w_.h, -T / 2), at(w_.B, w_.h - T, -q * T / 2),
+                                      at(w_.B, w_.h - T, q * T / 2), at(w_.B, w_.h, T / 2)});
+    }
+    int32_t shaft(int32_t surface) const {
+        setStyle(a_.Sb);
+        return build3d::revolve(surface, build3d::axis(O_, kXPlus));
+    }
+    int32_t rib(int32_t surface) const {
+        setStyle(a_.Sb);
+        const int32_t r = build3d::extrude(surface, kXPlus, w_.s);
+        rotate(r, K0_, w_.b, 0, 0);
+        return r;
+    }
+    // The rib's copies about the axis: one at 180 degrees or three at 90.
+    std::vector<int32_t> copies(int32_t rib, int count) const {
+        std::vector<int32_t> out;
+        int32_t last = rib;
+        for (int i = 0; i < count; ++i) {
+            last = rotated(last, O_, 0, count == 1 ? 180 : 90, 0);
+            out.push_back(last);
+        }
+        return out;
+    }
+    // The shoulder's centre C and its placement Q, its z axis along the shaft.
+    void shoulderPlacement() {
+        const double x = a_.X1 - a_.X2;
+        C_ = at(x, 0, 0);
+        int32_t onAxis = at(x + 1, 0, 0), ref = at(x, 1, 0);
+        Q_ = A2P_3_PNT(&C_, &onAxis, &ref, &cad);
+    }
+    int32_t C() const { return C_; }
+    int32_t Q() const { return Q_; }
+    // The shoulder outline with its filleted inner corners: four quarter groups.
+    int32_t cornerOutline() const {
+        const double x = a_.X1 - a_.X2, r = a_.D / 2;
+        const int32_t circle = build3d::circle(r, Q_, 0);
+        const int32_t top = at(x, r, 0), side = at(x, 0, r);
+        const int32_t Ly = build3d::line(top, at(x, -r, 0)), Lz = build3d::line(side, at(x, 0, -r));
+        const int32_t Lw = build3d::line(at(x, a_.W / 2, r), at(x, a_.W / 2, 0));
+        const int32_t Lu = build3d::line(at(x, r, a_.U / 2), at(x, 0, a_.U / 2));
+        const int32_t corner = crossing(Lw, Lu), Pw = crossing(Lw, circle),
+                      Pu = crossing(Lu, circle);
+        const int32_t quarter = build3d::openGroup();
+        build3d::arc(r, side, Pw, Q_, 0);
+        int32_t first = build3d::line(Pw, corner), second = build3d::line(corner, Pu);
+        build3d::arc(r, Pu, top, Q_, 0);
+        double radius = a_.R;
+        ARC_FILLET_2_ENT(&first, &second, &radius, &cad);
+        build3d::closeGroup();
+        const int32_t M1 = mirrored(quarter, Ly), M2 = mirrored(M1, Lz), M3 = mirrored(quarter, Lz);
+        return build3d::contour({quarter, M1, M2, M3});
+    }
+    // The pattern of threaded holes on the shoulder: their contours, and a red ring in each.
+    std::vector<int32_t> holePattern(int n, std::vector<int32_t>& rings) const {
+        const double p = 360.0 / a_.N;
+        const bool half = a_.F == 1.0;
+        const int32_t Qh = shifted(Q_, {0, a_.Dp / 2, 0});
+        if (half) rotate(Qh, C_, 0, -p / 2, 0);
+        int32_t c = build3d::circle(a_.Dh / 2, Qh, 0);
+        std::vector<int32_t> contours{build3d::contour({c})};
+        int32_t G = at(a_.X1 - a_.X2, a_.Dp / 2, 0);
+        double d1 = a_.Dh, d2 = 0.84 * a_.Dh, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2),
+               angle = 45;
+        int32_t ring = SLD_RING_TRAPEZOID(&G, &d1, &d2, &length, &angle, a_.Sr.data(), 40);
+        if (half) rotate(ring, C_, 0, -p / 2, 0);
+        rings = {ring};
+        for (int i = 2; i <= n; ++i) {
+            c = rotated(c, C_, 0, p, 0);
+            contours.push_back(build3d::contour({c}));
+            ring = rotated(ring, C_, 0, p, 0);
+            rings.push_back(ring);
+        }
+        return contours;
+    }
+    int32_t shoulder(int32_t surface, bool style) const {
+        if (style) setStyle(a_.Sb);
+        return build3d::extrude(surface, kXPlus, (a_.X2 - a_.X0) + (a_.X1 - a_.X2));
+    }
+
+private:
+    const AddOn& a_;
+    Worked w_;
+    int32_t O_ = 0, K0_ = 0, C_ = 0, Q_ = 0;
+};
+
+std::vector<Built> named(const std::vector<int32_t>& ids, const char* name) {
+    std::vector<Built> out;
+    for (size_t i = 0; i < ids.size(); ++i)
+        out.push_back({std::string(name) + " " + std::to_string(i + 1), ids[i]});
+    return out;
+}
+
+// Shaft and ribs, no shoulder (PART2: two ribs, PART4: four).
+int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies,
+                 std::string* missing) {
+    const Worked w = worked(routine, a);
+    Component c(*P, a, w);
+    const int32_t shaftProfile = c.shaftGroup(a.D), ribProfile = c.ribGroup(2.9);
+    const int32_t shaftSurface = build3d::surface(build3d::contour({shaftProfile}));
+    const int32_t ribSurface = build3d::surface(build3d::contour({ribProfile}));
+    const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
+    std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
+    for (const Built& b : named(c.copies(rib, copies), "rib copy"))
+        solids.push_back(b);
+    return build3d::gatherBuilt(routine, solids, missing);
+}
+
+// Shaft, four ribs (q = 1.8) and the shoulder with filleted inner corners; with the hole pattern
+// (PART5) or without (PART6).
+int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool holes,
+                       std::string* missing) {
+    const Worked w = worked(routine, a);
+    const int n = holes ? holeCount(routine, a) : 0;
+    Component c(*P, a, w);
+    const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(1.8);
+    c.shoulderPlacement();
+    const int32_t outline = c.cornerOutline();
+    const int32_t shaftContour = build3d::contour({shaftProfile}),
+                  ribContour = build3d::contour({ribProfile});
+    std::vector<int32_t> rings, holeContours;
+    if (holes) holeContours = c.holePattern(n, rings);
+    const int32_t shaftSurface = build3d::surface(shaftContour),
+                  ribSurface = build3d::surface(ribContour);
+    const int32_t shoulderSurface = build3d::surface(outline, holeContours);
+    const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
+    std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
+    for (const Built& b : named(c.copies(rib, 3), "rib copy"))
+        solids.push_back(b);
+    solids.push_back({"shoulder", c.shoulder(shoulderSurface, !holes)});
+    for (const Built& b : named(rings, "ring"))
+        solids.push_back(b);
+    return build3d::gatherBuilt(routine, solids, missing);
+}
+
+// Shaft (diameter Ds), ribs (q = 2.9) and a full circular shoulder with the hole pattern (PART1:
+// two ribs, PART3: four).
+int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copies,
+                      std::string* missing) {
+    const Worked w = worked(routine, a);
+    const int n = holeCount(routine, a);
+    Component c(*P, a, w);
+    const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(2.9);
+    c.shoulderPlacement();
+    const int32_t shaftGroup = shaftProfile, ribGroup = ribProfile;
+    const int32_t circle = build3d::circle(a.D / 2, c.Q(), 0);
+    const int32_t shaftContour = build3d::contour({shaftGroup}),
+                  ribContour = build3d::contour({ribGroup});
+    const int32_t circleContour = build3d::contour({circle});
+    std::vector<int32_t> rings;
+    const std::vector<int32_t> holeContours = c.holePattern(n, rings);
+    const int32_t shaftSurface = build3d::surface(shaftContour),
+                  ribSurface = build3d::surface(ribContour);
+    const int32_t shoulderSurface = build3d::surface(circleContour, holeContours);
+    const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
+    std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
+    for (const Built& b : named(c.copies(rib, copies), "rib copy"))
+        solids.push_back(b);
+    solids.push_back({"shoulder", c.shoulder(shoulderSurface, true)});
+    for (const Built& b : named(rings, "ring"))
+        solids.push_back(b);
+    return build3d::gatherBuilt(routine, solids, missing);
+}
+
+} // namespace
+
+int32_t SLD_RING_TRAPEZOID(int32_t* point, double* D1, double* D2, double* L, double* angle,
+                           const char* style, int32_t styleLength) {
+    const double t = (*D1 - *D2) / 2 * std::tan(*angle * kDegToRad);
+    const int32_t p = *point;
+    const int32_t P1 = build3d::at(p, {0, *D1 / 2, 0}), P2 = build3d::at(p, {*L, *D1 / 2, 0});
+    const int32_t P3 = build3d::at(p, {*L - t, *D2 / 2, 0}), P4 = build3d::at(p, {t, *D2 / 2, 0});
+    const int32_t contour = build3d::contour({build3d::line(P1, P2), build3d::line(P2, P3),
+                                              build3d::line(P3, P4), build3d::line(P4, P1)});
+    const int32_t surface = build3d::surface(contour);
+    const int32_t axis = build3d::axis(p, kXPlus);
+    SET_SURFACE_STYLE(" ", 1, style, styleLength);
+    return build3d::revolve(surface, axis);
+}
+
+int32_t IVTEAN2KT_SOLID11_PART6(int32_t* P, const AddOn& a, std::string* missing) {
+    return cornerShoulder("IVTEAN2KT_SOLID11_PART6", P, a, false, missing);
+}
+int32_t IVTEAN2KT_SOLID11_PART5(int32_t* P, const AddOn& a, std::string* missing) {
+    return cornerShoulder("IVTEAN2KT_SOLID11_PART5", P, a, true, missing);
+}
+int32_t IVTEAN2KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing) {
+    return ribsOnly("IVTEAN2KT_SOLID11_PART2", P, a, 1, missing);
+}
+int32_t IVTEAN2KT_SOLID11_PART4(int32_t* P, const AddOn& a, std::string* missing) {
+    return ribsOnly("IVTEAN2KT_SOLID11_PART4", P, a, 3, missing);
+}
+int32_t IVTEAN2KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing) {
+    return roundShoulder("IVTEAN2KT_SOLID11_PART1", P, a, 1, missing);
+}
+int32_t IVTEAN2KT_SOLID11_PART3(int32_t* P, const AddOn& a, std::string* missing) {
+    return roundShoulder("IVTEAN2KT_SOLID11_PART3", P, a, 3, missing);
+}
+
+} // namespace tivrend::te
