@@ -72,6 +72,21 @@ int32_t polygonGroup(const std::vector<int32_t>& points) {
 
 int32_t polygonSurface(const std::vector<int32_t>& points) { return surface(contour({polygonGroup(points)})); }
 
+int32_t mirrored(int32_t entity, int32_t l) { return DUP_MIRROR_ENT(&entity, &l, &cad); }
+int32_t shifted(int32_t entity, Vec d) { return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad); }
+int32_t rotated(int32_t entity, int32_t point, double a, double b, double c) {
+    return DUP_ROTATE_ENT(&entity, &point, &a, &b, &c, &cad);
+}
+void rotate(int32_t entity, int32_t point, double a, double b, double c) { ROTATE_ENT(&entity, &point, &a, &b, &c); }
+int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
+int32_t fillet(int32_t a, int32_t b, double radius) { return ARC_FILLET_2_ENT(&a, &b, &radius, &cad); }
+
+std::string styleField(std::string_view name, size_t width) {
+    std::string s(name);
+    s.resize(width, ' ');
+    return s;
+}
+
 void surfaceStyle(std::string_view name) {
     SET_SURFACE_STYLE(" ", 1, name.data(), static_cast<int32_t>(name.size()));
 }

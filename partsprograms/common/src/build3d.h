@@ -73,6 +73,18 @@ private:
 int32_t profile(const std::vector<int32_t>& points, std::initializer_list<std::pair<int, int>> lines,
                 std::vector<int32_t> holes = {});
 
+// Copies of an entity or group: turned by 180 degrees about the line, moved by d, turned about
+// the point by a (about z), b (about x), c (about y) degrees; rotate() turns the entity itself.
+int32_t mirrored(int32_t entity, int32_t line);
+int32_t shifted(int32_t entity, Vec d);
+int32_t rotated(int32_t entity, int32_t point, double a, double b, double c);
+void rotate(int32_t entity, int32_t point, double a, double b, double c);
+// The crossing point of two curves; the fillet arc of the radius between them.
+int32_t crossing(int32_t a, int32_t b);
+int32_t fillet(int32_t a, int32_t b, double radius);
+// A style name padded with blanks to the width of its field.
+std::string styleField(std::string_view name, size_t width);
+
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);
 

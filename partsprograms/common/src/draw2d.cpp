@@ -60,6 +60,11 @@ void setWidth(const std::vector<int32_t>& ids, int32_t width) {
     WIDENT(&n, const_cast<int32_t*>(ids.data()), &width);
 }
 
+void restyle(const std::vector<int32_t>& ids, int32_t width, int32_t font) {
+    setWidth(ids, width);
+    setFont(ids, font);
+}
+
 int32_t openGroup() {
     int32_t g = 0;
     GRPBGN(&g);

@@ -34,6 +34,8 @@ void setDefaults(int32_t font, int32_t width);
 void setDefaultWidth(int32_t width);
 void setFont(const std::vector<int32_t>& ids, int32_t font);
 void setWidth(const std::vector<int32_t>& ids, int32_t width);
+// The width and the font of the entities (groups with their members).
+void restyle(const std::vector<int32_t>& ids, int32_t width, int32_t font);
 
 // Opens a new group and returns its identifier; closes a group.
 int32_t openGroup();

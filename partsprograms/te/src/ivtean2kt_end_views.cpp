@@ -128,6 +128,27 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     return {first, fifth};
 }
 
+// The fillets of the waist between its lower line, the vertical at the waist's inner edge and
+// its upper line, both sides; with V(73) = 1 also where the waist lines meet the side faces
+// (the construction lines from the section corners: right bottom, right top, left bottom, left
+// top).
+struct Waist {
+    int32_t lower, inner, upper, lowerLeft, innerLeft, upperLeft;
+};
+
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V) {
+    fillet(w.lower, w.inner, V(49));
+    fillet(w.inner, w.upper, V(49));
+    fillet(w.lowerLeft, w.innerLeft, V(49));
+    fillet(w.innerLeft, w.upperLeft, V(49));
+    if (V(73) == 1.0) {
+        fillet(sides[0], w.lower, V(49));
+        fillet(w.upper, sides[1], V(49));
+        fillet(sides[2], w.lowerLeft, V(49));
+        fillet(w.upperLeft, sides[3], V(49));
+    }
+}
+
 void centreLines(int32_t R, const Section& s, const Values& V, double across) {
     centreLine(R, 1.05 * across / 2, 0, 1);
     centreLine(s.middle, 0, 1.05 * V(66) / 2, 3);
@@ -183,8 +204,7 @@ void boss(const Boss& o, const Values& V) {
     line(N[1], o.Q3);
     const std::vector<int32_t> chamfers{line(o.Q3, o.Q1), line(N[10], N[9]), line(N[6], N[5]),
                                         line(N[2], N[1])};
-    setWidth(chamfers, 2);
-    setFont(chamfers, 1);
+    restyle(chamfers, 2, 1);
 }
 
 // The threaded holes on the pitch circle of the housing face, one at a time under a turn of the
@@ -248,16 +268,7 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     } else {
         const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);
         const int32_t L34 = line(s.P20, s.P18), L35 = line(s.M24, s.M22);
-        fillet(L32, L34, V(49));
-        fillet(L34, L30, V(49));
-        fillet(L33, L35, V(49));
-        fillet(L35, L31, V(49));
-        if (V(73) == 1.0) {
-            fillet(L4, L32, V(49));
-            fillet(L30, L5, V(49));
-            fillet(L6, L33, V(49));
-            fillet(L31, L7, V(49));
-        }
+        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V);
     }
     closeGroup(G2);
     if (!b) {
@@ -337,16 +348,7 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         fillet(L43, L9, r);
     } else {
         const int32_t L44 = line(s.P21, s.P20), L45 = line(s.M23, s.M24);
-        fillet(L44, L5, V(49));
-        fillet(L5, L42, V(49));
-        fillet(L45, L8, V(49));
-        fillet(L8, L43, V(49));
-        if (V(73) == 1.0) {
-            fillet(L4, L44, V(49));
-            fillet(L42, L6, V(49));
-            fillet(L7, L45, V(49));
-            fillet(L43, L9, V(49));
-        }
+        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V);
     }
     closeGroup(G2);
     centreLines(R, s, V, b ? V(17) : V(67));

@@ -19,29 +19,18 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
+using build3d::crossing;
+using build3d::mirrored;
+using build3d::rotate;
+using build3d::rotated;
+using build3d::shifted;
 using build3d::SolidFrame;
+using build3d::styleField;
 using build3d::Vec;
 
 int32_t cad = 0;
 constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
-std::string styleField(const char* name, size_t width) {
-    std::string s(name);
-    s.resize(width, ' ');
-    return s;
-}
-void setStyle(const std::string& style) {
-    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
-}
-int32_t mirrored(int32_t entity, int32_t axis) {
-    return DUP_MIRROR_ENT(&entity, &axis, &cad);
-}
-int32_t shifted(int32_t entity, Vec d) {
-    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
-}
-void rotate(int32_t entity, int32_t about, double a, double b, double c) {
-    ROTATE_ENT(&entity, &about, &a, &b, &c);
-}
 double tanDeg(double a) {
     return std::tan(a * kDegToRad);
 }
@@ -148,7 +137,7 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
     for (int i = 0; i < 4; ++i)
         plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
     auto solid = [&](int32_t surface, Vec d, double depth) {
-        setStyle(Sb);
+        build3d::surfaceStyle(Sb);
         return build3d::extrude(surface, d, depth);
     };
     std::vector<Built> solids{{"housing", solid(S1, {1, 0, 0}, V(36) - V(32))},
@@ -160,7 +149,7 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
         solids.push_back(
             {"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
     } else {
-        setStyle(Sa);
+        build3d::surfaceStyle(Sa);
         double d = V(55), h = 0.65 * V(55), across = 0.5 * V(55), depth = 0.1 * V(55),
                edge = 0.1 * V(55);
         solids.push_back({"plug", SLD_SOCKET_HEAD(&K, &d, &h, &across, &depth, &edge)});
@@ -288,7 +277,7 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
                           {11, 12},
                           {12, 1}},
                          V(74) == 40.0 ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
-    setStyle(style);
+    build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37), 0, 0});
@@ -302,7 +291,7 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
                                  f2.point(v + V(12) - e, V(11) / 2)};
     const int32_t s2 =
         build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
-    setStyle(style);
+    build3d::surfaceStyle(style);
     const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kTenth);
     if (V(75) != 6.0) {
         made.insert(made.end(), {{"housing", S1}, {"flange", S2}});
@@ -316,11 +305,11 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
     for (int i = 0; i < 8; ++i) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, origins[i]);
         const int32_t s = build3d::surface(build3d::contour({f.circle(V(60), 0, 0)}));
-        setStyle(style);
+        build3d::surfaceStyle(style);
         bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kTenth));
     }
     for (int32_t bore : bores) {
-        setStyle(style);
+        build3d::surfaceStyle(style);
         S1 = DIFFERENCE_SLD(&S1, &bore, &cad);
     }
     made.insert(made.end(), {{"flange", S2}, {"housing", S1}});
@@ -340,7 +329,7 @@ int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<B
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
     const int32_t shaft =
         build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
-    setStyle(style);
+    build3d::surfaceStyle(style);
     const int32_t T1 = build3d::extrude(shaft, f1.normal(1), V(37) - V(38) + kTenth);
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37) - V(38), 0, 0});
     const double at[6][2] = {{-c30 * r, -s30 * r},
@@ -357,7 +346,7 @@ int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<B
     for (int32_t c : circles)
         contours.push_back(build3d::contour({c}));
     const int32_t shoulder = build3d::surface(outer, holes ? contours : std::vector<int32_t>{});
-    setStyle(style);
+    build3d::surfaceStyle(style);
     const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
     const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
     auto rib = [&](Vec origin, Vec z) {
@@ -366,7 +355,7 @@ int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<B
                                      f.point(A - kFifth, -h), f.point(A - kFifth, h),
                                      f.point(B, h),           f.point(A, w)};
         const int32_t s = build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
-        setStyle(style);
+        build3d::surfaceStyle(style);
         return build3d::extrude(s, f.normal(1), V(18));
     };
     const int32_t T3 = rib({0, 0, -V(18) / 2}, {0, 0, 1}), T4 = rib({0, -V(18) / 2, 0}, {0, 1, 0});
@@ -389,7 +378,7 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
     FIX_ENT(&one, &g2);
     if (V(74) != 40.0) {
         int32_t P = build3d::at(*p3, {V(37) - V(36) - 0.2 * V(55), V(53), -V(54)});
-        setStyle(styleField("solid_surface_Azure3", 20));
+        build3d::surfaceStyle(styleField("solid_surface_Azure3", 20));
         double d = V(55), length = 0.65 * V(55);
         int32_t c = CYL_DIAMETER_GEN(&P, &d, &length);
         made.push_back({"plug", c});

@@ -17,10 +17,7 @@ namespace {
 using namespace tivrend::draw2d;
 
 // The width 2 and font 1 of the shaft's visible edges.
-void emphasise(const std::vector<int32_t>& ids) {
-    setWidth(ids, 2);
-    setFont(ids, 1);
-}
+void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
 
 // The x of the end arc's crossing with the axis: the arc of radius r through the points +-w/2.
 double endArcReach(const char* piece, double r, double halfWidth, const char* rName,

@@ -157,8 +157,7 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     const std::vector<int32_t> bandEdges{line(P33, P34), line(P31, P6),  line(M1, M2),
                                          line(M5, M6),   line(P39, P40), line(P37, P36),
                                          line(M7, M9),   line(M10, M12)};
-    setWidth(bandEdges, 2);
-    setFont(bandEdges, 1);
+    restyle(bandEdges, 2, 1);
     const int32_t L50 = line(P33, P35), L51 = line(M3, M1), L52 = line(P39, P41),
                   L53 = line(M8, M7);
     const int32_t L54 = line(P6, P32), L55 = line(M4, M6), L56 = line(P36, P38),

@@ -105,8 +105,7 @@ void holeSections(const EndHousing& h) {
     const int32_t* c = h.holeCorners;
     const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]),
                                      line(c[5], c[7])};
-    setWidth(edges, 3);
-    setFont(edges, 4);
+    restyle(edges, 3, 4);
 }
 
 // The edges of the side features; returns the lines from the waist's inner edge outwards.
@@ -225,15 +224,13 @@ void inlineHub(const InlineHub& u, int32_t N1, const Values& V) {
     const int32_t L56 = line(u.P86, u.P85), L57 = line(u.P87, u.P88);
     const std::vector<int32_t> ribEnds{line(u.P70, u.P73), line(u.P91, u.P87), line(u.P86, u.P82),
                                        line(u.P81, u.P77)};
-    setWidth(ribEnds, 2);
-    setFont(ribEnds, 1);
+    restyle(ribEnds, 2, 1);
     const int32_t toArc[8] = {L47, L50, L51, L57, L56, L54, L53, L48};
     for (int i = 0; i < 8; ++i)
         fillet(toArc[i], u.arcs[i], V(55));
     circle(V(23) / 2, N1);
     const int32_t C3 = circle(V(22) / 2, N1);
-    setWidth({C3}, 2);
-    setFont({C3}, 1);
+    restyle({C3}, 2, 1);
     circle(V(21) / 2, N1);
 }
 

@@ -24,10 +24,7 @@ int32_t tangentPoint(int32_t circle, int32_t parallel) {
 }
 
 // The hub's visible edges: width 2 and font 1.
-void emphasise(const std::vector<int32_t>& ids) {
-    setWidth(ids, 2);
-    setFont(ids, 1);
-}
+void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
 
 // The switch that leaves the collar corners without their fillets.
 bool sharpCorners(double filletSwitch) {

@@ -18,38 +18,17 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
+using build3d::crossing;
+using build3d::fillet;
+using build3d::mirrored;
+using build3d::rotate;
+using build3d::rotated;
+using build3d::shifted;
+using build3d::styleField;
 using build3d::Vec;
 
 int32_t cad = 0;
 
-std::string styleField(const char* name, size_t width) {
-    std::string s(name);
-    s.resize(width, ' ');
-    return s;
-}
-
-void setStyle(const std::string& style) {
-    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
-}
-
-int32_t mirrored(int32_t entity, int32_t axis) {
-    return DUP_MIRROR_ENT(&entity, &axis, &cad);
-}
-int32_t shifted(int32_t entity, Vec d) {
-    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
-}
-void rotate(int32_t entity, int32_t about, double a, double b, double c) {
-    ROTATE_ENT(&entity, &about, &a, &b, &c);
-}
-int32_t rotated(int32_t entity, int32_t about, double a, double b, double c) {
-    return DUP_ROTATE_ENT(&entity, &about, &a, &b, &c, &cad);
-}
-int32_t fillet(int32_t a, int32_t b, double radius) {
-    return ARC_FILLET_2_ENT(&a, &b, &radius, &cad);
-}
-int32_t crossing(int32_t a, int32_t b) {
-    return PNT_INTERSECTION_2_ENT(&a, &b, &cad);
-}
 double tanDeg(double a) {
     return std::tan(a * kDegToRad);
 }
@@ -88,9 +67,9 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
     const int32_t G1 = chain({P1, P2, P3, P4, P5, P6}), G2 = chain({P8, P9, P10, P11});
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2);
     const int32_t X1 = build3d::axis(P1, {1, 0, 0});
-    setStyle(style);
+    build3d::surfaceStyle(style);
     const int32_t B1 = build3d::revolve(S1, X1);
-    setStyle(style);
+    build3d::surfaceStyle(style);
     const int32_t B2 = build3d::extrude(S2, {1, 0, 0}, std::sqrt(dx * dx + dy * dy));
     rotate(B2, P7, toDegrees(std::atan(dy / dx)), 0, 0);
     std::vector<Built> solids{{"hub body", B1}, {"rib 1", B2}};
@@ -212,7 +191,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const int32_t S12 = surfaceOf(G12), S13 = surfaceOf(G13), S14 = surfaceOf(G14);
     const Vec D1{1, 0, 0}, D2{0, -1, 0}, D3{-1, 0, 0};
     auto solid = [&](const std::string& s, int32_t surface, Vec d, double depth) {
-        setStyle(s);
+        build3d::surfaceStyle(s);
         return build3d::extrude(surface, d, depth);
     };
     std::vector<Built> solids;
@@ -224,7 +203,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
     solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
     solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
-    setStyle(plugStyle);
+    build3d::surfaceStyle(plugStyle);
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
     solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
@@ -276,7 +255,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
             f.point(V(62) - V(61), V(17) / 2),  f.point(V(18) - V(61), V(66) / 2),
             f.point(V(62) - V(61), -V(17) / 2), f.point(V(18) - V(61), -V(66) / 2)};
         const int32_t s = build3d::profile(p, {{4, 3}, {2, 1}, {1, 4}, {6, 2}, {5, 6}, {3, 5}});
-        setStyle(style);
+        build3d::surfaceStyle(style);
         fixed("housing block", build3d::extrude(s, f.normal(1), V(40)));
     }
     {
@@ -292,7 +271,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),
                 b = PNT_CARTESIAN_ABSOLUTE(&x2, &zero, &zero, &cad);
         const int32_t axis = A1P_2_PNT(&a, &b, &cad);
-        setStyle(style);
+        build3d::surfaceStyle(style);
         fixed("hub", build3d::revolve(s, axis));
     }
     {
@@ -301,7 +280,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
             f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
             f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
         const int32_t s = build3d::profile(p, {{2, 4}, {1, 3}, {3, 2}, {4, 1}});
-        setStyle(style);
+        build3d::surfaceStyle(style);
         fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
     if (!twoRibs(V)) {
@@ -310,7 +289,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
                                      f.point(V(50) * 2 - V(23) / 2, ribStart),
                                      f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};
         const int32_t s = build3d::profile(p, {{2, 1}, {4, 3}, {3, 2}, {1, 4}});
-        setStyle(style);
+        build3d::surfaceStyle(style);
         fixed("horizontal rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
     {
@@ -329,7 +308,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         for (int i : {0, 2, 1, 3})
             holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
-        setStyle(style);
+        build3d::surfaceStyle(style);
         fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
     }
     CLEAR_TDB();

@@ -141,8 +141,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L37, L4, V(54));
     const std::vector<int32_t> holeEdges{line(P24, P26), line(P25, P27), line(P29, P31),
                                          line(P30, P32)};
-    setWidth(holeEdges, 3);
-    setFont(holeEdges, 4);
+    restyle(holeEdges, 3, 4);
     line(P11, P33);
     int32_t L43 = line(P34, P35), L44 = line(P36, P34);
     fillet(L43, L5, V(54));
@@ -157,8 +156,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56),
                                          line(P59, P60), line(P64, P65), line(P62, P61),
                                          line(P67, P69), line(P70, P72)};
-    setWidth(bossEdges, 2);
-    setFont(bossEdges, 1);
+    restyle(bossEdges, 2, 1);
     int32_t L58 = line(P52, P54), L59 = line(P57, P55), L60 = line(P64, P66), L61 = line(P68, P67);
     int32_t L62 = line(P6, P51), L63 = line(P58, P60), L64 = line(P61, P63), L65 = line(P71, P72);
     fillet(L58, L15, V(53));

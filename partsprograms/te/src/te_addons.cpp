@@ -16,29 +16,16 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
+using build3d::crossing;
+using build3d::mirrored;
+using build3d::rotate;
+using build3d::rotated;
+using build3d::shifted;
+using build3d::styleField;
 using build3d::Vec;
 
 int32_t cad = 0;
 constexpr Vec kXPlus{1, 0, 0};
-
-void setStyle(const std::string& style) {
-    SET_SURFACE_STYLE(" ", 1, style.data(), static_cast<int32_t>(style.size()));
-}
-int32_t mirrored(int32_t entity, int32_t axis) {
-    return DUP_MIRROR_ENT(&entity, &axis, &cad);
-}
-int32_t shifted(int32_t entity, Vec d) {
-    return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z, &cad);
-}
-void rotate(int32_t entity, int32_t about, double a, double b, double c) {
-    ROTATE_ENT(&entity, &about, &a, &b, &c);
-}
-int32_t rotated(int32_t entity, int32_t about, double a, double b, double c) {
-    return DUP_ROTATE_ENT(&entity, &about, &a, &b, &c, &cad);
-}
-int32_t crossing(int32_t a, int32_t b) {
-    return PNT_INTERSECTION_2_ENT(&a, &b, &cad);
-}
 
 // The values every component works out first, with the checks that keep them finite.
 struct Worked {
@@ -95,11 +82,11 @@ public:
                                       at(w_.B, w_.h - T, q * T / 2), at(w_.B, w_.h, T / 2)});
     }
     int32_t shaft(int32_t surface) const {
-        setStyle(a_.Sb);
+        build3d::surfaceStyle(a_.Sb);
         return build3d::revolve(surface, build3d::axis(O_, kXPlus));
     }
     int32_t rib(int32_t surface) const {
-        setStyle(a_.Sb);
+        build3d::surfaceStyle(a_.Sb);
         const int32_t r = build3d::extrude(surface, kXPlus, w_.s);
         rotate(r, K0_, w_.b, 0, 0);
         return r;
@@ -166,7 +153,7 @@ public:
         return contours;
     }
     int32_t shoulder(int32_t surface, bool style) const {
-        if (style) setStyle(a_.Sb);
+        if (style) build3d::surfaceStyle(a_.Sb);
         return build3d::extrude(surface, kXPlus, (a_.X2 - a_.X0) + (a_.X1 - a_.X2));
     }
 
