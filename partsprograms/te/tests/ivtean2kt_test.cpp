@@ -60,24 +60,24 @@ std::map<std::string, int> styles(int body, int rings, int screws) {
 }
 
 const std::string kMain = "IVTEAN2KT", kB = "IVTEAN2KT-variantB", kRibs2 = "IVTEAN2KT-ribs2";
-const std::string kHoles7 = "IVTEAN2KT-holes7", kDetail9 = "IVTEAN2KT-detail9",
+const std::string kHoles7 = "IVTEAN2KT-holes7", kLugs6 = "IVTEAN2KT-lugs6",
                   kSide2 = "IVTEAN2KT-sideholes";
 const std::string kNear40 = "V(74) = 40.0001  # not exactly 40: the plain routines";
 
 const parttest::Table kTable(
     "IVTEAN2KT",
     {
-        // Detailed model: the component of four ribs and a shoulder (6 solids); the housing of 21
-        // members, its socket head of three solids (socket as deep as its edge radius), eight
-        // rings.
+        // Detailed model: the component of four ribs and a shoulder (6 solids); the housing
+        // without lugs of 9 members, its socket head of three solids (socket as deep as its edge
+        // radius).
         {.values = kMain,
          .code = 11,
          .at = kBom,
-         .solids = 29,
-         .styles = styles(18, 8, 3),
+         .solids = 17,
+         .styles = styles(14, 0, 3),
          .boxes = {kHousing, kFlange, kShaft, kShoulder},
          .whole = kWhole},
-        // Simplified: housing with its bores, flange, shaft, shoulder, two ribs and the plug.
+        // Simplified: housing, flange, shaft, shoulder, two ribs and the plug.
         {.values = kMain,
          .code = 13,
          .at = kBom,
@@ -102,8 +102,8 @@ const parttest::Table kTable(
         {.values = kB,
          .code = 11,
          .at = kBom,
-         .solids = 26,
-         .styles = styles(17, 9, 0),
+         .solids = 14,
+         .styles = styles(13, 1, 0),
          .boxes = {kHousing, kFlange, kShoulderShaft},
          .whole = kWhole},
         {.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)},
@@ -144,7 +144,7 @@ const parttest::Table kTable(
          .extents = kSide},
         // V(74) = 20: the IVTEFU1KT shaft pieces; the component of two ribs (3); the simplified
         // model leaves its second rib out.
-        {.values = kRibs2, .code = 11, .at = kBom, .solids = 26, .styles = styles(15, 8, 3)},
+        {.values = kRibs2, .code = 11, .at = kBom, .solids = 14, .styles = styles(11, 0, 3)},
         {.values = kRibs2, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
         {.values = kRibs2, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kRibs2, .code = 31, .at = kBelow, .extents = kSide},
@@ -153,8 +153,17 @@ const parttest::Table kTable(
         // socket head of three).
         {.values = kHoles7, .code = 11, .at = kBom, .solids = 23, .styles = styles(14, 6, 3)},
         {.values = kHoles7, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
-        // V(75) = 9: the component of V(75) = 6 with the housing of V(75) = 7.
-        {.values = kDetail9, .code = 11, .at = kBom, .solids = 17, .styles = styles(14, 0, 3)},
+        // V(75) = 6: the housing of 21 members with the four side-bolt lugs and their eight red
+        // rings. Its simplified model is no row: the kernel's difference of the housing and the
+        // eight bores, which reach 0.1 past the side faces, leaves the shell open in the STEP
+        // file (a reach of 5 closes it).
+        {.values = kLugs6,
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .styles = styles(18, 8, 3),
+         .boxes = {kHousing, kFlange, kShaft, kShoulder},
+         .whole = kWhole},
         // V(71) = V(72) = 1: the side holes.
         {.values = kSide2, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kSide2, .code = 31, .at = kBelow, .extents = kSide},
@@ -172,8 +181,8 @@ const parttest::Table kTable(
          .changes = "V(74) = 45  # selects no component",
          .code = 11,
          .at = kBom,
-         .solids = 23,
-         .styles = styles(12, 8, 3)},
+         .solids = 11,
+         .styles = styles(8, 0, 3)},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",
