@@ -42,6 +42,28 @@ int32_t contour(std::vector<int32_t> curves) {
     return CTR_GEN(&n, curves.data(), &cad);
 }
 
+int32_t fillet(int32_t first, int32_t second, double radius) {
+    return ARC_FILLET_2_ENT(&first, &second, &radius, &cad);
+}
+
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points) {
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i < points.size(); ++i) lines.push_back(line(points[i], points[(i + 1) % points.size()]));
+    return lines;
+}
+
+void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii) {
+    for (size_t i = 0; i < lines.size() && i < radii.size(); ++i)
+        if (radii[i] != 0) fillet(lines[i], lines[(i + 1) % lines.size()], radii[i]);
+}
+
+int32_t filletedSurface(const std::vector<int32_t>& points, const std::vector<double>& radii) {
+    int32_t group = openGroup();
+    filletCorners(closedLines(points), radii);
+    closeGroup();
+    return surface(contour({group}));
+}
+
 int32_t surface(int32_t outer, std::vector<int32_t> holes) {
     int32_t n = count(holes);
     return APS_GEN(&outer, &n, holes.empty() ? nullptr : holes.data(), &cad);
@@ -65,7 +87,7 @@ void closeGroup() { CLOSE_GRP(); }
 
 int32_t polygonGroup(const std::vector<int32_t>& points) {
     int32_t group = openGroup();
-    for (size_t i = 0; i < points.size(); ++i) line(points[i], points[(i + 1) % points.size()]);
+    closedLines(points);
     closeGroup();
     return group;
 }

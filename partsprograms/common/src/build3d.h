@@ -27,6 +27,16 @@ int32_t line(int32_t a, int32_t b);
 int32_t circle(double radius, int32_t placement, int32_t sense);
 int32_t arc(double radius, int32_t from, int32_t to, int32_t placement, int32_t sense);
 int32_t contour(std::vector<int32_t> curves);
+// The fillet arc of the radius between two lines, both trimmed to it.
+int32_t fillet(int32_t first, int32_t second, double radius);
+// The lines of a closed outline through the points: p0-p1, p1-p2, ..., the last back to p0.
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points);
+// Fillets between consecutive lines of a closed outline, in outline order: radii[i] at the
+// corner of lines[i] and lines[i + 1] (the last with the first); none where it is 0.
+void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii);
+// The planar surface inside the closed outline through the points, its corners filleted as
+// filletCorners says (in a group, with its contour).
+int32_t filletedSurface(const std::vector<int32_t>& points, const std::vector<double>& radii);
 int32_t surface(int32_t outer, std::vector<int32_t> holes = {});
 int32_t extrude(int32_t surface, Vec d, double depth);
 int32_t revolve(int32_t surface, int32_t axis, double angle = 360.0);

@@ -1,5 +1,7 @@
 #include "draw2d.h"
 
+#include <cstddef>
+
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 
@@ -113,6 +115,24 @@ HiddenLines::HiddenLines() {
 }
 
 void HiddenLines::restore() { setHidden(saved_); }
+
+int32_t contour(int32_t group) {
+    int32_t one = 1;
+    return CTRGEN(&one, &group, &constr);
+}
+
+void contourSilhouette(int32_t group) { silhouette(contour(group)); }
+
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points) {
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i < points.size(); ++i) lines.push_back(line(points[i], points[(i + 1) % points.size()]));
+    return lines;
+}
+
+void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii) {
+    for (size_t i = 0; i < lines.size() && i < radii.size(); ++i)
+        if (radii[i] != 0) fillet(lines[i], lines[(i + 1) % lines.size()], radii[i]);
+}
 
 CrossEnds crossEnds(int32_t p, double d) {
     double reach = d / 2 + 3;

@@ -44,6 +44,15 @@ int32_t gather(std::vector<int32_t> ids);
 void fix(int32_t id);
 // Makes the entity's outline a drawn silhouette.
 void silhouette(int32_t id);
+// The contour of a group (a construction entity), and that contour made a drawn silhouette.
+int32_t contour(int32_t group);
+void contourSilhouette(int32_t group);
+
+// The lines of a closed outline through the points: p0-p1, p1-p2, ..., the last back to p0.
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points);
+// Fillets between consecutive lines of a closed outline, in outline order: radii[i] at the
+// corner of lines[i] and lines[i + 1] (the last with the first); none where it is 0.
+void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii);
 
 // Turns the groups, with their members, into drawn entities in one FIXENT.
 void fixAll(std::vector<int32_t> groups);

@@ -251,11 +251,12 @@ std::string pointText(const Point& p) {
 
 // The information record: written once at the row's point where the mode passed and the part
 // was not refused by the failure path; nothing for a refused mode.
-void checkRecords(const Row& row, const Result& r, bool records) {
+void checkRecords(const Row& row, const Result& r, const Series& series) {
     const json& j = r.report;
     const int mode = row.code % 10;
     const bool model = row.code / 10 == 1;
-    const bool modePassed = mode == 1 || mode == 3;
+    const bool records = series.records;
+    const bool modePassed = mode == 1 || mode == 3 || (mode == 2 && series.modeTwo);
     if (row.status == kRefused) return;
     const int expected = records && modePassed ? 1 : 0;
     if (model) {
@@ -340,7 +341,7 @@ void checkRow(const Table& table, size_t index) {
         EXPECT_EQ(r.faults(), "");
     else
         EXPECT_NE(r.faults().find(row.fault), std::string::npos) << "expected the fault " << row.fault << "\n" << r.err;
-    checkRecords(row, r, table.series().records);
+    checkRecords(row, r, table.series());
     for (const auto& [words, count] : row.counts) EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];
     const bool model = row.code / 10 == 1;
     if (row.status != kServed) {

@@ -25,7 +25,7 @@ namespace parttest {
 
 // Part statuses a row expects.
 constexpr int kServed = 0;
-constexpr int kNotServed = 3;  // a mode other than 1 or 3, or a view the family does not serve
+constexpr int kNotServed = 3;  // a mode the family does not take, or a view it does not serve
 constexpr int kRefused = 12;   // refused through the run-time kit's failure path
 
 using Point = std::array<double, 3>;  // a 2D point is {x, y}
@@ -58,7 +58,14 @@ struct Series {
     std::filesystem::path library;   // the parts library
     std::filesystem::path data;      // the folder of the value files
     bool records = true;             // the parts write the root's information record
+    bool modeTwo = false;            // the family takes mode 2 besides 1 and 3 (with its records)
 };
+
+// The series with mode 2 taken, for the families that serve it.
+inline Series withModeTwo(Series s) {
+    s.modeTwo = true;
+    return s;
+}
 
 #if defined(PARTTEST_SERIES) && defined(PARTTEST_LIBRARY) && defined(PARTTEST_DATA)
 // The series of the test program, as its CMake function defines it.

@@ -1,0 +1,39 @@
+// Pieces the motor models share: the placement through which the simplified models make their
+// absolute points, the plain prisms they build from them, and the frame of a 3D driver.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::dm {
+
+using build3d::Vec;
+
+// A placement matrix from its x axis, z axis and origin (completed by MATRIX_FROM_AXES).
+class Placement {
+public:
+    Placement(Vec x, Vec z, Vec origin);
+    // The absolute point of the local point (PNT_TRANSFORM_MATRIX, PNT_CARTESIAN_ABSOLUTE).
+    int32_t point(Vec local);
+
+private:
+    double m_[16]{};
+};
+
+// A prism of the simplified models: the points of the placement, the lines between them in the
+// contour's order, its surface extruded along the direction by the depth.
+int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::vector<std::pair<int, int>>& lines,
+              Vec direction, double depth);
+
+// The 3D set of a driver (9 characters).
+void OpenSet(const char* name);
+// Fixes the groups (or solids), closes the set and empties the temporary table.
+void FixAndClose(const std::vector<int32_t>& groups);
+void FixOne(int32_t id);
+
+// Turns an entity about the point: a about z, then b about x, then c about y (degrees).
+void Rotate(int32_t entity, int32_t point, double a, double b, double c);
+
+}  // namespace tivrend::dm

@@ -1,0 +1,40 @@
+// The supplier's word mark "IVELT" (five slanted serif capitals drawn as outlines, in 2D and as
+// solids) and the stepped block that the box-shaped motor parts build their bodies from. Every
+// argument is passed by address, as the parts programs do.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tivrend::dm {
+
+// One corner of a letter's outline: its offset from the word mark's reference point in units of
+// the cap height H, lean applied, and the radius (in H) of the fillet between the line that ends
+// here and the next one (0: a sharp corner).
+struct MarkCorner {
+    double x, y, fillet;
+};
+
+// The closed outlines of the word, letters from left to right (none of the five letters has a
+// counter, so each letter is one outline).
+const std::vector<std::vector<MarkCorner>>& WordMarkOutlines();
+
+// The word mark in 2D at the reference point, cap height H: its outlines as fixed groups in the
+// active system; the font and width stay the defaults afterwards.
+void IVDMKLKKT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* H);
+
+// The word mark as solids: each letter a plate 1.0 thick on the plane z = 0 through the reference
+// point, in the style (a text of 40 characters). The group of the letters. H <= 0 is refused.
+int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style);
+
+// The stepped block on the base point (the centre of its bottom face): a base block a x b up to
+// h0 with edges of radius r1, a top block d x c from h0 to h1 with edges of radius r2, and the
+// shoulder swept along the top block's foot that slopes from the base block's top edge up to the
+// top block's upper edge. The group of the three solids. a <= d is refused.
+int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, double* d, double* h1, double* h0,
+                               double* r2, double* r1, const char* style);
+
+// The style names of the motor models: "solid_surface_<colour>" padded to the width.
+std::string StyleText(const char* name, size_t width);
+
+}  // namespace tivrend::dm

@@ -1,0 +1,104 @@
+// IVDMKLKKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: body 180 x 150, 170 high, foot 120 x 120 widening up to 30, joint of body and
+// lid at 120, lid top face 160 x 130 from 155 to 170, word mark 14 high 20 off the centre.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+
+// The records: the information entity B/2 below the origin in views 2, 4, 5 and 7, H below it in
+// views 3 and 6; the BOM point B/2 below.
+const parttest::Point kBelowWidth{0, -75};
+const parttest::Point kBelowHeight{0, -170};
+const parttest::Point kBom{0, -75, 0};
+
+const parttest::Extents kTop{-90, -75, 90, 75};
+const parttest::Extents kSide{-90, 0, 90, 170};
+// View 4 turns the end outline (+-75 wide, 170 high) by 270 degrees, view 5 by 90.
+const parttest::Extents kEnd4{0, -75, 170, 75};
+const parttest::Extents kEnd5{-170, -75, 0, 75};
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const std::string kMark = "solid_surface_deepskyblue3";
+
+// Modes 1 and 2: lower body (base block from 30 to 120, the foot 120 x 120 below it with its
+// shoulder 30 wide), the lid (base block to 155, top block to 170, shoulder 10 wide) and five
+// letters on the top face.
+const Box kBodyBlock{-90, -75, 30, 90, 75, 120};
+const Box kFoot{-60, -60, 0, 60, 60, 30};
+const Box kLidBlock{-90, -75, 120, 90, 75, 155};
+const Box kLidTop{-80, -65, 155, 80, 65, 170};
+// The word mark: 14 x 5.1256 = 71.76 long, centred, from the baseline 20 off the centre up 14.
+const double kHalfWord = 7.0 / 0.1951;
+const Box kWordMode1{-kHalfWord, 20, 170, kHalfWord, 34, 171};
+const Box kWordMode2{-kHalfWord, -34, 170, kHalfWord, -20, 171};
+
+const parttest::Table kTable("IVDMKLKKT", {
+    {.values = "IVDMKLKKT", .code = 11, .at = kBom, .solids = 11, .styles = {{kBody, 6}, {kMark, 5}},
+     .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
+    {.values = "IVDMKLKKT", .code = 12, .at = kBom, .solids = 11, .styles = {{kBody, 6}, {kMark, 5}},
+     .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
+    {.values = "IVDMKLKKT", .code = 13, .at = kBom, .solids = 2, .styles = {{kBody, 2}},
+     .boxes = {{-90, -75, 0, 90, 75, 155}, {-80, -65, 155, 80, 65, 170}}},
+    {.values = "IVDMKLKKT", .code = 21, .at = kBelowWidth, .extents = kTop},
+    {.values = "IVDMKLKKT", .code = 22, .at = kBelowWidth, .extents = kTop},
+    {.values = "IVDMKLKKT", .code = 23, .at = kBelowWidth, .extents = kTop},
+    {.values = "IVDMKLKKT", .code = 31, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 32, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 33, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 41, .at = kBelowWidth, .extents = kEnd4},
+    {.values = "IVDMKLKKT", .code = 42, .at = kBelowWidth, .extents = kEnd4},
+    {.values = "IVDMKLKKT", .code = 43, .at = kBelowWidth, .extents = kEnd4},
+    {.values = "IVDMKLKKT", .code = 51, .at = kBelowWidth, .extents = kEnd5},
+    {.values = "IVDMKLKKT", .code = 52, .at = kBelowWidth, .extents = kEnd5},
+    {.values = "IVDMKLKKT", .code = 53, .at = kBelowWidth, .extents = kEnd5},
+    {.values = "IVDMKLKKT", .code = 61, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 62, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 63, .at = kBelowHeight, .extents = kSide},
+    {.values = "IVDMKLKKT", .code = 71, .at = kBelowWidth, .extents = kTop},
+    {.values = "IVDMKLKKT", .code = 72, .at = kBelowWidth, .extents = kTop},
+    // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+    {.values = "IVDMKLKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
+    {.values = "IVDMKLKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVDMKLKKT", .code = 14, .status = kNotServed},
+    {.values = "IVDMKLKKT", .code = 20, .status = kNotServed},
+}, parttest::withModeTwo(parttest::thisSeries()));
+
+PARTTEST_FAMILY_TABLE(IVDMKLKKT, kTable);
+
+// 21, 22, 23 and 72 draw the same top view with the word mark; 71 the footprint with the foot's
+// square and no word mark.
+TEST(IVDMKLKKT, TopViewsAndFootprint) {
+    const json& top = kTable.result("IVDMKLKKT", 21).report["entities"];
+    for (int code : {22, 23, 72}) EXPECT_EQ(kTable.result("IVDMKLKKT", code).report["entities"], top) << code;
+    const parttest::Drawing& footprint = kTable.result("IVDMKLKKT", 71).drawing;
+    EXPECT_EQ(footprint.lineEndsAt(-60 + 8, -60), 1);  // the foot's square, its corners filleted by Rt
+    EXPECT_LT(kTable.result("IVDMKLKKT", 71).count("LINE"), kTable.result("IVDMKLKKT", 21).count("LINE"));
+    EXPECT_EQ(kTable.result("IVDMKLKKT", 31).report["entities"], kTable.result("IVDMKLKKT", 61).report["entities"]);
+}
+
+// 11 and 12 differ only in the word mark: at y = +Yw reading along +x, at -Yw turned.
+TEST(IVDMKLKKT_Models, WordMarkOfModesOneAndTwo) {
+    for (auto [code, word] : {std::pair{11, kWordMode1}, {12, kWordMode2}}) {
+        const auto& r = kTable.result("IVDMKLKKT", code);
+        EXPECT_EQ(r.report["model"]["sets"], json::array({"IVDMKLKKT"})) << code;
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_EQ(parttest::within(r.model->boxes(), word).size(), 5u) << code;
+        std::vector<Box> letters = parttest::within(r.model->boxes(), word);
+        EXPECT_TRUE(parttest::near(parttest::unite(letters), word, 0.01)) << parttest::text(parttest::unite(letters));
+    }
+}
+
+// The simplified model opens no set.
+TEST(IVDMKLKKT_Models, SimplifiedModelOpensNoSet) {
+    EXPECT_EQ(kTable.result("IVDMKLKKT", 13).report["model"]["sets"], json::array());
+}
+
+}  // namespace
