@@ -20,14 +20,20 @@ int32_t Placement::point(Vec p) {
     return PNT_CARTESIAN_ABSOLUTE(&p.x, &p.y, &p.z, &cad);
 }
 
-int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::vector<std::pair<int, int>>& lines,
-              Vec direction, double depth) {
+int32_t PlanSurface(Placement& placement, const std::vector<Vec>& points,
+                    const std::vector<std::pair<int, int>>& lines) {
     std::vector<int32_t> ids;
     for (const Vec& p : points) ids.push_back(placement.point(p));
     std::vector<int32_t> curves;
     for (auto [a, b] : lines) curves.push_back(build3d::line(ids[static_cast<size_t>(a)], ids[static_cast<size_t>(b)]));
+    return build3d::surface(build3d::contour(curves));
+}
+
+int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::vector<std::pair<int, int>>& lines,
+              Vec direction, double depth) {
+    int32_t surface = PlanSurface(placement, points, lines);
     VEC_NORMALIZE(&direction.x, &direction.y, &direction.z);
-    return build3d::extrude(build3d::surface(build3d::contour(curves)), direction, depth);
+    return build3d::extrude(surface, direction, depth);
 }
 
 void OpenSet(const char* name) { OPEN_SET(name, static_cast<int32_t>(std::strlen(name))); }

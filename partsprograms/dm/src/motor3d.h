@@ -22,6 +22,10 @@ private:
     double m_[16]{};
 };
 
+// The planar surface of the simplified models inside the lines between the placement's points
+// (pairs of indices, in the contour's order).
+int32_t PlanSurface(Placement& placement, const std::vector<Vec>& points,
+                    const std::vector<std::pair<int, int>>& lines);
 // A prism of the simplified models: the points of the placement, the lines between them in the
 // contour's order, its surface extruded along the direction by the depth.
 int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::vector<std::pair<int, int>>& lines,

@@ -1,0 +1,238 @@
+// IVDMGH1KT: the root's dispatch and the 2D views with their rib lines.
+#include "ivdmgh1kt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+int32_t polygonOf(std::vector<int32_t> points) {
+    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
+    return PGNPTS(&n, points.data(), &mode);
+}
+
+void fixGroups(std::vector<int32_t> groups) {
+    int32_t n = static_cast<int32_t>(groups.size());
+    FIXENT(&n, groups.data());
+}
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+// The ribbed housing's outline in views 2, 3 and 7 (sign -1: x negated): points 1 to 6 of the
+// upper half, the axis line and the mirror images of the points.
+struct Housing {
+    int32_t p[7], m[7], axis;
+};
+
+Housing housing(int32_t o, double sign, double L, double a, double b, double d, double D, double alpha,
+                double beta) {
+    const double t = (D - d) / 2, da = t / std::tan(alpha * kDegToRad), db = t / std::tan(beta * kDegToRad);
+    Housing h{};
+    h.p[1] = at(o, sign * L, d / 2);
+    h.p[2] = at(o, sign * (L - b), d / 2);
+    h.p[3] = at(o, sign * (L - b - da), D / 2);
+    h.p[4] = at(o, sign * (a + db), D / 2);
+    h.p[5] = at(o, sign * a, d / 2);
+    h.p[6] = at(o, 0, d / 2);
+    h.axis = line(o, at(o, sign * L, 0));
+    for (int i = 1; i <= 6; ++i) h.m[i] = mirror(h.p[i], h.axis);
+    return h;
+}
+
+// Group G1, the closed 13-point outline, and group G2, the core lines between the rib zone's ends.
+std::pair<int32_t, int32_t> housingGroups(const Housing& h) {
+    int32_t g1 = openGroup();
+    polygonOf({h.p[1], h.p[2], h.p[3], h.p[4], h.p[5], h.p[6], h.m[6], h.m[5], h.m[4], h.m[3], h.m[2], h.m[1], h.p[1]});
+    closeGroup(g1);
+    int32_t g2 = openGroup();
+    line(h.p[2], h.p[5]);
+    line(h.m[5], h.m[2]);
+    return {g1, g2};
+}
+
+// The number of rib-line pairs and their spacing.
+int32_t ribPairs(double N) { return static_cast<int32_t>(N / 2); }
+double ribSpacing(double d, double N) { return d / (N + 1); }
+
+bool dispatch(MotorRequest& r) {
+    int32_t w = r.width, f = r.font, a = r.origin;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t o = Origin3d();
+            IVDMGH1KT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                             v.at(19), v.at(21), v.at(22));
+        } else {
+            Origin3d();
+            IVDMGH1KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(12), v.at(13), v.at(17),
+                              v.at(18), v.at(14));
+        }
+        return true;
+    case 2:
+        IVDMGH1KT_VIEW2(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(19),
+                        v.at(21), v.at(22));
+        return true;
+    case 3:
+        IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                        v.at(19), v.at(21), v.at(22));
+        return true;
+    case 4:
+        IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19));
+        return true;
+    case 7:
+        IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(21));
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* alpha, double* beta, double* w, double* N, double* xb) {
+    setDefaults(*font, *width);
+    int32_t o = *origin;
+    const Housing h = housing(o, 1, *L, *a, *b, *d, *D, *alpha, *beta);
+    int32_t b1 = at(o, *xb + *w, *w / 2), b2 = at(o, *xb, *w / 2);
+    int32_t b1m = mirror(b1, h.axis), b2m = mirror(b2, h.axis);
+    int32_t middle = at(o, *L / 2, 0);
+    auto [g1, g2] = housingGroups(h);
+    polygonOf({b1, b2, b2m, b1m, b1});
+    closeGroup(g2);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    double s = ribSpacing(*d, *N);
+    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW2_PART1(&o, width, font, &i, &s, L, xb, w);
+    silhouette(g1);
+    fixGroups({g1, g2});
+}
+
+void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L,
+                           double* xb, double* w) {
+    (void)width, (void)font;
+    int32_t o = *origin;
+    double y = -*s / 2;
+    for (int32_t k = 1; k <= *i; ++k) y += *s;
+    int32_t end = at(o, *L, y), start = at(o, 0, y), boxEnd = at(o, *xb + *w, y), boxStart = at(o, *xb, y);
+    int32_t axis = line(at(o, *L, 0), o);
+    int32_t endM = mirror(end, axis), startM = mirror(start, axis);
+    int32_t boxEndM = mirror(boxEnd, axis), boxStartM = mirror(boxStart, axis);
+    int32_t g = openGroup();
+    line(end, boxEnd);
+    line(endM, boxEndM);
+    line(boxStart, start);
+    line(boxStartM, startM);
+    if (*w / 2 < y) {
+        line(boxEnd, boxStart);
+        line(boxEndM, boxStartM);
+    }
+    closeGroup(g);
+    fix(g);
+}
+
+void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* H, double* alpha, double* beta, double* w, double* N, double* xb) {
+    if (*w > *D)
+        Refuse("IVDMGH1KT_VIEW3",
+               "the box side w = " + Num(*w) + " is wider than the diameter over the ribs D = " + Num(*D));
+    setDefaults(*font, *width);
+    int32_t saved = 0, none = 0, hidden = 2;
+    GETHID(&saved);
+    HIDENT(&none, nullptr, &hidden);
+    int32_t o = *origin;
+    const double r0 = std::sqrt(*D / 2 * (*D / 2) - *w / 2 * (*w / 2)), top = *H - *D / 2;
+    const Housing h = housing(o, 1, *L, *a, *b, *d, *D, *alpha, *beta);
+    int32_t b1 = at(o, *xb, -r0), b2 = at(o, *xb, -top), b3 = at(o, *xb + *w, -top), b4 = at(o, *xb + *w, -r0);
+    int32_t middle = at(o, *L / 2, 0);
+    auto [g1, g2] = housingGroups(h);
+    closeGroup(g2);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    double s = ribSpacing(*d, *N);
+    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&o, width, font, &i, &s, L);
+    silhouette(g1);
+    fixGroups({g1, g2});
+    double up = 1.0, down = -1.0;
+    DEFRVL(&up);
+    int32_t g3 = openGroup();
+    closedLines({b1, b2, b3, b4});
+    closeGroup(g3);
+    silhouette(g3);
+    fix(g3);
+    HIDENT(&none, nullptr, &saved);
+    DEFRVL(&down);
+}
+
+void IVDMGH1KT_VIEW3_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* length) {
+    (void)width, (void)font;
+    int32_t o = *origin;
+    double y = -*s / 2;
+    for (int32_t k = 1; k <= *i; ++k) y += *s;
+    int32_t end = at(o, *length, y), start = at(o, 0, y);
+    int32_t axis = line(o, at(o, *length, 0));
+    int32_t endM = mirror(end, axis), startM = mirror(start, axis);
+    int32_t g = openGroup();
+    line(end, start);
+    line(endM, startM);
+    closeGroup(g);
+    fix(g);
+}
+
+void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w) {
+    setDefaults(*font, *width);
+    int32_t o = *origin;
+    const double top = *H - *D / 2;
+    int32_t normal = normalAt(o, 1.0);
+    int32_t e1 = at(o, top, 0), e2 = at(o, -*D / 2, 0), m = at(o, *H / 2 - *D / 2, 0);
+    int32_t b = at(o, top, *w / 2), c = at(o, 0, *w / 2);
+    int32_t k = crossing(circle(*D / 2, normal), line(b, c));
+    int32_t axis = line(e1, e2);
+    int32_t km = mirror(k, axis), bm = mirror(b, axis);
+    int32_t g1 = openGroup();
+    arc(*D / 2, k, km, normal);
+    polygonOf({km, bm, b, k});
+    closeGroup(g1);
+    int32_t g2 = openGroup();
+    arc(*D / 2, km, k, normal);
+    closeGroup(g2);
+    centreLine(o, 0.0, 1.1 * *D / 2, 3);
+    centreLine(m, 1.1 * *H / 2, 0.0, 1);
+    contourSilhouette(g1);
+    fixGroups({g1, g2});
+}
+
+void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* alpha, double* beta, double* N) {
+    setDefaults(*font, *width);
+    int32_t o = *origin;
+    const Housing h = housing(o, -1, *L, *a, *b, *d, *D, *alpha, *beta);
+    int32_t middle = at(o, -*L / 2, 0), far = at(o, -*L, 0);
+    auto [g1, g2] = housingGroups(h);
+    closeGroup(g2);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    double s = ribSpacing(*d, *N);
+    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&far, width, font, &i, &s, L);
+    silhouette(g1);
+    fixGroups({g1, g2});
+}
+
+}  // namespace tivrend::dm
+
+void IVDMGH1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMGH1KT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+}

@@ -1,0 +1,42 @@
+// IVDMGH1KT: a ribbed cylindrical motor housing (core cylinder, straight ribs with tapered ends)
+// with a square box standing on its circumference. Its views 2, 3, 4 and 7 with their rib
+// lines, the 3D driver of mode 1, the detailed model (which IVDMGH3KT's model takes as its
+// housing) and the simplified model of mode 3. Every argument is passed by address; the names
+// are those of the family's values: L length, a and b the plain ends, d core and D rib diameter,
+// H box top over the far side, alpha and beta rib tapers, w box side, N rib count, xb box start.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::dm {
+
+void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* alpha, double* beta, double* w, double* N, double* xb);
+void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* H, double* alpha, double* beta, double* w, double* N, double* xb);
+void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w);
+void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
+                     double* D, double* alpha, double* beta, double* N);
+// One pair of rib lines of view 2 (interrupted by the box where it lies inside it), and one pair
+// of full-length rib lines: the i-th pair at y = +-(i - 1/2) s.
+void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L,
+                           double* xb, double* w);
+void IVDMGH1KT_VIEW3_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* length);
+
+void IVDMGH1KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
+                      double* alpha, double* beta, double* w, double* N, double* xb);
+// The detailed model: core cylinder, k = trunc(2N + 2) rib plates 360/(2N + 2) degrees apart and
+// the box, gathered (style: a text of 40 characters). Its table of solids holds 30, so N above
+// 13 (and below 0) is refused.
+int32_t IVDMGH1KT_SOLID11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
+                          double* alpha, double* beta, double* w, double* N, double* xb, const char* style);
+void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* a, double* b, double* alpha,
+                       double* beta, double* d);
+
+// The housing's profile for the simplified models (the core with the rib zone filled to D)
+// revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
+int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,
+                          double x1);
+// The square box of the simplified models: w x w from xb, from H - D/2 down by D/2.
+int32_t SimplifiedBox(double D, double H, double w, double xb);
+
+}  // namespace tivrend::dm
