@@ -36,6 +36,25 @@ int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::v
     return build3d::extrude(surface, direction, depth);
 }
 
+int32_t RoundedRectangle(int32_t base, double cx, double hx, double hy, double z, double r) {
+    namespace b3 = tivrend::build3d;
+    return b3::filletedSurface({b3::at(base, {cx - hx, hy, z}), b3::at(base, {cx + hx, hy, z}),
+                                b3::at(base, {cx + hx, -hy, z}), b3::at(base, {cx - hx, -hy, z})},
+                               {r, r, r, r});
+}
+
+int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r) {
+    namespace b3 = tivrend::build3d;
+    const double x = cx - hx;
+    int32_t start = b3::at(base, {x, 0, z0});
+    int32_t profile = b3::polygonSurface({start, b3::at(base, {x, 0, z1}), b3::at(base, {x - width, 0, z0})});
+    int32_t path[6] = {start, b3::at(base, {x, hy, z0}), b3::at(base, {cx + hx, hy, z0}),
+                       b3::at(base, {cx + hx, -hy, z0}), b3::at(base, {x, -hy, z0}), b3::at(base, {x, 0, z0})};
+    int32_t six = 6, cad = 0;
+    int32_t polyline = PLN_PNT_LIST(&six, path, &cad);
+    return SLD_PIPE(&polyline, &profile, &r, &cad);
+}
+
 void OpenSet(const char* name) { OPEN_SET(name, static_cast<int32_t>(std::strlen(name))); }
 
 void FixOne(int32_t id) {

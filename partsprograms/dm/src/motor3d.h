@@ -31,6 +31,14 @@ int32_t PlanSurface(Placement& placement, const std::vector<Vec>& points,
 int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::vector<std::pair<int, int>>& lines,
               Vec direction, double depth);
 
+// The planar surface of the rectangle centred on (cx, 0) at the height z above the point, half
+// sides hx and hy, its corners filleted with r; corners from (cx - hx, hy) on clockwise.
+int32_t RoundedRectangle(int32_t base, double cx, double hx, double hy, double z, double r);
+// The sloping shoulder around the foot of a block: the triangle (cx - hx, 0, z0), (cx - hx, 0, z1),
+// (cx - hx - width, 0, z0) swept along the rectangle centred on (cx, 0) at z0 with half sides hx
+// and hy, from the middle of its -x side round, its corners filleted with r.
+int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r);
+
 // The 3D set of a driver (9 characters).
 void OpenSet(const char* name);
 // Fixes the groups (or solids), closes the set and empties the temporary table.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "build3d.h"
+#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
 #include "word_mark.h"
@@ -18,31 +19,15 @@ int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, d
         Refuse("IVDMKLKKT_SOLID1_PART1",
                "the base block's length a = " + Num(A) + " is not above the top block's length d = " + Num(D));
     int32_t cad = 0;
-
-    int32_t baseFace = b3::filletedSurface(
-        {b3::at(p, {-A / 2, B / 2, 0}), b3::at(p, {A / 2, B / 2, 0}), b3::at(p, {A / 2, -B / 2, 0}),
-         b3::at(p, {-A / 2, -B / 2, 0})},
-        {R1, R1, R1, R1});
+    int32_t baseFace = RoundedRectangle(p, 0, A / 2, B / 2, 0, R1);
     int32_t up = b3::direction({0, 0, 1});
     b3::surfaceStyle(std::string(style, 40));
     double height = H0;
     int32_t baseBlock = SLD_EXTRUSION(&baseFace, &up, &height, &cad);
-
-    int32_t topFace = b3::filletedSurface(
-        {b3::at(p, {-D / 2, C / 2, H0}), b3::at(p, {D / 2, C / 2, H0}), b3::at(p, {D / 2, -C / 2, H0}),
-         b3::at(p, {-D / 2, -C / 2, H0})},
-        {R2, R2, R2, R2});
+    int32_t topFace = RoundedRectangle(p, 0, D / 2, C / 2, H0, R2);
     height = H1 - H0;
     int32_t topBlock = SLD_EXTRUSION(&topFace, &up, &height, &cad);
-
-    int32_t start = b3::at(p, {-D / 2, 0, H0});
-    int32_t profile = b3::polygonSurface({start, b3::at(p, {-D / 2, 0, H1}), b3::at(p, {-A / 2, 0, H0})});
-    int32_t path[6] = {start, b3::at(p, {-D / 2, C / 2, H0}), b3::at(p, {D / 2, C / 2, H0}),
-                       b3::at(p, {D / 2, -C / 2, H0}), b3::at(p, {-D / 2, -C / 2, H0}), b3::at(p, {-D / 2, 0, H0})};
-    int32_t six = 6;
-    int32_t polyline = PLN_PNT_LIST(&six, path, &cad);
-    double radius = R2;
-    int32_t shoulder = SLD_PIPE(&polyline, &profile, &radius, &cad);
+    int32_t shoulder = SweptShoulder(p, 0, D / 2, C / 2, H0, H1, (A - D) / 2, R2);
 
     std::string missing;
     int32_t group = b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1",

@@ -1,0 +1,113 @@
+// IVDMKBKKT in 3D: the driver of modes 1 and 2, the body model and the simplified model.
+#include <cmath>
+#include <string>
+
+#include "ivdmkbkkt.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+#include "word_mark.h"
+
+namespace tivrend::dm {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+// The sizes a sound model needs: the heights in their order and a box that leans in.
+void checkSizes(double v13, double v16, double v19, double v20, double v28, double v29) {
+    const char* routine = "IVDMKBKKT_VIEW11";
+    if (!(v13 - v16 > v28))
+        Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
+    if (!(v28 > v29)) Refuse(routine, "V28 = " + Num(v28) + " is not above the foot's taper V29 = " + Num(v29));
+    if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
+    if (!(v16 > v19)) Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
+    if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
+    if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
+}
+
+}  // namespace
+
+void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
+                      double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode) {
+    checkSizes(*v13, *v16, *v19, *v20, *v28, *v29);
+    OpenSet("IVDMKLKKT");
+    const int32_t o = *origin;
+    int32_t q1 = b3::at(o, {0, 0, *v28});
+    const double markX = *v30 - *v14 / 2 + *v21;
+    int32_t q2 = b3::at(o, {markX, *v22, *v13}), q3 = b3::at(o, {markX, -*v22, *v13});
+    const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
+    const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
+    double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = *v24 - (*v14 - *v11) / 2;
+    int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str());
+    Rotate(foot, q1, 0, 180, 0);
+    int32_t g = IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30,
+                                  body.c_str());
+    int32_t word = 0;
+    if (*mode == 2) {
+        word = IVDMKLKKT_SOLID11(&q3, v23, mark.c_str());
+        Rotate(word, q3, 180, 0, 0);
+    } else {
+        word = IVDMKLKKT_SOLID11(&q2, v23, mark.c_str());
+    }
+    FixAndClose({foot, g, word});
+}
+
+int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
+                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v24, double* v26,
+                          double* v28, double* v30, const char* style) {
+    const int32_t p = *base;
+    const double c = *v30, t = *v19 * std::tan(*v20 * kDegToRad);
+    int32_t cad = 0;
+    int32_t section = RoundedRectangle(p, c, *v11 / 2, *v12 / 2, 0, *v24 - (*v14 - *v11) / 2);
+    int32_t up = b3::direction({0, 0, 1});
+    b3::surfaceStyle(std::string(style, 40));
+    double depth = *v13 - *v16 - *v28;
+    int32_t body = SLD_EXTRUSION(&section, &up, &depth, &cad);
+    int32_t plateFace = RoundedRectangle(p, c, *v14 / 2, *v15 / 2, *v13 - *v16 - *v28, *v24);
+    depth = *v16 - *v19;
+    int32_t plate = SLD_EXTRUSION(&plateFace, &up, &depth, &cad);
+    const double z3 = *v13 - *v19 - *v28;
+    int32_t coreFace = RoundedRectangle(p, c, *v17 / 2 - t, *v18 / 2 - t, z3, *v26);
+    depth = *v19;
+    int32_t core = SLD_EXTRUSION(&coreFace, &up, &depth, &cad);
+    int32_t walls = SweptShoulder(p, c, *v17 / 2 - t, *v18 / 2 - t, z3, z3 + *v19, t, *v26);
+    std::string missing;
+    int32_t group = b3::gatherBuilt(
+        "IVDMKBKKT_SOLID11", {{"body", body}, {"plate", plate}, {"box core", core}, {"box walls", walls}}, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+void IVDMKBKKT_SOLID13(double* v14, double* v15, double* v18, double* v17, double* v13, double* v16, double* v19,
+                       double* v12, double* v11, double* v28, double* v30) {
+    const std::string style = StyleText("solid_surface_DeepSkyBlue4", 35);
+    const double c = *v30, top = *v13 - *v16;
+    Placement side({0, 0, 1}, {0, 1, 0}, {0, -*v12 / 2, 0});
+    // L1 .. L6 as (height, x) and the lines L2-L5, L6-L4, L1-L3, L3-L2, L5-L6, L4-L1.
+    b3::surfaceStyle(style);
+    int32_t body = Prism(side,
+                         {{*v28, *v11 / 2 - c, 0}, {top, c + *v11 / 2, 0}, {*v28, c + *v11 / 2, 0},
+                          {0, *v11 / 2 - c, 0}, {top, c - *v11 / 2, 0}, {0, c - *v11 / 2, 0}},
+                         {{1, 4}, {5, 3}, {0, 2}, {2, 1}, {4, 5}, {3, 0}}, {0, 1, 0}, *v12);
+    FixOne(body);
+    Placement plateBase({1, 0, 0}, {0, 0, 1}, {0, 0, top});
+    b3::surfaceStyle(style);
+    int32_t plate = Prism(plateBase,
+                          {{c + *v14 / 2, *v15 / 2, 0}, {c - *v14 / 2, *v15 / 2, 0}, {c - *v14 / 2, -*v15 / 2, 0},
+                           {c + *v14 / 2, -*v15 / 2, 0}},
+                          {{3, 2}, {1, 0}, {0, 3}, {2, 1}}, {0, 0, 1}, *v16 - *v19);
+    FixOne(plate);
+    Placement boxBase({1, 0, 0}, {0, 0, 1}, {0, 0, *v13 - *v19});
+    b3::surfaceStyle(style);
+    int32_t box = Prism(boxBase,
+                        {{c + *v17 / 2, *v18 / 2, 0}, {c - *v17 / 2, *v18 / 2, 0}, {c - *v17 / 2, -*v18 / 2, 0},
+                         {c + *v17 / 2, -*v18 / 2, 0}},
+                        {{2, 1}, {3, 2}, {0, 3}, {1, 0}}, {0, 0, 1}, *v19);
+    FixOne(box);
+    CLEAR_TDB();
+}
+
+}  // namespace tivrend::dm

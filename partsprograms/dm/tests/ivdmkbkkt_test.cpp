@@ -1,0 +1,109 @@
+// IVDMKBKKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: foot 100 square on the axis, tapering up to 140 x 140 at 30; body 160 x 140 from
+// x = -70 to 90 (offset 10), from 60 to 150; plate 180 x 150 to 170; box 120 x 100 leaning in by
+// t = 30 tan 10 up to 200; word mark 10 high centred on the box top.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const double kT = 30 * std::tan(10 * std::numbers::pi / 180);
+
+const parttest::Point kBelowWidth{0, -70};
+const parttest::Point kBelowHeight{0, -200};
+const parttest::Point kBom{0, -70, 0};
+
+const parttest::Extents kView2{-80, -75, 100, 75};
+const parttest::Extents kView36{-80, 0, 100, 200};
+const parttest::Extents kView4{0, -75, 200, 75};  // view 5 mirrored left to right
+const parttest::Extents kView5{-200, -75, 0, 75};
+const parttest::Extents kView7{-100, -75, 80, 75};
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const std::string kMark = "solid_surface_deepskyblue3";
+const Box kFootBlock{-70, -70, 30, 70, 70, 60};
+const Box kFootSquare{-50, -50, 0, 50, 50, 30};
+const Box kBodyBlock{-70, -70, 60, 90, 70, 150};
+const Box kPlate{-80, -75, 150, 100, 75, 170};
+const Box kCore{-50 + kT, -50 + kT, 170, 70 - kT, 50 - kT, 200};
+const Box kWalls{-50, -50, 170, 70, 50, 200};
+const double kHalfWord = 5 / 0.1951;
+
+const parttest::Table kTable("IVDMKBKKT", {
+    {.values = "IVDMKBKKT", .code = 11, .at = kBom, .solids = 12, .styles = {{kBody, 7}, {kMark, 5}},
+     .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
+    {.values = "IVDMKBKKT", .code = 12, .at = kBom, .solids = 12, .styles = {{kBody, 7}, {kMark, 5}},
+     .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
+    {.values = "IVDMKBKKT", .code = 13, .at = kBom, .solids = 3, .styles = {{kBody, 3}},
+     .boxes = {{-70, -70, 0, 90, 70, 150}, kPlate, kWalls}},
+    {.values = "IVDMKBKKT", .code = 21, .at = kBelowWidth, .extents = kView2},
+    {.values = "IVDMKBKKT", .code = 22, .at = kBelowWidth, .extents = kView2},
+    {.values = "IVDMKBKKT", .code = 23, .at = kBelowWidth, .extents = kView2},
+    {.values = "IVDMKBKKT", .code = 31, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 32, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 33, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 41, .at = kBelowWidth, .extents = kView4},
+    {.values = "IVDMKBKKT", .code = 42, .at = kBelowWidth, .extents = kView4},
+    {.values = "IVDMKBKKT", .code = 43, .at = kBelowWidth, .extents = kView4},
+    {.values = "IVDMKBKKT", .code = 51, .at = kBelowWidth, .extents = kView5},
+    {.values = "IVDMKBKKT", .code = 52, .at = kBelowWidth, .extents = kView5},
+    {.values = "IVDMKBKKT", .code = 53, .at = kBelowWidth, .extents = kView5},
+    {.values = "IVDMKBKKT", .code = 61, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 62, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 63, .at = kBelowHeight, .extents = kView36},
+    {.values = "IVDMKBKKT", .code = 71, .at = kBelowWidth, .extents = kView7},
+    {.values = "IVDMKBKKT", .code = 72, .at = kBelowWidth, .extents = kView7},
+    // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+    {.values = "IVDMKBKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
+    {.values = "IVDMKBKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVDMKBKKT", .code = 20, .status = kNotServed},
+    {.values = "IVDMKBKKT", .code = 24, .status = kNotServed},
+    {.values = "IVDMKBKKT", .code = 64, .status = kNotServed},
+    // Box walls without taper would give a wall solid of no width.
+    {.values = "IVDMKBKKT", .label = "straightwalls", .changes = "V(20) = 0  # walls of no lean", .code = 11,
+     .status = kRefused, .fault = "IVDMKBKKT: IVDMKBKKT_VIEW11: the box walls' taper V20 = 0 is not above 0"},
+}, parttest::withModeTwo(parttest::thisSeries()));
+
+PARTTEST_FAMILY_TABLE(IVDMKBKKT, kTable);
+
+// Views 3 and 6 give identical drawings; view 4 is view 5 mirrored without the step line at V28;
+// 72 draws the view-2 drawing turned with the word mark at (-V30, V22) reading normally.
+TEST(IVDMKBKKT, ViewsAlike) {
+    EXPECT_EQ(kTable.result("IVDMKBKKT", 31).report["entities"], kTable.result("IVDMKBKKT", 61).report["entities"]);
+    EXPECT_EQ(kTable.result("IVDMKBKKT", 51).count("LINE"), kTable.result("IVDMKBKKT", 41).count("LINE") + 1);
+    const parttest::Drawing& v5 = kTable.result("IVDMKBKKT", 51).drawing;
+    const parttest::Drawing& v4 = kTable.result("IVDMKBKKT", 41).drawing;
+    EXPECT_EQ(v5.lineEndsAt(-60, 70), 1);  // the line across at the height V28
+    EXPECT_EQ(v4.lineEndsAt(60, 70), 0);
+    EXPECT_EQ(v4.lineEndsAt(200, 50 - kT, 1e-6), v5.lineEndsAt(-200, 50 - kT, 1e-6));
+    // The word mark of 72 starts W/2 left of (-10, -5); that of 21 W/2 left of (10, -5).
+    EXPECT_EQ(kTable.result("IVDMKBKKT", 72).drawing.lineEndsAt(-10 - kHalfWord, -5, 1e-6), 2);
+    EXPECT_EQ(kTable.result("IVDMKBKKT", 21).drawing.lineEndsAt(10 - kHalfWord, -5, 1e-6), 2);
+}
+
+// Mode 1 puts the word mark at (V30 - V14/2 + V21, V22) on the top face, mode 2 at -V22 turned;
+// mode 3 has no word mark. The set is named after IVDMKLKKT.
+TEST(IVDMKBKKT_Models, WordMarkAndSet) {
+    for (auto [code, y0] : {std::pair{11, -5.0}, {12, 5.0}}) {
+        const auto& r = kTable.result("IVDMKBKKT", code);
+        EXPECT_EQ(r.report["model"]["sets"], json::array({"IVDMKLKKT"})) << code;
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        const Box word{10 - kHalfWord, std::min(y0, y0 + (code == 11 ? 10 : -10)), 200, 10 + kHalfWord,
+                       std::max(y0, y0 + (code == 11 ? 10 : -10)), 201};
+        EXPECT_EQ(parttest::within(r.model->boxes(), word).size(), 5u) << code;
+    }
+    EXPECT_EQ(kTable.result("IVDMKBKKT", 13).report["model"]["sets"], json::array());
+}
+
+}  // namespace
