@@ -1,0 +1,164 @@
+// IVDMGH3KT: the root's dispatch and the lid's view routines.
+#include "ivdmgh3kt.h"
+
+#include "draw2d.h"
+#include "ivdmgh1kt.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "word_mark.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+void fixTwo(int32_t a, int32_t b) {
+    int32_t groups[2] = {a, b}, two = 2;
+    FIXENT(&two, groups);
+}
+
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+// C2 = (xc, 0), C7 = (-xc, 0), C3 = (xc, D/2 - H), C4 = (H - D/2, 0).
+void prepare(MotorRequest& r) {
+    const double xc = r.V(22) + r.V(19) / 2, top = r.V(16) - r.V(15) / 2;
+    r.points[0] = at(r.origin, xc, 0);
+    r.points[1] = at(r.origin, -xc, 0);
+    r.points[2] = at(r.origin, xc, -top);
+    r.points[3] = at(r.origin, top, 0);
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t w = r.width, f = r.font, a = r.origin;
+    int32_t c2 = r.points[0], c7 = r.points[1], c3 = r.points[2], c4 = r.points[3];
+    Values& v = r.v;
+    auto housing2 = [&] {
+        IVDMGH1KT_VIEW2(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(19),
+                        v.at(21), v.at(22));
+    };
+    auto lidTop = [&](int32_t& c, int32_t view) {
+        IVDMGH3KT_VIEW27(&w, &f, &c, v.at(23), v.at(24), v.at(30), v.at(26), v.at(25), v.at(29), v.at(32), v.at(33),
+                         &view);
+    };
+    switch (r.view) {
+    case 1:
+        if (r.mode == 3) {
+            Origin3d();
+            IVDMGH3KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(24), v.at(28),
+                              v.at(25), v.at(26), v.at(27), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18));
+        } else {
+            int32_t o = Origin3d(), mode = r.mode;
+            IVDMGH3KT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                             v.at(19), v.at(21), v.at(22), v.at(23), v.at(24), v.at(25), v.at(26), v.at(27),
+                             v.at(28), v.at(29), v.at(30), v.at(32), v.at(33), &mode);
+        }
+        return true;
+    case 2:
+        housing2();
+        r.nextViewValue();
+        lidTop(c2, 2);
+        return true;
+    case 3:
+        IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                        v.at(19), v.at(21), v.at(22));
+        TurnSystem(0, 180, 0);
+        IVDMGH3KT_VIEW3(&w, &f, &c3, v.at(23), v.at(28), v.at(26), v.at(27));
+        TurnSystem(0, -180, 0);
+        return true;
+    case 4:
+        IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19));
+        IVDMGH3KT_VIEW4(&w, &f, &c4, v.at(24), v.at(28), v.at(27), v.at(31));
+        return true;
+    case 7:
+        if (r.mode == 1) {
+            lidTop(c7, 7);
+            r.nextViewValue();
+            IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18),
+                            v.at(21));
+            return true;
+        }
+        if (r.mode == 2) {
+            TurnSystem(180, 0, 0);
+            housing2();
+            TurnSystem(-180, 0, 0);
+            r.nextViewValue();
+            lidTop(c7, 2);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void IVDMGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* s1, double* h0, double* s2, double* h1) {
+    setDefaults(*font, *width);
+    const int32_t c = *point;
+    int32_t p1 = at(c, -*s1 / 2, 0), p2 = at(c, -*s1 / 2, *h0), p3 = at(c, -*s2 / 2, *h1), p4 = at(c, *s2 / 2, *h1);
+    int32_t p5 = at(c, *s1 / 2, *h0), p6 = at(c, *s1 / 2, 0), p7 = at(c, 0, *h1 / 2);
+    int32_t g1 = openGroup();
+    closedLines({p1, p2, p3, p4, p5, p6});
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    line(p2, p5);
+    closeGroup(g2);
+    fixTwo(g1, g2);
+    centreLine(p7, 0.0, *h1 / 2 + 3.0, 3);
+}
+
+void IVDMGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* s1, double* h0, double* h1, double* s2) {
+    setDefaults(*font, *width);
+    const int32_t c = *point;
+    int32_t q1 = at(c, 0, *s1 / 2), q2 = at(c, *h0, *s1 / 2), q3 = at(c, *h1, *s2 / 2), q4 = at(c, *h1, -*s2 / 2);
+    int32_t q5 = at(c, *h0, -*s1 / 2), q6 = at(c, 0, -*s1 / 2), q7 = at(c, -3, 0), q8 = at(c, *h1 + 3, 0);
+    int32_t g1 = openGroup();
+    closedLines({q1, q2, q3, q4, q5, q6});
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    line(q2, q5);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(q7, q8);
+    closeGroup(g2);
+    fixTwo(g1, g2);
+}
+
+void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol, double* ow, double* ro, double* il,
+                      double* iw, double* ri, double* e, double* hm, int32_t* view) {
+    setDefaults(*font, *width);
+    const int32_t c = *point;
+    const double ox = *ol / 2, oy = *ow / 2, ix = *il / 2, iy = *iw / 2;
+    const std::vector<int32_t> outer{at(c, -ox, oy), at(c, ox, oy), at(c, ox, -oy), at(c, -ox, -oy)};
+    const std::vector<int32_t> inner{at(c, -ix, iy), at(c, ix, iy), at(c, ix, -iy), at(c, -ix, -iy)};
+    int32_t m = at(c, 0, *e);
+    int32_t g1 = openGroup();
+    filletCorners(closedLines(outer), {*ro, *ro, *ro, *ro});
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    filletCorners(closedLines(inner), {*ri, *ri, *ri, *ri});
+    closeGroup(g2);
+    centreLine(c, ox + 3.0, oy + 3.0, 2);
+    if (*view == 2) {
+        fixTwo(g1, g2);
+        IVDMKLKKT_VIEW27(&m, width, font, hm);
+    } else {
+        fix(g1);
+    }
+}
+
+}  // namespace tivrend::dm
+
+void IVDMGH3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMGH3KT", control, values, texts, status, tivrend::dm::prepare,
+                              tivrend::dm::dispatch);
+}

@@ -1,0 +1,87 @@
+// IVDMGH4KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: housing 260 long, 200 across; box 120 along (70..190) and 100 across with its
+// top 160 above the axis, box centre xc = 130; lid 110 x 90 up to 180 with its top 80 x 60 up to
+// 200; word mark 12 high with its baseline 6 below the lid centre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+
+const parttest::Point kBelow{0, -100};
+const parttest::Point kBom{0, -100, 0};
+
+// View 2: housing and its centre line 3 beyond; view 4 turned by -90 degrees (the box toward +x,
+// centre lines 3 beyond circle and box) with the lid's end profile to 200 and its centre line to
+// 203; view 6 with the lid standing on the box to 200 and its centre line to 203; views 7 mirrored
+// or turned.
+const parttest::Extents kView2{-3, -100, 263, 100};
+const parttest::Extents kView4{-103, -103, 203, 103};
+const parttest::Extents kView6{-3, -100, 263, 203};
+const parttest::Extents kView7{-263, -100, 3, 100};
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const std::string kMark = "solid_surface_deepskyblue3";
+const Box kCylinder{0, -100, -100, 260, 100, 100};
+const Box kLidBase{75, -45, 160, 185, 45, 180};
+const Box kLidTop{90, -30, 180, 170, 30, 200};
+
+const parttest::Table kTable("IVDMGH4KT", {
+    {.values = "IVDMGH4KT", .code = 11, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}},
+     .boxes = {kCylinder, {70, -50, 0, 190, 50, 160}, kLidBase, kLidTop}},
+    {.values = "IVDMGH4KT", .code = 12, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}}},
+    // The simplified box is square (w x w) and reaches from H - D to H - D/2.
+    {.values = "IVDMGH4KT", .code = 13, .at = kBom, .solids = 4, .styles = {{kBody, 4}},
+     .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
+    {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
+    {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
+    {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},
+    {.values = "IVDMGH4KT", .code = 41, .at = kBelow, .extents = kView4},
+    {.values = "IVDMGH4KT", .code = 42, .at = kBelow, .extents = kView4},
+    {.values = "IVDMGH4KT", .code = 43, .at = kBelow, .extents = kView4},
+    {.values = "IVDMGH4KT", .code = 61, .at = kBelow, .extents = kView6},
+    {.values = "IVDMGH4KT", .code = 62, .at = kBelow, .extents = kView6},
+    {.values = "IVDMGH4KT", .code = 63, .at = kBelow, .extents = kView6},
+    {.values = "IVDMGH4KT", .code = 71, .at = kBelow, .extents = kView7},
+    {.values = "IVDMGH4KT", .code = 72, .at = kBelow, .extents = kView7},
+    // Views 3 and 5, view 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+    {.values = "IVDMGH4KT", .code = 31, .status = kNotServed, .at = kBelow},
+    {.values = "IVDMGH4KT", .code = 51, .status = kNotServed, .at = kBelow},
+    {.values = "IVDMGH4KT", .code = 73, .status = kNotServed, .at = kBelow},
+    {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
+    {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
+}, parttest::withModeTwo(parttest::thisSeries()));
+
+PARTTEST_FAMILY_TABLE(IVDMGH4KT, kTable);
+
+// 21, 22, 23 draw the same view 2; view 6 shows where the box's side faces meet the housing:
+// from (xb, D/2) down to (xb, k), across to (xb + w, k), k = sqrt(100^2 - 50^2).
+TEST(IVDMGH4KT, ViewsTwoAndSix) {
+    const json& v2 = kTable.result("IVDMGH4KT", 21).report["entities"];
+    for (int code : {22, 23}) EXPECT_EQ(kTable.result("IVDMGH4KT", code).report["entities"], v2) << code;
+    const parttest::Drawing& v6 = kTable.result("IVDMGH4KT", 61).drawing;
+    const double k = std::sqrt(100.0 * 100 - 50 * 50);
+    EXPECT_EQ(v6.lineEndsAt(70, k, 1e-6), 2);
+    EXPECT_EQ(v6.lineEndsAt(190, k, 1e-6), 2);
+}
+
+// Mode 3 fixes four solids outside any set; modes 1 and 2 build in the set "IVDMGH4KT".
+TEST(IVDMGH4KT_Models, Sets) {
+    for (int code : {11, 12}) {
+        const json& m = kTable.result("IVDMGH4KT", code).report["model"];
+        EXPECT_EQ(m["sets"], json::array({"IVDMGH4KT"})) << code;
+        for (const json& s : m["solids"]) EXPECT_EQ(s["set"], "IVDMGH4KT") << code;
+    }
+    EXPECT_EQ(kTable.result("IVDMGH4KT", 13).report["model"]["sets"], json::array());
+}
+
+}  // namespace
