@@ -1,0 +1,67 @@
+// A parts library for the tests. MARK draws the word mark alone at the origin, cap height V(11),
+// in the system turned by V(12) degrees; MARK3D builds it as solids, cap height V(11); BLOCK3D
+// builds the stepped block with a, b, c, d, h1, h0, r2, r1 = V(11) .. V(18). Every other name of
+// the motor roots' frame runs that root's frame with a family that serves nothing, so that its
+// records can be checked.
+#include <cstdint>
+#include <string>
+
+#include "motor3d.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
+#include "word_mark.h"
+
+namespace {
+
+using namespace tivrend::dm;
+
+std::string name(const char* text, int32_t length) {
+    std::string s(text, static_cast<size_t>(length));
+    return s.substr(0, s.find(' '));
+}
+
+void drawMark(double* v) {
+    double zero = 0;
+    int32_t construction = 0, width = 1, font = 1;
+    int32_t origin = PNTCAB(&zero, &zero, &zero, &construction);
+    TurnSystem(v[11], 0, 0);
+    IVDMKLKKT_VIEW27(&origin, &width, &font, &v[10]);
+    TurnSystem(-v[11], 0, 0);
+}
+
+void buildMark(double* v) {
+    int32_t origin = Origin3d();
+    const std::string style = StyleText("solid_surface_DeepSkyBlue3", 40);
+    FixOne(IVDMKLKKT_SOLID11(&origin, &v[10], style.c_str()));
+}
+
+void buildBlock(double* v) {
+    int32_t origin = Origin3d();
+    const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
+    FixOne(IVDMKLKKT_SOLID1_PART1(&origin, &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &v[17],
+                                  style.c_str()));
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                                double* values, char* texts, int32_t, int32_t* status) {
+    const std::string part = name(partName, nameLength);
+    *status = 0;
+    try {
+        if (part == "MARK")
+            drawMark(values);
+        else if (part == "MARK3D")
+            buildMark(values);
+        else if (part == "BLOCK3D")
+            buildBlock(values);
+        else if (FindMotorRoot(part))
+            RunMotorRoot(part, control, values, texts, status, nullptr, [](MotorRequest&) { return false; });
+        else
+            *status = 9;
+    } catch (const std::exception& e) {
+        tivrend::ReportFault(part + ": " + e.what());
+        *status = tivrend::kStatusProgramFault;
+    }
+}
