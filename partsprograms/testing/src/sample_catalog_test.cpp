@@ -1,5 +1,6 @@
-// The bundled sample catalog of the TE series: the catalog writer takes it, and each family's
-// record hands the parts program the family's main value set, element by element.
+// The bundled sample catalog of a series (PARTTEST_CATALOG, samples/catalog/<series>.json): the
+// catalog writer takes it, and each family's record hands the parts program the family's main
+// value set, element by element. Every series lists this file among its test sources.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kCatalog = std::filesystem::path(PARTTEST_SAMPLES) / "te.json";
+const std::filesystem::path kCatalog = PARTTEST_CATALOG;
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
@@ -22,12 +23,12 @@ std::string trimmed(std::string s) {
 }
 
 TEST(SampleCatalog, CatalogWriterTakesIt) {
-    auto folder = meru::fs::RunFolder::create("te-catalog");
+    auto folder = meru::fs::RunFolder::create("sample-catalog");
     ASSERT_TRUE(folder);
     auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
-                                {kCatalog.string(), (folder->path() / "TE.WDB").string()}, {}, std::chrono::minutes(1));
+                                {kCatalog.string(), (folder->path() / "SAMPLE.WDB").string()}, {}, std::chrono::minutes(1));
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
-    EXPECT_TRUE(std::filesystem::exists(folder->path() / "TE.WDB"));
+    EXPECT_TRUE(std::filesystem::exists(folder->path() / "SAMPLE.WDB"));
 }
 
 // Output element k goes to V(11 + k) or T(11 + k) of the part request.
