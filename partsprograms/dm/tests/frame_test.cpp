@@ -70,6 +70,32 @@ TEST(FRAME, SetNamesAndTexts) {
     EXPECT_EQ(kKG.result("FRAME", 21).written()["info"][0]["texts"][2], "A:T22");
 }
 
+// The roots leave the hidden-line class and the active system as they found them, also where a
+// view turns the system or draws under a hidden-line bracket of its own (the test library's line
+// from (0, 0) to (10, 10) after the request ends where it should).
+const parttest::Table kAfterGH3("AFTGH3KT", {
+    {.values = "IVDMGH3KT", .code = 31, .at = parttest::Point{0, -110}},
+    {.values = "IVDMGH3KT", .code = 72, .at = parttest::Point{0, -110}},
+}, testParts(true, true));
+const parttest::Table kAfterGH4("AFTGH4KT", {
+    {.values = "IVDMGH4KT", .code = 41, .at = parttest::Point{0, -100}},
+    {.values = "IVDMGH4KT", .code = 71, .at = parttest::Point{0, -100}},
+    {.values = "IVDMGH4KT", .code = 72, .at = parttest::Point{0, -100}},
+}, testParts(true, true));
+const parttest::Table kAfterKB("AFTKBKKT", {
+    {.values = "IVDMKBKKT", .code = 41, .at = parttest::Point{0, -70}},
+    {.values = "IVDMKBKKT", .code = 72, .at = parttest::Point{0, -70}},
+}, testParts(true, true));
+PARTTEST_FAMILY_TABLE(FRAME_AFTER_GH3, kAfterGH3);
+PARTTEST_FAMILY_TABLE(FRAME_AFTER_GH4, kAfterGH4);
+PARTTEST_FAMILY_TABLE(FRAME_AFTER_KB, kAfterKB);
+
+TEST(FRAME, ActiveSystemAfterTurnedViews) {
+    for (const parttest::Table* t : {&kAfterGH3, &kAfterGH4, &kAfterKB})
+        for (size_t i = 0; i < t->rows().size(); ++i)
+            EXPECT_EQ(t->result(i).drawing.lineEndsAt(10, 10), 1) << t->rowName(i);
+}
+
 // The word mark: cap height H, the word W = H / 0.1951 long and centred, its first outline point
 // W/2 left of the reference point on the baseline; turned with the system.
 const double kW10 = 10 / 0.1951, kW20 = 20 / 0.1951;
