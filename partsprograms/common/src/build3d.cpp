@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "outline_ring.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
@@ -46,15 +47,10 @@ int32_t fillet(int32_t first, int32_t second, double radius) {
     return ARC_FILLET_2_ENT(&first, &second, &radius, &cad);
 }
 
-std::vector<int32_t> closedLines(const std::vector<int32_t>& points) {
-    std::vector<int32_t> lines;
-    for (size_t i = 0; i < points.size(); ++i) lines.push_back(line(points[i], points[(i + 1) % points.size()]));
-    return lines;
-}
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points) { return ClosedRing(points, line); }
 
 void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii) {
-    for (size_t i = 0; i < lines.size() && i < radii.size(); ++i)
-        if (radii[i] != 0) fillet(lines[i], lines[(i + 1) % lines.size()], radii[i]);
+    FilletRing(lines, radii, fillet);
 }
 
 int32_t filletedSurface(const std::vector<int32_t>& points, const std::vector<double>& radii) {

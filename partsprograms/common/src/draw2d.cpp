@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "outline_ring.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 
@@ -85,6 +86,16 @@ void fix(int32_t id) {
     FIXENT(&one, &id);
 }
 
+void fixAll(std::vector<int32_t> ids) {
+    int32_t n = count(ids);
+    FIXENT(&n, ids.data());
+}
+
+void centreCross(int32_t p, double hx, double hy, int32_t mode) {
+    int32_t font = kCentreFont, width = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
 void silhouette(int32_t id) {
     int32_t one = 1, drawn = kDrawn;
     SILGEN(&one, &id, &drawn);
@@ -123,15 +134,10 @@ int32_t contour(int32_t group) {
 
 void contourSilhouette(int32_t group) { silhouette(contour(group)); }
 
-std::vector<int32_t> closedLines(const std::vector<int32_t>& points) {
-    std::vector<int32_t> lines;
-    for (size_t i = 0; i < points.size(); ++i) lines.push_back(line(points[i], points[(i + 1) % points.size()]));
-    return lines;
-}
+std::vector<int32_t> closedLines(const std::vector<int32_t>& points) { return ClosedRing(points, line); }
 
 void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii) {
-    for (size_t i = 0; i < lines.size() && i < radii.size(); ++i)
-        if (radii[i] != 0) fillet(lines[i], lines[(i + 1) % lines.size()], radii[i]);
+    FilletRing(lines, radii, fillet);
 }
 
 CrossEnds crossEnds(int32_t p, double d) {

@@ -42,6 +42,9 @@ int32_t openGroup();
 void closeGroup(int32_t group);
 int32_t gather(std::vector<int32_t> ids);
 void fix(int32_t id);
+void fixAll(std::vector<int32_t> ids);
+// LIN_CENTER_CROSS at p in font 5 and width 2.
+void centreCross(int32_t p, double hx, double hy, int32_t mode);
 // Makes the entity's outline a drawn silhouette.
 void silhouette(int32_t id);
 // The contour of a group (a construction entity), and that contour made a drawn silhouette.

@@ -23,16 +23,6 @@ int32_t polygonOf(std::vector<int32_t> points) {
     return PGNPTS(&n, points.data(), &mode);
 }
 
-void fixGroups(std::vector<int32_t> groups) {
-    int32_t n = static_cast<int32_t>(groups.size());
-    FIXENT(&n, groups.data());
-}
-
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 // The ribbed housing's outline in views 2, 3 and 7 (sign -1: x negated): points 1 to 6 of the
 // upper half, the axis line and the mirror images of the points.
 struct Housing {
@@ -116,11 +106,11 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     auto [g1, g2] = housingGroups(h);
     polygonOf({b1, b2, b2m, b1m, b1});
     closeGroup(g2);
-    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW2_PART1(&o, width, font, &i, &s, L, xb, w);
     silhouette(g1);
-    fixGroups({g1, g2});
+    fixAll({g1, g2});
 }
 
 void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L,
@@ -162,11 +152,11 @@ void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     int32_t middle = at(o, *L / 2, 0);
     auto [g1, g2] = housingGroups(h);
     closeGroup(g2);
-    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&o, width, font, &i, &s, L);
     silhouette(g1);
-    fixGroups({g1, g2});
+    fixAll({g1, g2});
     double up = 1.0, down = -1.0;
     DEFRVL(&up);
     int32_t g3 = openGroup();
@@ -210,10 +200,10 @@ void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, 
     int32_t g2 = openGroup();
     arc(*D / 2, km, k, normal);
     closeGroup(g2);
-    centreLine(o, 0.0, 1.1 * *D / 2, 3);
-    centreLine(m, 1.1 * *H / 2, 0.0, 1);
+    centreCross(o, 0.0, 1.1 * *D / 2, 3);
+    centreCross(m, 1.1 * *H / 2, 0.0, 1);
     contourSilhouette(g1);
-    fixGroups({g1, g2});
+    fixAll({g1, g2});
 }
 
 void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
@@ -224,11 +214,11 @@ void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     int32_t middle = at(o, -*L / 2, 0), far = at(o, -*L, 0);
     auto [g1, g2] = housingGroups(h);
     closeGroup(g2);
-    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
+    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&far, width, font, &i, &s, L);
     silhouette(g1);
-    fixGroups({g1, g2});
+    fixAll({g1, g2});
 }
 
 }  // namespace tivrend::dm

@@ -15,16 +15,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-void fixTwo(int32_t a, int32_t b) {
-    int32_t groups[2] = {a, b}, two = 2;
-    FIXENT(&two, groups);
-}
-
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 // C2 = (xc, 0), C7 = (-xc, 0), C3 = (xc, D/2 - H), C4 = (H - D/2, 0).
 void prepare(MotorRequest& r) {
     const double xc = r.V(22) + r.V(19) / 2, top = r.V(16) - r.V(15) / 2;
@@ -60,9 +50,7 @@ bool dispatch(MotorRequest& r) {
         }
         return true;
     case 2:
-        housing2();
-        r.nextViewValue();
-        lidTop(c2, 2);
+        HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); });
         return true;
     case 3:
         IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
@@ -84,11 +72,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         if (r.mode == 2) {
-            TurnSystem(180, 0, 0);
-            housing2();
-            TurnSystem(-180, 0, 0);
-            r.nextViewValue();
-            lidTop(c7, 2);
+            HousingAndLidTop(r, true, housing2, [&] { lidTop(c7, 2); });
             return true;
         }
         return false;
@@ -98,6 +82,15 @@ bool dispatch(MotorRequest& r) {
 }
 
 }  // namespace
+
+void HousingAndLidTop(MotorRequest& r, bool turned, const std::function<void()>& housing,
+                      const std::function<void()>& lid) {
+    if (turned) TurnSystem(180, 0, 0);
+    housing();
+    if (turned) TurnSystem(-180, 0, 0);
+    r.nextViewValue();
+    lid();
+}
 
 void IVDMGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* s1, double* h0, double* s2, double* h1) {
     setDefaults(*font, *width);
@@ -111,8 +104,8 @@ void IVDMGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* s1, 
     int32_t g2 = openGroup();
     line(p2, p5);
     closeGroup(g2);
-    fixTwo(g1, g2);
-    centreLine(p7, 0.0, *h1 / 2 + 3.0, 3);
+    fixAll({g1, g2});
+    centreCross(p7, 0.0, *h1 / 2 + 3.0, 3);
 }
 
 void IVDMGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* s1, double* h0, double* h1, double* s2) {
@@ -129,7 +122,7 @@ void IVDMGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* s1, 
     setDefaults(kCentreFont, kCentreWidth);
     line(q7, q8);
     closeGroup(g2);
-    fixTwo(g1, g2);
+    fixAll({g1, g2});
 }
 
 void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol, double* ow, double* ro, double* il,
@@ -147,9 +140,9 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
     int32_t g2 = openGroup();
     filletCorners(closedLines(inner), {*ri, *ri, *ri, *ri});
     closeGroup(g2);
-    centreLine(c, ox + 3.0, oy + 3.0, 2);
+    centreCross(c, ox + 3.0, oy + 3.0, 2);
     if (*view == 2) {
-        fixTwo(g1, g2);
+        fixAll({g1, g2});
         IVDMKLKKT_VIEW27(&m, width, font, hm);
     } else {
         fix(g1);

@@ -4,7 +4,10 @@
 // argument is passed by address.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
+
+#include "motor_root.h"
 
 namespace tivrend::dm {
 
@@ -24,6 +27,12 @@ void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* 
 void IVDMGH3KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* la, double* lb, double* h0,
                        double* lc, double* ld, double* h1, double* a, double* b, double* d, double* alpha,
                        double* beta);
+
+// View 2 of a housing with the lid's top view and its word mark (turned: the housing drawn
+// turned by half a turn in the drawing plane, the lid unturned): the housing, the view value
+// raised by 1, the lid.
+void HousingAndLidTop(MotorRequest& r, bool turned, const std::function<void()>& housing,
+                      const std::function<void()>& lid);
 
 // The stepped lid centred on the box top (xc, 0, top) and the word mark on it, e across (mode 2:
 // at -e, turned by half a turn): the two groups of the detailed models.

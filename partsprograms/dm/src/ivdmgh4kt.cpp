@@ -13,11 +13,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-void fixTwo(int32_t a, int32_t b) {
-    int32_t groups[2] = {a, b}, two = 2;
-    FIXENT(&two, groups);
-}
-
 // The housing rectangle of views 2 and 7 as the outline group's silhouette; the edge group is
 // left open for the caller.
 std::pair<int32_t, int32_t> housingOutline(int32_t p, double D, double L) {
@@ -66,9 +61,7 @@ bool dispatch(MotorRequest& r) {
         }
         return true;
     case 2:
-        housing2();
-        r.nextViewValue();
-        lidTop(c2, 2);
+        HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); });
         return true;
     case 4:
         TurnSystem(-90, 0, 0);
@@ -90,11 +83,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         if (r.mode == 2) {
-            TurnSystem(180, 0, 0);
-            housing2();
-            TurnSystem(-180, 0, 0);
-            r.nextViewValue();
-            lidTop(c7, 2);
+            HousingAndLidTop(r, true, housing2, [&] { lidTop(c7, 2); });
             return true;
         }
         return false;
@@ -116,7 +105,7 @@ void IVDMGH4KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* D, d
     closedLines(box);
     axisLine(start, end);
     closeGroup(g2);
-    fixTwo(g1, g2);
+    fixAll({g1, g2});
 }
 
 void IVDMGH4KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* L, double* D) {
@@ -126,7 +115,7 @@ void IVDMGH4KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* L, d
     auto [g1, g2] = housingOutline(p, *D, *L);
     axisLine(start, end);
     closeGroup(g2);
-    fixTwo(g1, g2);
+    fixAll({g1, g2});
 }
 
 void IVDMGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* D, double* b, double* H) {
@@ -151,7 +140,7 @@ void IVDMGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* D, d
     line(left, right);
     line(bottom, up);
     closeGroup(g2);
-    fixTwo(g1, g2);
+    fixAll({g1, g2});
 }
 
 void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, double* xb, double* H, double* w,
@@ -178,7 +167,7 @@ void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, d
     line(q[8], q[9]);
     line(q[9], q[5]);
     closeGroup(g2);
-    fixTwo(g1, g2);
+    fixAll({g1, g2});
 }
 
 }  // namespace tivrend::dm

@@ -38,8 +38,7 @@ void outlineAndEdges(Outline outline, Edges edges) {
     int32_t g2 = openGroup();
     edges();
     closeGroup(g2);
-    int32_t groups[2] = {g1, g2}, two = 2;
-    FIXENT(&two, groups);
+    fixAll({g1, g2});
 }
 
 void filleted(const std::vector<int32_t>& corners, double r) { filletCorners(closedLines(corners), {r, r, r, r}); }

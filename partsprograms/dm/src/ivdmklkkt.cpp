@@ -15,11 +15,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-void fixTwo(int32_t a, int32_t b) {
-    int32_t groups[2] = {a, b}, two = 2;
-    FIXENT(&two, groups);
-}
-
 int32_t filletedRectangle(int32_t c, double a, double b, double r) {
     const std::vector<int32_t> corners{at(c, -a / 2, -b / 2), at(c, -a / 2, b / 2), at(c, a / 2, b / 2),
                                        at(c, a / 2, -b / 2)};
@@ -89,7 +84,7 @@ void IVDMKLKKT_VIEW27_B(int32_t* width, int32_t* font, int32_t* centre, double* 
     int32_t outer = filletedRectangle(p, *a, *b, *r1);
     contourSilhouette(outer);
     int32_t inner = filletedRectangle(p, *c, *d, *r2);
-    fixTwo(outer, inner);
+    fixAll({outer, inner});
 }
 
 void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f, double* a, double* hf, double* h,
@@ -109,7 +104,7 @@ void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f,
     line(q3, q6);
     line(q9, q10);
     closeGroup(edges);
-    fixTwo(outline, edges);
+    fixAll({outline, edges});
 }
 
 void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl,

@@ -59,8 +59,7 @@ void IVDMKLKKT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* H) 
         closeGroup(g);
         groups.push_back(g);
     }
-    int32_t n = static_cast<int32_t>(groups.size());
-    FIXENT(&n, groups.data());
+    fixAll(groups);
 }
 
 int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style) {
