@@ -97,7 +97,6 @@ int32_t rotated(int32_t entity, int32_t point, double a, double b, double c) {
 }
 void rotate(int32_t entity, int32_t point, double a, double b, double c) { ROTATE_ENT(&entity, &point, &a, &b, &c); }
 int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
-int32_t fillet(int32_t a, int32_t b, double radius) { return ARC_FILLET_2_ENT(&a, &b, &radius, &cad); }
 
 std::string styleField(std::string_view name, size_t width) {
     std::string s(name);

@@ -89,9 +89,8 @@ int32_t mirrored(int32_t entity, int32_t line);
 int32_t shifted(int32_t entity, Vec d);
 int32_t rotated(int32_t entity, int32_t point, double a, double b, double c);
 void rotate(int32_t entity, int32_t point, double a, double b, double c);
-// The crossing point of two curves; the fillet arc of the radius between them.
+// The crossing point of two curves.
 int32_t crossing(int32_t a, int32_t b);
-int32_t fillet(int32_t a, int32_t b, double radius);
 // A style name padded with blanks to the width of its field.
 std::string styleField(std::string_view name, size_t width);
 

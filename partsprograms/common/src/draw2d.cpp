@@ -91,19 +91,9 @@ void fixAll(std::vector<int32_t> ids) {
     FIXENT(&n, ids.data());
 }
 
-void centreCross(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 void silhouette(int32_t id) {
     int32_t one = 1, drawn = kDrawn;
     SILGEN(&one, &id, &drawn);
-}
-
-void fixAll(std::vector<int32_t> groups) {
-    int32_t n = count(groups);
-    FIXENT(&n, groups.data());
 }
 
 void centreLine(int32_t p, double hx, double hy, int32_t mode) {

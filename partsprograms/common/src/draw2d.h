@@ -43,8 +43,6 @@ void closeGroup(int32_t group);
 int32_t gather(std::vector<int32_t> ids);
 void fix(int32_t id);
 void fixAll(std::vector<int32_t> ids);
-// LIN_CENTER_CROSS at p in font 5 and width 2.
-void centreCross(int32_t p, double hx, double hy, int32_t mode);
 // Makes the entity's outline a drawn silhouette.
 void silhouette(int32_t id);
 // The contour of a group (a construction entity), and that contour made a drawn silhouette.
@@ -57,8 +55,6 @@ std::vector<int32_t> closedLines(const std::vector<int32_t>& points);
 // corner of lines[i] and lines[i + 1] (the last with the first); none where it is 0.
 void filletCorners(const std::vector<int32_t>& lines, const std::vector<double>& radii);
 
-// Turns the groups, with their members, into drawn entities in one FIXENT.
-void fixAll(std::vector<int32_t> groups);
 // Centre lines at p in font 5 and width 2: mode 1 along x, 3 along y, 2 both.
 void centreLine(int32_t p, double hx, double hy, int32_t mode);
 // Raises the level that later silhouettes record for hidden-line removal (lowers for d < 0).

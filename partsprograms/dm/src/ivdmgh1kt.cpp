@@ -106,7 +106,7 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     auto [g1, g2] = housingGroups(h);
     polygonOf({b1, b2, b2m, b1m, b1});
     closeGroup(g2);
-    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW2_PART1(&o, width, font, &i, &s, L, xb, w);
     silhouette(g1);
@@ -152,7 +152,7 @@ void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     int32_t middle = at(o, *L / 2, 0);
     auto [g1, g2] = housingGroups(h);
     closeGroup(g2);
-    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&o, width, font, &i, &s, L);
     silhouette(g1);
@@ -200,8 +200,8 @@ void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, 
     int32_t g2 = openGroup();
     arc(*D / 2, km, k, normal);
     closeGroup(g2);
-    centreCross(o, 0.0, 1.1 * *D / 2, 3);
-    centreCross(m, 1.1 * *H / 2, 0.0, 1);
+    centreLine(o, 0.0, 1.1 * *D / 2, 3);
+    centreLine(m, 1.1 * *H / 2, 0.0, 1);
     contourSilhouette(g1);
     fixAll({g1, g2});
 }
@@ -214,7 +214,7 @@ void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     int32_t middle = at(o, -*L / 2, 0), far = at(o, -*L, 0);
     auto [g1, g2] = housingGroups(h);
     closeGroup(g2);
-    centreCross(middle, 1.1 * *L / 2, 0.0, 1);
+    centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
     for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&far, width, font, &i, &s, L);
     silhouette(g1);

@@ -105,7 +105,7 @@ void IVDMGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* s1, 
     line(p2, p5);
     closeGroup(g2);
     fixAll({g1, g2});
-    centreCross(p7, 0.0, *h1 / 2 + 3.0, 3);
+    centreLine(p7, 0.0, *h1 / 2 + 3.0, 3);
 }
 
 void IVDMGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* s1, double* h0, double* h1, double* s2) {
@@ -140,7 +140,7 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
     int32_t g2 = openGroup();
     filletCorners(closedLines(inner), {*ri, *ri, *ri, *ri});
     closeGroup(g2);
-    centreCross(c, ox + 3.0, oy + 3.0, 2);
+    centreLine(c, ox + 3.0, oy + 3.0, 2);
     if (*view == 2) {
         fixAll({g1, g2});
         IVDMKLKKT_VIEW27(&m, width, font, hm);

@@ -15,7 +15,7 @@ using namespace tivrend::draw2d;
 
 using Segment = std::pair<int32_t, int32_t>;
 
-void centreCross(int32_t p, double hx, double hy, int32_t mode) {
+void centreLine(int32_t p, double hx, double hy, int32_t mode) {
     int32_t font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
 }
@@ -41,7 +41,7 @@ void IVTEW1KT_VIEW236_B(int32_t* point, int32_t* width, int32_t* font, double* d
     int32_t edges = openGroup();
     for (auto [from, to] : edgeLines) line(from, to);
     closeGroup(edges);
-    centreCross(m, 1.1 * 0.5 * *length, 0, 1);
+    centreLine(m, 1.1 * 0.5 * *length, 0, 1);
     fix(edges);
 }
 
@@ -53,7 +53,7 @@ void IVTEW1KT_VIEW45_B(int32_t* point, int32_t* width, int32_t* font, int32_t* v
     int32_t collar = circle(0.5 * *d2, v);
     if (*view == 5) circle(0.5 * *d1, v);
     closeGroup(circles);
-    centreCross(o, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
+    centreLine(o, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
     silhouette(collar);
     fix(circles);
 }
