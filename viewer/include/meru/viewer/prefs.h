@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "meru/viewer/rgb.h"
+
 namespace meru::viewer {
 
 class ArchiveReader;
 class ArchiveWriter;
-
-struct Rgb {
-    uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 class CappPrefs {
 public:

@@ -1,0 +1,86 @@
+// A drawing document built node by node for the drawing and clipboard tests. The nodes belong
+// to the fixture (not to the document), so DxfClearFile is never called on it.
+#pragma once
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meru/viewer/drawing_transform.h"
+#include "tessaron/drawing_document.h"
+
+namespace meru::viewer::test {
+
+struct DrawFixture {
+    DrawingDocument doc{};
+    std::vector<std::shared_ptr<void>> keep;
+    DrawingNode** tail = &doc.entities;
+
+    // A transform of scale 1 whose device y is flipped against `height`: device (x, height - y).
+    explicit DrawFixture(double height = 200) {
+        doc.viewMin = {0, 0, 0};
+        doc.viewMax = {height, height, 0};
+        DrawingTransform& t = DocumentTransform(doc);
+        t = DrawingTransform{};
+        t.matrix[0][0] = t.matrix[1][1] = t.matrix[2][2] = 1;
+        t.translation = {0.5, -0.5, 0};
+        t.deviceHeight = height;
+        t.document = &doc;
+    }
+
+    // A node appended to `list` (the entity list by default).
+    template <class T>
+    T* add(uint8_t kind, DrawingNode*** list = nullptr, int16_t colour = 256) {
+        auto p = std::make_shared<T>();
+        p->kind = kind;
+        p->colour = colour;
+        keep.push_back(p);
+        DrawingNode**& at = list ? *list : tail;
+        *at = p.get();
+        at = &p->next;
+        return p.get();
+    }
+    char* text(const std::string& s) {
+        auto p = std::shared_ptr<char[]>(new char[s.size() + 1]);
+        std::memcpy(p.get(), s.c_str(), s.size() + 1);
+        keep.push_back(std::shared_ptr<void>(p, p.get()));
+        return p.get();
+    }
+    DxfLineNode* line(double x1, double y1, double x2, double y2, int16_t colour = 256, DrawingNode*** list = nullptr) {
+        auto* n = add<DxfLineNode>(dk::Line, list, colour);
+        n->start = {x1, y1, 0}, n->end = {x2, y2, 0};
+        return n;
+    }
+    DxfArcNode* arc(double cx, double cy, double r, double a0, double a1) {
+        auto* n = add<DxfArcNode>(dk::Arc);
+        n->centre = {cx, cy, 0}, n->radius = r, n->startAngle = a0, n->endAngle = a1;
+        n->boxMin = {cx - r, cy - r, 0}, n->boxMax = {cx + r, cy + r, 0};
+        n->start = {cx + r * std::cos(a0), cy + r * std::sin(a0), 0};
+        n->end = {cx + r * std::cos(a1), cy + r * std::sin(a1), 0};
+        return n;
+    }
+    DxfCircleNode* circle(double cx, double cy, double r) {
+        auto* n = add<DxfCircleNode>(dk::Circle);
+        n->centre = {cx, cy, 0}, n->radius = r;
+        n->boxMin = {cx - r, cy - r, 0}, n->boxMax = {cx + r, cy + r, 0};
+        return n;
+    }
+    DxfTextNode* textNode(double x, double y, double h, const std::string& s, int16_t hJust = 0, int16_t vJust = 0,
+                          double rotation = 0) {
+        auto* n = add<DxfTextNode>(dk::Text);
+        n->insert = {x, y, 0}, n->align = {x, y, 0}, n->height = h, n->rotation = rotation;
+        n->hJust = hJust, n->vJust = vJust;
+        n->text = text(s);
+        n->length = static_cast<int16_t>(s.size());
+        return n;
+    }
+    DxfPointNode* point(double x, double y, double size, int16_t mode) {
+        auto* n = add<DxfPointNode>(dk::Point);
+        n->point = {x, y, 0}, n->size = size, n->mode = mode;
+        return n;
+    }
+    DrawingNode* marker() { return add<DrawingNode>(dk::PartMarker); }
+};
+
+}  // namespace meru::viewer::test
