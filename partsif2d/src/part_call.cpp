@@ -151,9 +151,11 @@ int getPart(const char* partName, const char* libraryPath, int32_t* control, dou
         g_refusedSession = true;
         return status;
     }
-    FPSFIN(control[3]);
-    // The marker follows the part's nodes: hosts split a drawing into its parts by it.
+    // The marker goes before the part's nodes, which the session's end outputs: each marker
+    // begins the geometry of the part it stands for, and hosts split a drawing into its parts
+    // by it (the first part text of a group is the group's own).
     if (adding && doc) tsdoc::append<DrawingNode>(doc, dk::PartMarker);
+    FPSFIN(control[3]);
     if (adding && doc) widenLogical(doc);
     return 0;
 }

@@ -133,7 +133,7 @@ TEST_F(PartCall, AStatusOfTheProgramOutputsNothing) {
     Request r(0x2);
     ASSERT_EQ(call("BAR", FIXTURE_PART, r), 0);
     EXPECT_EQ(call("MISSING", FIXTURE_PART, r), 9);
-    EXPECT_EQ(kinds(), (std::vector<int>{dk::Line, dk::PartMarker}));
+    EXPECT_EQ(kinds(), (std::vector<int>{dk::PartMarker, dk::Line}));
     EXPECT_EQ(doc.partMin.x, 1e308);
     EXPECT_EQ(doc.partMax.x, -1e308);
 }
@@ -150,7 +150,7 @@ TEST_F(PartCall, TheRecordsOfARefusedPartGoToAnotherDocument) {
     EXPECT_EQ(call("MISSING", FIXTURE_PART, r), 9);
     EXPECT_EQ(Tessaron_outputRefusedPart(nullptr), 1);
     ASSERT_EQ(Tessaron_outputRefusedPart(&other), 0);
-    EXPECT_EQ(kinds(), (std::vector<int>{dk::Line, dk::PartMarker}));
+    EXPECT_EQ(kinds(), (std::vector<int>{dk::PartMarker, dk::Line}));
     ASSERT_NE(other.entities, nullptr);
     ASSERT_EQ(other.entities->kind, dk::Line);
     EXPECT_EQ(other.entities->next, nullptr);
@@ -166,21 +166,21 @@ TEST_F(PartCall, TheRecordsOfARefusedPartGoToAnotherDocument) {
 }
 
 TEST_F(PartCall, FlagWord) {
-    // 0x2: the part's nodes and a marker; the logical extents take in the part.
+    // 0x2: a marker, then the part's nodes; the logical extents take in the part.
     Request add(0x2);
     ASSERT_EQ(call("BAR", FIXTURE_PART, add), 0);
     add.values[4] = 100;  // the second part 100 to the right
     ASSERT_EQ(call("BAR", FIXTURE_PART, add), 0);
-    EXPECT_EQ(kinds(), (std::vector<int>{dk::Line, dk::PartMarker, dk::Line, dk::PartMarker}));
+    EXPECT_EQ(kinds(), (std::vector<int>{dk::PartMarker, dk::Line, dk::PartMarker, dk::Line}));
     EXPECT_DOUBLE_EQ(doc.logicalMin.x, -10);
     EXPECT_DOUBLE_EQ(doc.logicalMax.x, 10);  // part extents are measured from the part position
     EXPECT_DOUBLE_EQ(doc.logicalMin.y, -4);
-    EXPECT_DOUBLE_EQ(lineAt(2)->start.x, 90);
+    EXPECT_DOUBLE_EQ(lineAt(3)->start.x, 90);
     // 0x3: the list restarts and the logical extents are reset before the part widens them.
     Request restart(0x3);
     doc.logicalMin.x = -500;
     ASSERT_EQ(call("BAR", FIXTURE_PART, restart), 0);
-    EXPECT_EQ(kinds(), (std::vector<int>{dk::Line, dk::PartMarker}));
+    EXPECT_EQ(kinds(), (std::vector<int>{dk::PartMarker, dk::Line}));
     EXPECT_DOUBLE_EQ(doc.logicalMin.x, -10);
     // 0x1 without 0x2: a new drawing without marker, logical extents left reset.
     Request fresh(0x1);
