@@ -1,0 +1,34 @@
+// The forms in which the 2D export hands the document's drawing to a CAD system through the
+// clipboard: the "MeruTessaron" block of geometry records for the CAD add-ons (layout in
+// viewer/src/clipboard_block.md), the "PicturesByPCVector" command text, the "MeruTessaron-DXF"
+// bytes and the drawing's picture as SVG (in place of the metafile). Each builder answers the
+// bytes to place on the clipboard, or nothing on failure.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meru/viewer/prefs.h"
+#include "tessaron/drawing_document.h"
+
+namespace meru::viewer {
+
+// Registered clipboard format names.
+constexpr const char* kClipboardBlockFormat = "MeruTessaron";
+constexpr const char* kPpcVectorFormat = "PicturesByPCVector";
+constexpr const char* kDxfClipboardFormat = "MeruTessaron-DXF";
+constexpr const char* kSvgClipboardFormat = "image/svg+xml";
+
+// The "MeruTessaron" block for a 2D CAD system 1-10 or 12-14 (nothing for another number).
+// partTexts: one text per part of the drawing, the first part's first (each part marker node
+// begins the geometry of the next part).
+std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
+                                               int cadSystem, const CappPrefs& prefs);
+
+// Appends the BOM lines of one part text ("identification 0x01 field 0x01 ...") to out: a line
+// "<prefix><field name>=<value>" per non-empty field, separated by line feeds; a text without
+// separators gives "<prefix>standard=<text>".
+void FormatBomFields(std::string_view partText, std::string_view prefix, std::string& out);
+
+}  // namespace meru::viewer
