@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "meru/clipboard.h"
@@ -35,6 +36,27 @@ TEST_F(Clipboard, HoldsTheLastTextExactly) {
         EXPECT_EQ(meru::clipboard::text(), t);
     }
     meru::clipboard::clear();
+    EXPECT_FALSE(meru::clipboard::text());
+}
+
+TEST_F(Clipboard, HoldsTheDataOfEachFormat) {
+    const std::string block("\x00\x02\x00\x00\xff", 5);
+    ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", block));
+    ASSERT_TRUE(meru::clipboard::setData("image/svg+xml", "<svg/>"));
+    ASSERT_TRUE(meru::clipboard::setText("text"));
+    EXPECT_EQ(meru::clipboard::data("MeruTessaron"), block);
+    EXPECT_EQ(meru::clipboard::data("image/svg+xml"), "<svg/>");
+    EXPECT_FALSE(meru::clipboard::data("MeruTessaron-DXF"));
+    // Names never reach outside the store, and an empty name is refused.
+    EXPECT_FALSE(meru::clipboard::setData("", "x"));
+    ASSERT_TRUE(meru::clipboard::setData("../../evil", "x"));
+    auto dir = meru::fs::privateUserDir("clipboard");
+    ASSERT_TRUE(dir);
+    EXPECT_FALSE(std::filesystem::exists(dir->parent_path().parent_path() / "evil"));
+    EXPECT_EQ(meru::clipboard::data("../../evil"), "x");
+    meru::clipboard::clear();
+    EXPECT_FALSE(meru::clipboard::data("MeruTessaron"));
+    EXPECT_FALSE(meru::clipboard::data("image/svg+xml"));
     EXPECT_FALSE(meru::clipboard::text());
 }
 

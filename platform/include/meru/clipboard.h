@@ -1,5 +1,6 @@
-// The text clipboard (CF_TEXT): one text per user, kept in a private per-user folder so that an
-// export in one program can be pasted by another.
+// The clipboard: the text (CF_TEXT) and data of registered formats by name, one of each per
+// user, kept in a private per-user folder (one file per format) so that an export in one
+// program can be pasted or read by another.
 #pragma once
 #include <optional>
 #include <string>
@@ -11,7 +12,12 @@ namespace meru::clipboard {
 bool setText(std::string_view text);
 // The clipboard text; nothing when the clipboard holds no text.
 std::optional<std::string> text();
-// Empties the clipboard.
+// Replaces the data of a format ("MeruTessaron", "image/svg+xml" ...); false when the name is
+// empty or the store cannot be written (the old data stay).
+bool setData(std::string_view format, std::string_view bytes);
+// The data of a format; nothing when the clipboard holds none.
+std::optional<std::string> data(std::string_view format);
+// Empties the clipboard: the text and every format.
 void clear();
 
 }  // namespace meru::clipboard
