@@ -1,13 +1,10 @@
 // The "MeruTessaron" block, read back by the independent reader read_clipboard_block.py.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "draw_fixture.h"
 #include "meru/fs.h"
 #include "meru/testing/support.h"
 #include "meru/viewer/clipboard_formats.h"
-#include "tessaron/part_call.h"
 
 namespace meru::viewer {
 namespace {
@@ -154,22 +151,7 @@ TEST(ClipboardBlock, ADrawingWithoutPartTextsStillHasItsPartRecord) {
 // member's geometry, the group's own text first.
 TEST(ClipboardBlock, EachGroupMemberKeepsItsBomText) {
     DrawingDocument doc{};
-    doc.partCos = doc.logicalCos = 1;
-    std::array<int32_t, 311> control{};
-    std::array<double, 311> values{};
-    std::string texts(311 * 80, ' ');
-    control[1] = 20, control[4] = 2;
-    values[3] = 1;
-    values[10] = 10, values[11] = 5;
-    control[3] = 0x23;
-    ASSERT_EQ(Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(),
-                               nullptr, &doc),
-              0);
-    values[4] = 100, values[10] = 30, values[11] = 20;
-    control[3] = 0x22;
-    ASSERT_EQ(Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(),
-                               nullptr, &doc),
-              0);
+    test::drawTwoMemberGroup(doc);
     CappPrefs prefs;
     auto block = BuildClipboardBlock(doc, {"GROUP", "M1\x01Motor", "M2\x01Gear"}, 12, prefs);
     ASSERT_TRUE(block);

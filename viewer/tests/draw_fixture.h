@@ -1,6 +1,7 @@
 // A drawing document built node by node for the drawing and clipboard tests. The nodes belong
 // to the fixture (not to the document), so DxfClearFile is never called on it.
 #pragma once
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "meru/viewer/drawing_transform.h"
 #include "tessaron/drawing_document.h"
+#include "tessaron/part_call.h"
 
 namespace meru::viewer::test {
 
@@ -82,5 +84,24 @@ struct DrawFixture {
     }
     DrawingNode* marker() { return add<DrawingNode>(dk::PartMarker); }
 };
+
+#ifdef FIXTURE_REQUEST_PART
+// A group of two members drawn by the part call as a group build draws them (flag words 0x23
+// and 0x22): a 10 x 5 rectangle at the origin and a 30 x 20 rectangle at (100, 0).
+inline void drawTwoMemberGroup(DrawingDocument& doc) {
+    doc.partCos = doc.logicalCos = 1;
+    std::array<int32_t, 311> control{};
+    std::array<double, 311> values{};
+    std::string texts(311 * 80, ' ');
+    control[1] = 20, control[4] = 2;
+    values[3] = 1;
+    values[10] = 10, values[11] = 5;
+    control[3] = 0x23;
+    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    values[4] = 100, values[10] = 30, values[11] = 20;
+    control[3] = 0x22;
+    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+}
+#endif
 
 }  // namespace meru::viewer::test
