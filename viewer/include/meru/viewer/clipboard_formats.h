@@ -4,6 +4,7 @@
 // bytes and the drawing's picture as SVG (in place of the metafile). Each builder answers the
 // bytes to place on the clipboard, or nothing on failure.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,28 @@ std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing, c
 // "<prefix><field name>=<value>" per non-empty field, separated by line feeds; a text without
 // separators gives "<prefix>standard=<text>".
 void FormatBomFields(std::string_view partText, std::string_view prefix, std::string& out);
+
+}  // namespace meru::viewer
+
+namespace meru::viewer {
+
+// The Pictures by PC font of the vector text: name, factor and the height and width of each
+// character code, from the machine settings "Software\Meru\Tessaron\PicturesByPC" ("FontName",
+// "FontFactor", and "FontHeight" and "FontSize" as 256 little-endian 16-bit values written in
+// hexadecimal). A missing key shows text 592 and keeps every default; a missing or malformed
+// value shows text 593 and keeps the defaults of that value and those after it.
+struct PpcFontSettings {
+    std::string name = "simple";
+    double factor = 0.125;
+    std::vector<uint16_t> heights = std::vector<uint16_t>(256, 256);
+    std::vector<uint16_t> widths = std::vector<uint16_t>(256, 256);
+};
+PpcFontSettings ReadPpcFontSettings();
+
+// The "PicturesByPCVector" command text (NUL-terminated), with the font settings read.
+std::optional<std::string> BuildPpcVectorText(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
+                                              const CappPrefs& prefs);
+std::string PpcVectorText(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
+                          const CappPrefs& prefs, const PpcFontSettings& font);
 
 }  // namespace meru::viewer
