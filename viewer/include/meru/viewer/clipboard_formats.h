@@ -56,3 +56,18 @@ std::string PpcVectorText(const DrawingDocument& drawing, const std::vector<std:
                           const CappPrefs& prefs, const PpcFontSettings& font);
 
 }  // namespace meru::viewer
+
+namespace meru::viewer {
+
+// The "MeruTessaron-DXF" bytes: the drawing written as ASCII DXF with 12 decimals to a
+// temporary file, read back and deleted. A failed write shows text 544 and goes on; nothing
+// when no temporary file can be made or it cannot be read.
+std::optional<std::string> BuildDxfClipboardData(DrawingDocument& drawing);
+
+// The drawing's picture as SVG, true to its proportions (in place of the metafile): a frame of
+// the view extents scaled by a power of two to at most 327 mm, the drawing drawn into it through
+// the document's drawing routine with the metafile flag. The document's transform and flag word
+// are restored. Nothing for view extents without a positive size.
+std::optional<std::string> CreateDrawingMetafile(DrawingDocument& drawing);
+
+}  // namespace meru::viewer

@@ -77,8 +77,8 @@ public:
     virtual void ellipse(DevicePoint corner1, DevicePoint corner2) = 0;
     virtual void rectangle(DevicePoint corner1, DevicePoint corner2) = 0;
     // The arc of the ellipse in the box from the direction of `start` to the direction of
-    // `end`, running clockwise on the device (counter-clockwise in the drawing, whose y grows
-    // upward).
+    // `end`, running counter-clockwise as the eye sees it (as in the drawing, whose picture the
+    // flipped y does not mirror); the two directions equal draw the whole ellipse.
     virtual void arc(DevicePoint corner1, DevicePoint corner2, DevicePoint start, DevicePoint end) = 0;
     virtual void pixel(DevicePoint at, Rgb colour) = 0;
 
