@@ -281,7 +281,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             host_.closeMainWindow();
         }
     } else if (success) {
-        viewMin = m_drawing.extMin, viewMax = m_drawing.extMax;
+        viewMin = m_drawing.viewMin = m_drawing.extMin, viewMax = m_drawing.viewMax = m_drawing.extMax;
         m_nKind = kind;
         if (kind == 5) {
             if ((prefs.m_flags & kSaveImmediately) || in.m_bQuiet) SaveDrawing();
@@ -299,7 +299,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         host_.showViewDrawing();
     } else {
         m_nKind = 0;
-        viewMin = {0, 0, 0}, viewMax = {1, 1, 1};
+        viewMin = m_drawing.viewMin = {0, 0, 0}, viewMax = m_drawing.viewMax = {1, 1, 1};
     }
     host_.updateAllViews(4);
 }
