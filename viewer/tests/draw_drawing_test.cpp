@@ -28,11 +28,9 @@ TEST(DrawDrawing, ColourRules) {
     f.line(0, 0, 10, 0, 9);    // red again
     f.line(0, 0, 10, 0, 7);    // white on the screen
     // An insert of colour 1 whose block holds a BYBLOCK line: red.
-    DrawingNode* block = nullptr;
-    DrawingNode** blockTail = &block;
-    f.line(0, 0, 5, 0, 0, &blockTail);
-    auto* ins = f.add<DxfInsertNode>(dk::Insert, nullptr, 1);
-    ins->blockEntities = block, ins->xScale = ins->yScale = 1, ins->columns = ins->rows = 1;
+    DrawFixture::Block block;
+    f.line(0, 0, 5, 0, 0, &block.tail);
+    f.insert(block, 1);
     f.line(0, 0, 10, 0, 0);  // back at the top: black again
     {
         RecordingSurface s;
@@ -161,11 +159,9 @@ TEST(DrawDrawing, TextReferencePointAndAlignment) {
 
 TEST(DrawDrawing, AnInsertArrayDrawsOneCopyPerCell) {
     DrawFixture f;
-    DrawingNode* block = nullptr;
-    DrawingNode** blockTail = &block;
-    f.line(0, 0, 1, 0, 256, &blockTail);
-    auto* ins = f.add<DxfInsertNode>(dk::Insert);
-    ins->blockEntities = block, ins->xScale = ins->yScale = 1;
+    DrawFixture::Block block;
+    f.line(0, 0, 1, 0, 256, &block.tail);
+    auto* ins = f.insert(block);
     ins->insert = {10, 10, 0}, ins->columns = 3, ins->rows = 2, ins->columnSpacing = 20, ins->rowSpacing = 30;
     RecordingSurface s;
     DrawDrawing(f.doc, s);
@@ -183,12 +179,11 @@ TEST(DrawDrawing, AnInsertArrayDrawsOneCopyPerCell) {
 
 TEST(DrawDrawing, InsertScaleRotationAndBasePoint) {
     DrawFixture f;
-    DrawingNode* block = nullptr;
-    DrawingNode** blockTail = &block;
-    f.line(5, 5, 15, 5, 256, &blockTail);
-    auto* ins = f.add<DxfInsertNode>(dk::Insert);
-    ins->blockEntities = block, ins->xScale = 2, ins->yScale = 2, ins->rotation = 90;
-    ins->base = {5, 5, 0}, ins->insert = {100, 100, 0}, ins->columns = ins->rows = 1;
+    DrawFixture::Block block;
+    f.line(5, 5, 15, 5, 256, &block.tail);
+    auto* ins = f.insert(block);
+    ins->xScale = 2, ins->yScale = 2, ins->rotation = 90;
+    ins->base = {5, 5, 0}, ins->insert = {100, 100, 0};
     RecordingSurface s;
     DrawDrawing(f.doc, s);
     auto lines = s.of(RecordedOp::Line);
@@ -199,15 +194,11 @@ TEST(DrawDrawing, InsertScaleRotationAndBasePoint) {
 
 TEST(DrawDrawing, ABlockThatInsertsItselfEnds) {
     DrawFixture f;
-    DrawingNode* block = nullptr;
-    DrawingNode** blockTail = &block;
-    f.line(0, 0, 1, 0, 256, &blockTail);
-    auto* inner = f.add<DxfInsertNode>(dk::Insert, &blockTail);
-    inner->xScale = inner->yScale = 1, inner->columns = inner->rows = 1;
-    inner->blockEntities = block;
-    auto* ins = f.add<DxfInsertNode>(dk::Insert);
-    *static_cast<DxfInsertNode*>(ins) = *inner;
-    ins->next = nullptr;
+    DrawFixture::Block block;
+    f.line(0, 0, 1, 0, 256, &block.tail);
+    DxfInsertNode* inner = f.insert(block, 256, &block.tail);
+    inner->blockEntities = block.head;  // the block inserts itself
+    f.insert(block);
     RecordingSurface s;
     DrawDrawing(f.doc, s);
     EXPECT_EQ(s.of(RecordedOp::Line).size(), 32u);

@@ -83,6 +83,18 @@ struct DrawFixture {
         return n;
     }
     DrawingNode* marker() { return add<DrawingNode>(dk::PartMarker); }
+
+    // A block's entity list, filled through its tail.
+    struct Block {
+        DrawingNode* head = nullptr;
+        DrawingNode** tail = &head;
+    };
+    // An insert of the block, one cell at scale 1, appended to `list` (the entity list by default).
+    DxfInsertNode* insert(const Block& block, int16_t colour = 256, DrawingNode*** list = nullptr) {
+        auto* n = add<DxfInsertNode>(dk::Insert, list, colour);
+        n->blockEntities = block.head, n->xScale = n->yScale = 1, n->columns = n->rows = 1;
+        return n;
+    }
 };
 
 #ifdef FIXTURE_REQUEST_PART
