@@ -327,12 +327,13 @@ TEST(Views2DSilhouette, SecondPartIsHiddenByTheOutline) {
         ASSERT_EQ(s.draw([] { drawnLine(-20, 0, 20, 0); }, 0x12), 0);
         EXPECT_EQ(s.messages(), "");
         const Nodes all = s.nodes();
-        const auto marker = std::find(all.begin(), all.end(), "KIND 101");
-        ASSERT_NE(marker, all.end());
-        const Nodes second(marker + 1, all.end());
+        // Each part's marker stands before its nodes: the second part follows the last one.
+        const auto marker = std::find(all.rbegin(), all.rend(), "KIND 101");
+        ASSERT_NE(marker, all.rend());
+        ASSERT_EQ(std::count(all.begin(), all.end(), "KIND 101"), 2);
+        const Nodes second(marker.base(), all.end());
         const std::string half = c.half;
-        EXPECT_EQ(second, (Nodes{"LINE f1 w1 (-20, 0)-(-" + half + ", 0)", "LINE f1 w1 (" + half + ", 0)-(20, 0)",
-                                 "KIND 101"}));
+        EXPECT_EQ(second, (Nodes{"LINE f1 w1 (-20, 0)-(-" + half + ", 0)", "LINE f1 w1 (" + half + ", 0)-(20, 0)"}));
     }
 }
 
