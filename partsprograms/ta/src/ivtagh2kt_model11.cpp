@@ -1,0 +1,396 @@
+// The detailed housing of IVTAGH2KT to IVTAGH5KT: the octagonal flange, the bored plate, four
+// pads, two socket heads, the shaft cylinder, corner blocks, wedges, gussets, end ribs and webs,
+// plate stiffeners, three cut plates, outer ribs and pad ribs of the shared housing routines,
+// long blocks, a ridge bar, end lugs and web plates: 71 entities in one group. The body runs
+// from x = 0 to A67 from the point, the flange on to E = A67 + A46.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+int32_t cad = 0;
+
+// A2 to A91 by their argument numbers.
+struct Values {
+    double a[92] = {};
+    double operator()(int n) const { return a[n]; }
+};
+
+struct Styles {
+    const char* housing;
+    int32_t housingLength;
+    const char* screw;
+    int32_t screwLength;
+};
+
+// What the model calls its components in a report of one not built, by their places 1 to 71.
+std::string componentName(int k) {
+    struct Range {
+        int last;
+        const char* name;
+    };
+    static const Range kNames[] = {
+        {1, "octagonal flange"}, {2, "bored plate"},      {6, "pad"},          {7, "first socket head"},
+        {11, "corner block"},    {13, "corner wedge"},    {14, "flat gusset"}, {16, "slanted gusset"},
+        {18, "long gusset"},     {21, "end rib"},         {22, "end web"},     {25, "end rib"},
+        {26, "end web"},         {37, "plate stiffener"}, {38, "cut plate"},   {39, "second socket head"},
+        {40, "shaft cylinder"},  {50, "outer rib"},       {52, "cut plate"},   {60, "pad rib"},
+        {62, "long block"},      {63, "ridge bar"},       {67, "end lug"},     {71, "web plate"},
+    };
+    for (const Range& r : kNames)
+        if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
+    return "component " + std::to_string(k);
+}
+
+class Housing {
+public:
+    Housing(int32_t point, const Values& values, const Styles& styles) : A(values), styles_(styles), point_(point) {}
+
+    // The 71 components in the order of the group.
+    std::vector<Built> build(bool tappedPads) {
+        int32_t s[72] = {};
+        frame();
+        flangeAndPlate(s);
+        pads(s, tappedPads);
+        screwStyle();
+        s[7] = socketHead({0.5 * A(83), A(80), -A(79)});
+        blocks(s);
+        gussets(s);
+        endRibs(s);
+        stiffeners(s);
+        firstCutPlateAndScrews(s);
+        outerRibs(s);
+        endWebs(s);
+        laterCutPlates(s);
+        padRibs(s);
+        blocksAndBar(s);
+        endPieces(s);
+        std::vector<Built> solids;
+        for (int k = 1; k <= 71; ++k) solids.push_back({componentName(k), s[k]});
+        return solids;
+    }
+
+private:
+    const Values& A;
+    Styles styles_;
+    int32_t point_;
+    int32_t R = 0;
+    int32_t D[9] = {};
+    double E = 0, L = 0;
+    int32_t B2 = 0, X1 = 0, X2 = 0;
+
+    int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
+    void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
+    void screwStyle() const { setStyle(styles_.screw, styles_.screwLength, true); }
+
+    // The closed polygon through the corners extruded along the direction by the depth.
+    static int32_t prism(const std::vector<int32_t>& corners, int32_t dir, double depth) {
+        int32_t face = build3d::polygonSurface(corners);
+        return SLD_EXTRUSION(&face, &dir, &depth, &cad);
+    }
+    // A copy moved along the direction by the distance; 0 when the kernel makes none (a distance
+    // below its tolerance).
+    static int32_t shifted(int32_t entity, int32_t dir, double distance) {
+        return DUP_SHIFT_DIR_ENT(&entity, &dir, &distance, &cad);
+    }
+    static int32_t difference(int32_t solid, int32_t cutter) { return DIFFERENCE_SLD(&solid, &cutter, &cad); }
+
+    int32_t socketHead(Vec at) const {
+        int32_t s = p(at.x, at.y, at.z);
+        double d = A(83), h = 0.7 * A(83), flats = 0.5 * A(83), depth = 0.15 * A(83), edge = 0.1 * A(83);
+        return SLD_SOCKET_HEAD(&s, &d, &h, &flats, &depth, &edge);
+    }
+    // A plate at x from y = A34 - A7 to y1 between z = +-0.5 A25, its corners at y1 chamfered,
+    // extruded along -x by the depth; with the hole flag 1 the shaft's hole.
+    int32_t cutPlate(double x, double y1, double depth, double chamfer, int32_t holeFlag) {
+        double X = x, Y0 = -A(7) + A(34), Z0 = 0.5 * A(25), Y1 = y1, Z1 = -0.5 * A(25), d = depth, c = chamfer;
+        double radius = 0.5 * A(68), hy = A(72), hz = -A(73);
+        return IVTAGH_SOLID_PART2(&R, &X, &Y0, &Z0, &Y1, &Z1, &d, &c, &holeFlag, &radius, &hy, &hz);
+    }
+    // A cutter of the cut plates in the plane y = A34 - A7 - 1, from x0 (at |z| = A38) to x1 (at
+    // A29) out to 0.525 A25, on the side of the sign, extruded along +y.
+    int32_t cutter(double x0, double x1, double sign, double depth) const {
+        const double yc = -A(7) + A(34) - 1, zo = sign * 0.525 * A(25);
+        return prism({p(x0, yc, sign * A(38)), p(x1, yc, sign * A(29)), p(x1, yc, zo), p(x0, yc, zo)}, D[8], depth);
+    }
+
+    void frame() {
+        const double dy = A(19) - A(23), dz = 0.5 * A(25) - 0.5 * A(27);
+        const Vec dirs[9] = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0},
+                             {0, 0, 1}, {0, dy, -dz}, {0, dy, dz}, {0, 1, 0}};
+        for (int k = 1; k <= 8; ++k) D[k] = build3d::direction(dirs[k]);
+        R = build3d::at(point_, {0, 0, 0});
+        E = A(67) + A(46);
+        L = std::sqrt(dy * dy + dz * dz);
+    }
+
+    // 1, 2. The octagonal flange beyond the body's end; the bored plate with its hole.
+    void flangeAndPlate(int32_t* s) {
+        const double x = A(67), y0 = A(8) - A(16), m = 0.5 * A(13), f = 0.5 * A(15);
+        p(x, A(8), 0);
+        housingStyle();
+        s[1] = prism({p(x, y0, 0.5 * A(14)), p(x, y0 + m - f, 0.5 * A(12)), p(x, y0 + m + f, 0.5 * A(12)),
+                      p(x, y0 + A(13), 0.5 * A(14)), p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
+                      p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
+                     D[1], A(46));
+        const double z = 0.5 * A(10);
+        B2 = p(E - A(58), A(55), z);
+        int32_t outline = build3d::polygonGroup(
+            {p(E - A(58), -A(7) + A(19), z), B2, p(E - A(48), A(55), z), p(E - A(48), -A(7) + A(19), z)});
+        int32_t place = build3d::placement(R, {E - A(3) + A(4), A(2), z}, {0, 0, 1}, {1, 0, 0});
+        int32_t hole = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
+        int32_t face = build3d::surface(build3d::contour({outline}), {hole});
+        double depth = A(10);
+        s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+    }
+
+    // 3 to 6. The pads on the two rows, above and below; tapped (two holes with red markers)
+    // for the families with bolt holes.
+    void pads(int32_t* s, bool tapped) {
+        struct Pad {
+            double y, z, w, holeY;
+        };
+        const Pad kPads[4] = {{A(50), 0.5 * A(6), A(51), A(86)},
+                              {A(65) - A(49), 0.5 * A(6), A(65), -A(87)},
+                              {A(50), -A(70), A(51), A(86)},
+                              {A(65) - A(49), -A(70), A(65), -A(87)}};
+        int32_t n = tapped ? 1 : 0;
+        for (int k = 0; k < 4; ++k) {
+            double x0 = 0.5 * A(67) - 0.5 * A(52), y = kPads[k].y, z = kPads[k].z, height = A(6), length = A(52);
+            double w = kPads[k].w, hy = kPads[k].holeY, hx = 0.5 * A(52) - 0.5 * A(88), spacing = A(88);
+            double diameter = A(89), gap = 2 * A(70);
+            housingStyle();
+            s[3 + k] = IVTAGH_SOLID_PART4(&R, &n, &x0, &y, &z, &height, &length, &w, &hy, &hx, &spacing, &diameter,
+                                          &gap);
+        }
+    }
+
+    // 8 to 11. The corner blocks below and their copies above.
+    void blocks(int32_t* s) {
+        housingStyle();
+        double x = E - A(48), z = -0.5 * A(24), a = A(48) - A(47), h = 0.5 * A(24) - 0.5 * A(25);
+        double y8 = A(65) - A(49), b8 = A(49) + A(50) - A(65) - A(51), y9 = A(50), b9 = -A(7) + A(18) - A(50);
+        s[8] = SLD_BLOCK_CORNER(&R, &x, &y8, &z, &a, &b8, &h);
+        s[9] = SLD_BLOCK_CORNER(&R, &x, &y9, &z, &a, &b9, &h);
+        s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
+        s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+    }
+
+    // 12 to 18. The corner wedges, the flat gusset, the slanted and the long gussets.
+    void gussets(int32_t* s) {
+        const double xw = E - A(47), yw = -A(7) + A(18), dw = 0.5 * A(24) - 0.5 * A(25);
+        s[12] = prism({p(xw, yw, 0.5 * A(24)), p(xw, yw, 0.5 * A(25)), p(xw, yw + dw, 0.5 * A(25))}, D[4],
+                      A(48) - A(47));
+        s[13] = prism({p(xw, yw, -0.5 * A(24)), p(xw, yw, -0.5 * A(25)), p(xw, yw + dw, -0.5 * A(25))}, D[4],
+                      A(48) - A(47));
+        const double xg = E - A(48), y19 = -A(7) + A(19), y20 = -A(7) + A(20), y23 = -A(7) + A(23);
+        const double y22 = -A(7) + A(22), h27 = 0.5 * A(27);
+        s[14] = prism({p(xg, y19, h27), p(xg, y20, h27), p(0, y19, h27)}, D[3], A(27));
+        int32_t G2 = p(xg, y22, 0.5 * A(24)), G3 = p(xg, y22, -0.5 * A(24));
+        s[15] = prism({p(xg, y23, 0.5 * A(25)), G2, p(0, y23, 0.5 * A(25))}, D[6], L);
+        s[16] = prism({p(xg, y23, -0.5 * A(25)), G3, p(0, y23, -0.5 * A(25))}, D[7], L);
+        s[17] = prism({shifted(G3, D[7], L), p(xg, y20, -h27), p(0, y19, -h27)}, D[1], xg);
+        s[18] = prism({shifted(G2, D[6], L), p(xg, y20, h27), p(0, y19, h27)}, D[1], xg);
+    }
+
+    // 19 to 21, 23 to 25. The end ribs in the plane x = 0 over the body's length; the lower ones
+    // mirror the upper ones' points about the y axis.
+    void endRibs(int32_t* s) {
+        const double y50 = A(50), y51 = A(50) - A(51);
+        int32_t N[7] = {0,
+                        p(0, y50, 0.5 * A(6)),
+                        p(0, y50, 0.5 * A(25)),
+                        p(0, 2 * A(50) - A(51) - 0.5 * A(77), 0.5 * A(25)),
+                        p(0, y51, 0.5 * A(6)),
+                        p(0, y51, 0.5 * A(25)),
+                        p(0, 0.5 * A(77), 0.5 * A(25))};
+        M_ = build3d::line(p(0, 0, 0), p(0, A(51) + A(50), 0));
+        s[19] = prism({N[1], N[2], N[3]}, D[1], A(67));
+        s[20] = prism({N[4], N[5], N[6]}, D[1], A(67));
+        s[21] = shifted(s[19], D[2], A(49) + A(50) - A(65));
+        s[23] = prism({mirrored(N[1]), mirrored(N[2]), mirrored(N[3])}, D[1], A(67));
+        s[24] = prism({mirrored(N[4]), mirrored(N[5]), mirrored(N[6])}, D[1], A(67));
+        s[25] = shifted(s[23], D[2], A(49) + A(50) - A(65));
+    }
+    int32_t M_ = 0;
+    int32_t mirrored(int32_t point) const {
+        int32_t entity = point, line = M_;
+        return DUP_MIRROR_ENT(&entity, &line, &cad);
+    }
+
+    // 22, 26. The end webs, above and mirrored below.
+    void endWebs(int32_t* s) {
+        const double yw = A(34) - A(7);
+        int32_t W[4] = {p(0, -A(49), 0.5 * A(6)), p(0, yw, 0.5 * A(33)), p(0, yw, 0.5 * A(25)),
+                        p(0, -A(49), 0.5 * A(25))};
+        s[22] = prism({W[0], W[1], W[2], W[3]}, D[1], A(67));
+        s[26] = prism({mirrored(W[0]), mirrored(W[1]), mirrored(W[2]), mirrored(W[3])}, D[1], A(67));
+    }
+
+    // 27 to 37. The stiffeners about the bored plate.
+    void stiffeners(int32_t* s) {
+        const double x3 = E - A(3), x58 = E - A(58), xK = E - A(3) + A(8) + A(9) - A(55);
+        const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54), y9 = A(8) + A(9);
+        const double thin = h10 - h54;
+        housingStyle();
+        s[27] = prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
+        s[28] = prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
+        int32_t K2 = p(xK, A(57), h10), K3 = p(xK, y9, h54), K4 = p(xK, y9, -h54), K5 = p(xK, A(57), -h10);
+        s[29] = prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
+        int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
+        s[30] = prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
+        s[31] = prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
+        s[32] = shifted(s[31], D[3], A(10) - h54);
+        s[33] = prism({T1, B2, K2}, D[3], thin);
+        s[34] = prism({T1, K2, K3}, D[3], thin);
+        s[35] = prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
+        s[36] = prism({T2, K5, K4}, D[5], thin);
+        s[37] = prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], A(55) - y21);
+    }
+
+    // 38 to 40. The first cut plate less the cutters at the body's start; the second socket
+    // head turned to +y; the shaft cylinder.
+    void firstCutPlateAndScrews(int32_t* s) {
+        housingStyle();
+        int32_t plate = cutPlate(E - A(48), -A(7) + A(19), A(3) - A(48), 0.5 * A(25) - 0.5 * A(27), 0);
+        const double depth = A(7) + A(30) - A(34) + 1;
+        X1 = cutter(-(E - A(3)), 51.8, -1, depth);
+        X2 = cutter(-(E - A(3)), 51.8, 1, depth);
+        s[38] = difference(difference(plate, X1), X2);
+        screwStyle();
+        const Vec S2{E - A(82), -A(7) + 0.5 * A(83), A(81)};
+        int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
+        double quarter = 90, none = 0;
+        ROTATE_ENT(&head, &centre, &quarter, &none, &none);
+        s[39] = head;
+        screwStyle();
+        int32_t base = p(-0.5, A(72), -A(73));
+        double d = A(68), length = E - A(3);
+        s[40] = CYL_DIAMETER_GEN(&base, &d, &length);
+    }
+
+    // 41 to 50. The outer ribs in the corners of the flange end.
+    void outerRibs(int32_t* s) {
+        const double h = 0.5 * A(24) - 0.5 * A(25), xm = 0.5 * A(67) - 0.5 * A(48) + 0.5 * A(47);
+        const double yq = 0.5 * (A(44) + A(43) + A(42)), angle = A(59);
+        struct Rib {
+            int32_t quadrant;
+            double x, y, z, length, width;
+        };
+        const double x48 = E - A(48), x47 = E - A(47), z = 0.5 * A(24), w = A(40) + A(41), w2 = A(44) - A(43) - A(42);
+        const Rib kPart7[6] = {{1, x48, 0, -z, xm, w},           {3, x47, 0, -z, A(47) - A(46), w},
+                               {2, x48, 0, z, xm, w},            {4, x47, 0, z, A(47) - A(46), w},
+                               {4, x47, yq, z, A(47) - A(46), w2}, {3, x47, yq, -z, A(47) - A(46), w2}};
+        housingStyle();
+        for (int k = 0; k < 6; ++k) {
+            Rib r = kPart7[k];
+            double height = h, a = angle;
+            s[41 + k] = IVTAGH_SOLID_PART7(&R, &r.quadrant, &r.x, &r.y, &r.z, &r.length, &r.width, &height, &a);
+        }
+        const double y8 = A(7) + A(8) + A(9) - 0.5 * A(25) + 0.5 * A(17) - A(18), y7 = A(45) - A(44) - A(42) - y8;
+        for (int k = 0; k < 2; ++k) {
+            int32_t quadrant = k == 0 ? 4 : 3;
+            double x = x47, y = -A(7) + A(18), zk = k == 0 ? z : -z, length = A(47) - A(46), below = y7, above = y8;
+            double height = h, a = angle;
+            s[47 + k] = IVTAGH_SOLID_PART5(&R, &quadrant, &x, &y, &zk, &length, &below, &above, &height, &a);
+        }
+        for (int k = 0; k < 2; ++k) {
+            int32_t quadrant = k == 0 ? 2 : 1, cut = 0;
+            double x = x48, y = -A(7) + A(23), zk = k == 0 ? z : -z, length = xm;
+            double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), height = h, a = angle;
+            double x3 = E - A(3), beta = A(39), hc = A(23) - A(26);
+            s[49 + k] = IVTAGH_SOLID_PART6(&R, &quadrant, &x, &y, &zk, &length, &below, &above, &height, &a, &cut,
+                                           &x3, &beta, &hc);
+        }
+    }
+
+    // 51, 52. The second cut plate at the body's end less its cutters; the third one with the
+    // shaft's hole less the first cutters.
+    void laterCutPlates(int32_t* s) {
+        housingStyle();
+        int32_t plate2 = cutPlate(A(67), A(8) + A(9), A(48) - A(46), 0.5 * A(25) - 0.5 * A(17), 0);
+        const double depth = A(7) + A(30) - A(34) + 2;
+        int32_t X3 = cutter(A(67) + 1.5, A(67) - 51.8, -1, depth);
+        int32_t X4 = cutter(A(67) + 1.5, A(67) - 51.8, 1, depth);
+        s[51] = difference(difference(plate2, X3), X4);
+        int32_t plate3 = cutPlate(E - A(3), -A(7) + A(19), E - A(3), 0.5 * A(25) - 0.5 * A(27), 1);
+        s[52] = difference(difference(plate3, X1), X2);
+    }
+
+    // 53 to 60. The pad ribs: odd indices below, even above; 1, 2, 5, 6 from x = 0, the others
+    // from A67; 1 to 4 on the second pad row, 5 to 8 on the first.
+    void padRibs(int32_t* s) {
+        for (int32_t k = 1; k <= 8; ++k) {
+            const double up = k % 2 == 0 ? 1 : -1;
+            const bool atEnd = k == 3 || k == 4 || k == 7 || k == 8, secondRow = k <= 4;
+            double x = atEnd ? A(67) : 0, y = secondRow ? 0.5 * A(65) - A(49) : A(50) - 0.5 * A(51);
+            double z = up * 0.5 * A(6), width = secondRow ? A(65) : A(51), depth = -up * (A(70) - 0.5 * A(6));
+            double yOffset = A(50) - A(51) - 0.5 * A(77), zOffset = up * (0.5 * A(6) - 0.5 * A(25));
+            double line1 = -up * (A(31) - 0.5 * A(25)), line2 = -up * (A(29) - A(31));
+            double length = (atEnd ? -1 : 1) * (0.5 * A(52) - 0.5 * A(67)), angle = up * A(39);
+            double unread = 0.5 * A(67), yShift = secondRow ? A(7) - A(49) - A(34) : 0;
+            double zShift = -up * (0.5 * A(6) - 0.5 * A(33));
+            int32_t index = k;
+            s[52 + k] = IVTAGH_SOLID_PART1(&R, &index, &x, &y, &z, &width, &depth, &yOffset, &zOffset, &line1, &line2,
+                                           &length, &angle, &unread, &yShift, &zShift);
+        }
+    }
+
+    // 61 to 63. The long blocks along the housing's side and the ridge bar.
+    void blocksAndBar(int32_t* s) {
+        const double x = A(67), y35 = -A(7) + A(35), y34 = -A(7) + A(34);
+        s[61] = prism({p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
+                      D[4], A(67));
+        s[62] = prism({p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)),
+                       p(x, y35, -0.5 * A(33))},
+                      D[4], A(67));
+        const double y = A(30), t = A(29), w = A(51);
+        s[63] = prism({p(0, y, -t), p(0, y, t), p(0, y - w, t - w), p(0, y - w, w - t)}, D[1], A(67));
+    }
+
+    // 64 to 71. The end lugs at both ends of the body, upright and turned, and the web plates
+    // between the pad rows.
+    void endPieces(int32_t* s) {
+        const double yA = A(65) - A(49), yB = A(50) - A(51), z25 = -0.5 * A(25), z70 = -A(70);
+        const double d = 0.5 * A(24) - 0.5 * A(25), zTop = 0.5 * A(24) - A(25);
+        s[64] = prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70),
+                       p(0, yB + 2, z70), p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop),
+                       p(0, yA - 2, z25)},
+                      D[1], 51.8);
+        int32_t lug = s[64], centre = point_;
+        double none = 0, half = 180, lugLength = 51.8;
+        s[65] = DUP_ROTATE_ENT(&lug, &centre, &none, &none, &half, &cad);
+        SHIFT_DISPLACEMENT_ENT(&s[65], &lugLength, &none, &none);
+        s[66] = shifted(s[64], D[1], A(67) - 51.8);
+        s[67] = shifted(s[65], D[1], A(67) - 51.8);
+        const double xw = 2 * (E - A(48)) - 103.6;
+        s[68] = prism({p(51.8, yA, z25), p(xw, yA, z25), p(xw, -A(49), z25), p(51.8, -A(49), z25)}, D[3],
+                      2 * A(70) - A(25));
+        s[69] = shifted(s[68], D[5], 2 * A(70));
+        s[70] = shifted(s[68], D[8], A(49) + A(50) - A(51));
+        s[71] = shifted(s[70], D[5], 2 * A(70));
+    }
+};
+
+}  // namespace
+
+int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42, double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49, double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56, double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63, double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70, double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77, double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84, double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
+                          const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*,
+                          int32_t*, std::string* missing) {
+    double* args[] = {a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53, a54, a55, a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68, a69, a70, a71, a72, a73, a74, a75, a76, a77, a78, a79, a80, a81, a82, a83, a84, a85, a86, a87, a88, a89, a90, a91};
+    Values values;
+    for (int n = 2; n <= 91; ++n) values.a[n] = *args[n - 2];
+    const bool tappedPads = *a96 == 1 || *a96 == 8;
+    Housing housing(*a1, values, {a92, a93, a94, a95});
+    return gather("IVTAGH2KT_SOLID11", housing.build(tappedPads), missing);
+}
+
+}  // namespace tivrend::ta
