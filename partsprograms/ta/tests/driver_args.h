@@ -21,4 +21,22 @@ int housing13Args(ValueAt v, double** a, int32_t firstHole) {
     return n;
 }
 
+// The arguments A2 to A91 of IVTAGH2KT_SOLID11 (a[n] is An): A2 to A83 as every family's driver
+// passes them, A84 to A91 as the driver of the family code does (IVTAGH3KT V(98) to V(101) in
+// A86 to A89, IVTAGH4KT V(102) in A85, IVTAGH5KT V(102) to V(106) in A85 to A89), zeros[0..7]
+// elsewhere.
+template <class ValueAt>
+void housing11Args(ValueAt v, double** a, int32_t code, double* zeros) {
+    static constexpr int32_t kLast[] = {6, 18, 26, 27, 59, 78, 83}, kShift[] = {9, 10, 12, 64, 11, 12, 13};
+    for (int32_t n = 2, range = 0; n <= 83; ++n) {
+        if (n > kLast[range]) ++range;
+        a[n] = v(n + kShift[range]);
+    }
+    for (int32_t n = 84; n <= 91; ++n) {
+        a[n] = &zeros[n - 84];
+        if (code == 1 && n >= 86 && n <= 89) a[n] = v(n + 12);
+        if ((code == 7 && n == 85) || (code == 8 && n >= 85 && n <= 89)) a[n] = v(n + 17);
+    }
+}
+
 }  // namespace ta_test

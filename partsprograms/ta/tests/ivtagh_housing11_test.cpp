@@ -41,21 +41,43 @@ const std::vector<parttest::Box> kHousingBoxes{
 };
 const parttest::Box kHousingWhole{-40, -206, -130, 340, 250, 130};
 
-const parttest::Table kHousing11Table("HOUSING11", {
-    {.values = "IVTAGH2KT-housing11", .label = "code0", .changes = "V(301) = 0", .code = 11, .solids = 103,
-     .meshBooleans = true},
-    {.values = "IVTAGH2KT-housing11", .label = "code1", .changes = "V(301) = 1", .code = 11, .solids = 111,
-     .meshBooleans = true},
-    {.values = "IVTAGH2KT-housing11", .label = "code7", .changes = "V(301) = 7", .code = 11, .solids = 103,
-     .meshBooleans = true},
-    {.values = "IVTAGH2KT-housing11", .label = "code8", .changes = "V(301) = 8", .code = 11, .solids = 111,
-     .meshBooleans = true},
-    // The end ribs' copies are shifted by A49 + A50 - A65 = 0: the kernel makes none, and the
-    // model leaves them out of its group and reports them.
-    {.values = "IVTAGH2KT-housing11", .label = "unshiftedcopies", .changes = "V(301) = 0\nV(77) = 400", .code = 11,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the end rib 21 was not built; IVTAGH2KT_SOLID11: the end rib 25 was not built"},
-}, modelParts());
+const parttest::Table kHousing11Table("HOUSING11",
+                                      {
+                                          {.values = "IVTAGH2KT-housing11",
+                                           .label = "code0",
+                                           .changes = "V(301) = 0",
+                                           .code = 11,
+                                           .solids = 103,
+                                           .meshBooleans = true},
+                                          {.values = "IVTAGH2KT-housing11",
+                                           .label = "code1",
+                                           .changes = "V(301) = 1",
+                                           .code = 11,
+                                           .solids = 111,
+                                           .meshBooleans = true},
+                                          {.values = "IVTAGH2KT-housing11",
+                                           .label = "code7",
+                                           .changes = "V(301) = 7",
+                                           .code = 11,
+                                           .solids = 103,
+                                           .meshBooleans = true},
+                                          {.values = "IVTAGH2KT-housing11",
+                                           .label = "code8",
+                                           .changes = "V(301) = 8",
+                                           .code = 11,
+                                           .solids = 111,
+                                           .meshBooleans = true},
+                                          // The end ribs' copies are shifted by A49 + A50 - A65 = 0: the kernel makes
+                                          // none, and the model leaves them out of its group and reports them.
+                                          {.values = "IVTAGH2KT-housing11",
+                                           .label = "unshiftedcopies",
+                                           .changes = "V(301) = 0\nV(77) = 400",
+                                           .code = 11,
+                                           .status = parttest::kRefused,
+                                           .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the end rib 21 was not built; "
+                                                    "IVTAGH2KT_SOLID11: the end rib 25 was not built"},
+                                      },
+                                      modelParts());
 PARTTEST_FAMILY_TABLE(HOUSING11, kHousing11Table);
 
 // OpenCASCADE reads every solid of the housing valid and outward but the second and the third

@@ -154,34 +154,24 @@ void end11(int32_t*, double* values, char*, int32_t, int32_t*) {
 }
 
 // The detailed housing of IVTAGH2KT to IVTAGH5KT on its own, at the body's start (the driver's
-// third point), with the family code V(301): A2 to A83 as every driver passes them, A84 to A91 as
-// the family's driver does (IVTAGH3KT V(98) to V(101) in A86 to A89, IVTAGH4KT V(102) in A85,
-// IVTAGH5KT V(102) to V(106) in A85 to A89, zeros elsewhere).
-int32_t housing11Value(int32_t n) {
-    if (n <= 6) return n + 9;
-    if (n <= 18) return n + 10;
-    if (n <= 26) return n + 12;
-    if (n == 27) return 91;
-    if (n <= 59) return n + 11;
-    if (n <= 78) return n + 12;
-    return n + 13;
-}
-
+// third point), with the family code V(301).
 void housing11(int32_t*, double* values, char*, int32_t, int32_t*) {
     auto V = [values](int32_t k) { return &PartValueAt(values, k); };
     int32_t code = static_cast<int32_t>(*V(301)), mode = 1, unused = 0;
-    double zero[8] = {};
+    double zeros[8] = {};
     double* a[92] = {};
-    for (int32_t n = 2; n <= 83; ++n) a[n] = V(housing11Value(n));
-    for (int32_t n = 84; n <= 91; ++n) {
-        a[n] = &zero[n - 84];
-        if (code == 1 && n >= 86 && n <= 89) a[n] = V(n + 12);
-        if ((code == 7 && n == 85) || (code == 8 && n >= 85 && n <= 89)) a[n] = V(n + 17);
-    }
+    ta_test::housing11Args(V, a, code, zeros);
     buildInSet("IVTAGH2KT", [&](std::string* missing) {
         int32_t p = relativeOrigin(absolutePoint(0, 0, 0));
         Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
-        return IVTAGH2KT_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &mode, &unused, missing);
+        return IVTAGH2KT_SOLID11(
+            &p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
+            a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+            a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47],
+            a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62],
+            a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77],
+            a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91],
+            blue.data(), 40, azure.data(), 40, &code, &mode, &unused, missing);
     });
 }
 

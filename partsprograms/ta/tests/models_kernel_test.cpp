@@ -90,23 +90,21 @@ protected:
                                   a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
                                   a[37], &missing_);
     }
-    // The detailed housing with the family code: A2 to A83 from their values, A84 to A91 as the
-    // family's driver passes them.
+    // The detailed housing with the family code, as the family's driver passes its values.
     int32_t housing11(int32_t code) {
-        static constexpr std::pair<int32_t, int32_t> kShift[] = {{6, 9}, {18, 10}, {26, 12}, {27, 64}, {59, 11}, {78, 12}, {83, 13}};
         double* a[92] = {};
-        for (int32_t n = 2; n <= 83; ++n)
-            for (auto [last, shift] : kShift)
-                if (n <= last) { a[n] = V(n + shift); break; }
-        for (int32_t n = 84; n <= 91; ++n) {
-            a[n] = &zero_[n - 84];
-            if (code == 1 && n >= 86 && n <= 89) a[n] = V(n + 12);
-            if ((code == 7 && n == 85) || (code == 8 && n >= 85 && n <= 89)) a[n] = V(n + 17);
-        }
+        ta_test::housing11Args([this](int32_t k) { return V(k); }, a, code, zero_);
         int32_t p = point(0, 0, 0), mode = 1, unused = 0;
         std::string blue = std::string("solid_surface_DeepSkyBlue4").append(14, ' ');
         std::string azure = std::string("solid_surface_Azure3").append(20, ' ');
-        return IVTAGH2KT_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &mode, &unused, &missing_);
+        return IVTAGH2KT_SOLID11(
+            &p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
+            a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+            a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47],
+            a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62],
+            a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77],
+            a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91],
+            blue.data(), 40, azure.data(), 40, &code, &mode, &unused, &missing_);
     }
     // The entries of a group: its own entities and its child groups.
     int entries(ObjectGroup* g) { return g ? g->entityCount() + g->groupCount() : 0; }
@@ -342,7 +340,8 @@ TEST_F(TaModels, DetailedHousingLeavesOutCopiesNotMade) {
     ObjectGroup* g = group(housing11(0));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(entries(g), 69);
-    EXPECT_EQ(missing_, "IVTAGH2KT_SOLID11: the end rib 21 was not built; IVTAGH2KT_SOLID11: the end rib 25 was not built");
+    EXPECT_EQ(missing_,
+              "IVTAGH2KT_SOLID11: the end rib 21 was not built; IVTAGH2KT_SOLID11: the end rib 25 was not built");
 }
 
 }  // namespace
