@@ -221,10 +221,7 @@ private:
         s[25] = shifted(s[23], D[2], A(49) + A(50) - A(65));
     }
     int32_t M_ = 0;
-    int32_t mirrored(int32_t point) const {
-        int32_t entity = point, line = M_;
-        return DUP_MIRROR_ENT(&entity, &line, &cad);
-    }
+    int32_t mirrored(int32_t point) const { return build3d::mirrored(point, M_); }
 
     // 22, 26. The end webs, above and mirrored below.
     void endWebs(int32_t* s) {
@@ -269,8 +266,7 @@ private:
         screwStyle();
         const Vec S2{E - A(82), -A(7) + 0.5 * A(83), A(81)};
         int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
-        double quarter = 90, none = 0;
-        ROTATE_ENT(&head, &centre, &quarter, &none, &none);
+        build3d::rotate(head, centre, 90, 0, 0);
         s[39] = head;
         screwStyle();
         int32_t base = p(-0.5, A(72), -A(73));
@@ -367,9 +363,8 @@ private:
                        p(0, yB + 2, z70), p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop),
                        p(0, yA - 2, z25)},
                       D[1], 51.8);
-        int32_t lug = s[64], centre = point_;
-        double none = 0, half = 180, lugLength = 51.8;
-        s[65] = DUP_ROTATE_ENT(&lug, &centre, &none, &none, &half, &cad);
+        double none = 0, lugLength = 51.8;
+        s[65] = build3d::rotated(s[64], point_, 0, 0, 180);
         SHIFT_DISPLACEMENT_ENT(&s[65], &lugLength, &none, &none);
         s[66] = shifted(s[64], D[1], A(67) - 51.8);
         s[67] = shifted(s[65], D[1], A(67) - 51.8);
