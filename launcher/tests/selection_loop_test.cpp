@@ -1,0 +1,127 @@
+#include "launcher/selection_loop.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "launcher/viewer_start.h"
+#include "meru/fs.h"
+
+namespace meru::launcher {
+namespace {
+
+const stdfs::path kGolden = LAUNCHER_GOLDEN_DIR;
+
+// Language E, placement dialog as given, log on, folders relative to the data folder.
+std::string settingsTemplate(int dialog) {
+    return "E,language\r\n0,line2\r\n" + std::to_string(dialog) +
+           ",dialog\r\n0,bom\r\n1,log\r\n6,six\r\n0,abs\r\n"
+           "hd/,f1\r\nhg/,f2\r\nhl/,f3\r\nlib/,f4\r\n,f5\r\nf6/,f6\r\nf7/,f7\r\n"
+           "f8/,f8\r\nparts/,f9\r\n0,l17\r\nx,l18\r\n0,l19\r\n0,l20\r\n";
+}
+
+struct SelectionLoopFixture : ::testing::Test {
+    void SetUp() override {
+        run = meru::fs::RunFolder::create("launcher");
+        ASSERT_TRUE(run);
+        data = run->path() / "data";
+        ship = run->path() / "ship";
+        commands = run->path() / "commands";
+        for (const auto& d : {ship, commands}) stdfs::create_directories(d);
+        std::string error;
+        module = loadSelectionModule(LAUNCHER_STANDIN_MODULE, &error);
+        ASSERT_TRUE(module) << error;
+    }
+    void TearDown() override {
+        ::unsetenv("KAVEX_STANDIN_FIXTURES");
+        ::unsetenv("KAVEX_STANDIN_TARGET");
+    }
+    void selections(const std::string& a, const std::string& b) {
+        const std::string list = (kGolden / (a + ".iout")).string() + ";" + (kGolden / (b + ".iout")).string();
+        ::setenv("KAVEX_STANDIN_FIXTURES", list.c_str(), 1);
+        ::setenv("KAVEX_STANDIN_TARGET", (data / "IOUT.KVX").c_str(), 1);
+    }
+    std::optional<meru::fs::RunFolder> run;
+    stdfs::path data, ship, commands;
+    std::unique_ptr<SelectionModule> module;
+};
+
+// Two selections: the settings template is copied, both element files are logged into one
+// debug log, and each pass hands the viewer its own command file as separate arguments.
+TEST_F(SelectionLoopFixture, TwoPassesStartTheViewerWithTheirCommandFiles) {
+    ASSERT_TRUE(meru::fs::writeFileAtomic(ship / "KAVEXINI3D.KVX", settingsTemplate(0)));
+    stdfs::create_directories(data);
+    selections("831_half_length", "860_missing");
+    const stdfs::path record = run->path() / "record";
+    ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    ::setenv("LAUNCHER_FAKE_START_RECORD", record.c_str(), 1);
+
+    std::vector<std::string> reports, recorded;
+    LoopSetup setup;
+    setup.files = {data, ship, std::nullopt};
+    setup.commandFolder = commands;
+    setup.viewerProgram = LAUNCHER_FAKE_START;
+    setup.report = [&](const std::string& m) { reports.push_back(m); };
+    setup.start = [&](const stdfs::path& program, const stdfs::path& file) {
+        const bool ok = startViewer(program, file);
+        std::ifstream in(record, std::ios::binary);  // returns once the fake viewer closed it
+        recorded.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return ok;
+    };
+    const LoopResult r = runSelectionLoop(*module, setup);
+    ::unsetenv("LAUNCHER_FAKE_START_RECORD");
+
+    EXPECT_EQ(r.passes, 2);
+    EXPECT_EQ(r.viewerStarts, 2);
+    EXPECT_EQ(meru::fs::readFile(data / "KAVEXINI3D.KVX"), settingsTemplate(0));
+    const std::string bytes = "#KVX#\r\n" + (data / "IOUT.KVX").string() + "\r\n";
+    ASSERT_EQ(r.commandFiles.size(), 2u);
+    EXPECT_NE(r.commandFiles[0], r.commandFiles[1]);
+    ASSERT_EQ(recorded.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(meru::fs::readFile(r.commandFiles[i]), bytes);
+        EXPECT_EQ(recorded[i], "/x\n/b\n" + r.commandFiles[i].string() + "\n" + bytes);
+    }
+    EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
+              *meru::fs::readFile(kGolden / "831_half_length.log") +
+                  *meru::fs::readFile(kGolden / "860_missing.log"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("absent.x_t"), std::string::npos);
+}
+
+// Settings line 3 asks for the placement; a cancel skips the check of that pass only, and
+// without START no viewer is started while the command files are still written.
+TEST_F(SelectionLoopFixture, CancelledPlacementSkipsTheCheckOfThatPass) {
+    stdfs::create_directories(data);
+    ASSERT_TRUE(meru::fs::writeFileAtomic(data / "KAVEXINI3D.KVX", settingsTemplate(1)));
+    ASSERT_TRUE(meru::fs::writeFileAtomic(data / "HTTXTDLE.KVX", "9,Placement\r\n2,OK\r\n"));
+    selections("804_silent", "831_half_length");
+    int asked = 0;
+    LoopSetup setup;
+    setup.files = {data, ship, std::nullopt};
+    setup.commandFolder = commands;
+    setup.askPlacement = [&](const PlacementLabels& labels, Placement&) {
+        EXPECT_EQ(labels[0], "Placement");
+        EXPECT_EQ(labels[1], "OK");
+        EXPECT_EQ(labels[2], "");
+        return ++asked == 2;  // the first pass is cancelled
+    };
+    const LoopResult r = runSelectionLoop(*module, setup);
+    EXPECT_EQ(r.passes, 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(r.viewerStarts, 0);
+    EXPECT_EQ(r.commandFiles.size(), 2u);
+    EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
+              meru::fs::readFile(kGolden / "831_half_length.log"));
+}
+
+TEST(SelectionModuleLoad, MissingModuleIsReported) {
+    std::string error;
+    EXPECT_EQ(loadSelectionModule("/nonexistent/libkavex3dwin.so", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace meru::launcher
