@@ -28,6 +28,7 @@ std::string commandFileText(const stdfs::path& elementFile) {
 }
 
 std::optional<stdfs::path> writeCommandFile(const stdfs::path& folder, const stdfs::path& elementFile) {
+    if (folder.empty()) return std::nullopt;
     auto file = meru::fs::makeTempFile("tmp", ".tmp", folder);
     if (!file) return std::nullopt;
     const bool written = writeAll(file->fd, commandFileText(elementFile));
@@ -41,6 +42,7 @@ std::optional<stdfs::path> writeCommandFile(const stdfs::path& folder, const std
 int removeCommandFiles(const stdfs::path& folder) {
     int removed = 0;
     std::error_code ec;
+    if (folder.empty()) return 0;
     for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() < 7 || name.rfind("tmp", 0) != 0 || !name.ends_with(".tmp")) continue;

@@ -8,6 +8,7 @@
 
 #include "launcher/viewer_start.h"
 #include "meru/fs.h"
+#include "meru/process.h"
 
 namespace meru::launcher {
 namespace {
@@ -121,6 +122,45 @@ TEST(SelectionModuleLoad, MissingModuleIsReported) {
     std::string error;
     EXPECT_EQ(loadSelectionModule("/nonexistent/libkavex3dwin.so", &error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace meru::launcher
+
+namespace meru::launcher {
+namespace {
+
+// The program itself: the module from the installation folder, the settings template copied
+// into the data folder, two passes logged; without the module it says so and ends.
+TEST(LauncherProgram, RunsTheModuleFromTheInstallationFolder) {
+    auto run = meru::fs::RunFolder::create("launcher");
+    ASSERT_TRUE(run);
+    const stdfs::path home = run->path() / "home", xdg = run->path() / "xdg";
+    stdfs::create_directories(home);
+    meru::process::SpawnOptions opts;
+    opts.env = {{"MERU_HOME", home.string()},
+                {"XDG_DATA_HOME", xdg.string()},
+                {"MERU_MACHINE_CONFIG", (run->path() / "registry.ini").string()},
+                {"TMPDIR", run->path().string()},
+                {"KVX_USER", "ab;c"}};
+    const auto missing = meru::process::run(LAUNCHER_PROGRAM, {}, opts);
+    EXPECT_TRUE(missing.status.exitedWith(1));
+    EXPECT_NE(missing.err.find("libkavex3dwin.so"), std::string::npos);
+
+    stdfs::copy_file(LAUNCHER_STANDIN_MODULE, home / "libkavex3dwin.so");
+    const std::string tmpl = "E,l\r\n0,l\r\n1,dialog\r\n0,bom\r\n1,log\r\n";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(home / "KAVEXINI3D.KVX", tmpl));
+    const stdfs::path data = xdg / "meru" / "kavex";
+    opts.env["KAVEX_STANDIN_FIXTURES"] =
+        (kGolden / "804_silent.iout").string() + ";" + (kGolden / "831_half_length.iout").string();
+    opts.env["KAVEX_STANDIN_TARGET"] = (data / "IOUT.KVX").string();
+    opts.env["KVX_USER"] = "";  // not a valid user code: the files take "KVX"
+    const auto ok = meru::process::run(LAUNCHER_PROGRAM, {}, opts);
+    EXPECT_TRUE(ok.status.exitedWith(0)) << ok.err;
+    EXPECT_EQ(meru::fs::readFile(data / "KAVEXINI3D.KVX"), tmpl);
+    EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
+              *meru::fs::readFile(kGolden / "804_silent.log") +
+                  *meru::fs::readFile(kGolden / "831_half_length.log"));
 }
 
 }  // namespace

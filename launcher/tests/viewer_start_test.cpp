@@ -37,6 +37,7 @@ TEST_F(ViewerStartFixture, CommandFileHoldsExactBytes) {
 
 TEST_F(ViewerStartFixture, NoCommandFileWithoutAFolder) {
     EXPECT_FALSE(writeCommandFile(run->path() / "missing", "IOUT.KVX"));
+    EXPECT_FALSE(writeCommandFile("", "IOUT.KVX"));  // never the shared temporary folder
 }
 
 TEST_F(ViewerStartFixture, LeftoversAreRemovedButOtherFilesStay) {
