@@ -46,6 +46,8 @@ std::optional<std::string> data(std::string_view format) {
     return fs::readFile(*file);
 }
 
+bool available() { return fs::privateUserDir("clipboard").has_value(); }
+
 bool setText(std::string_view text) {
     auto file = textFile();
     return file && fs::writeFileAtomic(*file, text);

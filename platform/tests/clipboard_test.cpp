@@ -67,7 +67,9 @@ TEST_F(Clipboard, StoreIsPrivateAndAForeignFolderIsRefused) {
     struct stat st {};
     ASSERT_EQ(stat(dir->c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_TRUE(meru::clipboard::available());
     chmod(dir->c_str(), 0755);  // no longer private: neither read nor written
+    EXPECT_FALSE(meru::clipboard::available());
     EXPECT_FALSE(meru::clipboard::setText("y"));
     EXPECT_FALSE(meru::clipboard::text());
 }

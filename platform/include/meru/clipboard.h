@@ -17,6 +17,9 @@ std::optional<std::string> text();
 bool setData(std::string_view format, std::string_view bytes);
 // The data of a format; nothing when the clipboard holds none.
 std::optional<std::string> data(std::string_view format);
+// Whether the store can be opened (its folder is ours and private): without it data() and text()
+// find nothing, and a reader can tell that apart from an empty clipboard.
+bool available();
 // Empties the clipboard: the text and every format.
 void clear();
 
