@@ -20,10 +20,11 @@ std::string field(std::string s, size_t width) {
     return s;
 }
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-// For the 3D interface: the trimmed text, a NUL and blanks up to the width.
+// For the 3D interface: the trimmed text, a NUL when the field has room for it, and blanks up to
+// the width. A text that fills its field is passed whole, without a NUL.
 std::string terminated(const std::string& s, size_t width) {
-    std::string t = trimmed(s).substr(0, width - 1);
-    t.push_back('\0');
+    std::string t = trimmed(s).substr(0, width);
+    if (t.size() < width) t.push_back('\0');
     return field(t, width);
 }
 int32_t TextLength(const std::string& s) { return static_cast<int32_t>(trimmed(s).size()); }

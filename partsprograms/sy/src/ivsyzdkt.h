@@ -1,0 +1,30 @@
+// IVSYZDKT: a bar of rounded-square section (a square B1 across flats, its corners rounded to the
+// circle D2, united with the core circle D1) along x from 0 to L1, with an optional step D3 and
+// end section D4 up to L1 + L2. Its 2D views (side views 2, 3 and 6, end views 4 and 5), its 3D
+// drivers (detailed model 11, simplified model 13) and the two models. Every argument is passed
+// by address, in the order the root hands them over.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::sy {
+
+void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1, double* D3,
+                      double* D4, double* L1, double* L2, double* L3);
+void IVSYZDKT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1);
+void IVSYZDKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1, double* D3,
+                    double* D4);
+
+void IVSYZDKT_VIEW11(int32_t* origin, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
+                     double* L2, double* L3);
+void IVSYZDKT_VIEW13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3);
+
+// The models return the group of their solids: the core, four corner prisms and (D3 > 0) the
+// step for the detailed model; the bar and (D3 != 0) the end and step cylinders for the
+// simplified one. A solid the kernel could not build is left out and named in `*missing`.
+int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
+                         double* L2, double* L3, const char* style, int32_t styleLength, std::string* missing);
+int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3,
+                         std::string* missing);
+
+}  // namespace tivrend::sy
