@@ -1,0 +1,168 @@
+// IVSYKGKT1 3D: the drivers of view codes 11 and 13 and the two models. Both build the housing,
+// the shaft end, the rib, the pads, the web and the side plates from profiles; the detailed model
+// adds the large and the eight small socket-head screws of the front face, the simplified one
+// lengthens the housing by the screw heads' height. The ring attachment stands on the upper pad
+// when RingFlag is not 0.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "kg.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::kg {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+std::string styleField(const char* name) {
+    std::string s(name);
+    s.resize(40, ' ');
+    return s;
+}
+
+const std::string kBody = styleField("solid_surface_DeepSkyBlue4");
+const std::string kFittings = styleField("solid_surface_Azure3");
+
+// The shaft-end profile's rib and the side plates' bottom need the rib within the shaft and the
+// plates' bottom above the shaft's lowest line.
+void checkModel(const char* routine, const Values& V) {
+    if (!(V(RibWidth) <= V(ShaftDiameter)))
+        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) + " is wider than the shaft ShaftDiameter = " +
+                            Num(V(ShaftDiameter)));
+    if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
+        Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
+                            " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
+}
+
+int32_t socketHead(int32_t P1, Vec at, double D, double H, double s, double t, double R) {
+    surfaceStyle(kFittings);
+    int32_t q = build3d::at(P1, at);
+    int32_t head = SLD_SOCKET_HEAD(&q, &D, &H, &s, &t, &R);
+    double half = 180.0, zero = 0.0;
+    ROTATE_ENT(&head, &q, &half, &zero, &zero);
+    return head;
+}
+
+struct Model {
+    std::vector<Built> solids;
+    void add(const char* name, int32_t id) { solids.push_back({name, id}); }
+};
+
+// Both models; the detailed one with the screws, the simplified one with the housing lengthened.
+int32_t buildModel(const char* routine, int32_t P, const Values& V, bool detailed, std::string* missing) {
+    const double a = V(AxisHeight) - V(OriginHeight), s = V(TotalLength) - V(ShaftEndLength);
+    const double half = V(ShaftDiameter) * 0.5, rw = V(RibWidth) * 0.5, k = std::sqrt(half * half - rw * rw);
+    const double w = V(PlateEndWidth) == V(ShaftDiameter) ? V(PlateEndWidth) * 0.95 : V(PlateEndWidth);
+    const double oh = V(OriginHeight), hh = V(HousingHeight), hw = V(HousingWidth) * 0.5, fw = V(FlangeWidth) * 0.5;
+    const double ft = V(FlangeThickness) * 0.5, hl = V(HousingLength), pw = V(PadWidth) * 0.5;
+    const double top = a + V(PlateTop);
+    const int32_t P1 = at(P, {0, 0, 0});
+    auto pt = [P1](double x, double y, double z) { return at(P1, {x, y, z}); };
+
+    const int32_t housing = polygonSurface({pt(0, -oh, hw), pt(0, hh * 0.5 - ft - oh, fw), pt(0, hh * 0.5 + ft - oh, fw),
+                                            pt(0, hh - oh, hw), pt(0, hh - oh, -hw), pt(0, hh * 0.5 + ft - oh, -fw),
+                                            pt(0, hh * 0.5 - ft - oh, -fw), pt(0, -oh, -hw)});
+    const int32_t shaft = polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half),
+                                          pt(V(TotalLength), a, 0)});
+    const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
+                                        pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
+    const int32_t lowerPad = polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
+                                             pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
+    const double padEnd = V(PadRear) + V(PadLength), padTop = a + V(PadTop);
+    const int32_t upperPad = polygonSurface({pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw),
+                                             pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)});
+    const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
+    const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
+    const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, 0.5 * w), pt(s, top, wf)});
+    // The -z plate's profile is the +z plate's with z negated, made from its own points: the
+    // kernel's mirrored copy of the profile group extrudes inside out.
+    const int32_t otherPlate =
+        polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -0.5 * w), pt(s, top, -wf)});
+
+    const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, -1, 0};
+    Model m;
+    surfaceStyle(kBody);
+    m.add("housing", extrude(housing, D1, detailed ? hl : hl + V(ScrewHeadHeight)));
+    surfaceStyle(kBody);
+    m.add("shaft end", revolve(shaft, axis(pt(s, a, 0), D1)));
+    surfaceStyle(kBody);
+    m.add("rib", extrude(rib, D2, V(RibWidth)));
+    surfaceStyle(kBody);
+    m.add("lower pad", extrude(lowerPad, D2, V(PadWidth)));
+    surfaceStyle(kBody);
+    m.add("upper pad", extrude(upperPad, D3, V(PadTop) - V(PadJoint)));
+    auto ring = [&] {
+        if (V(RingFlag) == 0.0) return;
+        surfaceStyle(kFittings);
+        int32_t foot = pt(V(RingPosition), padTop, 0);
+        double Dc = V(RingValue1), Dr = V(RingValue3), ra = V(RingValue2), Ht = V(RingValue6);
+        double d = 2 * V(RingValue7), h = V(RingValue4);
+        m.add("ring attachment", SLD_RING_TORUS(&foot, &Dc, &Dr, &ra, &Ht, &d, &h));
+    };
+    auto webAndPlates = [&] {
+        surfaceStyle(kBody);
+        m.add("web", extrude(web, D3, V(WebTop) + V(WebDepth)));
+        surfaceStyle(kBody);
+        m.add("side plate +z", extrude(plate, D3, V(PlateTop) + V(FlatDepth)));
+        surfaceStyle(kBody);
+        m.add("side plate -z", extrude(otherPlate, D3, V(PlateTop) + V(FlatDepth)));
+    };
+    if (detailed) {
+        ring();
+        const double big = V(BigScrewSize);
+        m.add("large screw", socketHead(P1, {hl - 0.5 * big, a - V(BigScrew1Depth), V(BigScrew1Z)}, big, 0.65 * big,
+                                        0.5 * big, 0.1 * big, 0.05 * big));
+        const Vec screws[8] = {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
+                               {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ3)},
+                               {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
+                               {hl, a + V(ScrewRow2), V(ScrewZ4)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
+        const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
+        for (const Vec& q : screws) m.add("small screw", socketHead(P1, q, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
+        webAndPlates();
+    } else {
+        webAndPlates();
+        ring();
+    }
+    return gatherBuilt(routine, m.solids, missing);
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> kModel11Values{
+    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight, AxisHeight,   ShaftDiameter,
+    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,     PadRear,      RibBaseHeight,
+    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
+    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,    ScrewRow2,    ScrewRow3,
+    ScrewRow4,      ScrewZ1,        ScrewZ2,      BigScrew1Depth,  BigScrew1Z,   WebTop,       WebDepth,
+    RingFlag,       ScrewZ3,        ScrewZ4,      BigScrewSize,    RingValue1,   RingValue2,   RingValue3,
+    RingValue4,     RingValue6,     RingValue7,   ScrewHeadHeight, ScrewHeadDiameter};
+const std::initializer_list<int32_t> kModel13Values{
+    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight, AxisHeight,   ShaftDiameter,
+    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,     PadRear,      RibBaseHeight,
+    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
+    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,    ScrewRow2,    ScrewRow3,
+    ScrewRow4,      ScrewZ1,        ScrewZ2,      BigScrew1Depth,  BigScrew1Z,   WebTop,       WebDepth,
+    RingFlag,       ScrewZ3,        ScrewZ4,      BigScrewSize,    RingValue1,   RingValue2,   RingValue3,
+    RingValue4,     RingValue6,     RingValue7,   ScrewHeadHeight};
+
+void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
+    checkModel("IVSYKGKT1_VIEW11", V);
+    buildInSet("IVSYKGKT1", [&](std::string* missing) {
+        return buildModel("IVSYKGKT1_SOLID11", at(*origin, {0, 0, 0}), V, true, missing);
+    });
+}
+
+void IVSYKGKT1_VIEW13(int32_t* origin, const Values& V) {
+    checkModel("IVSYKGKT1_VIEW13", V);
+    buildInSet("IVSYKGKT1", [&](std::string* missing) {
+        return buildModel("IVSYKGKT1_SOLID13", at(*origin, {0, 0, 0}), V, false, missing);
+    });
+}
+
+}  // namespace tivrend::sy::kg

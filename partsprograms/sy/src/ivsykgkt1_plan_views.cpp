@@ -1,0 +1,184 @@
+// IVSYKGKT1 top view (3, 2D y = -z) and bottom view (6, 2D y = +z): the flange with its rounded
+// front corners, the side plates narrowing towards the shaft end and the shaft end itself; the top
+// view adds the pads and the ring attachment, the bottom view the rib and the foot.
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "kg.h"
+#include "kg_view.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::kg {
+
+namespace {
+
+using draw2d::at;
+using draw2d::closeGroup;
+using draw2d::line;
+using draw2d::openGroup;
+
+struct PlanOutline {
+    int32_t T[11];   // T1 to T10 (T[0] unused)
+    int32_t Q1, Q2;  // where the side plates' edges meet the shaft end
+};
+
+// Steps O1 to O3 of both views: the flange fillets against the front face lines `L` and `L2`
+// (made by the caller, outside any group), the outline group drawn with its silhouette.
+PlanOutline planOutline(int32_t O, const Values& V, int32_t (*frontFace)(const PlanOutline&, int32_t O, const Values& V,
+                                                                          int32_t* second),
+                        int32_t* outlineGroup) {
+    const double s = V(TotalLength) - V(ShaftEndLength), fw = V(FlangeWidth) * 0.5, pe = V(PlateEndWidth) * 0.5;
+    const double sh = V(ShaftDiameter) * 0.5, hl = V(HousingLength), tl = V(TotalLength), r = V(CornerRadius);
+    PlanOutline p;
+    p.T[0] = 0;
+    p.T[1] = at(O, 0, fw);
+    p.T[2] = at(O, hl, fw);
+    p.T[3] = at(O, s, pe);
+    p.T[4] = at(O, s, sh);
+    p.T[5] = at(O, tl, sh);
+    p.T[6] = at(O, tl, -sh);
+    p.T[7] = at(O, s, -sh);
+    p.T[8] = at(O, s, -pe);
+    p.T[9] = at(O, hl, -fw);
+    p.T[10] = at(O, 0, -fw);
+    const int32_t side1 = line(p.T[1], p.T[2]), side2 = line(p.T[9], p.T[10]);
+    int32_t L2 = 0;
+    const int32_t L = frontFace(p, O, V, &L2);
+    const int32_t E1 = startOf(fillet(side1, L, r)), E2 = endOf(fillet(L2, side2, r));
+
+    const bool straight = V(ShaftDiameter) == V(PlateEndWidth);
+    int32_t f1 = 0, f4 = 0;
+    const int32_t G = openGroup();
+    line(p.T[1], E1);
+    if (straight) {
+        line(E1, p.T[4]);
+        line(p.T[4], p.T[5]);
+        line(p.T[6], p.T[7]);
+        line(p.T[7], E2);
+        p.Q1 = p.T[4];
+        p.Q2 = p.T[7];
+    } else {
+        const int32_t a = line(E1, p.T[3]), b = line(p.T[3], p.T[4]), c = line(p.T[4], p.T[5]);
+        const int32_t d = line(p.T[6], p.T[7]), e = line(p.T[7], p.T[8]), f = line(p.T[8], E2);
+        f1 = fillet(a, b, r);
+        fillet(b, c, r);
+        fillet(d, e, r);
+        f4 = fillet(e, f, r);
+    }
+    line(p.T[5], p.T[6]);
+    line(E2, p.T[10]);
+    line(p.T[10], p.T[1]);
+    closeGroup(G);
+    // The fillets' ends are points: made outside the group, which becomes a contour.
+    if (!straight) {
+        p.Q1 = endOf(f1);
+        p.Q2 = startOf(f4);
+    }
+    outline(G);
+    *outlineGroup = G;
+    return p;
+}
+
+// The front face of the top view: from the flange corners in to the pads' sides.
+int32_t topFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second) {
+    const double hl = V(HousingLength), pw = V(PadWidth) * 0.5;
+    *second = line(at(O, hl, -pw), p.T[9]);
+    return line(p.T[2], at(O, hl, pw));
+}
+
+int32_t bottomFrontFace(const PlanOutline& p, int32_t, const Values&, int32_t* second) {
+    *second = line(p.T[2], p.T[9]);
+    return *second;
+}
+
+void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const Values& V) {
+    for (int32_t screw : at) {
+        int32_t p = screw, w = W, f = F;
+        double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
+        CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
+    }
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> kView3Values{
+    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter, CornerRadius,
+    PadWidth,    PadRear,       PadFront,    PadLength,      ScrewZ3,       ScrewZ1,       ScrewZ2,
+    ScrewZ4,     RingPosition,  RingValue1,  RingValue3,     RingValue7,    ScrewHeadHeight, ScrewHeadDiameter,
+    RingFlag};
+const std::initializer_list<int32_t> kView6Values{
+    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter,  CornerRadius, ScrewZ5,
+    ScrewZ6,     ScrewZ3,       ScrewZ4,     RibWidth,       RibEnd,        FootWidth,      ScrewHeadHeight,
+    ScrewHeadDiameter};
+
+void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    const int32_t O = *point, W = *width, F = *font;
+    ViewFrame frame(W, F);
+    const double s = V(TotalLength) - V(ShaftEndLength), hl = V(HousingLength), pw = V(PadWidth) * 0.5;
+    const double r = V(CornerRadius), rear = V(PadRear), front = V(PadFront), end = V(PadRear) + V(PadLength);
+    int32_t G1 = 0;
+    const PlanOutline p = planOutline(O, V, topFrontFace, &G1);
+    const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t U1 = pt(s, -pw), U2 = pt(s, pw), U3 = pt(hl, pw), U4 = pt(hl, -pw), U5 = pt(rear, pw);
+    const int32_t U6 = pt(front, pw), U7 = pt(front, -pw), U8 = pt(rear, -pw), U9 = pt(end, pw), U10 = pt(end, -pw);
+
+    const int32_t G2 = openGroup();
+    const int32_t M1 = line(p.T[2], U3);
+    fillet(N1, M1, r);
+    line(p.Q1, U2);
+    line(p.Q2, U1);
+    const int32_t M2 = line(U4, p.T[9]);
+    fillet(M2, N2, r);
+    const int32_t P1 = line(U5, U6), P2 = line(U9, U10);
+    fillet(P1, P2, r);
+    const int32_t P3 = line(U7, U8);
+    fillet(P2, P3, r);
+    fillet(M1, P1, r);
+    fillet(P3, M2, r);
+    const std::vector<int32_t> rect = chain({U5, U6, U7, U8});
+    for (size_t i = 0; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
+    closeGroup(G2);
+    fixAll({G1, G2});
+
+    frame.raise();
+    if (V(RingFlag) != 0.0) {
+        int32_t ring = pt(V(RingPosition), 0), w = W, f = F;
+        double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
+        IVSYVS2KT_VIEW3(&ring, &w, &f, &D, &L, &c);
+    }
+    screwHeads({pt(hl, V(ScrewZ3)), pt(hl, V(ScrewZ1)), pt(hl, -V(ScrewZ2)), pt(hl, -V(ScrewZ4))}, W, F, V);
+}
+
+void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    const int32_t O = *point, W = *width, F = *font;
+    ViewFrame frame(W, F);
+    const double s = V(TotalLength) - V(ShaftEndLength), hl = V(HousingLength), rw = V(RibWidth) * 0.5;
+    const double fw = V(FootWidth) * 0.5, re = V(RibEnd), r = V(CornerRadius);
+    int32_t G1 = 0;
+    const PlanOutline p = planOutline(O, V, bottomFrontFace, &G1);
+    const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t W1 = pt(s, -rw), W2 = pt(s, rw), W3 = pt(hl, rw), W4 = pt(re, rw), W5 = pt(re, -rw);
+    const int32_t W6 = pt(hl, -rw), W7 = pt(hl, -fw), W8 = pt(re, -fw), W9 = pt(re, fw), W10 = pt(hl, fw);
+
+    const int32_t G2 = openGroup();
+    const int32_t M = line(p.T[2], p.T[9]);
+    fillet(N1, M, r);
+    line(p.Q1, W2);
+    line(p.Q2, W1);
+    fillet(M, N2, r);
+    chain({W3, W4, W5, W6}, false);
+    line(W7, W8);
+    line(W9, W10);
+    closeGroup(G2);
+    fixAll({G1, G2});
+
+    centreLine(pt(V(TotalLength) * 0.5, 0), V(TotalLength) * 0.5 + 3.0, 0.0, 1);
+    frame.raise();
+    screwHeads({pt(hl, V(ScrewZ3)), pt(hl, V(ScrewZ5)), pt(hl, -V(ScrewZ6)), pt(hl, -V(ScrewZ4))}, W, F, V);
+}
+
+}  // namespace tivrend::sy::kg

@@ -1,0 +1,218 @@
+// IVSYKGKT1 front view (2) and side views (4 from the rear, 5 from the front): the housing's
+// octagonal section with the pads on top, the shaft, the screw heads of the front face and, when
+// RingFlag is not 0, the ring attachment on the upper pad.
+#include <cmath>
+#include <cstdint>
+
+#include "draw2d.h"
+#include "kg.h"
+#include "kg_view.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::kg {
+
+namespace {
+
+using draw2d::at;
+using draw2d::closeGroup;
+using draw2d::line;
+using draw2d::openGroup;
+
+double axisY(const Values& V) { return V(AxisHeight) - V(OriginHeight); }
+
+// The points of the side views' outline and the shaft centre A, the ring's foot R and the centre
+// C of the vertical centre line.
+struct SideOutline {
+    std::vector<int32_t> H;  // H1 to H12
+    int32_t A, R, C;
+};
+
+SideOutline sideOutline(int32_t O, const Values& V) {
+    const double a = axisY(V), t = V(HousingHeight) - V(OriginHeight), b = -V(OriginHeight);
+    const double f1 = V(HousingHeight) * 0.5 + V(FlangeThickness) * 0.5 - V(OriginHeight);
+    const double f2 = V(HousingHeight) * 0.5 - V(FlangeThickness) * 0.5 - V(OriginHeight);
+    const double fw = V(FlangeWidth) * 0.5, hw = V(HousingWidth) * 0.5, pw = V(PadWidth) * 0.5;
+    const double top = a + V(PadTop);
+    SideOutline s;
+    s.H = {at(O, -fw, f1), at(O, -hw, t), at(O, -pw, t), at(O, -pw, top), at(O, pw, top), at(O, pw, t),
+           at(O, hw, t), at(O, fw, f1), at(O, fw, f2), at(O, hw, b), at(O, -hw, b), at(O, -fw, f2)};
+    s.A = at(O, 0, a);
+    s.R = at(O, 0, top);
+    s.C = at(O, 0, (V(AxisHeight) + V(PadTop)) * 0.5 - V(OriginHeight));
+    return s;
+}
+
+// The housing's outline group (contour and silhouette) and the detail group that starts with the
+// top edge behind the upper pad; the detail group is left open.
+int32_t outlineGroup(const SideOutline& s) {
+    const int32_t g = openGroup();
+    chain(s.H);
+    closeGroup(g);
+    outline(g);
+    return g;
+}
+
+void shaftCircle(const SideOutline& s, const Values& V) {
+    int32_t k0 = draw2d::circle(V(ShaftDiameter) * 0.5, draw2d::normalAt(s.A));
+    draw2d::silhouette(k0);
+    fixAll({k0});
+}
+
+void sideCentreLines(const SideOutline& s, const Values& V) {
+    centreLine(s.A, V(ShaftDiameter) * 0.5 + 3.0, 0.0, 1);
+    centreLine(s.C, 0.0, (V(AxisHeight) + V(PadTop)) * 0.5 + 3.0, 3);
+}
+
+void ringSideView(const SideOutline& s, int32_t W, int32_t F, const Values& V) {
+    if (V(RingFlag) == 0.0) return;
+    int32_t r = s.R, w = W, f = F;
+    double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),
+           wd = V(RingValue7);
+    IVSYVS2KT_VIEW45(&r, &w, &f, &b, &D, &e, &h, &H, &wd);
+}
+
+void checkPadOnShaft(const char* routine, const Values& V) {
+    if (!(V(PadWidth) <= V(ShaftDiameter)))
+        Refuse(routine, "the pads PadWidth = " + Num(V(PadWidth)) + " are wider than the shaft ShaftDiameter = " +
+                            Num(V(ShaftDiameter)));
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> kView2Values{
+    OriginHeight, HousingHeight, PadRear,   PadTop,         PadLength,      PadJoint,        PadFront,
+    AxisHeight,   ShaftDiameter, TotalLength, RibEnd,       HousingLength,  RibBaseHeight,   RingPosition,
+    CornerRadius, PadWidth,      ShaftEndLength, PlateTop,  FlatDepth,      ScrewRow1,       ScrewRow2,
+    ScrewRow3,    ScrewRow4,     RingValue1, RingValue2,    RingValue3,     RingValue4,      RingValue5,
+    RingValue6,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+const std::initializer_list<int32_t> kView4Values{
+    FlangeWidth, OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth, AxisHeight, PadTop,
+    ShaftDiameter, RingValue1, RingValue3, RingValue4, RingValue5, RingValue6, RingValue7, RingFlag};
+const std::initializer_list<int32_t> kView5Values{
+    FlangeWidth,  OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth,   AxisHeight,
+    PadTop,       PadJoint,     RibWidth,        RibBaseHeight, FootWidth,    FootHeight, ShaftDiameter,
+    BigScrew1Z,   BigScrew1Depth, ScrewZ6,       ScrewRow4,    ScrewZ4,       ScrewRow3,  ScrewRow2,
+    ScrewZ1,      ScrewRow1,    ScrewZ2,         ScrewZ3,      ScrewZ5,       BigScrewSize, RingValue1,
+    RingValue3,   RingValue4,   RingValue5,      RingValue6,   RingValue7,    ScrewHeadDiameter, RingFlag};
+
+void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    checkPadOnShaft("IVSYKGKT1_VIEW2", V);
+    const int32_t O = *point, W = *width, F = *font;
+    ViewFrame frame(W, F);
+    const double a = axisY(V), half = V(ShaftDiameter) * 0.5, pw = V(PadWidth) * 0.5;
+    const double k = std::sqrt(half * half - pw * pw), s = V(TotalLength) - V(ShaftEndLength);
+    const double top = V(HousingHeight) - V(OriginHeight), r = V(CornerRadius), hl = V(HousingLength);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t A1 = pt(0, top), A2 = pt(V(PadRear), top), A3 = pt(V(PadRear), a + V(PadTop));
+    const int32_t A4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)), A5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
+    const int32_t A6 = pt(V(PadFront), a + V(PadJoint)), A7 = pt(V(PadFront), a + half);
+    const int32_t A8 = pt(V(TotalLength), a + half), A9 = pt(V(TotalLength), a - half);
+    const int32_t A10 = pt(V(RibEnd), a - half), A11 = pt(hl, V(RibBaseHeight) - V(OriginHeight));
+    const int32_t A12 = pt(hl, -V(OriginHeight)), A13 = pt(0, -V(OriginHeight));
+    const int32_t R = pt(V(RingPosition), a + V(PadTop)), B1 = pt(V(PadRear), a + V(PadJoint));
+    const int32_t B2 = pt(V(PadFront), a + k), B3 = pt(s, a + k), B4 = pt(s, a - half);
+    const int32_t B5 = pt(hl, a + V(PlateTop)), B6 = pt(s, a + V(PlateTop)), B7 = pt(hl, a - V(FlatDepth));
+    const int32_t B8 = pt(s, a - V(FlatDepth)), B9 = pt(hl, top);
+    const int32_t S[4] = {pt(hl, a + V(ScrewRow1)), pt(hl, a + V(ScrewRow2)), pt(hl, a - V(ScrewRow3)),
+                          pt(hl, a - V(ScrewRow4))};
+    const int32_t C = pt(V(TotalLength) * 0.5, a);
+
+    const bool padFillet = !(V(PadTop) - V(PadJoint) < r);
+    const int32_t G1 = openGroup();
+    const std::vector<int32_t> L = chain({A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13});
+    const int32_t F1 = fillet(L[0], L[1], r);
+    const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
+    closeGroup(G1);
+    outline(G1);
+    const int32_t E = startOf(F1), Q = padFillet ? endOf(F2) : A5;
+
+    const int32_t G2 = openGroup();
+    line(E, B9);
+    line(A7, B2);
+    line(B1, Q);
+    const int32_t l23 = line(B2, B3), l34 = line(B3, B4), l4a = line(B4, A10);
+    line(B5, B6);
+    line(B7, B8);
+    line(B9, A11);
+    fillet(l23, l34, r);
+    fillet(l34, l4a, r);
+    closeGroup(G2);
+    fixAll({G1, G2});
+
+    centreLine(C, V(TotalLength) * 0.5 + 3.0, 0.0, 1);
+    if (V(RingFlag) != 0.0) {
+        int32_t ring = R, w = W, f = F;
+        double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
+               H = V(RingValue6);
+        IVSYVS2KT_VIEW27(&ring, &w, &f, &b, &d, &D, &h, &c, &H);
+    }
+    frame.raise();
+    for (int32_t screw : S) {
+        int32_t p = screw, w = W, f = F;
+        double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
+        CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
+    }
+}
+
+void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    ViewFrame frame(*width, *font);
+    const SideOutline s = sideOutline(*point, V);
+    frame.raise();
+    shaftCircle(s, V);
+    frame.raise();
+    const int32_t G1 = outlineGroup(s);
+    const int32_t G2 = openGroup();
+    line(s.H[2], s.H[5]);
+    closeGroup(G2);
+    fixAll({G1, G2});
+    ringSideView(s, *width, *font, V);
+    sideCentreLines(s, V);
+}
+
+void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    const int32_t O = *point, W = *width, F = *font;
+    ViewFrame frame(W, F);
+    const SideOutline s = sideOutline(O, V);
+    const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
+    const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t J1 = pt(-pw, a + V(PadJoint)), J2 = pt(pw, a + V(PadJoint));
+    const int32_t K1 = pt(-rw, 0), K2 = pt(-rw, rib), K3 = pt(-fw, rib), K4 = pt(-fw, foot), K5 = pt(fw, foot);
+    const int32_t K6 = pt(fw, rib), K7 = pt(rw, rib), K8 = pt(rw, 0);
+    const int32_t G = pt(-V(BigScrew1Z), a - V(BigScrew1Depth));
+    // Rows 4, 3, 2, 1, 2, 3 as the routine numbers them; row 2 at the x of row 3.
+    const int32_t S[8] = {pt(-V(ScrewZ5), a - V(ScrewRow4)), pt(V(ScrewZ6), a - V(ScrewRow4)),
+                          pt(V(ScrewZ4), a - V(ScrewRow3)),  pt(V(ScrewZ4), a + V(ScrewRow2)),
+                          pt(V(ScrewZ1), a + V(ScrewRow1)),  pt(-V(ScrewZ2), a + V(ScrewRow1)),
+                          pt(-V(ScrewZ3), a + V(ScrewRow2)), pt(-V(ScrewZ3), a - V(ScrewRow3))};
+
+    const int32_t G1 = outlineGroup(s);
+    const int32_t G2 = openGroup();
+    line(s.H[2], s.H[5]);
+    line(J1, J2);
+    chain({K1, K2, K3, K4, K5, K6, K7, K8}, false);
+    closeGroup(G2);
+    fixAll({G1, G2});
+    ringSideView(s, W, F, V);
+
+    frame.raise();
+    const double head = V(ScrewHeadDiameter);
+    for (int32_t screw : S) {
+        int32_t p = screw, w = W, f = F;
+        double d = head;
+        SIL_CIRCLE(&w, &f, &p, &d);
+    }
+    for (int32_t screw : S) centreLine(screw, head * 0.5 + 3.0, head * 0.5 + 3.0, 2);
+    {
+        int32_t p = G, w = W, f = F, corner = 1;
+        double DA = 1.25 * V(BigScrewSize), DB = 0.0, across = 0.5 * V(BigScrewSize), DC = 0.0;
+        HEX_END_VIEW_4CIR(&w, &f, &p, &DA, &DB, &across, &DC, &corner);
+        centreLine(G, 0.625 * V(BigScrewSize) + 3.0, 0.625 * V(BigScrewSize) + 3.0, 2);
+    }
+    frame.raise();
+    shaftCircle(s, V);
+    sideCentreLines(s, V);
+}
+
+}  // namespace tivrend::sy::kg

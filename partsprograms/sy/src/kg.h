@@ -1,0 +1,87 @@
+// The KG housings (IVSYKGKT1, IVSYKGKT2): the names of their values, which the families share by
+// element, and the routines of IVSYKGKT1 that the others call. A view routine takes the frame's
+// line width W, line type F and origin O by address and the values it is handed, which are all it
+// can read.
+//
+// Coordinates: x along the shaft from the housing's rear face (x = 0), y up, z across; the origin
+// lies OriginHeight above the housing's bottom face, the shaft axis at AxisY = AxisHeight -
+// OriginHeight.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+
+#include "tivrend/values.h"
+
+namespace tivrend::sy::kg {
+
+enum Value : int32_t {
+    FlangeWidth = 11,
+    HousingHeight = 12,
+    HousingWidth = 13,
+    FlangeThickness = 14,
+    OriginHeight = 15,
+    AxisHeight = 16,
+    ShaftDiameter = 17,
+    PadTop = 18,
+    PadWidth = 19,
+    PadLength = 20,
+    TotalLength = 21,
+    PadFront = 22,
+    PadRear = 23,
+    RibBaseHeight = 24,
+    RibEnd = 25,
+    RingPosition = 26,
+    RibWidth = 27,
+    FootWidth = 28,
+    ShaftEndLength = 29,
+    PlateEndWidth = 30,
+    FootHeight = 31,
+    HousingLength = 32,
+    PlateTop = 33,
+    FlatDepth = 34,
+    ScrewZ5 = 35,
+    ScrewZ6 = 36,
+    PadJoint = 37,
+    ScrewRow1 = 38,
+    ScrewRow2 = 39,
+    ScrewRow3 = 40,
+    ScrewRow4 = 41,
+    ScrewZ1 = 42,
+    ScrewZ2 = 43,
+    BigScrew1Depth = 44,
+    BigScrew1Z = 45,
+    WebTop = 46,
+    WebDepth = 47,
+    RingFlag = 48,
+    ScrewZ3 = 49,
+    ScrewZ4 = 50,
+    BigScrewSize = 53,
+    RingValue1 = 55,
+    RingValue2 = 56,
+    RingValue3 = 57,
+    RingValue4 = 58,
+    RingValue5 = 59,
+    RingValue6 = 60,
+    RingValue7 = 61,
+    ScrewHeadHeight = 62,
+    ScrewHeadDiameter = 63,
+    CornerRadius = 64,
+};
+
+// The values of the list, copied from the root's: what a routine is handed.
+Values handed(const Values& all, std::initializer_list<int32_t> list);
+
+// The values each routine of IVSYKGKT1 is handed.
+extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;
+extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
+
+void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+// The left side view, which IVSYKGKT2 draws as well.
+void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT1_VIEW11(int32_t* origin, const Values& v);
+void IVSYKGKT1_VIEW13(int32_t* origin, const Values& v);
+
+}  // namespace tivrend::sy::kg

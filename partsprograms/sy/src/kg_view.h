@@ -1,0 +1,37 @@
+// The frame of every KG view routine: the defaults set at the start and again at the end, the
+// hidden-line mode 2 while the view is drawn (the caller's mode put back), and the view value
+// raised for the silhouettes drawn over others and lowered again at the end. Helpers of the KG
+// views over the six-letter entry points.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace tivrend::sy::kg {
+
+class ViewFrame {
+public:
+    ViewFrame(int32_t width, int32_t font);
+    ~ViewFrame();
+    ViewFrame(const ViewFrame&) = delete;
+    ViewFrame& operator=(const ViewFrame&) = delete;
+    // The silhouettes made from now on lie one view value above those made before.
+    void raise();
+
+private:
+    int32_t width_, font_, hidden_ = 0;
+    double raised_ = 0;
+};
+
+// The fillet of the radius between two entities, and its start and end points.
+int32_t fillet(int32_t first, int32_t second, double radius);
+int32_t startOf(int32_t entity);
+int32_t endOf(int32_t entity);
+// The group's outline as a contour, drawn as silhouette.
+void outline(int32_t group);
+// The lines through the points in order, back to the first when closed.
+std::vector<int32_t> chain(const std::vector<int32_t>& points, bool closed = true);
+void fixAll(std::vector<int32_t> ids);
+// A centre line (line type 5, width 2) at p: mode 1 horizontal, 3 vertical, 2 both.
+void centreLine(int32_t p, double hx, double hy, int32_t mode);
+
+}  // namespace tivrend::sy::kg

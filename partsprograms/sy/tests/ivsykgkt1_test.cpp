@@ -1,0 +1,128 @@
+// IVSYKGKT1 through the real part call, under both its names: the table of its codes and switches
+// with the extents of its views and the boxes of its models, the values outside the family
+// refused by name, and the facts checked by hand.
+//
+// The main set: housing x 0..120, y -80..80 (origin at mid-height, shaft axis at y = 20), flange
+// +-70; shaft 40 from x = 170 to 220; upper pad y 100..120 from x = 80 to 140; ring attachment 40
+// high on the upper pad at x = 110.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// The information records lie on the bottom face in views 2, 4, 5 and 7 and the model, on the
+// flange's edge in views 3 and 6.
+const parttest::Point kA{0, -80};
+const parttest::Point kB{0, -70};
+const parttest::Point kBom{0, -80, 0};
+const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
+
+// Front view: the axis line from -3 to 223, the bottom face at -80, the ring's vertical centre
+// line 0.525 x 40 above its middle (y = 140 + 21). Side views: the flange +-70, the vertical centre
+// line from 3 below the bottom face to 3 above the pad ((AxisHeight + PadTop) / 2 + 3 = 103 about
+// y = 20). Top view: flange +-70, x 0..220 (no centre line, screw heads to 128). Bottom view: the
+// axis line from -3 to 223.
+const parttest::Extents kFront{-3, -80, 223, 161};
+const parttest::Extents kFrontNoRing{-3, -80, 223, 120};
+const parttest::Extents kSide{-70, -83, 70, 161};
+const parttest::Extents kSideNoRing{-70, -83, 70, 123};
+const parttest::Extents kTop{0, -70, 220, 70};
+const parttest::Extents kBottom{-3, -70, 223, 70};
+
+const Box kHousing{0, -80, -70, 120, 80, 70};
+const Box kHousingLong{0, -80, -70, 128, 80, 70};  // the simplified model's, lengthened by the heads
+const Box kShaft{170, 0, -20, 220, 40, 20};
+const Box kUpperPad{80, 100, -15, 140, 120, 15};
+const Box kWhole{0, -80, -70, 220, 160, 70};
+
+parttest::Row view(const char* values, int code, const parttest::Point& at, parttest::Extents e) {
+    return {.values = values, .code = code, .at = at, .extents = e};
+}
+
+std::vector<parttest::Row> rows(bool everyCode) {
+    std::vector<parttest::Row> r{
+        {.values = "IVSYKGKT1", .code = 11, .at = kBom, .solids = 46, .styles = {{kBody, 8}, {kFittings, 38}},
+         .boxes = {kHousing, kShaft, kUpperPad}, .whole = kWhole},
+        {.values = "IVSYKGKT1", .code = 13, .at = kBom, .solids = 10, .styles = {{kBody, 8}, {kFittings, 2}},
+         .boxes = {kHousingLong, kShaft, kUpperPad}, .whole = kWhole},
+        view("IVSYKGKT1", 21, kA, kFront), view("IVSYKGKT1", 31, kB, kTop), view("IVSYKGKT1", 41, kA, kSide),
+        view("IVSYKGKT1", 51, kA, kSide), view("IVSYKGKT1", 61, kB, kBottom),
+    };
+    if (!everyCode) return r;
+    for (parttest::Row row : {view("IVSYKGKT1", 23, kA, kFront), view("IVSYKGKT1", 33, kB, kTop),
+                              view("IVSYKGKT1", 43, kA, kSide), view("IVSYKGKT1", 53, kA, kSide),
+                              view("IVSYKGKT1", 63, kB, kBottom)})
+        r.push_back(row);
+    return r;
+}
+
+std::vector<parttest::Row> plainRows() {
+    std::vector<parttest::Row> r = rows(true);
+    for (parttest::Row row : std::initializer_list<parttest::Row>{
+             {.values = "IVSYKGKT1", .code = 71, .status = kNotServed, .at = kA},
+             {.values = "IVSYKGKT1", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVSYKGKT1", .code = 12, .status = kNotServed},
+             {.values = "IVSYKGKT1", .code = 22, .status = kNotServed},
+             // RingFlag = 0: no ring attachment anywhere.
+             {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom, .solids = 44,
+              .styles = {{kBody, 8}, {kFittings, 36}}},
+             {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom, .solids = 8, .styles = {{kBody, 8}}},
+             view("IVSYKGKT1-noring", 21, kA, kFrontNoRing), view("IVSYKGKT1-noring", 31, kB, kTop),
+             view("IVSYKGKT1-noring", 41, kA, kSideNoRing), view("IVSYKGKT1-noring", 51, kA, kSideNoRing),
+             // A negative RingFlag adds the ring as well.
+             {.values = "IVSYKGKT1", .label = "negativering", .changes = "V(48) = -1", .code = 13, .at = kBom,
+              .solids = 10},
+             // The values that are not read change nothing.
+             {.values = "IVSYKGKT1", .label = "unread", .changes = "V(51) = 7\nV(52) = -3\nV(54) = 1e6", .code = 21,
+              .at = kA, .extents = kFront},
+             // The side plates straight from the flange to the shaft.
+             {.values = "IVSYKGKT1", .label = "plainplates", .changes = "V(30) = 40", .code = 31, .at = kB,
+              .extents = kTop},
+             {.values = "IVSYKGKT1", .label = "plainplates", .changes = "V(30) = 40", .code = 11, .at = kBom,
+              .solids = 46},
+             // Values outside the family.
+             {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 21, .status = kRefused,
+              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1", .label = "widerib", .changes = "V(27) = 44", .code = 11, .status = kRefused,
+              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1", .label = "deepplates", .changes = "V(34) = 21", .code = 13, .status = kRefused,
+              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+                       "shaft ShaftDiameter = 40"},
+         })
+        r.push_back(row);
+    return r;
+}
+
+const parttest::Table kTable("IVSYKGKT1", plainRows());
+PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
+
+// The second name answers every code the same.
+const parttest::Table kTableO("IVSYKGKT1O", rows(false));
+PARTTEST_FAMILY_TABLE(IVSYKGKT1O, kTableO);
+
+TEST(IVSYKGKT1O, DrawsWhatTheFirstNameDraws) {
+    for (int code : {21, 31, 41, 51, 61})
+        EXPECT_EQ(kTableO.result("IVSYKGKT1", code).report["entities"], kTable.result("IVSYKGKT1", code).report["entities"])
+            << code;
+    EXPECT_EQ(kTableO.result("IVSYKGKT1", 11).report["model"]["solids"].size(), 46u);
+}
+
+// View 31 moves the information entity by -FlangeWidth/2, the model's BOM point lies on the
+// bottom face; values 51, 52 and 54 change nothing.
+TEST(IVSYKGKT1, RecordsAndUnreadValues) {
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 31).report["info"][0]["point"], json::array({0.0, -70.0}));
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 21, "unread").report["entities"], kTable.result("IVSYKGKT1", 21).report["entities"]);
+    for (int code : {23, 33, 43, 53, 63})
+        EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"], kTable.result("IVSYKGKT1", code - 2).report["entities"])
+            << code;
+}
+
+}  // namespace
