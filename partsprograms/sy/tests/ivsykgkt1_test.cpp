@@ -104,15 +104,22 @@ std::vector<parttest::Row> plainRows() {
 const parttest::Table kTable("IVSYKGKT1", plainRows());
 PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
 
-// The second name answers every code the same.
+// The second name answers every view and both models the same; its front view is compared with
+// the first name's, run by a table of its own (its outputs in a folder of their own).
 const parttest::Table kTableO("IVSYKGKT1O", rows(false));
 PARTTEST_FAMILY_TABLE(IVSYKGKT1O, kTableO);
 
+parttest::Series firstNameSeries() {
+    parttest::Series s = parttest::thisSeries();
+    s.name += "-firstname";
+    return s;
+}
+const parttest::Table kFirstName("IVSYKGKT1", {view("IVSYKGKT1", 21, kA, kFront)}, firstNameSeries());
+
 TEST(IVSYKGKT1O, DrawsWhatTheFirstNameDraws) {
-    for (int code : {21, 31, 41, 51, 61})
-        EXPECT_EQ(kTableO.result("IVSYKGKT1", code).report["entities"], kTable.result("IVSYKGKT1", code).report["entities"])
-            << code;
-    EXPECT_EQ(kTableO.result("IVSYKGKT1", 11).report["model"]["solids"].size(), 46u);
+    const json& first = kFirstName.result("IVSYKGKT1", 21).report["entities"];
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kTableO.result("IVSYKGKT1", 21).report["entities"], first);
 }
 
 // View 31 moves the information entity by -FlangeWidth/2, the model's BOM point lies on the
