@@ -19,16 +19,12 @@ using draw2d::closeGroup;
 using draw2d::line;
 using draw2d::openGroup;
 
-struct PlanOutline {
-    int32_t T[11];   // T1 to T10 (T[0] unused)
-    int32_t Q1, Q2;  // where the side plates' edges meet the shaft end
-};
+}  // namespace
 
-// Steps O1 to O3 of both views: the flange fillets against the front face lines `L` and `L2`
-// (made by the caller, outside any group), the outline group drawn with its silhouette.
-PlanOutline planOutline(int32_t O, const Values& V, int32_t (*frontFace)(const PlanOutline&, int32_t O, const Values& V,
-                                                                          int32_t* second),
-                        int32_t* outlineGroup) {
+// The outline of the top and bottom views of both families: the flange fillets against the front
+// face lines (made by `frontFace`, outside any group) and the outline group drawn with its
+// silhouette; the side plates' step to the shaft filleted (IVSYKGKT1) or not.
+PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool stepFillets, int32_t* outlineGroup) {
     const double s = V(TotalLength) - V(ShaftEndLength), fw = V(FlangeWidth) * 0.5, pe = V(PlateEndWidth) * 0.5;
     const double sh = V(ShaftDiameter) * 0.5, hl = V(HousingLength), tl = V(TotalLength), r = V(CornerRadius);
     PlanOutline p;
@@ -62,17 +58,21 @@ PlanOutline planOutline(int32_t O, const Values& V, int32_t (*frontFace)(const P
     } else {
         const int32_t a = line(E1, p.T[3]), b = line(p.T[3], p.T[4]), c = line(p.T[4], p.T[5]);
         const int32_t d = line(p.T[6], p.T[7]), e = line(p.T[7], p.T[8]), f = line(p.T[8], E2);
-        f1 = fillet(a, b, r);
-        fillet(b, c, r);
-        fillet(d, e, r);
-        f4 = fillet(e, f, r);
+        p.Q1 = p.T[3];
+        p.Q2 = p.T[8];
+        if (stepFillets) {
+            f1 = fillet(a, b, r);
+            fillet(b, c, r);
+            fillet(d, e, r);
+            f4 = fillet(e, f, r);
+        }
     }
     line(p.T[5], p.T[6]);
     line(E2, p.T[10]);
     line(p.T[10], p.T[1]);
     closeGroup(G);
     // The fillets' ends are points: made outside the group, which becomes a contour.
-    if (!straight) {
+    if (!straight && stepFillets) {
         p.Q1 = endOf(f1);
         p.Q2 = startOf(f4);
     }
@@ -101,8 +101,6 @@ void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const V
     }
 }
 
-}  // namespace
-
 const std::initializer_list<int32_t> kView3Values{
     FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter, CornerRadius,
     PadWidth,    PadRear,       PadFront,    PadLength,      ScrewZ3,       ScrewZ1,       ScrewZ2,
@@ -119,7 +117,7 @@ void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const double s = V(TotalLength) - V(ShaftEndLength), hl = V(HousingLength), pw = V(PadWidth) * 0.5;
     const double r = V(CornerRadius), rear = V(PadRear), front = V(PadFront), end = V(PadRear) + V(PadLength);
     int32_t G1 = 0;
-    const PlanOutline p = planOutline(O, V, topFrontFace, &G1);
+    const PlanOutline p = planOutline(O, V, topFrontFace, true, &G1);
     const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t U1 = pt(s, -pw), U2 = pt(s, pw), U3 = pt(hl, pw), U4 = pt(hl, -pw), U5 = pt(rear, pw);
@@ -158,7 +156,7 @@ void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const double s = V(TotalLength) - V(ShaftEndLength), hl = V(HousingLength), rw = V(RibWidth) * 0.5;
     const double fw = V(FootWidth) * 0.5, re = V(RibEnd), r = V(CornerRadius);
     int32_t G1 = 0;
-    const PlanOutline p = planOutline(O, V, bottomFrontFace, &G1);
+    const PlanOutline p = planOutline(O, V, bottomFrontFace, true, &G1);
     const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t W1 = pt(s, -rw), W2 = pt(s, rw), W3 = pt(hl, rw), W4 = pt(re, rw), W5 = pt(re, -rw);

@@ -170,28 +170,28 @@ void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values
     sideCentreLines(s, V);
 }
 
-void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    const int32_t O = *point, W = *width, F = *font;
+void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines (*details)(const Values& V),
+                     bool bigScrew) {
     ViewFrame frame(W, F);
     const SideOutline s = sideOutline(O, V);
-    const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
-    const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
+    const double a = axisY(V);
     auto pt = [O](double x, double y) { return at(O, x, y); };
-    const int32_t J1 = pt(-pw, a + V(PadJoint)), J2 = pt(pw, a + V(PadJoint));
-    const int32_t K1 = pt(-rw, 0), K2 = pt(-rw, rib), K3 = pt(-fw, rib), K4 = pt(-fw, foot), K5 = pt(fw, foot);
-    const int32_t K6 = pt(fw, rib), K7 = pt(rw, rib), K8 = pt(rw, 0);
     const int32_t G = pt(-V(BigScrew1Z), a - V(BigScrew1Depth));
-    // Rows 4, 3, 2, 1, 2, 3 as the routine numbers them; row 2 at the x of row 3.
+    // Rows 4, 3, 2, 1, 2, 3 from -z round; the rows 2 at the x of the rows 3.
     const int32_t S[8] = {pt(-V(ScrewZ5), a - V(ScrewRow4)), pt(V(ScrewZ6), a - V(ScrewRow4)),
                           pt(V(ScrewZ4), a - V(ScrewRow3)),  pt(V(ScrewZ4), a + V(ScrewRow2)),
                           pt(V(ScrewZ1), a + V(ScrewRow1)),  pt(-V(ScrewZ2), a + V(ScrewRow1)),
                           pt(-V(ScrewZ3), a + V(ScrewRow2)), pt(-V(ScrewZ3), a - V(ScrewRow3))};
 
+    std::vector<std::vector<int32_t>> detailPoints;
+    for (const auto& polyline : details(V)) {
+        detailPoints.emplace_back();
+        for (const auto& xy : polyline) detailPoints.back().push_back(pt(xy[0], xy[1]));
+    }
+
     const int32_t G1 = outlineGroup(s);
     const int32_t G2 = openGroup();
-    line(s.H[2], s.H[5]);
-    line(J1, J2);
-    chain({K1, K2, K3, K4, K5, K6, K7, K8}, false);
+    for (const auto& points : detailPoints) chain(points, false);
     closeGroup(G2);
     fixAll({G1, G2});
     ringSideView(s, W, F, V);
@@ -204,7 +204,7 @@ void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values
         SIL_CIRCLE(&w, &f, &p, &d);
     }
     for (int32_t screw : S) centreLine(screw, head * 0.5 + 3.0, head * 0.5 + 3.0, 2);
-    {
+    if (bigScrew) {
         int32_t p = G, w = W, f = F, corner = 1;
         double DA = 1.25 * V(BigScrewSize), DB = 0.0, across = 0.5 * V(BigScrewSize), DC = 0.0;
         HEX_END_VIEW_4CIR(&w, &f, &p, &DA, &DB, &across, &DC, &corner);
@@ -213,6 +213,24 @@ void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values
     frame.raise();
     shaftCircle(s, V);
     sideCentreLines(s, V);
+}
+
+namespace {
+
+// The top edge behind the upper pad, the pads' joint, the rib's sides and the foot.
+Polylines view5Details(const Values& V) {
+    const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
+    const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
+    const double t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
+    return {{{-pw, t}, {pw, t}},
+            {{-pw, j}, {pw, j}},
+            {{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}}};
+}
+
+}  // namespace
+
+void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
+    kgFrontSideView(*width, *font, *point, V, view5Details, true);
 }
 
 }  // namespace tivrend::sy::kg

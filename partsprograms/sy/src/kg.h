@@ -7,9 +7,13 @@
 // lies OriginHeight above the housing's bottom face, the shaft axis at AxisY = AxisHeight -
 // OriginHeight.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "build3d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::kg {
@@ -75,6 +79,29 @@ Values handed(const Values& all, std::initializer_list<int32_t> list);
 extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
 
+// What tells the KG models apart: the routine named in a refusal, the detailed model (screws) or
+// the simplified one (housing lengthened), the large screw, the side plates' half width at the
+// shaft end, the flattened shaft piece and the small screws' places on the front face.
+struct KgModel {
+    const char* routine;
+    bool detailed;
+    bool bigScrew;
+    double (*plateEndHalf)(const Values&);
+    bool shaftPiece;
+    std::vector<build3d::Vec> (*screws)(const Values&, double frontFace, double axisY);
+};
+// The model's group (solids left out that the kernel did not build, named in *missing).
+int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
+// Refuses a rib wider than the shaft and side plates reaching below it.
+void checkKgModel(const char* routine, const Values& V);
+
+// The side view from the front of both families: the housing's section, the routine's details,
+// the ring, the screw heads end-on, the large screw when asked, the shaft circle.
+// The details are polylines through points (x, y) from O.
+using Polylines = std::vector<std::vector<std::array<double, 2>>>;
+void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines (*details)(const Values& V),
+                     bool bigScrew);
+
 void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 // The left side view, which IVSYKGKT2 draws as well.
@@ -83,5 +110,14 @@ void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values
 void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYKGKT1_VIEW11(int32_t* origin, const Values& v);
 void IVSYKGKT1_VIEW13(int32_t* origin, const Values& v);
+
+extern const std::initializer_list<int32_t> kKg2View2Values, kKg2View3Values, kKg2View5Values, kKg2View6Values;
+extern const std::initializer_list<int32_t> kKg2Model11Values, kKg2Model13Values;
+void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT2_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT2_VIEW11(int32_t* origin, const Values& v);
+void IVSYKGKT2_VIEW13(int32_t* origin, const Values& v);
 
 }  // namespace tivrend::sy::kg

@@ -4,7 +4,10 @@
 // views over the six-letter entry points.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+#include "tivrend/values.h"
 
 namespace tivrend::sy::kg {
 
@@ -33,5 +36,19 @@ std::vector<int32_t> chain(const std::vector<int32_t>& points, bool closed = tru
 void fixAll(std::vector<int32_t> ids);
 // A centre line (line type 5, width 2) at p: mode 1 horizontal, 3 vertical, 2 both.
 void centreLine(int32_t p, double hx, double hy, int32_t mode);
+
+// The top and bottom views' outline of both KG families (2D y across the part).
+struct PlanOutline {
+    int32_t T[11];   // T1 to T10 (T[0] unused)
+    int32_t Q1, Q2;  // where the side plates' edges meet the shaft end
+};
+// The front face's lines that the flange corners are filleted against: the first returned, the
+// second written (the same line for a whole front face).
+using FrontFace = int32_t (*)(const PlanOutline&, int32_t O, const Values& V, int32_t* second);
+PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool stepFillets, int32_t* outlineGroup);
+int32_t topFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
+int32_t bottomFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
+// Screw heads seen from the side, standing on the front face.
+void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const Values& V);
 
 }  // namespace tivrend::sy::kg

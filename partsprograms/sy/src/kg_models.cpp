@@ -1,8 +1,8 @@
-// IVSYKGKT1 3D: the drivers of view codes 11 and 13 and the two models. Both build the housing,
-// the shaft end, the rib, the pads, the web and the side plates from profiles; the detailed model
-// adds the large and the eight small socket-head screws of the front face, the simplified one
-// lengthens the housing by the screw heads' height. The ring attachment stands on the upper pad
-// when RingFlag is not 0.
+// The 3D models of the KG families and the drivers of IVSYKGKT1: both models build the housing,
+// the shaft end, the rib, the pads, the web and the side plates from profiles (IVSYKGKT2 also the
+// flattened shaft piece); the detailed model adds the socket-head screws of the front face, the
+// simplified one lengthens the housing by the screw heads' height. The ring attachment stands on
+// the upper pad when RingFlag is not 0.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,9 +16,13 @@
 
 namespace tivrend::sy::kg {
 
+using tivrend::build3d::Vec;
+
 namespace {
 
 using namespace tivrend::build3d;
+
+int32_t cad = 0;
 
 std::string styleField(const char* name) {
     std::string s(name);
@@ -28,17 +32,6 @@ std::string styleField(const char* name) {
 
 const std::string kBody = styleField("solid_surface_DeepSkyBlue4");
 const std::string kFittings = styleField("solid_surface_Azure3");
-
-// The shaft-end profile's rib and the side plates' bottom need the rib within the shaft and the
-// plates' bottom above the shaft's lowest line.
-void checkModel(const char* routine, const Values& V) {
-    if (!(V(RibWidth) <= V(ShaftDiameter)))
-        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) + " is wider than the shaft ShaftDiameter = " +
-                            Num(V(ShaftDiameter)));
-    if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
-        Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
-                            " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
-}
 
 int32_t socketHead(int32_t P1, Vec at, double D, double H, double s, double t, double R) {
     surfaceStyle(kFittings);
@@ -54,14 +47,16 @@ struct Model {
     void add(const char* name, int32_t id) { solids.push_back({name, id}); }
 };
 
-// Both models; the detailed one with the screws, the simplified one with the housing lengthened.
-int32_t buildModel(const char* routine, int32_t P, const Values& V, bool detailed, std::string* missing) {
+}  // namespace
+
+// The models of both KG families: the housing, shaft end, rib, pads, web and side plates from
+// profiles, the family's flattened shaft piece, the screws of the detailed model, the ring.
+int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing) {
     const double a = V(AxisHeight) - V(OriginHeight), s = V(TotalLength) - V(ShaftEndLength);
     const double half = V(ShaftDiameter) * 0.5, rw = V(RibWidth) * 0.5, k = std::sqrt(half * half - rw * rw);
-    const double w = V(PlateEndWidth) == V(ShaftDiameter) ? V(PlateEndWidth) * 0.95 : V(PlateEndWidth);
     const double oh = V(OriginHeight), hh = V(HousingHeight), hw = V(HousingWidth) * 0.5, fw = V(FlangeWidth) * 0.5;
     const double ft = V(FlangeThickness) * 0.5, hl = V(HousingLength), pw = V(PadWidth) * 0.5;
-    const double top = a + V(PlateTop);
+    const double top = a + V(PlateTop), plateEnd = kind.plateEndHalf(V);
     const int32_t P1 = at(P, {0, 0, 0});
     auto pt = [P1](double x, double y, double z) { return at(P1, {x, y, z}); };
 
@@ -79,16 +74,28 @@ int32_t buildModel(const char* routine, int32_t P, const Values& V, bool detaile
                                              pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)});
     const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
-    const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, 0.5 * w), pt(s, top, wf)});
+    const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
     // The -z plate's profile is the +z plate's with z negated, made from its own points: the
     // kernel's mirrored copy of the profile group extrudes inside out.
-    const int32_t otherPlate =
-        polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -0.5 * w), pt(s, top, -wf)});
+    const int32_t otherPlate = polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -plateEnd), pt(s, top, -wf)});
+    // The shaft's section above its flat, FlatDepth below the axis, at the start of the shaft end.
+    int32_t shaftPiece = 0;
+    if (kind.shaftPiece) {
+        const double sf = std::sqrt(half * half - V(FlatDepth) * V(FlatDepth));
+        int32_t M8 = pt(s, a, 0), M49 = pt(s - 1.0, a, 0), M50 = pt(s, a + 1.0, 0);
+        const int32_t Af = A2P_3_PNT(&M8, &M49, &M50, &cad);
+        const int32_t M51 = pt(s, a - V(FlatDepth), sf), M52 = pt(s, a - V(FlatDepth), -sf);
+        const int32_t g = openGroup();
+        arc(half, M52, M51, Af, 0);
+        line(M51, M52);
+        closeGroup();
+        shaftPiece = surface(contour({g}));
+    }
 
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, -1, 0};
     Model m;
     surfaceStyle(kBody);
-    m.add("housing", extrude(housing, D1, detailed ? hl : hl + V(ScrewHeadHeight)));
+    m.add("housing", extrude(housing, D1, kind.detailed ? hl : hl + V(ScrewHeadHeight)));
     surfaceStyle(kBody);
     m.add("shaft end", revolve(shaft, axis(pt(s, a, 0), D1)));
     surfaceStyle(kBody);
@@ -112,24 +119,55 @@ int32_t buildModel(const char* routine, int32_t P, const Values& V, bool detaile
         m.add("side plate +z", extrude(plate, D3, V(PlateTop) + V(FlatDepth)));
         surfaceStyle(kBody);
         m.add("side plate -z", extrude(otherPlate, D3, V(PlateTop) + V(FlatDepth)));
+        if (kind.shaftPiece) {
+            surfaceStyle(kBody);
+            const double length = V(TotalLength) - hl - V(ShaftEndLength) - 3.0 * V(ScrewHeadHeight);
+            m.add("shaft piece", extrude(shaftPiece, {-1, 0, 0}, length));
+        }
     };
-    if (detailed) {
+    if (kind.detailed) {
         ring();
-        const double big = V(BigScrewSize);
-        m.add("large screw", socketHead(P1, {hl - 0.5 * big, a - V(BigScrew1Depth), V(BigScrew1Z)}, big, 0.65 * big,
-                                        0.5 * big, 0.1 * big, 0.05 * big));
-        const Vec screws[8] = {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
-                               {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ3)},
-                               {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
-                               {hl, a + V(ScrewRow2), V(ScrewZ4)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
+        if (kind.bigScrew) {
+            const double big = V(BigScrewSize);
+            m.add("large screw", socketHead(P1, {hl - 0.5 * big, a - V(BigScrew1Depth), V(BigScrew1Z)}, big,
+                                            0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big));
+        }
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
-        for (const Vec& q : screws) m.add("small screw", socketHead(P1, q, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
+        for (const Vec& q : kind.screws(V, hl, a))
+            m.add("small screw", socketHead(P1, q, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
         webAndPlates();
     } else {
         webAndPlates();
         ring();
     }
-    return gatherBuilt(routine, m.solids, missing);
+    return gatherBuilt(kind.routine, m.solids, missing);
+}
+
+// The shaft-end profile's rib and the side plates' bottom need the rib within the shaft and the
+// plates' bottom above the shaft's lowest line.
+void checkKgModel(const char* routine, const Values& V) {
+    if (!(V(RibWidth) <= V(ShaftDiameter)))
+        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) + " is wider than the shaft ShaftDiameter = " +
+                            Num(V(ShaftDiameter)));
+    if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
+        Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
+                            " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
+}
+
+namespace {
+
+double plateEnd1(const Values& V) {
+    const double w = V(PlateEndWidth) == V(ShaftDiameter) ? V(PlateEndWidth) * 0.95 : V(PlateEndWidth);
+    return 0.5 * w;
+}
+
+// Rows 4, 3 (-z), 2 (-z), 1, 2 (+z), 3 (+z): the rows 2 and 3 at z = -ScrewZ3 and ScrewZ4, -ScrewZ4
+// and ScrewZ3.
+std::vector<Vec> screws1(const Values& V, double hl, double a) {
+    return {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
+            {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ3)},
+            {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
+            {hl, a + V(ScrewRow2), V(ScrewZ4)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
 }
 
 }  // namespace
@@ -152,16 +190,18 @@ const std::initializer_list<int32_t> kModel13Values{
     RingValue4,     RingValue6,     RingValue7,   ScrewHeadHeight};
 
 void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
-    checkModel("IVSYKGKT1_VIEW11", V);
+    checkKgModel("IVSYKGKT1_VIEW11", V);
     buildInSet("IVSYKGKT1", [&](std::string* missing) {
-        return buildModel("IVSYKGKT1_SOLID11", at(*origin, {0, 0, 0}), V, true, missing);
+        return buildKgModel({"IVSYKGKT1_SOLID11", true, true, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
+                            missing);
     });
 }
 
 void IVSYKGKT1_VIEW13(int32_t* origin, const Values& V) {
-    checkModel("IVSYKGKT1_VIEW13", V);
+    checkKgModel("IVSYKGKT1_VIEW13", V);
     buildInSet("IVSYKGKT1", [&](std::string* missing) {
-        return buildModel("IVSYKGKT1_SOLID13", at(*origin, {0, 0, 0}), V, false, missing);
+        return buildKgModel({"IVSYKGKT1_SOLID13", false, false, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
+                            missing);
     });
 }
 
