@@ -2,9 +2,8 @@
 // and its hand-over to the view routines and 3D drivers. View 7 and others are not served.
 #include <cstdint>
 
-#include "kg.h"
+#include "kg_root.h"
 #include "mriso13584w/entrypoints.h"
-#include "sy_root.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::sy::kg {
@@ -15,36 +14,38 @@ Values handed(const Values& all, std::initializer_list<int32_t> list) {
     return v;
 }
 
-namespace {
-
-bool handOver(const Request& r) {
+bool kgHandOver(const KgRoutines& family, const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
-    switch (r.view) {
-    case 1: {
+    if (r.view == 1) {
         int32_t cad = 0;
         double zero = 0;
         int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-        if (r.mode == 1)
-            IVSYKGKT1_VIEW11(&p0, handed(r.v, kModel11Values));
-        else
-            IVSYKGKT1_VIEW13(&p0, handed(r.v, kModel13Values));
+        const KgRoutines::Model& model = r.mode == 1 ? family.model11 : family.model13;
+        model.build(&p0, handed(r.v, *model.values));
         return true;
     }
-    case 2: IVSYKGKT1_VIEW2(&w, &f, &p, handed(r.v, kView2Values)); return true;
-    case 3: IVSYKGKT1_VIEW3(&w, &f, &p, handed(r.v, kView3Values)); return true;
-    case 4: IVSYKGKT1_VIEW4(&w, &f, &p, handed(r.v, kView4Values)); return true;
-    case 5: IVSYKGKT1_VIEW5(&w, &f, &p, handed(r.v, kView5Values)); return true;
-    case 6: IVSYKGKT1_VIEW6(&w, &f, &p, handed(r.v, kView6Values)); return true;
-    default: return false;
-    }
+    if (r.view < 2 || r.view > 6) return false;
+    const KgRoutines::View& view = family.views[r.view - 2];
+    view.draw(&w, &f, &p, handed(r.v, *view.values));
+    return true;
 }
 
-// The records lie on the bottom face below the origin, in the top and bottom views on the
-// flange's edge.
-double belowOrigin(const Request& r) { return -r.V(OriginHeight); }
-double flangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
+double kgBelowOrigin(const Request& r) { return -r.V(OriginHeight); }
+double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
-const Family kFamily{"IVSYKGKT1 ", 64, {}, below<belowOrigin>, below<flangeEdge>, bomAt<belowOrigin>, handOver};
+namespace {
+
+const KgRoutines kRoutines{{{{IVSYKGKT1_VIEW2, &kView2Values},
+                             {IVSYKGKT1_VIEW3, &kView3Values},
+                             {IVSYKGKT1_VIEW4, &kView4Values},
+                             {IVSYKGKT1_VIEW5, &kView5Values},
+                             {IVSYKGKT1_VIEW6, &kView6Values}}},
+                           {IVSYKGKT1_VIEW11, &kModel11Values},
+                           {IVSYKGKT1_VIEW13, &kModel13Values}};
+
+bool handOver(const Request& r) { return kgHandOver(kRoutines, r); }
+
+const Family kFamily{"IVSYKGKT1 ", 64, {}, below<kgBelowOrigin>, below<kgFlangeEdge>, bomAt<kgBelowOrigin>, handOver};
 
 }  // namespace
 

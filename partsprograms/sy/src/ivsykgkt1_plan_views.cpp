@@ -130,24 +130,10 @@ void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     line(p.Q2, U1);
     const int32_t M2 = line(U4, p.T[9]);
     fillet(M2, N2, r);
-    const int32_t P1 = line(U5, U6), P2 = line(U9, U10);
-    fillet(P1, P2, r);
-    const int32_t P3 = line(U7, U8);
-    fillet(P2, P3, r);
-    fillet(M1, P1, r);
-    fillet(P3, M2, r);
-    const std::vector<int32_t> rect = chain({U5, U6, U7, U8});
-    for (size_t i = 0; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
+    topViewPads(M1, M2, U5, U6, U7, U8, U9, U10, r);
     closeGroup(G2);
     fixAll({G1, G2});
-
-    frame.raise();
-    if (V(RingFlag) != 0.0) {
-        int32_t ring = pt(V(RingPosition), 0), w = W, f = F;
-        double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
-        IVSYVS2KT_VIEW3(&ring, &w, &f, &D, &L, &c);
-    }
-    screwHeads({pt(hl, V(ScrewZ3)), pt(hl, V(ScrewZ1)), pt(hl, -V(ScrewZ2)), pt(hl, -V(ScrewZ4))}, W, F, V);
+    topViewFittings(frame, O, W, F, V);
 }
 
 void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& V) {

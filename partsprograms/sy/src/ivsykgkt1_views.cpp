@@ -140,19 +140,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     closeGroup(G2);
     fixAll({G1, G2});
 
-    centreLine(C, V(TotalLength) * 0.5 + 3.0, 0.0, 1);
-    if (V(RingFlag) != 0.0) {
-        int32_t ring = R, w = W, f = F;
-        double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
-               H = V(RingValue6);
-        IVSYVS2KT_VIEW27(&ring, &w, &f, &b, &d, &D, &h, &c, &H);
-    }
-    frame.raise();
-    for (int32_t screw : S) {
-        int32_t p = screw, w = W, f = F;
-        double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
-        CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
-    }
+    frontViewFittings(frame, C, R, S, W, F, V);
 }
 
 void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values& V) {

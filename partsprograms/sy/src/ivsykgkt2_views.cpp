@@ -102,19 +102,7 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     closeGroup(G3);
     fixAll({G1, G2, G3});
 
-    centreLine(Q26, 0.5 * tl + 3.0, 0.0, 1);
-    if (V(RingFlag) != 0.0) {
-        int32_t ring = Q13, w = W, fo = F;
-        double b = V(RingValue1), d = V(RingValue2), Dm = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
-               H = V(RingValue6);
-        IVSYVS2KT_VIEW27(&ring, &w, &fo, &b, &d, &Dm, &h, &c, &H);
-    }
-    frame.raise();
-    for (int32_t screw : screws) {
-        int32_t p = screw, w = W, fo = F;
-        double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
-        CYL_SIDE_VIEW(&p, &w, &fo, &length, &diameter);
-    }
+    frontViewFittings(frame, Q26, Q13, screws, W, F, V);
 }
 
 void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
@@ -136,24 +124,10 @@ void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     fillet(line(p.Q2, T11), E8, r);
     const int32_t G4 = line(T14, p.T[9]);
     fillet(G4, E6, r);
-    const int32_t G5 = line(T15, T16), G6 = line(T19, T20);
-    fillet(G5, G6, r);
-    const int32_t G7 = line(T17, T18);
-    fillet(G6, G7, r);
-    fillet(G1l, G5, r);
-    fillet(G7, G4, r);
-    const std::vector<int32_t> rect = chain({T15, T16, T17, T18});
-    for (size_t i = 0; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
+    topViewPads(G1l, G4, T15, T16, T17, T18, T19, T20, r);
     closeGroup(G2);
     fixAll({G1, G2});
-
-    frame.raise();
-    if (V(RingFlag) != 0.0) {
-        int32_t ring = pt(V(RingPosition), 0), w = W, f = F;
-        double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
-        IVSYVS2KT_VIEW3(&ring, &w, &f, &D, &L, &c);
-    }
-    screwHeads({pt(hl, V(ScrewZ3)), pt(hl, V(ScrewZ1)), pt(hl, -V(ScrewZ2)), pt(hl, -V(ScrewZ4))}, W, F, V);
+    topViewFittings(frame, O, W, F, V);
 }
 
 void IVSYKGKT2_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {

@@ -72,6 +72,20 @@ enum Value : int32_t {
     CornerRadius = 64,
 };
 
+// The view routines and 3D drivers of a KG root, with the values each is handed.
+struct KgRoutines {
+    struct View {
+        void (*draw)(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+        const std::initializer_list<int32_t>* values;
+    };
+    struct Model {
+        void (*build)(int32_t* origin, const Values& v);
+        const std::initializer_list<int32_t>* values;
+    };
+    std::array<View, 5> views;  // views 2 to 6
+    Model model11, model13;
+};
+
 // The values of the list, copied from the root's: what a routine is handed.
 Values handed(const Values& all, std::initializer_list<int32_t> list);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "draw2d.h"
+#include "kg.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 
@@ -60,6 +61,48 @@ void fixAll(std::vector<int32_t> ids) {
 void centreLine(int32_t p, double hx, double hy, int32_t mode) {
     int32_t font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
+}
+
+void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus, int32_t rearMinus,
+                 int32_t end, int32_t endMinus, double r) {
+    const int32_t P1 = draw2d::line(rear, front), P2 = draw2d::line(end, endMinus);
+    fillet(P1, P2, r);
+    const int32_t P3 = draw2d::line(frontMinus, rearMinus);
+    fillet(P2, P3, r);
+    fillet(M1, P1, r);
+    fillet(P3, M2, r);
+    const std::vector<int32_t> rect = chain({rear, front, frontMinus, rearMinus});
+    for (size_t i = 0; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
+}
+
+void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V) {
+    frame.raise();
+    if (V(RingFlag) != 0.0) {
+        int32_t ring = draw2d::at(O, V(RingPosition), 0), w = W, f = F;
+        double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
+        IVSYVS2KT_VIEW3(&ring, &w, &f, &D, &L, &c);
+    }
+    const double hl = V(HousingLength);
+    screwHeads({draw2d::at(O, hl, V(ScrewZ3)), draw2d::at(O, hl, V(ScrewZ1)), draw2d::at(O, hl, -V(ScrewZ2)),
+                draw2d::at(O, hl, -V(ScrewZ4))},
+               W, F, V);
+}
+
+void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W,
+                       int32_t F, const Values& V) {
+    centreLine(centre, V(TotalLength) * 0.5 + 3.0, 0.0, 1);
+    if (V(RingFlag) != 0.0) {
+        int32_t at = ring, w = W, f = F;
+        double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
+               H = V(RingValue6);
+        IVSYVS2KT_VIEW27(&at, &w, &f, &b, &d, &D, &h, &c, &H);
+    }
+    frame.raise();
+    for (int32_t screw : screws) {
+        int32_t p = screw, w = W, f = F;
+        double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
+        CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
+    }
 }
 
 }  // namespace tivrend::sy::kg
