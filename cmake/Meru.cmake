@@ -21,22 +21,26 @@ function(meru_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
-# meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ...)
+# meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ... [LAUNCHER cmd...] [ENV k=v...])
 # One GoogleTest executable; each of its suites is one CTest test <prefix>.<Suite>, so that a
 # suite's cases share one process (starting a sanitized process costs more than most cases).
+# LAUNCHER runs each suite through a command (the window tests through xvfb-run); ENV adds to
+# the test environment.
 function(meru_add_gtest target)
-  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;LAUNCHER;ENV" ${ARGN})
   if(NOT MERU_BUILD_TESTS)
     return()
   endif()
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   meru_test_environment(env)
+  list(APPEND env ${A_ENV})
   string(REPLACE ";" "|" envs "${env}")
+  string(REPLACE ";" "|" launcher "${A_LAUNCHER}")
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${suites} -DPREFIX=${A_PREFIX}
-            -DWORKDIR=${CMAKE_CURRENT_SOURCE_DIR} -DENVS=${envs}
+            -DWORKDIR=${CMAKE_CURRENT_SOURCE_DIR} -DENVS=${envs} "-DLAUNCHER=${launcher}"
             -P ${MERU_CMAKE_DIR}/MeruGtestSuites.cmake
     BYPRODUCTS ${suites}
     VERBATIM)

@@ -5,7 +5,13 @@
 #   PREFIX   the CTest name prefix (`kernel.core` ...)
 #   WORKDIR  where the tests run
 #   ENVS     the test environment, entries joined by '|'
+#   LAUNCHER a command that runs each suite (words joined by '|'), or empty
 string(REPLACE "|" ";" env "${ENVS}")
+set(launch "")
+if(LAUNCHER)
+  string(REPLACE "|" "]==] [==[" words "${LAUNCHER}")
+  set(launch "[==[${words}]==] ")
+endif()
 # A program just linked can be briefly busy ("Text file busy") while a process forked elsewhere in
 # the build still holds it open for writing: try again a few times.
 foreach(attempt RANGE 5)
@@ -29,7 +35,7 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND body
-      "add_test([==[${PREFIX}.${suite}]==] ${EXE} [==[--gtest_filter=${suite}.*]==])\n"
+      "add_test([==[${PREFIX}.${suite}]==] ${launch}${EXE} [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
       " ENVIRONMENT [==[${env}]==])\n")
   endif()

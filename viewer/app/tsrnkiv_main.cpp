@@ -1,5 +1,7 @@
-// tsrnkiv without a display: the viewer's shell and document with the headless user interface
-// and an off-screen rendering context for the kernel. It runs what the command line asks (a
+// tsrnkiv: with a display (and the windows built in) the viewer opens its main window (a q run
+// keeps it hidden and ends after writing its output). Without a display: the viewer's shell and
+// document with the headless user interface and an off-screen rendering context for the kernel.
+// It runs what the command line asks (a
 // direct-access command file with /x, a q run with /q /x cmd.txt /f out.dxf, imports with /c or
 // /w) and ends when the generation step is done.
 //
@@ -23,6 +25,9 @@
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/viewer_shell.h"
 #include "meru/viewer/viewer_ui.h"
+#ifdef MERU_VIEWER_GUI
+#include "meru/viewer/gui/gui_main.h"
+#endif
 
 namespace {
 
@@ -89,6 +94,10 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "tsrnkiv: %s\n", problem.c_str());
         return 2;
     }
+#ifdef MERU_VIEWER_GUI
+    if (gui::DisplayAvailable())
+        if (std::optional<int> code = gui::RunGui(args)) return *code;
+#endif
     HeadlessUi ui(true);
     if (const char* journal = std::getenv("MERU_VIEWER_JOURNAL"); journal && *journal) ui.setJournalFile(journal);
     if (!loadScript(ui)) return 2;

@@ -34,7 +34,10 @@ public:
                        {"XDG_CONFIG_HOME", home.string()},
                        {"XDG_RUNTIME_DIR", home.string()},
                        {"XDG_CACHE_HOME", home.string()},
-                       {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+                       {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()},
+                       // The program without a display, whatever the test runs under.
+                       {"DISPLAY", ""},
+                       {"WAYLAND_DISPLAY", ""}};
     }
     fsys::path file(const std::string& name, const std::string& text) {
         auto p = run->path() / name;

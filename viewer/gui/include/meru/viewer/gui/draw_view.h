@@ -1,0 +1,52 @@
+// CappDrawView: the window of the document's 2D drawing. It fits the drawing into the window,
+// zooms in seven steps of 1.2 with scroll bars (commands 203 to 205) and prints the drawing
+// fitted to one page.
+#pragma once
+#include <wx/print.h>
+#include <wx/scrolwin.h>
+
+#include "meru/viewer/gui/drawing_painter.h"
+#include "meru/viewer/gui/main_frame.h"
+
+namespace meru::viewer {
+class CappDoc;
+}
+
+namespace meru::viewer::gui {
+
+class CappDrawView : public wxScrolledCanvas, public FrameView {
+public:
+    CappDrawView(wxWindow* parent, CappDoc& doc);
+
+    // FrameView
+    ViewKind kind() const override { return ViewKind::Drawing; }
+    wxWindow* window() override { return this; }
+    ViewCommandState updateCommand(int id) override;
+    bool onCommand(int id) override;
+    void onUpdate(int hint) override;
+
+    // Zoom: step 0 fits the whole drawing (level 0), +1 zooms in, -1 out; levels 0 to 7.
+    void SetZoom(int step);
+    int zoomLevel() const { return geometry_.zoomLevel; }
+    const ViewGeometry& geometry() const { return geometry_; }
+
+    // Prints the drawing fitted to one page through the toolkit's printing (with its dialog when
+    // prompt is set). Without prompt, print data in file mode writes the page as the PDF file it
+    // names. False when nothing was printed (an empty drawing, a failure, a cancelled dialog).
+    bool Print(const wxPrintData& data, bool prompt);
+
+private:
+    friend class DrawPrintout;
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    bool hasDrawing() const;
+    bool PrintToPdf(const wxPrintData& data);
+    // The view area becomes the client size (level 0) and the drawing is fitted into it.
+    void fitToClient();
+
+    CappDoc& doc_;
+    ViewGeometry geometry_;
+    bool m_Printing = false;
+};
+
+}  // namespace meru::viewer::gui

@@ -1,0 +1,78 @@
+// The viewer's application with windows: the shell and the document of the core, the main frame
+// and the user interface. It runs inside a wx application: the core's timers and hand-over socket
+// are served from a wx timer, the document's wishes (show the drawing, close) go to the frame.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "meru/viewer/part_document.h"
+#include "meru/viewer/viewer_shell.h"
+#include "meru/viewer/viewer_ui.h"
+#include "meru/viewer/window_placement.h"
+
+namespace meru::viewer::gui {
+
+class CMainFrame;
+
+class ViewerApp : public DocumentHost {
+public:
+    // ui: the user interface of the core; none installs the one with wx dialogs.
+    explicit ViewerApp(IViewerUi* ui = nullptr);
+    ~ViewerApp() override;
+
+    // InitInstance: the shell's start-up, then the frame (hidden until InitialShowWindow, which
+    // shows it with the given show command unless a q start keeps it hidden).
+    ViewerShell::Start InitInstance(const std::vector<std::string>& args, const ShellOptions& options = {},
+                                    int32_t showCmd = kShowNormal);
+    // Saves what the shell saves at the end.
+    void ExitInstance();
+
+    CMainFrame* frame() const { return frame_; }
+    ViewerShell& shell() { return *shell_; }
+    CappDoc& document() { return *doc_; }
+    // The main window has been closed (by the user, the exit command or the end of a q run).
+    bool closed() const { return closed_; }
+
+    // Commands of the application: About, Preferences, CAD connection; false for others.
+    bool OnCommand(int id);
+    bool IsCommandEnabled(int id) const;
+    // Whether a local HTML help is installed (the help commands are disabled without one).
+    static std::string HelpFile();
+
+    // DocumentHost
+    void closeMainWindow() override;
+    void showViewDrawing() override;
+    void showView3D() override;
+    void updateAllViews(int hint) override;
+    std::optional<SaveChoice> saveDialog(int filterString, const std::string& initialName) override;
+    std::optional<std::string> openDialog(int filterString, const std::string& defaultExtension) override;
+    void startSavedTitleTimer() override;
+
+    // The frame reports its end.
+    void frameClosed();
+
+private:
+    class Pump : public wxTimer {
+    public:
+        explicit Pump(ViewerApp& app) : app_(app) {}
+        void Notify() override;
+
+    private:
+        ViewerApp& app_;
+    };
+
+    ShellHooks hooks();
+
+    std::unique_ptr<IViewerUi> ownUi_;
+    std::unique_ptr<ScopedViewerUi> scopedUi_;
+    std::unique_ptr<ViewerShell> shell_;
+    std::unique_ptr<CappDoc> doc_;
+    CMainFrame* frame_ = nullptr;
+    Pump pump_{*this};
+    bool closed_ = false;
+};
+
+}  // namespace meru::viewer::gui

@@ -1,0 +1,227 @@
+#include "meru/viewer/gui/draw_view.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/paper.h>
+#include <wx/printdlg.h>
+
+#include "meru/atomic_file.h"
+
+#include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/wx_text.h"
+#include "meru/viewer/part_document.h"
+
+namespace meru::viewer::gui {
+namespace {
+
+constexpr int kMaxZoomLevel = 7;
+constexpr int kPdfDpi = 300;  // device pixels of a page printed to a PDF file
+constexpr double kZoomStep = 1.2;
+
+int roundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
+
+// The framework's print settings of the whole program (Print Setup keeps them).
+wxPrintData& printSettings() {
+    static wxPrintData data;
+    return data;
+}
+
+}  // namespace
+
+// One page: the drawing fitted to the printer's page, all in black.
+class DrawPrintout : public wxPrintout {
+public:
+    explicit DrawPrintout(CappDrawView& view) : wxPrintout("Tessaron-KIV"), view_(view) {}
+
+    void OnPreparePrinting() override { view_.SetZoom(0); }
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override {
+        *minPage = *maxPage = *pageFrom = *pageTo = 1;
+    }
+    bool HasPage(int page) override { return page == 1; }
+    void OnBeginPrinting() override {
+        if (!view_.hasDrawing()) return;
+        int w = 0, h = 0;
+        GetPageSizePixels(&w, &h);
+        geometry_ = ViewGeometry{};
+        geometry_.viewWidth = w;
+        geometry_.viewHeight = h;
+        view_.m_Printing = true;
+        FitDrawing(geometry_, view_.doc_.viewMin, view_.doc_.viewMax);
+    }
+    bool OnPrintPage(int) override {
+        wxDC* dc = GetDC();
+        if (!dc || !view_.m_Printing) return false;
+        int pw = 0, ph = 0;
+        GetPageSizePixels(&pw, &ph);
+        wxSize size = dc->GetSize();
+        if (pw > 0 && ph > 0 && size.x > 0 && size.y > 0) dc->SetUserScale(double(size.x) / pw, double(size.y) / ph);
+        PaintDrawing(*dc, view_.doc_.m_drawing, view_.doc_.viewMin, view_.doc_.viewMax, geometry_, true);
+        return true;
+    }
+    void OnEndPrinting() override {
+        view_.m_Printing = false;
+        view_.SetZoom(0);
+        view_.Refresh();
+    }
+
+private:
+    CappDrawView& view_;
+    ViewGeometry geometry_;
+};
+
+CappDrawView::CappDrawView(wxWindow* parent, CappDoc& doc)
+    : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL),
+      doc_(doc) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);  // the drawing paints its background
+    Bind(wxEVT_PAINT, &CappDrawView::OnPaint, this);
+    Bind(wxEVT_SIZE, &CappDrawView::OnSize, this);
+    SetScrollRate(1, 1);
+}
+
+bool CappDrawView::hasDrawing() const { return doc_.m_drawing.entities != nullptr; }
+
+void CappDrawView::fitToClient() {
+    wxSize client = GetClientSize();
+    geometry_.viewWidth = client.x;
+    geometry_.viewHeight = client.y;
+    SetVirtualSize(0, 0);
+    FitDrawing(geometry_, doc_.viewMin, doc_.viewMax);
+}
+
+void CappDrawView::SetZoom(int step) {
+    ViewGeometry& g = geometry_;
+    const int level = (step == 0 ? 0 : g.zoomLevel) + step;
+    if (g.zoomLevel + step < 0 || g.zoomLevel + step > kMaxZoomLevel) return;
+    if (!hasDrawing()) {
+        SetVirtualSize(0, 0);
+        g.zoomLevel = 0;
+        g.zoomFactor = 1;
+        return;
+    }
+    const double oldFactor = g.zoomFactor;
+    const bool wasFitted = g.zoomLevel == 0;
+    g.zoomLevel = level;
+    g.zoomFactor = 1;
+    for (int i = 0; i < level; ++i) g.zoomFactor *= kZoomStep;
+    if (level > 0) {
+        wxPoint pos = wasFitted ? wxPoint(0, 0) : GetViewStart();
+        const double cx = pos.x + g.viewWidth / 2, cy = pos.y + g.viewHeight / 2;
+        const double ratio = g.zoomFactor / oldFactor;
+        SetVirtualSize(roundHalfAway(g.zoomFactor * g.viewWidth), roundHalfAway(g.zoomFactor * g.viewHeight));
+        Scroll(roundHalfAway(ratio * cx - g.viewWidth / 2), roundHalfAway(ratio * cy - g.viewHeight / 2));
+    } else {
+        fitToClient();
+    }
+}
+
+ViewCommandState CappDrawView::updateCommand(int id) {
+    switch (id) {
+    case cmd::ZoomAll:
+    case cmd::ZoomOut: return {true, geometry_.zoomLevel > 0};
+    case cmd::ZoomIn: return {true, geometry_.zoomLevel < kMaxZoomLevel};
+    case cmd::FilePrint: return {true, true};
+    case cmd::Precalculated:
+    case cmd::CsgBoxes:
+    case cmd::Complete:
+    case cmd::Simplified:
+    case cmd::WhiteBackground: return {true, false};
+    default: return {};
+    }
+}
+
+bool CappDrawView::onCommand(int id) {
+    switch (id) {
+    case cmd::ZoomAll: SetZoom(0); break;
+    case cmd::ZoomIn: SetZoom(1); break;
+    case cmd::ZoomOut: SetZoom(-1); break;
+    case cmd::FilePrint: Print(printSettings(), true); return true;
+    default: return false;
+    }
+    Refresh();
+    return true;
+}
+
+void CappDrawView::onUpdate(int hint) {
+    if (hint != 0 && hint != 4) return;
+    SetZoom(0);
+    Refresh();
+}
+
+void CappDrawView::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (m_Printing) return;
+    DoPrepareDC(dc);
+    if (!hasDrawing()) {
+        dc.SetBackground(wxBrush(wxColour(71, 128, 190)));
+        dc.Clear();
+        return;
+    }
+    PaintDrawing(dc, doc_.m_drawing, doc_.viewMin, doc_.viewMax, geometry_, false);
+}
+
+void CappDrawView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (geometry_.zoomLevel == 0) {
+        SetZoom(0);
+        Refresh();
+    }
+}
+
+// The printing protocol of the framework on a PDF page that cairo writes: the page of the print
+// data's paper at 300 device pixels per inch.
+bool CappDrawView::PrintToPdf(const wxPrintData& data) {
+    wxSize mm(210, 297);
+    if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
+        mm = wxSize(paper->GetWidth() / 10, paper->GetHeight() / 10);
+    if (data.GetOrientation() == wxLANDSCAPE) mm = wxSize(mm.y, mm.x);
+    const int w = static_cast<int>(std::lround(mm.x / 25.4 * kPdfDpi));
+    const int h = static_cast<int>(std::lround(mm.y / 25.4 * kPdfDpi));
+    std::string pdf;
+    auto write = [](void* closure, const unsigned char* bytes, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write, &pdf, w * 72.0 / kPdfDpi, h * 72.0 / kPdfDpi);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 72.0 / kPdfDpi, 72.0 / kPdfDpi);
+    bool printed = false;
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        DrawPrintout printout(*this);
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPageSizeMM(mm.x, mm.y);
+        printout.SetPPIPrinter(kPdfDpi, kPdfDpi);
+        printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+        printout.OnPreparePrinting();
+        printout.OnBeginPrinting();
+        printed = printout.OnPrintPage(1);
+        printout.OnEndPrinting();
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return printed && ok && meru::fs::writeFileAtomic(FromWx(data.GetFilename()), pdf);
+}
+
+bool CappDrawView::Print(const wxPrintData& data, bool prompt) {
+    if (!hasDrawing()) return false;
+    if (!prompt && data.GetPrintMode() == wxPRINT_MODE_FILE) return PrintToPdf(data);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetMinPage(1);
+    dialogData.SetMaxPage(1);
+    wxPrinter printer(&dialogData);
+    DrawPrintout printout(*this);
+    bool ok = printer.Print(this, &printout, prompt);
+    if (ok && prompt) printSettings() = printer.GetPrintDialogData().GetPrintData();
+    return ok;
+}
+
+}  // namespace meru::viewer::gui

@@ -1,0 +1,316 @@
+// The viewer's windows under a display (the tests run under Xvfb): the main frame's menu,
+// toolbar and commands, its placement, the drawing view's zoom and printing, the views' swap,
+// the About box, a q start, and a screenshot of the window with its drawing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "catalog_fixtures.h"
+#include "meru/config.h"
+#include "meru/fs.h"
+#include "meru/png.h"
+#include "meru/process.h"
+#include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/about_dialog.h"
+#include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/main_frame.h"
+#include "meru/viewer/gui/viewer_app.h"
+#include "meru/viewer/viewer_strings.h"
+
+namespace meru::viewer::gui {
+namespace {
+
+namespace fsys = std::filesystem;
+using namespace std::chrono_literals;
+
+// wx runs once for the whole program.
+class WxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "viewer_gui_tests";
+        static char* argv[] = {name, nullptr};
+        // A failed check of the toolkit fails the test instead of opening its dialog.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            ADD_FAILURE() << "wx assertion " << cond << " (" << msg << ") in " << func << " at " << file << ":" << line;
+        });
+        wxLog::SetLogLevel(wxLOG_Info);  // the toolkit's debug notes stay out of the output
+        wxApp::SetInstance(new wxApp);
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
+        wxTheApp->SetExitOnFrameDelete(false);
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+const auto* const kWx = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+// Runs the event loop until done() holds or the limit passes; returns done().
+bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        loop.DispatchTimeout(10);
+        wxTheApp->ProcessIdle();
+    }
+    return done();
+}
+
+// Lets the windows settle: runs pending events and paints.
+void settle() {
+    const auto end = std::chrono::steady_clock::now() + 300ms;
+    runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+std::string drawCommand(int record) { return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1,0,0,0\n#FM#\n0\n"; }
+
+class ViewerWindow : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(run);
+        fsys::create_directories(catalog);
+        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard()});
+        fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
+        options.rendezvous = run->path() / "rendezvous";
+        fsys::create_directories(options.rendezvous);
+        options.profile = &profile;
+        options.machine = &machine;
+        options.prefsFile = run->path() / "tsrnkiv.cfg";
+    }
+    void TearDown() override {
+        if (app && app->frame()) app->closeMainWindow();
+        settle();
+        app.reset();
+    }
+    fsys::path file(const std::string& name, const std::string& text) {
+        auto p = run->path() / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    // Starts the viewer on a command file and waits until its drawing is shown.
+    void startWithDrawing(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"-x", file("cmd.txt", drawCommand(1)).string(), "-k" + catalog.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        app = std::make_unique<ViewerApp>(&ui);
+        ASSERT_EQ(app->InitInstance(args, options), ViewerShell::Start::First);
+        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5; })) << (ui.journal().empty() ? std::string() : ui.journal().back());
+        settle();
+    }
+    CMainFrame& frame() { return *app->frame(); }
+    CappDrawView& view() { return *frame().drawView(); }
+
+    std::optional<meru::fs::RunFolder> run = meru::fs::RunFolder::create("viewergui");
+    fsys::path catalog = run->path() / "catalog";
+    config::Store profile{run->path() / "user.ini"};
+    config::Store machine{run->path() / "machine.ini"};
+    ShellOptions options;
+    HeadlessUi ui{true};
+    std::unique_ptr<ViewerApp> app;
+};
+
+// Every menu entry and toolbar button carries its command and text; the status bar starts with
+// the idle text.
+TEST_F(ViewerWindow, MenuToolbarAndStatusBarFromTheResources) {
+    startWithDrawing();
+    wxMenuBar* bar = frame().GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), MainMenu().size());
+    for (size_t i = 0; i < MainMenu().size(); ++i) {
+        EXPECT_EQ(bar->GetMenuLabel(i).ToStdString(), std::string(MainMenu()[i].text));
+    }
+    std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& entries) {
+        for (const MenuEntry& e : entries) {
+            if (!e.popup.empty()) check(e.popup);
+            else if (!e.separator()) {
+                wxMenuItem* item = bar->FindItem(WxId(e.command));
+                ASSERT_NE(item, nullptr) << e.command;
+                EXPECT_EQ(item->GetItemLabel().ToStdString(), std::string(e.text)) << e.command;
+                EXPECT_EQ(item->GetHelp().ToStdString(), PromptOf(e.command).prompt) << e.command;
+            }
+        }
+    };
+    for (const MenuEntry& popup : MainMenu()) check(popup.popup);
+
+    wxToolBar* tools = frame().toolBar();
+    ASSERT_EQ(tools->GetToolsCount(), static_cast<int>(MainToolbar().size()));
+    for (size_t i = 0; i < MainToolbar().size(); ++i) {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+        if (MainToolbar()[i] == 0) {
+            EXPECT_TRUE(tool->IsSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(CommandOf(tool->GetId()), MainToolbar()[i]);
+        EXPECT_EQ(tool->GetShortHelp().ToStdString(), PromptOf(MainToolbar()[i]).tip);
+        EXPECT_EQ(tool->GetLongHelp().ToStdString(), PromptOf(MainToolbar()[i]).prompt);
+        EXPECT_EQ(tool->GetNormalBitmap().GetWidth(), 16);
+        EXPECT_EQ(tool->GetNormalBitmap().GetHeight(), 15);
+    }
+    EXPECT_TRUE(frame().GetAcceleratorTable()->IsOk());
+    EXPECT_EQ(frame().GetStatusBar()->GetStatusText().ToStdString(), loadString(msg::IdleStatus));
+}
+
+// Commands that nobody takes are disabled; the frame's, the application's and the document's
+// follow their owners.
+TEST_F(ViewerWindow, CommandStates) {
+    startWithDrawing();
+    const struct {
+        int command;
+        bool enabled;
+    } states[] = {
+        {cmd::FileNew, false}, {cmd::EditCut, false}, {cmd::EditUndo, false}, {cmd::EditPaste, false},
+        {cmd::NextPane, false}, {cmd::PrevPane, false}, {cmd::ResetRotation, false}, {cmd::ViewIso, false},
+        {cmd::Precalculated, false}, {cmd::WhiteBackground, false}, {cmd::NumberComponents, false},
+        {cmd::WindowDrawing, false}, {cmd::HelpIndex, false}, {cmd::ContextHelp, false},
+        {cmd::AppAbout, true}, {cmd::AppExit, true}, {cmd::ViewToolbar, true}, {cmd::ViewStatusBar, true},
+        {cmd::FileOpen, true}, {cmd::FileSave, true}, {cmd::EditCopy, true}, {cmd::FilePrint, true},
+        {cmd::Import, false},  // exchange text from the clipboard only with 3D data
+    };
+    for (const auto& s : states) EXPECT_EQ(frame().CommandEnabled(s.command), s.enabled) << s.command;
+    EXPECT_TRUE(frame().CommandChecked(cmd::ViewToolbar));
+    frame().RunCommand(cmd::ViewToolbar);
+    EXPECT_FALSE(frame().CommandChecked(cmd::ViewToolbar));
+    EXPECT_FALSE(frame().toolBar()->IsShown());
+    frame().RunCommand(cmd::ViewToolbar);
+    EXPECT_TRUE(frame().toolBar()->IsShown());
+}
+
+// Zoom in up to level 7 by factors of 1.2 with scroll bars, out again, and back to the fit; the
+// three commands' states follow the level.
+TEST_F(ViewerWindow, ZoomCommandsFollowTheLevel) {
+    startWithDrawing();
+    auto states = [&] {
+        return std::vector<bool>{frame().CommandEnabled(cmd::ZoomAll), frame().CommandEnabled(cmd::ZoomIn),
+                                 frame().CommandEnabled(cmd::ZoomOut)};
+    };
+    EXPECT_EQ(view().zoomLevel(), 0);
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
+    const wxSize fitted = view().GetClientSize();
+    EXPECT_EQ(view().GetVirtualSize(), fitted);
+    for (int i = 0; i < 8; ++i) frame().RunCommand(cmd::ZoomIn);
+    EXPECT_EQ(view().zoomLevel(), 7);
+    EXPECT_NEAR(view().geometry().zoomFactor, 3.5831808, 1e-6);
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true}));
+    const ViewGeometry& g = view().geometry();
+    EXPECT_EQ(view().GetVirtualSize(), wxSize(int(std::lround(g.zoomFactor * g.viewWidth)),
+                                              int(std::lround(g.zoomFactor * g.viewHeight))));
+    frame().RunCommand(cmd::ZoomOut);
+    EXPECT_EQ(view().zoomLevel(), 6);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+    frame().RunCommand(cmd::ZoomAll);
+    EXPECT_EQ(view().zoomLevel(), 0);
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
+    frame().RunCommand(cmd::ZoomOut);  // disabled at level 0: nothing happens
+    EXPECT_EQ(view().zoomLevel(), 0);
+}
+
+// Printing goes to a PDF file through the toolkit's printing, fitted to one page; the view is
+// fitted again afterwards.
+TEST_F(ViewerWindow, PrintsToAPdfFile) {
+    startWithDrawing();
+    frame().RunCommand(cmd::ZoomIn);
+    wxPrintData data;
+    fsys::path pdf = run->path() / "drawing.pdf";
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(pdf.string());
+    ASSERT_TRUE(view().Print(data, false));
+    auto bytes = meru::fs::readFile(pdf);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes->find("/Type /Page"), std::string::npos);
+    EXPECT_EQ(view().zoomLevel(), 0);
+}
+
+// The stored placement is clamped to the screen; the placement at the close goes back to the
+// preferences.
+TEST_F(ViewerWindow, PlacementClampedToTheScreen) {
+    CappPrefs prefs;
+    prefs.m_windowPlacement = {0, 0, 3000, 2000, kShowNormal, 0};
+    ASSERT_TRUE(prefs.Save(options.prefsFile));
+    startWithDrawing();
+    wxRect screen = wxGetClientDisplayRect();
+    wxRect r = frame().GetRect();
+    EXPECT_TRUE(frame().IsShown());
+    EXPECT_LE(r.GetRight(), 1024);
+    EXPECT_LE(r.GetBottom(), 768);
+    EXPECT_GT(r.width, 600);
+    (void)screen;
+    app->closeMainWindow();
+    ASSERT_TRUE(runUntil([&] { return app->closed(); }));
+    ASSERT_EQ(app->shell().prefs().m_windowPlacement.size(), 6u);
+    EXPECT_LE(app->shell().prefs().m_windowPlacement[2], 1024);
+}
+
+// A q start keeps the window hidden, writes the drawing and closes the window.
+TEST_F(ViewerWindow, QuietStartStaysHiddenAndEnds) {
+    CappPrefs prefs;
+    prefs.m_windowPlacement = {10, 10, 500, 400, kShowNormal, 0};
+    ASSERT_TRUE(prefs.Save(options.prefsFile));
+    fsys::path out = run->path() / "out.dxf";
+    app = std::make_unique<ViewerApp>(&ui);
+    ASSERT_EQ(app->InitInstance({"-q", "-x", file("q.txt", drawCommand(1)).string(), "-f" + out.string(),
+                                 "-k" + catalog.string()},
+                                options),
+              ViewerShell::Start::First);
+    EXPECT_FALSE(app->frame()->IsShown());
+    bool everShown = false;
+    ASSERT_TRUE(runUntil([&] {
+        everShown = everShown || (app->frame() && app->frame()->IsShown());
+        return app->closed();
+    }));
+    EXPECT_FALSE(everShown);
+    EXPECT_TRUE(app->document().m_bBatchWritten);
+    EXPECT_TRUE(fsys::exists(out));
+}
+
+// The views swap in place: the 3D view takes the drawing view's place and gives it back; the
+// zoom commands belong to the drawing view only.
+TEST_F(ViewerWindow, ViewsSwapInPlace) {
+    startWithDrawing();
+    CappDrawView* drawing = frame().drawView();
+    frame().CreateOrActivateFrame(ViewKind::Model);
+    ASSERT_EQ(frame().activeView()->kind(), ViewKind::Model);
+    EXPECT_FALSE(drawing->IsShown());
+    EXPECT_TRUE(frame().activeView()->window()->IsShown());
+    EXPECT_FALSE(frame().CommandEnabled(cmd::ZoomIn));
+    frame().WindowDrawing();  // 2D data: back to the drawing
+    ASSERT_EQ(frame().activeView()->kind(), ViewKind::Drawing);
+    EXPECT_EQ(frame().drawView(), drawing);
+    EXPECT_TRUE(drawing->IsShown());
+    EXPECT_TRUE(frame().CommandEnabled(cmd::ZoomIn));
+}
+
+// Timer 2 shows the default output file in the title once.
+TEST_F(ViewerWindow, SavedTitleTimer) {
+    startWithDrawing();
+    app->shell().prefs().m_defaultOutputFile = "/tmp/x.dxf";
+    app->startSavedTitleTimer();
+    ASSERT_TRUE(runUntil([&] { return frame().GetTitle() == "Saved as '/tmp/x.dxf'! (default output file)"; }, 5s));
+    EXPECT_FALSE(app->shell().loop().timerSet(kSavedTitleTimer));
+}
+
+TEST(AboutBox, PictureNameAndVersionInBoldArial) {
+    AboutDialog dialog(nullptr);
+    for (int id : {kAboutTitleStatic, kAboutVersionStatic}) {
+        auto* text = dynamic_cast<wxStaticText*>(dialog.FindWindow(id));
+        ASSERT_NE(text, nullptr) << id;
+        EXPECT_EQ(text->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(text->GetFont().GetPixelSize().y, 15);
+    }
+    EXPECT_EQ(static_cast<wxStaticText*>(dialog.FindWindow(kAboutVersionStatic))->GetLabel().ToStdString(),
+              std::string("Version ") + kProgramVersion);
+    EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+}
+
+}  // namespace
+}  // namespace meru::viewer::gui
