@@ -1,9 +1,8 @@
-// tsrnkiv: with a display (and the windows built in) the viewer opens its main window (a q run
-// keeps it hidden and ends after writing its output). Without a display: the viewer's shell and
-// document with the headless user interface and an off-screen rendering context for the kernel.
-// It runs what the command line asks (a
-// direct-access command file with /x, a q run with /q /x cmd.txt /f out.dxf, imports with /c or
-// /w) and ends when the generation step is done.
+// tsrnkiv: with a display (and the windows built in) the viewer opens its main window and runs
+// until it is closed. A q run, and any run without a display: the viewer's shell and document
+// with the headless user interface and an off-screen rendering context for the kernel. It runs
+// what the command line asks (a direct-access command file with /x, a q run with /q /x cmd.txt
+// /f out.dxf, imports with /c or /w) and ends when the generation step is done.
 //
 // A q run works alone; other runs hand their records to a running viewer and end once it has
 // taken them, or do the work themselves when it did not. The exit code is 0 only when the run
@@ -95,7 +94,8 @@ int run(const std::vector<std::string>& args) {
         return 2;
     }
 #ifdef MERU_VIEWER_GUI
-    if (gui::DisplayAvailable())
+    // A q run is a batch job and runs without windows even where a display is.
+    if (!ParseCmdLine(args, pathExists).m_bQuiet && gui::DisplayAvailable())
         if (std::optional<int> code = gui::RunGui(args)) return *code;
 #endif
     HeadlessUi ui(true);

@@ -9,6 +9,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "meru/trace.h"
 #include "meru/viewer/dib.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/draw_view.h"
@@ -196,6 +197,7 @@ void CMainFrame::InitialShowWindow(int32_t showCmd, bool quiet) {
         const WindowPlacement& p = *s.placement;
         SetSize(p.left, p.top, p.right - p.left, p.bottom - p.top, wxSIZE_ALLOW_MINUS_ONE);
     }
+    trace::printf("main window: %s", s.showCmd == kShowHide ? "hidden" : "shown");
     switch (s.showCmd) {
     case kShowHide: Hide(); return;
     case kShowMinimized: Iconize(true); break;

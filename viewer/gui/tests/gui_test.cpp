@@ -22,6 +22,7 @@
 #include "meru/fs.h"
 #include "meru/png.h"
 #include "meru/process.h"
+#include "meru/testing/support.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/about_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
@@ -299,6 +300,55 @@ TEST_F(ViewerWindow, SavedTitleTimer) {
     EXPECT_FALSE(app->shell().loop().timerSet(kSavedTitleTimer));
 }
 
+// The window as the screen shows it, written as PNG: the menu bar with its texts, the toolbar with
+// its pictures and the drawing on the view's blue.
+TEST_F(ViewerWindow, ScreenshotShowsMenuToolbarAndDrawing) {
+    startWithDrawing();
+    frame().Raise();
+    frame().Update();
+    settle();
+    const wxRect all = frame().GetScreenRect();
+    wxBitmap shot(all.width, all.height, 24);
+    {
+        wxMemoryDC memory(shot);
+        wxScreenDC screen;
+        ASSERT_TRUE(memory.Blit(0, 0, all.width, all.height, &screen, all.x, all.y));
+    }
+    wxImage image = shot.ConvertToImage();
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < all.width * all.height; ++i)
+        rgba.insert(rgba.end(), {image.GetData()[3 * i], image.GetData()[3 * i + 1], image.GetData()[3 * i + 2], 255});
+    const fsys::path png = meru::testing::outputDir("viewer") / "viewer_window.png";
+    ASSERT_TRUE(meru::png::write(png, all.width, all.height, rgba.data()));
+
+    // Reads the PNG back and counts the pixels of a part of the window that match.
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(meru::png::read(png, w, h, px));
+    auto count = [&](wxWindow* part, const std::function<bool(int, int, int)>& match) {
+        wxRect r = part->GetScreenRect();
+        r.Offset(-all.x, -all.y);
+        int n = 0;
+        for (int y = std::max(r.y, 0); y < std::min(r.GetBottom() + 1, h); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.GetRight() + 1, w); ++x) {
+                const uint8_t* p = &px[(size_t(y) * w + x) * 4];
+                n += match(p[0], p[1], p[2]);
+            }
+        return n;
+    };
+    auto background = [](int r, int g, int b) { return r == 71 && g == 128 && b == 190; };
+    const wxRect viewRect = view().GetScreenRect();
+    const int viewPixels = viewRect.width * viewRect.height;
+    EXPECT_GT(count(&view(), background), viewPixels / 2);
+    // The plate's outline: pixels of the view that are neither background nor the origin's white.
+    EXPECT_GT(count(&view(), [&](int r, int g, int b) { return !background(r, g, b) && !(r == 255 && g == 255 && b == 255); }),
+              100);
+    // The toolbar shows the save button's navy disk and the zoom buttons' magnifiers.
+    EXPECT_GT(count(frame().toolBar(), [](int r, int g, int b) { return r == 0 && g == 0 && b == 128; }), 50);
+    // The menu bar's texts.
+    EXPECT_GT(count(frame().GetMenuBar(), [](int r, int g, int b) { return r + g + b < 200; }), 30);
+}
+
 TEST(AboutBox, PictureNameAndVersionInBoldArial) {
     AboutDialog dialog(nullptr);
     for (int id : {kAboutTitleStatic, kAboutVersionStatic}) {
@@ -310,6 +360,25 @@ TEST(AboutBox, PictureNameAndVersionInBoldArial) {
     EXPECT_EQ(static_cast<wxStaticText*>(dialog.FindWindow(kAboutVersionStatic))->GetLabel().ToStdString(),
               std::string("Version ") + kProgramVersion);
     EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+}
+
+// The program itself under the display: a q start opens no window (it runs as without a
+// display), writes its drawing and ends with code 0.
+TEST_F(ViewerWindow, ProgramQuietRunEndsAfterWritingTheDrawing) {
+    process::SpawnOptions spawn;
+    spawn.env = {{"HOME", run->path().string()},
+                 {"XDG_CONFIG_HOME", run->path().string()},
+                 {"XDG_RUNTIME_DIR", run->path().string()},
+                 {"MERU_MACHINE_CONFIG", (run->path() / "machine.ini").string()},
+                 {"MERU_TRACE", "1"}};
+    fsys::path out = run->path() / "program.dxf";
+    fsys::path cmd = file("program.txt", drawCommand(2));
+    auto r = process::run(TSRNKIV_PROGRAM, {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()},
+                          spawn, std::chrono::minutes(2));
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
+    EXPECT_TRUE(fsys::exists(out));
+    EXPECT_EQ(r.err.find("main window:"), std::string::npos) << r.err;
+    EXPECT_FALSE(fsys::exists(cmd));  // the command file goes once its part is written
 }
 
 }  // namespace
