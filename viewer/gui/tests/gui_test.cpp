@@ -239,13 +239,11 @@ TEST_F(ViewerWindow, PlacementClampedToTheScreen) {
     prefs.m_windowPlacement = {0, 0, 3000, 2000, kShowNormal, 0};
     ASSERT_TRUE(prefs.Save(options.prefsFile));
     startWithDrawing();
-    wxRect screen = wxGetClientDisplayRect();
     wxRect r = frame().GetRect();
     EXPECT_TRUE(frame().IsShown());
     EXPECT_LE(r.GetRight(), 1024);
     EXPECT_LE(r.GetBottom(), 768);
     EXPECT_GT(r.width, 600);
-    (void)screen;
     app->closeMainWindow();
     ASSERT_TRUE(runUntil([&] { return app->closed(); }));
     ASSERT_EQ(app->shell().prefs().m_windowPlacement.size(), 6u);
