@@ -151,8 +151,8 @@ void drawText(DrawContext& dc, const DxfTextNode* n, const DrawingTransform& t) 
     int h = TransformLength(n->height, t, &a);
     if (h < 1) return;
     double direction = a + n->rotation;
-    FontSpec spec{static_cast<int>(static_cast<int64_t>(h) * 15833 / 10000), toInt(direction * 10)};
-    int font = dc.fonts.fontFor(dc.surface, spec, dc.metafile);
+    FontKey key{static_cast<int>(static_cast<int64_t>(h) * 15833 / 10000), toInt(direction * 10)};
+    int font = dc.fonts.fontFor(dc.surface, key, dc.metafile);
     DxfPoint ref = n->insert;
     unsigned align = ta::Baseline | ta::Left;
     if (n->hJust != 0 || n->vJust != 0) {
@@ -278,15 +278,15 @@ void drawOriginMarker(DrawSurface& s, const DrawingTransform& t) {
 
 }  // namespace
 
-int FontCache::fontFor(DrawSurface& s, const FontSpec& spec, bool metafile) {
+int FontCache::fontFor(DrawSurface& s, const FontKey& key, bool metafile) {
     int used = metafile ? 1 : kSize;
     for (int i = 0; i < used; ++i)
-        if (entries_[static_cast<size_t>(i)].font != 0 && entries_[static_cast<size_t>(i)].spec == spec)
+        if (entries_[static_cast<size_t>(i)].font != 0 && entries_[static_cast<size_t>(i)].key == key)
             return entries_[static_cast<size_t>(i)].font;
     Entry& oldest = entries_[static_cast<size_t>(used - 1)];
     if (oldest.font != 0) s.deleteFont(oldest.font);
     std::move_backward(entries_.begin(), entries_.begin() + used - 1, entries_.begin() + used);
-    entries_[0] = {s.createFont(spec), spec};
+    entries_[0] = {s.createFont(key), key};
     return entries_[0].font;
 }
 

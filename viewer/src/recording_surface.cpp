@@ -19,7 +19,7 @@ RecordedOp& RecordingSurface::add(RecordedOp::Kind kind, std::span<const DeviceP
     op.brush = brush_;
     op.textColour = textColour_;
     op.font = font_;
-    if (font_ > 0 && font_ <= static_cast<int>(created.size())) op.fontSpec = created[static_cast<size_t>(font_ - 1)];
+    if (font_ > 0 && font_ <= static_cast<int>(created.size())) op.fontKey = created[static_cast<size_t>(font_ - 1)];
     ops.push_back(std::move(op));
     return ops.back();
 }
@@ -62,8 +62,8 @@ void RecordingSurface::pixel(DevicePoint at, Rgb colour) {
     add(RecordedOp::Pixel, p).colour = colour;
 }
 
-int RecordingSurface::createFont(const FontSpec& spec) {
-    created.push_back(spec);
+int RecordingSurface::createFont(const FontKey& key) {
+    created.push_back(key);
     return static_cast<int>(created.size());
 }
 

@@ -134,8 +134,8 @@ void SvgSurface::pixel(DevicePoint at, Rgb colour) {
             colourText(colour) + "\"/>\n";
 }
 
-int SvgSurface::createFont(const FontSpec& spec) {
-    fonts_.push_back(spec);
+int SvgSurface::createFont(const FontKey& key) {
+    fonts_.push_back(key);
     return static_cast<int>(fonts_.size());
 }
 
@@ -146,7 +146,7 @@ int SvgSurface::selectFont(int font) {
 }
 
 void SvgSurface::text(DevicePoint at, unsigned align, std::string_view text) {
-    FontSpec f = font_ > 0 && font_ <= static_cast<int>(fonts_.size()) ? fonts_[static_cast<size_t>(font_ - 1)] : FontSpec{};
+    FontKey f = font_ > 0 && font_ <= static_cast<int>(fonts_.size()) ? fonts_[static_cast<size_t>(font_ - 1)] : FontKey{};
     unsigned h = ta::horizontal(align), v = ta::vertical(align);
     const char* anchor = h == ta::Centre ? "middle" : h == ta::Right ? "end" : "start";
     const char* baseline = v == ta::Baseline ? "alphabetic" : v == ta::Bottom ? "text-after-edge" : "text-before-edge";

@@ -102,12 +102,12 @@ TEST(DrawDrawing, TextFontsAreCachedByHeightAndEscapement) {
     auto texts = s.of(RecordedOp::Text);
     ASSERT_EQ(texts.size(), 3u);
     ASSERT_EQ(s.created.size(), 2u);
-    EXPECT_EQ(s.created[0], (FontSpec{15, 0}));  // 10 x 15833 / 10000
-    EXPECT_EQ(s.created[1], (FontSpec{15, 900}));
+    EXPECT_EQ(s.created[0], (FontKey{15, 0}));  // 10 x 15833 / 10000
+    EXPECT_EQ(s.created[1], (FontKey{15, 900}));
     EXPECT_EQ(texts[0].font, texts[1].font);
     EXPECT_EQ(texts[0].points[0], (DevicePoint{10, 190}));
     EXPECT_EQ(texts[0].align, ta::Baseline | ta::Left);
-    EXPECT_EQ(texts[2].fontSpec.escapement, 900);
+    EXPECT_EQ(texts[2].fontKey.escapement, 900);
     EXPECT_EQ(s.liveFonts(), 0);  // the drawing deletes its fonts
 }
 

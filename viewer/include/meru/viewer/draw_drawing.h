@@ -14,13 +14,13 @@ class FontCache {
 public:
     static constexpr int kSize = 10;
     // The font for the key, made on the surface when it is not cached (the oldest is deleted).
-    int fontFor(DrawSurface& s, const FontSpec& spec, bool metafile);
+    int fontFor(DrawSurface& s, const FontKey& key, bool metafile);
     void clear(DrawSurface& s);
 
 private:
     struct Entry {
         int font = 0;
-        FontSpec spec{};
+        FontKey key{};
     };
     std::array<Entry, kSize> entries_{};
 };

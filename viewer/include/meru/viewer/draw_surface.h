@@ -45,10 +45,10 @@ constexpr unsigned vertical(unsigned a) { return a & 24u; }
 // tenths of a degree (counter-clockwise). Everything else is fixed: width 0 (the font's own),
 // orientation 0, normal weight (400), upright, no underline or strike-out, a TrueType face of
 // the default family.
-struct FontSpec {
+struct FontKey {
     int cellHeight = 0;
     int escapement = 0;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontKey&) const = default;
 };
 
 class DrawSurface {
@@ -84,7 +84,7 @@ public:
 
     // Fonts: a new font's id (never 0), selecting one (0 the surface's default) answers the one
     // selected before, and a font is deleted by its id.
-    virtual int createFont(const FontSpec& spec) = 0;
+    virtual int createFont(const FontKey& key) = 0;
     virtual int selectFont(int font) = 0;
     virtual void deleteFont(int font) = 0;
     // The text in the selected font and the text colour, its reference point at `at`.

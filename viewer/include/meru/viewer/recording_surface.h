@@ -18,7 +18,7 @@ struct RecordedOp {
     Brush brush{};
     Rgb textColour{};
     int font = 0;
-    FontSpec fontSpec{};  // of the selected font (Text)
+    FontKey fontKey{};  // of the selected font (Text)
     unsigned align = 0;   // Text
     std::string text;
 };
@@ -30,7 +30,7 @@ public:
     DeviceBox clip{0, 0, 400, 400};
 
     std::vector<RecordedOp> ops;
-    std::vector<FontSpec> created;  // every font made, in order
+    std::vector<FontKey> created;  // every font made, in order
     int pens = 0;                   // pens set
     std::vector<int> deleted;       // fonts deleted
 
@@ -53,7 +53,7 @@ public:
     void rectangle(DevicePoint corner1, DevicePoint corner2) override;
     void arc(DevicePoint corner1, DevicePoint corner2, DevicePoint start, DevicePoint end) override;
     void pixel(DevicePoint at, Rgb colour) override;
-    int createFont(const FontSpec& spec) override;
+    int createFont(const FontKey& key) override;
     int selectFont(int font) override;
     void deleteFont(int font) override { deleted.push_back(font); }
     void text(DevicePoint at, unsigned align, std::string_view text) override;

@@ -29,7 +29,7 @@ public:
     void rectangle(DevicePoint corner1, DevicePoint corner2) override;
     void arc(DevicePoint corner1, DevicePoint corner2, DevicePoint start, DevicePoint end) override;
     void pixel(DevicePoint at, Rgb colour) override;
-    int createFont(const FontSpec& spec) override;
+    int createFont(const FontKey& key) override;
     int selectFont(int font) override;
     void deleteFont(int) override {}
     void text(DevicePoint at, unsigned align, std::string_view text) override;
@@ -45,7 +45,7 @@ private:
     Rgb pen_{};
     Brush brush_{};
     Rgb textColour_{};
-    std::vector<FontSpec> fonts_;
+    std::vector<FontKey> fonts_;
     int font_ = 0;
 };
 
