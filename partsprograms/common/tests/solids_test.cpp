@@ -133,7 +133,9 @@ TEST_F(Solids, PlateWithRedRings) {
         expectBox(box(member(group, 0)), 0, 0, -10, 100, 50, 0);
         const auto& plate = kernel().at(kernel().at(member(group, 0)).refs[0]);
         EXPECT_EQ(plate.refs.size(), n ? 3u : 1u);  // outline and two holes
-        if (n) EXPECT_EQ(kernel().at(member(group, 1)).style, "solid_surface_red");
+        if (n) {
+            EXPECT_EQ(kernel().at(member(group, 1)).style, "solid_surface_red");
+        }
     }
 }
 
