@@ -7,7 +7,9 @@
 namespace tivrend::sy {
 
 using te::Family;
+using te::HiddenLineSetUp;
 using te::Offset3d;
+using te::RaiseViewValue;
 using te::Request;
 
 // The procedure's offset of a family's signed y offset.

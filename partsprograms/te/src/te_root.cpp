@@ -8,6 +8,46 @@
 
 namespace tivrend::te {
 
+namespace {
+
+void setHiddenMode(int32_t mode) {
+    int32_t none = 0;
+    HIDENT(&none, nullptr, &mode);
+}
+
+// The hidden-line set-up and its close: the mode in force before and what was added to the view
+// value since.
+class HiddenLineBracket {
+public:
+    void open(Request& r) {
+        GETHID(&saved_);
+        setHiddenMode(2);
+        open_ = true;
+        r.viewValueAdded = &added_;
+        RaiseViewValue(r);
+    }
+    void close() {
+        if (!open_) return;
+        open_ = false;
+        setHiddenMode(saved_);
+        double back = -added_;
+        DEFRVL(&back);
+    }
+
+private:
+    bool open_ = false;
+    int32_t saved_ = 0;
+    double added_ = 0;
+};
+
+}  // namespace
+
+void RaiseViewValue(const Request& r) {
+    double one = 1.0;
+    DEFRVL(&one);
+    if (r.viewValueAdded) *r.viewValueAdded += one;
+}
+
 void RunTeRoot(const Family& family, int32_t* control, double* values, char* texts, int32_t* status) {
     Request r;
     int32_t code = PartControlAt(control, 2);
@@ -20,12 +60,15 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
             r.v.set(k, PartValueAt(values, k));
     BomTexts t = ReadBomTexts(texts, family.lastValue + 1);
 
+    HiddenLineBracket hidden;
     if (r.mode == 1 || r.mode == 3) {
         int32_t none = 0, mode = 0;
         WIDENT(&none, nullptr, &r.width);
         FONENT(&none, nullptr, &r.font);
+        if (family.hiddenLines == HiddenLineSetUp::beforeReferencePoint) hidden.open(r);
         double zero = 0;
         r.point2d = PNTCAB(&zero, &zero, &zero, &mode);
+        if (family.hiddenLines == HiddenLineSetUp::afterReferencePoint) hidden.open(r);
         if (r.view == 1) {
             Offset3d o = family.bomOffset(r);
             WriteBomPoint(t, o.dx, o.dy, o.dz);
@@ -36,10 +79,16 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
             bool move = r.view >= 2 && r.view <= 7;
             WriteInformationEntity(t, r.point2d, move, 0.0, -shift);
         }
-        if (!family.handOver(r)) *status = 3;
+        try {
+            if (!family.handOver(r)) *status = 3;
+        } catch (...) {
+            hidden.close();  // a refused part leaves the 2D interface's state as it found it
+            throw;
+        }
     } else {
         *status = 3;
     }
+    hidden.close();
     CLRTMP();
     SETEND(&setLength, family.setName, 10);
 }

@@ -18,8 +18,20 @@ struct Request {
     int32_t point2d = 0;  // the reference point P
     int32_t width = 1;
     int32_t font = 1;
+    // With the hidden-line set-up: what the part has added to the global view value so far, which
+    // the close takes back (null for a family without the set-up).
+    double* viewValueAdded = nullptr;
     double V(int32_t k) const { return v(k); }
 };
+
+// Raises the global view value by 1 for what is drawn next (the second routine of a view), counted
+// for the close.
+void RaiseViewValue(const Request& r);
+
+// The hidden-line set-up of a root: the global hidden-line mode 2 and the view value raised by 1
+// while the part is drawn, both put back at the close. It comes before the reference point is made
+// or after it.
+enum class HiddenLineSetUp { none, beforeReferencePoint, afterReferencePoint };
 
 // The BOM point's offset from the origin of the 3D model.
 struct Offset3d {
@@ -35,6 +47,7 @@ struct Family {
     Offset3d (*bomOffset)(const Request&);  // the 3D BOM point
     // Draws or builds the request; false when the family does not serve the view.
     bool (*handOver)(const Request&);
+    HiddenLineSetUp hiddenLines = HiddenLineSetUp::none;
 };
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.

@@ -61,3 +61,7 @@ void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, 
 void IVSYVS2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, double* D, double* SR, double* B, double* C,
                       double* H, double* W);
 void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, double* L, double* E);
+// The end view of a cylinder D with four jaws on its diagonals between two crossing slots S wide,
+// each jaw closed by a flat DJ/2 from the centre; the hub circle and the jaws as one outline with
+// its silhouette, and the centre lines 3 beyond the hub.
+void IVTUGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* D, double* S, double* DJ);

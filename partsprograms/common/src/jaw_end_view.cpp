@@ -1,0 +1,46 @@
+// The end view of a cylinder with four jaws, shared by the system part IVSYSD8KT3 to IVSYSD8KT5
+// and the gear units that carry such a coupling half: the hub circle D and four jaws on the
+// diagonals between two crossing slots S wide, each closed by a flat at DJ/2 square to its
+// diagonal. One quarter is built and mirrored three times.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "tivrend/shared2d.h"
+
+using namespace tivrend::draw2d;
+
+void IVTUGH2KT_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, double* DJ) {
+    const int32_t O = *R;
+    const double d = *D, s = *S, dj = *DJ;
+    setDefaults(*F, *W);
+    // h: the coordinate of the point DJ/2 from the centre on the 135-degree diagonal.
+    const double h = std::sqrt(dj * 0.5 * (dj * 0.5) * 0.5);
+    const int32_t P0 = at(O, 0, 0), N = normalAt(P0);
+    const int32_t Q1 = at(O, 0, s / 2), Q2 = at(O, -s, s / 2), Q3 = at(O, -s / 2, 0), Q4 = at(O, -s / 2, s);
+    const int32_t Q5 = at(O, -h, h), Q6 = at(O, -h + dj, h + dj), Q7 = at(O, -h - dj, h - dj);
+    const int32_t A0 = at(O, 0, d / 2), B0 = at(O, -(d / 2), 0);
+    const int32_t hub = circle(d / 2, N);
+    const int32_t LH = line(Q1, Q2), I1 = crossing(hub, LH);
+    const int32_t LF1 = line(Q5, Q6), I2 = crossing(LH, LF1);
+    const int32_t LV = line(Q3, Q4), LF2 = line(Q5, Q7), I3 = crossing(LV, LF2), I4 = crossing(hub, LV);
+    const int32_t Z1 = at(O, -(d / 2) - 3, 0), Z2 = at(O, d / 2 + 3, 0), Z3 = at(O, 0, d / 2 + 3),
+                  Z4 = at(O, 0, -(d / 2) - 3);
+    const int32_t MV = line(P0, A0), MH = line(P0, B0);
+    const std::vector<int32_t> quarter{arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N), line(I1, I2), line(I2, I3),
+                                line(I3, I4)};
+
+    const int32_t G1 = openGroup();
+    const int32_t Q = gather(quarter);
+    const int32_t Qv = mirror(Q, MV);
+    mirror(Q, MH);
+    mirror(Qv, MH);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    setDefaults(kCentreFont, kCentreWidth);
+    line(Z1, Z2);
+    line(Z3, Z4);
+    closeGroup(G2);
+    fixAll({G1, G2});
+}

@@ -1,0 +1,263 @@
+// IVSYSD8KT1 to IVSYSD8KT5: the roots of the five SD8 families and their hand-over to the view
+// routines and 3D drivers. All five set the hidden-line mode 2 and raise the view value while the
+// part is drawn; a view drawn by two routines draws the second one view value higher. Views 7 and
+// any other are not served.
+#include <cstdint>
+
+#include "mriso13584w/entrypoints.h"
+#include "sd8.h"
+#include "sy_root.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+int32_t origin3d() {
+    int32_t cad = 0;
+    double zero = 0;
+    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+}
+
+// What every hand-over starts from: a copy of the request whose values the routines take by
+// address, and the width, font and reference point of the 2D routines.
+struct Call {
+    Request c;
+    int32_t W, F, R;
+    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
+    double* V(int32_t k) { return c.v.at(k); }
+};
+
+bool handOver1(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYSD8KT1_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                              V(24), V(25), V(26), V(27), V(28));
+        } else {
+            IVSYSD8KT1_VIEW13(V(17), V(16), V(11), V(14), V(20), V(27), V(19), V(12), V(26), V(24), V(25), V(13), V(18));
+        }
+        return true;
+    case 2:
+        IVSYSD8KT1_VIEW2(W, F, R, V(12), V(16), V(20), V(19), V(17), V(18), V(22), V(27), V(28));
+        return true;
+    case 3:
+        IVSYSD8KT1_VIEW3(W, F, R, V(11), V(20), V(18), V(17), V(19));
+        return true;
+    case 4:
+        IVSYSD8KT1_VIEW45(W, F, R, V(17));
+        RaiseViewValue(r);
+        IVSYSD8KT1_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(25), V(24), V(26), V(15), V(17));
+        return true;
+    case 5:
+        IVSYSD8KT1_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(25), V(24), V(26), V(15), V(17), V(21), V(22),
+                         V(28));
+        RaiseViewValue(r);
+        IVSYSD8KT1_VIEW45(W, F, R, V(17));
+        return true;
+    case 6:
+        IVSYSD8KT1_VIEW6(W, F, R, V(11), V(20), V(18), V(17), V(21), V(27), V(28));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool handOver2(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYSD8KT2_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                              V(23), V(24), V(26), V(27), V(28));
+        } else {
+            IVSYSD8KT2_VIEW13(V(17), V(16), V(11), V(14), V(19), V(26), V(12), V(18), V(13), V(24), V(23), V(22), V(28));
+        }
+        return true;
+    case 2:
+        IVSYSD8KT2_VIEW2(W, F, R, V(12), V(16), V(19), V(18), V(17), V(28), V(23), V(22), V(15), V(21), V(26), V(27));
+        return true;
+    case 3:
+        IVSYSD8KT2_VIEW3(W, F, R, V(11), V(19), V(18), V(17));
+        return true;
+    case 4:
+        IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
+        return true;
+    case 5:
+        IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(20), V(21), V(27), V(23), V(22), V(24));
+        RaiseViewValue(r);
+        IVSYSD8KT1_VIEW45(W, F, R, V(17));
+        return true;
+    case 6:
+        IVSYSD8KT2_VIEW6(W, F, R, V(11), V(19), V(18), V(17), V(23), V(22), V(28), V(24), V(20), V(26), V(27));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool handOver3(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYSD8KT3_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                              V(23), V(24), V(26), V(27), V(28), V(29), V(30));
+        } else {
+            IVSYSD8KT3_VIEW13(V(18), V(16), V(11), V(14), V(22), V(29), V(21), V(12), V(28), V(26), V(27), V(13), V(20),
+                              V(19));
+        }
+        return true;
+    case 2:
+        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(29), V(30));
+        return true;
+    case 3:
+        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
+        return true;
+    case 4:
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        RaiseViewValue(r);
+        IVSYSD8KT3_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(27), V(26), V(28), V(15), V(18));
+        return true;
+    case 5:
+        IVSYSD8KT1_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(27), V(26), V(28), V(15), V(18), V(23), V(24),
+                         V(30));
+        RaiseViewValue(r);
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        return true;
+    case 6:
+        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
+        RaiseViewValue(r);
+        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(29), V(30));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool handOver4(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYSD8KT4_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                              V(23), V(24), V(25), V(26), V(28), V(29), V(30));
+        } else {
+            IVSYSD8KT4_VIEW13(V(18), V(16), V(11), V(14), V(21), V(28), V(12), V(20), V(13), V(26), V(25), V(24), V(30),
+                              V(19));
+        }
+        return true;
+    case 2:
+        IVSYSD8KT4_VIEW2(W, F, R, V(12), V(16), V(21), V(20), V(18), V(30), V(25), V(24), V(23), V(17), V(15), V(28),
+                         V(29));
+        return true;
+    case 3:
+        IVSYSD8KT4_VIEW3(W, F, R, V(11), V(21), V(20), V(18), V(17), V(15));
+        return true;
+    case 4:
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        RaiseViewValue(r);
+        IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
+        return true;
+    case 5:
+        IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(22), V(23), V(29), V(25), V(24), V(26));
+        RaiseViewValue(r);
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        return true;
+    case 6:
+        IVSYSD8KT4_VIEW6(W, F, R, V(11), V(21), V(20), V(18), V(25), V(24), V(30), V(26), V(22), V(17), V(15), V(28),
+                         V(29));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool handOver5(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYSD8KT5_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                              V(23), V(24), V(26), V(27));
+        } else {
+            IVSYSD8KT5_VIEW13(V(18), V(16), V(11), V(14), V(22), V(26), V(21), V(12), V(20), V(19), V(13));
+        }
+        return true;
+    case 2:
+        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(26), V(27));
+        return true;
+    case 3:
+        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
+        return true;
+    case 4:
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        RaiseViewValue(r);
+        IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
+        return true;
+    case 5:
+        IVSYSD8KT5_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(23), V(24), V(27));
+        RaiseViewValue(r);
+        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        return true;
+    case 6:
+        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
+        RaiseViewValue(r);
+        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(26), V(27));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The information point: at the tab's end (KT1 V26 - V16, KT3 V28 - V16) or at the back edge
+// (-V16) for the 3D model and views 2, 4, 5 and 7; half the plate's width below the axis for
+// views 3 and 6.
+double tabEnd1(const Request& r) { return r.V(26) - r.V(16); }
+double tabEnd3(const Request& r) { return r.V(28) - r.V(16); }
+double backEdge(const Request& r) { return -r.V(16); }
+double halfWidth(const Request& r) { return -0.5 * r.V(11); }
+
+constexpr auto kHidden = HiddenLineSetUp::beforeReferencePoint;
+const Family kFamily1{"IVSYSD8KT1", 28, {23}, below<tabEnd1>, below<halfWidth>, bomAt<tabEnd1>, handOver1, kHidden};
+const Family kFamily2{"IVSYSD8KT2", 28, {25}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver2, kHidden};
+const Family kFamily3{"IVSYSD8KT3", 30, {25}, below<tabEnd3>, below<halfWidth>, bomAt<tabEnd3>, handOver3, kHidden};
+const Family kFamily4{"IVSYSD8KT4", 30, {27}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver4, kHidden};
+const Family kFamily5{"IVSYSD8KT5", 27, {25}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver5, kHidden};
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYSD8KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+}
+void IVSYSD8KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+}
+void IVSYSD8KT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+}
+void IVSYSD8KT4(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily4, control, values, texts, status);
+}
+void IVSYSD8KT5(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily5, control, values, texts, status);
+}

@@ -1,0 +1,191 @@
+// SD8 front views (view 2): the plate and its cylinder from the side, x along the axis from the
+// plate's back face to the cylinder's end, y up from the back edge (y = -E) to the front edge
+// (y = L - E). Drawn under hidden lines: the outline's silhouette hides what lies behind it, the
+// screw head comes last, one view value higher.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "sd8.h"
+#include "sd8_draw.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+// The end of every front view: both groups fixed, then one view value higher the screw head
+// standing on the front face at `screw`, and the hidden-line frame closed.
+void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t screw, int32_t W, int32_t F,
+                     double KH, double DH) {
+    fixAll({G1, G2});
+    frame.raise();
+    CYL_SIDE_VIEW(&screw, &W, &F, &KH, &DH);
+    frame.finish();
+}
+
+// The rib's slanted edge from its tip point at `tipHeight` above the back edge to its lower end
+// at the front face, and where it meets the cylinder's lower edge extended to x = 0.
+struct RibEdge {
+    int32_t P7, P8, P9;
+};
+RibEdge ribEdge(int32_t R, int32_t P5, int32_t P6, double X, double LC, double E, double JR, double VR, double WR,
+                double tipHeight) {
+    const double a = WR * kDegToRad;
+    RibEdge r{};
+    r.P7 = at(R, X - JR, tipHeight - E);
+    r.P8 = at(R, X - LC, -(std::cos(a) * VR));
+    r.P9 = crossing(line(P5, P6), line(r.P7, r.P8));
+    return r;
+}
+
+}  // namespace
+
+void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
+                      double* U, double* YS, double* KH, double* DH) {
+    const int32_t O = *R;
+    const double top = *L - *E, inner = *X - *LC, face = *X - *U, r = *D / 2;
+    setDefaults(*F, *W);
+    sd8::HiddenView frame;
+    const int32_t P1 = at(O, 0, top), P2 = at(O, inner, top), P3 = at(O, inner, r), P4 = at(O, *X, r),
+                  P5 = at(O, *X, -r), P6 = at(O, face, -r), P7 = at(O, face, -*E), P8 = at(O, 0, -*E);
+    const int32_t P9 = at(O, face, top), P10 = at(O, face, 24), P11 = at(O, inner, 24), P12 = at(O, inner, -24),
+                  P13 = at(O, face, -24), P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
+
+    const int32_t G1 = openGroup();
+    closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    line(P2, P9);
+    line(P9, P10);
+    setDefaultWidth(2);
+    line(P10, P11);
+    line(P11, P12);
+    line(P12, P13);
+    setDefaultWidth(1);
+    line(P13, P6);
+    sd8::centreLines({{P15, P16}});
+    closeGroup(G2);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+}
+
+void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
+                      double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH) {
+    const int32_t O = *R;
+    const double top = *L - *E, face = *X - *LC, r = *D / 2;
+    setDefaults(*F, *W);
+    sd8::HiddenView frame;
+    const int32_t P1 = at(O, 0, top), P2 = at(O, face, top), P3 = at(O, face, r), P4 = at(O, *X, r),
+                  P5 = at(O, *X, -r), P6 = at(O, 0, -r);
+    const RibEdge rib = ribEdge(O, P5, P6, *X, *LC, *E, *JR, *VR, *WR, 34);
+    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF),
+                  P13 = at(O, face, 34 - *E), P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
+
+    const int32_t G1 = openGroup();
+    const int32_t E1 = line(P1, P2), E2 = line(P2, P3), E3 = line(P3, P4);
+    line(P4, P5);
+    line(P5, rib.P9);
+    line(rib.P8, P10);
+    line(rib.P9, rib.P8);
+    line(P10, P11);
+    line(P11, P1);
+    fillet(E1, E2, *RF);
+    fillet(E2, E3, *RF);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    line(rib.P7, rib.P9);
+    line(P12, rib.P8);
+    setDefaultWidth(2);
+    line(P13, rib.P7);
+    sd8::centreLines({{P15, P16}});
+    closeGroup(G2);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+}
+
+void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
+                      double* U, double* RF, double* S, double* YS, double* KH, double* DH) {
+    const int32_t O = *R;
+    const double top = *L - *E, inner = *X - *LC, face = *X - *U, r = *D / 2, rf = *RF;
+    const double s = *S / 2, s93 = *S * 0.9300000071525574 * 0.5, s69 = *S * 0.6899999976158142 * 0.5;
+    setDefaults(*F, *W);
+    sd8::HiddenView frame;
+    const int32_t P1 = at(O, 0, top), P2 = at(O, inner, top), P3 = at(O, inner, r), P4 = at(O, *X, r),
+                  P5 = at(O, *X, -r), P6 = at(O, face, -r), P7 = at(O, face, -*E), P8 = at(O, 0, -*E);
+    const int32_t P9 = at(O, *X, -s), P10 = at(O, inner, -s), P11 = at(O, inner, 0), P12 = at(O, inner, s),
+                  P13 = at(O, *X, s), P14 = at(O, face, -s);
+    const int32_t P15 = at(O, *X, -s93), P16 = at(O, inner, -s93), P17 = at(O, *X, s93), P18 = at(O, inner, s93);
+    const int32_t P19 = at(O, *X, -s69), P20 = at(O, inner, -s69), P21 = at(O, *X, s69), P22 = at(O, inner, s69);
+    const int32_t P23 = at(O, face, -*YS), P24 = at(O, -3, 0), P25 = at(O, *X + 3, 0);
+
+    const int32_t G1 = openGroup();
+    const std::vector<int32_t> e = closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
+    fillet(e[1], e[2], rf);
+    fillet(e[4], e[5], rf);
+    closeGroup(G1);
+    contourSilhouette(G1);
+
+    const int32_t G2 = openGroup();
+    const int32_t I1 = line(P9, P10), I2 = line(P10, P11), I3 = line(P11, P12), I4 = line(P12, P13);
+    fillet(I1, I2, rf);
+    fillet(I3, I4, rf);
+    line(P14, P7);
+    const int32_t J1 = line(P15, P16), J2 = line(P16, P11), J3 = line(P17, P18), J4 = line(P18, P11);
+    setDefaultWidth(2);
+    const int32_t J5 = line(P19, P20);
+    setDefaultWidth(1);
+    const int32_t J6 = line(P20, P11);
+    setDefaultWidth(2);
+    const int32_t J7 = line(P21, P22);
+    setDefaultWidth(1);
+    const int32_t J8 = line(P22, P11);
+    fillet(J1, J2, rf);
+    setDefaultWidth(2);
+    fillet(J5, J6, rf);
+    setDefaultWidth(1);
+    fillet(J3, J4, rf);
+    setDefaultWidth(2);
+    fillet(J7, J8, rf);
+    sd8::centreLines({{P24, P25}});
+    closeGroup(G2);
+    finishFrontView(frame, G1, G2, P23, *W, *F, *KH, *DH);
+}
+
+void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
+                      double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH) {
+    const int32_t O = *R;
+    const double top = *L - *E, face = *X - *LC, r = *D / 2;
+    setDefaults(*F, *W);
+    sd8::HiddenView frame;
+    const int32_t P1 = at(O, 0, top), P2 = at(O, face, top), P3 = at(O, face, r), P4 = at(O, *X, r),
+                  P5 = at(O, *X, -r), P6 = at(O, 0, -r);
+    const RibEdge rib = ribEdge(O, P5, P6, *X, *LC, *E, *JR, *VR, *WR, 27);
+    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P13 = at(O, face, 27 - *E), P14 = at(O, face, -*YS),
+                  P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
+    const int32_t CL = line(P15, P16);
+    const sd8::JawContours jaws = sd8::jawContours(O, face, *X, *S, *RF);
+
+    const int32_t G1 = openGroup();
+    for (auto [a, b] : {std::pair{P1, P2}, {P2, P3}, {P3, P4}, {P4, P5}, {P5, rib.P9}, {rib.P8, P10},
+                        {rib.P9, rib.P8}, {P10, P11}, {P11, P1}})
+        line(a, b);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    mirror(gather(jaws.members), CL);
+    line(P2, rib.P8);
+    line(rib.P7, rib.P9);
+    setDefaultWidth(2);
+    line(P13, rib.P7);
+    sd8::centreLines({{P15, P16}});
+    sd8::jawEndLines(jaws, *F);
+    closeGroup(G2);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+}
+
+}  // namespace tivrend::sy

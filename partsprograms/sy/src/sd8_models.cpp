@@ -1,0 +1,180 @@
+// SD8 3D drivers of view code 11 and the coloured models: the plate (its outline in the y-z
+// plane, extruded along x by its thickness T), the cylinder revolved about the x axis from
+// X - LC to X, four jaws (quadrilaterals between the slot walls and chords of the hub and jaw
+// circles, extruded by LC and turned in 90-degree steps), the two socket heads on the front face
+// and the two triangular ribs under the cylinder, turned by +WR and -WR about the axis.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "sd8.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+struct Shape {
+    double B, L, C, K, R, E, D, LC, X, AS, YS, KH, DH;
+    double T;  // the plate's thickness
+    const double* tab = nullptr;   // F, G, H: the ten-corner outline
+    const double* jaws = nullptr;  // S, DJ
+    const double* ribs = nullptr;  // WR, VR, TR, JR
+};
+
+// The jaws' corners are the crossings of the slot walls with the hub circle D and the jaw circle
+// DJ: they exist only for S < D < DJ and DJ² <= D² + S² (beyond, the walls miss the jaw circle
+// and the jaw's outline stays open).
+void checkJaws(const char* model, double S, double D, double DJ) {
+    if (!(S > 0 && S < D))
+        Refuse(model, "the slot S = " + Num(S) + " must be wider than 0 and narrower than the cylinder D = " + Num(D));
+    if (!(DJ > D))
+        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the cylinder D = " + Num(D));
+    if (DJ * DJ > D * D + S * S)
+        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be at most sqrt(D² + S²) = " +
+                          Num(std::sqrt(D * D + S * S)) + " (D = " + Num(D) + ", S = " + Num(S) + ")");
+}
+
+// The radii of the plate's corners in outline order: the back-edge corners and the front
+// corners rounded, the taper's (and the tab's) corners sharp.
+std::vector<double> plateRadii(const Shape& s) {
+    if (s.tab) return {0, s.R, 0, s.R, s.R, 0, s.R, 0, 0, 0};
+    return {0, s.R, s.R, 0, s.R, s.R};
+}
+
+int32_t colouredModel(const char* model, int32_t P, const Shape& s, std::string_view body, std::string_view heads,
+                      std::string* missing) {
+    const int32_t O = at(P, {0, 0, 0});
+    auto pt = [O](double x, double y, double z) { return at(O, {x, y, z}); };
+    const double back = -s.E, inner = s.X - s.LC;
+    const int32_t ML = line(pt(0, s.L - s.E, 0), pt(0, back, 0));
+    // The outline's corners: the right half (z > 0) from the back, then its mirror images.
+    std::vector<int32_t> Q;
+    if (s.tab) {
+        const double F = s.tab[0], G = s.tab[1], H = s.tab[2];
+        Q = {pt(0, F - s.E, G / 2), pt(0, back, H / 2), pt(0, back, s.C / 2), pt(0, s.K - s.E, s.B / 2),
+             pt(0, s.L - s.E, s.B / 2)};
+    } else {
+        Q = {pt(0, back, s.C / 2), pt(0, s.K - s.E, s.B / 2), pt(0, s.L - s.E, s.B / 2)};
+    }
+    for (size_t i = Q.size(); i-- > 0;) Q.push_back(mirrored(Q[i], ML));
+    const int32_t S1 = pt(inner, 0, 0), S2 = pt(inner, 0, s.D / 2), S3 = pt(s.X, 0, s.D / 2), S4 = pt(s.X, 0, 0);
+    int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0;
+    if (s.jaws) {
+        const double S = s.jaws[0], DJ = s.jaws[1];
+        int32_t o = S1, x = pt(inner + 1, 0, 0), z = pt(inner, 0, 1), cad = 0;
+        const int32_t PJ = A2P_3_PNT(&o, &x, &z, &cad);
+        const int32_t CI = circle(s.D / 2, PJ, 0), CO = circle(DJ / 2, PJ, 0);
+        const int32_t NA = line(pt(inner, 0, S / 2), pt(inner, s.D / 2, S / 2));
+        const int32_t NB = line(pt(inner, S / 2, 0), pt(inner, S / 2, s.D / 2));
+        K1 = crossing(NB, CI), K2 = crossing(NB, CO), K3 = crossing(NA, CO), K4 = crossing(NA, CI);
+    }
+    const int32_t H1 = pt(s.T, -s.YS, s.AS / 2), H2 = pt(s.T, -s.YS, -s.AS / 2);
+    int32_t G1 = 0, G2 = 0, G3 = 0;
+    if (s.ribs) {
+        const double VR = s.ribs[1], TR = s.ribs[2], JR = s.ribs[3], y = -s.D / 2 + s.D / 100;
+        G1 = pt(inner, y, TR / 2), G2 = pt(inner, -VR, TR / 2), G3 = pt(s.X - JR, y, TR / 2);
+    }
+
+    const int32_t outline = filletedSurface(Q, plateRadii(s));
+    const int32_t section = polygonSurface({S1, S2, S3, S4});
+    const int32_t jawSection = s.jaws ? polygonSurface({K1, K2, K3, K4}) : 0;
+    const int32_t ribSection = s.ribs ? polygonSurface({G1, G2, G3}) : 0;
+    const int32_t AX = axis(S1, {1, 0, 0});
+
+    std::vector<Built> solids;
+    surfaceStyle(body);
+    solids.push_back({"plate", extrude(outline, {1, 0, 0}, s.T)});
+    surfaceStyle(body);
+    solids.push_back({"cylinder", revolve(section, AX)});
+    if (s.jaws) {
+        surfaceStyle(body);
+        int32_t jaw = extrude(jawSection, {1, 0, 0}, s.LC);
+        solids.push_back({"first jaw", jaw});
+        for (const char* name : {"second jaw", "third jaw", "fourth jaw"}) {
+            jaw = rotated(jaw, S1, 0, 90, 0);
+            solids.push_back({name, jaw});
+        }
+    }
+    for (auto [H, name] : {std::pair{H1, "first screw head"}, {H2, "second screw head"}}) {
+        surfaceStyle(heads);
+        int32_t at = H;
+        double D = s.DH, K = s.KH, socket = s.DH / 2, depth = s.KH / 2, edge = 0.05 * s.DH;
+        const int32_t head = SLD_SOCKET_HEAD(&at, &D, &K, &socket, &depth, &edge);
+        rotate(head, H, 180, 0, 0);
+        solids.push_back({name, head});
+    }
+    if (s.ribs) {
+        const double WR = s.ribs[0], TR = s.ribs[2];
+        surfaceStyle(body);
+        const int32_t rib = extrude(ribSection, {0, 0, -1}, TR);
+        rotate(rib, S1, 0, WR, 0);
+        solids.push_back({"first rib", rib});
+        solids.push_back({"second rib", rotated(rib, S1, 0, -2 * WR, 0)});
+    }
+    return gatherBuilt(model, solids, missing);
+}
+
+// The driver: the model in the set "IVSYSD8KT" at a copy of P, the body in DeepSkyBlue4, the
+// screw heads in Azure3.
+void drive(const char* model, int32_t* P, const Shape& s) {
+    const std::string body = styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string heads = styleField("solid_surface_Azure3", 40);
+    buildInSet("IVSYSD8KT", [&](std::string* missing) {
+        return colouredModel(model, at(*P, {0, 0, 0}), s, body, heads, missing);
+    });
+}
+
+}  // namespace
+
+void IVSYSD8KT1_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* D,
+                       double* U, double* LC, double* X, double* AS, double* YS, double* G, double* H, double* F,
+                       double* KH, double* DH) {
+    const double tab[3] = {*F, *G, *H};
+    drive("IVSYSD8KT1_SOLID11", P,
+          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, nullptr, nullptr});
+}
+
+void IVSYSD8KT2_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* D,
+                       double* LC, double* X, double* AS, double* YS, double* WR, double* VR, double* TR, double* KH,
+                       double* DH, double* JR) {
+    const double ribs[4] = {*WR, *VR, *TR, *JR};
+    drive("IVSYSD8KT2_SOLID11", P,
+          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, nullptr, ribs});
+}
+
+void IVSYSD8KT3_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
+                       double* D, double* DJ, double* U, double* LC, double* X, double* AS, double* YS, double* G,
+                       double* H, double* F, double* KH, double* DH) {
+    checkJaws("IVSYSD8KT3_SOLID11", *S, *D, *DJ);
+    const double tab[3] = {*F, *G, *H}, jaws[2] = {*S, *DJ};
+    drive("IVSYSD8KT3_SOLID11", P,
+          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, jaws, nullptr});
+}
+
+void IVSYSD8KT4_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
+                       double* D, double* DJ, double* LC, double* X, double* AS, double* YS, double* WR, double* VR,
+                       double* TR, double* KH, double* DH, double* JR) {
+    checkJaws("IVSYSD8KT4_SOLID11", *S, *D, *DJ);
+    const double jaws[2] = {*S, *DJ}, ribs[4] = {*WR, *VR, *TR, *JR};
+    drive("IVSYSD8KT4_SOLID11", P,
+          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, jaws, ribs});
+}
+
+void IVSYSD8KT5_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
+                       double* D, double* DJ, double* U, double* LC, double* X, double* AS, double* YS, double* KH,
+                       double* DH) {
+    checkJaws("IVSYSD8KT5_SOLID11", *S, *D, *DJ);
+    const double jaws[2] = {*S, *DJ};
+    drive("IVSYSD8KT5_SOLID11", P,
+          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, nullptr, jaws, nullptr});
+}
+
+}  // namespace tivrend::sy
