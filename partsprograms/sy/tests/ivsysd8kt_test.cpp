@@ -1,0 +1,222 @@
+// IVSYSD8KT1 to IVSYSD8KT5 through the real part call: one table per family with every code it
+// answers, the codes it does not, the value sets it refuses by name, and the facts of the views
+// and models checked by hand.
+//
+// The main sets share the plate: 120 wide (100 at the back edge 60 below the axis), its front
+// edge 80 above the axis, the cylinder 50 on the axis; KT1 and KT3 a tab whose end lies 75 below
+// the axis, KT3 to KT5 jaws 58 with slots 30.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const double kPi = 3.14159265358979323846;
+
+// The rows of a family's codes on its main set. Records: `tabEnd` is where the information
+// point and the BOM point lie for the model and views 2, 4, 5 and 7; views 3 and 6 take theirs
+// half the plate's width (60) below the axis. The extents: the side views reach from the axis
+// line's start at -3 to 3 beyond the end X, from the back edge to the front edge (view 2) or
+// across the plate (views 3 and 6); the end views across the plate, from the tab's end or the
+// centre line 3 below the back edge up to the front edge (or the centre line 3 above it).
+//
+// The end views draw the nearer part last, one view value higher, and its silhouette hides
+// what lies behind: in view 4 the plate hides the whole cylinder end (only the plate's fillets
+// and its two centre lines are left), in view 5 the cylinder end (its circle, or the jaws' eight
+// arcs) lies over the plate with the screw heads' circles.
+struct Main {
+    const char* values;
+    double tabEnd, X;
+    Extents end;
+    int plateArcs;  // 8 with the tab, 4 without
+    bool jaws;
+    Row model11, model13;
+};
+std::vector<Row> mainRows(const Main& m) {
+    const Point info{0, m.tabEnd}, half{0, -60};
+    const Extents side{-3, -60, m.X + 3, 80}, plan{-3, -60, m.X + 3, 60};
+    std::vector<Row> rows{m.model11, m.model13};
+    for (int mode : {1, 3}) {
+        rows.push_back({.values = m.values, .code = 20 + mode, .at = info, .extents = side});
+        rows.push_back({.values = m.values, .code = 30 + mode, .at = half, .extents = plan});
+        rows.push_back({.values = m.values, .code = 40 + mode, .at = info,
+                        .counts = {{"ARC", m.plateArcs}, {"CIRCLE", 0}, {"LINE f5", 2}}, .extents = m.end});
+        rows.push_back({.values = m.values, .code = 50 + mode, .at = info,
+                        .counts = {{"ARC", m.plateArcs + (m.jaws ? 8 : 0)}, {"CIRCLE", m.jaws ? 2 : 3}},
+                        .extents = m.end});
+        rows.push_back({.values = m.values, .code = 60 + mode, .at = half, .extents = plan});
+    }
+    rows.push_back({.values = m.values, .code = 71, .status = kNotServed, .at = info});
+    rows.push_back({.values = m.values, .code = 12, .status = kNotServed});
+    return rows;
+}
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The plates of the coloured models (T = 40) and of the fixed-colour ones (T + KH = 50), with
+// the tab down to -75 or without it down to -60.
+const Box kTabPlate{0, -75, -60, 40, 80, 60}, kTabPlate13{0, -75, -60, 50, 80, 60};
+const Box kPlate{0, -60, -60, 40, 80, 60}, kPlate13{0, -60, -60, 50, 80, 60};
+const Box kCylinder20{20, -25, -25, 90, 25, 25}, kCylinder40{40, -25, -25, 100, 25, 25};
+
+const Extents kTabEnd{-60, -75, 60, 80}, kPlainEnd{-63, -63, 63, 83};
+
+// IVSYSD8KT1 also with the coloured model's worked example: plate 20 thick with its tab 10
+// beyond the back edge, cylinder from 10 (inside the plate) to 35, radius 10.
+const char* const kExample =
+    "V(11) = 40\nV(12) = 100\nV(13) = 60\nV(14) = 20\nV(15) = 5\nV(16) = 30\nV(17) = 20\nV(18) = 15\n"
+    "V(19) = 25\nV(20) = 35\nV(21) = 40\nV(22) = 10\nV(24) = 30\nV(25) = 50\nV(26) = -10\nV(27) = 6\nV(28) = 10";
+const Box kExampleCylinder{10, -10, -10, 35, 10, 10};
+// Its widest place is the back corner (y, z) = (-30, 30) between the back edge and the taper to
+// (-10, 20), rounded with radius 5: the corner's angle phi has cos(phi) = 1/sqrt(5), the fillet's
+// centre lies 5 cot(phi/2) = 5 (1 + sqrt(5))/2 inside the corner along z, and the plate reaches
+// 5 beyond the centre.
+const double kExampleCorner = 30 - 5 * (1 + std::sqrt(5.0)) / 2 + 5;
+
+const parttest::Table kTable1("IVSYSD8KT1", mainRows({"IVSYSD8KT1", -75, 90, kTabEnd, 8, false,
+    {.values = "IVSYSD8KT1", .code = 11, .at = Point{0, -75, 0}, .solids = 10, .styles = {{kBody, 2}, {kHeads, 8}},
+     .boxes = {kTabPlate, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}},
+    {.values = "IVSYSD8KT1", .code = 13, .at = Point{0, -75, 0}, .solids = 2, .styles = {{kBody, 2}},
+     .boxes = {kTabPlate13, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}}}) + std::vector<Row>{
+    {.values = "IVSYSD8KT1", .label = "example", .changes = kExample, .code = 11, .at = Point{0, -40, 0},
+     .solids = 10, .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
+    {.values = "IVSYSD8KT1", .label = "example", .changes = kExample, .code = 13, .at = Point{0, -40, 0},
+     .solids = 2, .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
+});
+PARTTEST_FAMILY_TABLE(IVSYSD8KT1, kTable1);
+
+// IVSYSD8KT2 also with the plate of the end view's worked example (200 long, 160 wide, back
+// edge 140 wide and 120 below the axis, taper 30, corners 10).
+const char* const kWidePlate = "V(11) = 160\nV(12) = 200\nV(13) = 140\nV(14) = 30\nV(15) = 10\nV(16) = 120";
+
+const parttest::Table kTable2("IVSYSD8KT2", mainRows({"IVSYSD8KT2", -60, 100, kPlainEnd, 4, false,
+    {.values = "IVSYSD8KT2", .code = 11, .at = Point{0, -60, 0}, .solids = 12, .styles = {{kBody, 4}, {kHeads, 8}},
+     .boxes = {kPlate, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}},
+    {.values = "IVSYSD8KT2", .code = 13, .at = Point{0, -60, 0}, .solids = 4, .styles = {{kBody, 4}},
+     .boxes = {kPlate13, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}}}) + std::vector<Row>{
+    {.values = "IVSYSD8KT2", .label = "wideplate", .changes = kWidePlate, .code = 41, .at = Point{0, -120},
+     .extents = Extents{-83, -123, 83, 83}},
+    // Ribs as thick as the cylinder: no rib face meets its surface.
+    {.values = "IVSYSD8KT2", .label = "thickribs", .changes = "V(24) = 50", .code = 13, .status = kRefused,
+     .fault = "IVSYSD8KT2: IVSYSD8KT2_SOLID13: the rib thickness TR = 50 must be above 0 and below the cylinder "
+              "D = 50"},
+});
+PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
+
+// IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
+// jaws reach beyond sqrt(D² + S²) = 89.44: the coloured model refuses them.
+const char* const kWideJaws = "V(17) = 40\nV(18) = 80\nV(19) = 100";
+
+const parttest::Table kTable3("IVSYSD8KT3", mainRows({"IVSYSD8KT3", -75, 90, kTabEnd, 8, true,
+    {.values = "IVSYSD8KT3", .code = 11, .at = Point{0, -75, 0}, .solids = 14, .styles = {{kBody, 6}, {kHeads, 8}},
+     .boxes = {kTabPlate, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}},
+    {.values = "IVSYSD8KT3", .code = 13, .at = Point{0, -75, 0}, .solids = 2, .styles = {{kBody, 2}},
+     .boxes = {kTabPlate13, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}}}) + std::vector<Row>{
+    {.values = "IVSYSD8KT3", .label = "widejaws", .changes = kWideJaws, .code = 51, .at = Point{0, -75},
+     .extents = kTabEnd},
+    {.values = "IVSYSD8KT3", .label = "widejaws", .changes = kWideJaws, .code = 11, .status = kRefused,
+     .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100 must be at most sqrt(D² + S²) = "
+              "89.4427 (D = 80, S = 40)"},
+    // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
+    {.values = "IVSYSD8KT3", .label = "flushjaws", .changes = "V(19) = 50", .code = 13, .status = kRefused,
+     .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID13: the jaws' diameter DJ = 50 must be above the hub D = 50 > 0"},
+});
+PARTTEST_FAMILY_TABLE(IVSYSD8KT3, kTable3);
+
+const parttest::Table kTable4("IVSYSD8KT4", mainRows({"IVSYSD8KT4", -60, 100, kPlainEnd, 4, true,
+    {.values = "IVSYSD8KT4", .code = 11, .at = Point{0, -60, 0}, .solids = 16, .styles = {{kBody, 8}, {kHeads, 8}},
+     .boxes = {kPlate, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}},
+    {.values = "IVSYSD8KT4", .code = 13, .at = Point{0, -60, 0}, .solids = 4, .styles = {{kBody, 4}},
+     .boxes = {kPlate13, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}}}) + std::vector<Row>{
+    {.values = "IVSYSD8KT4", .label = "flushjaws", .changes = "V(19) = 50", .code = 11, .status = kRefused,
+     .fault = "IVSYSD8KT4: IVSYSD8KT4_SOLID11: the jaws' diameter DJ = 50 must be above the cylinder D = 50"},
+});
+PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
+
+const parttest::Table kTable5("IVSYSD8KT5", mainRows({"IVSYSD8KT5", -60, 90, kPlainEnd, 4, true,
+    {.values = "IVSYSD8KT5", .code = 11, .at = Point{0, -60, 0}, .solids = 14, .styles = {{kBody, 6}, {kHeads, 8}},
+     .boxes = {kPlate, kCylinder20}, .whole = Box{0, -60, -60, 90, 80, 60}},
+    {.values = "IVSYSD8KT5", .code = 13, .at = Point{0, -60, 0}, .solids = 2, .styles = {{kBody, 2}},
+     .boxes = {kPlate13, kCylinder20}, .whole = Box{0, -60, -60, 90, 80, 60}}}) + std::vector<Row>{
+    {.values = "IVSYSD8KT5", .label = "wideslots", .changes = "V(17) = 50", .code = 11, .status = kRefused,
+     .fault = "IVSYSD8KT5: IVSYSD8KT5_SOLID11: the slot S = 50 must be wider than 0 and narrower than the "
+              "cylinder D = 50"},
+});
+PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
+
+// The coloured model of the worked example: the cylinder of radius 10 from x = 10 to 35; each
+// screw head four solids standing on the front face x = T = 20 up to 26, 10 across, 10 below the
+// axis and 20 to either side. The fixed-colour model: the plate T + KH = 26 thick, with straight
+// corners, and the cylinder.
+TEST(IVSYSD8KT1_Models, WorkedExample) {
+    const parttest::Result& coloured = kTable1.result("IVSYSD8KT1", 11, "example");
+    if (!coloured.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(coloured.model->volumeWithBox(kExampleCylinder), kPi * 10 * 10 * 25, 0.1);
+    const auto boxes = coloured.model->boxes();
+    for (double z : {-20.0, 20.0}) {
+        const Box head{20, -15, z - 5, 26, -5, z + 5};
+        const auto pieces = parttest::within(boxes, head);
+        EXPECT_EQ(pieces.size(), 4u) << z;
+        EXPECT_TRUE(parttest::near(parttest::unite(pieces), head, 0.01)) << parttest::text(parttest::unite(pieces));
+    }
+    const auto fixed = kTable1.result("IVSYSD8KT1", 13, "example").model->boxes();
+    EXPECT_TRUE(parttest::holds(fixed, {0, -40, -30, 26, 70, 30}));
+}
+
+// The bottom view of IVSYSD8KT3 with AS = 60 and YS = 45: the screw heads stand on the front
+// face (x = X - U = 40) at y = +-30, 16 across and 10 high.
+TEST(IVSYSD8KT3, ScrewHeadsOfTheBottomView) {
+    const parttest::Drawing& d = kTable3.result("IVSYSD8KT3", 61).drawing;
+    for (double y : {38.0, 22.0, -22.0, -38.0}) EXPECT_EQ(d.horizontalAt(y), (std::pair{40.0, 50.0})) << y;
+}
+
+// The jawed end view with D = 80, S = 40, DJ = 100: h = sqrt(50² / 2) = 35.355; the upper left
+// jaw runs out of the hub at I1 = (-sqrt(40² - 20²), 20) along y = 20 to I2 = (20 - 2h, 20), along
+// its flat through (-h, h) to I3 = (-20, 2h - 20) and down x = -20 to I4 = (-20, 34.641); the
+// other jaws are its mirror images (view 5, where the jaws lie over the plate).
+TEST(IVSYSD8KT3, JawedEndViewOfTheWorkedExample) {
+    const double h = std::sqrt(50.0 * 50.0 / 2), c = std::sqrt(40.0 * 40.0 - 20.0 * 20.0);
+    EXPECT_NEAR(h, 35.355, 5e-4);
+    EXPECT_NEAR(c, 34.641, 5e-4);
+    const parttest::Drawing& d = kTable3.result("IVSYSD8KT3", 51, "widejaws").drawing;
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(sx * (2 * h - 20), sy * 20, 1e-6), 2) << sx << sy;  // I2
+            EXPECT_EQ(d.lineEndsAt(sx * 20, sy * (2 * h - 20), 1e-6), 2) << sx << sy;  // I3
+        }
+    // The lines from the hub to I2 and I3 start at I1 and I4.
+    EXPECT_EQ(d.lineEndsAt(-c, 20, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(-20, c, 1e-6), 1);
+}
+
+// The plate end view with L = 200, E = 120, B = 160, K = 30, C = 140, RF = 10: the corners of
+// the outline at (+-80, 80), (+-80, -90) and (+-70, -120), the taper's corner sharp and the front
+// and back corners rounded with radius 10 (the back corner's angle is 108.43 degrees: its fillet
+// leaves the back edge 10 / tan(54.22) = 7.208 short of the corner).
+TEST(IVSYSD8KT2, PlateEndViewOfTheWorkedExample) {
+    const parttest::Drawing& d = kTable2.result("IVSYSD8KT2", 41, "wideplate").drawing;
+    EXPECT_EQ(d.lineEndsAt(80, -90), 2);
+    EXPECT_EQ(d.lineEndsAt(-80, -90), 2);
+    EXPECT_EQ(d.horizontalAt(80), (std::pair{-70.0, 70.0}));
+    const double phi = std::acos(-10 / std::sqrt(10.0 * 10.0 + 30.0 * 30.0));
+    const double back = 70 - 10 / std::tan(phi / 2);
+    EXPECT_NEAR(d.horizontalAt(-120).first, -back, 1e-6);
+    EXPECT_NEAR(d.horizontalAt(-120).second, back, 1e-6);
+    EXPECT_EQ(d.arcsOfRadius(10), 4);
+}
+
+}  // namespace
