@@ -177,6 +177,19 @@ TEST(IVSYSD8KT1_Models, WorkedExample) {
     EXPECT_TRUE(parttest::holds(fixed, {0, -40, -30, 26, 70, 30}));
 }
 
+// The fixed-colour hub's contour crosses itself: four lines across the hub at y, z = +-D/2 and
+// four arcs of the jaw circle DJ, each sweeping the long way round. The kernel takes the region
+// the lines and arcs enclose together, the square D x D with its corners cut by the circle DJ:
+// with D = 50 and DJ = 58 the lines meet the circle at s = sqrt(29² - 25²) from the axis, and a
+// quarter of the section is 25 s + the circle's area between s and 25.
+TEST(IVSYSD8KT3_Models, HubIsTheSquareCutByTheJawCircle) {
+    const parttest::Result& r = kTable3.result("IVSYSD8KT3", 13);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double R = 29, h = 25, s = std::sqrt(R * R - h * h);
+    auto F = [R](double z) { return (z * std::sqrt(R * R - z * z) + R * R * std::asin(z / R)) / 2; };
+    EXPECT_NEAR(r.model->volumeWithBox(kCylinder20), 4 * (h * s + F(h) - F(s)) * 70, 0.5);
+}
+
 // The bottom view of IVSYSD8KT3 with AS = 60 and YS = 45: the screw heads stand on the front
 // face (x = X - U = 40) at y = +-30, 16 across and 10 high.
 TEST(IVSYSD8KT3, ScrewHeadsOfTheBottomView) {
