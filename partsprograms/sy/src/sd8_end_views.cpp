@@ -11,6 +11,7 @@
 #include "sd8_draw.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -101,7 +102,9 @@ void plateView(int32_t W, int32_t F, int32_t R, const Plate& p, const Tab* tab, 
 struct Rectangle {
     int32_t Q1, Q2, Q3, Q4;
 };
-Rectangle turnedRectangle(int32_t M, double LQ, double BQ, double theta) {
+Rectangle turnedRectangle(const char* routine, int32_t M, double LQ, double BQ, double theta) {
+    // Its half diagonal sets the corners' angle: a rectangle of no size has none.
+    if (LQ == 0 && BQ == 0) Refuse(routine, "the rectangle LQ = 0 by BQ = 0 has no corners to place");
     const double rho = std::sqrt(BQ * BQ + LQ * LQ) * 0.5, beta = std::asin(BQ * 0.5 / rho), t = theta * kDegToRad;
     Rectangle q{};
     q.Q1 = at(M, std::cos(beta + t) * rho, std::sin(beta + t) * rho);
@@ -180,12 +183,12 @@ void IVSYSD8KT2_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
 }
 
 void IVSYSD8KT2_VIEW5_PART1(int32_t* width, int32_t* font, int32_t* M, double* LQ, double* BQ, double* theta) {
-    const Rectangle q = turnedRectangle(*M, *LQ, *BQ, *theta);
+    const Rectangle q = turnedRectangle("IVSYSD8KT2_VIEW5_PART1", *M, *LQ, *BQ, *theta);
     drawStyled({line(q.Q1, q.Q2), line(q.Q3, q.Q4), line(q.Q2, q.Q4)}, *width, *font);
 }
 
 void IVSYSD8KT2_VIEW5_PART2(int32_t* width, int32_t* font, int32_t* M, double* LQ, double* BQ, double* theta) {
-    const Rectangle q = turnedRectangle(*M, *LQ, *BQ, *theta);
+    const Rectangle q = turnedRectangle("IVSYSD8KT2_VIEW5_PART2", *M, *LQ, *BQ, *theta);
     drawStyled({line(q.Q1, q.Q2), line(q.Q3, q.Q4)}, *width, *font);
 }
 

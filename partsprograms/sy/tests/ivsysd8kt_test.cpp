@@ -110,6 +110,9 @@ const parttest::Table kTable2("IVSYSD8KT2", mainRows({"IVSYSD8KT2", -60, 100, kP
      .boxes = {kPlate13, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}}}) + std::vector<Row>{
     {.values = "IVSYSD8KT2", .label = "wideplate", .changes = kWidePlate, .code = 41, .at = Point{0, -120},
      .extents = Extents{-83, -123, 83, 83}},
+    // Ribs of no reach and no thickness: their rectangle has no corners (no angle to turn by).
+    {.values = "IVSYSD8KT2", .label = "norib", .changes = "V(23) = 0\nV(24) = 0", .code = 51, .status = kRefused,
+     .fault = "IVSYSD8KT2: IVSYSD8KT2_VIEW5_PART1: the rectangle LQ = 0 by BQ = 0 has no corners to place"},
     // Ribs as thick as the cylinder: no rib face meets its surface.
     {.values = "IVSYSD8KT2", .label = "thickribs", .changes = "V(24) = 50", .code = 13, .status = kRefused,
      .fault = "IVSYSD8KT2: IVSYSD8KT2_SOLID13: the rib thickness TR = 50 must be above 0 and below the cylinder "
