@@ -28,19 +28,23 @@ void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t scr
     frame.finish();
 }
 
-// The rib's slanted edge from its tip point at `tipHeight` above the back edge to its lower end
-// at the front face, and where it meets the cylinder's lower edge extended to x = 0.
-struct RibEdge {
-    int32_t P7, P8, P9;
+// The outline's corners of the rib families' front view, where the cylinder begins at the front
+// face: P1 to P6 (P6 on the cylinder's lower edge at x = 0), and the rib's slanted edge from its
+// tip point P7 `tipHeight` above the back edge to its lower end P8 at the front face, with P9
+// where it meets the cylinder's lower edge.
+struct RibFront {
+    int32_t P1, P2, P3, P4, P5, P6, P7, P8, P9;
 };
-RibEdge ribEdge(int32_t R, int32_t P5, int32_t P6, double X, double LC, double E, double JR, double VR, double WR,
-                double tipHeight) {
-    const double a = WR * kDegToRad;
-    RibEdge r{};
-    r.P7 = at(R, X - JR, tipHeight - E);
-    r.P8 = at(R, X - LC, -(std::cos(a) * VR));
-    r.P9 = crossing(line(P5, P6), line(r.P7, r.P8));
-    return r;
+RibFront ribFront(int32_t R, double L, double E, double X, double LC, double D, double JR, double VR, double WR,
+                  double tipHeight) {
+    const double top = L - E, face = X - LC, r = D / 2, a = WR * kDegToRad;
+    RibFront f{};
+    f.P1 = at(R, 0, top), f.P2 = at(R, face, top), f.P3 = at(R, face, r), f.P4 = at(R, X, r);
+    f.P5 = at(R, X, -r), f.P6 = at(R, 0, -r);
+    f.P7 = at(R, X - JR, tipHeight - E);
+    f.P8 = at(R, face, -(std::cos(a) * VR));
+    f.P9 = crossing(line(f.P5, f.P6), line(f.P7, f.P8));
+    return f;
 }
 
 }  // namespace
@@ -77,12 +81,11 @@ void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
 void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
                       double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH) {
     const int32_t O = *R;
-    const double top = *L - *E, face = *X - *LC, r = *D / 2;
+    const double top = *L - *E, face = *X - *LC;
     setDefaults(*F, *W);
     sd8::HiddenView frame;
-    const int32_t P1 = at(O, 0, top), P2 = at(O, face, top), P3 = at(O, face, r), P4 = at(O, *X, r),
-                  P5 = at(O, *X, -r), P6 = at(O, 0, -r);
-    const RibEdge rib = ribEdge(O, P5, P6, *X, *LC, *E, *JR, *VR, *WR, 34);
+    const RibFront rib = ribFront(O, *L, *E, *X, *LC, *D, *JR, *VR, *WR, 34);
+    const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
     const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF),
                   P13 = at(O, face, 34 - *E), P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
@@ -159,12 +162,11 @@ void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
 void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
                       double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH) {
     const int32_t O = *R;
-    const double top = *L - *E, face = *X - *LC, r = *D / 2;
+    const double face = *X - *LC;
     setDefaults(*F, *W);
     sd8::HiddenView frame;
-    const int32_t P1 = at(O, 0, top), P2 = at(O, face, top), P3 = at(O, face, r), P4 = at(O, *X, r),
-                  P5 = at(O, *X, -r), P6 = at(O, 0, -r);
-    const RibEdge rib = ribEdge(O, P5, P6, *X, *LC, *E, *JR, *VR, *WR, 27);
+    const RibFront rib = ribFront(O, *L, *E, *X, *LC, *D, *JR, *VR, *WR, 27);
+    const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
     const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P13 = at(O, face, 27 - *E), P14 = at(O, face, -*YS),
                   P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
     const int32_t CL = line(P15, P16);

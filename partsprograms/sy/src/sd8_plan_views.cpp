@@ -40,6 +40,17 @@ void planOutline(Plan& p) {
     contourSilhouette(p.G1);
 }
 
+// The detail group: the members made before it (mirrored about the axis line CL, when given),
+// the face line `face`, the axis centre line; both groups fixed.
+void planDetails(const Plan& p, std::vector<std::vector<int32_t>> mirrored, int32_t CL, std::pair<int32_t, int32_t> face) {
+    const int32_t G2 = openGroup();
+    for (const auto& members : mirrored) mirror(gather(members), CL);
+    line(face.first, face.second);
+    sd8::centreLines({{p.Z1, p.Z2}});
+    closeGroup(G2);
+    fixAll({p.G1, G2});
+}
+
 void screwHeads(int32_t S1, int32_t S2, int32_t W, int32_t F, double KH, double DH) {
     for (int32_t s : {S1, S2}) CYL_SIDE_VIEW(&s, &W, &F, &KH, &DH);
 }
@@ -89,11 +100,7 @@ void IVSYSD8KT1_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     Plan p = planPoints(*R, *B, Lf, *X, *D);
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     planOutline(p);
-    const int32_t G2 = openGroup();
-    line(p.P[2], p.P[7]);
-    sd8::centreLines({{p.Z1, p.Z2}});
-    closeGroup(G2);
-    fixAll({p.G1, G2});
+    planDetails(p, {}, 0, {p.P[2], p.P[7]});
     screwHeads(S1, S2, *W, *F, *KH, *DH);
 }
 
@@ -101,11 +108,7 @@ void IVSYSD8KT2_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     setDefaults(*F, *W);
     Plan p = planPoints(*R, *B, *X - *LC, *X, *D);
     planOutline(p);
-    const int32_t G2 = openGroup();
-    line(p.P[3], p.P[6]);
-    sd8::centreLines({{p.Z1, p.Z2}});
-    closeGroup(G2);
-    fixAll({p.G1, G2});
+    planDetails(p, {}, 0, {p.P[3], p.P[6]});
 }
 
 void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* VR,
@@ -118,12 +121,7 @@ void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     setDefaultWidth(1);
     planOutline(p);
-    const int32_t G2 = openGroup();
-    mirror(gather(rib), CL);
-    line(p.P[3], p.P[6]);
-    sd8::centreLines({{p.Z1, p.Z2}});
-    closeGroup(G2);
-    fixAll({p.G1, G2});
+    planDetails(p, {rib}, CL, {p.P[3], p.P[6]});
     screwHeads(S1, S2, *W, *F, *KH, *DH);
 }
 
