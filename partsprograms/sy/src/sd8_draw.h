@@ -3,6 +3,8 @@
 // side, which the front, top and bottom views of IVSYSD8KT4 draw alike.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
