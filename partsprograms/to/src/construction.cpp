@@ -1,0 +1,112 @@
+#include "construction.h"
+
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::to {
+
+namespace {
+int32_t cad = 0;
+constexpr const char* kSimplifiedStyle = "solid_surface_deepskyblue4";
+constexpr size_t kSimplifiedStyleWidth = 35;
+}  // namespace
+
+VariantCode::VariantCode(const char* text, int32_t length) : text_(3, ' ') {
+    for (int32_t i = 0; i < 3 && i < length && text; ++i) text_[static_cast<size_t>(i)] = text[i];
+}
+
+bool VariantCode::is(const char* code) const {
+    std::string padded(code);
+    padded.resize(3, ' ');
+    return text_ == padded;
+}
+
+bool VariantCode::isAnyOf(std::initializer_list<const char*> codes) const {
+    for (const char* c : codes)
+        if (is(c)) return true;
+    return false;
+}
+
+std::vector<int32_t> RelativeModel::points(std::initializer_list<Vec> offsets) const {
+    std::vector<int32_t> ids;
+    ids.reserve(offsets.size());
+    for (const Vec& o : offsets) ids.push_back(point(o.x, o.y, o.z));
+    return ids;
+}
+
+int32_t RelativeModel::loopArea(const std::vector<int32_t>& points, const std::vector<int32_t>& holes) {
+    return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), contoursOf(holes));
+}
+
+int32_t RelativeModel::circle(Vec c, Vec n, Vec r, double radius, int32_t sense) const {
+    return build3d::circle(radius, build3d::placement(p_, c, n, r), sense);
+}
+
+int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
+
+std::vector<int32_t> contoursOf(const std::vector<int32_t>& curves) {
+    std::vector<int32_t> ids;
+    ids.reserve(curves.size());
+    for (int32_t c : curves) ids.push_back(contourOf(c));
+    return ids;
+}
+
+int32_t circleArea(int32_t outer, const std::vector<int32_t>& holes) {
+    return build3d::surface(contourOf(outer), contoursOf(holes));
+}
+
+int32_t extrude(int32_t area, Vec d, double length) { return build3d::extrude(area, d, length); }
+
+int32_t extrudeAlong(int32_t area, int32_t direction, double length) {
+    return SLD_EXTRUSION(&area, &direction, &length, &cad);
+}
+
+void setStyle(const char* text, int32_t length) { SET_SURFACE_STYLE(" ", 1, text, length); }
+
+void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
+
+std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile) {
+    std::vector<int32_t> ids;
+    ids.reserve(profile.size());
+    for (const UV& p : profile) ids.push_back(frame.point(p.u, p.v));
+    return ids;
+}
+
+int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes) {
+    return build3d::surface(build3d::contour(build3d::closedLines(framePoints(frame, loop))),
+                            contoursOf(holes));
+}
+
+int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double sign, double length) {
+    int32_t dir = build3d::direction(frame.normal(sign));
+    setSimplifiedStyle();
+    return SLD_EXTRUSION(&area, &dir, &length, &cad);
+}
+
+int32_t differenceSimplified(int32_t solid, int32_t cutter) {
+    setSimplifiedStyle();
+    return DIFFERENCE_SLD(&solid, &cutter, &cad);
+}
+
+void shift(int32_t entity, Vec d) { SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z); }
+
+int32_t sweptRib(std::vector<int32_t> path, int32_t area) {
+    int32_t n = static_cast<int32_t>(path.size());
+    int32_t polyline = PLN_PNT_LIST(&n, path.data(), &cad);
+    double corner = 0.5;
+    return SLD_PIPE(&polyline, &area, &corner, &cad);
+}
+
+int32_t redSleeve(int32_t point, double D, double L) {
+    double inner = kSingle0p8 * D, angle = 45;
+    return SLD_TAPER_RED(&point, &D, &inner, &L, &angle);
+}
+
+void fixAll(std::vector<int32_t> ids) {
+    if (ids.empty()) return;
+    int32_t n = static_cast<int32_t>(ids.size());
+    FIX_ENT(&n, ids.data());
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,93 @@
+// How the TO models build their bodies. A relative model makes every point as an offset from
+// its reference point; an absolute model lays each body out in a local frame of its placement
+// matrix (build3d::SolidFrame) and makes the points at their absolute place. Profiles are closed
+// loops of lines in a group bracket, their contour and planar area; circles lie on a placement
+// at their centre. Every entity is made with CAD flag 0 (the construction database).
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::to {
+
+using build3d::Built;
+using build3d::Vec;
+
+// The variant code of the IVTOAN1 models: the first three characters of the text, compared
+// blank-padded and exactly (letter case counts).
+class VariantCode {
+public:
+    VariantCode(const char* text, int32_t length);
+    bool is(const char* code) const;
+    bool isAnyOf(std::initializer_list<const char*> codes) const;
+    char first() const { return text_[0]; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The points, profiles and circles of a model built relative to its reference point P.
+class RelativeModel {
+public:
+    explicit RelativeModel(int32_t p) : p_(p) {}
+    int32_t origin() const { return p_; }
+    int32_t point(double x, double y, double z) const { return build3d::at(p_, {x, y, z}); }
+    std::vector<int32_t> points(std::initializer_list<Vec> offsets) const;
+    // The planar area inside the closed loop of lines through the points (in a group bracket).
+    static int32_t loopArea(const std::vector<int32_t>& points, const std::vector<int32_t>& holes = {});
+    int32_t loopArea(std::initializer_list<Vec> offsets) const { return loopArea(points(offsets)); }
+    // A full circle of the radius about the centre, on the placement whose axis is n and whose
+    // reference direction is r.
+    int32_t circle(Vec centre, Vec n, Vec r, double radius, int32_t sense = 0) const;
+
+private:
+    int32_t p_;
+};
+
+// The contour of one closed curve (a circle) alone.
+int32_t contourOf(int32_t curve);
+// The contours of closed curves.
+std::vector<int32_t> contoursOf(const std::vector<int32_t>& curves);
+// The area of the outer closed curve with the inner closed curves as holes.
+int32_t circleArea(int32_t outer, const std::vector<int32_t>& holes = {});
+// A direction entity and an extrusion along it.
+int32_t extrude(int32_t area, Vec d, double length);
+// An extrusion along a direction entity made before.
+int32_t extrudeAlong(int32_t area, int32_t direction, double length);
+
+// A surface style text received from a caller with its length, made current.
+void setStyle(const char* text, int32_t length);
+// The fixed style of the simplified models, blank-padded to 35 characters, made current.
+void setSimplifiedStyle();
+// A point of a profile in the local (x, y) of an absolute frame.
+struct UV {
+    double u, v;
+};
+// The points of the profile in the frame, in order.
+std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile);
+// The area inside the closed loop of lines through the frame points, with closed curves as holes.
+int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes = {});
+// Within an absolute frame: the area extruded along the frame's z axis (sign -1: against it),
+// the simplified style set just before.
+int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double sign, double length);
+// The solid less the cutter, the simplified style set just before.
+int32_t differenceSimplified(int32_t solid, int32_t cutter);
+
+// Moves the entity or group by d.
+void shift(int32_t entity, Vec d);
+
+// The rib swept along the polyline through the points, its corners rounded by 0.5.
+int32_t sweptRib(std::vector<int32_t> path, int32_t area);
+
+// A red sleeve of SLD_TAPER_RED at the point: diameter D, inner diameter 0.8 D, length L,
+// angle 45; it leaves the style "solid_surface" current.
+int32_t redSleeve(int32_t point, double D, double L);
+
+// Fixes the listed entities (none when the list is empty).
+void fixAll(std::vector<int32_t> ids);
+
+}  // namespace tivrend::to

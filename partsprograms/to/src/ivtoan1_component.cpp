@@ -1,0 +1,94 @@
+// The component that every IVTOAN1 model adds: a hub on the x axis through P, an arm from the
+// hub's boss down to a straight end and a pin with a domed tip below it; arm and pin swivelled
+// together about the hub's axis.
+#include <string>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+int32_t cad = 0;
+
+// The end point of the line from the point to its tangency on the circle; 0 when the point lies
+// inside the circle.
+int32_t tangencyPoint(int32_t point, int32_t circle) {
+    int32_t tangent = LIN_TANGENTIAL_ARC(&point, &circle, &cad);
+    return tangent == 0 ? 0 : PNT_END_ENT(&tangent, &cad);
+}
+
+}  // namespace
+
+int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                double* a14, const char* style, int32_t styleLength, std::string* missing) {
+    const char* model = "IVTOAN1KT1_SOLID1_PART1";
+    const RelativeModel m(*P);
+    const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
+    // 1. Points of the hub, the arm and the pin.
+    const int32_t H1 = m.point(x0, 0, 0), H2 = m.point(x0, *a7 / 2, 0), H3 = m.point(x2, *a7 / 2, 0),
+                  H4 = m.point(x2, *a6 / 2, 0), H5 = m.point(0, *a6 / 2, 0);
+    const int32_t PC = build3d::placement(*P, {x2, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t Q1 = m.point(x2, *a10 / 2, -*a8), Q2 = m.point(x2, -*a10 / 2, -*a8),
+                  Q3 = m.point(x2, *a10 / 2, -*a9), Q4 = m.point(x2, -*a10 / 2, -*a9);
+    const int32_t B = m.point(xm, 0, -*a9), N1 = m.point(xm, *a5 / 2, -*a9), N2 = m.point(xm, *a5 / 2, -*a9 - *a13),
+                  N3 = m.point(xm, *a11 / 2, -*a9 - *a13);
+    const int32_t PT = build3d::placement(*P, {xm, 0, zc}, {1, 0, 0}, {0, 0, 1});
+    const int32_t N4 = m.point(xm, *a11 / 2, zc), N5 = m.point(xm, 0, -*a14);
+    // 2, 3. The boss circle in both senses and the outer tangents from the arm's straight part.
+    const int32_t K1 = build3d::circle(*a6 / 2, PC, 0), K2 = build3d::circle(*a6 / 2, PC, 1);
+    const int32_t R1 = tangencyPoint(Q1, K1), R2 = tangencyPoint(Q2, K2);
+    // 4. The hub's half section.
+    const int32_t hubArea = RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
+    // 5. The arm: the boss joined by the two tangents to the straight end. Without a tangency
+    // point there is no closed outline: the arm is left out.
+    int32_t armArea = 0;
+    if (R1 != 0 && R2 != 0) {
+        const int32_t group = build3d::openGroup();
+        build3d::line(Q3, Q1);
+        build3d::line(Q1, R1);
+        build3d::line(R2, Q2);
+        build3d::line(Q2, Q4);
+        build3d::line(Q4, Q3);
+        build3d::arc(*a6 / 2, R1, R2, PC, 1);
+        build3d::closeGroup();
+        armArea = build3d::surface(build3d::contour({group}));
+    }
+    // 6. The pin's half section with its domed tip.
+    const int32_t pinGroup = build3d::openGroup();
+    build3d::line(B, N1);
+    build3d::line(N1, N2);
+    build3d::line(N2, N3);
+    build3d::line(N3, N4);
+    build3d::arc(*a11 / 2, N4, N5, PT, 0);
+    build3d::line(N5, B);
+    build3d::closeGroup();
+    const int32_t pinArea = build3d::surface(build3d::contour({pinGroup}));
+    // 7, 8. The solids in the style received; arm and pin swivelled about the x axis through P.
+    int32_t dXn = build3d::direction({-1, 0, 0});
+    const int32_t hubAxis = A1P_GEN(P, &dXn, &cad);
+    const int32_t pinAxis = build3d::axis(B, {0, 0, -1});
+    setStyle(style, styleLength);
+    const int32_t hub = build3d::revolve(hubArea, hubAxis);
+    int32_t arm = 0;
+    if (armArea != 0) {
+        arm = extrudeAlong(armArea, dXn, *a5);
+        build3d::rotate(arm, *P, 0, -*a12, 0);
+    }
+    const int32_t pin = build3d::revolve(pinArea, pinAxis);
+    build3d::rotate(pin, *P, 0, -*a12, 0);
+    std::vector<Built> solids = {{"hub", hub}, {"pin", pin}};
+    if (armArea != 0)
+        solids.insert(solids.begin() + 1, {"arm", arm});
+    else if (missing)
+        *missing += std::string(missing->empty() ? "" : "; ") + model +
+                    ": the arm was not built: a corner of its straight part lies inside the boss circle of radius " +
+                    Num(*a6 / 2);
+    return build3d::gatherBuilt(model, solids, missing);
+}
+
+}  // namespace tivrend::to

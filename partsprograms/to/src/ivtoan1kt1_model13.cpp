@@ -1,0 +1,90 @@
+// The simplified model of IVTOAN1KT1 in one fixed colour, from absolute points: the hub, a
+// collar with a flange end on each face, four rib blocks and the housing block, less the foot
+// holes the variant code asks for.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "tivrend/constants.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+using build3d::SolidFrame;
+
+int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, const char* codeText, int32_t codeLength, std::string* missing) {
+    const VariantCode code(codeText, codeLength);
+    const bool frontHoled = code.isAnyOf({"8", "7VH", "7V"}), backHoled = code.isAnyOf({"8", "7VH", "7H"});
+    const bool topHoles = code.isAnyOf({"8", "6UO", "6O"}), bottomHoles = code.isAnyOf({"8", "6UO", "6U"});
+    const double zF = -(*a6 - *a7) / 2, zR = -(*a6 + *a7) / 2, zC = -*a6 / 2;
+    const double w0 = std::sqrt((*a20 / 2) * (*a20 / 2) - (*a22 / 2) * (*a22 / 2)), h = (*a1 - *a3) / 2;
+    const double c = *a19 / 2 * std::cos(kRad30), s = *a19 / 2 * std::sin(kRad30);
+
+    // The housing block.
+    SolidFrame housingFrame({1, 0, 0}, {0, 0, 1}, {0, 0, zF});
+    const double bl = -*a5 - *a9 / 2, bm = -*a5 + *a9 / 2;  // the left boss's sides
+    const int32_t housingArea = frameLoopArea(
+        housingFrame, {{-*a2, *a3 - *a4}, {-*a2 + *a4, *a3}, {*a15 - *a2, *a3}, {bl, *a1}, {bm, *a1}, {bm + h, *a3},
+                       {-bm - h, *a3}, {-bm, *a1}, {-bl, *a1}, {-bl + h, *a11}, {*a13, *a11}, {*a13, -*a16},
+                       {*a13 - *a14, -*a16}, {*a13 - *a17, -*a12}, {-bl + h, -*a12}, {-bl, -*a8}, {-bm, -*a8},
+                       {-bm - h, -*a12}, {bm + h, -*a12}, {bm, -*a8}, {bl, -*a8}, {*a15 - *a2, -*a12},
+                       {-*a2 + *a4, -*a12}, {-*a2, -*a12 + *a4}});
+    const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a7);
+    // The hub.
+    SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t hub = extrudeSimplified(hubFrame, circleArea(hubFrame.circle(*a18, 0, 0)), -1, *a6);
+    // The collars with their flange ends, holed or plain.
+    auto collar = [&](bool holed, double z, double sign) {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
+        std::vector<int32_t> holes;
+        if (holed)
+            for (UV p : {UV{-s, c}, UV{s, c}, UV{-s, -c}, UV{s, -c}, UV{-*a19 / 2, 0}, UV{*a19 / 2, 0}})
+                holes.push_back(f.circle(*a27, p.u, p.v));
+        const int32_t outer = f.circle(*a20, 0, 0);
+        return extrudeSimplified(f, circleArea(outer, holes), sign, *a6 / 2 - *a21);
+    };
+    const int32_t front = collar(frontHoled, frontHoled ? -*a21 : 0, -1);
+    const int32_t back = collar(backHoled, backHoled ? *a21 - *a6 : -*a6, 1);
+    // The rib blocks: pairs of triangles from the flange rims down to the housing faces, each
+    // pair joined by a strip 0.2 thick along the face.
+    const double uF = -*a21 - *a23, uR = *a21 + *a23 - *a6, zF2 = zF + kSingle0p2, zR2 = zR - kSingle0p2;
+    SolidFrame acrossX({0, 0, 1}, {0, 1, 0}, {0, -*a22 / 2, 0}), acrossY({0, 0, 1}, {1, 0, 0}, {-*a22 / 2, 0, 0});
+    const int32_t ribA = extrudeSimplified(
+        acrossX, frameLoopArea(acrossX, {{uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a10 / 2}, {zF, *a10 / 2}}), 1,
+        *a22);
+    const int32_t ribB = extrudeSimplified(
+        acrossX, frameLoopArea(acrossX, {{zR, *a10 / 2}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a10 / 2}}), 1,
+        *a22);
+    const int32_t ribC = extrudeSimplified(
+        acrossY, frameLoopArea(acrossY, {{zF, *a24}, {uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a25}}), 1, *a22);
+    const int32_t ribD = extrudeSimplified(
+        acrossY, frameLoopArea(acrossY, {{zR, *a24}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a25}}), 1, *a22);
+    // The foot holes: cylinders 0.1 longer than the hole, through the top or bottom edge.
+    auto footHole = [&](double x, double y, double z, double sign) {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
+        return extrudeSimplified(f, circleArea(f.circle(*a26, 0, 0)), sign, *a30 + kSingle0p1);
+    };
+    std::vector<int32_t> cutters;
+    const double xh = *a28 / 2, zh = *a29 / 2;
+    if (topHoles)
+        for (UV p : {UV{xh, zC - zh}, UV{xh, zC + zh}, UV{-xh, zC + zh}, UV{-xh, zC - zh}})
+            cutters.push_back(footHole(p.u, *a1 - *a30, p.v, 1));
+    if (bottomHoles)
+        for (UV p : {UV{xh, zC - zh}, UV{xh, zC + zh}, UV{-xh, zC - zh}, UV{-xh, zC + zh}})
+            cutters.push_back(footHole(p.u, *a30 - *a8, p.v, -1));
+    int32_t housing = block;
+    for (int32_t cutter : cutters) housing = differenceSimplified(housing, cutter);
+    return build3d::gatherBuilt("IVTOAN1KT1_SOLID13",
+                                {{"hub", hub}, {"front collar", front}, {"back collar", back},
+                                 {"front rib block across x", ribA}, {"back rib block across x", ribB},
+                                 {"front rib block across y", ribC}, {"back rib block across y", ribD},
+                                 {"housing block", housing}},
+                                missing);
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,284 @@
+// The detailed model of IVTOAN1KT2: a flat housing with two bearing bosses, four foot notches and
+// a right-hand end, foot inserts in the notches, the shaft along z, a D-shaped flange with six
+// bolt holes at each face and the hub between them, a cross web, a mid plate, bosses and bars on
+// both faces, tilted flange ribs, fanned webs, a gusset and swept ribs along the top and bottom
+// edges. The variant code picks the holed foot inserts with their red sleeves (gathered), the red
+// flange sleeves (fixed here, outside the group) and the hub's length.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+int32_t cad = 0;
+
+// The hub's length of a code; false for a code that sets none.
+bool hubLengthOf(const VariantCode& code, double a3, double a5, double* L) {
+    if (code.first() == '6')
+        *L = a5;
+    else if (code.isAnyOf({"7V", "7H"}))
+        *L = a5 - a3 - 15;
+    else if (code.isAnyOf({"7VH", "8"}))
+        *L = a5 - 2 * a3 - 30;
+    else
+        return false;
+    return true;
+}
+
+int32_t crossing(int32_t line, int32_t circle) { return PNT_INTERSECTION_2_ENT(&line, &circle, &cad); }
+
+}  // namespace
+
+int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34,
+                           const char* style, int32_t styleLength, const char* codeText, int32_t codeLength,
+                           std::string* missing) {
+    const char* model = "IVTOAN1KT2_SOLID11";
+    const VariantCode code(codeText, codeLength);
+    // The hub's length is set afresh on every call; a code without one is refused.
+    double L = 0;
+    if (!hubLengthOf(code, *a3, *a5, &L))
+        Refuse(model, "the variant code \"" + code.text() + "\" gives the hub no length");
+    const bool starts7 = code.first() == '7', starts6 = code.first() == '6';
+    const bool upperHoled = !starts7 && !code.is("6U"), lowerHoled = !starts7 && !code.is("6O");
+
+    const RelativeModel m(*P);
+    const double zT = (*a7 - *a5) / 2, zB = -(*a5 + *a7) / 2, zC = -*a5 / 2, q = (*a6 - *a7) / 4;
+    const double y0 = std::sqrt((*a2 / 2) * (*a2 / 2) - (*a8 / 2) * (*a8 / 2));
+    const double y1 = *a2 / 2 - (*a6 - *a7) / 2 - 5 * (*a2 / 2 - y0);
+    const double xr = *a19 - *a23 + (*a22 - *a24) / 2;  // the right web's middle, 6 and 4 to its left
+    const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3), W = m.point(-5, *a24, zC - *a13 / 2),
+                  R9 = m.point(xr - 6, -*a17, zC - *a13 / 2), R0 = m.point(xr - 4, 0, zC);
+    const double nl = -*a9 / 2 - *a31 / 2 - 1, nr = -*a9 / 2 + *a31 / 2 + 1;  // the left notch's sides
+    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                  // the left boss's sides
+    const double top = *a15 - *a22, low = *a16 - *a17;                          // the 45-degree steps
+
+    // Step 1: the housing outline.
+    const std::vector<Vec> k1 = {
+        {-*a18, *a15 - *a33, zT}, {bl, *a15, zT}, {nl, *a15, zT}, {nl, *a15 - *a30, zT}, {nr, *a15 - *a30, zT},
+        {nr, *a15, zT}, {br, *a15, zT}, {br + top, *a22, zT}, {-br - top, *a22, zT}, {-br, *a15, zT},
+        {-nr, *a15, zT}, {-nr, *a15 - *a30, zT}, {-nl, *a15 - *a30, zT}, {-nl, *a15, zT}, {-bl, *a15, zT},
+        {-bl + top, *a22, zT}, {*a19 - *a20, *a22, zT}, {*a19 - *a20 - (*a22 - *a24), *a24, zT}, {*a19, *a24, zT},
+        {*a19, -*a21, zT}, {-bl + (*a16 - *a21), -*a21, zT}, {-bl, -*a16, zT}, {-nl, -*a16, zT},
+        {-nl, -*a16 + *a30, zT}, {-nr, -*a16 + *a30, zT}, {-nr, -*a16, zT}, {-br, -*a16, zT},
+        {-br - low, -*a17, zT}, {-br - low, -*a34, zT}, {br + low, -*a34, zT}, {br + low, -*a17, zT},
+        {br, -*a16, zT}, {nr, -*a16, zT}, {nr, -*a16 + *a30, zT}, {nl, -*a16 + *a30, zT}, {nl, -*a16, zT},
+        {bl, -*a16, zT}, {-*a18, -*a16 + *a33, zT}};
+    std::vector<int32_t> k1Points;
+    for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
+
+    // Circles: the foot holes, shaft, flanges and flange holes.
+    const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};
+    const int32_t H1 = m.circle({-*a9 / 2, *a15, zC + *a26 / 2}, nY, rX, *a31 / 2),
+                  H2 = m.circle({-*a9 / 2, *a15, zC - *a26 / 2}, nY, rX, *a31 / 2),
+                  H3 = m.circle({-*a9 / 2, *a15, zC - *a27 / 2}, nY, rX, 6);
+    const int32_t K3 = m.circle({0, 0, 0}, nZ, rY, *a29 / 2);
+    std::vector<int32_t> J = {m.circle({*a28 / 2, 0, -*a3}, nZ, rY, *a32 / 2)};
+    for (int i = 1; i < 6; ++i) J.push_back(build3d::rotated(J.back(), F, 60, 0, 0));
+
+    // Step 2: the D-shaped flange outline (the disc less the segment below the chord y = -a34)
+    // at the front flange face and 15 behind it.
+    auto flangeOutline = [&](double z) {
+        const int32_t pl = build3d::placement(*P, {0, 0, z}, nZ, rY);
+        const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
+        const double xc = *a10 - *a14 / 2 - low;
+        const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
+        const int32_t R = crossing(build3d::line(a, b), circle), Lp = crossing(build3d::line(b, a), circle);
+        const int32_t group = build3d::openGroup();
+        build3d::arc(*a2 / 2, Lp, R, pl, 0);
+        build3d::line(Lp, R);
+        build3d::closeGroup();
+        return build3d::contour({group});
+    };
+    const int32_t areaK4 = build3d::surface(flangeOutline(-*a3), contoursOf(J));
+    const int32_t areaK4b = build3d::surface(flangeOutline(-*a3 - 15));
+    const int32_t areaK1 = RelativeModel::loopArea(k1Points), areaK3 = circleArea(K3);
+    const std::initializer_list<Vec> k2 = {{nl, *a15, zT}, {nl, *a15, zB}, {nr, *a15, zB}, {nr, *a15, zT}};
+    const int32_t plainInsert = m.loopArea(k2), holedInsert = RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
+    const double zw = zC - *a13 / 2, zm = zC + *a13 / 2, zo = zC + *a6 / 2;
+    const int32_t areaK5 = m.loopArea({{br, *a24, zw}, {br, *a24, zm}, {br, *a22, zm}, {br, *a22, zw}});
+    // The mid plate, its corner at (-a18, -a17) rounded by 3.
+    const std::vector<int32_t> k6 = m.points({{-*a18, -*a17, zm}, {-*a18, *a34 - *a17, zm},
+                                              {*a19 - *a23, *a34 - *a17, zm},
+                                              {*a19 - *a23 + (*a21 - *a17) + 2, -*a17, zm}});
+    const int32_t k6Group = build3d::openGroup();
+    const std::vector<int32_t> k6Lines = build3d::closedLines(k6);
+    build3d::fillet(k6Lines[3], k6Lines[0], 3);
+    build3d::closeGroup();
+    const int32_t areaK6 = build3d::surface(build3d::contour({k6Group}));
+    const int32_t areaK7 = m.loopArea({{-*a12 / 2 - 2, *a22, zT}, {-*a8 / 2, *a22, zo}, {*a8 / 2, *a22, zo},
+                                       {*a12 / 2 + 2, *a22, zT}});
+    const int32_t areaK8 = m.loopArea({{*a11 / 4 + *a25, *a22, zT}, {*a19 - *a20, *a22, zo}, {*a19, *a22, zo},
+                                       {*a19, *a22, zT}});
+    const int32_t areaK9 = RelativeModel::loopArea({k1Points[16], k1Points[17], k1Points[18], m.point(*a19, *a22, zT)});
+    const int32_t areaK10 = m.loopArea({{-*a18, *a12 / 2 + 2, zT}, {-*a18, *a8 / 2, zo}, {-*a18, -*a8 / 2, zo},
+                                        {-*a18, -*a12 / 2 - 2, zT}});
+    const double zr = -*a3 - *a4;
+    const std::vector<int32_t> k11 = m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a12 / 2 + 2, y1, zr},
+                                               {-*a12 / 2 - 2, y1, zr}});
+    const int32_t areaK11 = RelativeModel::loopArea(k11);
+    const double hw = (*a22 - *a24) / 2;
+    const int32_t areaK12 = m.loopArea({{-5, *a24, zw}, {5, *a24, zw}, {5 - hw, *a22, zw}, {hw - 5, *a22, zw}});
+    const double xg = *a19 - *a23;
+    const int32_t areaK13 = m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo},
+                                        {*a19 - *a20, -*a21, zo}});
+    const int32_t areaK14 = m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw},
+                                        {xg + 2 * hw - 6, -*a21, zw}});
+    auto ribSection = [&](double x0, double x1, double y) {
+        return m.loopArea({{x0, y, zT}, {x0 + (x1 > x0 ? q : -q), y, zT + q}, {x1 - (x1 > x0 ? q : -q), y, zT + q},
+                           {x1, y, zT}});
+    };
+    const int32_t areaK15 = ribSection(bl, br, *a15), areaK17 = ribSection(bl, br, -*a16);
+    const int32_t areaK16 = m.loopArea({{-bl, *a15, zT}, {-br, *a15, zT}, {-br + q, *a15, zT + q},
+                                        {-bl - q, *a15, zT + q}});
+    const int32_t areaK18 = ribSection(-bl, -br, -*a16);
+    const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
+                  dX = build3d::direction({1, 0, 0}), dZ = build3d::direction({0, 0, 1});
+
+    // Step 3: the housing body, both insert variants and their copies in the lower notch.
+    setStyle(style, styleLength);
+    const int32_t body = extrudeAlong(areaK1, dZn, *a7);
+    const int32_t plain = extrudeAlong(plainInsert, dYn, *a30), holed = extrudeAlong(holedInsert, dYn, *a30);
+    auto lowered = [&](int32_t id) {
+        const int32_t copy = build3d::rotated(id, C, 0, 180, 0);
+        shift(copy, {0, *a15 - *a16, 0});
+        return copy;
+    };
+    const int32_t plainLower = lowered(plain), holedLower = lowered(holed);
+
+    // Step 4: the sleeves.
+    std::vector<int32_t> upperSleeves, lowerSleeves, flangeSleeves;
+    if (!starts7) {
+        const int32_t c1 = m.point(-*a9 / 2, *a15, zC + *a26 / 2), c2 = m.point(-*a9 / 2, *a15, zC - *a26 / 2);
+        const int32_t S1 = redSleeve(c1, *a31, *a30), S2 = redSleeve(c2, *a31, *a30);
+        build3d::rotate(S1, c1, -90, 0, 0);
+        build3d::rotate(S2, c1, -90, 0, 0);
+        upperSleeves = {S1, S2};
+        lowerSleeves = {lowered(S1), lowered(S2)};
+    }
+    if (!starts6) {
+        const int32_t base = m.point(*a28 / 2, 0, -*a3);
+        flangeSleeves.push_back(redSleeve(base, *a32, 15));
+        build3d::rotate(flangeSleeves[0], base, 0, 0, 90);
+        for (int i = 1; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves.back(), F, 60, 0, 0));
+        for (size_t i = 0; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves[i], C, 0, 180, 0));
+    }
+    setStyle(style, styleLength);
+    const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
+    std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},
+                                 {"lower left foot insert", lower},
+                                 {"upper right foot insert", build3d::rotated(upper, C, 0, 0, 180)},
+                                 {"lower right foot insert", build3d::rotated(lower, C, 0, 0, 180)}};
+    std::vector<Built> sleeves;
+    auto gatherSleeves = [&](const std::vector<int32_t>& pair) {
+        sleeves.insert(sleeves.end(), {{"foot sleeve", pair[0]}, {"foot sleeve", pair[1]},
+                                       {"right foot sleeve", build3d::rotated(pair[0], C, 0, 0, 180)},
+                                       {"right foot sleeve", build3d::rotated(pair[1], C, 0, 0, 180)}});
+    };
+    if (upperHoled) gatherSleeves(upperSleeves);
+    if (lowerHoled) gatherSleeves(lowerSleeves);
+
+    // Solids 6 to 51.
+    auto add = [&](const char* name, int32_t id) {
+        solids.push_back({name, id});
+        return id;
+    };
+    auto turnedAndMoved = [&](const char* name, int32_t id, Vec d) {
+        const int32_t copy = add(name, build3d::rotated(id, C, 0, 180, 0));
+        shift(copy, d);
+        return copy;
+    };
+    add("shaft", extrudeAlong(areaK3, dZn, *a5));
+    const int32_t frontFlange = add("front flange", extrudeAlong(areaK4, dZn, 15));
+    add("hub", extrudeAlong(areaK4b, dZn, L));
+    add("back flange", build3d::shifted(frontFlange, {0, 0, 2 * *a3 - *a5 + 15}));
+    add("cross web", extrudeAlong(areaK5, dX, *a19 + *a10 - *a14 / 2));
+    add("mid plate", extrudeAlong(areaK6, dZn, *a13));
+    const int32_t frontBoss = add("front boss", extrudeAlong(areaK7, dYn, *a22));
+    turnedAndMoved("back boss", frontBoss, {0, *a22, 0});
+    const int32_t rightBoss = add("right boss", extrudeAlong(areaK8, dYn, *a21 + *a22));
+    turnedAndMoved("right boss, back", rightBoss, {0, *a22 - *a21, 0});
+    const int32_t corner = add("corner block", extrudeAlong(areaK9, dZ, (*a6 - *a7) / 2));
+    add("corner block, back", build3d::shifted(corner, {0, 0, -(*a6 + *a7) / 2}));
+    const int32_t sideBar = add("side bar", extrudeAlong(areaK10, dX, *a18 + *a19));
+    add("side bar, back", build3d::rotated(sideBar, C, 0, 180, 0));
+    // The three tilted flange ribs at the front flange, and their group turned to the back one.
+    const int32_t G1 = build3d::openGroup();
+    const int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
+    build3d::rotate(rib, k11[0], 0, 50, 0);
+    add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
+    add("flange rib copy", build3d::rotated(rib, C, -90, 0, 0));
+    build3d::closeGroup();
+    add("back flange ribs", build3d::rotated(G1, C, 180, 180, 0));
+    // The webs: a fan of three, two fans of two moved apart, and copies of them.
+    const int32_t G2 = build3d::openGroup();
+    const int32_t web = add("web", extrudeAlong(areaK12, dZn, (*a6 - *a13) / 2));
+    build3d::rotate(web, W, 0, -9.5, 0);
+    add("web copy", build3d::rotated(web, C, 0, 0, 3));
+    add("web copy", build3d::rotated(web, C, 0, 0, -3));
+    build3d::closeGroup();
+    const int32_t webs27 = add("web group copy", build3d::rotated(G2, C, 0, 0, 180));
+    const double fanShift = *a10 - *a14 / 2 - top + 7, shortLength = (*a7 - *a13) / 2 + 0.5;
+    auto shortFan = [&](double turn, double dx) {
+        const int32_t group = build3d::openGroup();
+        const int32_t first = add("web", extrudeAlong(areaK12, dZn, shortLength));
+        build3d::rotate(first, W, 0, -10, 0);
+        add("web copy", build3d::rotated(first, C, 0, 0, turn));
+        build3d::closeGroup();
+        shift(group, {dx, 0, 0});
+        return add("web group copy", build3d::rotated(group, C, 0, 0, 180));
+    };
+    const int32_t webs30 = shortFan(4, fanShift), webs33 = shortFan(-4, -fanShift);
+    const double step = 2.5 * *a12 + 2;
+    add("web group copy", build3d::shifted(G2, {step, 0, 0}));
+    add("web group copy", build3d::shifted(webs27, {step, 0, 0}));
+    turnedAndMoved("web group copy", webs33, {0, *a22 - *a21 - 2, 0});
+    turnedAndMoved("web group copy", webs30, {0, *a22 - *a21 - 2, 0});
+    const int32_t webs38 = add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
+    build3d::rotate(webs38, C, 0, 0, 180);
+    shift(webs38, {0, *a22 - *a21 - 3, 0});
+    // The fan of right webs and its turned copy.
+    const int32_t G5 = build3d::openGroup();
+    const int32_t rightWeb = add("right web", extrudeAlong(areaK14, dZn, (*a6 - *a13) / 2));
+    build3d::rotate(rightWeb, R9, 0, 9, 0);
+    add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, 3));
+    add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, -3));
+    build3d::closeGroup();
+    shift(G5, {-5, 0, 0});
+    const int32_t webs42 = add("right web group copy", build3d::rotated(G5, R0, 0, 0, 180));
+    shift(webs42, {-10, 0, 0});
+    add("gusset", extrudeAlong(areaK13, dZn, *a6));
+    // The swept ribs along the top and bottom edges, and their copies turned about y.
+    auto sweptRibs = [&](double x, double run, double y, double dy, int32_t area) {
+        const int32_t first = add("swept rib", sweptRib(m.points({{x, y, zT}, {x, y + dy, zT},
+                                                                  {x + run, y + dy + (dy < 0 ? -15 : 15), zT}}),
+                                                        area));
+        add("swept rib copy", build3d::rotated(first, C, 0, 0, 180));
+    };
+    sweptRibs(br, 15, *a15, -*a24 / 3, areaK15);
+    sweptRibs(-br, -15, *a15, -*a24 / 3, areaK16);
+    sweptRibs(br, 15, -*a16, *a24 / 6, areaK17);
+    sweptRibs(-br, -15, -*a16, *a24 / 6, areaK18);
+
+    // Step 5: the group, then the flange sleeves of the code fixed outside it.
+    solids.insert(solids.end(), sleeves.begin(), sleeves.end());
+    const int32_t group = build3d::gatherBuilt(model, solids, missing);
+    if (!flangeSleeves.empty()) {
+        const auto front = flangeSleeves.begin(), back = flangeSleeves.begin() + 6;
+        if (code.isAnyOf({"7V", "7VH", "8"})) fixAll({front, back});
+        if (code.isAnyOf({"7H", "7VH", "8"})) fixAll({back, flangeSleeves.end()});
+    }
+    return group;
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,94 @@
+// The simplified model of IVTOAN1KT2 in one fixed colour, from absolute points: the housing block
+// less the foot holes of the variant code, the shaft, a D-shaped flange body at each end (holed
+// when the code asks for it) and four flat ribs between the housing faces and the flanges.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+using build3d::SolidFrame;
+
+int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, const char* codeText, int32_t codeLength, std::string* missing) {
+    const VariantCode code(codeText, codeLength);
+    const bool frontHoled = code.isAnyOf({"7VH", "8", "7V"}), backHoled = code.isAnyOf({"7VH", "8", "7H"});
+    const bool topHoles = code.isAnyOf({"6O", "8", "6UO"}), bottomHoles = code.isAnyOf({"6U", "8", "6UO"});
+    const double zT = (*a15 - *a14) / 2, zB = -(*a14 + *a15) / 2, zC = -*a14 / 2;
+    const double zF = -*a19 - *a20, zF2 = *a19 + *a20 - *a14;
+    const double s = std::sqrt((*a16 / 2) * (*a16 / 2) - *a25 * *a25);
+    const double t = std::sqrt((*a16 / 2) * (*a16 / 2) - *a28 * *a28);
+    const double hs = *a17 / 2 * std::sin(kRad30), hc = *a17 / 2 * std::cos(kRad30);
+
+    // The housing block over the full width across the bosses.
+    SolidFrame B1({1, 0, 0}, {0, 0, 1}, {0, 0, zT});
+    const double r0 = *a11 / 2 - *a12 / 2, r1 = *a11 / 2 + *a12 / 2;  // the right boss's flanks
+    const int32_t housingArea = frameLoopArea(
+        B1, {{-r0 + *a13, -*a3}, {r0 - *a13, -*a3}, {r0, -*a2}, {r1 - *a13, -*a2}, {r1 + *a13, -*a3},
+             {*a5 - *a9, -*a3}, {*a5 - *a8, -*a6}, {*a5, -*a6}, {*a5, *a7}, {r1 + *a13, *a7}, {r1, *a1}, {r0, *a1},
+             {r0 - *a13, *a7}, {-r0 + *a13, *a7}, {-r0, *a1}, {-r1, *a1}, {-*a4, *a1 - *a10}, {-*a4, -*a3},
+             {-r1 - (*a2 - *a3), -*a3}, {-r1, -*a2}, {-r0, -*a2}});
+    const int32_t block = extrudeSimplified(B1, housingArea, -1, *a15);
+    // The shaft.
+    SolidFrame B2({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t shaft = extrudeSimplified(B2, circleArea(B2.circle(*a18, 0, 0)), -1, *a14);
+    // The flange bodies: the disc with its flat at y = -a28, the bolt holes when the code asks.
+    auto flange = [&](bool holed, double z, double sign) {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
+        int32_t o = f.point(0, 0), onAxis = f.point(0, 0, 1), towardsX = f.point(1, 0), cad = 0;
+        const int32_t pl = A2P_3_PNT(&o, &onAxis, &towardsX, &cad);
+        int32_t right = f.point(t, -*a28), left = f.point(-t, -*a28);
+        const double r = DISTANCE_2_PNT(&o, &right);
+        const int32_t outline = build3d::contour({build3d::arc(r, right, left, pl, 1), build3d::line(left, right)});
+        std::vector<int32_t> holes;
+        if (holed)
+            for (UV p : {UV{hs, hc}, UV{hs, -hc}, UV{-hs, hc}, UV{-*a17 / 2, 0}, UV{*a17 / 2, 0}, UV{-hs, -hc}})
+                holes.push_back(f.circle(*a23, p.u, p.v));
+        return extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a14 / 2 + *a19);
+    };
+    const int32_t front = flange(frontHoled, frontHoled ? -*a19 : 0, -1);
+    const int32_t back = flange(backHoled, backHoled ? *a19 - *a14 : -*a14, 1);
+    // The ribs: double ribs across x (a triangle each side of the shaft, joined by a strip 0.2
+    // thick along the housing face) and single ribs on the +y side.
+    const double f2 = zT + kSingle0p2, b2 = zB - kSingle0p2, root = *a24 / 2;
+    SolidFrame B5({0, 0, 1}, {0, 1, 0}, {0, -*a25 / 2, 0}), B6({0, 0, 1}, {1, 0, 0}, {-*a25 / 2, 0, 0});
+    const int32_t R1 = extrudeSimplified(
+        B5, frameLoopArea(B5, {{f2, -s}, {zF, -s}, {zT, -root}, {zT, root}, {zF, s}, {f2, s}}), 1, *a25);
+    const int32_t R2 = extrudeSimplified(B6, frameLoopArea(B6, {{zT, -root}, {zF, -s}, {f2, -s}}), 1, *a25);
+    // The foot-hole cylinders, 0.1 longer than the holes, through the top or the bottom edge.
+    auto footHole = [&](double x, double y, double z, double sign) {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
+        return extrudeSimplified(f, circleArea(f.circle(*a22, 0, 0)), sign, *a21 + kSingle0p1);
+    };
+    const double xh = *a26 / 2, z27 = *a27 / 2, z29 = *a29 / 2;
+    std::vector<int32_t> top, bottom;
+    if (topHoles)
+        for (UV p : {UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC - z29},
+                     UV{xh, zC + z29}})
+            top.push_back(footHole(p.u, *a1 - *a21, p.v, 1));
+    if (bottomHoles)
+        for (UV p : {UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC + z29},
+                     UV{xh, zC - z29}})
+            bottom.push_back(footHole(p.u, *a21 - *a2, p.v, -1));
+    const int32_t R3 = extrudeSimplified(B6, frameLoopArea(B6, {{b2, -s}, {b2, -root}, {zF2, -s}}), 1, *a25);
+    const int32_t R4 = extrudeSimplified(
+        B5, frameLoopArea(B5, {{b2, s}, {b2, -s}, {zF2, -s}, {zB, -root}, {zB, root}, {zF2, s}}), 1, *a25);
+    int32_t housing = block;
+    for (int32_t cutter : top) housing = differenceSimplified(housing, cutter);
+    for (int32_t cutter : bottom) housing = differenceSimplified(housing, cutter);
+    return build3d::gatherBuilt("IVTOAN1KT2_SOLID13",
+                                {{"shaft", shaft}, {"front flange body", front}, {"back flange body", back},
+                                 {"front double rib", R1}, {"front top rib", R2}, {"back top rib", R3},
+                                 {"back double rib", R4}, {"housing block", housing}},
+                                missing);
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,41 @@
+// The components of the IVTOAN1 models through the part call, at the points the IVTOAN1KT1
+// view-11 driver gives them: the hub, arm and pin component at (-250, 0, 0) and the bracket at
+// (-190, 0, -100); both read back as valid solids with the boxes the values give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kRefused;
+
+parttest::Series modelParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;  // the models write no record of their own
+    return s;
+}
+
+const parttest::Table kComponent("AN1PART1", {
+    // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
+    // inside its radius 25, and no tangent reaches the boss.
+    {.values = "IVTOAN1KT1", .label = "armInsideBoss", .changes = "V(86) = 10", .code = 11, .status = kRefused,
+     .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
+              "inside the boss circle of radius 25"},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
+
+// The bracket: the block from x = -250 to -190, y = +-70, z = -150 to -50, its end-face edges
+// bevelled by 10; the core with the bore 40 and the cylinder 30 in it, about (y, z) = (0, -100).
+// Twelve solids and two groups of two corner pieces.
+const Box kCore{-250, -60, -140, -190, 60, -60}, kCylinder{-250, -15, -115, -190, 15, -85};
+const Box kUpperPlate{-240, -70, -60, -190, 70, -50}, kLowerPlate{-240, -70, -150, -190, 70, -140};
+const parttest::Table kBracket("KT1BRACKET", {
+    {.values = "IVTOAN1KT1", .code = 11, .solids = 16, .styles = {{"solid_surface_deepskyblue4", 16}},
+     .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate}, .whole = Box{-250, -70, -150, -190, 70, -50}},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(KT1BRACKET, kBracket);
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The models of IVTOAN1KT1 through the part call, as its 3D drivers build them: every row reads
+// back as valid solids; the boxes are those the values give (main set: housing from x = -190 to
+// 300, y = +-110, z = -60 to -140; hub 60 across from z = 0 to -200; flanges 160 across, 15 thick,
+// their faces 20 inside the hub's ends; bolt circle 130 with holes 14).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kRefused;
+
+parttest::Series modelParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;  // the models write no record of their own
+    return s;
+}
+
+const Box kHub{-30, -30, -200, 30, 30, 0};
+const Box kWhole{-190, -110, -200, 300, 110, 0};
+// The detailed model: housing body, flanges, the collar between them ("8") or from behind the
+// front flange to the hub's end ("7V"), and the red sleeve in the flange hole on +x.
+const Box kBody{-190, -110, -140, 300, 110, -60};
+const Box kFrontFlange{-80, -80, -35, 80, 80, -20}, kBackFlange{-80, -80, -180, 80, 80, -165};
+const Box kCollarBetween{-80, -80, -165, 80, 80, -35}, kCollarToEnd{-80, -80, -200, 80, 80, -35};
+const Box kFlangeSleeve{58, -7, -35, 72, 7, -20};
+// The simplified model: the block over the bosses and ends, collars from the holed flange faces
+// to the mid-plane, and the rib block across x (w0 = sqrt(80^2 - 6^2) to each side, 12 thick).
+const double kW0 = std::sqrt(80.0 * 80 - 6 * 6);
+const Box kBlock{-250, -110, -150, 300, 110, -50};
+const Box kFrontCollar{-80, -80, -100, 80, 80, -20}, kBackCollar{-80, -80, -180, 80, 80, -100};
+const Box kRibBlock{-kW0, -6, -50, kW0, 6, -25};
+
+// Solids: 60 gathered entries hold 79 solids (the back flange ribs 4, each long web group 3,
+// each short web group 2), 8 of them red foot sleeves; "8" fixes 12 red flange sleeves, "7V"
+// the 6 front ones beside 52 entries (71 solids).
+const parttest::Table kKT1("IVTOAN1KT1", {
+    {.values = "IVTOAN1KT1", .code = 11, .solids = 91,
+     .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}},
+     .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCollarBetween, kFlangeSleeve}, .whole = kWhole},
+    {.values = "IVTOAN1KT1", .label = "7V", .changes = "T(100) = \"7V\"", .code = 11, .solids = 77,
+     .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
+     .boxes = {kCollarToEnd, kFlangeSleeve}, .whole = kWhole},
+    {.values = "IVTOAN1KT1", .label = "7", .changes = "T(100) = \"7\"", .code = 11, .status = kRefused,
+     .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the variant code \"7  \" gives the collar no length"},
+    {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}},
+     .meshBooleans = true},
+    {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \"7VH\"", .code = 13, .solids = 8,
+     .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock}, .whole = Box{-250, -110, -200, 300, 110, 0}},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);
+
+// The rib blocks' loops cross themselves: each block is two triangles from the flange's rim to
+// the housing face joined by a strip 0.2 thick along the face, and all three belong to the solid.
+// Its box is checked by the row; its volume, the loop's enclosed area (both triangles and the
+// strip) times the thickness 12, is not yet what the kernel builds: its extrusion runs the strip,
+// which the loop goes round the other way, inside out (OpenCASCADE reads the triangles less the
+// strip, 14549.5 in place of 14839.4), though the solid reads valid.
+TEST(IVTOAN1KT1_Models, DISABLED_RibBlocksHoldEveryRegionOfTheirCrossedLoop) {
+    const parttest::Result& r = kKT1.result("IVTOAN1KT1", 13, "7VH");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    // Loop RA in (z, x): (-25, w0), (-49.8, w0), (-49.8, -w0), (-25, -w0), (-50, -30), (-50, 30).
+    // The slanted side from (-25, -w0) to (-50, -30) crosses z = -49.8 at x = -30 - 0.2 (w0 - 30)/25.
+    const double t = 0.20000000298023224, cross = 30 + t * (kW0 - 30) / 25;
+    const double triangle = 0.5 * (25 - t) * (kW0 - cross);  // between z = -25, -49.8 and the slant
+    const double strip = 0.5 * (2 * cross + 2 * 30) * t;       // trapezoid between z = -49.8 and -50
+    const double volume = (2 * triangle + strip) * 12;
+    EXPECT_NEAR(r.model->volumeWithBox(kRibBlock), volume, 1e-4 * volume);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The models of IVTOAN1KT2 through the part call, as its 3D drivers build them: every row reads
+// back as valid solids; the boxes are those the values give (main set: housing from x = -250 to
+// 300, y = +-110, z = -60 to -140; shaft 60 across from z = 0 to -200; D-shaped flanges 160
+// across, flattened at y = -60, 15 thick, their faces 20 inside the shaft's ends).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kRefused;
+
+parttest::Series modelParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;  // the models write no record of their own
+    return s;
+}
+
+const Box kShaft{-30, -30, -200, 30, 30, 0};
+const Box kBody{-250, -110, -140, 300, 110, -60};
+const Box kFrontFlange{-80, -60, -35, 80, 80, -20}, kBackFlange{-80, -60, -180, 80, 80, -165};
+// "8": the hub fills the space between the flanges; "7V": it runs from behind the front flange
+// to the shaft's end.
+const Box kHubBetween{-80, -60, -165, 80, 80, -35}, kHubToEnd{-80, -60, -200, 80, 80, -35};
+// The simplified model ("7VH"): flange bodies from their holed faces 120 towards the other end.
+const Box kBlock{-250, -110, -150, 300, 110, -50};
+const Box kFrontBody{-80, -60, -140, 80, 80, -20}, kBackBody{-80, -60, -180, 80, 80, -60};
+
+// Solids: 59 gathered entries hold 75 solids (the back flange ribs 3, each fan of three webs 3,
+// each fan of two 2, the right-web fan 3), 8 of them red foot sleeves; "8" fixes 12 red flange
+// sleeves, "7V" the 6 front ones beside 51 entries (67 solids).
+const parttest::Table kKT2("IVTOAN1KT2", {
+    {.values = "IVTOAN1KT2", .code = 11, .solids = 87,
+     .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}},
+     .boxes = {kBody, kShaft, kFrontFlange, kBackFlange, kHubBetween}},
+    {.values = "IVTOAN1KT2", .label = "7V", .changes = "T(100) = \"7V\"", .code = 11, .solids = 73,
+     .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 6}}, .boxes = {kHubToEnd}},
+    {.values = "IVTOAN1KT2", .label = "9", .changes = "T(100) = \"9\"", .code = 11, .status = kRefused,
+     .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the variant code \"9  \" gives the hub no length"},
+    {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}},
+     .meshBooleans = true},
+    {.values = "IVTOAN1KT2", .label = "7VH", .changes = "T(100) = \"7VH\"", .code = 13, .solids = 8,
+     .boxes = {kShaft, kFrontBody, kBackBody, kBlock}, .whole = Box{-250, -110, -200, 300, 110, 0}},
+}, modelParts());
+PARTTEST_FAMILY_TABLE(IVTOAN1KT2, kKT2);
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The TO models on the geometry kernel, called directly with the arguments their drivers pass:
+// the groups they return (entries by the variant code, no identifier 0 among them) and what they
+// build outside the group, facts the part call clears away.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BasisPrimitiv.h"
+#include "CMRISO13584.h"
+#include "Diagnostics.h"
+#include "ObjectGroup.h"
+#include "Part.h"
+#include "TDB.h"
+#include "driver_args.h"
+#include "meru/fs.h"
+#include "meru/ui.h"
+#include "mriso13584w/entrypoints.h"
+#include "partrun/value_file.h"
+#include "to_models.h"
+
+namespace {
+
+using namespace tivrend::to;
+using to_test::argsOf;
+
+// Counts the kernel's message boxes ("Contour not closed" ...), answering each with its default.
+class CountingSink : public meru::ui::Sink {
+public:
+    meru::ui::Answer show(const meru::ui::Message& m) override {
+        texts += m.text + "\n";
+        return meru::ui::defaultAnswer(m.buttons);
+    }
+    std::string texts;
+};
+
+class ToModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<CMRISO13584>();
+        previousSink_ = mriso::SetMessageSink(&boxes_);
+        EVALUATE_SENSE_COUNTERCLOCKWISE();
+    }
+    void TearDown() override { mriso::SetMessageSink(previousSink_); }
+    // What a model left: the message boxes it raised and the solids it could not build.
+    std::string complaints() {
+        std::string all = boxes_.texts + missing_;
+        boxes_.texts.clear();
+        missing_.clear();
+        return all;
+    }
+    // The values of the file, with value lines over them.
+    void load(const std::string& name, const std::string& changes = "") {
+        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
+        ASSERT_TRUE(text) << name;
+        std::string error;
+        auto request = partrun::parseValues(*text + "\n" + changes, &error);
+        ASSERT_TRUE(request) << error;
+        v_ = request->values;
+        missing_.clear();
+    }
+    double* V(int32_t k) { return &v_[static_cast<size_t>(k - 1)]; }
+    int32_t point(double x, double y, double z) {
+        int32_t cad = 0;
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    ObjectGroup* group(int32_t id) { return engine_->CurrentPart()->m_tdb->findGroup(id); }
+    // The entries of a group: its own entities and its child groups.
+    int entries(int32_t id) {
+        ObjectGroup* g = group(id);
+        return g ? g->entityCount() + g->groupCount() : -1;
+    }
+
+    int32_t kt1Detailed(const char* code) {
+        double* a[36];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT1Solid11, a);
+        int32_t p = point(0, 0, 0);
+        const std::string style = to_test::styleField("solid_surface_DeepSkyBlue4");
+        return IVTOAN1KT1_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35],
+                                  style.data(), 40, code, 3, &missing_);
+    }
+    int32_t kt2Detailed(const char* code) {
+        double* a[33];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT2Solid11, a);
+        int32_t p = point(0, 0, 0);
+        const std::string style = to_test::styleField("solid_surface_DeepSkyBlue4");
+        return IVTOAN1KT2_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], style.data(), 40, code, 3,
+                                  &missing_);
+    }
+    int32_t kt1Simplified(const char* code) {
+        double* a[30];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT1Solid13, a);
+        return IVTOAN1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], code, 3, &missing_);
+    }
+    int32_t kt2Simplified(const char* code) {
+        double* a[29];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT2Solid13, a);
+        return IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], code, 3, &missing_);
+    }
+
+    std::unique_ptr<CMRISO13584> engine_;
+    CountingSink boxes_;
+    meru::ui::Sink* previousSink_ = nullptr;
+    std::vector<double> v_;
+    std::string missing_;
+};
+
+// The variant codes of the detailed models and the entries each gathers: the housing's solids,
+// plus two foot sleeves and their turned copies for each holed pair of feet; codes beginning with
+// "7" gather no sleeve. No message box, no solid left out.
+TEST_F(ToModels, DetailedModelsGatherByVariantCode) {
+    const std::pair<const char*, int> kt1[] = {{"8  ", 60}, {"7V ", 52}, {"7H ", 52}, {"7VH", 52},
+                                               {"6  ", 60}, {"6U ", 56}, {"6O ", 56}};
+    load("IVTOAN1KT1");
+    for (auto [code, n] : kt1) {
+        EXPECT_EQ(entries(kt1Detailed(code)), n) << code;
+        EXPECT_EQ(complaints(), "") << code;
+    }
+    const std::pair<const char*, int> kt2[] = {{"8  ", 59}, {"7V ", 51}, {"7H ", 51}, {"7VH", 51},
+                                               {"6UO", 59}, {"6U ", 55}, {"6O ", 55}};
+    load("IVTOAN1KT2");
+    for (auto [code, n] : kt2) {
+        EXPECT_EQ(entries(kt2Detailed(code)), n) << code;
+        EXPECT_EQ(complaints(), "") << code;
+    }
+}
+
+// The simplified models hold eight solids whatever the code, listed or not.
+TEST_F(ToModels, SimplifiedModelsHoldEightSolidsForEveryCode) {
+    for (const char* code : {"8  ", "7VH", "7V ", "7H ", "6UO", "6O ", "6U ", "6  ", "7v "}) {
+        load("IVTOAN1KT1");
+        EXPECT_EQ(entries(kt1Simplified(code)), 8) << code;
+        EXPECT_EQ(complaints(), "") << code;
+        load("IVTOAN1KT2");
+        EXPECT_EQ(entries(kt2Simplified(code)), 8) << code;
+        EXPECT_EQ(complaints(), "") << code;
+    }
+}
+
+// The component returns exactly hub, arm and pin; the bracket fourteen entries: twelve solids and
+// the two copied groups of two corner pieces.
+TEST_F(ToModels, ComponentsGatherTheirEntries) {
+    load("IVTOAN1KT1");
+    double* a[13];
+    argsOf([this](int32_t k) { return V(k); }, to_test::kAN1Part1, a);
+    int32_t p = point(-250, 0, 0);
+    const std::string azure = to_test::styleField("solid_surface_Azure3");
+    const int32_t component = IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
+                                                      a[9], a[10], a[11], a[12], azure.data(), 40, &missing_);
+    ASSERT_NE(group(component), nullptr);
+    EXPECT_EQ(group(component)->entityCount(), 3);
+    EXPECT_EQ(group(component)->groupCount(), 0);
+    EXPECT_EQ(complaints(), "");
+
+    double* b[9];
+    argsOf([this](int32_t k) { return V(k); }, to_test::kKT1Part1, b);
+    int32_t q = point(-190, 0, -100);
+    const std::string blue = to_test::styleField("solid_surface_DeepSkyBlue4");
+    const int32_t bracket =
+        IVTOAN1KT1_SOLID11_PART1(&q, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], blue.data(), 40, &missing_);
+    ASSERT_NE(group(bracket), nullptr);
+    EXPECT_EQ(group(bracket)->entityCount(), 12);
+    EXPECT_EQ(group(bracket)->groupCount(), 2);
+    for (int i = 0; i < group(bracket)->groupCount(); ++i) EXPECT_EQ(group(bracket)->groupAt(i)->entityCount(), 2);
+    EXPECT_EQ(complaints(), "");
+}
+
+}  // namespace
