@@ -3,6 +3,7 @@
 // build outside the group, facts the part call clears away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "Diagnostics.h"
 #include "ObjectGroup.h"
 #include "Part.h"
+#include "SolidObject.h"
 #include "TDB.h"
 #include "driver_args.h"
 #include "meru/fs.h"
@@ -144,6 +146,38 @@ TEST_F(ToModels, SimplifiedModelsHoldEightSolidsForEveryCode) {
         load("IVTOAN1KT2");
         EXPECT_EQ(entries(kt2Simplified(code)), 8) << code;
         EXPECT_EQ(complaints(), "") << code;
+    }
+}
+
+// The component's swivel a12 turns arm and pin about the hub's axis (x through P): by 90 degrees
+// they point along -y (the arm's end 150 and the pin's tip 190 from the axis), by 0 along -z.
+TEST_F(ToModels, ComponentSwivelsArmAndPin) {
+    for (auto [swivel, alongY] : {std::pair{"V(82) = 90", true}, {"V(82) = 0", false}}) {
+        SCOPED_TRACE(swivel);
+        load("IVTOAN1KT1", swivel);
+        double* a[13];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kAN1Part1, a);
+        int32_t p = point(-250, 0, 0);
+        const std::string azure = to_test::styleField("solid_surface_Azure3");
+        ObjectGroup* g = group(IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9],
+                                                       a[10], a[11], a[12], azure.data(), 40, &missing_));
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->entityCount(), 3);
+        EXPECT_EQ(complaints(), "");
+        // Lowest reach of each solid along the pointing direction and across it (in z, or y):
+        // the hub 25 either way, the arm 150 and 25, the pin 190 and 10 (the kernel's boxes of
+        // turned solids are near, not exact).
+        std::vector<std::pair<double, double>> reach;
+        for (int i = 0; i < 3; ++i) {
+            const Bound b = dynamic_cast<SolidObject*>(g->entityAt(i))->TransformedBound();
+            reach.push_back(alongY ? std::pair{b.MinY(), b.MinZ()} : std::pair{b.MinZ(), b.MinY()});
+        }
+        std::sort(reach.begin(), reach.end());
+        const std::pair<double, double> want[] = {{-190, -10}, {-150, -25}, {-25, -25}};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(reach[i].first, want[i].first, 0.5);
+            EXPECT_NEAR(reach[i].second, want[i].second, 0.5);
+        }
     }
 }
 
