@@ -103,10 +103,31 @@ int32_t redSleeve(int32_t point, double D, double L) {
     return SLD_TAPER_RED(&point, &D, &inner, &L, &angle);
 }
 
-void fixAll(std::vector<int32_t> ids) {
-    if (ids.empty()) return;
-    int32_t n = static_cast<int32_t>(ids.size());
-    FIX_ENT(&n, ids.data());
+std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, double D, double L) {
+    const int32_t p1 = m.point(c1.x, c1.y, c1.z), p2 = m.point(c2.x, c2.y, c2.z);
+    const int32_t S1 = redSleeve(p1, D, L), S2 = redSleeve(p2, D, L);
+    build3d::rotate(S1, p1, -90, 0, 0);
+    build3d::rotate(S2, p1, -90, 0, 0);
+    return {S1, S2};
+}
+
+std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D) {
+    const int32_t at = m.point(base.x, base.y, base.z);
+    std::vector<int32_t> T = {redSleeve(at, D, 15)};
+    build3d::rotate(T[0], at, 0, 0, 90);
+    for (int i = 1; i < 6; ++i) T.push_back(build3d::rotated(T.back(), F, 60, 0, 0));
+    for (size_t i = 0; i < 6; ++i) T.push_back(build3d::rotated(T[i], C, 0, 180, 0));
+    return T;
+}
+
+void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves) {
+    if (sleeves.size() != 12) return;
+    auto fix = [](std::vector<int32_t> ids) {
+        int32_t n = static_cast<int32_t>(ids.size());
+        FIX_ENT(&n, ids.data());
+    };
+    if (code.isAnyOf({"7V", "7VH", "8"})) fix({sleeves.begin(), sleeves.begin() + 6});
+    if (code.isAnyOf({"7H", "7VH", "8"})) fix({sleeves.begin() + 6, sleeves.end()});
 }
 
 }  // namespace tivrend::to

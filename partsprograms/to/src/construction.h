@@ -87,7 +87,15 @@ int32_t sweptRib(std::vector<int32_t> path, int32_t area);
 // angle 45; it leaves the style "solid_surface" current.
 int32_t redSleeve(int32_t point, double D, double L);
 
-// Fixes the listed entities (none when the list is empty).
-void fixAll(std::vector<int32_t> ids);
+// The two red sleeves of a foot's large holes, the first at c1, the second at c2 (on the line
+// through c1 parallel to z), each turned from +x to -y about c1: diameter D, length L.
+std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, double D, double L);
+// The twelve red flange sleeves: the first at the hole on +x of the front flange (base), turned
+// from +x to -z; the next five turned on by 60 degrees about z through F; the last six copies of
+// the first six turned 180 degrees about x through C, in the back flange's holes.
+std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D);
+// Fixes the flange sleeves the code asks for: the front six for "7V", the back six for "7H", all
+// twelve for "7VH" and "8".
+void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves);
 
 }  // namespace tivrend::to

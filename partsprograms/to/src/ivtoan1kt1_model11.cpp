@@ -126,23 +126,15 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 4: the sleeves. Foot sleeves fill the two large holes of the upper left insert and,
     // turned about x, of the lower one; flange sleeves fill the front flange's holes and, turned
     // about x, the back flange's.
-    std::vector<int32_t> footSleeves, flangeSleeves;
+    std::vector<int32_t> footSleeves, flangeSleevesMade;
     if (!starts7) {
-        const int32_t c1 = m.point(-*a9 / 2, *a16, zC + *a30 / 2), c2 = m.point(-*a9 / 2, *a16, zC - *a30 / 2);
-        const int32_t S1 = redSleeve(c1, *a35, *a34), S2 = redSleeve(c2, *a35, *a34);
-        build3d::rotate(S1, c1, -90, 0, 0);
-        build3d::rotate(S2, c1, -90, 0, 0);
-        const int32_t S1l = build3d::rotated(S1, C, 0, 180, 0), S2l = build3d::rotated(S2, C, 0, 180, 0);
-        if (upperHoled) footSleeves.insert(footSleeves.end(), {S1, S2});
+        const std::vector<int32_t> S = footSleevePair(m, {-*a9 / 2, *a16, zC + *a30 / 2},
+                                                      {-*a9 / 2, *a16, zC - *a30 / 2}, *a35, *a34);
+        const int32_t S1l = build3d::rotated(S[0], C, 0, 180, 0), S2l = build3d::rotated(S[1], C, 0, 180, 0);
+        if (upperHoled) footSleeves.insert(footSleeves.end(), S.begin(), S.end());
         if (lowerHoled) footSleeves.insert(footSleeves.end(), {S1l, S2l});
     }
-    if (!starts6) {
-        const int32_t base = m.point(*a32 / 2, 0, -*a3);
-        flangeSleeves.push_back(redSleeve(base, *a36, 15));
-        build3d::rotate(flangeSleeves[0], base, 0, 0, 90);
-        for (int i = 1; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves.back(), F, 60, 0, 0));
-        for (int i = 0; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves[static_cast<size_t>(i)], C, 0, 180, 0));
-    }
+    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},
@@ -232,11 +224,7 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 5: the group, then the flange sleeves of the code fixed outside it.
     solids.insert(solids.end(), sleeves.begin(), sleeves.end());
     const int32_t group = build3d::gatherBuilt(model, solids, missing);
-    if (!flangeSleeves.empty()) {
-        const auto front = flangeSleeves.begin(), back = flangeSleeves.begin() + 6;
-        if (code.isAnyOf({"7V", "7VH", "8"})) fixAll({front, back});
-        if (code.isAnyOf({"7H", "7VH", "8"})) fixAll({back, flangeSleeves.end()});
-    }
+    fixFlangeSleeves(code, flangeSleevesMade);
     return group;
 }
 

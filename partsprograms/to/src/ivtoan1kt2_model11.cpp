@@ -157,22 +157,12 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t plainLower = lowered(plain), holedLower = lowered(holed);
 
     // Step 4: the sleeves.
-    std::vector<int32_t> upperSleeves, lowerSleeves, flangeSleeves;
+    std::vector<int32_t> upperSleeves, lowerSleeves, flangeSleevesMade;
     if (!starts7) {
-        const int32_t c1 = m.point(-*a9 / 2, *a15, zC + *a26 / 2), c2 = m.point(-*a9 / 2, *a15, zC - *a26 / 2);
-        const int32_t S1 = redSleeve(c1, *a31, *a30), S2 = redSleeve(c2, *a31, *a30);
-        build3d::rotate(S1, c1, -90, 0, 0);
-        build3d::rotate(S2, c1, -90, 0, 0);
-        upperSleeves = {S1, S2};
-        lowerSleeves = {lowered(S1), lowered(S2)};
+        upperSleeves = footSleevePair(m, {-*a9 / 2, *a15, zC + *a26 / 2}, {-*a9 / 2, *a15, zC - *a26 / 2}, *a31, *a30);
+        lowerSleeves = {lowered(upperSleeves[0]), lowered(upperSleeves[1])};
     }
-    if (!starts6) {
-        const int32_t base = m.point(*a28 / 2, 0, -*a3);
-        flangeSleeves.push_back(redSleeve(base, *a32, 15));
-        build3d::rotate(flangeSleeves[0], base, 0, 0, 90);
-        for (int i = 1; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves.back(), F, 60, 0, 0));
-        for (size_t i = 0; i < 6; ++i) flangeSleeves.push_back(build3d::rotated(flangeSleeves[i], C, 0, 180, 0));
-    }
+    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},
@@ -273,11 +263,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 5: the group, then the flange sleeves of the code fixed outside it.
     solids.insert(solids.end(), sleeves.begin(), sleeves.end());
     const int32_t group = build3d::gatherBuilt(model, solids, missing);
-    if (!flangeSleeves.empty()) {
-        const auto front = flangeSleeves.begin(), back = flangeSleeves.begin() + 6;
-        if (code.isAnyOf({"7V", "7VH", "8"})) fixAll({front, back});
-        if (code.isAnyOf({"7H", "7VH", "8"})) fixAll({back, flangeSleeves.end()});
-    }
+    fixFlangeSleeves(code, flangeSleevesMade);
     return group;
 }
 

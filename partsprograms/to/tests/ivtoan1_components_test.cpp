@@ -5,18 +5,13 @@
 
 #include <string>
 
-#include "parttest/family_table.h"
+#include "model_series.h"
 
 namespace {
 
 using parttest::Box;
+using to_test::modelParts;
 using parttest::kRefused;
-
-parttest::Series modelParts() {
-    parttest::Series s = parttest::thisSeries();
-    s.records = false;  // the models write no record of their own
-    return s;
-}
 
 const parttest::Table kComponent("AN1PART1", {
     // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,

@@ -7,18 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "parttest/family_table.h"
+#include "model_series.h"
 
 namespace {
 
 using parttest::Box;
+using to_test::modelParts;
 using parttest::kRefused;
-
-parttest::Series modelParts() {
-    parttest::Series s = parttest::thisSeries();
-    s.records = false;  // the models write no record of their own
-    return s;
-}
 
 const Box kHub{-30, -30, -200, 30, 30, 0};
 const Box kWhole{-190, -110, -200, 300, 110, 0};

@@ -6,18 +6,13 @@
 
 #include <string>
 
-#include "parttest/family_table.h"
+#include "model_series.h"
 
 namespace {
 
 using parttest::Box;
+using to_test::modelParts;
 using parttest::kRefused;
-
-parttest::Series modelParts() {
-    parttest::Series s = parttest::thisSeries();
-    s.records = false;  // the models write no record of their own
-    return s;
-}
 
 const Box kShaft{-30, -30, -200, 30, 30, 0};
 const Box kBody{-250, -110, -140, 300, 110, -60};

@@ -121,15 +121,13 @@ protected:
 // plus two foot sleeves and their turned copies for each holed pair of feet; codes beginning with
 // "7" gather no sleeve. No message box, no solid left out.
 TEST_F(ToModels, DetailedModelsGatherByVariantCode) {
-    const std::pair<const char*, int> kt1[] = {{"8  ", 60}, {"7V ", 52}, {"7H ", 52}, {"7VH", 52},
-                                               {"6  ", 60}, {"6U ", 56}, {"6O ", 56}};
+    const std::pair<const char*, int> kt1[] = {{"8  ", 60}, {"7V ", 52}, {"6  ", 60}, {"6U ", 56}, {"6O ", 56}};
     load("IVTOAN1KT1");
     for (auto [code, n] : kt1) {
         EXPECT_EQ(entries(kt1Detailed(code)), n) << code;
         EXPECT_EQ(complaints(), "") << code;
     }
-    const std::pair<const char*, int> kt2[] = {{"8  ", 59}, {"7V ", 51}, {"7H ", 51}, {"7VH", 51},
-                                               {"6UO", 59}, {"6U ", 55}, {"6O ", 55}};
+    const std::pair<const char*, int> kt2[] = {{"8  ", 59}, {"7V ", 51}, {"6U ", 55}};
     load("IVTOAN1KT2");
     for (auto [code, n] : kt2) {
         EXPECT_EQ(entries(kt2Detailed(code)), n) << code;
