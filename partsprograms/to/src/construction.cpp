@@ -10,6 +10,19 @@ namespace {
 int32_t cad = 0;
 constexpr const char* kSimplifiedStyle = "solid_surface_deepskyblue4";
 constexpr size_t kSimplifiedStyleWidth = 35;
+
+int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
+
+// The fixed style of the simplified models, blank-padded, made current.
+void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
+
+std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile) {
+    std::vector<int32_t> ids;
+    ids.reserve(profile.size());
+    for (const UV& p : profile) ids.push_back(frame.point(p.u, p.v));
+    return ids;
+}
+
 }  // namespace
 
 VariantCode::VariantCode(const char* text, int32_t length) : text_(3, ' ') {
@@ -43,8 +56,6 @@ int32_t RelativeModel::circle(Vec c, Vec n, Vec r, double radius, int32_t sense)
     return build3d::circle(radius, build3d::placement(p_, c, n, r), sense);
 }
 
-int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
-
 std::vector<int32_t> contoursOf(const std::vector<int32_t>& curves) {
     std::vector<int32_t> ids;
     ids.reserve(curves.size());
@@ -56,22 +67,11 @@ int32_t circleArea(int32_t outer, const std::vector<int32_t>& holes) {
     return build3d::surface(contourOf(outer), contoursOf(holes));
 }
 
-int32_t extrude(int32_t area, Vec d, double length) { return build3d::extrude(area, d, length); }
-
 int32_t extrudeAlong(int32_t area, int32_t direction, double length) {
     return SLD_EXTRUSION(&area, &direction, &length, &cad);
 }
 
 void setStyle(const char* text, int32_t length) { SET_SURFACE_STYLE(" ", 1, text, length); }
-
-void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
-
-std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile) {
-    std::vector<int32_t> ids;
-    ids.reserve(profile.size());
-    for (const UV& p : profile) ids.push_back(frame.point(p.u, p.v));
-    return ids;
-}
 
 int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes) {
     return build3d::surface(build3d::contour(build3d::closedLines(framePoints(frame, loop))),

@@ -34,7 +34,6 @@ private:
 class RelativeModel {
 public:
     explicit RelativeModel(int32_t p) : p_(p) {}
-    int32_t origin() const { return p_; }
     int32_t point(double x, double y, double z) const { return build3d::at(p_, {x, y, z}); }
     std::vector<int32_t> points(std::initializer_list<Vec> offsets) const;
     // The planar area inside the closed loop of lines through the points (in a group bracket).
@@ -48,27 +47,19 @@ private:
     int32_t p_;
 };
 
-// The contour of one closed curve (a circle) alone.
-int32_t contourOf(int32_t curve);
 // The contours of closed curves.
 std::vector<int32_t> contoursOf(const std::vector<int32_t>& curves);
 // The area of the outer closed curve with the inner closed curves as holes.
 int32_t circleArea(int32_t outer, const std::vector<int32_t>& holes = {});
-// A direction entity and an extrusion along it.
-int32_t extrude(int32_t area, Vec d, double length);
 // An extrusion along a direction entity made before.
 int32_t extrudeAlong(int32_t area, int32_t direction, double length);
 
 // A surface style text received from a caller with its length, made current.
 void setStyle(const char* text, int32_t length);
-// The fixed style of the simplified models, blank-padded to 35 characters, made current.
-void setSimplifiedStyle();
 // A point of a profile in the local (x, y) of an absolute frame.
 struct UV {
     double u, v;
 };
-// The points of the profile in the frame, in order.
-std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile);
 // The area inside the closed loop of lines through the frame points, with closed curves as holes.
 int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes = {});
 // Within an absolute frame: the area extruded along the frame's z axis (sign -1: against it),
