@@ -1,18 +1,13 @@
 #include "motor_root.h"
 
-#include "mriso13584w/entrypoints.h"
-#include "part_records.h"
-#include "tessaron/entrypoints.h"
+#include <iterator>
+#include <string>
+
 #include "tivrend/checked.h"
 
 namespace tivrend::dm {
 
 namespace {
-
-// Offsets of the records: a * V(k) (+ b * V(kb)).
-constexpr Linear None{};
-constexpr Linear Half(int32_t k, double sign = -1) { return {k, 0.5 * sign}; }
-constexpr Linear Of(int32_t k, double a, int32_t kb = 0, double b = 0) { return {k, a, kb, b}; }
 
 // The roots of the motor and motor add-on families. Columns: root, 2D set (length), 3D set, last
 // value, first BOM text, mode 2, BOM point (dx, dy), information entity dy in views 3, 6 and in
@@ -49,95 +44,17 @@ static_assert(std::size(kMotorRoots) == 23);
 
 }  // namespace
 
-double Linear::operator()(const Values& v) const {
-    double s = 0;
-    if (ka != 0) s += a * v(ka);
-    if (kb != 0) s += b * v(kb);
-    return s;
-}
-
 const MotorRootRow* FindMotorRoot(std::string_view root) {
     for (const MotorRootRow& row : kMotorRoots)
         if (root == row.root) return &row;
     return nullptr;
 }
 
-void MotorRequest::nextViewValue() {
-    double one = 1.0;
-    DEFRVL(&one);
-    viewValueTotal_ += 1.0;
-}
-
-int32_t Origin3d() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
-
-void TurnSystem(double a, double b, double c) {
-    int32_t none = 0;
-    double r[6] = {0, 0, 0, a, b, c};
-    REFPOS(&none, &none, &none, r);
-}
-
 void RunMotorRoot(std::string_view root, int32_t* control, double* values, char* texts, int32_t* status,
                   void (*prepare)(MotorRequest&), bool (*dispatch)(MotorRequest&)) {
     const MotorRootRow* row = FindMotorRoot(root);
     if (!row) throw PartFault("no frame row for the root " + std::string(root));
-    MotorRequest r;
-    const int32_t code = PartControlAt(control, 2);
-    r.view = code / 10;
-    r.mode = code - 10 * r.view;
-    int32_t setLength = row->setLength;
-    SETBGN(&setLength, row->set2d, setLength);
-    for (int32_t k = 11; k <= row->lastValue; ++k) r.v.set(k, PartValueAt(values, k));
-    const BomTexts t = ReadBomTexts(texts, row->firstBomText);
-
-    const bool modeServed = r.mode == 1 || r.mode == 3 || (r.mode == 2 && row->modeTwo);
-    bool bracket = false;
-    int32_t savedClass = 0;
-    if (modeServed) {
-        int32_t none = 0, construction = 0;
-        WIDENT(&none, nullptr, &r.width);
-        FONENT(&none, nullptr, &r.font);
-        double zero = 0;
-        r.origin = PNTCAB(&zero, &zero, &zero, &construction);
-        if (prepare) prepare(r);
-        if (row->bracket) {
-            bracket = true;
-            GETHID(&savedClass);
-            int32_t hidden = 2;
-            HIDENT(&none, nullptr, &hidden);
-            r.viewValueTotal_ = 0;
-            r.nextViewValue();
-        }
-        if (r.view == 1) {
-            WriteBomPoint(t, row->bomDx(r.v), row->bomDy(r.v), 0.0);
-        } else {
-            double dy = 0;
-            bool move = true;
-            if (row->moveEveryView || r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7)
-                dy = row->view2457(r.v);
-            else if (r.view == 3)
-                dy = row->view3(r.v);
-            else if (r.view == 6)
-                dy = row->view6(r.v);
-            else
-                move = false;
-            WriteInformationEntity(t, r.origin, move, 0.0, dy);
-        }
-        if (!dispatch(r)) *status = 3;
-    } else {
-        *status = 3;
-    }
-    if (bracket) {
-        int32_t none = 0;
-        HIDENT(&none, nullptr, &savedClass);
-        double back = -r.viewValueTotal_;
-        DEFRVL(&back);
-    }
-    CLRTMP();
-    SETEND(&setLength, row->set2d, setLength);
+    RunRoot(*row, control, values, texts, status, prepare, dispatch);
 }
 
 }  // namespace tivrend::dm

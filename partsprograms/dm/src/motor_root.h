@@ -1,72 +1,23 @@
-// The frame that every root of the motor families and of the motor add-on families follows: the
-// view code, the part's 2D set, the values and BOM texts of the request, the mode check, the
-// information record (a BOM point in 3D, an information entity in 2D), the optional hidden-line
-// bracket and the hand-over to the family's dispatch. What differs from root to root is one row
-// of the table kMotorRoots (motor_root.cpp).
+// The motor and motor add-on families run their roots on the shared root frame; their rows are
+// the table kMotorRoots (motor_root.cpp).
 #pragma once
 #include <cstdint>
 #include <string_view>
 
-#include "tivrend/values.h"
+#include "root_frame.h"
 
 namespace tivrend::dm {
 
-// a * V(ka) + b * V(kb): an offset of the records as the table writes it (k = 0: no term).
-struct Linear {
-    int32_t ka = 0;
-    double a = 0;
-    int32_t kb = 0;
-    double b = 0;
-    double operator()(const Values& v) const;
-};
-
-struct MotorRootRow {
-    const char* root;     // the family's code, the name of its root
-    const char* set2d;    // the 2D set's name, `setLength` characters (trailing blanks included)
-    int32_t setLength;
-    const char* set3d;    // the name the 3D drivers open their set under ("" none)
-    int32_t lastValue;    // the values are V(11) .. V(lastValue)
-    int32_t firstBomText; // the six BOM texts from PartTexts(firstBomText) on
-    bool modeTwo;         // modes 1, 2 and 3 (else 1 and 3)
-    Linear bomDx, bomDy;  // the 3D BOM point
-    Linear view3, view6;  // dy of the information entity in views 3 and 6
-    Linear view2457;      // dy in views 2, 4, 5 and 7
-    bool bracket;         // the hidden-line bracket
-    bool moveEveryView;   // the information entity is moved by view2457 in every 2D view
-};
+using MotorRootRow = RootRow;
+using MotorRequest = RootRequest;
+using tivrend::Origin3d;
+using tivrend::TurnSystem;
 
 // The row of the root, or null.
 const MotorRootRow* FindMotorRoot(std::string_view root);
 
-// One request as the family's dispatch sees it.
-class MotorRequest {
-public:
-    Values v;             // V(11) .. V(lastValue)
-    int32_t view = 0, mode = 0;
-    int32_t origin = 0;   // the 2D origin point A
-    int32_t width = 1, font = 1;
-    int32_t points[4]{};  // construction points the family's prepare step makes
-    double V(int32_t k) const { return v(k); }
-    // Adds 1 to the view value of what follows (DEFRVL), counted so that the bracket takes it back.
-    void nextViewValue();
-
-private:
-    friend void RunMotorRoot(std::string_view, int32_t*, double*, char*, int32_t*, void (*)(MotorRequest&),
-                             bool (*)(MotorRequest&));
-    double viewValueTotal_ = 0;
-};
-
-// The whole frame for the root of the row named `root`. `prepare` (may be null) makes the
-// family's construction points after the origin and before the bracket; `dispatch` draws or
-// builds the request and answers false for a view or mode the family does not serve
-// (PartStatus 3).
+// The frame for the root of the row named `root`.
 void RunMotorRoot(std::string_view root, int32_t* control, double* values, char* texts, int32_t* status,
                   void (*prepare)(MotorRequest&), bool (*dispatch)(MotorRequest&));
-
-// The 3D origin the dispatch makes before a model: PNT_CARTESIAN_ABSOLUTE(0, 0, 0).
-int32_t Origin3d();
-
-// REFPOS with identifiers 0: moves and turns the active system by the six doubles.
-void TurnSystem(double a, double b, double c);
 
 }  // namespace tivrend::dm

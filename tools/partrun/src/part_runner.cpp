@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int32_t kHatching = 0x20;
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
 const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
                                 "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
@@ -151,6 +152,8 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         }
     }
     request->control[1] = run.code;
+    // The session's flags as the viewer sets them: hatchings come out as their lines.
+    request->control[3] = kHatching;
 
     CountingSink boxes;
     meru::ui::Sink* previous = mriso::SetMessageSink(&boxes);

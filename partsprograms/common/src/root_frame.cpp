@@ -1,0 +1,95 @@
+#include "root_frame.h"
+
+#include "mriso13584w/entrypoints.h"
+#include "part_records.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
+
+namespace tivrend {
+
+double Linear::operator()(const Values& v) const {
+    double s = 0;
+    if (ka != 0) s += a * v(ka);
+    if (kb != 0) s += b * v(kb);
+    return s;
+}
+
+void RootRequest::nextViewValue() {
+    double one = 1.0;
+    DEFRVL(&one);
+    viewValueTotal_ += 1.0;
+}
+
+int32_t Origin3d() {
+    int32_t cad = 0;
+    double zero = 0;
+    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+}
+
+void TurnSystem(double a, double b, double c) {
+    int32_t none = 0;
+    double r[6] = {0, 0, 0, a, b, c};
+    REFPOS(&none, &none, &none, r);
+}
+
+void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* texts, int32_t* status,
+             void (*prepare)(RootRequest&), bool (*dispatch)(RootRequest&)) {
+    const RootRow* row = &rowRef;
+    RootRequest r;
+    r.row = row;
+    const int32_t code = PartControlAt(control, 2);
+    r.view = code / 10;
+    r.mode = code - 10 * r.view;
+    int32_t setLength = row->setLength;
+    SETBGN(&setLength, row->set2d, setLength);
+    for (int32_t k = 11; k <= row->lastValue; ++k) r.v.set(k, PartValueAt(values, k));
+    const BomTexts t = ReadBomTexts(texts, row->firstBomText);
+
+    const bool modeServed = r.mode == 1 || r.mode == 3 || (r.mode == 2 && row->modeTwo);
+    bool bracket = false;
+    int32_t savedClass = 0;
+    if (modeServed) {
+        int32_t none = 0, construction = 0;
+        WIDENT(&none, nullptr, &r.width);
+        FONENT(&none, nullptr, &r.font);
+        double zero = 0;
+        r.origin = PNTCAB(&zero, &zero, &zero, &construction);
+        if (prepare) prepare(r);
+        if (row->bracket) {
+            bracket = true;
+            GETHID(&savedClass);
+            int32_t hidden = 2;
+            HIDENT(&none, nullptr, &hidden);
+            r.viewValueTotal_ = 0;
+            r.nextViewValue();
+        }
+        if (r.view == 1 && (r.mode != 2 || row->bomInModeTwo)) {
+            WriteBomPoint(t, row->bomDx(r.v), row->bomDy(r.v), 0.0);
+        } else {
+            double dy = 0;
+            bool move = true;
+            if (row->moveEveryView || r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7)
+                dy = row->view2457(r.v);
+            else if (r.view == 3)
+                dy = row->view3(r.v);
+            else if (r.view == 6)
+                dy = row->view6(r.v);
+            else
+                move = false;
+            WriteInformationEntity(t, r.origin, move, 0.0, dy);
+        }
+        if (!dispatch(r)) *status = 3;
+    } else {
+        *status = 3;
+    }
+    if (bracket) {
+        int32_t none = 0;
+        HIDENT(&none, nullptr, &savedClass);
+        double back = -r.viewValueTotal_;
+        DEFRVL(&back);
+    }
+    CLRTMP();
+    SETEND(&setLength, row->set2d, setLength);
+}
+
+}  // namespace tivrend

@@ -1,0 +1,198 @@
+// IVTAW4KT: the side view, the longitudinal section and the end view of the hollow output shaft.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+namespace {
+
+// The upper half of the outer outline from the left end of the axis (K1) to its right end (K10):
+// chamfered ends and the step; the points K1 .. K10 and the nine lines between them.
+struct OuterHalf {
+    int32_t k[11]{};  // K1 .. K10 at k[1] .. k[10]
+    std::vector<int32_t> lines;
+};
+
+OuterHalf outerHalf(int32_t p, double d, double chamfer, double angle, double stepAt, double stepD, double length,
+                    double stepEnd) {
+    const double h = d / 2 - std::tan(angle * kDegToRad) * chamfer;
+    OuterHalf o;
+    const double xy[11][2] = {{0, 0},
+                              {0, 0},
+                              {0, h},
+                              {chamfer, d / 2},
+                              {stepAt, d / 2},
+                              {stepAt, stepD / 2},
+                              {length - stepEnd, stepD / 2},
+                              {length - stepEnd, d / 2},
+                              {length - chamfer, d / 2},
+                              {length, h},
+                              {length, 0}};
+    for (int i = 1; i <= 10; ++i) o.k[i] = at(p, xy[i][0], xy[i][1]);
+    return o;
+}
+
+void outlineLines(OuterHalf& o) {
+    for (int i = 1; i < 10; ++i) o.lines.push_back(line(o.k[i], o.k[i + 1]));
+}
+
+// The ends of the centre line, 3 beyond both end faces.
+struct CentreEnds {
+    int32_t from, to;
+};
+CentreEnds centreEnds(int32_t p, double length) { return {at(p, -3, 0), at(p, length + 3, 0)}; }
+
+// The centre line in font 5 and width 2; the defaults stay so.
+int32_t axisCentreLine(const CentreEnds& e) {
+    setDefaults(kCentreFont, kCentreWidth);
+    return line(e.from, e.to);
+}
+
+int32_t contourOf(std::vector<int32_t> ids) {
+    int32_t n = static_cast<int32_t>(ids.size()), mode = kConstruction;
+    return CTRGEN(&n, ids.data(), &mode);
+}
+
+}  // namespace
+
+void IVTAW4KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10) {
+    setDefaults(*font, *width);
+    OuterHalf o = outerHalf(*point, *a4, *a5, *a6, *a7, *a8, *a9, *a10);
+    int32_t below[4];
+    const double xs[4] = {*a5, *a7, *a9 - *a10, *a9 - *a5};
+    for (int i = 0; i < 4; ++i) below[i] = at(*point, xs[i], -*a4 / 2);
+    CentreEnds ends = centreEnds(*point, *a9);
+    int32_t axis = line(o.k[1], o.k[10]);
+    outlineLines(o);
+
+    int32_t g1 = openGroup();
+    int32_t upper = gather(o.lines);
+    mirror(upper, axis);
+    closeGroup(g1);
+    contourSilhouette(g1);
+
+    int32_t g2 = openGroup();
+    const int edgeTops[4] = {3, 4, 7, 8};
+    for (int i = 0; i < 4; ++i) line(o.k[edgeTops[i]], below[i]);
+    axisCentreLine(ends);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19) {
+    setDefaults(*font, *width);
+    const int32_t p = *point;
+    const double L = *a9, r = *a19 / 2, m = r + std::tan(*a13 * kDegToRad) * *a12;
+    OuterHalf o = outerHalf(p, *a4, *a5, *a6, *a7, *a8, *a9, *a10);
+    // The bore profile B1 .. B16, left to right.
+    const double bore[16][2] = {{0, m},
+                                {*a12, r},
+                                {*a14 - *a15, r},
+                                {*a14 - *a15, *a16 / 2},
+                                {*a14, *a16 / 2},
+                                {*a14, r},
+                                {*a18, r},
+                                {*a18, *a11 / 2},
+                                {L - *a18, *a11 / 2},
+                                {L - *a18, r},
+                                {L - *a14, r},
+                                {L - *a14, *a16 / 2},
+                                {L - *a14 + *a15, *a16 / 2},
+                                {L - *a14 + *a15, r},
+                                {L - *a12, r},
+                                {L, m}};
+    int32_t b[16];
+    for (int i = 0; i < 16; ++i) b[i] = at(p, bore[i][0], bore[i][1]);
+    // The inner-edge points below B2, B3, B6, B7, B10, B11, B14, B15 and at both ends.
+    const double edge = *a17 / 2;
+    const int edgeAt[8] = {1, 2, 5, 6, 9, 10, 13, 14};
+    int32_t t[8];
+    for (int i = 0; i < 8; ++i) t[i] = at(p, bore[edgeAt[i]][0], edge);
+    int32_t t0 = at(p, 0, edge), t9 = at(p, L, edge);
+    CentreEnds ends = centreEnds(p, L);
+    int32_t axis = line(o.k[1], o.k[10]);
+
+    int32_t g1 = openGroup();
+    outlineLines(o);
+    closeGroup(g1);
+    int32_t g1m = mirror(g1, axis);
+    int32_t c1 = contourOf({g1, g1m});
+    silhouette(c1);
+
+    auto profile = [&] {
+        for (int i = 0; i < 15; ++i) line(b[i], b[i + 1]);
+    };
+    int32_t g2 = openGroup();
+    profile();
+    for (int i = 0; i < 8; ++i) line(b[edgeAt[i]], t[i]);
+    line(t0, t9);
+    closeGroup(g2);
+    int32_t g2m = mirror(g2, axis);
+
+    int32_t centre = axisCentreLine(ends);
+    setDefaults(*font, *width);
+
+    int32_t g3 = openGroup();
+    line(o.k[1], b[0]);
+    profile();
+    line(b[15], o.k[10]);
+    closeGroup(g3);
+    int32_t g3m = mirror(g3, axis);
+    int32_t c2 = contourOf({g3, g3m});
+
+    int32_t system = LCSGEN(&o.k[1], &o.k[10], &o.k[2]);
+    int32_t boundary[2] = {c1, c2}, two = 2, mode = kConstruction;
+    double hatch[3] = {45, L / 25, 1};
+    int32_t h = HATGEN(&two, boundary, hatch, &system, &mode);
+    fixAll({g1, g1m, g2, g2m});
+    fix(centre);
+    fix(h);
+}
+
+void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                    double* a8, double* a9, double* a10, double* a11) {
+    setDefaults(*font, *width);
+    int32_t k1 = *point;
+    const double flank = *a5 / 2 - *a6, w = *a7 / 2, rBore = *a5 / 2;
+    int32_t k2 = at(k1, flank, w), k3 = at(k1, flank, -w), k4 = at(k1, 0, w), k5 = at(k1, 0, -w);
+    int32_t n = normalAt(k1);
+    int32_t boreCircle = circle(rBore, n);
+    int32_t i1 = crossing(line(k2, k4), boreCircle);
+    int32_t i2 = crossing(line(k3, k5), boreCircle);
+    // The mouth chamfer's ends: the crossings moved along -x, from the reference point.
+    const double back = std::tan(*a11 * kDegToRad) * *a10;
+    double x0 = 0, y0 = 0, z0 = 0, x = 0, y = 0, z = 0;
+    CARPNT(&k1, &x0, &y0, &z0);
+    CARPNT(&i2, &x, &y, &z);
+    int32_t k6 = at(k1, x - x0 - back, y - y0);
+    CARPNT(&i1, &x, &y, &z);
+    int32_t k7 = at(k1, x - x0 - back, y - y0);
+
+    int32_t g1 = openGroup();
+    circle(*a4 / 2, n);
+    closeGroup(g1);
+    contourSilhouette(g1);
+
+    int32_t g2 = openGroup();
+    circle(*a4 / 2 - std::tan(*a9 * kDegToRad) * *a8, n);
+    arc(rBore, i2, i1, n);
+    arc(rBore + back, k6, k7, n);
+    line(k2, k3);
+    line(k2, i1);
+    line(k3, i2);
+    closeGroup(g2);
+    centreLine(k1, *a4 / 2 + 3, *a4 / 2 + 3, 2);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ta

@@ -1,0 +1,38 @@
+#include "ta_root.h"
+
+#include <iterator>
+
+#include "tivrend/checked.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+// Columns: root, 2D set (name length), 3D set, last value, first BOM text, mode 2, BOM point
+// (dx, dy), information entity dy in views 3, 6 and in views 2, 4, 5, 7, hidden-line bracket,
+// moved in every 2D view (views 2 to 7 alike for the W roots), BOM point in mode 2.
+const RootRow kTaRoots[] = {
+    {"IVTAGH1KT1", "IVTAGH1KT1", 10, "IVTAGH1KT", 92, 93, false, Of(14, 1, 64, -1), Of(17, -1), Half(36), Half(36),
+     Of(17, -1), true, false, true},
+    {"IVTAGH6KT1", "IVTAGH6KT1", 10, "IVTAGH6KT", 97, 98, false, Of(14, 1, 64, -1), Of(17, -1), Half(36), Half(36),
+     Of(17, -1), true, false, true},
+    {"IVTAW4KT", "IVTAW4KT  ", 8, "IVTAW4KT ", 28, 29, true, Of(24, 1), Half(25), Half(25), Half(25), Half(25), false,
+     false, false},
+    {"IVTAW5KT", "IVTAW5KT  ", 8, "IVTAW5KT ", 32, 33, true, Of(23, 1), Half(24), Half(24), Half(24), Half(24), false,
+     false, false},
+};
+
+}  // namespace
+
+const RootRow& TaRoot(std::string_view family) {
+    for (const RootRow& row : kTaRoots)
+        if (family == row.root) return row;
+    throw PartFault("no root row for the family " + std::string(family));
+}
+
+void RunTaRoot(std::string_view family, int32_t* control, double* values, char* texts, int32_t* status,
+               void (*prepare)(RootRequest&), bool (*dispatch)(RootRequest&)) {
+    RunRoot(TaRoot(family), control, values, texts, status, prepare, dispatch);
+}
+
+}  // namespace tivrend::ta

@@ -1,0 +1,33 @@
+// The 2D view routines of the TA families, which other series call as well. Every argument is
+// passed by address: the line width, the line font and the reference point (a construction
+// point of the 2D interface) first, then the values; "A<k>" is the k-th argument.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::ta {
+
+// IVTAW4KT: the side view of the hollow shaft (A4 diameter, A5 and A6 the end chamfers' length
+// and angle, the step of diameter A8 from A7 to A9 - A10, A9 the length), its longitudinal
+// section with the bore and the hatched wall, and the end view with the keyway.
+void IVTAW4KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10);
+void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19);
+void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                    double* a8, double* a9, double* a10, double* a11);
+
+// IVTAW5KT: the side view of the stepped hollow shaft (A17 = 1.0 exactly: the chamfer and the
+// step down to the right end section), its hatched section (A25 the form switch) and the end
+// views 4 and 5 (A7 the view number, A8 the form switch).
+void IVTAW5KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17);
+void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25);
+void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                     int32_t* view, double* a8);
+
+}  // namespace tivrend::ta
