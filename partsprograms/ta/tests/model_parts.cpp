@@ -2,7 +2,8 @@
 // calls it: the part name picks the model, the arguments are the values the driver passes
 // (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
-// kit's failure path.
+// kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
+// origin.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_models.h"
+#include "ta_views.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/part_table.h"
 
@@ -186,6 +189,15 @@ void hubFlange(int32_t*, double* values, char*, int32_t, int32_t*) { hub13("IVTA
 void endPlain(int32_t*, double* values, char*, int32_t, int32_t*) { end13("IVTAGH2KT", values, false); }
 void endFlange(int32_t*, double* values, char*, int32_t, int32_t*) { end13("IVTAGH4KT", values, true); }
 
+// The end view of IVTAW4KT about the reference point (100, 50), with the values its root passes.
+void w4End(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    double x = 100, y = 50, z = 0;
+    int32_t construction = 0, width = 1, font = 1;
+    int32_t r = PNTCAB(&x, &y, &z, &construction);
+    IVTAW4KT_VIEW4(&width, &font, &r, V(20), V(18), V(17), V(16), V(27), V(26), V(22), V(23));
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -201,6 +213,7 @@ const tivrend::PartEntry kModels[] = {
     {"END11 ", "IVTAGH2KT", end11},
     {"HOUSING11 ", "IVTAGH2KT", housing11},
     {"END13FLANGE ", "IVTAGH4KT", endFlange},
+    {"W4END ", "IVTAW4KT", w4End},
 };
 
 }  // namespace

@@ -1,0 +1,184 @@
+// IVTAW4KT and IVTAW5KT through the real part call: the W roots take modes 1, 2 and 3, write the
+// information entity for view 1 in mode 2, draw view 2 by mode (plain or hatched section) and
+// build one model for codes 11 and 13; the facts of the views checked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+
+// The line groups of a drawn view by their size: the lines of font 1 and width 1 per group.
+std::multiset<int> lineGroups(const parttest::Result& r) {
+    std::multiset<int> sizes;
+    for (const auto& [key, n] : r.report["entities"].items())
+        if (key.rfind("LINE w1 f1 g", 0) == 0 && key != "LINE w1 f1 g0") sizes.insert(n.get<int>());
+    return sizes;
+}
+
+// The distinct offsets c of the 45-degree hatch lines y = x + c, in order.
+std::vector<double> hatchOffsets(const parttest::Drawing& d) {
+    std::vector<double> c;
+    for (const json& l : d.of("LINE")) {
+        if (l["layer"] != "TESSARON_CUTTED") continue;
+        double v = l["start"][1].get<double>() - l["start"][0].get<double>();
+        if (std::none_of(c.begin(), c.end(), [v](double w) { return std::fabs(v - w) < 1e-6; })) c.push_back(v);
+    }
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+// Every gap between neighbouring hatch lines is the spacing (measured across the lines).
+void expectSpacing(const parttest::Drawing& d, double spacing) {
+    std::vector<double> c = hatchOffsets(d);
+    ASSERT_GE(c.size(), 3u);
+    for (size_t i = 1; i < c.size(); ++i) EXPECT_NEAR((c[i] - c[i - 1]) / std::sqrt(2.0), spacing, 1e-6) << i;
+}
+
+// IVTAW4KT: shaft of length 200 from the shifted point x = -V(28) = -100, outer radius 40, end
+// faces' radius 37; the information entity V(25)/2 = 39 below the origin in views 2 to 7, the BOM
+// point at (V(24), -39, 0).
+const parttest::Point kW4Info{0, -39};
+const parttest::Box kRing{-100, -40, -40, 100, 40, 40};
+const parttest::Box kCore{-100, -37, -37, 100, 37, 37};
+const parttest::Extents kW4Side{-103, -40, 103, 40};
+const parttest::Extents kW4End{-43, -43, 43, 43};
+const std::map<std::string, int> kW4EndCounts{{"CIRCLE", 2}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}};
+
+const parttest::Table kW4Table("IVTAW4KT", {
+    {.values = "IVTAW4KT", .code = 11, .at = parttest::Point{40, -39, 0}, .solids = 2,
+     .styles = {{"solid_surface_azure3", 2}}, .boxes = {kRing, kCore}, .whole = kRing},
+    {.values = "IVTAW4KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVTAW4KT", .code = 13, .at = parttest::Point{40, -39, 0}, .solids = 2, .boxes = {kRing, kCore}},
+    {.values = "IVTAW4KT", .code = 21, .at = kW4Info, .counts = {{"LINE f1", 22}, {"LINE f5", 1}}, .extents = kW4Side},
+    {.values = "IVTAW4KT", .code = 22, .at = kW4Info, .counts = {{"LINE w1 f1", 66}, {"LINE f5", 1}},
+     .extents = kW4Side},
+    {.values = "IVTAW4KT", .code = 23, .status = kNotServed, .at = kW4Info},
+    {.values = "IVTAW4KT", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+    {.values = "IVTAW4KT", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+    {.values = "IVTAW4KT", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+    {.values = "IVTAW4KT", .code = 71, .status = kNotServed, .at = kW4Info},
+    {.values = "IVTAW4KT", .code = 44, .status = kNotServed},
+}, parttest::withModeTwo(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVTAW4KT, kW4Table);
+
+TEST(IVTAW4KT, ModelCodesBuildOneModelInTheSetWithItsBlank) {
+    for (int code : {11, 13}) {
+        const json& model = kW4Table.result("IVTAW4KT", code).report["model"];
+        EXPECT_EQ(model["sets"], json::array({"IVTAW4KT "})) << code;
+    }
+    EXPECT_EQ(kW4Table.result("IVTAW4KT", 21).report["sets"], json::array({"IVTAW4KT"}));
+}
+
+TEST(IVTAW4KT, WeightWithItsUnitInBothRecords) {
+    const json& bom = kW4Table.result("IVTAW4KT", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][6], "12.5 kg");
+    EXPECT_EQ(bom["params"], json::parse(R"([{"name": "stl_weight", "value": "12.5"}])"));
+    const json& info = kW4Table.result("IVTAW4KT", 41).report["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Hollow shaft W4 [TVL-W4-80]|Bore 50, key 14|12.5 kg");
+}
+
+// The section's hatch lines lie one twenty-fifth of the body length (200 / 25) apart.
+TEST(IVTAW4KT, HatchSpacingFollowsTheBodyLength) {
+    expectSpacing(kW4Table.result("IVTAW4KT", 22).drawing, 8);
+}
+
+// The bore in section: the grooves' bottoms at the radius 26.5 and the relief at 26 from x = 70 to
+// 130 (from the shifted point: -30 to 30), the inner-edge lines at the key's half width 7.
+TEST(IVTAW4KT, SectionShowsTheBoreProfile) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT", 22).drawing;
+    EXPECT_EQ(d.horizontalAt(26), (std::pair<double, double>{-30, 30}));
+    EXPECT_EQ(d.horizontalAt(-7), (std::pair<double, double>{-100, 100}));
+    EXPECT_EQ(d.lineEndsAt(-73, 26.5), 2);
+    EXPECT_EQ(d.lineEndsAt(73, -26.5), 2);
+}
+
+// The keyway opens to the left: the bore arc ends where the notch sides (y = +-7) meet the bore
+// circle at x = -24, and the mouth chamfer's arc is centred on the origin.
+TEST(IVTAW4KT, EndViewNotchAndChamferArc) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT", 41).drawing;
+    EXPECT_EQ(d.lineEndsAt(-24, 7), 1);
+    EXPECT_EQ(d.lineEndsAt(-24, -7), 1);
+    EXPECT_EQ(d.lineEndsAt(-28.8, 7), 2);
+    const double mouth = 25 + std::tan(30 * 0.01745329238474369) * 2;
+    EXPECT_EQ(d.arcsOfRadius(mouth), 1);
+    for (const json& a : d.of("ARC")) EXPECT_TRUE(parttest::samePoint(a["center"], json::array({0.0, 0.0})));
+}
+
+// IVTAW5KT: body from x = -125 to 125, outer radius 50, bore 30, right end section 45; the
+// information entity V(24)/2 = 48 below the origin in views 2 to 7, the BOM point at (V(23), -48, 0).
+const parttest::Point kW5Info{0, -48};
+const parttest::Box kHollowShaft{-125, -50, -50, 125, 50, 50};
+const parttest::Extents kW5Side{-128, -50, 128, 50};
+const parttest::Extents kW5End{-53, -53, 53, 53};
+
+const parttest::Table kW5Table("IVTAW5KT", {
+    {.values = "IVTAW5KT", .code = 11, .at = parttest::Point{40, -48, 0}, .solids = 1,
+     .styles = {{"solid_surface_azure3", 1}}, .boxes = {kHollowShaft}},
+    {.values = "IVTAW5KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
+    {.values = "IVTAW5KT", .code = 13, .at = parttest::Point{40, -48, 0}, .solids = 1, .boxes = {kHollowShaft}},
+    {.values = "IVTAW5KT", .code = 21, .at = kW5Info, .counts = {{"LINE f1", 30}, {"LINE f5", 1}}, .extents = kW5Side},
+    {.values = "IVTAW5KT", .code = 22, .at = kW5Info, .counts = {{"LINE w1 f1", 42}, {"LINE f5", 1}},
+     .extents = kW5Side},
+    {.values = "IVTAW5KT", .code = 23, .status = kNotServed, .at = kW5Info},
+    {.values = "IVTAW5KT", .code = 41, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+    {.values = "IVTAW5KT", .code = 42, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+    {.values = "IVTAW5KT", .code = 43, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+    {.values = "IVTAW5KT", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 3}, {"LINE f5", 2}}, .extents = kW5End},
+    {.values = "IVTAW5KT", .code = 52, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+    {.values = "IVTAW5KT", .code = 53, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+    {.values = "IVTAW5KT", .code = 61, .status = kNotServed, .at = kW5Info},
+    {.values = "IVTAW5KT", .code = 14, .status = kNotServed},
+    {.values = "IVTAW5KT-plain", .code = 21, .at = kW5Info, .counts = {{"LINE f1", 22}, {"LINE f5", 1}},
+     .extents = kW5Side},
+    {.values = "IVTAW5KT-plain", .code = 22, .at = kW5Info, .counts = {{"LINE w1 f1", 36}, {"LINE f5", 1}},
+     .extents = kW5Side},
+    {.values = "IVTAW5KT-plain", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 2}}, .extents = kW5End},
+    {.values = "IVTAW5KT-plain", .code = 11, .at = parttest::Point{40, -48, 0}, .solids = 1,
+     .boxes = {kHollowShaft}},
+}, parttest::withModeTwo(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);
+
+// The switch exactly 1: the outline of 12 lines and their mirror images, six edge lines (with the
+// centre line in their group); 0.9999: 9 and 9, four edge lines.
+TEST(IVTAW5KT, FormSwitchPicksTheOutline) {
+    EXPECT_EQ(lineGroups(kW5Table.result("IVTAW5KT", 21)), (std::multiset<int>{6, 12, 12}));
+    EXPECT_EQ(lineGroups(kW5Table.result("IVTAW5KT-plain", 21)), (std::multiset<int>{4, 9, 9}));
+}
+
+// The section's cut faces keep the stepped boundary whatever the switch, so its hatching is the
+// same; the hatch lines lie (100 - 60) / 2 = 20 apart.
+TEST(IVTAW5KT, SectionHatchIsTheSameForBothForms) {
+    const parttest::Drawing& stepped = kW5Table.result("IVTAW5KT", 22).drawing;
+    const parttest::Drawing& plain = kW5Table.result("IVTAW5KT-plain", 22).drawing;
+    expectSpacing(stepped, 20);
+    EXPECT_EQ(hatchOffsets(stepped), hatchOffsets(plain));
+    EXPECT_EQ(kW5Table.result("IVTAW5KT", 22).count("LINE w4 f7"), kW5Table.result("IVTAW5KT-plain", 22).count("LINE w4 f7"));
+}
+
+// A blank weight: no stl_weight record, the main text ends with "|", the BOM field is empty.
+TEST(IVTAW5KT, BlankWeightLeavesTheWeightOut) {
+    const json& info = kW5Table.result("IVTAW5KT", 21).report["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Hollow shaft W5 [TVL-W5-100]|Bore 60, shoulder 90|");
+    EXPECT_TRUE(info["params"].empty());
+    const json& bom = kW5Table.result("IVTAW5KT", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][6], " ");
+    EXPECT_TRUE(bom["params"].empty());
+}
+
+// View 5 of the stepped form adds the right end section's circle (radius 45) to the ring.
+TEST(IVTAW5KT, ViewFiveAddsTheEndSection) {
+    EXPECT_EQ(kW5Table.result("IVTAW5KT", 51).drawing.circleRadii(), (std::multiset<double>{30, 45, 50}));
+    EXPECT_EQ(kW5Table.result("IVTAW5KT", 41).drawing.circleRadii(), (std::multiset<double>{30, 50}));
+}
+
+}  // namespace
