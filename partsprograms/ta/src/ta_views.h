@@ -30,4 +30,25 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                      int32_t* view, double* a8);
 
+
+// IVTAGH1KT1 and the families built on it. VIEW236: the shaft stub with its convex end (A8 its
+// x, A10 its diameter, A11 the end's radius, far end at A4 - A5) and the lug of radius A6 about
+// (A4 - A5 - A6, A7) with its tangents from (A8, A9/2) and (A8, A10/2), mirrored about the axis.
+// It refuses a convex end that cannot reach the stub's edges (A11 < A10/2) and a tangent start
+// inside the lug circle.
+void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                        double* a7, double* a8, double* a9, double* a10, double* a11);
+// The twin bodies of views 3 and 6 (the same outline of A4 .. A15, their own inner details) and
+// the chamfered collar of view 3.
+void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25);
+void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23);
+void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                          double* a7, double* a8, double* a9, double* a10, double* a11);
+
 }  // namespace tivrend::ta

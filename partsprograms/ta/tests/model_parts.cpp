@@ -3,7 +3,8 @@
 // (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
-// origin.
+// origin; GH1V236, GH1V3, GH1V3SIL and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
+// the origin with the values its root passes.
 #include <cstdint>
 #include <string>
 
@@ -198,6 +199,41 @@ void w4End(int32_t*, double* values, char*, int32_t, int32_t*) {
     IVTAW4KT_VIEW4(&width, &font, &r, V(20), V(18), V(17), V(16), V(27), V(26), V(22), V(23));
 }
 
+// The view routines of IVTAGH1KT1 at the origin, width 1 and font 1.
+template <class Draw>
+void atOrigin(Draw draw) {
+    double zero = 0;
+    int32_t construction = 0, width = 1, font = 1;
+    int32_t r = PNTCAB(&zero, &zero, &zero, &construction);
+    draw(&width, &font, &r);
+}
+void gh1View236(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW236(w, f, r, V(14), V(64), V(75), V(74), V(72), V(33), V(30), V(73));
+    });
+}
+void gh1View3(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW3(w, f, r, V(33), V(72), V(14), V(64), V(29), V(16), V(15), V(22), V(58), V(81), V(83), V(24),
+                         V(36), V(37), V(60), V(59), V(27), V(70), V(69), V(67), V(20), V(66));
+    });
+}
+void gh1View3Sil(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW3_SIL(w, f, r, V(14), V(58), V(12), V(66), V(20), V(70), V(69), V(67));
+    });
+}
+void gh1View6(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW6(w, f, r, V(33), V(72), V(14), V(64), V(29), V(16), V(15), V(22), V(58), V(81), V(83), V(24),
+                         V(65), V(76), V(45), V(44), V(78), V(85), V(84), V(88));
+    });
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -214,6 +250,10 @@ const tivrend::PartEntry kModels[] = {
     {"HOUSING11 ", "IVTAGH2KT", housing11},
     {"END13FLANGE ", "IVTAGH4KT", endFlange},
     {"W4END ", "IVTAW4KT", w4End},
+    {"GH1V236 ", "IVTAGH1KT1", gh1View236},
+    {"GH1V3 ", "IVTAGH1KT1", gh1View3},
+    {"GH1V3SIL ", "IVTAGH1KT1", gh1View3Sil},
+    {"GH1V6 ", "IVTAGH1KT1", gh1View6},
 };
 
 }  // namespace

@@ -1,0 +1,259 @@
+// IVTAGH1KT1: the end detail that views 2, 3 and 6 share, the twin bodies of views 3 and 6 and
+// the collar of view 3.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+namespace {
+
+// LINPTC: the tangent line from the point to the circle.
+int32_t tangent(int32_t from, int32_t circle) {
+    int32_t mode = kConstruction;
+    return LINPTC(&from, &circle, &mode);
+}
+int32_t endOf(int32_t entity) {
+    int32_t mode = kConstruction;
+    return PNTEEN(&entity, &mode);
+}
+
+// A tangent from (x, y) needs the point outside the circle of radius r about (cx, cy), as the
+// interface takes it (more than 1e-10 beyond the radius).
+void needOutside(const char* what, double x, double y, double cx, double cy, double r) {
+    if (std::hypot(x - cx, y - cy) > r + 1e-10) return;
+    Refuse("IVTAGH1KT1_VIEW236", "the tangent start " + std::string(what) + " (" + Num(x) + ", " + Num(y) +
+                                     ") lies inside the lug circle of radius A6 = " + Num(r) + " about (" + Num(cx) +
+                                     ", " + Num(cy) + ")");
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                        double* a7, double* a8, double* a9, double* a10, double* a11) {
+    const double farEnd = *a4 - *a5, cx = farEnd - *a6, cy = *a7, r = *a6, half = *a10 / 2;
+    if (*a11 < half)
+        Refuse("IVTAGH1KT1_VIEW236", "the convex end's radius A11 = " + Num(*a11) +
+                                         " does not reach half the stub diameter A10/2 = " + Num(half));
+    needOutside("P5", *a8, *a9 / 2, cx, cy, r);
+    needOutside("P6", *a8, half, cx, cy, r);
+
+    setDefaults(*font, *width);
+    const int32_t p = *point;
+    int32_t p1 = at(p, 0, 0), p2 = at(p, cx, cy);
+    int32_t below = normalAt(p2, -1), above = normalAt(p2, 1);
+    int32_t p5 = at(p, *a8, *a9 / 2), p6 = at(p, *a8, half);
+    int32_t lugBelow = circle(r, below);
+    int32_t t1 = endOf(tangent(p5, lugBelow));
+    int32_t lugAbove = circle(r, above);
+    int32_t t2 = endOf(tangent(p6, lugAbove));
+    int32_t p9 = at(p, farEnd, half), p10 = at(p, *a8, -half), p11 = at(p, farEnd, -half);
+    int32_t p12 = at(p, *a8 - std::sqrt(*a11 * *a11 - half * half), 0);
+    int32_t n12 = normalAt(p12);
+    int32_t p14 = at(p, farEnd, 0);
+    int32_t axis = line(p1, p14);
+
+    int32_t g1 = openGroup();
+    closeGroup(g1);
+    int32_t g2 = openGroup();
+    setDefaultWidth(2);
+    int32_t lugArc = arc(r, t1, t2, below);
+    int32_t outer = tangent(p5, lugBelow), inner = tangent(p6, lugAbove);
+    setDefaultWidth(1);
+    line(p6, p9);
+    line(p10, p11);
+    setDefaultWidth(2);
+    arc(*a11, p10, p6, n12);
+    setDefaultWidth(1);
+    for (int32_t e : {outer, inner, lugArc}) mirror(e, axis);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+namespace {
+
+// The shared outline of the twins: the points P1 .. P12 and the upper half's eight lines and
+// three fillets.
+struct TwinBody {
+    int32_t p[13]{};
+    std::vector<int32_t> outline;
+};
+
+TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */) {
+    const double xy[13][2] = {{0, 0},
+                              {0, 0},
+                              {0, a[4] / 2},
+                              {a[5], a[4] / 2},
+                              {a[6] - a[7], a[4] / 2 + (a[8] - a[9]) / 2},
+                              {a[6] - a[7], a[10] / 2},
+                              {a[6], a[10] / 2},
+                              {a[6], a[11] / 2},
+                              {a[6] + a[12], a[11] / 2},
+                              {a[6] + a[12], 0},
+                              {a[6], 0},
+                              {a[6], a[15] / 2},
+                              {a[6] + a[12], a[15] / 2}};
+    TwinBody b;
+    for (int i = 1; i <= 12; ++i) b.p[i] = at(ref, xy[i][0], xy[i][1]);
+    return b;
+}
+
+void twinOutline(TwinBody& b, double r13, double r14) {
+    std::vector<int32_t> l;
+    for (int i = 1; i < 9; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
+    b.outline = l;
+    b.outline.push_back(fillet(l[2], l[3], r13));
+    b.outline.push_back(fillet(l[3], l[4], r14));
+    b.outline.push_back(fillet(l[4], l[5], r14));
+}
+
+// Steps 5 to 8 of the twins: the outline and the details each with its mirror image, the centre
+// line, the hexagon of view 6 (diameter hexD about hexAt when hexAt is set), both groups drawn.
+void twinGroups(const TwinBody& b, int32_t axis, const std::vector<int32_t>& details, int32_t centreFrom,
+                int32_t centreTo, int32_t font, int32_t width, double hexD, int32_t hexAt) {
+    int32_t g1 = openGroup();
+    mirror(gather(b.outline), axis);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    mirror(gather(details), axis);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(centreFrom, centreTo);
+    closeGroup(g2);
+    if (hexAt != 0) {
+        double zero = 0, across = 0.65 * hexD;
+        int32_t lines = 1, centreWidth = kCentreWidth;
+        HEX_END_VIEW(&hexD, &zero, &across, &hexAt, &lines, &font, &width, &centreWidth);
+    }
+    fixAll({g1, g2});
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25) {
+    const double a[26] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12,
+                          *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25};
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    TwinBody b = twinPoints(ref, a);
+    const double end = a[6] + a[12], back = a[6] - a[7], xr = end - a[18], xs = end - a[21] + (a[22] - a[23]) / 2;
+    const double xy[33][2] = {{0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
+                              {0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
+                              {0, 0},        {0, 0},          {0, 0},          {back, a[17] / 2}, {xr, a[16] / 2},
+                              {end - a[19], a[16] / 2},       {a[6], a[17] / 2}, {xr, a[16] / 2}, {xr, 0},
+                              {back, a[4] / 2}, {back, a[20] / 2}, {xr, a[20] / 2}, {xr, a[20] / 2},
+                              {a[6], a[20] / 2}, {xs, a[24] / 2}, {back, a[24] / 2}, {xr, a[24] / 2},
+                              {xs, a[25] / 2}, {xr, a[25] / 2}, {-3, 0},     {end + 3, 0},    {xs, 0},
+                              {xr, a[16] - a[10] / 2}};
+    int32_t p[33]{};
+    for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
+    for (int i = 13; i <= 32; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    int32_t axis = line(p[1], p[9]);
+    twinOutline(b, a[13], a[14]);
+
+    std::vector<int32_t> d;
+    auto L = [&](int i, int j) {
+        d.push_back(line(p[i], p[j]));
+        return d.back();
+    };
+    auto F = [&](int32_t e, int32_t f) { d.push_back(fillet(e, f, a[13])); };
+    int32_t l1 = L(4, 13);
+    L(7, 10);
+    L(11, 12);
+    int32_t l4 = L(13, 14);
+    L(14, 15);
+    int32_t l6 = L(15, 16), l7 = L(16, 7);
+    F(l1, l4);
+    F(l6, l7);
+    int32_t l8 = L(17, 15), l9 = L(18, 17), l10 = L(18, 22);
+    F(l9, l8);
+    int32_t l11 = L(19, 20), l12 = L(20, 21), l13 = L(21, 32);
+    F(l11, l12);
+    int32_t l14 = L(22, 23), l15 = L(23, 7);
+    F(l10, l14);
+    F(l14, l15);
+    int32_t l16 = L(24, 25), l17 = L(24, 26);
+    L(24, 31);
+    int32_t l19 = L(25, 13);
+    F(l16, l19);
+    int32_t l20 = L(26, 22);
+    F(l17, l20);
+    int32_t l21 = L(27, 28), l22 = L(28, 22);
+    F(l21, l22);
+    F(l12, l13);
+    twinGroups(b, axis, d, p[29], p[30], *font, *width, 0, 0);
+}
+
+void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23) {
+    const double a[24] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23};
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    TwinBody b = twinPoints(ref, a);
+    const double m = a[6] - (a[7] - a[16]) / 2, n = a[6] - a[7] + (a[7] - a[16]) / 2;
+    const double yq = a[19] / 2 - (a[18] - a[19]) / 2, back = a[6] - a[7];
+    const double xy[29][2] = {{0, 0},          {0, 0},          {0, 0},          {0, 0},          {0, 0},
+                              {0, 0},          {0, 0},          {0, 0},          {0, 0},          {0, 0},
+                              {0, 0},          {0, 0},          {0, 0},          {m - a[17], a[10] / 2},
+                              {m - a[17], a[18] / 2}, {m - a[17], a[19] / 2}, {m - a[20], a[10] / 2},
+                              {m - a[20], a[18] / 2}, {m - a[20], a[19] / 2}, {back, a[19] / 2},
+                              {a[6], a[19] / 2}, {n, yq},        {m, yq},         {back, 0},       {n, 0},
+                              {m, 0},          {-3, 0},         {a[6] + a[12] + 3, 0}, {a[6] + a[12] - a[21], a[22]}};
+    int32_t p[29]{};
+    for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
+    for (int i = 13; i <= 28; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    int32_t axis = line(p[1], p[9]);
+    twinOutline(b, a[13], a[14]);
+
+    std::vector<int32_t> d;
+    auto L = [&](int i, int j) {
+        d.push_back(line(p[i], p[j]));
+        return d.back();
+    };
+    const int pairs[14][2] = {{7, 10},  {11, 12}, {13, 14}, {14, 15}, {14, 17}, {14, 19}, {15, 18},
+                              {15, 21}, {16, 17}, {17, 18}, {17, 20}, {18, 22}, {19, 4},  {20, 7}};
+    int32_t l[14];
+    for (int i = 0; i < 14; ++i) l[i] = L(pairs[i][0], pairs[i][1]);
+    d.push_back(fillet(l[5], l[12], a[13]));
+    d.push_back(fillet(l[10], l[13], a[13]));
+    L(23, 19);
+    L(24, 21);
+    L(25, 22);
+    twinGroups(b, axis, d, p[26], p[27], *font, *width, a[23], p[28]);
+}
+
+void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                          double* a7, double* a8, double* a9, double* a10, double* a11) {
+    setDefaults(*font, *width);
+    const double x0 = *a4 + *a5 - *a6, x1 = x0 + (*a8 - *a7) / 2, x2 = *a4 + *a5 - *a9 + (*a10 - *a11) / 2;
+    const int32_t ref = *point;
+    at(ref, 0, 0);
+    int32_t q2 = at(ref, x0, *a7 / 2), q3 = at(ref, x1, *a8 / 2), q4 = at(ref, x2, *a8 / 2);
+    int32_t q5 = at(ref, x2, -*a8 / 2), q6 = at(ref, x1, -*a8 / 2), q7 = at(ref, x0, -*a7 / 2);
+    int32_t q8 = at(ref, x2, *a7 / 2), q9 = at(ref, x2, -*a7 / 2);
+    int32_t g1 = openGroup();
+    closedLines({q2, q3, q4, q5, q6, q7});
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    line(q2, q8);
+    line(q7, q9);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ta
