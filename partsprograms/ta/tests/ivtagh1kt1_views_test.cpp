@@ -3,6 +3,11 @@
 // and the collar of view 3.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
 #include "parttest/family_table.h"
 
 namespace {
@@ -83,6 +88,91 @@ TEST(GH1V3SIL, ChamferedCorners) {
     EXPECT_EQ(d.lineEndsAt(140, 6), 3);  // the chamfer, the end face and the edge line
     EXPECT_EQ(d.lineEndsAt(144, 10), 2);
     EXPECT_EQ(d.horizontalAt(6), (std::pair<double, double>{140, 180}));
+}
+
+// The end views: the body from the foot at y = -200 to the top at 230, the ribs 240 wide, the foot
+// line at yb = -170, the inner edges at x = +-80.
+const std::map<std::string, int> kView4Counts{{"CIRCLE", 1}, {"LINE f5", 4}};
+const parttest::Table kView4("GH1V4", {
+    {.values = "IVTAGH1KT1", .code = 41, .counts = kView4Counts},
+    {.values = "IVTAGH1KT1-code70", .code = 41, .counts = kView4Counts},
+    {.values = "IVTAGH1KT1-code50", .code = 41, .counts = kView4Counts},
+    {.values = "IVTAGH1KT1-code40", .code = 41, .counts = kView4Counts},
+    {.values = "IVTAGH1KT1-code30", .code = 41, .counts = kView4Counts},
+    {.values = "IVTAGH1KT1-footchamfer", .code = 41, .counts = kView4Counts},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH1V4, kView4);
+
+// Where the grooves of view 4 end, worked out from the values: the first from (70, -170), 10 deep
+// and 8 wide; the second from (86, -170), 10 deep and 12 wide; both at 45 degrees. The third and
+// fourth from the inner edge x = 80 at y = 140 - sqrt(2) x (12 - 8)/2 and 140, 10 and 20 deep.
+const double kS2 = std::sqrt(2.0);
+struct GrooveEnds {
+    double firstAtFoot = 70 + kS2 * 8;                               // on the foot line, uncut
+    double firstAtChamfer = -170 + 18 / kS2 - (80 - (70 + (8 - 10) / kS2));  // y on the line x = 80
+    double secondX = 86 + 2 / kS2, secondY = -170 + 22 / kS2;        // the corner before the end side
+};
+
+// The end of a groove's last side as a point of the drawing, on both sides of the axis.
+void expectEnd(const parttest::Drawing& d, double x, double y, int count, const std::string& what) {
+    EXPECT_EQ(d.lineEndsAt(x, y, 1e-5), count) << what << " (" << x << ", " << y << ")";
+    EXPECT_EQ(d.lineEndsAt(-x, y, 1e-5), count) << what << " mirrored";
+}
+
+TEST(GH1V4, SizeCodeCutsTheGrooveEnds) {
+    const GrooveEnds g;
+    // The second groove's end side (45 degrees down) meets the foot chamfer y = x - 240 (60) or the
+    // line x = 80 (70 and 50).
+    const double c = g.secondX + g.secondY, xChamfer = (c + 240) / 2;
+    const parttest::Drawing& plain = kView4.result("IVTAGH1KT1", 41).drawing;
+    expectEnd(plain, g.firstAtFoot, -170, 1, "60: first groove on the foot line");
+    expectEnd(plain, xChamfer, xChamfer - 240, 1, "60: second groove at the chamfer");
+    const parttest::Drawing& cut = kView4.result("IVTAGH1KT1-code70", 41).drawing;
+    expectEnd(cut, 80, g.firstAtChamfer, 1, "70: first groove cut at x = 80");
+    expectEnd(cut, g.firstAtFoot, -170, 0, "70: no first groove end on the foot line");
+    expectEnd(cut, 80, c - 80, 1, "70: second groove ends at x = 80");
+    const parttest::Drawing& fifty = kView4.result("IVTAGH1KT1-code50", 41).drawing;
+    expectEnd(fifty, g.firstAtFoot, -170, 1, "50: first groove on the foot line");
+    expectEnd(fifty, 80, c - 80, 1, "50: second groove ends at x = 80");
+}
+
+// Codes up to 40 run the fourth groove (up to 30 also the third) to the line from (80, 160) to
+// (120, 120), y = 240 - x.
+TEST(GH1V4, SmallSizeCodesRunTheUpperGroovesToTheRib) {
+    const double y54 = 140 - std::sqrt(2 * 2.0 * 2.0), y58 = 140;
+    // The third groove's last side from (80 - 10/sqrt2 + 8/sqrt2, y54 - 18/sqrt2) up at 45 degrees.
+    const double x56 = 80 - 2 / kS2, y56 = y54 - 18 / kS2, x60 = 80 - 8 / kS2, y60 = y58 - 32 / kS2;
+    const double third = (240 - y56 + x56) / 2, fourth = (240 - y60 + x60) / 2;
+    const parttest::Drawing& forty = kView4.result("IVTAGH1KT1-code40", 41).drawing;
+    expectEnd(forty, fourth, 240 - fourth, 1, "40: fourth groove at the rib line");
+    expectEnd(forty, 80, y54 - kS2 * 8, 1, "40: third groove on the inner edge");
+    const parttest::Drawing& thirty = kView4.result("IVTAGH1KT1-code30", 41).drawing;
+    expectEnd(thirty, fourth, 240 - fourth, 1, "30: fourth groove at the rib line");
+    expectEnd(thirty, third, 240 - third, 1, "30: third groove at the rib line");
+}
+
+// A foot chamfer that does not fit (40 > 200 - 120 - 50): the chamfer from (100, -140) cut at
+// (90, -150) on the foot line, where the foot line ends, no fillet there (the line from P21 to
+// P22, of no length, leaves nothing in the drawing).
+TEST(GH1V4, FootChamferCutShortWhenItDoesNotFit) {
+    const parttest::Drawing& d = kView4.result("IVTAGH1KT1-footchamfer", 41).drawing;
+    expectEnd(d, 90, -150, 2, "the chamfer's end on the foot line");
+    const parttest::Drawing& fits = kView4.result("IVTAGH1KT1", 41).drawing;
+    EXPECT_EQ(fits.lineEndsAt(90, -150, 1e-5), 0);
+}
+
+// View 5: the circle of diameter V(89) = 80 about the origin and the octagonal boss from y = 50
+// to 150, 100 wide, its end faces 60 wide; three centre lines.
+const parttest::Table kView5("GH1V5", {
+    {.values = "IVTAGH1KT1", .code = 51, .counts = {{"CIRCLE", 1}, {"LINE f5", 3}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH1V5, kView5);
+
+TEST(GH1V5, OctagonalBossAndCircle) {
+    const parttest::Drawing& d = kView5.result("IVTAGH1KT1", 51).drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{40}));
+    EXPECT_EQ(d.horizontalAt(150), (std::pair<double, double>{-30, 30}));
+    for (double y : {80.0, 120.0}) EXPECT_EQ(d.lineEndsAt(50, y), 2) << y;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
-// origin; GH1V236, GH1V3, GH1V3SIL and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
+// origin; GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V5 and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
 // the origin with the values its root passes.
 #include <cstdint>
 #include <string>
@@ -234,6 +234,24 @@ void gh1View6(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+void gh1View4(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW4(w, f, r, V(92), V(18), V(19), V(27), V(36), V(62), V(15), V(63), V(61), V(45), V(17), V(47),
+                         V(44), V(37), V(46), V(83), V(35), V(53), V(54), V(52), V(55), V(34), V(39), V(32), V(20),
+                         V(31), V(79), V(49), V(91), V(43), V(48), V(90), V(41), V(38), V(42), V(40), V(33), V(86),
+                         V(87), V(88));
+    });
+}
+void gh1View5(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW5(w, f, r, V(89), V(18), V(19), V(27), V(36), V(62), V(15), V(63), V(61), V(45), V(17), V(47),
+                         V(44), V(37), V(46), V(83), V(35), V(53), V(54), V(52), V(55), V(56), V(24), V(26), V(22),
+                         V(23), V(25));
+    });
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -254,6 +272,8 @@ const tivrend::PartEntry kModels[] = {
     {"GH1V3 ", "IVTAGH1KT1", gh1View3},
     {"GH1V3SIL ", "IVTAGH1KT1", gh1View3Sil},
     {"GH1V6 ", "IVTAGH1KT1", gh1View6},
+    {"GH1V4 ", "IVTAGH1KT1", gh1View4},
+    {"GH1V5 ", "IVTAGH1KT1", gh1View5},
 };
 
 }  // namespace

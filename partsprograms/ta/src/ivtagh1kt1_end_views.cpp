@@ -1,0 +1,307 @@
+// IVTAGH1KT1: the twin end views 4 and 5 (the body with its ribs, the foot and its chamfer, the
+// inner edges) with the grooves, the pocket and the plug of view 4 and the octagonal boss of
+// view 5.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+namespace {
+
+// The body of both end views: the points P1 .. P39 (p[27] only in view 5), the half outline O and
+// the entities that both detail lists share.
+struct EndBody {
+    int32_t p[67]{};
+    int32_t axis = 0;
+    std::vector<int32_t> outline;  // O: thirteen lines and four fillets
+    int32_t edge5to25 = 0, edge25to26 = 0;
+    bool chamferFits = true;
+};
+
+// The shared points after P1; a[k] is Ak. The foot chamfer fits when (A10 - A17)/2 <= A14 - A12 - A18.
+EndBody endPoints(int32_t ref, const double* a) {
+    const double f = (a[8] - a[17]) / 2, e = (a[10] - a[17]) / 2, D = a[14] - a[12] - a[18], yb = -a[14] + a[18];
+    EndBody b;
+    b.chamferFits = e <= D;
+    const double top = a[5] + a[6];
+    const double xy[40][2] = {{0, 0},
+                              {0, 0},
+                              {0, top},
+                              {a[7] / 2, top},
+                              {a[8] / 2, top - (a[8] - a[7]) / 2},
+                              {a[8] / 2, a[9] + (a[10] - a[8]) / 2},
+                              {a[10] / 2, a[9]},
+                              {a[10] / 2, a[9] - a[11]},
+                              {a[8] / 2, a[9] - a[11] - (a[10] - a[8]) / 2},
+                              {a[8] / 2, -a[12] + a[11] + (a[10] - a[8]) / 2},
+                              {a[10] / 2, -a[12] + a[11]},
+                              {a[10] / 2, -a[12]},
+                              {a[8] / 2, -a[12] - (a[10] - a[8]) / 2},
+                              {a[13] / 2, -a[14] + a[15]},
+                              {a[16] / 2, -a[14]},
+                              {0, -a[14]},
+                              {a[13] / 2 - f, -a[14] + a[15]},
+                              {a[16] / 2 - f, -a[14]},
+                              {0, -a[14] + a[15]},
+                              {0, yb},
+                              {a[13] / 2, yb},
+                              {b.chamferFits ? a[17] / 2 : a[10] / 2 - D, b.chamferFits ? yb : -a[12] - D},
+                              {b.chamferFits ? a[10] / 2 - e : a[10] / 2 - D, b.chamferFits ? -a[12] - e : -a[12] - D},
+                              {a[10] / 2 - e, -a[12] + a[11] + e},
+                              {a[10] / 2 - e, a[9] - a[11] - e},
+                              {a[10] / 2 - e, a[9] + e},
+                              {a[17] / 2, -a[14] + a[20]},
+                              {0, 0},
+                              {a[17] / 2, -a[21] - a[22]},
+                              {a[8] / 2, -a[21] - a[22] - f},
+                              {a[17] / 2, -a[21]},
+                              {a[8] / 2, -a[21] + f},
+                              {a[17] / 2, a[23]},
+                              {a[8] / 2, a[23] - f},
+                              {a[17] / 2, a[23] + a[22]},
+                              {a[8] / 2, a[23] + a[22] + f},
+                              {a[17] / 2, a[24]},
+                              {a[8] / 2, a[24] - f},
+                              {a[17] / 2, a[24] + a[22]},
+                              {a[8] / 2, a[24] + a[22] + f}};
+    for (int i = 2; i <= 39; ++i)
+        if (i != 27) b.p[i] = at(ref, xy[i][0], xy[i][1]);
+    return b;
+}
+
+// The axis and O.
+void endOutline(EndBody& b, double r19) {
+    b.axis = line(b.p[1], b.p[2]);
+    std::vector<int32_t> l;
+    for (int i = 2; i < 15; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
+    b.outline = l;
+    b.outline.push_back(fillet(l[3], l[4], r19));
+    b.outline.push_back(fillet(l[4], l[5], r19));
+    b.outline.push_back(fillet(l[7], l[8], r19));
+    b.outline.push_back(fillet(l[8], l[9], r19));
+}
+
+// The thirteen inner edges, appended to the detail list.
+void innerEdges(EndBody& b, double r19, std::vector<int32_t>& d) {
+    auto L = [&](int i, int j) {
+        d.push_back(line(b.p[i], b.p[j]));
+        return d.back();
+    };
+    b.edge5to25 = L(5, 25);
+    int32_t e9 = L(9, 23);
+    L(13, 18);
+    L(16, 17);
+    L(19, 20);
+    int32_t foot = L(21, 22), chamfer = L(22, 12), e23 = L(23, 24), e24 = L(24, 8);
+    d.push_back(b.chamferFits ? fillet(foot, chamfer, r19) : foot);
+    d.push_back(fillet(e9, e23, r19));
+    d.push_back(fillet(e23, e24, r19));
+    b.edge25to26 = L(25, 26);
+}
+
+void edges45(const EndBody& b, std::vector<int32_t>& d) {
+    for (int i = 28; i <= 38; i += 2) d.push_back(line(b.p[i], b.p[i + 1]));
+}
+
+// Group 1: O and its mirror image; its contour made a drawn silhouette.
+int32_t outlineGroup(const EndBody& b) {
+    int32_t g1 = openGroup();
+    mirror(gather(b.outline), b.axis);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    return g1;
+}
+
+// A groove of view 4: the lines a-b, b-c and c-d, and the fillets of the radius at b and c.
+struct Groove {
+    int32_t ab, bc, cd;
+};
+Groove grooveLines(int32_t a, int32_t b, int32_t c, int32_t d) { return {line(a, b), line(b, c), line(c, d)}; }
+void grooveFillets(const Groove& g, double r) {
+    fillet(g.ab, g.bc, r);
+    fillet(g.bc, g.cd, r);
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                      double* a43) {
+    const double a[44] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13, *a14,
+                          *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29,
+                          *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43};
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    int32_t p1 = at(ref, 0, 0);
+    EndBody b = endPoints(ref, a);
+    int32_t* p = b.p;
+    p[1] = p1;
+    const double code = a[4], yb = -a[14] + a[18], s2 = std::sqrt(2.0);
+    auto P = [&](int i, double x, double y) { p[i] = at(ref, x, y); };
+    P(40, a[8] / 2, -a[14] + a[25]);
+    P(41, a[26] / 2, -a[14] + a[27]);
+    P(42, a[28] / 2, -a[14] + a[27]);
+    P(43, a[26] / 2, -a[14] + a[29]);
+    P(44, a[28] / 2, -a[14] + a[29]);
+    P(45, a[31], yb);
+    const double x46 = a[31] - a[32] / s2, y46 = yb + a[32] / s2;
+    P(46, x46, y46);
+    P(47, x46 + a[33] / s2, y46 + a[33] / s2);
+    P(48, a[31] + s2 * a[33], yb);
+    if (code == 70) p[48] = crossing(line(p[21], p[22]), line(p[47], p[48]));
+    P(49, a[34], yb);
+    const double x50 = a[34] - a[35] / s2, y50 = yb + a[35] / s2;
+    P(50, x50, y50);
+    P(51, x50 + a[36] / s2, y50 + a[36] / s2);
+    P(52, a[34] + s2 * a[36], yb);
+    p[53] = crossing(line(p[51], p[52]), code == 70 || code == 50 ? line(p[21], p[22]) : line(p[22], p[12]));
+    const double half = (a[36] - a[33]) / 2, y54 = -a[14] + a[37] - std::sqrt(2 * half * half);
+    P(54, a[17] / 2, y54);
+    const double x55 = a[17] / 2 - a[38] / s2, y55 = y54 - a[38] / s2;
+    P(55, x55, y55);
+    P(56, x55 + a[33] / s2, y55 - a[33] / s2);
+    if (code <= 30) {
+        P(57, a[17] / 2 + 10, y54 - s2 * a[33] + 10);
+        p[57] = crossing(line(p[25], p[6]), line(p[56], p[57]));
+    } else {
+        P(57, a[17] / 2, y54 - s2 * a[33]);
+    }
+    const double y58 = -a[14] + a[37];
+    P(58, a[17] / 2, y58);
+    const double x59 = a[17] / 2 - a[39] / s2, y59 = y58 - a[39] / s2;
+    P(59, x59, y59);
+    P(60, x59 + a[36] / s2, y59 - a[36] / s2);
+    if (code <= 40) {
+        P(61, a[17] / 2 + 10, y58 - s2 * a[36] + 10);
+        p[61] = crossing(line(p[25], p[6]), line(p[60], p[61]));
+    } else {
+        P(61, a[17] / 2, y58 - s2 * a[36]);
+    }
+    P(62, -a[8] / 2 - 3, 0);
+    P(63, a[8] / 2 + 3, 0);
+    P(64, 0, a[40] / 2);
+    P(65, 0, -a[14] - 3);
+    P(66, -a[41], a[42]);
+
+    endOutline(b, a[19]);
+    std::vector<int32_t> d;
+    innerEdges(b, a[19], d);
+    int32_t e2640 = line(p[26], p[40]);
+    d.push_back(e2640);
+    d.push_back(line(p[26], p[43]));
+    d.push_back(fillet(b.edge5to25, b.edge25to26, a[19]));
+    edges45(b, d);
+    setDefaultWidth(2);
+    d.push_back(line(p[40], p[41]));
+    d.push_back(line(p[41], p[42]));
+    setDefaultWidth(1);
+    d.push_back(line(p[41], p[43]));
+    int32_t e4344 = line(p[43], p[44]), e4442 = line(p[44], p[42]);
+    d.push_back(e4344);
+    d.push_back(e4442);
+    d.push_back(fillet(e4344, e4442, a[30]));
+
+    int32_t g1 = outlineGroup(b);
+    int32_t details = gather(d);
+    int32_t detailsMirrored = mirror(details, b.axis);
+
+    int32_t g3 = openGroup();
+    setDefaultWidth(2);
+    Groove first = grooveLines(p[45], p[46], p[47], p[48]);
+    grooveFillets(first, a[30]);
+    setDefaultWidth(1);
+    Groove second = grooveLines(p[49], p[50], p[51], p[53]);
+    grooveFillets(second, a[30]);
+    setDefaultWidth(2);
+    Groove third = grooveLines(p[54], p[55], p[56], p[57]);
+    setDefaultWidth(1);
+    Groove fourth = grooveLines(p[58], p[59], p[60], p[61]);
+    setDefaultWidth(2);
+    grooveFillets(third, a[30]);
+    setDefaultWidth(1);
+    grooveFillets(fourth, a[30]);
+    setDefaults(kCentreFont, kCentreWidth);
+    closeGroup(g3);
+    int32_t g3m = mirror(g3, b.axis);
+
+    int32_t across = line(p[62], p[63]), down = line(p[64], p[65]);
+    double hexD = a[43], zero = 0, flats = 0.65 * a[43];
+    int32_t lines = 1, centreWidth = kCentreWidth, f = *font, w = *width;
+    HEX_END_VIEW(&hexD, &zero, &flats, &p[66], &lines, &f, &w, &centreWidth);
+    fixAll({details, detailsMirrored, g1, g3, g3m});
+    fixAll({across, down});
+}
+
+void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                      double* a29, double* a30) {
+    const double a[31] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13, *a14, *a15,
+                          *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29, *a30};
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    int32_t p1 = at(ref, 0, 0);
+    int32_t n = normalAt(p1);
+    EndBody b = endPoints(ref, a);
+    int32_t* p = b.p;
+    p[1] = p1;
+    const double f = (a[8] - a[17]) / 2, base = a[5] - a[27], inset = (a[29] - a[30]) / 2;
+    const double xy[58][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+                              {a[17] / 2, a[25]},
+                              {a[8] / 2, a[25] - f},
+                              {a[17] / 2, a[25] + a[22]},
+                              {a[8] / 2, a[25] + a[22] + f},
+                              {-a[26] / 2, base},
+                              {-a[28] / 2, base + inset},
+                              {-a[28] / 2, base + a[29] - inset},
+                              {-a[26] / 2, base + a[29]},
+                              {a[26] / 2, base + a[29]},
+                              {a[28] / 2, base + a[29] - inset},
+                              {a[28] / 2, base + inset},
+                              {a[26] / 2, base},
+                              {-a[10] / 2 - 3, 0},
+                              {a[10] / 2 + 3, 0},
+                              {-a[10] / 2 - 3, a[5]},
+                              {a[10] / 2 + 3, a[5]},
+                              {0, a[5] + a[6] + 3},
+                              {0, -a[14] - 3}};
+    p[27] = at(ref, a[17] / 2, a[5] + a[6] - (a[8] - a[7]) / 2 + f);
+    for (int i = 40; i <= 57; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+
+    endOutline(b, a[19]);
+    std::vector<int32_t> d;
+    innerEdges(b, a[19], d);
+    d.push_back(line(p[26], p[27]));
+    d.push_back(fillet(b.edge5to25, b.edge25to26, a[19]));
+    edges45(b, d);
+    d.push_back(line(p[40], p[41]));
+    d.push_back(line(p[42], p[43]));
+
+    int32_t g1 = outlineGroup(b);
+    int32_t g2 = openGroup();
+    mirror(gather(d), b.axis);
+    circle(a[4] / 2, n);
+    closedLines({p[44], p[45], p[46], p[47], p[48], p[49], p[50], p[51]});
+    setDefaults(kCentreFont, kCentreWidth);
+    line(p[52], p[53]);
+    line(p[54], p[55]);
+    line(p[56], p[57]);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ta
