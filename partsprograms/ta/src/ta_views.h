@@ -66,5 +66,12 @@ void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                       double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                       double* a29, double* a30);
+// The additions of view 4: the hub seen end-on (the circle of diameter A4 in the cross of rib
+// plates A5 long and A6 thick, A7 across their bevelled corners) and the side plate above the
+// body with its silhouette.
+void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                        double* a7);
+void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                          double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
 
 }  // namespace tivrend::ta

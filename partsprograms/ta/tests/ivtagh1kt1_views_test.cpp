@@ -175,4 +175,32 @@ TEST(GH1V5, OctagonalBossAndCircle) {
     for (double y : {80.0, 120.0}) EXPECT_EQ(d.lineEndsAt(50, y), 2) << y;
 }
 
+// View 4's hub seen end-on: the circle of radius 50 whole, the cross of plates 196 by 20 whose
+// straight edges stop on the circle (at +-sqrt(50^2 - 10^2) from the axis), bevelled corners.
+const parttest::Table kView4B("GH1V4B", {
+    {.values = "IVTAGH1KT1", .code = 41, .counts = {{"CIRCLE", 1}, {"LINE", 16}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH1V4B, kView4B);
+
+TEST(GH1V4B, EdgesStopOnTheCircle) {
+    const parttest::Drawing& d = kView4B.result("IVTAGH1KT1", 41).drawing;
+    const double s = std::sqrt(50.0 * 50 - 10 * 10);
+    for (double x : {s, -s})
+        for (double y : {10.0, -10.0}) {
+            EXPECT_EQ(d.lineEndsAt(x, y, 1e-5), 1) << x << " " << y;
+            EXPECT_EQ(d.lineEndsAt(y, x, 1e-5), 1) << y << " " << x;
+        }
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{50}));
+    // The corners: the frame's end edge, its side and the bevel from (-98, 10) to (-10, 73).
+    EXPECT_EQ(d.lineEndsAt(-98, 10), 3);
+    EXPECT_EQ(d.lineEndsAt(-10, 73), 3);
+}
+
+// The side plate above the body: 20 wide from y = 50 to the top 230, its top corners cut to 12.
+const parttest::Table kView4Sil("GH1V4SIL", {
+    {.values = "IVTAGH1KT1", .code = 41, .counts = {{"LINE f1", 13}, {"LINE f5", 1}},
+     .extents = {{-10, 50, 10, 233}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH1V4SIL, kView4Sil);
+
 }  // namespace

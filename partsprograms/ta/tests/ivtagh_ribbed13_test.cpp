@@ -42,9 +42,9 @@ const parttest::Table kGh7Table("IVTAGH7KT1", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7Table);
 
-// The hubs: the plain hub x = 0 to 100 (d 100), the plates from x = 20, 240 wide at their end.
-const parttest::Box kPlate1{20, -120, -10, 100, 120, 10};
-const parttest::Box kPlate2{20, -10, -120, 100, 10, 120};
+// The hubs: the plain hub x = 0 to 100 (d 100), the plates from x = 20, 196 wide at their end.
+const parttest::Box kPlate1{20, -98, -10, 100, 98, 10};
+const parttest::Box kPlate2{20, -10, -98, 100, 10, 98};
 const parttest::Table kHubPlainTable("HUB13PLAIN", {
     {.values = "IVTAGH1KT1", .code = 13, .solids = 3, .styles = {{"solid_surface_deepskyblue4", 3}},
      .boxes = {{0, -50, -50, 100, 50, 50}, kPlate1, kPlate2}},
@@ -54,10 +54,13 @@ const parttest::Table kHubPlainTable("HUB13PLAIN", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
 
-// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40).
+// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40), the
+// plates 240 wide.
+const parttest::Box kFlangePlate1{20, -120, -10, 100, 120, 10};
+const parttest::Box kFlangePlate2{20, -10, -120, 100, 10, 120};
 const parttest::Table kHubFlangeTable("HUB13FLANGE", {
     {.values = "IVTAGH6KT1", .code = 13, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}},
-     .boxes = {kPlate1, kPlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
+     .boxes = {kFlangePlate1, kFlangePlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "flangeatzero", .changes = "V(97) = 0", .code = 13, .solids = 4,
      .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "ribthickerthanhub", .changes = "V(30) = 101", .code = 13,

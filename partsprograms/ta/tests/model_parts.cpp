@@ -3,7 +3,7 @@
 // (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
-// origin; GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V5 and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
+// origin; GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V4B, GH1V4SIL, GH1V5 and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
 // the origin with the values its root passes.
 #include <cstdint>
 #include <string>
@@ -252,6 +252,17 @@ void gh1View5(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+void gh1View4B(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) { IVTAGH1KT1_VIEW4_B(w, f, r, V(33), V(29), V(30), V(16)); });
+}
+void gh1View4Sil(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH1KT1_VIEW4_SIL(w, f, r, V(20), V(18), V(19), V(66), V(33), V(81), V(67), V(12), V(70), V(69));
+    });
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -274,6 +285,8 @@ const tivrend::PartEntry kModels[] = {
     {"GH1V6 ", "IVTAGH1KT1", gh1View6},
     {"GH1V4 ", "IVTAGH1KT1", gh1View4},
     {"GH1V5 ", "IVTAGH1KT1", gh1View5},
+    {"GH1V4B ", "IVTAGH1KT1", gh1View4B},
+    {"GH1V4SIL ", "IVTAGH1KT1", gh1View4Sil},
 };
 
 }  // namespace

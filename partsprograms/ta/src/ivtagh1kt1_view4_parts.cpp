@@ -1,0 +1,88 @@
+// IVTAGH1KT1: what view 4 adds to the end view: the hub seen end-on and the side plate above the
+// body.
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                        double* a7) {
+    const double r = *a4 / 2, hx = *a5 / 2, hy = *a6 / 2, k = (*a5 - *a7) / 2;
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    int32_t q1 = at(ref, 0, 0);
+    int32_t n = normalAt(q1);
+    // The frame's edges end where they meet the circle.
+    int32_t q2 = at(ref, -hx, -hy), q3 = at(ref, -hx + r, -hy);
+    int32_t c = circle(r, n);
+    int32_t q4 = crossing(c, line(q2, q3));
+    int32_t q5 = at(ref, -hx, hy), q6 = at(ref, -hx + r, hy);
+    int32_t q7 = crossing(c, line(q5, q6));
+    int32_t q8 = at(ref, -hy, r + k), q9 = at(ref, -hy, k);
+    int32_t q10 = crossing(c, line(q8, q9));
+    int32_t q11 = at(ref, hy, r + k), q12 = at(ref, hy, k);
+    int32_t q13 = crossing(c, line(q11, q12));
+    int32_t axisX = line(at(ref, -r, 0), at(ref, r, 0));
+    int32_t axisY = line(at(ref, 0, r), at(ref, 0, -r));
+
+    std::vector<int32_t> side{line(q2, q4)}, top;
+    setDefaultWidth(2);
+    side.push_back(line(q2, q5));
+    setDefaultWidth(1);
+    side.push_back(line(q5, q7));
+    top.push_back(line(q8, q10));
+    setDefaultWidth(2);
+    top.push_back(line(q8, q11));
+    setDefaultWidth(1);
+    top.push_back(line(q11, q13));
+
+    int32_t g1 = openGroup();
+    closeGroup(g1);
+    int32_t g2 = openGroup();
+    int32_t sides = gather(side), tops = gather(top);
+    mirror(sides, axisY);
+    mirror(tops, axisX);
+    circle(r, n);
+    setDefaultWidth(2);
+    int32_t corner = line(q5, q8);
+    setDefaultWidth(1);
+    int32_t below = mirror(corner, axisX);
+    mirror(corner, axisY);
+    mirror(below, axisY);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                          double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
+    const double yt = *a5 + *a6, c = (*a4 - *a7) / 2, w = *a4 / 2, v = *a7 / 2;
+    const double inner = yt - ((*a13 - *a10) + (*a11 - *a12));
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    const double xy[16][2] = {{0, 0},          {0, 0},           {-w, yt - c},      {-v, yt},
+                              {v, yt},         {w, yt - c},      {w, *a8 / 2 + *a9}, {v, *a8 / 2},
+                              {-v, *a8 / 2},   {-w, *a8 / 2 + *a9}, {-w, *a10},     {-v, inner},
+                              {v, inner},      {w, *a10},        {0, yt + 3},       {0, *a8 / 2}};
+    int32_t s[16]{};
+    for (int i = 1; i <= 15; ++i) s[i] = at(ref, xy[i][0], xy[i][1]);
+    int32_t g1 = openGroup();
+    closedLines({s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]});
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    line(s[3], s[8]);
+    line(s[4], s[7]);
+    line(s[10], s[11]);
+    line(s[11], s[12]);
+    line(s[12], s[13]);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(s[14], s[15]);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ta
