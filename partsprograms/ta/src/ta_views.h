@@ -50,6 +50,17 @@ void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a22, double* a23);
 void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                           double* a7, double* a8, double* a9, double* a10, double* a11);
+// The body of view 2: the housing's outline with its silhouette and the details inside it (rib
+// pairs, pockets, foot, the bore of diameter A47 seen end-on); A5 is the body's right face and
+// A5 + A9 the boss's end.
+void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                      double* a50);
 // The twin end views 4 and 5: the body from A5 + A6 at the top to the foot at -A14, symmetric
 // about the vertical axis. View 4 adds the grooves whose ends follow the size code A4 (70, 50,
 // 40, 30), the pocket and the plug of diameter A43; view 5 the octagonal boss and the circle of

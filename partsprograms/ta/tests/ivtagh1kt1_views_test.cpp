@@ -77,17 +77,17 @@ TEST(GH1V6, PlugSeenEndOn) {
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{12}));
 }
 
-// The collar: x = 140 to 180, 20 high, its left corners cut down to 12.
+// The collar: x = 60 to 160, 20 high, its left corners cut down to 12.
 const parttest::Table kCollar("GH1V3SIL", {
-    {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{140, -10, 180, 10}}},
+    {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{60, -10, 160, 10}}},
 }, viewParts());
 PARTTEST_FAMILY_TABLE(GH1V3SIL, kCollar);
 
 TEST(GH1V3SIL, ChamferedCorners) {
     const parttest::Drawing& d = kCollar.result("IVTAGH1KT1", 31).drawing;
-    EXPECT_EQ(d.lineEndsAt(140, 6), 3);  // the chamfer, the end face and the edge line
-    EXPECT_EQ(d.lineEndsAt(144, 10), 2);
-    EXPECT_EQ(d.horizontalAt(6), (std::pair<double, double>{140, 180}));
+    EXPECT_EQ(d.lineEndsAt(60, 6), 3);  // the chamfer, the end face and the edge line
+    EXPECT_EQ(d.lineEndsAt(64, 10), 2);
+    EXPECT_EQ(d.horizontalAt(6), (std::pair<double, double>{60, 160}));
 }
 
 // The end views: the body from the foot at y = -200 to the top at 230, the ribs 240 wide, the foot
@@ -202,5 +202,25 @@ const parttest::Table kView4Sil("GH1V4SIL", {
      .extents = {{-10, 50, 10, 233}}},
 }, viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4SIL, kView4Sil);
+
+// View 2: the hub from x = 0 (y +-50) to 60, the housing from the foot at y = -200 to the top
+// at 230 (the pocket's edge at x = 200 stands V(79)/2 above it), its right face at 400 and the
+// boss to 440; the centre line from -3 to 403; the bore of diameter 20 at (90, 80) with its cross.
+const parttest::Table kView2("GH1V2", {
+    {.values = "IVTAGH1KT1", .code = 21, .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
+     .extents = {{-3, -200, 440, 230.5}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH1V2, kView2);
+
+// The two lines from the hub's corner (60, 50) to the body's face at (100, 73) lie on each other:
+// the first keeps its length, the second runs on to its fillet with the pocket edge x = 140.
+TEST(GH1V2, CoincidentLinesFromTheHubCorner) {
+    const parttest::Drawing& d = kView2.result("IVTAGH1KT1", 21).drawing;
+    EXPECT_EQ(d.lineEndsAt(60, 50), 2);
+    EXPECT_EQ(d.lineEndsAt(100, 73), 3);  // the first line and the two face lines from there
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{10}));
+    ASSERT_EQ(d.of("CIRCLE").size(), 1u);
+    EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], nlohmann::json::array({90.0, 80.0})));
+}
 
 }  // namespace

@@ -25,12 +25,15 @@ const parttest::Box kPlate{140, 0, -10, 200, 230, 10};
 const parttest::Box kWhole{100, -200, -120, 440, 230, 120};
 const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 4}, {"solid_surface_lightgrey", 1}};
 
+// IVTAGH1KT1's side plate from x = 400 - V(12) + 40 = 60.
+const parttest::Box kGh1Plate{60, 0, -10, 200, 230, 10};
+const parttest::Box kGh1Whole{60, -200, -120, 440, 230, 120};
 const parttest::Table kGh1Table("IVTAGH1KT1", {
-    {.values = "IVTAGH1KT1", .code = 13, .solids = 5, .styles = kStyles, .boxes = {kRear, kFront, kGrey, kBoss, kPlate},
-     .whole = kWhole},
+    {.values = "IVTAGH1KT1", .code = 13, .solids = 5, .styles = kStyles,
+     .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}, .whole = kGh1Whole},
     {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kPlate}},
     {.values = "IVTAGH1KT1", .label = "straightflanks", .changes = "V(82) = 0", .code = 13, .solids = 5,
-     .boxes = {kRear, kFront, kGrey, kBoss, kPlate}},
+     .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
 

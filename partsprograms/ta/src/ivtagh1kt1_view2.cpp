@@ -1,0 +1,238 @@
+// IVTAGH1KT1: the body of view 2, the housing seen from the side with its ribs, pockets and foot.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+namespace {
+
+// A rib pair: the upper triangle a, b, c and the lower one d, e, f; the lines c-a and d-e in
+// width 2, the others in width 1, each triangle's first corner filleted. Its eight entities.
+std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r) {
+    int32_t ab = line(p[a], p[b]), bc = line(p[b], p[c]);
+    setDefaultWidth(2);
+    int32_t ca = line(p[c], p[a]), de = line(p[d], p[e]);
+    setDefaultWidth(1);
+    int32_t ef = line(p[e], p[f]), fd = line(p[f], p[d]);
+    return {ab, bc, ca, de, ef, fd, fillet(ab, bc, r), fillet(ef, fd, r)};
+}
+
+// A closed rectangle through the four points with a fillet of the radius at each corner.
+void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r) {
+    filletCorners(closedLines({p[a], p[b], p[c], p[d]}), {r, r, r, r});
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                      double* a50) {
+    const double a[51] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12,
+                          *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25,
+                          *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38,
+                          *a39, *a40, *a41, *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50};
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    const double xe = a[5] + a[9], t = std::tan(a[35] * kDegToRad) * (a[23] - a[9]);
+    const double c = (a[19] - a[20]) + (a[6] - a[18]), s2 = std::sqrt(2.0);
+    const double foot = a[5] - (a[14] - a[15]) / 2, x86 = foot - a[49], x88 = foot - a[50];
+    const double y53 = a[37] - a[12] - s2 * (a[39] - a[40]) / 2;
+    const double xy[97][2] = {{0, 0},
+                              {0, 0},
+                              {0, a[4] / 2},
+                              {xe - a[6], a[4] / 2},
+                              {xe - a[6], a[7] + a[8] - c},
+                              {xe - a[6] + c, a[7] + a[8]},
+                              {a[5], a[7] + a[8]},
+                              {a[5], a[7] + a[10] - a[11]},
+                              {xe, a[7] + a[10] - a[11]},
+                              {xe, a[7] - a[11]},
+                              {a[5], a[7] - a[11]},
+                              {a[5], -a[12] + a[13]},
+                              {foot, -a[12]},
+                              {foot - a[15], -a[12]},
+                              {a[5] - a[14], -a[12] + a[13]},
+                              {a[5] - a[14], -a[4] / 2 - (a[16] - a[17]) / 2},
+                              {xe - a[6], -a[4] / 2},
+                              {0, -a[4] / 2},
+                              {xe - a[21], a[7] + a[8]},
+                              {xe - a[21], a[22]},
+                              {xe - a[23], a[7] + a[8]},
+                              {xe - a[23], a[22]},
+                              {xe - a[21], a[24]},
+                              {xe - a[23], a[24]},
+                              {a[5], a[25]},
+                              {xe - a[18], a[20]},
+                              {xe - a[18] + a[19] - a[20], a[19]},
+                              {xe - a[21], a[19]},
+                              {xe - a[21], a[19] + a[26] / 2},
+                              {a[5], a[7] + a[10] - a[11] - (a[10] - a[27]) / 2},
+                              {xe, a[7] + a[10] - a[11] - (a[10] - a[27]) / 2},
+                              {a[5], a[7] - a[11] + (a[10] - a[27]) / 2},
+                              {xe, a[7] - a[11] + (a[10] - a[27]) / 2},
+                              {a[5] - a[14], a[4] / 2 + (a[16] - a[17]) / 2},
+                              {a[5] - a[14], a[4] / 2 + (a[16] - a[17]) / 2},
+                              {xe - a[18], a[4] / 2},
+                              {a[5] - a[14], a[29] - a[12]},
+                              {xe - a[21], a[30] - a[12]},
+                              {a[5] - a[14], a[31] - a[12]},
+                              {xe - a[21], a[32] - a[12]},
+                              {a[5], a[33] + a[34]},
+                              {xe - a[23], a[33] + a[34] + t},
+                              {xe - a[23], a[33] + a[34]},
+                              {a[5], a[33]},
+                              {xe - a[23], a[33]},
+                              {xe - a[23], a[33] - t},
+                              {a[5], a[36] + a[34]},
+                              {xe - a[23], a[36] + a[34] + t},
+                              {xe - a[23], a[36] + a[34]},
+                              {a[5], a[36]},
+                              {xe - a[23], a[36]},
+                              {xe - a[23], a[36] - t},
+                              {a[5] - a[14], a[37] - a[12]},
+                              {a[38], y53},
+                              {a[38], y53 - s2 * a[40]},
+                              {a[5] - a[14], a[37] - a[12] - s2 * a[39]},
+                              {a[38], a[36] + a[34]},
+                              {xe - a[21], a[36] + a[34] + t},
+                              {xe - a[21], a[36] + a[34]},
+                              {a[38], a[36]},
+                              {xe - a[21], a[36]},
+                              {xe - a[21], a[36] - t},
+                              {a[5] - a[14], a[22] - a[41]},
+                              {a[5] - a[14], a[22]},
+                              {a[5], a[22]},
+                              {a[5], a[22] - a[41]},
+                              {xe - a[21], a[22] - a[41]},
+                              {xe - a[21], -a[42] + a[41]},
+                              {xe - a[23], a[22] - a[41]},
+                              {xe - a[23], -a[42] + a[41]},
+                              {a[5] - a[14], -a[42]},
+                              {a[5] - a[14], -a[42] + a[41]},
+                              {a[5], -a[42] + a[41]},
+                              {a[5], -a[42]},
+                              {a[5] - a[14], a[43] + a[34]},
+                              {xe - a[21], a[43] + a[34] + t},
+                              {xe - a[21], a[43] + a[34]},
+                              {a[5] - a[14], a[43]},
+                              {xe - a[21], a[43]},
+                              {xe - a[21], a[43] - t},
+                              {-3, 0},
+                              {a[5] + 3, 0},
+                              {a[5] - a[14] / 2, a[22]},
+                              {a[5] - a[14] / 2, -a[42]},
+                              {a[5] - a[14], -a[12] + a[44]},
+                              {a[5], -a[12] + a[44]},
+                              {x86, -a[12] + a[13]},
+                              {x86, -a[12]},
+                              {x88, -a[12] + a[13]},
+                              {x88, -a[12]},
+                              {x86, -a[12] + a[13] + a[44]},
+                              {x86, -a[12] + a[44]},
+                              {x88, -a[12] + a[13] + a[44]},
+                              {x88, -a[12] + a[44]},
+                              {a[5], -a[4] / 2 - (a[16] - a[17]) / 2},
+                              {xe - a[6] + a[45], a[46]},
+                              {a[48], a[4] / 2}};
+    int32_t p[97]{};
+    for (int i = 1; i <= 95; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    int32_t bore = normalAt(p[95]);
+    p[96] = at(ref, xy[96][0], xy[96][1]);
+
+    int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
+    std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26]);
+
+    int32_t g1 = openGroup();
+    std::vector<int32_t> outline;
+    for (int i = 2; i <= 16; ++i) outline.push_back(line(p[i], p[i + 1]));
+    outline.push_back(line(p[17], p[2]));
+    fillet(outline[0], outline[1], a[28]);
+    fillet(outline[12], outline[13], a[28]);
+    closeGroup(g1);
+    contourSilhouette(g1);
+
+    int32_t g2 = openGroup();
+    int32_t ribs = gather(rib);
+    int32_t below = mirror(ribs, axisX);
+    mirror(ribs, axisY);
+    mirror(below, axisY);
+    line(p[2], p[96]);
+    line(p[3], p[33]);
+    int32_t toBody = line(p[3], p[34]);
+    line(p[7], p[10]);
+    line(p[14], p[52]);
+    line(p[14], p[11]);
+    setDefaultWidth(2);
+    line(p[15], p[90]);
+    setDefaultWidth(1);
+
+    int32_t l1819 = line(p[18], p[19]);
+    line(p[23], p[21]);
+    int32_t l2018 = line(p[20], p[18]);
+    line(p[22], p[23]);
+    line(p[23], p[24]);
+    line(p[25], p[26]);
+    int32_t l2627 = line(p[26], p[27]), l2728 = line(p[27], p[28]);
+    fillet(l2627, l2728, a[26] / 2);
+    fillet(l2018, l1819, a[26] / 2);
+
+    line(p[29], p[30]);
+    line(p[31], p[32]);
+
+    int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
+    int32_t l3525 = line(p[35], p[25]);
+    fillet(toBody, l3525, a[28]);
+
+    int32_t l3637 = line(p[36], p[37]), l3722 = line(p[37], p[22]), l3839 = line(p[38], p[39]);
+    int32_t l3937 = line(p[39], p[37]);
+    fillet(l3338, l3839, a[28]);
+    fillet(l3336, l3637, a[28]);
+    fillet(l3637, l3722, a[28]);
+    fillet(l3839, l3937, a[28]);
+
+    ribPair(p, 40, 41, 42, 43, 44, 45, a[26]);
+    ribPair(p, 46, 47, 48, 49, 50, 51, a[26]);
+    line(p[52], p[53]);
+    line(p[53], p[54]);
+    line(p[54], p[55]);
+    ribPair(p, 56, 57, 58, 59, 60, 61, a[26]);
+
+    filletedRectangle(p, 62, 63, 64, 65, a[26]);
+    line(p[66], p[67]);
+    line(p[68], p[69]);
+    filletedRectangle(p, 70, 71, 72, 73, a[26]);
+
+    setDefaults(kCentreFont, kCentreWidth);
+    line(p[80], p[81]);
+    setDefaults(*font, 1);
+
+    line(p[84], p[85]);
+    line(p[86], p[87]);
+    line(p[88], p[89]);
+    line(p[90], p[91]);
+    setDefaultWidth(2);
+    line(p[90], p[92]);
+    setDefaultWidth(1);
+    line(p[92], p[93]);
+    setDefaultWidth(2);
+    line(p[92], p[94]);
+    setDefaultWidth(1);
+    circle(a[47] / 2, bore);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(p[95], a[47] / 2 + 3, a[47] / 2 + 3, 2);
+}
+
+}  // namespace tivrend::ta
