@@ -1,0 +1,113 @@
+// IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
+// view routines and its 3D drivers.
+#include <cstdint>
+#include <string>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "ta_root.h"
+#include "ta_views.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+constexpr double kFifth = 0.20000000298023224;  // 0.2
+
+// The detailed model: its housing builder is not part of the library yet, so the request ends
+// through the failure path rather than answering with a model that lacks its housing.
+void IVTAGH1KT1_VIEW11(int32_t*) {
+    Refuse("IVTAGH1KT1_VIEW11", "the detailed model (view code 11) is not available; view code 13 builds the "
+                                "simplified one");
+}
+
+// The simplified model: the hub, the housing and the two plugs (light-grey cylinders of diameter
+// V(88), 0.7 V(88) long, the second turned by 90 degrees about its start).
+void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        const double d = r.V(88);
+        int32_t p = build3d::at(*origin, {r.V(14) - r.V(64) - kFifth * d, r.V(87), -r.V(86)});
+        int32_t q = build3d::at(*origin, {r.V(14) + r.V(58) - r.V(85), -r.V(17) - kFifth * d, r.V(84)});
+        int32_t one = 1;
+        int32_t hub = IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
+        if (hub != 0) FIX_ENT(&one, &hub);
+        int32_t housing = IVTAGH1KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47),
+                                             v(61), v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34),
+                                             v(20), v(67), v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24),
+                                             v(25), v(26), missing);
+        if (housing != 0) FIX_ENT(&one, &housing);
+        build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
+        double length = 0.7 * d;
+        int32_t first = CYL_DIAMETER_GEN(&p, v(88), &length);
+        FIX_ENT(&one, &first);
+        int32_t second = CYL_DIAMETER_GEN(&q, v(88), &length);
+        build3d::rotate(second, q, 90, 0, 0);
+        return second;
+    });
+}
+
+bool dispatch(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    int32_t* w = &r.width;
+    int32_t* f = &r.font;
+    int32_t* o = &r.origin;
+    auto view236 = [&] { IVTAGH1KT1_VIEW236(w, f, o, v(14), v(64), v(75), v(74), v(72), v(33), v(30), v(73)); };
+    switch (r.view) {
+    case 1: {
+        int32_t origin3d = Origin3d();
+        if (r.mode == 1)
+            IVTAGH1KT1_VIEW11(&origin3d);
+        else
+            IVTAGH1KT1_VIEW13(&origin3d, r);
+        return true;
+    }
+    case 2:
+        IVTAGH1KT1_VIEW2(w, f, o, v(33), v(14), v(12), v(18), v(19), v(58), v(23), v(26), v(17), v(47), v(64), v(65),
+                         v(29), v(16), v(70), v(69), v(67), v(60), v(62), v(59), v(68), v(57), v(79), v(25), v(81),
+                         v(31), v(32), v(35), v(34), v(56), v(54), v(71), v(55), v(38), v(80), v(41), v(43), v(63),
+                         v(61), v(52), v(46), v(13), v(11), v(21), v(72), v(76), v(78));
+        view236();
+        return true;
+    case 3:
+        IVTAGH1KT1_VIEW3(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
+                         v(36), v(37), v(60), v(59), v(27), v(70), v(69), v(67), v(20), v(66));
+        view236();
+        r.nextViewValue();
+        IVTAGH1KT1_VIEW3_SIL(w, f, o, v(14), v(58), v(12), v(66), v(20), v(70), v(69), v(67));
+        return true;
+    case 4:
+        IVTAGH1KT1_VIEW4(w, f, o, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45), v(17), v(47),
+                         v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39), v(32), v(20),
+                         v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33), v(86),
+                         v(87), v(88));
+        IVTAGH1KT1_VIEW4_B(w, f, o, v(33), v(29), v(30), v(16));
+        r.nextViewValue();
+        IVTAGH1KT1_VIEW4_SIL(w, f, o, v(20), v(18), v(19), v(66), v(33), v(81), v(67), v(12), v(70), v(69));
+        return true;
+    case 5:
+        IVTAGH1KT1_VIEW5(w, f, o, v(89), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45), v(17), v(47),
+                         v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(56), v(24), v(26), v(22),
+                         v(23), v(25));
+        return true;
+    case 6:
+        IVTAGH1KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
+                         v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
+        view236();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace tivrend::ta
+
+void IVTAGH1KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH1KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
