@@ -1,30 +1,38 @@
 // IVTAGH1KT1: what view 4 adds to the end view: the hub seen end-on and the side plate above the
-// body.
+// body; and the flange seen end-on with its threaded holes of IVTAGH6KT1, built on the same
+// cross.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
+#include "root_frame.h"
 #include "ta_views.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
 using namespace draw2d;
 
-void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                        double* a7) {
-    const double r = *a4 / 2, hx = *a5 / 2, hy = *a6 / 2, k = (*a5 - *a7) / 2;
-    setDefaults(*font, *width);
-    const int32_t ref = *point;
+namespace {
+
+// The hub or flange seen end-on, centred on the reference point: the circle of radius r whole, and
+// the cross of flats (hx from the centre along x, hy across) whose straight edges stop on the
+// circle, the top ones running down from yTop by r; the corners bevelled. Drawn; the circle's
+// normal is returned.
+int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
-    // The frame's edges end where they meet the circle.
     int32_t q2 = at(ref, -hx, -hy), q3 = at(ref, -hx + r, -hy);
     int32_t c = circle(r, n);
     int32_t q4 = crossing(c, line(q2, q3));
     int32_t q5 = at(ref, -hx, hy), q6 = at(ref, -hx + r, hy);
     int32_t q7 = crossing(c, line(q5, q6));
-    int32_t q8 = at(ref, -hy, r + k), q9 = at(ref, -hy, k);
+    int32_t q8 = at(ref, -hy, yTop), q9 = at(ref, -hy, yTop - r);
     int32_t q10 = crossing(c, line(q8, q9));
-    int32_t q11 = at(ref, hy, r + k), q12 = at(ref, hy, k);
+    int32_t q11 = at(ref, hy, yTop), q12 = at(ref, hy, yTop - r);
     int32_t q13 = crossing(c, line(q11, q12));
     int32_t axisX = line(at(ref, -r, 0), at(ref, r, 0));
     int32_t axisY = line(at(ref, 0, r), at(ref, 0, -r));
@@ -55,6 +63,45 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
     mirror(below, axisY);
     closeGroup(g2);
     fixAll({g1, g2});
+    return n;
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
+                        double* a7) {
+    const double r = *a4 / 2;
+    setDefaults(*font, *width);
+    crossInCircle(*point, r, *a5 / 2, *a6 / 2, r + (*a5 - *a7) / 2);
+}
+
+void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11) {
+    const int32_t count = static_cast<int32_t>(*a10);
+    if (count < 1 || count > kMaxFlangeHoles)
+        Refuse("IVTAGH6KT1_VIEW4", "A10 = " + Num(*a10) + " gives " + std::to_string(count) +
+                                       " threaded holes; the flange takes 1 to " + std::to_string(kMaxFlangeHoles));
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    int32_t n = crossInCircle(ref, *a4 / 2, *a5 / 2, *a6 / 2, *a5 / 2);
+
+    // The holes: the first at the angle A11 on the pitch circle, the others turned by 360/A10 each.
+    const double r = *a8 / 2, alpha = *a11 * kDegToRad, hx = r * std::cos(alpha), hy = r * std::sin(alpha);
+    double core = kThreadCore * *a9;
+    int32_t none = 0;
+    std::vector<int32_t> holes(static_cast<size_t>(count));
+    for (int32_t k = 0; k < count; ++k) {
+        const double theta = k * (360 / *a10);
+        if (k > 0) TurnSystem(theta, 0, 0);
+        int32_t h = at(ref, hx, hy);
+        THREAD_END_VIEW(&h, &core, a9, &none, font, width, width, &holes[static_cast<size_t>(k)]);
+        if (k > 0) TurnSystem(-theta, 0, 0);
+    }
+    int32_t inner = circle(*a7 / 2, n);
+    setDefaults(kCentreFont, kCentreWidth);
+    int32_t pitch = circle(r, n);
+    fixAll({inner, pitch});
+    fixAll(holes);
 }
 
 void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,

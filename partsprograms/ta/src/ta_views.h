@@ -84,5 +84,11 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
                         double* a7);
 void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+// IVTAGH6KT1 view 4: the flange seen end-on (the cross of IVTAGH1KT1_VIEW4_B with the top flats
+// from A5/2, the inner circle A7), the pitch circle A8 and the threaded holes of nominal diameter
+// A9: A10 truncated holes (1 to kMaxFlangeHoles, others refused) 360/A10 degrees apart from A11.
+constexpr int32_t kMaxFlangeHoles = 6;
+void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11);
 
 }  // namespace tivrend::ta

@@ -223,4 +223,28 @@ TEST(GH1V2, CoincidentLinesFromTheHubCorner) {
     EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], nlohmann::json::array({90.0, 80.0})));
 }
 
+// IVTAGH6KT1's flange seen end-on: the cross of flats 196 by 20 in the circle of diameter 100,
+// the inner circle (40), the pitch circle (70, font 5) and the threaded holes M10 (core 8.6).
+const parttest::Table kFlangeEnd("GH6V4", {
+    {.values = "IVTAGH6KT1", .code = 41, .counts = {{"CIRCLE f1", 8}, {"CIRCLE f5", 1}, {"ARC w2", 6}}},
+    {.values = "IVTAGH6KT1", .label = "four", .changes = "V(95) = 4.7\nV(96) = 45", .code = 41,
+     .counts = {{"CIRCLE f1", 6}, {"ARC w2", 4}}},
+    {.values = "IVTAGH6KT1", .label = "seven", .changes = "V(95) = 7", .code = 41, .status = kRefused,
+     .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+    {.values = "IVTAGH6KT1", .label = "none", .changes = "V(95) = 0.9", .code = 41, .status = kRefused,
+     .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH6V4, kFlangeEnd);
+
+// The holes' cores (radius 0.86 x 10 / 2) on the pitch circle: six 60 degrees apart from 60
+// degrees, or with A10 = 4.7 four of them 360/4.7 degrees apart from 45 degrees (angles from +y).
+TEST(GH6V4, HolesSpacedByTheUntruncatedCount) {
+    const double core = 0.8600000143051147 * 10 / 2;
+    const auto six = kFlangeEnd.result("IVTAGH6KT1", 41).drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(six, -30, 60, 6, 1e-4));
+    const auto four = kFlangeEnd.result("IVTAGH6KT1", 41, "four").drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(four, -45, 360 / 4.7, 4, 1e-4));
+    EXPECT_EQ(four.size(), 4u);
+}
+
 }  // namespace

@@ -57,13 +57,10 @@ const parttest::Table kHubPlainTable("HUB13PLAIN", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
 
-// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40), the
-// plates 240 wide.
-const parttest::Box kFlangePlate1{20, -120, -10, 100, 120, 10};
-const parttest::Box kFlangePlate2{20, -10, -120, 100, 10, 120};
+// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40).
 const parttest::Table kHubFlangeTable("HUB13FLANGE", {
     {.values = "IVTAGH6KT1", .code = 13, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}},
-     .boxes = {kFlangePlate1, kFlangePlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
+     .boxes = {kPlate1, kPlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "flangeatzero", .changes = "V(97) = 0", .code = 13, .solids = 4,
      .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "ribthickerthanhub", .changes = "V(30) = 101", .code = 13,

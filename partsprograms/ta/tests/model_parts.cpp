@@ -3,8 +3,9 @@
 // (V(n) of the value file), the model is built inside the family's 3D set and its group fixed;
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
-// origin; GH1V2, GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V4B, GH1V4SIL, GH1V5 and GH1V6 draw the view routines of IVTAGH1KT1 on their own at
-// the origin with the values its root passes.
+// origin; GH1V2, GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V4B, GH1V4SIL, GH1V5 and GH1V6 draw the view
+// routines of IVTAGH1KT1 on their own at the origin with the values its root passes, GH6V4 the
+// flange end view of IVTAGH6KT1.
 #include <cstdint>
 #include <string>
 
@@ -273,6 +274,13 @@ void gh1View2(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+void gh6View4(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH6KT1_VIEW4(w, f, r, V(33), V(29), V(30), V(16), V(93), V(94), V(95), V(96));
+    });
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -296,6 +304,7 @@ const tivrend::PartEntry kModels[] = {
     {"GH1V4 ", "IVTAGH1KT1", gh1View4},
     {"GH1V5 ", "IVTAGH1KT1", gh1View5},
     {"GH1V2 ", "IVTAGH1KT1", gh1View2},
+    {"GH6V4 ", "IVTAGH6KT1", gh6View4},
     {"GH1V4B ", "IVTAGH1KT1", gh1View4B},
     {"GH1V4SIL ", "IVTAGH1KT1", gh1View4Sil},
 };
