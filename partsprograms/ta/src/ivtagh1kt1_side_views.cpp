@@ -1,5 +1,5 @@
 // IVTAGH1KT1: the end detail that views 2, 3 and 6 share, the twin bodies of views 3 and 6 and
-// the collar of view 3.
+// the collar of view 3; the second form of the twins and the end piece of IVTAGH6KT1.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,15 +84,17 @@ namespace {
 // three fillets.
 struct TwinBody {
     int32_t p[13]{};
+    int32_t start = 0;  // where the outline starts on the axis: P1, or P0 of the second form
     std::vector<int32_t> outline;
 };
 
-TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */) {
+// The second form (IVTAGH6KT1) starts the outline at x = A9 and keeps P4 at the height A8/2.
+TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */, bool second) {
     const double xy[13][2] = {{0, 0},
                               {0, 0},
-                              {0, a[4] / 2},
+                              {second ? a[9] : 0, a[4] / 2},
                               {a[5], a[4] / 2},
-                              {a[6] - a[7], a[4] / 2 + (a[8] - a[9]) / 2},
+                              {a[6] - a[7], second ? a[8] / 2 : a[4] / 2 + (a[8] - a[9]) / 2},
                               {a[6] - a[7], a[10] / 2},
                               {a[6], a[10] / 2},
                               {a[6], a[11] / 2},
@@ -103,12 +105,18 @@ TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */) {
                               {a[6] + a[12], a[15] / 2}};
     TwinBody b;
     for (int i = 1; i <= 12; ++i) b.p[i] = at(ref, xy[i][0], xy[i][1]);
+    b.start = b.p[1];
     return b;
 }
 
+// P0 of the second form, made after the routine's own points.
+void secondFormStart(TwinBody& b, int32_t ref, const double* a, bool second) {
+    if (second) b.start = at(ref, a[9], 0);
+}
+
 void twinOutline(TwinBody& b, double r13, double r14) {
-    std::vector<int32_t> l;
-    for (int i = 1; i < 9; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
+    std::vector<int32_t> l{line(b.start, b.p[2])};
+    for (int i = 2; i < 9; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
     b.outline = l;
     b.outline.push_back(fillet(l[2], l[3], r13));
     b.outline.push_back(fillet(l[3], l[4], r14));
@@ -136,17 +144,9 @@ void twinGroups(const TwinBody& b, int32_t axis, const std::vector<int32_t>& det
     fixAll({g1, g2});
 }
 
-}  // namespace
-
-void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
-                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                      double* a22, double* a23, double* a24, double* a25) {
-    const double a[26] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12,
-                          *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25};
+void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool second) {
     setDefaults(*font, *width);
-    const int32_t ref = *point;
-    TwinBody b = twinPoints(ref, a);
+    TwinBody b = twinPoints(ref, a, second);
     const double end = a[6] + a[12], back = a[6] - a[7], xr = end - a[18], xs = end - a[21] + (a[22] - a[23]) / 2;
     const double xy[33][2] = {{0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
                               {0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
@@ -159,6 +159,7 @@ void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4,
     int32_t p[33]{};
     for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
     for (int i = 13; i <= 32; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    secondFormStart(b, ref, a, second);
     int32_t axis = line(p[1], p[9]);
     twinOutline(b, a[13], a[14]);
 
@@ -195,15 +196,9 @@ void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4,
     twinGroups(b, axis, d, p[29], p[30], *font, *width, 0, 0);
 }
 
-void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
-                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                      double* a22, double* a23) {
-    const double a[24] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
-                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23};
+void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool second) {
     setDefaults(*font, *width);
-    const int32_t ref = *point;
-    TwinBody b = twinPoints(ref, a);
+    TwinBody b = twinPoints(ref, a, second);
     const double m = a[6] - (a[7] - a[16]) / 2, n = a[6] - a[7] + (a[7] - a[16]) / 2;
     const double yq = a[19] / 2 - (a[18] - a[19]) / 2, back = a[6] - a[7];
     const double xy[29][2] = {{0, 0},          {0, 0},          {0, 0},          {0, 0},          {0, 0},
@@ -216,6 +211,7 @@ void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
     int32_t p[29]{};
     for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
     for (int i = 13; i <= 28; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    secondFormStart(b, ref, a, second);
     int32_t axis = line(p[1], p[9]);
     twinOutline(b, a[13], a[14]);
 
@@ -234,6 +230,57 @@ void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
     L(24, 21);
     L(25, 22);
     twinGroups(b, axis, d, p[26], p[27], *font, *width, a[23], p[28]);
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25) {
+    const double a[26] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12,
+                          *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25};
+    drawView3(width, font, *point, a, false);
+}
+
+void IVTAGH6KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25) {
+    const double a[26] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12,
+                          *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25};
+    drawView3(width, font, *point, a, true);
+}
+
+void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23) {
+    const double a[24] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23};
+    drawView6(width, font, *point, a, false);
+}
+
+void IVTAGH6KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23) {
+    const double a[24] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23};
+    drawView6(width, font, *point, a, true);
+}
+
+void IVTAGH6KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5) {
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    at(ref, 0, 0);
+    const std::vector<int32_t> corners{at(ref, 0, *a4 / 2), at(ref, *a5, *a4 / 2), at(ref, *a5, -*a4 / 2),
+                                       at(ref, 0, -*a4 / 2)};
+    int32_t g = openGroup();
+    closedLines(corners);
+    closeGroup(g);
+    contourSilhouette(g);
+    fix(g);
 }
 
 void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,

@@ -29,6 +29,10 @@ void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r) {
     filletCorners(closedLines({p[a], p[b], p[c], p[d]}), {r, r, r, r});
 }
 
+// The body of view 2 from the values a[4] .. a[50] (a[k] is Ak of IVTAGH1KT1_VIEW2). The second
+// form (IVTAGH6KT1) closes the outline at x = leftEnd and runs the pocket's second line from P20.
+void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, double leftEnd, bool secondForm);
+
 }  // namespace
 
 void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -43,15 +47,44 @@ void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4,
                           *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25,
                           *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38,
                           *a39, *a40, *a41, *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50};
+    drawView2(width, font, *point, a, 0, false);
+}
+
+void IVTAGH6KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* c4, double* c5, double* c6, double* c7,
+                      double* c8, double* c9, double* c10, double* c11, double* c12, double* c13, double* c14,
+                      double* c15, double* c16, double* c17, double* c18, double* c19, double* c20, double* c21,
+                      double* c22, double* c23, double* c24, double* c25, double* c26, double* c27, double* c28,
+                      double* c29, double* c30, double* c31, double* c32, double* c33, double* c34, double* c35,
+                      double* c36, double* c37, double* c38, double* c39, double* c40, double* c41, double* c42,
+                      double* c43, double* c44, double* c45, double* c46, double* c47, double* c48) {
+    const double c[49] = {0,    0,    0,    0,    *c4,  *c5,  *c6,  *c7,  *c8,  *c9,  *c10, *c11, *c12,
+                          *c13, *c14, *c15, *c16, *c17, *c18, *c19, *c20, *c21, *c22, *c23, *c24, *c25,
+                          *c26, *c27, *c28, *c29, *c30, *c31, *c32, *c33, *c34, *c35, *c36, *c37, *c38,
+                          *c39, *c40, *c41, *c42, *c43, *c44, *c45, *c46, *c47, *c48};
+    // Ck stands where Ak stands up to 16, C(k - 1) from 18 on. A17 = A4 puts the step at x = A5 -
+    // A14 at +-C16/2; A49 and A50 put the foot's short lines under the pocket walls xe - C20 and
+    // xe - C22.
+    double a[51] = {};
+    for (int k = 4; k <= 16; ++k) a[k] = c[k];
+    for (int k = 18; k <= 48; ++k) a[k] = c[k - 1];
+    a[17] = a[4];
+    const double xe = a[5] + a[9], foot = a[5] - (a[14] - a[15]) / 2;
+    a[49] = foot - (xe - a[21]);
+    a[50] = foot - (xe - a[23]);
+    drawView2(width, font, *point, a, c[48], true);
+}
+
+namespace {
+
+void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, double leftEnd, bool secondForm) {
     setDefaults(*font, *width);
-    const int32_t ref = *point;
     const double xe = a[5] + a[9], t = std::tan(a[35] * kDegToRad) * (a[23] - a[9]);
     const double c = (a[19] - a[20]) + (a[6] - a[18]), s2 = std::sqrt(2.0);
     const double foot = a[5] - (a[14] - a[15]) / 2, x86 = foot - a[49], x88 = foot - a[50];
     const double y53 = a[37] - a[12] - s2 * (a[39] - a[40]) / 2;
     const double xy[97][2] = {{0, 0},
                               {0, 0},
-                              {0, a[4] / 2},
+                              {leftEnd, a[4] / 2},
                               {xe - a[6], a[4] / 2},
                               {xe - a[6], a[7] + a[8] - c},
                               {xe - a[6] + c, a[7] + a[8]},
@@ -66,7 +99,7 @@ void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4,
                               {a[5] - a[14], -a[12] + a[13]},
                               {a[5] - a[14], -a[4] / 2 - (a[16] - a[17]) / 2},
                               {xe - a[6], -a[4] / 2},
-                              {0, -a[4] / 2},
+                              {leftEnd, -a[4] / 2},
                               {xe - a[21], a[7] + a[8]},
                               {xe - a[21], a[22]},
                               {xe - a[23], a[7] + a[8]},
@@ -179,7 +212,7 @@ void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4,
     setDefaultWidth(1);
 
     int32_t l1819 = line(p[18], p[19]);
-    line(p[23], p[21]);
+    line(p[secondForm ? 20 : 23], p[21]);
     int32_t l2018 = line(p[20], p[18]);
     line(p[22], p[23]);
     line(p[23], p[24]);
@@ -234,5 +267,7 @@ void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4,
     fixAll({g1, g2});
     centreLine(p[95], a[47] / 2 + 3, a[47] / 2 + 3, 2);
 }
+
+}  // namespace
 
 }  // namespace tivrend::ta

@@ -84,6 +84,26 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
                         double* a7);
 void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+// IVTAGH6KT1: the second forms of the bodies of views 2, 3 and 6 (the outline closed at the end
+// piece's length instead of at the reference point: C48 of view 2, A9 of views 3 and 6, with the
+// differences of their points) and the end piece, a rectangle A4 high and A5 long.
+void IVTAGH6KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* c4, double* c5, double* c6, double* c7,
+                      double* c8, double* c9, double* c10, double* c11, double* c12, double* c13, double* c14,
+                      double* c15, double* c16, double* c17, double* c18, double* c19, double* c20, double* c21,
+                      double* c22, double* c23, double* c24, double* c25, double* c26, double* c27, double* c28,
+                      double* c29, double* c30, double* c31, double* c32, double* c33, double* c34, double* c35,
+                      double* c36, double* c37, double* c38, double* c39, double* c40, double* c41, double* c42,
+                      double* c43, double* c44, double* c45, double* c46, double* c47, double* c48);
+void IVTAGH6KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23, double* a24, double* a25);
+void IVTAGH6KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                      double* a22, double* a23);
+void IVTAGH6KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5);
+
 // IVTAGH6KT1 view 4: the flange seen end-on (the cross of IVTAGH1KT1_VIEW4_B with the top flats
 // from A5/2, the inner circle A7), the pitch circle A8 and the threaded holes of nominal diameter
 // A9: A10 truncated holes (1 to kMaxFlangeHoles, others refused) 360/A10 degrees apart from A11.

@@ -247,4 +247,37 @@ TEST(GH6V4, HolesSpacedByTheUntruncatedCount) {
     EXPECT_EQ(four.size(), 4u);
 }
 
+// The second form of view 2 (IVTAGH6KT1's routine with IVTAGH1KT1's values): the outline closed
+// at the end piece's length V(97) = 40 instead of at x = 0, the step at x = 100 at y = +-V(29)/2,
+// the end piece from x = 0 to 40, V(16) = 150 high, in front of it.
+const parttest::Table kView2Second("GH6V2", {
+    {.values = "IVTAGH1KT1", .label = "piece40", .changes = "V(97) = 40", .code = 21,
+     .counts = {{"CIRCLE", 1}, {"LINE f5", 3}}, .extents = {{-3, -200, 440, 230.5}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH6V2, kView2Second);
+
+TEST(GH6V2, OutlineClosesAtTheEndPiece) {
+    const parttest::Drawing& d = kView2Second.result("IVTAGH1KT1", 21, "piece40").drawing;
+    EXPECT_EQ(d.lineEndsAt(40, 50), 3);    // the outline's two lines and the line to the hub's end
+    EXPECT_EQ(d.lineEndsAt(40, -50), 2);   // the outline's two lines
+    EXPECT_EQ(d.lineEndsAt(0, 50), 0);
+    EXPECT_EQ(d.lineEndsAt(400, -98), 1);  // the foot's line ends at the height -V(29)/2
+    for (double x : {0.0, 40.0})
+        for (double y : {75.0, -75.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;  // the end piece
+}
+
+// The second form of view 3: the outline from (40, 0), the fourth point at y = V(29)/2 = 98.
+const parttest::Table kView3Second("GH6V3", {
+    {.values = "IVTAGH1KT1", .label = "piece40", .changes = "V(97) = 40", .code = 31,
+     .counts = {{"LINE w1 f1", 60}, {"ARC", 26}, {"LINE f5", 1}}},
+}, viewParts());
+PARTTEST_FAMILY_TABLE(GH6V3, kView3Second);
+
+TEST(GH6V3, OutlineStartsAtTheEndPiece) {
+    const parttest::Drawing& d = kView3Second.result("IVTAGH1KT1", 31, "piece40").drawing;
+    EXPECT_EQ(d.lineEndsAt(40, 0), 2);
+    EXPECT_EQ(d.lineEndsAt(0, 50), 0);
+    EXPECT_EQ(d.horizontalAt(120), (std::pair<double, double>{104, 396}));
+}
+
 }  // namespace

@@ -4,8 +4,8 @@
 // a solid the model could not build, or a value it refuses, ends the part through the run-time
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
 // origin; GH1V2, GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V4B, GH1V4SIL, GH1V5 and GH1V6 draw the view
-// routines of IVTAGH1KT1 on their own at the origin with the values its root passes, GH6V4 the
-// flange end view of IVTAGH6KT1.
+// routines of IVTAGH1KT1 on their own at the origin with the values its root passes; GH6V2 (with
+// the end piece), GH6V3 and GH6V4 those of IVTAGH6KT1.
 #include <cstdint>
 #include <string>
 
@@ -281,6 +281,24 @@ void gh6View4(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+void gh6View2(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH6KT1_VIEW2(w, f, r, V(33), V(14), V(12), V(18), V(19), V(58), V(23), V(26), V(17), V(47), V(64), V(65),
+                         V(29), V(70), V(69), V(67), V(60), V(62), V(59), V(68), V(57), V(79), V(25), V(81), V(31),
+                         V(32), V(35), V(34), V(56), V(54), V(71), V(55), V(38), V(80), V(41), V(43), V(63), V(61),
+                         V(52), V(46), V(13), V(11), V(21), V(72), V(97));
+        IVTAGH6KT1_VIEW236(w, f, r, V(16), V(97));
+    });
+}
+void gh6View3(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    atOrigin([&](int32_t* w, int32_t* f, int32_t* r) {
+        IVTAGH6KT1_VIEW3(w, f, r, V(33), V(72), V(14), V(64), V(29), V(97), V(15), V(22), V(58), V(81), V(83), V(24),
+                         V(36), V(37), V(60), V(59), V(27), V(70), V(69), V(67), V(20), V(66));
+    });
+}
+
 const tivrend::PartEntry kModels[] = {
     {"IVTAW4KT ", "IVTAW4KT", w4kt},
     {"IVTAW5KT ", "IVTAW5KT", w5kt},
@@ -305,6 +323,8 @@ const tivrend::PartEntry kModels[] = {
     {"GH1V5 ", "IVTAGH1KT1", gh1View5},
     {"GH1V2 ", "IVTAGH1KT1", gh1View2},
     {"GH6V4 ", "IVTAGH6KT1", gh6View4},
+    {"GH6V2 ", "IVTAGH6KT1", gh6View2},
+    {"GH6V3 ", "IVTAGH6KT1", gh6View3},
     {"GH1V4B ", "IVTAGH1KT1", gh1View4B},
     {"GH1V4SIL ", "IVTAGH1KT1", gh1View4Sil},
 };
