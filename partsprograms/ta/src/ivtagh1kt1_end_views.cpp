@@ -153,40 +153,35 @@ void IVTAGH1KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
     P(42, a[28] / 2, -a[14] + a[27]);
     P(43, a[26] / 2, -a[14] + a[29]);
     P(44, a[28] / 2, -a[14] + a[29]);
-    P(45, a[31], yb);
-    const double x46 = a[31] - a[32] / s2, y46 = yb + a[32] / s2;
-    P(46, x46, y46);
-    P(47, x46 + a[33] / s2, y46 + a[33] / s2);
-    P(48, a[31] + s2 * a[33], yb);
+    // The foot grooves from (x, yb): up-left by their depth, across by their width, back down to yb.
+    auto footGroove = [&](int i, double x, double depth, double w) {
+        P(i, x, yb);
+        const double xd = x - depth / s2, yd = yb + depth / s2;
+        P(i + 1, xd, yd);
+        P(i + 2, xd + w / s2, yd + w / s2);
+        P(i + 3, x + s2 * w, yb);
+    };
+    // The upper grooves from (A17/2, y): down-left by their depth, across by their width, back to
+    // the inner edge; or, when the size code reaches `upTo`, on to the line P25-P6.
+    auto upperGroove = [&](int i, double y, double depth, double w, double upTo) {
+        P(i, a[17] / 2, y);
+        const double xd = a[17] / 2 - depth / s2, yd = y - depth / s2;
+        P(i + 1, xd, yd);
+        P(i + 2, xd + w / s2, yd - w / s2);
+        if (code <= upTo) {
+            P(i + 3, a[17] / 2 + 10, y - s2 * w + 10);
+            p[i + 3] = crossing(line(p[25], p[6]), line(p[i + 2], p[i + 3]));
+        } else {
+            P(i + 3, a[17] / 2, y - s2 * w);
+        }
+    };
+    footGroove(45, a[31], a[32], a[33]);
     if (code == 70) p[48] = crossing(line(p[21], p[22]), line(p[47], p[48]));
-    P(49, a[34], yb);
-    const double x50 = a[34] - a[35] / s2, y50 = yb + a[35] / s2;
-    P(50, x50, y50);
-    P(51, x50 + a[36] / s2, y50 + a[36] / s2);
-    P(52, a[34] + s2 * a[36], yb);
+    footGroove(49, a[34], a[35], a[36]);
     p[53] = crossing(line(p[51], p[52]), code == 70 || code == 50 ? line(p[21], p[22]) : line(p[22], p[12]));
-    const double half = (a[36] - a[33]) / 2, y54 = -a[14] + a[37] - std::sqrt(2 * half * half);
-    P(54, a[17] / 2, y54);
-    const double x55 = a[17] / 2 - a[38] / s2, y55 = y54 - a[38] / s2;
-    P(55, x55, y55);
-    P(56, x55 + a[33] / s2, y55 - a[33] / s2);
-    if (code <= 30) {
-        P(57, a[17] / 2 + 10, y54 - s2 * a[33] + 10);
-        p[57] = crossing(line(p[25], p[6]), line(p[56], p[57]));
-    } else {
-        P(57, a[17] / 2, y54 - s2 * a[33]);
-    }
-    const double y58 = -a[14] + a[37];
-    P(58, a[17] / 2, y58);
-    const double x59 = a[17] / 2 - a[39] / s2, y59 = y58 - a[39] / s2;
-    P(59, x59, y59);
-    P(60, x59 + a[36] / s2, y59 - a[36] / s2);
-    if (code <= 40) {
-        P(61, a[17] / 2 + 10, y58 - s2 * a[36] + 10);
-        p[61] = crossing(line(p[25], p[6]), line(p[60], p[61]));
-    } else {
-        P(61, a[17] / 2, y58 - s2 * a[36]);
-    }
+    const double half = (a[36] - a[33]) / 2;
+    upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);
+    upperGroove(58, -a[14] + a[37], a[39], a[36], 40);
     P(62, -a[8] / 2 - 3, 0);
     P(63, a[8] / 2 + 3, 0);
     P(64, 0, a[40] / 2);
