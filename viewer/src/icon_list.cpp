@@ -160,24 +160,32 @@ int CappIconList::SelectIcons(std::string_view partName) {
     return selectedCl_;
 }
 
-bool CappIconList::GetIconViewOptions(int n, IconViewOptions& o) const {
-    const std::vector<IconRecord>& list = made_.empty() ? lists_[kIconView] : made_;
+const IconRecord* CappIconList::ViewIcon(int n) const {
+    if (n < 0) return nullptr;
+    if (!made_.empty()) return static_cast<size_t>(n) < made_.size() ? &made_[static_cast<size_t>(n)] : nullptr;
     int seen = 0;
-    for (const auto& r : list) {
-        if (made_.empty() && !r.selected) continue;
-        if (seen++ != n) continue;
-        if (const std::string* a = r.attribute("ans")) o.view = leadingIntOr0(*a);
-        if (const std::string* a = r.attribute("anv")) o.variation = leadingIntOr0(*a);
-        if (const std::string* a = r.attribute("ebz")) o.state = leadingIntOr0(*a);
-        if (const std::string* a = r.attribute("dsg")) {
-            char c = a->empty() ? 0 : (*a)[0];
-            if (c == 'E') o.degree = 0;
-            else if (c == 'M') o.degree = 1;
-            else if (c == 'S') o.degree = 2;
-        }
-        return true;
+    for (const auto& r : lists_[kIconView])
+        if (r.selected && seen++ == n) return &r;
+    return nullptr;
+}
+
+int CappIconList::ViewIconCount() const {
+    return made_.empty() ? selectedViews_ : static_cast<int>(made_.size());
+}
+
+bool CappIconList::GetIconViewOptions(int n, IconViewOptions& o) const {
+    const IconRecord* r = ViewIcon(n);
+    if (!r) return false;
+    if (const std::string* a = r->attribute("ans")) o.view = leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("anv")) o.variation = leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("ebz")) o.state = leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("dsg")) {
+        char c = a->empty() ? 0 : (*a)[0];
+        if (c == 'E') o.degree = 0;
+        else if (c == 'M') o.degree = 1;
+        else if (c == 'S') o.degree = 2;
     }
-    return false;
+    return true;
 }
 
 void CappIconList::MakeViewList(const std::vector<std::string>& viewTexts) {

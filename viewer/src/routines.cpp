@@ -307,18 +307,19 @@ ScrollRange SetScrollRangeFor(int total, int visibleCount, int position) {
     return r;
 }
 
-void ScrollPosition(int& position, ScrollCode code, int maximum, int thumbPosition) {
+void ScrollPosition(int& position, ScrollCode code, int maximum, int thumbPosition, int page) {
     switch (code) {
-    case ScrollCode::LineUp: position = std::max(0, position - 1); break;
-    case ScrollCode::PageUp: position = std::max(0, position - 4); break;
-    case ScrollCode::LineDown: position = std::min(maximum, position + 1); break;
-    case ScrollCode::PageDown: position = std::min(maximum, position + 4); break;
+    case ScrollCode::LineUp: position -= 1; break;
+    case ScrollCode::PageUp: position -= page; break;
+    case ScrollCode::LineDown: position += 1; break;
+    case ScrollCode::PageDown: position += page; break;
     case ScrollCode::ThumbPosition:
     case ScrollCode::ThumbTrack: position = thumbPosition; break;
     case ScrollCode::Top: position = 0; break;
     case ScrollCode::Bottom: position = maximum; break;
     case ScrollCode::EndScroll: break;
     }
+    position = std::clamp(position, 0, std::max(0, maximum));
 }
 
 }  // namespace meru::viewer

@@ -185,6 +185,11 @@ TEST(Routines, Scrolling) {
         ScrollPosition(p, c.code, 10, 7);
         EXPECT_EQ(p, c.to);
     }
+    int p = 1;
+    ScrollPosition(p, ScrollCode::PageDown, 10, 0, 6);
+    EXPECT_EQ(p, 7) << "a page of six";
+    ScrollPosition(p, ScrollCode::ThumbTrack, 10, 12);
+    EXPECT_EQ(p, 10) << "the thumb is clamped too";
 }
 
 TEST(Routines, FindDataFile) {

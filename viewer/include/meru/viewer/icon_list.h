@@ -52,6 +52,9 @@ public:
     int SelectIcons(std::string_view partName);
     // The options of the n-th selected view record (or of the made list while it exists).
     bool GetIconViewOptions(int n, IconViewOptions& options) const;
+    // The n-th selected view record (or made record), nullptr past the last; and their number.
+    const IconRecord* ViewIcon(int n) const;
+    int ViewIconCount() const;
 
     // The view list made when the standard has no VIEW record for the part: one record per
     // offered view, named by its text, attribute "ans" = its position as one digit from "0".

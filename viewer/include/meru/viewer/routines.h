@@ -113,7 +113,7 @@ struct ScrollRange {
 ScrollRange SetScrollRangeFor(int total, int visibleCount, int position);
 
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
-// Moves position by the code, clamped to 0..maximum.
-void ScrollPosition(int& position, ScrollCode code, int maximum, int thumbPosition);
+// Moves position by the code (a page is `page` steps), clamped to 0..maximum.
+void ScrollPosition(int& position, ScrollCode code, int maximum, int thumbPosition, int page = 4);
 
 }  // namespace meru::viewer
