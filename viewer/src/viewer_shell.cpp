@@ -240,6 +240,40 @@ void ViewerShell::OnPreferencesApplied(const CappPrefs& edited) {
     if (hooks_.preferencesChanged) hooks_.preferencesChanged();
 }
 
+void ViewerShell::OnCadConnectionApplied(const CappPrefs& edited) {
+    m_prefs = edited;
+    m_prefs.Save(prefsFile_);
+    if (hooks_.preferencesChanged) hooks_.preferencesChanged();
+}
+
+namespace {
+
+template <class Sheet>
+bool runSheet(CappPrefs& prefs, const std::function<bool(Sheet&)>& show, CappPrefs& edited) {
+    Sheet sheet;
+    edited = prefs;
+    sheet.Exchange(edited, true);
+    if (!show || !show(sheet)) return false;
+    sheet.Exchange(edited, false);
+    return true;
+}
+
+}  // namespace
+
+bool ViewerShell::OnPreferencesSheet(const std::function<bool(CappPrefsSheet&)>& show) {
+    CappPrefs edited;
+    if (!runSheet(m_prefs, show, edited)) return false;
+    OnPreferencesApplied(edited);
+    return true;
+}
+
+bool ViewerShell::OnCadConnectionSheet(const std::function<bool(CappCADPrefSht&)>& show) {
+    CappPrefs edited;
+    if (!runSheet(m_prefs, show, edited)) return false;
+    OnCadConnectionApplied(edited);
+    return true;
+}
+
 void ViewerShell::restartGenerationTimer() { loop_.setTimer(kGenerationTimer, kGenerationDelay); }
 
 void ViewerShell::showView3D() {

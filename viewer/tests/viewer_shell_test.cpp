@@ -389,3 +389,49 @@ TEST(ShellProcesses, AnUnconfirmedHandOverIsDoneByTheSecondInstanceItself) {
         EXPECT_NE(text.find("\nend\n"), std::string::npos) << text;
     }
 }
+
+namespace {
+
+// Commands 201 and 112: Cancel leaves the preferences and their file as they were; OK on the CAD
+// connection saves at once, OK on the preferences sheet only when "Save preferences on exit" was
+// set before.
+TEST_F(ShellTest, PreferenceSheetsCancelAndOk) {
+    const std::filesystem::path file = options.prefsFile;
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({}, options), ViewerShell::Start::First);
+    shell.prefs().m_flags &= ~CappPrefs::kFlagSaveOnExit;
+    shell.prefs().m_symbolScale = 1.5;
+    ASSERT_TRUE(shell.prefs().Save(file));
+    const auto before = meru::fs::readFile(file);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(shell.OnPreferencesSheet([](CappPrefsSheet& s) {
+        EXPECT_FALSE(s.page(CappPrefsSheet::kPlace).CommitText(1071, "9"));
+        return false;
+    }));
+    EXPECT_FALSE(shell.OnCadConnectionSheet([](CappCADPrefSht& s) {
+        s.page(CappCADPrefSht::kFormat).CheckRadio(1106);
+        return false;
+    }));
+    EXPECT_EQ(shell.prefs().m_symbolScale, 1.5);
+    EXPECT_EQ(shell.prefs().m_cad3D, 0);
+    EXPECT_EQ(meru::fs::readFile(file), before);
+
+    EXPECT_TRUE(shell.OnCadConnectionSheet([](CappCADPrefSht& s) {
+        s.page(CappCADPrefSht::kFormat).CheckRadio(1106);  // "SolidWorks 2004"
+        return true;
+    }));
+    CappPrefs saved;
+    ASSERT_TRUE(saved.Load(file));
+    EXPECT_EQ(saved.m_cad3D, 37);
+
+    EXPECT_TRUE(shell.OnPreferencesSheet([](CappPrefsSheet& s) {
+        EXPECT_FALSE(s.page(CappPrefsSheet::kPlace).CommitText(1071, "9"));
+        s.page(CappPrefsSheet::kCommon).SetIndex(1006, 1);  // save on exit from now on
+        return true;
+    }));
+    EXPECT_EQ(shell.prefs().m_symbolScale, 9.0);
+    ASSERT_TRUE(saved.Load(file));
+    EXPECT_EQ(saved.m_symbolScale, 1.5) << "the option was not set before the sheet: nothing saved now";
+}
+
+}  // namespace

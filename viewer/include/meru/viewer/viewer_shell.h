@@ -21,6 +21,7 @@
 #include "meru/viewer/event_loop.h"
 #include "meru/viewer/perform_direct.h"
 #include "meru/viewer/prefs.h"
+#include "meru/viewer/prefs_sheets.h"
 
 namespace meru::viewer {
 
@@ -77,6 +78,12 @@ public:
     // The preferences sheet ended with OK: takes the edited preferences and saves as the
     // "Save preferences on exit" setting before and after asks.
     void OnPreferencesApplied(const CappPrefs& edited);
+    // The CAD-connection sheet ended with OK: takes the edited preferences and saves them.
+    void OnCadConnectionApplied(const CappPrefs& edited);
+    // Commands 201 and 112: the sheet is filled from the preferences and shown (`show` answers
+    // true for OK); OK copies the pages back and applies them as above. Cancel changes nothing.
+    bool OnPreferencesSheet(const std::function<bool(CappPrefsSheet&)>& show);
+    bool OnCadConnectionSheet(const std::function<bool(CappCADPrefSht&)>& show);
 
     // The main frame's handlers.
     uint32_t OnCopyData(uint32_t code, std::string_view bytes);
