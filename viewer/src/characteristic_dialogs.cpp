@@ -17,12 +17,6 @@ std::string_view trimRight(std::string_view s) {
     return s;
 }
 
-std::vector<std::string> fmNames(const CappIconList& icons) {
-    std::vector<std::string> names;
-    for (const auto& r : icons.records(kIconFm)) names.push_back(r.name);
-    return names;
-}
-
 }  // namespace
 
 void SetActiveIconList(const CappIconList* icons) { g_icons = icons; }
@@ -82,7 +76,11 @@ int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::stri
         });
         if (any) {
             d.id = DialogId::CharIconSelect;
-            d.iconNames = fmNames(*g_icons);
+            for (const auto& t : texts) {
+                const IconRecord* r = FindIconExact(*g_icons, t);
+                d.entryIcons.push_back(r ? std::optional<std::string>(r->data) : std::nullopt);
+            }
+            d.scrollMaximum = IconSelectScrollMaximum(*g_icons, texts);
         }
     }
     auto answer = ui.askChoice(d);

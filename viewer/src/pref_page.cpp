@@ -234,7 +234,8 @@ std::optional<Refusal> PrefPage::CommitText(int id, std::string_view text) {
 
 std::optional<Refusal> PrefPage::Validate() const {
     for (const auto& f : fields_) {
-        if (!hasText(f.spec.kind)) continue;
+        // A hidden control cannot be corrected: its value is kept as it came.
+        if (!hasText(f.spec.kind) || f.spec.hidden) continue;
         for (size_t e = 0; e < f.values.size(); ++e) {
             std::string stored;
             if (auto message = CheckFieldText(f.spec, f.values[e].text, stored))

@@ -399,22 +399,19 @@ void CappCADPrefSht::Exchange(CappPrefs& p, bool toPages) {
 const std::vector<TemplateControl>& FormatTemplate() {
     static const std::vector<TemplateControl> controls = [] {
         std::vector<TemplateControl> c;
-        auto group = [&](const char* box, const std::vector<std::pair<int, const char*>>& buttons) {
-            c.push_back({-1, box, false});
+        auto group = [&](const std::vector<std::pair<int, const char*>>& buttons) {
             for (size_t i = 0; i < buttons.size(); ++i) {
                 c.push_back({buttons[i].first, buttons[i].second, true, i == 0});
                 if (buttons[i].first == 1064) c.push_back({-1, "MicroStation5 /Windows", false});
             }
         };
-        group("Clipboard format / CAD system for 2D data",
-              {{1057, "Metafile ( not true to scale )"}, {1058, "AutoCAD 12 / Windows"}, {1059, "AutoCAD R13 / Windows"},
+        group({{1057, "Metafile ( not true to scale )"}, {1058, "AutoCAD 12 / Windows"}, {1059, "AutoCAD R13 / Windows"},
                {1060, "AutoCAD R14 / Windows"}, {1061, "AutoCAD 2000"}, {1062, "AutoCAD 2002"}, {1109, "AutoCAD 2004"},
                {1116, "AutoCAD 2006"}, {1140, "AutoCAD 2008"}, {1063, "CADdy++"},
                {1064, "MicroStation 95 && PowerDraft, "}, {1065, "Pictures by PC"}, {1066, "ME 10 /Windows"},
                {1071, "OneSpaceDesigner Drafting 12"}, {1072, "OneSpaceDesigner Drafting 13"}, {1067, "MegaCAD 4.5"},
                {1097, "Tessaron-dxfEdit"}});
-        group("Clipboard format / CAD system for 3D data",
-              {{1068, "Tessaron Plastor (until 1.7.0.3)"}, {1100, "Tessaron Plastor (from 1.7.0.4)"},
+        group({{1068, "Tessaron Plastor (until 1.7.0.3)"}, {1100, "Tessaron Plastor (from 1.7.0.4)"},
                {1088, "Autodesk Mechanical Desktop 5"}, {1089, "Autodesk Mechanical Desktop 6"},
                {1108, "Autodesk Mechanical Desktop 2004"}, {1105, "Autodesk Mechanical Desktop 2005"},
                {1119, "Autodesk Mechanical Desktop 2006"}, {1070, "Autodesk Inventor 5"}, {1090, "Autodesk Inventor 5.3"},

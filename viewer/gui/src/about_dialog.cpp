@@ -13,9 +13,7 @@ namespace meru::viewer::gui {
 
 const char* const kProgramVersion = "1.0";
 
-namespace {
-
-wxBitmap productBitmap() {
+wxBitmap ProductBitmap() {
     CDib dib;
     if (!dib.LoadResource(kProductBitmap)) return wxNullBitmap;
     std::vector<uint8_t> rgb = dib.ToRgb();
@@ -24,13 +22,11 @@ wxBitmap productBitmap() {
     return wxBitmap(image);
 }
 
-}  // namespace
-
 AboutDialog::AboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Tessaron-KIV") {
     // Bold Arial 15 pixels high, for the two statics of the dialog.
     wxFont bold(wxFontInfo(wxSize(0, 15)).FaceName("Arial").Bold());
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(new wxStaticBitmap(this, wxID_ANY, productBitmap()), 0, wxALL, 10);
+    top->Add(new wxStaticBitmap(this, wxID_ANY, ProductBitmap()), 0, wxALL, 10);
     auto* texts = new wxBoxSizer(wxVERTICAL);
     auto* title = new wxStaticText(this, kAboutTitleStatic, "Tessaron-KIV");
     auto* version = new wxStaticText(this, kAboutVersionStatic, wxString("Version ") + kProgramVersion);

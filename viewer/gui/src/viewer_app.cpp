@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/utils.h>
 
@@ -12,6 +13,8 @@
 #include "meru/viewer/gui/about_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
+#include "meru/viewer/gui/part_icons_dialog.h"
+#include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
 #include "meru/viewer/viewer_strings.h"
@@ -42,7 +45,8 @@ void ViewerApp::Pump::Notify() {
 
 ViewerApp::ViewerApp(IViewerUi* ui) {
     if (!ui) {
-        ownUi_ = std::make_unique<WxViewerUi>([this] { return frame_; });
+        ownUi_ = std::make_unique<WxViewerUi>([this] { return frame_; },
+                                              [this]() -> const CappPrefs* { return shell_ ? &shell_->prefs() : nullptr; });
         ui = ownUi_.get();
     }
     scopedUi_ = std::make_unique<ScopedViewerUi>(*ui);
@@ -98,7 +102,9 @@ std::string ViewerApp::HelpFile() {
 
 bool ViewerApp::IsCommandEnabled(int id) const {
     switch (id) {
-    case cmd::AppAbout: return true;
+    case cmd::AppAbout:
+    case cmd::Preferences:
+    case cmd::CadConnection: return true;
     case cmd::HelpIndex:
     case cmd::HelpUsing:
     case cmd::ContextHelp:
@@ -110,11 +116,37 @@ bool ViewerApp::IsCommandEnabled(int id) const {
 
 bool ViewerApp::OnCommand(int id) {
     if (!IsCommandEnabled(id)) return false;
-    if (id == cmd::AppAbout) {
-        ShowAboutDialog(frame_);
-        return true;
+    switch (id) {
+    case cmd::AppAbout: ShowAboutDialog(frame_); return true;
+    case cmd::Preferences: OnPreferences(); return true;
+    case cmd::CadConnection: OnCADConnection(); return true;
+    default: break;
     }
     wxLaunchDefaultBrowser("file://" + ToWx(HelpFile()));
+    return true;
+}
+
+void ViewerApp::OnPreferences() {
+    shell_->OnPreferencesSheet([this](CappPrefsSheet& sheet) {
+        PrefSheetDialog dialog(frame_, sheet);
+        return dialog.ShowModal() == wxID_OK;
+    });
+}
+
+void ViewerApp::OnCADConnection() {
+    shell_->OnCadConnectionSheet([this](CappCADPrefSht& sheet) {
+        PrefSheetDialog dialog(frame_, sheet);
+        return dialog.ShowModal() == wxID_OK;
+    });
+}
+
+bool ViewerApp::partViewDialog(Selection& selection) {
+    // Without a window to show it over (a q run), the seeded selection is taken as it is.
+    if (!frame_ || !frame_->IsShown()) return true;
+    CappPartIconsModel model(doc_->m_iconList.get(), doc_->m_strPartName, selection);
+    CappPartIconsDlg dialog(frame_, model, IconColours::Of(shell_->prefs()), wxDisplay(0u).GetGeometry().width);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    selection = model.selection();
     return true;
 }
 

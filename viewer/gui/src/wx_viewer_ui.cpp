@@ -2,16 +2,16 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choicdlg.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 
+#include "meru/viewer/gui/char_dialogs.h"
 #include "meru/viewer/gui/main_frame.h"
+#include "meru/viewer/prefs.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/viewer_strings.h"
 
@@ -47,7 +47,8 @@ bool noteWithCheckbox(wxWindow* parent, const wxString& caption, const wxString&
 
 }  // namespace
 
-WxViewerUi::WxViewerUi(std::function<CMainFrame*()> frame) : frame_(std::move(frame)), previousSink_(ui::setSink(this)) {}
+WxViewerUi::WxViewerUi(std::function<CMainFrame*()> frame, std::function<const CappPrefs*()> prefs)
+    : frame_(std::move(frame)), prefs_(std::move(prefs)), previousSink_(ui::setSink(this)) {}
 
 WxViewerUi::~WxViewerUi() { ui::setSink(previousSink_); }
 
@@ -81,18 +82,21 @@ bool WxViewerUi::importantNote(std::string_view text) {
     return noteWithCheckbox(parent(), ToWx(loadString(173)), ToWx(text), true);
 }
 
+IconColours WxViewerUi::colours() const {
+    const CappPrefs* p = prefs_ ? prefs_() : nullptr;
+    return p ? IconColours::Of(*p) : IconColours::Of(CappPrefs());
+}
+
 std::optional<std::string> WxViewerUi::askValue(const ValueDialog& d) {
-    wxTextEntryDialog dialog(parent(), ToWx(d.prompt + "\n" + d.ruleText), kProgramName, ToWx(d.defaultText));
+    CappCharInputDlg dialog(parent(), d, colours(), screenWidth());
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return FromWx(dialog.GetValue());
+    return dialog.value();
 }
 
 std::optional<int> WxViewerUi::askChoice(const ChoiceDialog& d) {
-    wxArrayString texts;
-    for (const auto& t : d.texts) texts.Add(ToWx(t));
-    wxSingleChoiceDialog dialog(parent(), ToWx(d.prompt), kProgramName, texts);
-    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return dialog.GetSelection();
+    CappCharSelectDlg dialog(parent(), d, colours(), screenWidth());
+    if (dialog.ShowModal() != wxID_OK || dialog.chosen() < 0) return std::nullopt;
+    return dialog.chosen();
 }
 
 bool WxViewerUi::askYesNo(std::string_view text) {
@@ -102,6 +106,11 @@ bool WxViewerUi::askYesNo(std::string_view text) {
 bool WxViewerUi::hasActiveView() const {
     CMainFrame* f = frame_ ? frame_() : nullptr;
     return f && f->activeView();
+}
+
+bool WxViewerUi::showIconsInDialogs() const {
+    const CappPrefs* p = prefs_ ? prefs_() : nullptr;
+    return p && (p->m_flags & CappPrefs::kFlagMainWindowOption);
 }
 
 int WxViewerUi::screenWidth() const { return wxDisplay(0u).GetGeometry().width; }

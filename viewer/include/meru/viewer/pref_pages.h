@@ -124,7 +124,8 @@ public:
     // An edit or combo box lost the focus: the text is stored into the current entry, or refused
     // (nothing stored) with the message to show.
     std::optional<Refusal> CommitText(int id, std::string_view text);
-    // The exchange of the page's data: the first value that is refused, if any.
+    // The exchange of the page's data: the first value that is refused, if any (hidden controls,
+    // which the user cannot correct, are not checked).
     std::optional<Refusal> Validate() const;
 
     // The stored value of an entry (the sheets' Exchange).

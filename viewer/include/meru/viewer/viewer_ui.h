@@ -39,7 +39,10 @@ struct ChoiceDialog {
     DialogId id = DialogId::CharSelect;
     std::string prompt;
     std::vector<std::string> texts;      // list entries in order, the first one selected
-    std::vector<std::string> iconNames;  // dialog 105: names of the standard's FM icons
+    // Dialog 105: the item data of the FM icon named exactly like each entry (nullopt: none),
+    // and the largest scroll position of its grid (the scroll bar is shown only above 0).
+    std::vector<std::optional<std::string>> entryIcons;
+    int scrollMaximum = 0;
 };
 
 class IViewerUi {

@@ -1,6 +1,7 @@
 // The About box: the product picture (bitmap 130), the program's name and version in bold Arial
 // 15 pixels high (statics 1078 and 1080), and an OK button.
 #pragma once
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
 #include <wx/font.h>
 
@@ -13,6 +14,9 @@ class AboutDialog : public wxDialog {
 public:
     explicit AboutDialog(wxWindow* parent);
 };
+
+// The product picture (bitmap 130), also the icon grid's product item.
+wxBitmap ProductBitmap();
 
 // Shows the About box, modal.
 void ShowAboutDialog(wxWindow* parent);

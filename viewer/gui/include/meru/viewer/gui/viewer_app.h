@@ -39,10 +39,14 @@ public:
     // Commands of the application: About, Preferences, CAD connection; false for others.
     bool OnCommand(int id);
     bool IsCommandEnabled(int id) const;
+    // Commands 201 and 112: the preference sheets, modal over the main window.
+    void OnPreferences();
+    void OnCADConnection();
     // Whether a local HTML help is installed (the help commands are disabled without one).
     static std::string HelpFile();
 
     // DocumentHost
+    bool partViewDialog(Selection& selection) override;
     void closeMainWindow() override;
     void showViewDrawing() override;
     void showView3D() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "meru/ui.h"
+#include "meru/viewer/gui/icon_button.h"
 #include "meru/viewer/viewer_ui.h"
 
 class wxWindow;
@@ -16,8 +17,9 @@ class CMainFrame;
 
 class WxViewerUi : public IViewerUi, public ui::Sink {
 public:
-    // frame: the main window when there is one (dialogs are centred on it).
-    explicit WxViewerUi(std::function<CMainFrame*()> frame);
+    // frame: the main window when there is one (dialogs are centred on it); prefs: the
+    // preferences (icons in dialogs and their colours), none for the defaults.
+    explicit WxViewerUi(std::function<CMainFrame*()> frame, std::function<const CappPrefs*()> prefs = {});
     ~WxViewerUi() override;
 
     void messageBox(std::string_view text) override;
@@ -28,6 +30,7 @@ public:
     std::optional<int> askChoice(const ChoiceDialog& dialog) override;
     bool askYesNo(std::string_view text) override;
     bool hasActiveView() const override;
+    bool showIconsInDialogs() const override;
     int screenWidth() const override;
 
     // ui::Sink
@@ -35,7 +38,10 @@ public:
 
 private:
     wxWindow* parent() const;
+    IconColours colours() const;
+
     std::function<CMainFrame*()> frame_;
+    std::function<const CappPrefs*()> prefs_;
     ui::Sink* previousSink_;
 };
 
