@@ -12,6 +12,8 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -27,6 +29,7 @@
 #include "meru/viewer/gui/about_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
+#include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/viewer_app.h"
 #include "meru/viewer/viewer_strings.h"
 
@@ -176,6 +179,7 @@ TEST_F(ViewerWindow, CommandStates) {
         {cmd::AppAbout, true}, {cmd::AppExit, true}, {cmd::ViewToolbar, true}, {cmd::ViewStatusBar, true},
         {cmd::FileOpen, true}, {cmd::FileSave, true}, {cmd::EditCopy, true}, {cmd::FilePrint, true},
         {cmd::Import, false},  // exchange text from the clipboard only with 3D data
+        {cmd::Preferences, true}, {cmd::CadConnection, true},
     };
     for (const auto& s : states) EXPECT_EQ(frame().CommandEnabled(s.command), s.enabled) << s.command;
     EXPECT_TRUE(frame().CommandChecked(cmd::ViewToolbar));
@@ -345,6 +349,43 @@ TEST_F(ViewerWindow, ScreenshotShowsMenuToolbarAndDrawing) {
     EXPECT_GT(count(frame().toolBar(), [](int r, int g, int b) { return r == 0 && g == 0 && b == 128; }), 50);
     // The menu bar's texts.
     EXPECT_GT(count(frame().GetMenuBar(), [](int r, int g, int b) { return r + g + b < 200; }), 30);
+}
+
+// Commands 201 and 112 open the sheets over the main window: Cancel leaves the preferences and
+// their file untouched; OK on the CAD connection saves at once.
+TEST_F(ViewerWindow, PreferenceSheetCommands) {
+    startWithDrawing();
+    ASSERT_TRUE(app->shell().prefs().Save(options.prefsFile));
+    const auto before = meru::fs::readFile(options.prefsFile);
+    auto answer = [](int button, std::function<void(PrefSheetDialog&)> edit) {
+        wxTheApp->CallAfter([button, edit] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<PrefSheetDialog*>(w); d && d->IsModal()) {
+                    edit(*d);
+                    if (button == wxID_CANCEL || d->Accept()) d->EndModal(button);
+                    return;
+                }
+            ADD_FAILURE() << "no preference sheet";
+        });
+    };
+    answer(wxID_CANCEL, [](PrefSheetDialog& d) {
+        dynamic_cast<wxTextCtrl*>(d.control(CappPrefsSheet::kPlace, 1002))->ChangeValue("0.5");
+        EXPECT_TRUE(d.CommitControl(CappPrefsSheet::kPlace, 1002));
+    });
+    frame().RunCommand(cmd::Preferences);
+    EXPECT_EQ(app->shell().prefs().m_centerlineCoverage, 1.0);
+    EXPECT_EQ(meru::fs::readFile(options.prefsFile), before);
+    answer(wxID_OK, [](PrefSheetDialog& d) {
+        auto* solidWorks = dynamic_cast<wxRadioButton*>(d.control(CappCADPrefSht::kFormat, 1106));
+        solidWorks->SetValue(true);
+        wxCommandEvent checked(wxEVT_RADIOBUTTON, 1106);
+        checked.SetEventObject(solidWorks);
+        solidWorks->GetEventHandler()->ProcessEvent(checked);
+    });
+    frame().RunCommand(cmd::CadConnection);
+    CappPrefs saved;
+    ASSERT_TRUE(saved.Load(options.prefsFile));
+    EXPECT_EQ(saved.m_cad3D, 37);
 }
 
 TEST(AboutBox, PictureNameAndVersionInBoldArial) {
