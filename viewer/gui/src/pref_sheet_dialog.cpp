@@ -136,6 +136,13 @@ void PrefSheetDialog::build(int index) {
     });
     auto* grid = new wxFlexGridSizer(fieldCount > kFieldsInOneColumn ? 4 : 2, 6, 8);
     grid->AddGrowableCol(1);
+    if (grid->GetCols() == 4) grid->AddGrowableCol(3);
+    // Cells are counted so that a heading starts a row of its own.
+    int cells = 0;
+    auto cell = [&](wxSizerItem*) { ++cells; };
+    auto endRow = [&] {
+        while (cells % grid->GetCols()) cell(grid->AddSpacer(0));
+    };
     for (const Field& f : page.fields()) {
         const FieldSpec& spec = f.spec;
         const int id = spec.id;
@@ -146,15 +153,16 @@ void PrefSheetDialog::build(int index) {
         case FieldKind::Button: continue;  // beside the edit it fills
         case FieldKind::Static:
             label = new wxStaticText(panel, id ? id : wxID_ANY, ToWx(spec.label));
-            grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
-            grid->AddSpacer(0);
+            endRow();
+            cell(grid->Add(label, 0, wxALIGN_CENTER_VERTICAL));
+            endRow();
             continue;
         case FieldKind::Check: {
             auto* box = new wxCheckBox(panel, id, ToWx(spec.label));
             box->Bind(wxEVT_CHECKBOX, [&page, id](wxCommandEvent& e) { page.SetIndex(id, e.IsChecked() ? 1 : 0); });
             box->Show(!spec.hidden);
-            grid->AddSpacer(0);
-            grid->Add(box);
+            cell(grid->AddSpacer(0));
+            cell(grid->Add(box));
             pw.controls[id] = box;
             continue;
         }
@@ -223,7 +231,7 @@ void PrefSheetDialog::build(int index) {
         label = new wxStaticText(panel, wxID_ANY, ToWx(spec.label));
         label->Show(!spec.hidden);
         control->Show(!spec.hidden);
-        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        cell(grid->Add(label, 0, wxALIGN_CENTER_VERTICAL));
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(control, 1);
         for (const Field& b : page.fields()) {
@@ -234,7 +242,7 @@ void PrefSheetDialog::build(int index) {
             pw.controls[b.spec.id] = button;
             row->Add(button, 0, wxLEFT, 4);
         }
-        grid->Add(row, 1, wxEXPAND);
+        cell(grid->Add(row, 1, wxEXPAND));
         pw.controls[id] = control;
     }
     if (!radios->IsEmpty()) column->Add(radios, 0, wxEXPAND);
