@@ -290,7 +290,10 @@ TEST_F(ViewerDialogs, PreferencesSheet) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "Please enter a number between 0 and 1e+99.");
         dialog.notebook()->SetSelection(CappPrefsSheet::k3DView);
-        pump(100ms);
+        // The refused page comes back once the change has been handled.
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (dialog.notebook()->GetSelection() != CappPrefsSheet::kPlace && std::chrono::steady_clock::now() < end)
+            pump(50ms);
         EXPECT_EQ(dialog.notebook()->GetSelection(), CappPrefsSheet::kPlace) << "the page stays";
         coverage->ChangeValue("0.5");
         EXPECT_TRUE(dialog.Accept());
