@@ -70,7 +70,7 @@ void CappDoc::OnFileSave() {
 }
 
 void CappDoc::OnExport() {
-    if (m_nKind == 5) host_.exportDrawing();
+    if (m_nKind == 5 && host_.exportDrawing()) ExportToCADSystem();
 }
 
 // The model read from the clipboard replaces the kernel's; the document's result kind stays,

@@ -1,6 +1,8 @@
 // The document's data, its reset, the drawing's output settings, the imports of the file modes
 // and the saves (drawing, BOM file, 3D model).
 #include "meru/viewer/part_document.h"
+#include "meru/viewer/dde_link.h"
+#include "meru/viewer/handover_libraries.h"
 
 #include <cctype>
 #include <cstring>

@@ -286,7 +286,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         if (kind == 5) {
             if ((prefs.m_flags & kSaveImmediately) || in.m_bQuiet) SaveDrawing();
             if ((prefs.m_flags & kCopyImmediately) || in.m_bQuiet) {
-                host_.exportDrawing();
+                if (host_.exportDrawing()) ExportToCADSystem();
                 if (in.m_bQuiet) {
                     // The command file is the user's input: it goes only once its part is written.
                     std::error_code ec;

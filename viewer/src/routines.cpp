@@ -124,7 +124,9 @@ void ShowErrorTextDialog(std::string_view text, int captionNumber) {
     viewerUi().errorText(text, caption);
 }
 
-bool ShowImportantNote(int textNumber) { return viewerUi().importantNote(loadString(textNumber)); }
+bool ShowImportantNote(int textNumber, std::string_view first) {
+    return viewerUi().importantNote(viewerStrings().format(textNumber, {first}));
+}
 
 std::string ReplaceAll(std::string_view text, std::string_view token, std::string_view replacement) {
     if (token.empty()) return std::string(text);

@@ -4,15 +4,13 @@
 #include "meru/trace.h"
 #include "meru/viewer/app_name.h"
 #include "meru/viewer/copy_data.h"
+#include "meru/viewer/one_time_notes.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer {
 namespace {
 
-constexpr std::string_view kMachineKey = "Software\\Meru\\Tessaron-KIV";
-constexpr std::string_view kShowMessageBox = "ShowMessageBox";
-constexpr int kShowColorDepthNote = 2;
 constexpr const char* kColorDepthText =
     "The actual display settings may produce incorrect visualization results. Please choose a color depth of 24 "
     "bits per pixel or higher.";
@@ -40,7 +38,7 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     std::string ownPath = options.ownPath.empty() ? fs::executablePath().string() : options.ownPath;
     programFolder_ = options.programFolder.empty() ? folderOf(ownPath) : options.programFolder;
     config::Store& profile = options.profile ? *options.profile : config::store(config::Scope::User);
-    machine_ = options.machine ? options.machine : &config::store(config::Scope::Machine);
+    settings_ = &profile;
     if (!RegisterAppName(profile, ownPath)) trace::printf("cannot save APPNAME to %s", profile.file().c_str());
     prefsFile_ = options.prefsFile.empty() ? CappPrefs::FilePath() : options.prefsFile;
     m_prefs.Load(prefsFile_);  // a faulty file has been reported and replaced by the defaults
@@ -190,22 +188,10 @@ void ViewerShell::OnTimer(int id) {
 // The frame has no commands of its own without a display: everything goes to the document.
 bool ViewerShell::OnCommand(int id) { return hooks_.documentCommand && hooks_.documentCommand(id); }
 
-// "ShowMessageBox" of the machine settings: bit 2 shows the colour-depth note; an absent value
-// becomes 255. Clearing "Show this message again" takes the bit away.
+// The colour-depth note, while "ShowMessageBox" of the user's settings has its bit.
 void ViewerShell::ColorDepthNote() {
-    std::optional<std::string> text = machine_->getString(kMachineKey, kShowMessageBox);
-    int value = 255;
-    if (text) {
-        value = LeadingNumber(std::string_view(*text).substr(0, 10));
-    } else {
-        machine_->setString(kMachineKey, kShowMessageBox, std::to_string(value));
-        machine_->save();
-    }
-    if (!(value & kShowColorDepthNote)) return;
-    if (hooks_.colorDepthNote && !hooks_.colorDepthNote(kColorDepthText)) {
-        machine_->setString(kMachineKey, kShowMessageBox, std::to_string(value - kShowColorDepthNote));
-        machine_->save();
-    }
+    OneTimeNote(*settings_, kNoteColorDepth,
+                [this] { return !hooks_.colorDepthNote || hooks_.colorDepthNote(kColorDepthText); });
 }
 
 void ViewerShell::resetDocument() {

@@ -117,6 +117,21 @@ bool HeadlessUi::importantNote(std::string_view text) {
     return true;  // a note needs no answer: the check box stays as it was shown (set)
 }
 
+void HeadlessUi::warningBox(std::string_view text) {
+    messages_.emplace_back(text);
+    log("warning: " + std::string(text));
+}
+
+ExportAs HeadlessUi::askExportAs() {
+    constexpr int kDialog = static_cast<int>(DialogId::CadExport);
+    auto a = next(ScriptAnswer::Kind::Choice, kDialog);
+    ExportAs as = ExportAs::Closed;
+    if (a && a->kind == ScriptAnswer::Kind::Choice) as = a->position == 0 ? ExportAs::SinglePart : ExportAs::Assembly;
+    static const char* const kNames[] = {"closed", "single part", "assembly"};
+    log("dialog " + std::to_string(kDialog) + " -> " + kNames[static_cast<int>(as)]);
+    return as;
+}
+
 bool HeadlessUi::askYesNo(std::string_view text) {
     auto a = next(ScriptAnswer::Kind::YesNo, 0);
     bool yes = a && a->kind == ScriptAnswer::Kind::YesNo && a->flag;

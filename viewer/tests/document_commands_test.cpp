@@ -56,7 +56,6 @@ protected:
     HeadlessUi ui{true};
     ScopedViewerUi scoped{ui};
     config::Store profile{run->path() / "registry.ini"};
-    config::Store machine{run->path() / "machine.ini"};
     DialogHost host;
     std::unique_ptr<ViewerShell> shell;
     std::unique_ptr<CappDoc> doc;
@@ -83,7 +82,6 @@ protected:
         o.rendezvous = run->path() / rendezvous;
         o.ownPath = "/opt/meru/bin/tsrnkiv";
         o.profile = &profile;
-        o.machine = &machine;
         o.prefsFile = run->path() / "tsrnkiv.cfg";
         ASSERT_EQ(shell->InitInstance(args, o), ViewerShell::Start::First);
         shell->prefs().m_cad2D = 16;

@@ -31,8 +31,6 @@ struct ShellTest : ::testing::Test {
         options.rendezvous = run->path() / "rv";
         options.ownPath = "/opt/meru/bin/tsrnkiv";
         options.profile = &profile;
-        machine = config::Store(run->path() / "machine.ini");
-        options.machine = &machine;
         options.prefsFile = run->path() / "tsrnkiv.cfg";
         hooks.generationStep = [this](DocumentInput& d) {
             steps.push_back(d.m_nMode);
@@ -53,7 +51,6 @@ struct ShellTest : ::testing::Test {
 
     std::optional<fs::RunFolder> run;
     config::Store profile;
-    config::Store machine;
     ShellOptions options;
     ShellHooks hooks;
     std::vector<int> steps;
@@ -226,7 +223,7 @@ TEST_F(ShellTest, ColourDepthNoteAtEachTimer1TickFollowsShowMessageBox) {
     }
     // Absent value: 255 written and used; the box cleared on the second note takes bit 2 away.
     EXPECT_EQ(notes, 2);
-    EXPECT_EQ(machine.getString("Software\\Meru\\Tessaron-KIV", "ShowMessageBox"), "253");
+    EXPECT_EQ(profile.getString("Software\\Meru\\Tessaron-KIV", "ShowMessageBox"), "253");
     EXPECT_EQ(steps.size(), 4u);  // the generation step runs after each note
 
     shell.prefs().m_defaultOutputFile = "/out/drawing.dxf";

@@ -99,6 +99,22 @@ std::optional<int> WxViewerUi::askChoice(const ChoiceDialog& d) {
     return dialog.chosen();
 }
 
+void WxViewerUi::warningBox(std::string_view text) {
+    wxMessageBox(ToWx(text), kProgramName, wxOK | wxICON_WARNING, parent());
+}
+
+// Dialog 175: "Assembly" is the default button; closing the box answers neither.
+ExportAs WxViewerUi::askExportAs() {
+    wxMessageDialog dialog(parent(), "The assembly will be exported as:", "CAD Export",
+                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
+    dialog.SetYesNoCancelLabels("Single Part", "Assembly", "Cancel");
+    switch (dialog.ShowModal()) {
+    case wxID_YES: return ExportAs::SinglePart;
+    case wxID_NO: return ExportAs::Assembly;
+    default: return ExportAs::Closed;
+    }
+}
+
 bool WxViewerUi::askYesNo(std::string_view text) {
     return wxMessageBox(ToWx(text), kProgramName, wxYES_NO | wxICON_QUESTION, parent()) == wxYES;
 }

@@ -90,7 +90,6 @@ public:
         options.rendezvous = run->path() / "rendezvous";
         fsys::create_directories(options.rendezvous);
         options.profile = &profile;
-        options.machine = &machine;
         options.prefsFile = run->path() / "tsrnkiv.cfg";
     }
     void TearDown() override {
@@ -118,7 +117,6 @@ public:
     std::optional<meru::fs::RunFolder> run = meru::fs::RunFolder::create("viewergui");
     fsys::path catalog = run->path() / "catalog";
     config::Store profile{run->path() / "user.ini"};
-    config::Store machine{run->path() / "machine.ini"};
     ShellOptions options;
     HeadlessUi ui{true};
     std::unique_ptr<ViewerApp> app;

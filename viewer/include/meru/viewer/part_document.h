@@ -6,12 +6,15 @@
 // Windows, dialogs and views stay outside: what the document needs of them goes through
 // DocumentHost (a front end implements it; the batch run without a display uses the defaults).
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "meru/config.h"
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/part_request.h"
 #include "meru/viewer/perform_direct.h"
@@ -21,6 +24,18 @@
 class CMRISO13584;
 
 namespace meru::viewer {
+
+class CDdeLink;
+class HandoverLibraries;
+struct Cad2DSystem;
+
+// Where the export to a CAD system finds its peers and settings (tests point them elsewhere).
+struct ExportSetup {
+    std::filesystem::path ddeFolder;      // empty: the user's DDE folder
+    std::filesystem::path libraryFolder;  // the hand-over libraries; empty: the installation folder
+    config::Store* settings = nullptr;    // one-time notes; null: the user's settings
+    config::Store* machine = nullptr;     // Pictures by PC's settings; null: the machine settings
+};
 
 // The file a q run writes, chosen by the output file's extension (without regard to case): DXF
 // for a drawing; STEP, SAT or VRML for a model. An extension none of them knows is Other.
@@ -59,7 +74,8 @@ public:
     virtual void showViewDrawing() {}
     virtual void showView3D() {}
     virtual void updateAllViews(int /*hint*/) {}
-    // The export to the CAD system or clipboard; false when it failed.
+    // Before each export to the CAD system or clipboard: false keeps the document's own export
+    // from running (a host that exports in a way of its own).
     virtual bool exportDrawing() { return true; }
     // Runs the kernel's pending mesh Booleans (the CSG progress dialog).
     virtual void runCSGCalculation(CMRISO13584& kernel);
@@ -119,6 +135,14 @@ public:
     void OnImport();
     void OnClearSelection();
 
+    // The part shown to the CAD system of the preferences: the drawing to the 2D system, the
+    // model (or an imported STEP file) to the 3D system. Failures are shown as messages.
+    void ExportToCADSystem();
+    ExportSetup m_exportSetup;
+    std::unique_ptr<CDdeLink> m_pDdeLink;  // made by the first DDE export, kept
+    int m_nBoolOps = 0;                    // Boolean operations counted by the last 3D export
+    std::string m_strMacroFile;            // the MegaCAD macro file
+
     // The application's catalog folder (option k or the program folder): its databases and its
     // parts libraries. "InstDir" is handed to every part call.
     void setCatalogFolder(std::string folder);
@@ -156,10 +180,21 @@ private:
     int initialDrawMode() const;
     void writeBomFile();
     void resetKernel();
+    void Export2D();
+    void Export3D();
+    bool CopyDrawingToClipboard(int cad2D, const char* format);
+    bool DdeCommand(int cadSystem, std::string_view service, std::string_view topic, std::string_view command,
+                    int activationText);
+    void PicturesByPCCommand(bool threeD, int activationText);
+    void AutoCadCommand(const Cad2DSystem& system);
+    bool StepHandOver(const std::string& systemName);
+    config::Store& noteSettings();
+    HandoverLibraries& handover();
 
     DocumentHost& host_;
     std::string catalogFolder_;
     std::string instDir_;
+    std::unique_ptr<HandoverLibraries> handover_;
 };
 
 }  // namespace meru::viewer

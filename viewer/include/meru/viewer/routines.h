@@ -48,8 +48,8 @@ void MessageByClass(int messageClass, int number, std::initializer_list<std::str
 
 // Dialog 108 with the text; captionNumber 0 keeps the caption "Error messages".
 void ShowErrorTextDialog(std::string_view text, int captionNumber = 0);
-// Dialog 173 with the string of that number; returns "Show this message again".
-bool ShowImportantNote(int textNumber);
+// Dialog 173 with the string of that number ("%1" replaced); returns "Show this message again".
+bool ShowImportantNote(int textNumber, std::string_view first = {});
 
 // ---- Texts ------------------------------------------------------------------------------
 

@@ -55,7 +55,6 @@ struct ShellOptions {
     std::string ownPath;               // empty: the running program
     std::string programFolder;         // empty: the folder of ownPath
     config::Store* profile = nullptr;  // empty: the user's settings
-    config::Store* machine = nullptr;  // empty: the machine settings
     std::filesystem::path prefsFile;   // empty: CappPrefs::FilePath()
     PathExists exists = pathExists;
     // False for a run that ends after its own work: it hands over to a running viewer but never
@@ -125,7 +124,7 @@ private:
     std::string m_strCatalogPath;
     std::filesystem::path prefsFile_;
     CappPrefs m_prefs;
-    config::Store* machine_ = nullptr;
+    config::Store* settings_ = nullptr;  // the user's settings (one-time notes)
     bool lowColour_ = false;
     bool directFailed_ = false;  // the last command file could not be read or was faulty
 };

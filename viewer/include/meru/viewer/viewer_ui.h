@@ -23,7 +23,11 @@ enum class DialogId : int {
     CharIconSelect = 105,  // the same with a 2 x 2 icon grid
     CharInput = 106,       // value input with the rule text
     CharIconInput = 107,   // the same with the characteristic's icon
+    CadExport = 175,       // "CAD Export": an assembly as a single part or as an assembly
 };
+
+// The answer of dialog 175.
+enum class ExportAs { Closed, SinglePart, Assembly };
 
 // A value question (dialogs 106/107).
 struct ValueDialog {
@@ -63,6 +67,11 @@ public:
     virtual std::optional<int> askChoice(const ChoiceDialog& dialog) = 0;
     // A yes/no message box; true for yes.
     virtual bool askYesNo(std::string_view text) = 0;
+    // A message box with OK and a warning icon.
+    virtual void warningBox(std::string_view text) { messageBox(text); }
+    // Dialog 175 "CAD Export" ("The assembly will be exported as:"); without a user interface it
+    // is closed.
+    virtual ExportAs askExportAs() { return ExportAs::Closed; }
     // Whether the main frame has an active view (the characteristic dialogs need one).
     virtual bool hasActiveView() const { return true; }
     // The preference "show icons in dialogs" and the screen width (icon grid margins).
@@ -103,7 +112,9 @@ struct ScriptAnswer {
 // Headless UI: writes one journal line per call and answers dialogs from a script.
 // Journal lines: "message: <text>", "status: <text>", "errortext <caption>: <text>",
 // "note: <text>", "dialog <id> prompt=<p> rule=<r> default=<d> -> <answer>",
-// "dialog <id> prompt=<p> choices=<a|b|c> -> <answer>", "question: <text> -> yes|no"; line feeds in texts are written "\n".
+// "dialog <id> prompt=<p> choices=<a|b|c> -> <answer>", "question: <text> -> yes|no",
+// "warning: <text>", "dialog 175 -> single part|assembly|closed" (answered by "choice 1" for
+// "Single Part", "choice 2" for "Assembly"); line feeds in texts are written "\n".
 // A dialog with no scripted answer is cancelled; in strict mode that is also an error
 // (journal line "error: unanswered dialog <id>", unanswered() counts it). A scripted answer of
 // the wrong kind is treated the same way.
@@ -118,6 +129,8 @@ public:
     std::optional<std::string> askValue(const ValueDialog& dialog) override;
     std::optional<int> askChoice(const ChoiceDialog& dialog) override;
     bool askYesNo(std::string_view text) override;
+    void warningBox(std::string_view text) override;
+    ExportAs askExportAs() override;
     bool hasActiveView() const override { return activeView_; }
     bool showIconsInDialogs() const override { return showIcons_; }
     int screenWidth() const override { return screenWidth_; }

@@ -29,6 +29,8 @@ public:
     std::optional<std::string> askValue(const ValueDialog& dialog) override;
     std::optional<int> askChoice(const ChoiceDialog& dialog) override;
     bool askYesNo(std::string_view text) override;
+    void warningBox(std::string_view text) override;
+    ExportAs askExportAs() override;
     bool hasActiveView() const override;
     bool showIconsInDialogs() const override;
     int screenWidth() const override;
