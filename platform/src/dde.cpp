@@ -100,10 +100,9 @@ Reply Conversation::request(Op op, std::string_view bytes, milliseconds timeout)
         close();
         return {kDisconnected, "the server ended the conversation"};
     }
-    auto deadline = deadlineAfter(timeout);
-    auto frame = readFrame(fd_, deadline);
+    auto frame = readFrame(fd_, deadlineAfter(timeout));
     if (!frame) {
-        bool late = deadline && Clock::now() >= *deadline;
+        bool late = !peerClosed(fd_);  // still there: it did not answer in time
         close();
         if (late) return {kTimedOut, "the server did not answer in time"};
         return {kDisconnected, "the server ended the conversation"};

@@ -20,6 +20,7 @@ std::unique_ptr<FakeDdeServer> FakeDdeServer::start(const std::filesystem::path&
 }
 
 FakeDdeServer::~FakeDdeServer() {
+    if (!server_) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -59,6 +60,7 @@ std::optional<dde::Reply> FakeDdeServer::answer(const std::string& topic, dde::O
     std::unique_lock lock(mutex_);
     calls_.push_back({service_, topic, op, bytes});
     changed_.notify_all();
+    if (answerOnly_ && *answerOnly_ != op) return dde::Reply{};
     switch (answer_) {
     case Answer::Process: return dde::Reply{};
     case Answer::Fail: return failure_;
@@ -76,9 +78,10 @@ void FakeDdeServer::refuseTopics(bool on) {
     refuse_ = on;
 }
 
-void FakeDdeServer::setAnswer(Answer a) {
+void FakeDdeServer::setAnswer(Answer a, std::optional<dde::Op> only) {
     std::lock_guard lock(mutex_);
     answer_ = a;
+    answerOnly_ = only;
 }
 
 void FakeDdeServer::setFailure(uint32_t code, std::string description) {

@@ -148,6 +148,11 @@ bool inList(int value, std::initializer_list<int> list) {
 const std::array<Cad2DSystem, 17>& Cad2DSystems() { return k2D; }
 const std::array<Cad3DSystem, 58>& Cad3DSystems() { return k3D; }
 
+int ExportKind(const Cad3DSystem& system, int boolOperations) {
+    if (system.extra != Cad3DSystem::HiCad) return system.kind;
+    return boolOperations < kHiCadBooleanLimit ? 5 : 1;
+}
+
 bool ClipVersionOneAlways(int cad3D) { return inList(cad3D, {0, 1, 16, 17, 18, 35, 49, 50, 56, 57}); }
 bool OffersSinglePart(int cad3D) { return !inList(cad3D, {0, 1, 49, 50, 51}); }
 
@@ -228,7 +233,7 @@ void CappDoc::PicturesByPCCommand(bool threeD, int activationText) {
         ErrorBox(kMsgNoDde);
         return;
     }
-    const config::Store& machine = m_exportSetup.machine ? *m_exportSetup.machine : config::store(config::Scope::Machine);
+    const config::Store& machine = config::store(config::Scope::Machine);
     auto service = machine.getString(kPpcKey, "DdeApplication");
     auto topic = machine.getString(kPpcKey, threeD ? "DdeTopic3D" : "DdeTopic");
     auto command = machine.getString(kPpcKey, threeD ? "DdeCommand3D" : "DdeCommand");
@@ -325,7 +330,6 @@ void CappDoc::Export3D() {
     }
 
     k.CADSys(s.code);
-    int kind = s.kind;
     switch (s.extra) {
     case X::AsmBomPoints: k.ExportAsmBomPoints(true); [[fallthrough]];
     case X::BomPoints: k.ExportBomPoints(true); break;
@@ -334,14 +338,13 @@ void CappDoc::Export3D() {
         k.CADDYAnglePrecision(prefs.m_caddyAnglePrecision);
         k.CADDYAutoUNION(prefs.m_caddyJoinFeatures != 0);
         break;
-    case X::HiCad: kind = m_nBoolOps < kHiCadBooleanLimit ? 5 : 1; break;
     default: break;
     }
     if (s.noteBit) {
         std::string folder = ReplaceAll(fs::installDir().string(), "\\", "/");
         OneTimeNote(noteSettings(), s.noteBit, [&] { return ShowImportantNote(s.noteText, folder); });
     }
-    const bool written = k.ExportCAD(kind, s.deleteTemporary, false);
+    const bool written = k.ExportCAD(ExportKind(s, m_nBoolOps), s.deleteTemporary, false);
 
     clock::sleep(kPause);
     handover().KIVa2pAfterExport();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     ~FakeDdeServer();
 
     void refuseTopics(bool on);
-    void setAnswer(Answer a);
+    // The answer to every request, or only to requests of one operation (others are processed).
+    void setAnswer(Answer a, std::optional<dde::Op> only = std::nullopt);
     // What Fail answers (automation: an error code and its description).
     void setFailure(uint32_t code, std::string description);
     // Lets a held answer go.
@@ -61,6 +63,7 @@ private:
     std::condition_variable changed_;
     bool stopping_ = false, refuse_ = false, released_ = false, inConversation_ = false;
     Answer answer_ = Answer::Process;
+    std::optional<dde::Op> answerOnly_;
     dde::Reply failure_{dde::kNotProcessed, {}};
     std::vector<Call> calls_;
     std::vector<std::string> topics_;

@@ -40,6 +40,9 @@ struct Cad3DSystem {
 };
 const std::array<Cad3DSystem, 58>& Cad3DSystems();
 
+// ExportCAD's kind for the system: HiCAD takes 5 below 18 Boolean operations, else 1.
+int ExportKind(const Cad3DSystem& system, int boolOperations);
+
 // Whether a 3D system always gets clip version 1, and whether an assembly is offered as a
 // single part to it.
 bool ClipVersionOneAlways(int cad3D);

@@ -34,7 +34,6 @@ struct ExportSetup {
     std::filesystem::path ddeFolder;      // empty: the user's DDE folder
     std::filesystem::path libraryFolder;  // the hand-over libraries; empty: the installation folder
     config::Store* settings = nullptr;    // one-time notes; null: the user's settings
-    config::Store* machine = nullptr;     // Pictures by PC's settings; null: the machine settings
 };
 
 // The file a q run writes, chosen by the output file's extension (without regard to case): DXF
