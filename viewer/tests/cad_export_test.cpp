@@ -374,6 +374,31 @@ TEST_F(CadExport, DdeConversationIsKeptPerSystemAndRenewedAfterAClose) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
+// Pictures by PC's own settings name its service, topic and command (80 bytes each at most); the
+// 3D command goes over the conversation of the 2D one, which has the same system number.
+TEST_F(CadExport, PicturesByPCTakesItsSettingsAndSharesOneConversation) {
+    const std::string key = "Software\\Meru\\Tessaron\\PicturesByPC";
+    config::Store& m = config::store(config::Scope::Machine);
+    m.setString(key, "DdeApplication", "PPC5");
+    m.setString(key, "DdeTopic", "Drawing");
+    m.setString(key, "DdeCommand", std::string(90, 'c'));
+    m.setString(key, "DdeTopic3D", "Model");
+    m.setString(key, "DdeCommand3D", "Import3D");
+    auto& ppc = serve("PPC5");
+    clock::FixedClock fixed(0);
+    clock::ScopedClock scopedClock(fixed);
+    in.m_b3Dats = false;
+    prefs.m_cad2D = 11;
+    doc->ExportToCADSystem();
+    in.m_b3Dats = true;
+    prefs.m_cad3D = 56;
+    doc->ExportToCADSystem();
+    EXPECT_EQ(ppc.topics(), std::vector<std::string>{"Drawing"});
+    EXPECT_EQ(newCalls(), (std::vector<Seen>{{"PPC5", "Drawing", dde::Op::Execute, nul(std::string(79, 'c'))},
+                                             {"PPC5", "Drawing", dde::Op::Execute, nul("Import3D")}}));
+    EXPECT_TRUE(ui.linesWith("message: Pictures by PC Registry information for DDE").empty());
+}
+
 TEST_F(CadExport, DdeFailuresShowTheirTexts) {
     in.m_b3Dats = false;
     prefs.m_cad2D = 9;  // no CADdy++ running
