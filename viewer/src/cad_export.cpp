@@ -137,6 +137,14 @@ std::string hexCode(uint32_t code) {
     return text;
 }
 
+// The row of a system number; null (traced) for a number outside the table.
+template <class Row, std::size_t N>
+const Row* systemRow(const std::array<Row, N>& table, int number, const char* what) {
+    if (number >= 0 && number < static_cast<int>(N)) return &table[static_cast<std::size_t>(number)];
+    trace::printf("export: no %s CAD system %d\n", what, number);
+    return nullptr;
+}
+
 bool inList(int value, std::initializer_list<int> list) {
     for (int v : list)
         if (v == value) return true;
@@ -207,13 +215,17 @@ bool CappDoc::CopyDrawingToClipboard(int cad2D, const char* format) {
     return clipboard::setData(format, *data);
 }
 
+// The DDE link, made on first use; null after text 563 while DDE cannot start.
+CDdeLink* CappDoc::ddeLink() {
+    if (!m_pDdeLink) m_pDdeLink = std::make_unique<CDdeLink>(m_exportSetup.ddeFolder);
+    if (m_pDdeLink->IsInitialized()) return m_pDdeLink.get();
+    ErrorBox(kMsgNoDde);
+    return nullptr;
+}
+
 bool CappDoc::DdeCommand(int cadSystem, std::string_view service, std::string_view topic, std::string_view command,
                          int activationText) {
-    if (!m_pDdeLink) m_pDdeLink = std::make_unique<CDdeLink>(m_exportSetup.ddeFolder);
-    if (!m_pDdeLink->IsInitialized()) {
-        ErrorBox(kMsgNoDde);
-        return false;
-    }
+    if (!ddeLink()) return false;
     if (!m_pDdeLink->Connect(cadSystem, service, topic)) {
         ErrorBox(activationText);
         return false;
@@ -228,11 +240,7 @@ bool CappDoc::DdeCommand(int cadSystem, std::string_view service, std::string_vi
 // Pictures by PC: service, topic and command from its settings, else the defaults.
 void CappDoc::PicturesByPCCommand(bool threeD, int activationText) {
     trace::printf("export: the window \"PicturesByPC\" is not brought forward here\n");
-    if (!m_pDdeLink) m_pDdeLink = std::make_unique<CDdeLink>(m_exportSetup.ddeFolder);
-    if (!m_pDdeLink->IsInitialized()) {
-        ErrorBox(kMsgNoDde);
-        return;
-    }
+    if (!ddeLink()) return;
     const config::Store& machine = config::store(config::Scope::Machine);
     auto service = machine.getString(kPpcKey, "DdeApplication");
     auto topic = machine.getString(kPpcKey, threeD ? "DdeTopic3D" : "DdeTopic");
@@ -268,11 +276,9 @@ void CappDoc::AutoCadCommand(const Cad2DSystem& s) {
 
 void CappDoc::Export2D() {
     const int cad = prefs.m_cad2D;
-    if (cad < 0 || cad >= static_cast<int>(k2D.size())) {
-        trace::printf("export: no 2D CAD system %d\n", cad);
-        return;
-    }
-    const Cad2DSystem& s = k2D[static_cast<std::size_t>(cad)];
+    const Cad2DSystem* row = systemRow(k2D, cad, "2D");
+    if (!row) return;
+    const Cad2DSystem& s = *row;
     if (!s.format) {
         if (!WriteMegaCadMacro(m_drawing, in.m_astrBOM, prefs, m_strMacroFile)) return;
     } else if (!CopyDrawingToClipboard(cad, s.format)) {
@@ -298,11 +304,9 @@ void CappDoc::Export2D() {
 // post-processing. Success is told only when the text was written.
 void CappDoc::Export3D() {
     const int cad = prefs.m_cad3D;
-    if (cad < 0 || cad >= static_cast<int>(k3D.size())) {
-        trace::printf("export: no 3D CAD system %d\n", cad);
-        return;
-    }
-    const Cad3DSystem& s = k3D[static_cast<std::size_t>(cad)];
+    const Cad3DSystem* row = systemRow(k3D, cad, "3D");
+    if (!row) return;
+    const Cad3DSystem& s = *row;
     if (m_bFromSTEP) {
         if (s.stepName) StepHandOver(s.stepName);
         return;

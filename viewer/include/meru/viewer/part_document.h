@@ -182,6 +182,7 @@ private:
     void Export2D();
     void Export3D();
     bool CopyDrawingToClipboard(int cad2D, const char* format);
+    CDdeLink* ddeLink();
     bool DdeCommand(int cadSystem, std::string_view service, std::string_view topic, std::string_view command,
                     int activationText);
     void PicturesByPCCommand(bool threeD, int activationText);
