@@ -350,13 +350,15 @@ void CappDoc::Export3D() {
     }
     const bool written = k.ExportCAD(ExportKind(s, m_nBoolOps), s.deleteTemporary, false);
 
+    // A missing library is reported once, at its first call.
     clock::sleep(kPause);
-    handover().KIVa2pAfterExport();
-    if (k.CollectAsmParts() >= 1 && k.CollectAsmParts() <= 3) {
-        clock::sleep(kPause);
-        handover().KIVa2pSinglePart(0);
+    if (handover().KIVa2pAfterExport()) {
+        if (k.CollectAsmParts() >= 1 && k.CollectAsmParts() <= 3) {
+            clock::sleep(kPause);
+            handover().KIVa2pSinglePart(0);
+        }
+        if (s.extra == X::HiCad) handover().KIVa2pHiCad();
     }
-    if (s.extra == X::HiCad) handover().KIVa2pHiCad();
 
     if (!written) {
         ErrorBox(kMsgExportFailed);

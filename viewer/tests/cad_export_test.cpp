@@ -458,6 +458,17 @@ TEST_F(CadExport, MissingHandOverLibraryIsReported) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].rfind("The hand-over library '" + (home() / "libts2ac2004.so").string() + "'", 0), 0u)
         << ui.messages()[0];
+
+    // The post-processing library is reported once per export, and the export still succeeds.
+    stdfs::remove(home() / "libKIVa2p.so");
+    clock::FixedClock fixed(0);
+    clock::ScopedClock scopedClock(fixed);
+    in.m_b3Dats = true;
+    prefs.m_cad3D = 53;
+    doc->ExportToCADSystem();
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1].rfind("The hand-over library '" + (home() / "libKIVa2p.so").string() + "'", 0), 0u);
+    EXPECT_EQ(ui.linesWith("note: The CAD-Geometry was exported").size(), 1u);
 }
 
 // A 3D export whose exchange text could not be made says so instead of telling success.
