@@ -14,7 +14,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 2 * kPi;
 constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
-constexpr Rgb kBackground{71, 128, 190};
 constexpr std::array<Rgb, 8> kColourTable{{{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255},
                                           {0, 0, 255}, {255, 0, 255}, kWhite, kBlack}};
 // Deeper inserts than this are left out (a block that inserts itself).
@@ -353,7 +352,7 @@ void DrawDrawing(DrawingDocument& doc, DrawSurface& surface) {
         surface.setPen(PenStyle::Solid, 0, kBlack);
         if (dc.metafile) dc.colours[6] = kBlack;
     } else {
-        surface.fillRect(surface.clipBox(), kBackground);
+        surface.fillRect(surface.clipBox(), kDrawingBackground);
         dc.drawingBrush = Brush::null();
         surface.setPen(PenStyle::Solid, 0, kWhite);
         drawOriginMarker(surface, t);

@@ -151,11 +151,10 @@ void SvgSurface::text(DevicePoint at, unsigned align, std::string_view text) {
     const char* anchor = h == ta::Centre ? "middle" : h == ta::Right ? "end" : "start";
     const char* baseline = v == ta::Baseline ? "alphabetic" : v == ta::Bottom ? "text-after-edge" : "text-before-edge";
     char buf[320];
-    // The font's cell holds its internal leading: the characters' size is about 0.8 of it.
     std::snprintf(buf, sizeof buf,
                   "<text x=\"%d\" y=\"%d\" font-family=\"sans-serif\" font-size=\"%.1f\" text-anchor=\"%s\" "
                   "dominant-baseline=\"%s\" fill=\"%s\" transform=\"rotate(%.1f %d %d)\">",
-                  at.x, at.y, f.cellHeight * 0.8, anchor, baseline, colourText(textColour_).c_str(), -f.escapement / 10.0,
+                  at.x, at.y, f.characterHeight(), anchor, baseline, colourText(textColour_).c_str(), -f.escapement / 10.0,
                   at.x, at.y);
     out_ += buf + xmlText(text) + "</text>\n";
 }

@@ -13,18 +13,16 @@
 
 #include "meru/atomic_file.h"
 
+#include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/wx_draw_surface.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/part_document.h"
 
 namespace meru::viewer::gui {
 namespace {
 
-constexpr int kMaxZoomLevel = 7;
 constexpr int kPdfDpi = 300;  // device pixels of a page printed to a PDF file
-constexpr double kZoomStep = 1.2;
-
-int roundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
 
 // The framework's print settings of the whole program (Print Setup keeps them).
 wxPrintData& printSettings() {
@@ -34,7 +32,8 @@ wxPrintData& printSettings() {
 
 }  // namespace
 
-// One page: the drawing fitted to the printer's page, all in black.
+// One page: the drawing fitted to the printer's page, all in black. The view's own fit and
+// transform serve the page while it prints and are restored by Zoom All afterwards.
 class DrawPrintout : public wxPrintout {
 public:
     explicit DrawPrintout(CappDrawView& view) : wxPrintout("Tessaron-KIV"), view_(view) {}
@@ -48,36 +47,38 @@ public:
         if (!view_.hasDrawing()) return;
         int w = 0, h = 0;
         GetPageSizePixels(&w, &h);
-        geometry_ = ViewGeometry{};
-        geometry_.viewWidth = w;
-        geometry_.viewHeight = h;
-        view_.m_Printing = true;
-        FitDrawing(geometry_, view_.doc_.viewMin, view_.doc_.viewMax);
+        DrawViewCore& core = view_.core_;
+        core.m_ViewWidth = w;
+        core.m_ViewHeight = h;
+        core.m_Printing = true;
+        core.FitDrawing();
+        core.UpdateTransform();
     }
     bool OnPrintPage(int) override {
         wxDC* dc = GetDC();
-        if (!dc || !view_.m_Printing) return false;
+        if (!dc || !view_.core_.m_Printing) return false;
         int pw = 0, ph = 0;
         GetPageSizePixels(&pw, &ph);
         wxSize size = dc->GetSize();
         if (pw > 0 && ph > 0 && size.x > 0 && size.y > 0) dc->SetUserScale(double(size.x) / pw, double(size.y) / ph);
-        PaintDrawing(*dc, view_.doc_.m_drawing, view_.doc_.viewMin, view_.doc_.viewMax, geometry_, true);
+        WxDrawSurface page(*dc, true);
+        DrawDrawing(view_.doc_.m_drawing, page);
         return true;
     }
     void OnEndPrinting() override {
-        view_.m_Printing = false;
+        view_.core_.m_Printing = false;
         view_.SetZoom(0);
         view_.Refresh();
     }
 
 private:
     CappDrawView& view_;
-    ViewGeometry geometry_;
 };
 
 CappDrawView::CappDrawView(wxWindow* parent, CappDoc& doc)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL),
-      doc_(doc) {
+      doc_(doc),
+      core_(&doc.m_drawing) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);  // the drawing paints its background
     Bind(wxEVT_PAINT, &CappDrawView::OnPaint, this);
     Bind(wxEVT_SIZE, &CappDrawView::OnSize, this);
@@ -86,45 +87,24 @@ CappDrawView::CappDrawView(wxWindow* parent, CappDoc& doc)
 
 bool CappDrawView::hasDrawing() const { return doc_.m_drawing.entities != nullptr; }
 
-void CappDrawView::fitToClient() {
-    wxSize client = GetClientSize();
-    geometry_.viewWidth = client.x;
-    geometry_.viewHeight = client.y;
-    SetVirtualSize(0, 0);
-    FitDrawing(geometry_, doc_.viewMin, doc_.viewMax);
-}
-
+// The core zooms from the window's client size and scroll position; the window takes over the
+// scroll sizes ((0, 0) without scroll bars) and the position that keep the centre in place.
 void CappDrawView::SetZoom(int step) {
-    ViewGeometry& g = geometry_;
-    const int level = (step == 0 ? 0 : g.zoomLevel) + step;
-    if (g.zoomLevel + step < 0 || g.zoomLevel + step > kMaxZoomLevel) return;
-    if (!hasDrawing()) {
-        SetVirtualSize(0, 0);
-        g.zoomLevel = 0;
-        g.zoomFactor = 1;
-        return;
-    }
-    const double oldFactor = g.zoomFactor;
-    const bool wasFitted = g.zoomLevel == 0;
-    g.zoomLevel = level;
-    g.zoomFactor = 1;
-    for (int i = 0; i < level; ++i) g.zoomFactor *= kZoomStep;
-    if (level > 0) {
-        wxPoint pos = wasFitted ? wxPoint(0, 0) : GetViewStart();
-        const double cx = pos.x + g.viewWidth / 2, cy = pos.y + g.viewHeight / 2;
-        const double ratio = g.zoomFactor / oldFactor;
-        SetVirtualSize(roundHalfAway(g.zoomFactor * g.viewWidth), roundHalfAway(g.zoomFactor * g.viewHeight));
-        Scroll(roundHalfAway(ratio * cx - g.viewWidth / 2), roundHalfAway(ratio * cy - g.viewHeight / 2));
-    } else {
-        fitToClient();
-    }
+    const wxSize client = GetClientSize();
+    core_.setClientSize(client.x, client.y);
+    const wxPoint start = GetViewStart();
+    core_.scroll.x = start.x;
+    core_.scroll.y = start.y;
+    core_.SetZoom(step);
+    SetVirtualSize(core_.scroll.width, core_.scroll.height);
+    if (core_.m_ZoomLevel > 0) Scroll(core_.scroll.x, core_.scroll.y);
 }
 
 ViewCommandState CappDrawView::updateCommand(int id) {
     switch (id) {
-    case cmd::ZoomAll:
-    case cmd::ZoomOut: return {true, geometry_.zoomLevel > 0};
-    case cmd::ZoomIn: return {true, geometry_.zoomLevel < kMaxZoomLevel};
+    case cmd::ZoomAll: return {true, core_.canZoomAll()};
+    case cmd::ZoomOut: return {true, core_.canZoomOut()};
+    case cmd::ZoomIn: return {true, core_.canZoomIn()};
     case cmd::FilePrint: return {true, true};
     case cmd::Precalculated:
     case cmd::CsgBoxes:
@@ -155,19 +135,19 @@ void CappDrawView::onUpdate(int hint) {
 
 void CappDrawView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_Printing) return;
+    if (core_.m_Printing) return;
     DoPrepareDC(dc);
+    WxDrawSurface screen(dc, false);
     if (!hasDrawing()) {
-        dc.SetBackground(wxBrush(wxColour(71, 128, 190)));
-        dc.Clear();
+        screen.fillRect(screen.clipBox(), kDrawingBackground);
         return;
     }
-    PaintDrawing(dc, doc_.m_drawing, doc_.viewMin, doc_.viewMax, geometry_, false);
+    DrawDrawing(doc_.m_drawing, screen);
 }
 
 void CappDrawView::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (geometry_.zoomLevel == 0) {
+    if (core_.m_ZoomLevel == 0) {
         SetZoom(0);
         Refresh();
     }

@@ -31,6 +31,7 @@
 #include "meru/viewer/gui/main_frame.h"
 #include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/viewer_app.h"
+#include "meru/viewer/gui/wx_draw_surface.h"
 #include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer::gui {
@@ -202,11 +203,11 @@ TEST_F(ViewerWindow, ZoomCommandsFollowTheLevel) {
     EXPECT_EQ(view().GetVirtualSize(), fitted);
     for (int i = 0; i < 8; ++i) frame().RunCommand(cmd::ZoomIn);
     EXPECT_EQ(view().zoomLevel(), 7);
-    EXPECT_NEAR(view().geometry().zoomFactor, 3.5831808, 1e-6);
+    EXPECT_NEAR(view().core().m_ZoomFactor, 3.5831808, 1e-6);
     EXPECT_EQ(states(), (std::vector<bool>{true, false, true}));
-    const ViewGeometry& g = view().geometry();
-    EXPECT_EQ(view().GetVirtualSize(), wxSize(int(std::lround(g.zoomFactor * g.viewWidth)),
-                                              int(std::lround(g.zoomFactor * g.viewHeight))));
+    const DrawViewCore& g = view().core();
+    EXPECT_EQ(view().GetVirtualSize(), wxSize(int(std::lround(g.m_ZoomFactor * g.m_ViewWidth)),
+                                              int(std::lround(g.m_ZoomFactor * g.m_ViewHeight))));
     frame().RunCommand(cmd::ZoomOut);
     EXPECT_EQ(view().zoomLevel(), 6);
     EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
@@ -384,6 +385,56 @@ TEST_F(ViewerWindow, PreferenceSheetCommands) {
     CappPrefs saved;
     ASSERT_TRUE(saved.Load(options.prefsFile));
     EXPECT_EQ(saved.m_cad3D, 37);
+}
+
+// The surface over a device context: an arc runs counter-clockwise as the eye sees it, and a
+// text's alignment point lies where the alignment says, also for a turned text.
+TEST(WxDrawSurfaceTest, ArcDirectionAndTextAlignment) {
+    auto inked = [](const wxImage& image, const wxRect& r) {
+        int n = 0;
+        for (int y = r.y; y < r.GetBottom(); ++y)
+            for (int x = r.x; x < r.GetRight(); ++x) n += image.GetRed(x, y) < 128;
+        return n;
+    };
+    auto draw = [](const std::function<void(WxDrawSurface&)>& paint) {
+        wxBitmap bitmap(200, 200, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            WxDrawSurface s(dc, false);
+            s.setPen(PenStyle::Solid, 1, Rgb{0, 0, 0});
+            s.setTextColour(Rgb{0, 0, 0});
+            paint(s);
+        }
+        return bitmap.ConvertToImage();
+    };
+    // From the right (east) to the top (north): the upper right quarter only.
+    wxImage arc = draw([](WxDrawSurface& s) { s.arc({20, 20}, {180, 180}, {180, 100}, {100, 20}); });
+    EXPECT_GT(inked(arc, wxRect(100, 0, 100, 100)), 50);
+    EXPECT_EQ(inked(arc, wxRect(0, 0, 95, 200)) + inked(arc, wxRect(0, 105, 200, 95)), 0);
+
+    const struct {
+        unsigned align;
+        int escapement;
+        wxRect ink, clear;  // where the text's ink lies, and where none lies
+    } texts[] = {
+        {ta::Left | ta::Baseline, 0, {100, 60, 100, 40}, {0, 0, 100, 200}},
+        {ta::Right | ta::Baseline, 0, {0, 60, 100, 40}, {100, 0, 100, 200}},
+        {ta::Left | ta::Top, 0, {100, 100, 100, 40}, {0, 0, 200, 100}},
+        {ta::Left | ta::Baseline, 900, {60, 0, 40, 100}, {0, 100, 200, 100}},  // up the page
+    };
+    for (const auto& t : texts) {
+        wxImage image = draw([&](WxDrawSurface& s) {
+            int font = s.createFont({20, t.escapement});
+            int old = s.selectFont(font);
+            s.text({100, 100}, t.align, "HHHH");
+            s.selectFont(old);
+            s.deleteFont(font);
+        });
+        EXPECT_GT(inked(image, t.ink), 30) << t.align << " " << t.escapement;
+        EXPECT_EQ(inked(image, t.clear), 0) << t.align << " " << t.escapement;
+    }
 }
 
 TEST(AboutBox, PictureNameAndVersionInBoldArial) {

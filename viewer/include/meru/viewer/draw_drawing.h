@@ -38,6 +38,9 @@ struct DrawContext {
     explicit DrawContext(DrawSurface& s) : surface(s) {}
 };
 
+// The screen's background behind the drawing.
+inline constexpr Rgb kDrawingBackground{71, 128, 190};
+
 // The table colour of a drawing colour: (colour - 1) modulo 8.
 Rgb TableColour(const DrawContext& dc, int colour);
 

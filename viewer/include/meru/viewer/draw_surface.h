@@ -48,6 +48,8 @@ constexpr unsigned vertical(unsigned a) { return a & 24u; }
 struct FontKey {
     int cellHeight = 0;
     int escapement = 0;
+    // The characters' size: the cell holds the font's internal leading, about a fifth of it.
+    double characterHeight() const { return cellHeight * 0.8; }
     bool operator==(const FontKey&) const = default;
 };
 

@@ -1,11 +1,12 @@
-// CappDrawView: the window of the document's 2D drawing. It fits the drawing into the window,
-// zooms in seven steps of 1.2 with scroll bars (commands 203 to 205) and prints the drawing
-// fitted to one page.
+// CappDrawView: the window of the document's 2D drawing. The fit, the zoom in seven steps of 1.2
+// and the drawing transform are the drawing core's (DrawViewCore); the window feeds it the client
+// size and scroll position, applies the scroll sizes it answers, and paints the document's
+// drawing through a surface over its device context. Printing fits the drawing to one page.
 #pragma once
 #include <wx/print.h>
 #include <wx/scrolwin.h>
 
-#include "meru/viewer/gui/drawing_painter.h"
+#include "meru/viewer/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
 
 namespace meru::viewer {
@@ -27,8 +28,8 @@ public:
 
     // Zoom: step 0 fits the whole drawing (level 0), +1 zooms in, -1 out; levels 0 to 7.
     void SetZoom(int step);
-    int zoomLevel() const { return geometry_.zoomLevel; }
-    const ViewGeometry& geometry() const { return geometry_; }
+    int zoomLevel() const { return core_.m_ZoomLevel; }
+    const DrawViewCore& core() const { return core_; }
 
     // Prints the drawing fitted to one page through the toolkit's printing (with its dialog when
     // prompt is set). Without prompt, print data in file mode writes the page as the PDF file it
@@ -41,12 +42,9 @@ private:
     void OnSize(wxSizeEvent& event);
     bool hasDrawing() const;
     bool PrintToPdf(const wxPrintData& data);
-    // The view area becomes the client size (level 0) and the drawing is fitted into it.
-    void fitToClient();
 
     CappDoc& doc_;
-    ViewGeometry geometry_;
-    bool m_Printing = false;
+    DrawViewCore core_;
 };
 
 }  // namespace meru::viewer::gui
