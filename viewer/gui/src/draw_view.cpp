@@ -1,37 +1,15 @@
 #include "meru/viewer/gui/draw_view.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
-#include <cmath>
-
 #include <wx/dcclient.h>
-#include <wx/dcgraph.h>
-#include <wx/graphics.h>
-#include <wx/paper.h>
-#include <wx/printdlg.h>
-
-#include "meru/atomic_file.h"
 
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/printing.h"
 #include "meru/viewer/gui/wx_draw_surface.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/part_document.h"
 
 namespace meru::viewer::gui {
-namespace {
-
-constexpr int kPdfDpi = 300;  // device pixels of a page printed to a PDF file
-
-// The framework's print settings of the whole program (Print Setup keeps them).
-wxPrintData& printSettings() {
-    static wxPrintData data;
-    return data;
-}
-
-}  // namespace
-
 // One page: the drawing fitted to the printer's page, all in black. The view's own fit and
 // transform serve the page while it prints and are restored by Zoom All afterwards.
 class DrawPrintout : public wxPrintout {
@@ -120,7 +98,7 @@ bool CappDrawView::onCommand(int id) {
     case cmd::ZoomAll: SetZoom(0); break;
     case cmd::ZoomIn: SetZoom(1); break;
     case cmd::ZoomOut: SetZoom(-1); break;
-    case cmd::FilePrint: Print(printSettings(), true); return true;
+    case cmd::FilePrint: Print(ProgramPrintData(), true); return true;
     default: return false;
     }
     Refresh();
@@ -153,55 +131,10 @@ void CappDrawView::OnSize(wxSizeEvent& event) {
     }
 }
 
-// The printing protocol of the framework on a PDF page that cairo writes: the page of the print
-// data's paper at 300 device pixels per inch.
-bool CappDrawView::PrintToPdf(const wxPrintData& data) {
-    wxSize mm(210, 297);
-    if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
-        mm = wxSize(paper->GetWidth() / 10, paper->GetHeight() / 10);
-    if (data.GetOrientation() == wxLANDSCAPE) mm = wxSize(mm.y, mm.x);
-    const int w = static_cast<int>(std::lround(mm.x / 25.4 * kPdfDpi));
-    const int h = static_cast<int>(std::lround(mm.y / 25.4 * kPdfDpi));
-    std::string pdf;
-    auto write = [](void* closure, const unsigned char* bytes, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write, &pdf, w * 72.0 / kPdfDpi, h * 72.0 / kPdfDpi);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 72.0 / kPdfDpi, 72.0 / kPdfDpi);
-    bool printed = false;
-    {
-        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
-        DrawPrintout printout(*this);
-        printout.SetDC(&dc);
-        printout.SetPageSizePixels(w, h);
-        printout.SetPageSizeMM(mm.x, mm.y);
-        printout.SetPPIPrinter(kPdfDpi, kPdfDpi);
-        printout.SetPaperRectPixels(wxRect(0, 0, w, h));
-        printout.OnPreparePrinting();
-        printout.OnBeginPrinting();
-        printed = printout.OnPrintPage(1);
-        printout.OnEndPrinting();
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return printed && ok && meru::fs::writeFileAtomic(FromWx(data.GetFilename()), pdf);
-}
-
 bool CappDrawView::Print(const wxPrintData& data, bool prompt) {
     if (!hasDrawing()) return false;
-    if (!prompt && data.GetPrintMode() == wxPRINT_MODE_FILE) return PrintToPdf(data);
-    wxPrintDialogData dialogData(data);
-    dialogData.SetMinPage(1);
-    dialogData.SetMaxPage(1);
-    wxPrinter printer(&dialogData);
     DrawPrintout printout(*this);
-    bool ok = printer.Print(this, &printout, prompt);
-    if (ok && prompt) printSettings() = printer.GetPrintDialogData().GetPrintData();
-    return ok;
+    return PrintOnePage(this, printout, data, prompt);
 }
 
 }  // namespace meru::viewer::gui

@@ -41,7 +41,6 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     bool hasDrawing() const;
-    bool PrintToPdf(const wxPrintData& data);
 
     CappDoc& doc_;
     DrawViewCore core_;

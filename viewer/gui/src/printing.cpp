@@ -1,0 +1,78 @@
+#include "meru/viewer/gui/printing.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/paper.h>
+#include <wx/printdlg.h>
+
+#include "meru/atomic_file.h"
+#include "meru/viewer/gui/wx_text.h"
+
+namespace meru::viewer::gui {
+namespace {
+
+constexpr int kPdfDpi = 300;  // device pixels of a page printed to a PDF file
+
+// The printing protocol of the framework on a PDF page that cairo writes: the page of the print
+// data's paper at 300 device pixels per inch.
+bool printToPdf(wxPrintout& printout, const wxPrintData& data) {
+    wxSize mm(210, 297);
+    if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
+        mm = wxSize(paper->GetWidth() / 10, paper->GetHeight() / 10);
+    if (data.GetOrientation() == wxLANDSCAPE) mm = wxSize(mm.y, mm.x);
+    const int w = static_cast<int>(std::lround(mm.x / 25.4 * kPdfDpi));
+    const int h = static_cast<int>(std::lround(mm.y / 25.4 * kPdfDpi));
+    std::string pdf;
+    auto write = [](void* closure, const unsigned char* bytes, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write, &pdf, w * 72.0 / kPdfDpi, h * 72.0 / kPdfDpi);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 72.0 / kPdfDpi, 72.0 / kPdfDpi);
+    bool printed = false;
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPageSizeMM(mm.x, mm.y);
+        printout.SetPPIPrinter(kPdfDpi, kPdfDpi);
+        printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+        printout.OnPreparePrinting();
+        printout.OnBeginPrinting();
+        printed = printout.OnPrintPage(1);
+        printout.OnEndPrinting();
+        printout.SetDC(nullptr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return printed && ok && meru::fs::writeFileAtomic(FromWx(data.GetFilename()), pdf);
+}
+
+}  // namespace
+
+wxPrintData& ProgramPrintData() {
+    static wxPrintData data;
+    return data;
+}
+
+bool PrintOnePage(wxWindow* parent, wxPrintout& printout, const wxPrintData& data, bool prompt) {
+    if (!prompt && data.GetPrintMode() == wxPRINT_MODE_FILE) return printToPdf(printout, data);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetMinPage(1);
+    dialogData.SetMaxPage(1);
+    wxPrinter printer(&dialogData);
+    const bool ok = printer.Print(parent, &printout, prompt);
+    if (ok && prompt) ProgramPrintData() = printer.GetPrintDialogData().GetPrintData();
+    return ok;
+}
+
+}  // namespace meru::viewer::gui
