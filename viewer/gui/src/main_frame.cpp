@@ -13,6 +13,7 @@
 #include "meru/viewer/dib.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/viewer_app.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/viewer_strings.h"
@@ -23,20 +24,6 @@ namespace {
 constexpr int kFirstCommand = 100;
 constexpr int kLastCommand = 32766;
 constexpr int kHighCommands = 32768;
-
-// The window of the 3D view. The model is drawn by the 3D view of its own; this window holds
-// its place in the frame and answers none of the frame's commands.
-class ModelView : public wxWindow, public FrameView {
-public:
-    explicit ModelView(wxWindow* parent) : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN) {
-        SetBackgroundColour(wxColour(71, 128, 190));
-    }
-    ViewKind kind() const override { return ViewKind::Model; }
-    wxWindow* window() override { return this; }
-    ViewCommandState updateCommand(int) override { return {}; }
-    bool onCommand(int) override { return false; }
-    void onUpdate(int) override { Refresh(); }
-};
 
 // The images of a toolbar bitmap, 16 x 15 each, pure green replaced by the button face.
 std::vector<wxBitmap> toolbarImages(int resource) {
@@ -157,6 +144,10 @@ CappDrawView* CMainFrame::drawView() const {
     return view_ && view_->kind() == ViewKind::Drawing ? static_cast<CappDrawView*>(view_) : nullptr;
 }
 
+Capp3DView* CMainFrame::modelView() const {
+    return view_ && view_->kind() == ViewKind::Model ? static_cast<Capp3DView*>(view_) : nullptr;
+}
+
 void CMainFrame::CreateOrActivateFrame(ViewKind kind) {
     if (view_ && view_->kind() == kind) {
         view_->window()->SetFocus();
@@ -165,7 +156,7 @@ void CMainFrame::CreateOrActivateFrame(ViewKind kind) {
     FrameView* next = hiddenView_ && hiddenView_->kind() == kind ? hiddenView_ : nullptr;
     if (!next) {
         if (kind == ViewKind::Drawing) next = new CappDrawView(this, app_.document());
-        else next = new ModelView(this);
+        else next = new Capp3DView(this, app_);
     }
     FrameView* old = view_;
     GetSizer()->Detach(old->window());

@@ -11,10 +11,12 @@
 #include "meru/trace.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/about_dialog.h"
+#include "meru/viewer/gui/csg_progress_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
 #include "meru/viewer/gui/part_icons_dialog.h"
 #include "meru/viewer/gui/pref_sheet_dialog.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
 #include "meru/viewer/viewer_strings.h"
@@ -165,7 +167,9 @@ void ViewerApp::showViewDrawing() {
 }
 
 void ViewerApp::showView3D() {
-    if (frame_) frame_->CreateOrActivateFrame(ViewKind::Model);
+    if (!frame_) return;
+    frame_->CreateOrActivateFrame(ViewKind::Model);
+    if (Capp3DView* view = frame_->modelView()) view->core().ResetView();
 }
 
 void ViewerApp::updateAllViews(int hint) {
@@ -185,6 +189,8 @@ std::optional<std::string> ViewerApp::openDialog(int filterString, const std::st
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return FromWx(dialog.GetPath());
 }
+
+void ViewerApp::runCSGCalculation(CMRISO13584& kernel) { RunCsgProgressDialog(frame_, kernel); }
 
 void ViewerApp::startSavedTitleTimer() { shell_->loop().setTimer(kSavedTitleTimer, kSavedTitleDelay); }
 

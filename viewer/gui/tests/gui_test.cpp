@@ -1,6 +1,7 @@
 // The viewer's windows under a display (the tests run under Xvfb): the main frame's menu,
 // toolbar and commands, its placement, the drawing view's zoom and printing, the views' swap,
 // the About box, a q start, and a screenshot of the window with its drawing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +9,6 @@
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -19,6 +19,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "CMRISO13584.h"
+#include "CVec3.h"
 #include "catalog_fixtures.h"
 #include "meru/config.h"
 #include "meru/fs.h"
@@ -27,12 +29,15 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/about_dialog.h"
+#include "meru/viewer/gui/csg_progress_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
 #include "meru/viewer/gui/pref_sheet_dialog.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/viewer_app.h"
 #include "meru/viewer/gui/wx_draw_surface.h"
 #include "meru/viewer/viewer_strings.h"
+#include "screen_capture.h"
 
 namespace meru::viewer::gui {
 namespace {
@@ -86,7 +91,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(run);
         fsys::create_directories(catalog);
-        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard()});
+        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard(), testing::plateSolidStandard()});
         fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
         options.rendezvous = run->path() / "rendezvous";
         fsys::create_directories(options.rendezvous);
@@ -110,6 +115,16 @@ public:
         app = std::make_unique<ViewerApp>(&ui);
         ASSERT_EQ(app->InitInstance(args, options), ViewerShell::Start::First);
         ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5; })) << (ui.journal().empty() ? std::string() : ui.journal().back());
+        settle();
+    }
+    // Starts the viewer on a command file of the plate solid and waits for its model view.
+    void startWithSolid() {
+        const std::string command = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
+        app = std::make_unique<ViewerApp>(&ui);
+        ASSERT_EQ(app->InitInstance({"-x", file("solid.txt", command).string(), "-k" + catalog.string()}, options),
+                  ViewerShell::Start::First);
+        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5 && frame().modelView(); }))
+            << (ui.journal().empty() ? std::string() : ui.journal().back());
         settle();
     }
     CMainFrame& frame() { return *app->frame(); }
@@ -276,7 +291,7 @@ TEST_F(ViewerWindow, QuietStartStaysHiddenAndEnds) {
 }
 
 // The views swap in place: the 3D view takes the drawing view's place and gives it back; the
-// zoom commands belong to the drawing view only.
+// predefined views belong to the 3D view only, and the zoom follows the active view's rules.
 TEST_F(ViewerWindow, ViewsSwapInPlace) {
     startWithDrawing();
     CappDrawView* drawing = frame().drawView();
@@ -284,12 +299,15 @@ TEST_F(ViewerWindow, ViewsSwapInPlace) {
     ASSERT_EQ(frame().activeView()->kind(), ViewKind::Model);
     EXPECT_FALSE(drawing->IsShown());
     EXPECT_TRUE(frame().activeView()->window()->IsShown());
-    EXPECT_FALSE(frame().CommandEnabled(cmd::ZoomIn));
+    EXPECT_TRUE(frame().CommandEnabled(cmd::ViewIso));
+    EXPECT_TRUE(frame().CommandEnabled(cmd::ZoomOut));  // the 3D view zooms out at any zoom
     frame().WindowDrawing();  // 2D data: back to the drawing
     ASSERT_EQ(frame().activeView()->kind(), ViewKind::Drawing);
     EXPECT_EQ(frame().drawView(), drawing);
     EXPECT_TRUE(drawing->IsShown());
     EXPECT_TRUE(frame().CommandEnabled(cmd::ZoomIn));
+    EXPECT_FALSE(frame().CommandEnabled(cmd::ViewIso));
+    EXPECT_FALSE(frame().CommandEnabled(cmd::ZoomOut));  // the fitted drawing
 }
 
 // Timer 2 shows the default output file in the title once.
@@ -301,6 +319,22 @@ TEST_F(ViewerWindow, SavedTitleTimer) {
     EXPECT_FALSE(app->shell().loop().timerSet(kSavedTitleTimer));
 }
 
+// The window's part of the screen, read back from the X server (screen coordinates).
+wxImage screenshot(const wxRect& r) {
+    std::vector<uint8_t> rgb;
+    wxImage image(r.width, r.height);
+    if (CaptureScreen(r.x, r.y, r.width, r.height, rgb)) std::copy(rgb.begin(), rgb.end(), image.GetData());
+    return image;
+}
+
+MATCHER_P2(RgbNear, expected, tolerance, "") {
+    for (size_t i = 0; i < 3; ++i)
+        if (std::abs(int(arg[i]) - expected[i]) > tolerance) return false;
+    return true;
+}
+
+std::array<int, 3> rgbAt(const wxImage& image, int x, int y) { return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}; }
+
 // The window as the screen shows it, written as PNG: the menu bar with its texts, the toolbar with
 // its pictures and the drawing on the view's blue.
 TEST_F(ViewerWindow, ScreenshotShowsMenuToolbarAndDrawing) {
@@ -309,13 +343,7 @@ TEST_F(ViewerWindow, ScreenshotShowsMenuToolbarAndDrawing) {
     frame().Update();
     settle();
     const wxRect all = frame().GetScreenRect();
-    wxBitmap shot(all.width, all.height, 24);
-    {
-        wxMemoryDC memory(shot);
-        wxScreenDC screen;
-        ASSERT_TRUE(memory.Blit(0, 0, all.width, all.height, &screen, all.x, all.y));
-    }
-    wxImage image = shot.ConvertToImage();
+    wxImage image = screenshot(all);
     std::vector<uint8_t> rgba;
     for (int i = 0; i < all.width * all.height; ++i)
         rgba.insert(rgba.end(), {image.GetData()[3 * i], image.GetData()[3 * i + 1], image.GetData()[3 * i + 2], 255});
@@ -435,6 +463,137 @@ TEST(WxDrawSurfaceTest, ArcDirectionAndTextAlignment) {
         EXPECT_GT(inked(image, t.ink), 30) << t.align << " " << t.escapement;
         EXPECT_EQ(inked(image, t.clear), 0) << t.align << " " << t.escapement;
     }
+}
+
+// The model view's picture: the gradient's corner colours, the triad's x axis in red and y axis
+// in green at 41 pixels from the lower left, the plate in the middle; on the canvas under the
+// display as on the off-screen image.
+TEST_F(ViewerWindow, ModelViewShowsGradientTriadAndPart) {
+    startWithSolid();
+    Capp3DView& view = *frame().modelView();
+    frame().Raise();
+    settle();
+    EXPECT_FALSE(view.lowColourDepth());
+    const wxSize client = view.GetClientSize();
+    // The canvas is on the screen once its first picture is: its top left shows the gradient.
+    wxImage onScreen;
+    runUntil([&] {
+        view.Refresh(false);
+        view.Update();
+        onScreen = screenshot(wxRect(view.ClientToScreen(wxPoint(0, 0)), client));
+        return rgbAt(onScreen, 0, 0) == std::array<int, 3>{136, 169, 255};
+    }, 5s);
+    std::optional<wxImage> offScreen = view.RenderImage(client.x, client.y, false);
+    ASSERT_TRUE(offScreen);
+    meru::png::write(meru::testing::outputDir("viewer") / "model_view.png", client.x, client.y,
+                     [&] {
+                         std::vector<uint8_t> rgba;
+                         for (int i = 0; i < client.x * client.y; ++i)
+                             rgba.insert(rgba.end(), {onScreen.GetData()[3 * i], onScreen.GetData()[3 * i + 1],
+                                                      onScreen.GetData()[3 * i + 2], 255});
+                         return rgba;
+                     }().data());
+    const int right = client.x - 1, bottom = client.y - 1;
+    for (const wxImage* image : std::array<const wxImage*, 2>{&onScreen, &*offScreen}) {
+        SCOPED_TRACE(image == &onScreen ? "on screen" : "off screen");
+        EXPECT_THAT(rgbAt(*image, 0, bottom), RgbNear(std::array<int, 3>{76, 119, 220}, 3));
+        EXPECT_THAT(rgbAt(*image, right, bottom), RgbNear(std::array<int, 3>{66, 99, 170}, 3));
+        EXPECT_THAT(rgbAt(*image, right, 0), RgbNear(std::array<int, 3>{96, 129, 250}, 3));
+        EXPECT_THAT(rgbAt(*image, 0, 0), RgbNear(std::array<int, 3>{136, 169, 255}, 3));
+        EXPECT_EQ(rgbAt(*image, 41 + 20, bottom - 41), (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(rgbAt(*image, 41, bottom - 41 - 20), (std::array<int, 3>{0, 255, 0}));
+        const auto middle = rgbAt(*image, client.x / 2, client.y / 2);
+        EXPECT_GT(middle[0] + middle[1] + middle[2], 600);  // the plate, lit from the eye
+    }
+    // The view's commands: zoom always, the representation checked as the kernel has it.
+    EXPECT_TRUE(frame().CommandEnabled(cmd::ZoomOut));
+    EXPECT_TRUE(frame().CommandEnabled(cmd::ViewIso));
+    EXPECT_FALSE(frame().CommandEnabled(cmd::NumberComponents));
+    frame().RunCommand(cmd::Orthogonal);
+    EXPECT_TRUE(frame().CommandChecked(cmd::Orthogonal));
+    EXPECT_FALSE(frame().CommandChecked(cmd::Perspective));
+}
+
+// The model prints to a PDF page through an off-screen picture; the CSG method afterwards is
+// the one before.
+TEST_F(ViewerWindow, ModelViewPrintsToAPdfFile) {
+    startWithSolid();
+    CMRISO13584& k = *app->document().m_MRISO;
+    const int method = k.CSGAlg();
+    wxPrintData data;
+    const fsys::path pdf = run->path() / "model.pdf";
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(pdf.string());
+    data.SetOrientation(wxLANDSCAPE);
+    data.SetPaperId(wxPAPER_A6);
+    ASSERT_TRUE(frame().modelView()->Print(data, false));
+    auto bytes = meru::fs::readFile(pdf);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes->find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(k.CSGAlg(), method);
+}
+
+// A drag with the left button turns the model; the status bar shows the Ctrl note meanwhile.
+TEST_F(ViewerWindow, ModelViewTurnsWithTheMouse) {
+    startWithSolid();
+    Capp3DView& view = *frame().modelView();
+    auto send = [&](wxEventType type, int x, int y, bool left) {
+        wxMouseEvent e(type);
+        e.SetPosition(wxPoint(x, y));
+        e.m_leftDown = left;
+        e.SetEventObject(&view);
+        view.ProcessWindowEvent(e);
+    };
+    send(wxEVT_LEFT_DOWN, 100, 100, true);
+    EXPECT_EQ(ui.journal().back(), "status: Press CTRL to rotate round the z-axis.");
+    send(wxEVT_MOTION, 130, 100, true);
+    send(wxEVT_LEFT_UP, 130, 100, false);
+    EXPECT_GT((view.core().ModelRotation() ^ CVec3(0, 0, 1)).x, 0.4);
+    EXPECT_EQ(ui.journal().back(), "status: " + loadString(msg::IdleStatus));
+}
+
+// Block minus block in the CAD database of the current part: one operation for the worker.
+void addBoolean(CMRISO13584& k) {
+    auto block = [&k](double x, double y, double z) {
+        const int o = k.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0), up = k.PNT_CARTESIAN_ABSOLUTE(x, y, z + 1, 0),
+                  along = k.PNT_CARTESIAN_ABSOLUTE(x + 1, y, z, 0);
+        return k.BLK_GEN(4, 4, 4, k.A2P_3_PNT(o, up, along, 0), 0);
+    };
+    ASSERT_NE(k.DIFFERENCE_SLD(block(0, 0, 0), block(1, 1, 1), 1), 0);
+}
+
+// "Precalculated representation" runs the worker in the progress dialog and switches to the
+// meshes; a cancelled dialog keeps the image-based display.
+TEST_F(ViewerWindow, PrecalculatedRunsTheWorkerInTheProgressDialog) {
+    startWithSolid();
+    CMRISO13584& k = *app->document().m_MRISO;
+    addBoolean(k);
+    frame().RunCommand(cmd::Simplified);
+
+    app->document().m_bCSGPending = true;
+    CsgProgressDialog* seen = nullptr;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CsgProgressDialog*>(w)) seen = d;
+        if (!seen) return;
+        EXPECT_EQ(seen->GetTitle(), "Note");
+        EXPECT_EQ(seen->percentText()->GetLabel(), "0 %");
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        seen->GetEventHandler()->ProcessEvent(cancel);
+    });
+    frame().RunCommand(cmd::Precalculated);  // modal until cancelled
+    EXPECT_NE(seen, nullptr);
+    EXPECT_FALSE(k.CSGValid());
+    EXPECT_EQ(k.CSGAlg(), 1);
+    EXPECT_TRUE(frame().CommandChecked(cmd::Simplified));
+
+    app->document().m_bCSGPending = true;
+    frame().RunCommand(cmd::Precalculated);  // modal until the worker is done
+    EXPECT_TRUE(k.CSGValid());
+    EXPECT_EQ(k.CSGAlg(), 2);
+    EXPECT_FALSE(app->document().m_bCSGPending);
+    EXPECT_TRUE(frame().CommandChecked(cmd::Precalculated));
 }
 
 TEST(AboutBox, PictureNameAndVersionInBoldArial) {

@@ -15,6 +15,7 @@ namespace meru::viewer::gui {
 
 class ViewerApp;
 class CappDrawView;
+class Capp3DView;
 
 enum class ViewKind { Drawing, Model };
 
@@ -62,6 +63,7 @@ public:
 
     FrameView* activeView() const { return view_; }
     CappDrawView* drawView() const;
+    Capp3DView* modelView() const;
     wxToolBar* toolBar() const { return toolbar_; }
     // The enabled state of a command as its menu entry and button show it.
     bool CommandEnabled(int id);

@@ -54,6 +54,7 @@ public:
     std::optional<SaveChoice> saveDialog(int filterString, const std::string& initialName) override;
     std::optional<std::string> openDialog(int filterString, const std::string& defaultExtension) override;
     void startSavedTitleTimer() override;
+    void runCSGCalculation(CMRISO13584& kernel) override;
 
     // The frame reports its end.
     void frameClosed();
