@@ -10,6 +10,7 @@
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/view3d.h"
 #include "meru/viewer/viewer_ui.h"
+#include "model_fixture.h"
 
 namespace meru::viewer {
 namespace {
@@ -75,16 +76,6 @@ TEST(CsgProgress, WithoutKernelTheFirstTickClosesAndLaterTicksDoNothing) {
     EXPECT_EQ(display.closes, 1);
 }
 
-// Block minus block in the CAD database: one Boolean operation for the worker.
-void booleanModel(CMRISO13584& k) {
-    auto block = [&k](double x, double y, double z, double size) {
-        const int o = k.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0), up = k.PNT_CARTESIAN_ABSOLUTE(x, y, z + 1, 0),
-                  along = k.PNT_CARTESIAN_ABSOLUTE(x + 1, y, z, 0);
-        return k.BLK_GEN(size, size, size, k.A2P_3_PNT(o, up, along, 0), 0);
-    };
-    ASSERT_NE(k.DIFFERENCE_SLD(block(0, 0, 0, 4), block(1, 1, 1, 4), 1), 0);
-}
-
 // The 3D view's "Precalculated representation" with the dialog as the host's CSG run.
 class DialogHost : public DocumentHost {
 public:
@@ -101,19 +92,13 @@ public:
     int operations = -1, finished = -1;
 };
 
-class CsgProgressRun : public ::testing::Test {
+class CsgProgressRun : public ::testing::Test, protected testing::DocumentFixture<DialogHost> {
 protected:
-    HeadlessUi ui{true};
-    ScopedViewerUi scoped{ui};
-    DocumentInput in;
-    CappPrefs prefs;
-    DialogHost host;
-    CappDoc doc{in, prefs, host};
     View3DCore view{&doc, &host};
 };
 
 TEST_F(CsgProgressRun, WorkerRunFinishesAndSwitchesToTheMeshes) {
-    booleanModel(*doc.m_MRISO);
+    testing::AddBlockDifference(*doc.m_MRISO);
     doc.m_bCSGPending = true;
     view.OnCommand(cmd::Simplified);
     view.OnCommand(cmd::Precalculated);
@@ -130,7 +115,7 @@ TEST_F(CsgProgressRun, WorkerRunFinishesAndSwitchesToTheMeshes) {
 }
 
 TEST_F(CsgProgressRun, CancelKeepsTheImageBasedDisplay) {
-    booleanModel(*doc.m_MRISO);
+    testing::AddBlockDifference(*doc.m_MRISO);
     doc.m_bCSGPending = true;
     host.cancelAtFirstPump = true;
     view.OnCommand(cmd::Simplified);

@@ -12,11 +12,12 @@
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/view3d_render.h"
 #include "meru/viewer/viewer_ui.h"
+#include "model_fixture.h"
 
 namespace meru::viewer {
 namespace {
 
-class View3DRender : public meru::testing::OffscreenGLTest {
+class View3DRender : public meru::testing::OffscreenGLTest, protected testing::DocumentFixture<> {
 protected:
     void SetUp() override {
         width_ = height_ = kSize;
@@ -34,20 +35,12 @@ protected:
     }
     // A block of 2 x 2 x 2 about the origin in the CAD database, fitted into the scene.
     void block(CMRISO13584& k) {
-        const int o = k.PNT_CARTESIAN_ABSOLUTE(-1, -1, -1, 0), z = k.PNT_CARTESIAN_ABSOLUTE(-1, -1, 0, 0),
-                  x = k.PNT_CARTESIAN_ABSOLUTE(0, -1, -1, 0);
-        ASSERT_NE(k.BLK_GEN(2, 2, 2, k.A2P_3_PNT(o, z, x, 0), 1), 0);
+        ASSERT_NE(testing::AddBlock(k, -1, -1, -1, 2, 1), 0);
         k.UpdateBoundingBox();
     }
 
     static constexpr int kSize = 200;
     std::vector<uint8_t> pixels;
-    HeadlessUi ui{true};
-    ScopedViewerUi scoped{ui};
-    DocumentInput in;
-    CappPrefs prefs;
-    DocumentHost host;
-    CappDoc doc{in, prefs, host};
 };
 
 MATCHER_P2(ColourNear, expected, tolerance, "") {

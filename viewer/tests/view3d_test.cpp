@@ -10,6 +10,7 @@
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/view3d.h"
 #include "meru/viewer/viewer_ui.h"
+#include "model_fixture.h"
 
 namespace meru::viewer {
 namespace {
@@ -218,14 +219,8 @@ public:
     int runs = 0;
 };
 
-class View3DCommands : public ::testing::Test {
+class View3DCommands : public ::testing::Test, protected testing::DocumentFixture<CsgHost> {
 protected:
-    HeadlessUi ui{true};
-    ScopedViewerUi scoped{ui};
-    DocumentInput in;
-    CappPrefs prefs;
-    CsgHost host;
-    CappDoc doc{in, prefs, host};
     View3DCore view{&doc, &host};
     CMRISO13584& kernel() { return *doc.m_MRISO; }
 };

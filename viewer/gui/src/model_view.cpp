@@ -124,7 +124,7 @@ bool Capp3DView::makeCurrent() {
 
 void Capp3DView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (!makeCurrent()) return;
+    if (offScreen_ || !makeCurrent()) return;
     checkContextBits();
     std::optional<wxBusyCursor> busy;
     if (!core_.m_Turning) busy.emplace();
@@ -187,11 +187,17 @@ void Capp3DView::onUpdate(int hint) {
 }
 
 std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool printing) {
+    // The progress dialog of a due calculation runs its own events (this window's paints
+    // among them): it runs before the off-screen context is made current, and the window does
+    // not paint while that context is.
+    if (printing) core_.RunCsgWhenDue();
     releaseWindowContext();
+    offScreen_ = true;
     std::string error;
     auto gl = meru::gl::OffscreenGL::create(width, height, &error);
     if (!gl) {
         trace::printf("3D view: no off-screen picture: %s", error.c_str());
+        offScreen_ = false;
         return std::nullopt;
     }
     CMRISO13584* k = core_.kernel();
@@ -212,6 +218,7 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
     const std::vector<uint8_t> rgba = gl->readPixels();
     if (k) k->UseOtherDisplayLists(otherLists);
     gl.reset();
+    offScreen_ = false;
     wxImage image(width, height);
     unsigned char* rgb = image.GetData();
     for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i)

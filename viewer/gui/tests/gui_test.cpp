@@ -22,6 +22,7 @@
 #include "CMRISO13584.h"
 #include "CVec3.h"
 #include "catalog_fixtures.h"
+#include "model_fixture.h"
 #include "meru/config.h"
 #include "meru/fs.h"
 #include "meru/png.h"
@@ -553,22 +554,12 @@ TEST_F(ViewerWindow, ModelViewTurnsWithTheMouse) {
     EXPECT_EQ(ui.journal().back(), "status: " + loadString(msg::IdleStatus));
 }
 
-// Block minus block in the CAD database of the current part: one operation for the worker.
-void addBoolean(CMRISO13584& k) {
-    auto block = [&k](double x, double y, double z) {
-        const int o = k.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0), up = k.PNT_CARTESIAN_ABSOLUTE(x, y, z + 1, 0),
-                  along = k.PNT_CARTESIAN_ABSOLUTE(x + 1, y, z, 0);
-        return k.BLK_GEN(4, 4, 4, k.A2P_3_PNT(o, up, along, 0), 0);
-    };
-    ASSERT_NE(k.DIFFERENCE_SLD(block(0, 0, 0), block(1, 1, 1), 1), 0);
-}
-
 // "Precalculated representation" runs the worker in the progress dialog and switches to the
 // meshes; a cancelled dialog keeps the image-based display.
 TEST_F(ViewerWindow, PrecalculatedRunsTheWorkerInTheProgressDialog) {
     startWithSolid();
     CMRISO13584& k = *app->document().m_MRISO;
-    addBoolean(k);
+    meru::viewer::testing::AddBlockDifference(k);
     frame().RunCommand(cmd::Simplified);
 
     app->document().m_bCSGPending = true;

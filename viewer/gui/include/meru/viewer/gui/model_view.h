@@ -54,6 +54,7 @@ private:
     View3DCore core_;
     std::unique_ptr<wxGLContext> context_;
     bool contextFailed_ = false;
+    bool offScreen_ = false;  // an off-screen picture is being drawn
     bool bitsChecked_ = false;
     bool lowColour_ = false;
 };
