@@ -147,10 +147,22 @@ int32_t SolidFrame::point(double x, double y, double z) {
 
 Vec SolidFrame::normal(double sign) const { return {sign * z_.x, sign * z_.y, sign * z_.z}; }
 
+int32_t SolidFrame::placementAt(double cx, double cy, int32_t* centre) {
+    *centre = point(cx, cy);
+    int32_t onAxis = point(cx, cy, 1), ref = point(cx + 1, cy);
+    return A2P_3_PNT(centre, &onAxis, &ref, &cad);
+}
+
 int32_t SolidFrame::circle(double diameter, double cx, double cy, int32_t sense) {
-    int32_t centre = point(cx, cy), onAxis = point(cx, cy, 1), ref = point(cx + 1, cy);
-    int32_t pl = A2P_3_PNT(&centre, &onAxis, &ref, &cad);
+    int32_t centre = 0;
+    int32_t pl = placementAt(cx, cy, &centre);
     return build3d::circle(diameter / 2, pl, sense);
+}
+
+int32_t SolidFrame::arc(double cx, double cy, int32_t from, int32_t to, int32_t sense) {
+    int32_t centre = 0;
+    int32_t pl = placementAt(cx, cy, &centre);
+    return build3d::arc(DISTANCE_2_PNT(&centre, &from), from, to, pl, sense);
 }
 
 int32_t profile(const std::vector<int32_t>& points, std::initializer_list<std::pair<int, int>> lines,

@@ -72,8 +72,15 @@ public:
     // The circle of the diameter about the frame point (cx, cy): its placement's axis along the
     // frame's z axis, its reference towards the frame's x axis.
     int32_t circle(double diameter, double cx, double cy, int32_t sense = 1);
+    // The arc about the frame point (cx, cy) from one point to another, in the plane of the
+    // frame's x and y axes, its radius the distance of `from` from the centre.
+    int32_t arc(double cx, double cy, int32_t from, int32_t to, int32_t sense = 1);
 
 private:
+    // A placement at the frame point (cx, cy): its axis along the frame's z axis, its
+    // reference towards the frame's x axis; the centre point in *centre.
+    int32_t placementAt(double cx, double cy, int32_t* centre);
+
     double m_[16] = {};
     Vec z_{};
 };

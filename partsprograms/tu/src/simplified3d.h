@@ -1,0 +1,47 @@
+// The building steps the simplified TU models share: local frames laid out in model
+// coordinates, outlines through frame points, extrusions in the models' colour, hole cylinders
+// and the differences that cut them.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::tu::simplified {
+
+using build3d::SolidFrame;
+using build3d::Vec;
+
+// "solid_surface_deepskyblue4" in its 35-character field.
+extern const std::string kStyle;
+// 0.1 as the single-precision value: hole cylinders pass their face by it.
+constexpr double kBeyond = 0.10000000149011612;
+
+// The model frame (x, y, z), the side frame (x = +y, y = +z, z = +x) and the lug frame
+// (x = +z, y = +x, z = +y), each at an origin in model coordinates.
+SolidFrame modelFrame(Vec origin);
+SolidFrame sideFrame(Vec origin);
+SolidFrame lugFrame(Vec origin);
+
+// The area swept along the frame's z axis (sign 1) or against it (-1), in the style.
+int32_t extrude(SolidFrame& f, int32_t area, double sign, double length, const std::string& style = kStyle);
+// The area inside the closed outline through the frame points (x, y).
+int32_t outline(SolidFrame& f, const std::vector<std::pair<double, double>>& corners,
+                std::vector<int32_t> holes = {});
+// A disc of diameter d about the frame point (cx, cy): its contour.
+int32_t circleContour(SolidFrame& f, double d, double cx = 0, double cy = 0);
+// A hole cylinder of diameter d about the frame origin, depth + 0.1 long along the frame's z
+// axis (sign 1) or against it (-1).
+int32_t hole(SolidFrame f, double d, double depth, double sign);
+// solid - tool, made in the style.
+int32_t cut(int32_t solid, int32_t tool);
+// Whether the text is one of the codes (exact comparison, blanks and case count).
+bool oneOf(std::string_view text, std::initializer_list<std::string_view> codes);
+// The group of the model's solids; a solid the kernel did not build ends the part (PartFault).
+int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
+
+}  // namespace tivrend::tu::simplified

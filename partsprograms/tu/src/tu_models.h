@@ -1,0 +1,49 @@
+// The 3D drivers of the TU gear units and the models they build. The drivers take the part's
+// values by element number (PartValues); the models take their arguments by position (a(n) is
+// argument n of the model) and the texts as fixed-width fields. Every model builds in the
+// construction database and returns the group of its solids; a value outside the model's domain
+// ends the part through the failure path before anything is built.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tivrend/values.h"
+
+namespace tivrend::tu {
+
+// Mounting positions of the IVTUGH2KT group from the code V(50), compared exactly.
+std::string mountingIVTUGH3KT(double code);
+std::string mountingIVTUGH4KT(double code);
+std::string mountingIVTUGH5KT(double code);
+std::string mountingSimplified(double code);
+
+// The mode-1 drivers of the IVTUGH2KT group: the detailed model at the origin point, in the 3D
+// set of the family's nine-character code.
+void IVTUGH2KT_VIEW11(int32_t* origin, const Values& v);
+void IVTUGH3KT_VIEW11(int32_t* origin, const Values& v);
+void IVTUGH4KT_VIEW11(int32_t* origin, const Values& v);
+void IVTUGH5KT_VIEW11(int32_t* origin, const Values& v);
+// The mode-3 driver of the six families of the group: the simplified model, fixed in the open set.
+void IVTUGH2KT_VIEW13(const Values& v);
+// IVTUGH1KT: the variant text (2 characters) and the mounting position (3 characters).
+void IVTUGH1KT_VIEW11(int32_t* origin, const Values& v, std::string_view variant, std::string_view position);
+void IVTUGH1KT_VIEW13(const Values& v, std::string_view position);
+
+// The models. Styles are 40-character fields, mounting positions 2 (IVTUGH2KT group) or 3
+// (IVTUGH1KT) characters.
+int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position);
+int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& style1, const std::string& style2,
+                          std::string_view variant, std::string_view position);
+// The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
+int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
+int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position);
+int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position);
+
+// The arguments of the models as the drivers hand them over, by the element of each argument.
+Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
+Values IVTUGH1KT_SOLID11_ARGS(const Values& v);
+Values IVTUGH2KT_SOLID13_ARGS(const Values& v);
+Values IVTUGH1KT_SOLID13_ARGS(const Values& v);
+
+}  // namespace tivrend::tu

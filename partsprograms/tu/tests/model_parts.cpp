@@ -1,0 +1,76 @@
+// A parts library for the tests: the TU 3D drivers called directly, as the family roots will
+// call them. The part name is the family's code; view code 11 runs the family's mode-1 driver at
+// the origin, 13 its mode-3 driver, every other code is not served. The values are the request's
+// V(11) to V(81); IVTUGH1KT takes its variant text from T(79) and its mounting position from T(80).
+#include <cstdint>
+#include <string_view>
+
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/part_table.h"
+#include "tu_models.h"
+
+namespace {
+
+using namespace tivrend;
+using namespace tivrend::tu;
+using Detailed = void (*)(int32_t*, const Values&);
+
+Values request(double* values) {
+    Values v;
+    for (int32_t k = 11; k <= 81; ++k) v.set(k, PartValueAt(values, k));
+    return v;
+}
+
+int32_t origin() {
+    double zero = 0;
+    int32_t cad = 0;
+    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+}
+
+void group(Detailed detailed, int32_t* control, double* values, int32_t* status) {
+    const int32_t code = PartControlAt(control, 2);
+    const Values v = request(values);
+    int32_t p = origin();
+    if (code == 11)
+        detailed(&p, v);
+    else if (code == 13)
+        IVTUGH2KT_VIEW13(v);
+    else
+        *status = 3;
+}
+
+template <Detailed D>
+void groupRoot(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    group(D, control, values, status);
+}
+
+void gh1Root(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    const int32_t code = PartControlAt(control, 2);
+    const Values v = request(values);
+    const std::string_view variant(PartTextAt(texts, 79), 2), position(PartTextAt(texts, 80), 3);
+    int32_t p = origin();
+    if (code == 11)
+        IVTUGH1KT_VIEW11(&p, v, variant, position);
+    else if (code == 13)
+        IVTUGH1KT_VIEW13(v, position);
+    else
+        *status = 3;
+}
+
+const PartEntry kTable[] = {
+    {"IVTUGH1KT ", "IVTUGH1KT", gh1Root},
+    {"IVTUGH2KT ", "IVTUGH2KT", groupRoot<IVTUGH2KT_VIEW11>},
+    {"IVTUGH3KT ", "IVTUGH3KT", groupRoot<IVTUGH3KT_VIEW11>},
+    {"IVTUGH4KT ", "IVTUGH4KT", groupRoot<IVTUGH4KT_VIEW11>},
+    {"IVTUGH5KT ", "IVTUGH5KT", groupRoot<IVTUGH5KT_VIEW11>},
+    {"IVTUGH4KT1 ", "IVTUGH4KT1", groupRoot<IVTUGH4KT_VIEW11>},
+    {"IVTUGH5KT1 ", "IVTUGH5KT1", groupRoot<IVTUGH5KT_VIEW11>},
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                                double* values, char* texts, int32_t, int32_t* status) {
+    DispatchPart(kTable, partName, nameLength, control, values, texts, status);
+}

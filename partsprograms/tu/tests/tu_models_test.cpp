@@ -1,0 +1,121 @@
+// The TU 3D drivers run through the part call (a parts library of the tests calls them as the
+// family roots will): one row per mounting position of each driver, and one per value a model
+// refuses. Each row: no kernel message box, no fault, the model's solids; the detailed models'
+// STEP files read by OpenCASCADE as valid solids inside the box of the values. The simplified
+// models cut their holes with CSG differences, so their rows check the kernel's solids.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+
+// The drivers write no records of their own: the roots write the BOM point.
+parttest::Series driverParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;
+    return s;
+}
+
+// The IVTUGH2KT group's values: side face x = -150, input end x = 300, bottom face y = -160, the
+// boss circle's top 150 + 55, the housing from z = -220 to 0. Both models fill that box.
+const Box kGroupBox{-150, -160, -220, 300, 205, 0};
+// The upper strip of the detailed model, on the side face: y = 20..60, z = -195..-25, 150 deep.
+const Box kStrip{-150, 20, -195, 0, 60, -25};
+// One housing half of the detailed model: the square bulging to the circle of radius 120.
+const Box kHousingHalf{-120, -120, -110, 120, 120, 0};
+
+parttest::Row detailed(const char* values, const char* label, const char* changes, int solids) {
+    return {.values = values, .label = label, .changes = changes, .code = 11, .solids = solids,
+            .boxes = {kStrip, kHousingHalf}, .whole = kGroupBox};
+}
+parttest::Row simplified(const char* values, const char* label, const char* changes) {
+    return {.values = values, .label = label, .changes = changes, .code = 13, .solids = 9, .meshBooleans = true};
+}
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {.values = "IVTUGH2KT", .label = label, .changes = changes, .code = code,
+            .status = parttest::kRefused, .fault = fault};
+}
+
+// IVTUGH2KT: " 8" in mode 1 whatever V(50) holds; the values each model refuses.
+const parttest::Table kGH2("IVTUGH2KT", {
+    detailed("IVTUGH2KT", "", "", 37),
+    detailed("IVTUGH2KT", "code12", "V(50) = 12", 37),
+    simplified("IVTUGH2KT", "", ""),
+    {.values = "IVTUGH2KT", .code = 21, .status = parttest::kNotServed},
+    refused("flatcircle", "V(24) = 300", 11, "IVTUGH2KT_SOLID11: the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2)"),
+    refused("ribsmeet", "V(22) = 20", 11, "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
+    refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
+    refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
+    refused("widechord", "V(38) = 60", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 60"),
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH2KT, kGH2);
+
+// IVTUGH3KT: "1U" for V(50) = 12 exactly, else "1L"; the simplified model " 7" for 13.
+const parttest::Table kGH3("IVTUGH3KT", {
+    detailed("IVTUGH3KT", "", "", 29),
+    detailed("IVTUGH3KT", "code11", "V(50) = 11", 29),
+    detailed("IVTUGH3KT", "near12", "V(50) = 12.0000001", 29),
+    simplified("IVTUGH3KT", "", ""),
+    simplified("IVTUGH3KT", "code11", "V(50) = 11"),
+    simplified("IVTUGH3KT", "code13", "V(50) = 13"),
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);
+
+// IVTUGH4KT: "6U" for 62, else "6L": four red plugs either way.
+const parttest::Table kGH4("IVTUGH4KT", {
+    detailed("IVTUGH4KT", "", "", 33),
+    detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
+    simplified("IVTUGH4KT", "", ""),
+    simplified("IVTUGH4KT", "code61", "V(50) = 61"),
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);
+
+// IVTUGH5KT: "3H" for 32, "3V" for 31, " 7" else (also for 8, which the simplified model takes
+// as " 8").
+const parttest::Table kGH5("IVTUGH5KT", {
+    detailed("IVTUGH5KT", "", "", 29),
+    detailed("IVTUGH5KT", "code31", "V(50) = 31", 29),
+    detailed("IVTUGH5KT", "code8", "V(50) = 8", 29),
+    simplified("IVTUGH5KT", "", ""),
+    simplified("IVTUGH5KT", "code31", "V(50) = 31"),
+    simplified("IVTUGH5KT", "code8", "V(50) = 8"),
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT, kGH5);
+
+// IVTUGH4KT1 and IVTUGH5KT1 build into the sets of IVTUGH4KT and IVTUGH5KT.
+const parttest::Table kGH4KT1("IVTUGH4KT1", {detailed("IVTUGH4KT1", "", "", 33)}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT1, kGH4KT1);
+const parttest::Table kGH5KT1("IVTUGH5KT1", {detailed("IVTUGH5KT1", "", "", 29)}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT1, kGH5KT1);
+
+// The set a row's model went into.
+std::string setOf(const parttest::Result& r) {
+    const auto& sets = r.report["model"]["sets"];
+    return sets.size() == 1 ? sets[0].get<std::string>() : sets.dump();
+}
+
+TEST(TU3D_IVTUGH2KT, ModeOneFixesIntoTheFamilysSetAndModeThreeIntoNone) {
+    EXPECT_EQ(setOf(kGH2.result("IVTUGH2KT", 11)), "IVTUGH2KT");
+    EXPECT_EQ(setOf(kGH3.result("IVTUGH3KT", 11)), "IVTUGH3KT");
+    EXPECT_EQ(setOf(kGH4KT1.result("IVTUGH4KT1", 11)), "IVTUGH4KT");
+    EXPECT_EQ(setOf(kGH5KT1.result("IVTUGH5KT1", 11)), "IVTUGH5KT");
+    EXPECT_TRUE(kGH2.result("IVTUGH2KT", 13).report["model"]["sets"].empty());
+}
+
+// The upper strip carries the holes X1 and X2 when the side face has holes ("1L"), none for
+// "1U"; 12.0000001 is not 12.
+TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
+    const double full = 150.0 * 40 * 170, holes = 2 * M_PI * 8 * 8 * 150;
+    const auto strip = [](const parttest::Result& r) { return r.model ? r.model->volumeWithBox(kStrip) : NAN; };
+    if (!kGH3.result("IVTUGH3KT", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11)), full, full * 1e-3);
+    EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11, "code11")), full - holes, full * 1e-3);
+    EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11, "near12")), full - holes, full * 1e-3);
+}
+
+}  // namespace
