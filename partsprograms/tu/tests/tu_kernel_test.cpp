@@ -1,0 +1,163 @@
+// The TU 3D drivers and models on the geometry kernel, called directly with the values of the
+// value files: the mounting position each driver derives, the construction database each leaves
+// empty, the style a mode-1 driver leaves current, the members each model gathers, and the
+// frame a refused model leaves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CMRISO13584.h"
+#include "CStyleSurface.h"
+#include "Diagnostics.h"
+#include "ObjectGroup.h"
+#include "Part.h"
+#include "TDB.h"
+#include "meru/fs.h"
+#include "meru/ui.h"
+#include "mriso13584w/entrypoints.h"
+#include "partrun/value_file.h"
+#include "tu_models.h"
+
+namespace {
+
+using tivrend::Values;
+using namespace tivrend::tu;
+
+class TuModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = mriso::SetMessageSink(&boxes_);
+        fresh();
+    }
+    // A new kernel with the origin point, as for one part.
+    void fresh() {
+        engine_.reset();  // one kernel at a time: the entry points use the last one made
+        engine_ = std::make_unique<CMRISO13584>();
+        EVALUATE_SENSE_COUNTERCLOCKWISE();
+        double zero = 0;
+        int32_t cad = 0;
+        origin_ = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    }
+    void TearDown() override {
+        engine_.reset();
+        mriso::SetMessageSink(previous_);
+    }
+    // V(11) to V(81) of the value file, with the changes.
+    static Values load(const std::string& name, std::initializer_list<std::pair<int, double>> changes = {}) {
+        Values v;
+        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
+        EXPECT_TRUE(text) << name;
+        std::string error;
+        auto request = partrun::parseValues(text.value_or(""), &error);
+        EXPECT_TRUE(request) << error;
+        if (!request) return v;
+        for (int k = 11; k <= 81; ++k) v.set(k, request->values[static_cast<size_t>(k - 1)]);
+        for (auto [k, x] : changes) v.set(k, x);
+        return v;
+    }
+    Part& part() { return *engine_->CurrentPart(); }
+    int members(int32_t id) {
+        ObjectGroup* g = part().m_tdb->findGroup(id);
+        return g ? g->entityCount() + g->groupCount() : -1;
+    }
+    // Nothing left in the construction database: no entity besides the test's origin point,
+    // no group.
+    bool constructionEmpty() {
+        const ObjectGroup* root = part().m_tdb->rootGroup();
+        return root->groupCount() == 0 && part().m_tdb->entityCount() <= 1;
+    }
+    std::string currentStyle() { return part().m_surfaceStyle ? part().m_surfaceStyle->Name() : ""; }
+    // The names of the sets in the CAD database and how many solids they hold.
+    std::string sets() {
+        std::string s;
+        const ObjectGroup* root = part().m_cad->rootGroup();
+        for (int i = 0; i < root->groupCount(); ++i) {
+            const ObjectGroup* g = root->groupAt(i);
+            s += std::string(g->Name() ? g->Name() : "?") + " ";
+        }
+        return s;
+    }
+
+    meru::ui::RecordingSink boxes_;
+    meru::ui::Sink* previous_ = nullptr;
+    std::unique_ptr<CMRISO13584> engine_;
+    int32_t origin_ = 0;
+};
+
+TEST(TU3D_Mounting, PositionFromTheCodeByExactComparison) {
+    const struct {
+        std::string (*derive)(double);
+        double code;
+        const char* position;
+    } cases[] = {
+        {mountingIVTUGH3KT, 12, "1U"},        {mountingIVTUGH3KT, 11, "1L"}, {mountingIVTUGH3KT, 12.0000001, "1L"},
+        {mountingIVTUGH4KT, 62, "6U"},        {mountingIVTUGH4KT, 61, "6L"}, {mountingIVTUGH4KT, 0, "6L"},
+        {mountingIVTUGH5KT, 32, "3H"},        {mountingIVTUGH5KT, 31, "3V"}, {mountingIVTUGH5KT, 8, " 7"},
+        {mountingIVTUGH5KT, 7, " 7"},         {mountingSimplified, 32, "3H"}, {mountingSimplified, 31, "3V"},
+        {mountingSimplified, 11, "1L"},       {mountingSimplified, 12, "1U"}, {mountingSimplified, 61, "6L"},
+        {mountingSimplified, 62, "6U"},       {mountingSimplified, 8, " 8"},  {mountingSimplified, 7, " 7"},
+        {mountingSimplified, 13, " 7"},       {mountingSimplified, 12.0000001, " 7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.derive(c.code), c.position) << c.code;
+}
+
+// Every driver fixes its model (mode 1 into the family's set, mode 3 into the open set) and
+// leaves the construction database empty; a mode-1 driver leaves "solid_surface_White" current.
+TEST_F(TuModels, DriversFixTheirModelAndClearTheConstructionDatabase) {
+    const Values group = load("IVTUGH2KT"), gh1 = load("IVTUGH1KT");
+    const struct {
+        const char* name;
+        std::function<void(int32_t*)> run;
+        const char* set;
+        bool modeOne;
+    } drivers[] = {
+        {"IVTUGH2KT_VIEW11", [&](int32_t* p) { IVTUGH2KT_VIEW11(p, group); }, "IVTUGH2KT ", true},
+        {"IVTUGH3KT_VIEW11", [&](int32_t* p) { IVTUGH3KT_VIEW11(p, group); }, "IVTUGH3KT ", true},
+        {"IVTUGH4KT_VIEW11", [&](int32_t* p) { IVTUGH4KT_VIEW11(p, group); }, "IVTUGH4KT ", true},
+        {"IVTUGH5KT_VIEW11", [&](int32_t* p) { IVTUGH5KT_VIEW11(p, group); }, "IVTUGH5KT ", true},
+        {"IVTUGH2KT_VIEW13", [&](int32_t*) { IVTUGH2KT_VIEW13(group); }, "", false},
+        {"IVTUGH1KT_VIEW13", [&](int32_t*) { IVTUGH1KT_VIEW13(gh1, " 8 "); }, "", false},
+    };
+    for (const auto& d : drivers) {
+        fresh();
+        d.run(&origin_);
+        EXPECT_TRUE(constructionEmpty()) << d.name;
+        EXPECT_EQ(sets(), d.set) << d.name;
+        EXPECT_GT(part().m_cad->entityCount(), 0) << d.name;
+        if (d.modeOne) {
+            EXPECT_STRCASEEQ(currentStyle().c_str(), "solid_surface_White") << d.name;
+        }
+        EXPECT_TRUE(boxes_.messages.empty()) << d.name;
+    }
+}
+
+// A model that refuses its values ends the part before it builds anything; the driver still
+// closes its set and clears the construction database.
+TEST_F(TuModels, RefusedModelLeavesNothingBehind) {
+    EXPECT_THROW(IVTUGH2KT_VIEW11(&origin_, load("IVTUGH2KT", {{24, 300}})), tivrend::PartFault);
+    EXPECT_TRUE(constructionEmpty());
+    EXPECT_EQ(part().m_cad->entityCount(), 0);
+    EXPECT_EQ(part().m_cad->currentGroup(), part().m_cad->rootGroup());
+    EXPECT_THROW(IVTUGH1KT_VIEW13(load("IVTUGH1KT", {{25, 0}}), " 8 "), tivrend::PartFault);
+    EXPECT_TRUE(constructionEmpty());
+    EXPECT_TRUE(boxes_.messages.empty());
+}
+
+// The detailed model gathers 37 members for " 8" (eight red plugs), 29 for "1U" and for a
+// lower-case "6l", which matches no code; the simplified models nine and eleven.
+TEST_F(TuModels, ModelsGatherTheirMembers) {
+    const Values group = load("IVTUGH2KT");
+    std::string style = "solid_surface_DeepSkyBlue4";
+    style.resize(40, ' ');
+    for (auto [position, count] : {std::pair{" 8", 37}, {"1U", 29}, {"6l", 29}, {"6L", 33}}) {
+        int32_t at = origin_;
+        EXPECT_EQ(members(IVTUGH2KT_SOLID11(&at, IVTUGH2KT_SOLID11_ARGS(group), style, position)), count) << position;
+    }
+    EXPECT_EQ(members(IVTUGH2KT_SOLID13(IVTUGH2KT_SOLID13_ARGS(group), " 7")), 9);
+    EXPECT_EQ(members(IVTUGH1KT_SOLID13(IVTUGH1KT_SOLID13_ARGS(load("IVTUGH1KT")), " 8 ")), 11);
+    EXPECT_TRUE(boxes_.messages.empty());
+}
+
+}  // namespace

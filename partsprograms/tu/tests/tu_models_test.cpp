@@ -93,6 +93,28 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT1, kGH4KT1);
 const parttest::Table kGH5KT1("IVTUGH5KT1", {detailed("IVTUGH5KT1", "", "", 29)}, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT1, kGH5KT1);
 
+// IVTUGH1KT's simplified model: moved down by 2 V(21) + V(37) = 400; the mounting position
+// picks the housing plates' holes (CSG differences) and the centre-section halves' holes.
+const Box kGH1Box{-250, -180, -400, 250, 180, 0};
+parttest::Row gh1(const char* label, const char* changes, bool differences) {
+    return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 13, .solids = 11,
+            .styles = {{"solid_surface_azure3", 1}}, .whole = kGH1Box, .meshBooleans = differences};
+}
+const parttest::Table kGH1("IVTUGH1KT", {
+    gh1("", "", true),
+    gh1("1L", "T(80) = \"1L \"", true),
+    gh1("1U", "T(80) = \"1U \"", true),
+    gh1("6L", "T(80) = \"6L \"", true),
+    gh1("6U", "T(80) = \"6U \"", true),
+    gh1("7VH", "T(80) = \"7VH\"", false),
+    gh1("7H", "T(80) = \"7H \"", false),
+    gh1("7V", "T(80) = \"7V \"", false),
+    gh1("7", "T(80) = \" 7 \"", false),
+    {.values = "IVTUGH1KT", .label = "nooctagon", .changes = "V(25) = 0", .code = 13, .status = parttest::kRefused,
+     .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT, kGH1);
+
 // The set a row's model went into.
 std::string setOf(const parttest::Result& r) {
     const auto& sets = r.report["model"]["sets"];
@@ -116,6 +138,37 @@ TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
     EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11)), full, full * 1e-3);
     EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11, "code11")), full - holes, full * 1e-3);
     EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11, "near12")), full - holes, full * 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+int solidsInStyle(const parttest::Result& r, const std::string& style) {
+    int n = 0;
+    for (const auto& s : r.report["model"]["solids"]) n += s["style"] == style;
+    return n;
+}
+
+// Red thread plugs: eight for " 8", four for "6U" and "6L", none for "1U".
+TEST(TU3D_IVTUGH2KT, RedPlugsWhereThePositionAsks) {
+    EXPECT_EQ(solidsInStyle(kGH2.result("IVTUGH2KT", 11), "solid_surface_red"), 8);
+    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11), "solid_surface_red"), 4);
+    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11, "code61"), "solid_surface_red"), 4);
+    EXPECT_EQ(solidsInStyle(kGH3.result("IVTUGH3KT", 11), "solid_surface_red"), 0);
+}
+
+// The marker disc of the simplified IVTUGH1KT model spans x from -V(59) - 0.1 to -V(59) + 0.9.
+TEST(TU3D_IVTUGH1KT, MarkerDiscSpansFromTheFlangeRing) {
+    const auto& r = kGH1.result("IVTUGH1KT", 13);
+    int discs = 0;
+    for (const auto& s : r.report["model"]["solids"]) {
+        if (s["style"] != "solid_surface_azure3") continue;
+        ++discs;
+        EXPECT_NEAR(s["box"][0].get<double>(), -200.1, 1e-4);  // the kernel keeps boxes in single precision
+        EXPECT_NEAR(s["box"][3].get<double>(), -199.1, 1e-4);
+    }
+    EXPECT_EQ(discs, 1);
 }
 
 }  // namespace
