@@ -117,6 +117,7 @@ TEST_F(TuModels, DriversFixTheirModelAndClearTheConstructionDatabase) {
         {"IVTUGH3KT_VIEW11", [&](int32_t* p) { IVTUGH3KT_VIEW11(p, group); }, "IVTUGH3KT ", true},
         {"IVTUGH4KT_VIEW11", [&](int32_t* p) { IVTUGH4KT_VIEW11(p, group); }, "IVTUGH4KT ", true},
         {"IVTUGH5KT_VIEW11", [&](int32_t* p) { IVTUGH5KT_VIEW11(p, group); }, "IVTUGH5KT ", true},
+        {"IVTUGH1KT_VIEW11", [&](int32_t* p) { IVTUGH1KT_VIEW11(p, gh1, "  ", " 8 "); }, "IVTUGH1KT ", true},
         {"IVTUGH2KT_VIEW13", [&](int32_t*) { IVTUGH2KT_VIEW13(group); }, "", false},
         {"IVTUGH1KT_VIEW13", [&](int32_t*) { IVTUGH1KT_VIEW13(gh1, " 8 "); }, "", false},
     };
@@ -145,8 +146,11 @@ TEST_F(TuModels, RefusedModelLeavesNothingBehind) {
     EXPECT_TRUE(boxes_.messages.empty());
 }
 
-// The detailed model gathers 37 members for " 8" (eight red plugs), 29 for "1U" and for a
-// lower-case "6l", which matches no code; the simplified models nine and eleven.
+// The detailed IVTUGH2KT model gathers 37 members for " 8" (eight red plugs), 29 for "1U" and
+// for a lower-case "6l", which matches no code; the detailed IVTUGH1KT model 79 for " 8 " (plate
+// taper parts in both plates), 75 for "7V " (in the top plate) and 71 without any ("6L ", and
+// " 8" of two characters, which matches no code), 4 fewer without wedges (V(63) = V(38)/2); the
+// simplified models nine and eleven.
 TEST_F(TuModels, ModelsGatherTheirMembers) {
     const Values group = load("IVTUGH2KT");
     std::string style = "solid_surface_DeepSkyBlue4";
@@ -156,6 +160,18 @@ TEST_F(TuModels, ModelsGatherTheirMembers) {
         EXPECT_EQ(members(IVTUGH2KT_SOLID11(&at, IVTUGH2KT_SOLID11_ARGS(group), style, position)), count) << position;
     }
     EXPECT_EQ(members(IVTUGH2KT_SOLID13(IVTUGH2KT_SOLID13_ARGS(group), " 7")), 9);
+    std::string second = "solid_surface_Azure3";
+    second.resize(40, ' ');
+    const Values gh1 = load("IVTUGH1KT");
+    for (auto [position, count] : {std::pair{" 8 ", 79}, {"7V ", 75}, {"6L ", 71}, {" 8", 71}}) {
+        int32_t at = origin_;
+        EXPECT_EQ(members(IVTUGH1KT_SOLID11(&at, IVTUGH1KT_SOLID11_ARGS(gh1), style, second, "  ", position)), count)
+            << position;
+    }
+    int32_t at = origin_;
+    EXPECT_EQ(members(IVTUGH1KT_SOLID11(&at, IVTUGH1KT_SOLID11_ARGS(load("IVTUGH1KT", {{63, 80}})), style, second,
+                                        "  ", " 8 ")),
+              75);
     EXPECT_EQ(members(IVTUGH1KT_SOLID13(IVTUGH1KT_SOLID13_ARGS(load("IVTUGH1KT")), " 8 ")), 11);
     EXPECT_TRUE(boxes_.messages.empty());
 }

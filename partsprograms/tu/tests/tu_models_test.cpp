@@ -2,7 +2,10 @@
 // family roots will): one row per mounting position of each driver, and one per value a model
 // refuses. Each row: no kernel message box, no fault, the model's solids; the detailed models'
 // STEP files read by OpenCASCADE as valid solids inside the box of the values. The simplified
-// models cut their holes with CSG differences, so their rows check the kernel's solids.
+// models cut their holes with CSG differences, so their rows check the kernel's solids; they
+// have one row per hole path (positions that cut the same holes share it: " 7", "3H", "3V" and
+// " 8"; "1L" and "6L"; "1U" and "6U"), the derivation of each position from its code being
+// checked on its own (TU3D_Mounting).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,14 +58,14 @@ const parttest::Table kGH2("IVTUGH2KT", {
 }, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH2KT, kGH2);
 
-// IVTUGH3KT: "1U" for V(50) = 12 exactly, else "1L"; the simplified model " 7" for 13.
+// IVTUGH3KT: "1U" for V(50) = 12 exactly, else "1L"; the simplified model's holes along y (12)
+// and along x (11).
 const parttest::Table kGH3("IVTUGH3KT", {
     detailed("IVTUGH3KT", "", "", 29),
     detailed("IVTUGH3KT", "code11", "V(50) = 11", 29),
     detailed("IVTUGH3KT", "near12", "V(50) = 12.0000001", 29),
     simplified("IVTUGH3KT", "", ""),
     simplified("IVTUGH3KT", "code11", "V(50) = 11"),
-    simplified("IVTUGH3KT", "code13", "V(50) = 13"),
 }, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);
 
@@ -70,20 +73,14 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);
 const parttest::Table kGH4("IVTUGH4KT", {
     detailed("IVTUGH4KT", "", "", 33),
     detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
-    simplified("IVTUGH4KT", "", ""),
-    simplified("IVTUGH4KT", "code61", "V(50) = 61"),
 }, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);
 
-// IVTUGH5KT: "3H" for 32, "3V" for 31, " 7" else (also for 8, which the simplified model takes
-// as " 8").
+// IVTUGH5KT: "3H" for 32, "3V" for 31, " 7" else (also for 8).
 const parttest::Table kGH5("IVTUGH5KT", {
     detailed("IVTUGH5KT", "", "", 29),
     detailed("IVTUGH5KT", "code31", "V(50) = 31", 29),
     detailed("IVTUGH5KT", "code8", "V(50) = 8", 29),
-    simplified("IVTUGH5KT", "", ""),
-    simplified("IVTUGH5KT", "code31", "V(50) = 31"),
-    simplified("IVTUGH5KT", "code8", "V(50) = 8"),
 }, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT, kGH5);
 
@@ -100,16 +97,33 @@ parttest::Row gh1(const char* label, const char* changes, bool differences) {
     return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 13, .solids = 11,
             .styles = {{"solid_surface_azure3", 1}}, .whole = kGH1Box, .meshBooleans = differences};
 }
+// The detailed model: 71 solids, the bore disc in the second colour, and the red taper parts of
+// the arrangement code (plate holes, then lugs); the lugs and ribs are groups of their own.
+parttest::Row gh1Detailed(const char* label, const char* changes, int solids, int red) {
+    return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 11, .solids = solids,
+            .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", red}}, .whole = kGH1Box};
+}
 const parttest::Table kGH1("IVTUGH1KT", {
     gh1("", "", true),
     gh1("1L", "T(80) = \"1L \"", true),
-    gh1("1U", "T(80) = \"1U \"", true),
-    gh1("6L", "T(80) = \"6L \"", true),
     gh1("6U", "T(80) = \"6U \"", true),
     gh1("7VH", "T(80) = \"7VH\"", false),
     gh1("7H", "T(80) = \"7H \"", false),
     gh1("7V", "T(80) = \"7V \"", false),
     gh1("7", "T(80) = \" 7 \"", false),
+    gh1Detailed("", "", 91, 8 + 12),
+    gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
+    gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
+    gh1Detailed("7H", "T(80) = \"7H \"", 75, 4),
+    gh1Detailed("1L", "T(80) = \"1L \"", 75, 4),
+    gh1Detailed("1U", "T(80) = \"1U \"", 75, 4),
+    gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
+    gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
+    gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+    {.values = "IVTUGH1KT", .label = "footatface", .changes = "V(11) = 200", .code = 11,
+     .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
+    {.values = "IVTUGH1KT", .label = "ribsatone", .changes = "V(28) = 0", .code = 11,
+     .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
     {.values = "IVTUGH1KT", .label = "nooctagon", .changes = "V(25) = 0", .code = 13, .status = parttest::kRefused,
      .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
 }, driverParts());
@@ -169,6 +183,19 @@ TEST(TU3D_IVTUGH1KT, MarkerDiscSpansFromTheFlangeRing) {
         EXPECT_NEAR(s["box"][3].get<double>(), -199.1, 1e-4);
     }
     EXPECT_EQ(discs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The variant "04" notches the front plate (10 corners): less volume than the plain plate's.
+TEST(TU3D_IVTUGH1KT, VariantFourNotchesTheFrontPlate) {
+    const parttest::Box front{220, -100, -290, 250, 130, -110};
+    const auto& plain = kGH1.result("IVTUGH1KT", 11), &notched = kGH1.result("IVTUGH1KT", 11, "variant04");
+    if (!plain.model || !notched.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double notch = 30 * (80 + 60) / 2.0 * 20;
+    EXPECT_NEAR(plain.model->volumeWithBox(front) - notched.model->volumeWithBox(front), notch, notch * 0.05);
 }
 
 }  // namespace
