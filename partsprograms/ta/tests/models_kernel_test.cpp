@@ -17,9 +17,8 @@
 #include "ObjectGroup.h"
 #include "Part.h"
 #include "TDB.h"
-#include "meru/fs.h"
 #include "mriso13584w/entrypoints.h"
-#include "partrun/value_file.h"
+#include "parttest/family_table.h"
 #include "SolidObject.h"
 #include "driver_args.h"
 #include "ta_models.h"
@@ -36,12 +35,7 @@ protected:
     }
     // The values of the file, with value lines over them.
     void load(const std::string& name, const std::string& changes = "") {
-        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
-        ASSERT_TRUE(text) << name;
-        std::string error;
-        auto request = partrun::parseValues(*text + "\n" + changes, &error);
-        ASSERT_TRUE(request) << error;
-        v_ = request->values;
+        v_ = parttest::readValues(SERIES_DATA, name, changes).values;
     }
     double* V(int k) { return &v_[static_cast<size_t>(k - 1)]; }
     int32_t point(double x, double y, double z) {

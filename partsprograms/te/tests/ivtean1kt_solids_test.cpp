@@ -15,9 +15,8 @@
 #include "SolidObject.h"
 #include "TDB.h"
 #include "ivtean1kt.h"
-#include "meru/fs.h"
 #include "mriso13584w/entrypoints.h"
-#include "partrun/value_file.h"
+#include "parttest/family_table.h"
 #include "parttest/drawing.h"
 
 namespace {
@@ -40,12 +39,7 @@ protected:
         origin_ = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
     }
     void load(const std::string& name) {
-        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
-        ASSERT_TRUE(text) << name;
-        std::string error;
-        auto request = partrun::parseValues(*text, &error);
-        ASSERT_TRUE(request) << error;
-        v_ = request->values;  // v_[k - 1] is V(k)
+        v_ = parttest::readValues(SERIES_DATA, name).values;  // v_[k - 1] is V(k)
     }
     double* V(int k) { return &v_[static_cast<size_t>(k - 1)]; }
     int32_t detailed() {

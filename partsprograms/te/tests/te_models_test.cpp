@@ -12,9 +12,8 @@
 #include "TDB.h"
 #include "ivtean2kt.h"
 #include "ivtefu1kt.h"
-#include "meru/fs.h"
 #include "mriso13584w/entrypoints.h"
-#include "partrun/value_file.h"
+#include "parttest/family_table.h"
 #include "te_addons.h"
 
 namespace {
@@ -33,13 +32,8 @@ protected:
     // The values V(11) to V(last) of the value file, with the changes.
     Values load(const std::string& name, int last, std::initializer_list<std::pair<int, double>> changes = {}) {
         Values v;
-        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
-        EXPECT_TRUE(text) << name;
-        std::string error;
-        auto request = partrun::parseValues(text.value_or(""), &error);
-        EXPECT_TRUE(request) << error;
-        if (!request) return v;
-        for (int k = 11; k <= last; ++k) v.set(k, request->values[static_cast<size_t>(k - 1)]);
+        const partrun::PartRequest request = parttest::readValues(SERIES_DATA, name);
+        for (int k = 11; k <= last; ++k) v.set(k, request.values[static_cast<size_t>(k - 1)]);
         for (auto [k, x] : changes) v.set(k, x);
         return v;
     }

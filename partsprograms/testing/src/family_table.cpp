@@ -128,6 +128,22 @@ void readModels(std::vector<Result>& results) {
 
 fs::path valueFile(const Series& series, std::string_view name) { return series.data / (std::string(name) + ".values"); }
 
+partrun::PartRequest readValues(const fs::path& data, std::string_view name, std::string_view changes) {
+    const fs::path file = data / (std::string(name) + ".values");
+    const auto text = meru::fs::readFile(file);
+    if (!text) {
+        ADD_FAILURE() << "cannot read " << file;
+        return {};
+    }
+    std::string error;
+    auto request = partrun::parseValues(*text + "\n" + std::string(changes), &error);
+    if (!request) {
+        ADD_FAILURE() << file << ": " << error;
+        return {};
+    }
+    return *request;
+}
+
 const json& Result::written() const {
     static const json none = {{"entities", json::object()}, {"info", json::array()}};
     if (report.is_object() && report.value("status", -1) == 0) return report;

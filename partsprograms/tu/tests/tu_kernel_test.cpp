@@ -14,10 +14,9 @@
 #include "ObjectGroup.h"
 #include "Part.h"
 #include "TDB.h"
-#include "meru/fs.h"
 #include "meru/ui.h"
 #include "mriso13584w/entrypoints.h"
-#include "partrun/value_file.h"
+#include "parttest/family_table.h"
 #include "tu_models.h"
 
 namespace {
@@ -47,13 +46,8 @@ protected:
     // V(11) to V(81) of the value file, with the changes.
     static Values load(const std::string& name, std::initializer_list<std::pair<int, double>> changes = {}) {
         Values v;
-        auto text = meru::fs::readFile(std::string(SERIES_DATA) + "/" + name + ".values");
-        EXPECT_TRUE(text) << name;
-        std::string error;
-        auto request = partrun::parseValues(text.value_or(""), &error);
-        EXPECT_TRUE(request) << error;
-        if (!request) return v;
-        for (int k = 11; k <= 81; ++k) v.set(k, request->values[static_cast<size_t>(k - 1)]);
+        const partrun::PartRequest request = parttest::readValues(SERIES_DATA, name);
+        for (int k = 11; k <= 81; ++k) v.set(k, request.values[static_cast<size_t>(k - 1)]);
         for (auto [k, x] : changes) v.set(k, x);
         return v;
     }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "partrun/value_file.h"
 #include "parttest/drawing.h"
 #include "parttest/model.h"
 
@@ -133,6 +134,12 @@ void checkRow(const Table& table, size_t row);
 
 // The value file of the series' data folder.
 std::filesystem::path valueFile(const Series& series, std::string_view name);
+
+// The request of the value file `name` of the data folder with value lines over it (later lines
+// win), for tests that call a model directly (request.values[k - 1] is V(k)); a failure of the
+// calling test, and an empty request, when the file cannot be read or has a bad line.
+partrun::PartRequest readValues(const std::filesystem::path& data, std::string_view name,
+                                std::string_view changes = {});
 
 }  // namespace parttest
 
