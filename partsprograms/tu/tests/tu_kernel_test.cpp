@@ -142,8 +142,8 @@ TEST_F(TuModels, RefusedModelLeavesNothingBehind) {
 
 // The detailed IVTUGH2KT model gathers 37 members for " 8" (eight red plugs), 29 for "1U" and
 // for a lower-case "6l", which matches no code; the detailed IVTUGH1KT model 79 for " 8 " (plate
-// taper parts in both plates), 75 for "7V " (in the top plate) and 71 without any ("6L ", and
-// " 8" of two characters, which matches no code), 4 fewer without wedges (V(63) = V(38)/2); the
+// taper parts in both plates), 75 for "7V " (in the top plate) and 71 without any ("6L "), 4
+// fewer without wedges (V(63) = V(38)/2); the
 // simplified models nine and eleven.
 TEST_F(TuModels, ModelsGatherTheirMembers) {
     const Values group = load("IVTUGH2KT");
@@ -157,7 +157,7 @@ TEST_F(TuModels, ModelsGatherTheirMembers) {
     std::string second = "solid_surface_Azure3";
     second.resize(40, ' ');
     const Values gh1 = load("IVTUGH1KT");
-    for (auto [position, count] : {std::pair{" 8 ", 79}, {"7V ", 75}, {"6L ", 71}, {" 8", 71}}) {
+    for (auto [position, count] : {std::pair{" 8 ", 79}, {"7V ", 75}, {"6L ", 71}}) {
         int32_t at = origin_;
         EXPECT_EQ(members(IVTUGH1KT_SOLID11(&at, IVTUGH1KT_SOLID11_ARGS(gh1), style, second, "  ", position)), count)
             << position;

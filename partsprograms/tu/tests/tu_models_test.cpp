@@ -103,7 +103,7 @@ parttest::Row gh1Detailed(const char* label, const char* changes, int solids, in
     return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 11, .solids = solids,
             .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", red}}, .whole = kGH1Box};
 }
-const parttest::Table kGH1("IVTUGH1KT", {
+const parttest::Table kGH1Simplified("IVTUGH1KT", {
     gh1("", "", true),
     gh1("1L", "T(80) = \"1L \"", true),
     gh1("6U", "T(80) = \"6U \"", true),
@@ -111,6 +111,12 @@ const parttest::Table kGH1("IVTUGH1KT", {
     gh1("7H", "T(80) = \"7H \"", false),
     gh1("7V", "T(80) = \"7V \"", false),
     gh1("7", "T(80) = \" 7 \"", false),
+    {.values = "IVTUGH1KT", .label = "nooctagon", .changes = "V(25) = 0", .code = 13, .status = parttest::kRefused,
+     .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
+}, driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT13, kGH1Simplified);
+
+const parttest::Table kGH1("IVTUGH1KT", {
     gh1Detailed("", "", 91, 8 + 12),
     gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
     gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
@@ -124,8 +130,6 @@ const parttest::Table kGH1("IVTUGH1KT", {
      .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
     {.values = "IVTUGH1KT", .label = "ribsatone", .changes = "V(28) = 0", .code = 11,
      .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
-    {.values = "IVTUGH1KT", .label = "nooctagon", .changes = "V(25) = 0", .code = 13, .status = parttest::kRefused,
-     .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
 }, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT, kGH1);
 
@@ -135,17 +139,34 @@ std::string setOf(const parttest::Result& r) {
     return sets.size() == 1 ? sets[0].get<std::string>() : sets.dump();
 }
 
-TEST(TU3D_IVTUGH2KT, ModeOneFixesIntoTheFamilysSetAndModeThreeIntoNone) {
-    EXPECT_EQ(setOf(kGH2.result("IVTUGH2KT", 11)), "IVTUGH2KT");
-    EXPECT_EQ(setOf(kGH3.result("IVTUGH3KT", 11)), "IVTUGH3KT");
-    EXPECT_EQ(setOf(kGH4KT1.result("IVTUGH4KT1", 11)), "IVTUGH4KT");
-    EXPECT_EQ(setOf(kGH5KT1.result("IVTUGH5KT1", 11)), "IVTUGH5KT");
-    EXPECT_TRUE(kGH2.result("IVTUGH2KT", 13).report["model"]["sets"].empty());
+int solidsInStyle(const parttest::Result& r, const std::string& style) {
+    int n = 0;
+    for (const auto& solid : r.report["model"]["solids"]) n += solid["style"] == style;
+    return n;
 }
+
+// Each test below reads the rows of its own family's table only: CTest runs each family on its own.
+TEST(TU3D_IVTUGH2KT, ModeOneIntoTheFamilysSetModeThreeIntoNoneEightRedPlugs) {
+    EXPECT_EQ(setOf(kGH2.result("IVTUGH2KT", 11)), "IVTUGH2KT");
+    EXPECT_TRUE(kGH2.result("IVTUGH2KT", 13).report["model"]["sets"].empty());
+    EXPECT_EQ(solidsInStyle(kGH2.result("IVTUGH2KT", 11), "solid_surface_red"), 8);
+}
+
+// Four red plugs for "6U" and for "6L".
+TEST(TU3D_IVTUGH4KT, FourRedPlugs) {
+    EXPECT_EQ(setOf(kGH4.result("IVTUGH4KT", 11)), "IVTUGH4KT");
+    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11), "solid_surface_red"), 4);
+    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11, "code61"), "solid_surface_red"), 4);
+}
+
+TEST(TU3D_IVTUGH4KT1, BuildsIntoTheSetOfIVTUGH4KT) { EXPECT_EQ(setOf(kGH4KT1.result("IVTUGH4KT1", 11)), "IVTUGH4KT"); }
+TEST(TU3D_IVTUGH5KT1, BuildsIntoTheSetOfIVTUGH5KT) { EXPECT_EQ(setOf(kGH5KT1.result("IVTUGH5KT1", 11)), "IVTUGH5KT"); }
 
 // The upper strip carries the holes X1 and X2 when the side face has holes ("1L"), none for
 // "1U"; 12.0000001 is not 12.
 TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
+    EXPECT_EQ(setOf(kGH3.result("IVTUGH3KT", 11)), "IVTUGH3KT");
+    EXPECT_EQ(solidsInStyle(kGH3.result("IVTUGH3KT", 11), "solid_surface_red"), 0);
     const double full = 150.0 * 40 * 170, holes = 2 * M_PI * 8 * 8 * 150;
     const auto strip = [](const parttest::Result& r) { return r.model ? r.model->volumeWithBox(kStrip) : NAN; };
     if (!kGH3.result("IVTUGH3KT", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
@@ -158,23 +179,9 @@ TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
 
 namespace {
 
-int solidsInStyle(const parttest::Result& r, const std::string& style) {
-    int n = 0;
-    for (const auto& s : r.report["model"]["solids"]) n += s["style"] == style;
-    return n;
-}
-
-// Red thread plugs: eight for " 8", four for "6U" and "6L", none for "1U".
-TEST(TU3D_IVTUGH2KT, RedPlugsWhereThePositionAsks) {
-    EXPECT_EQ(solidsInStyle(kGH2.result("IVTUGH2KT", 11), "solid_surface_red"), 8);
-    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11), "solid_surface_red"), 4);
-    EXPECT_EQ(solidsInStyle(kGH4.result("IVTUGH4KT", 11, "code61"), "solid_surface_red"), 4);
-    EXPECT_EQ(solidsInStyle(kGH3.result("IVTUGH3KT", 11), "solid_surface_red"), 0);
-}
-
 // The marker disc of the simplified IVTUGH1KT model spans x from -V(59) - 0.1 to -V(59) + 0.9.
-TEST(TU3D_IVTUGH1KT, MarkerDiscSpansFromTheFlangeRing) {
-    const auto& r = kGH1.result("IVTUGH1KT", 13);
+TEST(TU3D_IVTUGH1KT13, MarkerDiscSpansFromTheFlangeRing) {
+    const auto& r = kGH1Simplified.result("IVTUGH1KT", 13);
     int discs = 0;
     for (const auto& s : r.report["model"]["solids"]) {
         if (s["style"] != "solid_surface_azure3") continue;
