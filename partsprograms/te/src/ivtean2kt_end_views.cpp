@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "an_housing_views.h"
 #include "ivtean2kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
@@ -22,19 +23,12 @@ double tanDeg(double a) {
     return std::tan(a * kDegToRad);
 }
 
-// The octagonal housing section with the recess in its base, and the side-face details seen
-// end-on: the band ends and the waist lines, starting at x = +-inner/2.
-struct Section {
-    int32_t top, axisLine, middle;
-    int32_t P7, P8, P9, P10, P11, P12, P13, M3, M4, M5, M6, M7, M8;
-    int32_t P14, P15, P16, P17, M9, M10, M11, M12, M13, M14, M15, M16, M17, M18, M19, M20;
-    int32_t P18, P19, P20, P21, M21, M22, M23, M24;
-};
+} // namespace
 
-Section section(int32_t R, const Values& V, bool b, double inner, double middleY) {
+Section section(int32_t R, const Values& V, const SectionShape& shape, double inner,
+                double middleY) {
     Section s{};
-    const double yl = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
-    const double yu = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
+    const double yl = shape.lower, yu = shape.upper;
     const double t31 = V(33) * tanDeg(V(31)), t41 = V(33) * tanDeg(V(41));
     s.top = at(R, 0, V(66) - V(65));
     s.axisLine = line(s.top, at(R, 0, -V(65)));
@@ -45,7 +39,7 @@ Section section(int32_t R, const Values& V, bool b, double inner, double middleY
     const int32_t L2 = line(P5, mirror(P5, L1)), L3 = line(P6, mirror(P6, L1));
     s.P7 = at(R, V(25) / 2, V(51) - V(65));
     s.P8 = at(R, V(24) / 2, -V(65));
-    s.P9 = at(R, V(16) / 2, -V(65));
+    s.P9 = at(R, shape.cornerX, -V(65));
     s.P10 = at(R, V(67) / 2, yl);
     s.P11 = at(R, V(67) / 2, yu);
     s.P12 = at(R, V(16) / 2, V(66) - V(65));
@@ -83,15 +77,30 @@ Section section(int32_t R, const Values& V, bool b, double inner, double middleY
     return s;
 }
 
+namespace {
+
+// The section of the IVTEAN2KT views: the _B one with 45-degree corners like IVTEAN3KT's.
+SectionShape shapeOf(const Values& V, bool b) {
+    if (b) return {V(16) / 2, (V(67) - V(16)) / 2 - V(65), V(66) - V(65) - (V(67) - V(16)) / 2};
+    return {V(16) / 2, V(66) / 2 - V(65) - V(19) / 2, V(66) / 2 - V(65) + V(19) / 2};
+}
+
+} // namespace
+
+SectionLines sectionLines(const Section& s) {
+    return {line(s.P13, s.P7), line(s.P7, s.P8),  line(s.P8, s.P9),   line(s.P9, s.P10),
+            line(s.P10, s.P11), line(s.P11, s.P12), line(s.P12, s.top), line(s.M4, s.M3),
+            line(s.M5, s.M4),  line(s.M7, s.M6),  line(s.M6, s.M5),   line(s.M3, s.top),
+            line(s.P13, s.M8), line(s.M8, s.M7)};
+}
+
+namespace {
+
 // Group 1: the section's outline with its fillets.
 int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     const int32_t g = openGroup();
-    const int32_t L8 = line(s.P13, s.P7), L9 = line(s.P7, s.P8), L10 = line(s.P8, s.P9),
-                  L11 = line(s.P9, s.P10);
-    const int32_t L12 = line(s.P10, s.P11), L13 = line(s.P11, s.P12), L14 = line(s.P12, s.top);
-    const int32_t L15 = line(s.M4, s.M3), L16 = line(s.M5, s.M4), L17 = line(s.M7, s.M6),
-                  L18 = line(s.M6, s.M5);
-    const int32_t L19 = line(s.M3, s.top), L20 = line(s.P13, s.M8), L21 = line(s.M8, s.M7);
+    const auto [L8, L9, L10, L11, L12, L13, L14, L15, L16, L17, L18, L19, L20, L21] =
+        sectionLines(s);
     if (!b) {
         fillet(L8, L9, V(46));
         fillet(L9, L10, V(46));
@@ -115,7 +124,8 @@ int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     return g;
 }
 
-// The band edges seen end-on; returns the first (P15-P14) and the fifth (M13-M14).
+} // namespace
+
 std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     const int32_t first = line(s.P15, s.P14);
     line(s.M9, s.M10);
@@ -128,20 +138,12 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     return {first, fifth};
 }
 
-// The fillets of the waist between its lower line, the vertical at the waist's inner edge and
-// its upper line, both sides; with V(73) = 1 also where the waist lines meet the side faces
-// (the construction lines from the section corners: right bottom, right top, left bottom, left
-// top).
-struct Waist {
-    int32_t lower, inner, upper, lowerLeft, innerLeft, upperLeft;
-};
-
-void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V) {
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides) {
     fillet(w.lower, w.inner, V(49));
     fillet(w.inner, w.upper, V(49));
     fillet(w.lowerLeft, w.innerLeft, V(49));
     fillet(w.innerLeft, w.upperLeft, V(49));
-    if (V(73) == 1.0) {
+    if (atSides) {
         fillet(sides[0], w.lower, V(49));
         fillet(w.upper, sides[1], V(49));
         fillet(sides[2], w.lowerLeft, V(49));
@@ -154,20 +156,19 @@ void centreLines(int32_t R, const Section& s, const Values& V, double across) {
     centreLine(s.middle, 0, 1.05 * V(66) / 2, 3);
 }
 
-// The shaft and its octagonal boss drawn by the _B end view itself: the construction first.
-struct Boss {
-    int32_t V1, X1, X2, Q1, Q3, N[13];
-};
+namespace {
 
-Boss bossConstruction(int32_t R, int32_t L1, const Values& V) {
+} // namespace
+
+Boss bossConstruction(int32_t R, int32_t L1, const BossSize& b) {
     Boss o{};
     o.V1 = normalAt(R);
-    const int32_t P22 = at(R, V(67) / 2, 0), L8 = line(P22, mirror(P22, L1));
-    const int32_t C1 = circle(V(20) / 2, o.V1);
-    o.Q1 = at(R, V(18) / 2, V(17) / 2);
-    const int32_t Q2 = at(R, V(18) / 2, 0);
-    o.Q3 = at(R, V(17) / 2, V(18) / 2);
-    const int32_t Q4 = at(R, 0, V(18) / 2);
+    const int32_t P22 = at(R, b.axisHalf, 0), L8 = line(P22, mirror(P22, L1));
+    const int32_t C1 = circle(b.pocket / 2, o.V1);
+    o.Q1 = at(R, b.flat / 2, b.across / 2);
+    const int32_t Q2 = at(R, b.flat / 2, 0);
+    o.Q3 = at(R, b.across / 2, b.flat / 2);
+    const int32_t Q4 = at(R, 0, b.flat / 2);
     const int32_t L9 = line(o.Q3, Q4), L10 = line(o.Q1, Q2);
     o.X1 = crossing(L10, C1);
     o.X2 = crossing(L9, C1);
@@ -182,21 +183,21 @@ Boss bossConstruction(int32_t R, int32_t L1, const Values& V) {
     return o;
 }
 
-void boss(const Boss& o, const Values& V) {
+void boss(const Boss& o, const BossSize& b) {
     const int32_t* N = o.N;
-    circle(V(68) / 2, o.V1);
-    circle(V(20) / 2, o.V1);
+    circle(b.bore / 2, o.V1);
+    circle(b.pocket / 2, o.V1);
     const int32_t ends[4][2] = {{o.X2, o.X1}, {N[4], N[3]}, {N[8], N[7]}, {N[12], N[11]}};
     int32_t arcs[4];
     for (int i = 0; i < 4; ++i)
-        arcs[i] = arc(V(20) / 2, ends[i][0], ends[i][1], o.V1);
+        arcs[i] = arc(b.pocket / 2, ends[i][0], ends[i][1], o.V1);
     const int32_t lines[4][2] = {{line(o.X1, o.Q1), line(o.Q3, o.X2)},
                                  {line(N[3], N[1]), line(N[2], N[4])},
                                  {line(N[7], N[5]), line(N[6], N[8])},
                                  {line(N[11], N[9]), line(N[10], N[12])}};
     for (int i = 0; i < 4; ++i) {
-        fillet(arcs[i], lines[i][0], V(50));
-        fillet(lines[i][1], arcs[i], V(50));
+        fillet(arcs[i], lines[i][0], b.fillet);
+        fillet(lines[i][1], arcs[i], b.fillet);
     }
     line(o.Q1, N[10]);
     line(N[9], N[6]);
@@ -207,8 +208,6 @@ void boss(const Boss& o, const Values& V) {
     restyle(chamfers, 2, 1);
 }
 
-// The threaded holes on the pitch circle of the housing face, one at a time under a turn of the
-// reference position.
 void pitchHoles(int32_t R, int32_t* width, int32_t* font, const Values& V, bool b) {
     const int n = static_cast<int>(std::trunc(V(63)));
     double pitchDiameter = V(69), a = 360.0 / V(63), d = V(64), selector = V(70);
@@ -230,6 +229,8 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const Values& V, bool 
     }
 }
 
+namespace {
+
 void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
     // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
@@ -237,11 +238,12 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
     setDefaults(*font, *width);
     const int32_t R = *ref;
-    const Section s = section(R, V, b, V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    const Section s = section(R, V, shapeOf(V, b), V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
     int32_t L4 = line(s.P10, b ? s.P15 : s.P21), L5 = line(s.P19, s.P11);
     int32_t L6 = line(s.M5, b ? s.M13 : s.M23), L7 = line(s.M21, s.M4);
     Boss o{};
-    if (b) o = bossConstruction(R, s.axisLine, V);
+    const BossSize size{V(17), V(18), V(68), V(20), V(50), V(67) / 2};
+    if (b) o = bossConstruction(R, s.axisLine, size);
     const int32_t P22 = at(R, -V(54), V(53));
     const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
     const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)),
@@ -264,11 +266,11 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         fillet(L22, up, r);
         fillet(L6, L26, r);
         fillet(L26, upLeft, r);
-        boss(o, V);
+        boss(o, size);
     } else {
         const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);
         const int32_t L34 = line(s.P20, s.P18), L35 = line(s.M24, s.M22);
-        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V);
+        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V, V(73) == 1.0);
     }
     closeGroup(G2);
     if (!b) {
@@ -312,32 +314,45 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     fixAll(groups);
 }
 
+} // namespace
+
+FlangePoints flangePoints(int32_t R, const Values& V, int32_t axis) {
+    FlangePoints f{};
+    f.P14 = at(R, 0, -V(15));
+    f.P15 = at(R, V(13) / 2, -V(15));
+    f.P16 = at(R, V(11) / 2, V(12) / 2 - V(14) / 2 - V(15));
+    f.P17 = at(R, V(11) / 2, V(12) / 2 + V(14) / 2 - V(15));
+    f.P18 = at(R, V(13) / 2, V(12) - V(15));
+    f.P19 = at(R, 0, V(12) - V(15));
+    f.M9 = mirror(f.P18, axis);
+    f.M10 = mirror(f.P17, axis);
+    f.M11 = mirror(f.P16, axis);
+    f.M12 = mirror(f.P15, axis);
+    return f;
+}
+
+void flangeLines(const FlangePoints& f) {
+    const int32_t right[6] = {f.P14, f.P15, f.P16, f.P17, f.P18, f.P19};
+    const int32_t left[6] = {f.P14, f.M12, f.M11, f.M10, f.M9, f.P19};
+    for (const int32_t* side : {right, left})
+        for (int i = 0; i < 5; ++i)
+            line(side[i], side[i + 1]);
+}
+
+namespace {
+
 void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
-    const Section s = section(R, V, b, V(11), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    const Section s = section(R, V, shapeOf(V, b), V(11), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
     const int32_t L1 = s.axisLine;
-    const int32_t P14 = at(R, 0, -V(15)), P15 = at(R, V(13) / 2, -V(15));
-    const int32_t P16 = at(R, V(11) / 2, V(12) / 2 - V(14) / 2 - V(15));
-    const int32_t P17 = at(R, V(11) / 2, V(12) / 2 + V(14) / 2 - V(15));
-    const int32_t P18 = at(R, V(13) / 2, V(12) - V(15)), P19 = at(R, 0, V(12) - V(15));
-    const int32_t M9 = mirror(P18, L1), M10 = mirror(P17, L1), M11 = mirror(P16, L1),
-                  M12 = mirror(P15, L1);
+    const FlangePoints f = flangePoints(R, V, L1);
     int32_t L4 = line(s.P10, s.P21), L5 = line(s.P20, s.P18), L6 = line(s.P19, s.P11);
     int32_t L7 = line(s.M5, s.M23), L8 = line(s.M24, s.M22), L9 = line(s.M21, s.M4);
 
     const int32_t G1 = sectionOutline(s, V, b);
     const int32_t G2 = openGroup();
-    line(P14, P15);
-    line(P15, P16);
-    line(P16, P17);
-    line(P17, P18);
-    line(P18, P19);
-    line(P14, M12);
-    line(M12, M11);
-    line(M11, M10);
-    line(M10, M9);
-    line(M9, P19);
+    flangeLines(f);
     bandEdges(s);
     const int32_t L42 = line(s.P18, s.P19), L43 = line(s.M22, s.M21);
     if (b) {
@@ -348,7 +363,7 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         fillet(L43, L9, r);
     } else {
         const int32_t L44 = line(s.P21, s.P20), L45 = line(s.M23, s.M24);
-        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V);
+        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V, V(73) == 1.0);
     }
     closeGroup(G2);
     centreLines(R, s, V, b ? V(17) : V(67));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "an_housing_models.h"
 #include "build3d.h"
 #include "ivtean2kt.h"
 #include "mriso13584w/entrypoints.h"
@@ -40,10 +41,12 @@ int32_t chain(const std::vector<int32_t>& points) {
     return build3d::polygonGroup(points);
 }
 
-// The housing of the detailed model from the housing face P: 21 solids with the side-bolt lugs,
-// 9 without.
-int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, const std::string& Sb,
-                const std::string& Sa, const std::string& Sr, std::string* missing) {
+} // namespace
+
+int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k,
+                     const std::string& Sb, const std::string& Sa, const std::string& Sr,
+                     std::string* missing) {
+    const bool lugs = k.lugs;
     const double t = tanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
     const double m = lugs ? 1.3 * V(60) : 0,
                  s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
@@ -53,7 +56,7 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     const int32_t M = build3d::line(at(0, -V(65), 0), at(0, V(66) - V(65), 0));
     const double side = V(67) / 2, cut = (V(66) - V(19)) / 2;
-    std::vector<int32_t> half{at(0, -V(65) + cut, side)};
+    std::vector<int32_t> half{at(0, k.sideFoot, side)};
     if (lugs)
         for (double y : {-V(57) - m / 2, -V(57) + m / 2}) {
             const bool up = y > -V(57);
@@ -77,9 +80,22 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
         section.push_back(mirrored(*p, M));
     const int32_t C1 = at(0, -V(65), V(24) / 2), C2 = at(0, -V(65) + V(51), V(25) / 2);
     const int32_t D2 = mirrored(C2, M), D1 = mirrored(C1, M);
-    const int32_t C3 = at(0, -V(65), V(16) / 2), D3 = mirrored(C3, M);
-    for (int32_t p : {D3, D1, D2, C2, C1, C3})
+    const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
+    // The notches of the base pads at z = +-V(71)/2, between the base recess and the corners.
+    std::vector<int32_t> padRight, padLeft;
+    if (k.basePads) {
+        const double z = V(71) / 2;
+        padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2),
+                    at(0, -V(65) + m, z + m / 2), at(0, -V(65), z + m / 2)};
+        for (auto p = padRight.rbegin(); p != padRight.rend(); ++p)
+            padLeft.push_back(mirrored(*p, M));
+    }
+    section.push_back(D3);
+    section.insert(section.end(), padLeft.begin(), padLeft.end());
+    for (int32_t p : {D1, D2, C2, C1})
         section.push_back(p);
+    section.insert(section.end(), padRight.begin(), padRight.end());
+    section.push_back(C3);
     const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
     const std::vector<int32_t> flange{at(fx, -V(15), V(13) / 2),
                                       at(fx, -V(15) + e, V(11) / 2),
@@ -112,7 +128,26 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
     const int32_t J3 = at(w2, V(30) - V(28) / 2, side), J2 = at(w1, V(30) - V(28) / 2, -side);
     const int32_t J4 = at(w2, V(30) - V(28) / 2, -side);
 
-    const int32_t Gs = chain(section), Gf = chain(flange), Gw = chain(waist), Gw2 = mirrored(Gw, N);
+    // The housing's outline, its waist corners and top corners at the face rounded by
+    // k.cornerRadius (none when 0).
+    int32_t Gs = 0;
+    if (k.cornerRadius > 0) {
+        // Half of the section's points and their mirror images in reverse: the corner at
+        // half[i] has its image at section[2n - 1 - i].
+        const size_t n = half.size(), waist = lugs ? 6 : 2;
+        std::vector<size_t> corners{waist, waist + 1, n - 1};
+        for (size_t i : {waist, waist + 1, n - 1})
+            corners.push_back(2 * n - 1 - i);
+        std::vector<double> radii(section.size(), 0.0);
+        for (size_t corner : corners)
+            radii[corner - 1] = k.cornerRadius;
+        Gs = build3d::openGroup();
+        build3d::filletCorners(build3d::closedLines(section), radii);
+        build3d::closeGroup();
+    } else {
+        Gs = chain(section);
+    }
+    const int32_t Gf = chain(flange), Gw = chain(waist), Gw2 = mirrored(Gw, N);
     const int32_t Gl = lugs ? chain(lug) : 0;
     const int32_t Gp = chain(plate), Gp2 = mirrored(Gp, L);
     const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}),
@@ -125,7 +160,7 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
     }
     const int32_t Q3 = A2P_3_PNT(&Z, &Zx, &Zy, &cad);
     const int32_t plugContour = build3d::contour({build3d::circle(V(55) / 2, Q3, 0)});
-    const bool ring = V(74) == 40.0;
+    const bool ring = k.plugRing;
     const int32_t S1 = build3d::surface(
         build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
     const int32_t S2 = build3d::surface(build3d::contour({Gf})),
@@ -171,6 +206,19 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
             all.push_back(id);
         for (int32_t id : far)
             all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
+        if (k.basePads) {
+            // The pads of the base: the upper side pad turned down about its hole row's axis
+            // point on the face and moved under the base, then its mirror image across.
+            int32_t P42 = at(0, V(56), side);
+            std::vector<int32_t> base{rotated(lugSolid, P42, 0, 90, 0), rotated(R1, W, 0, 90, 0)};
+            double dx = 0, dy = -V(56) - V(65), dz = -V(67) / 2 + V(71) / 2;
+            for (int32_t id : base)
+                SHIFT_DISPLACEMENT_ENT(&id, &dx, &dy, &dz);
+            base.push_back(shifted(base[1], {V(58), 0, 0}));
+            for (int i = 0; i < 3; ++i)
+                base.push_back(shifted(base[static_cast<size_t>(i)], {0, 0, -V(71)}));
+            all.insert(all.end(), base.begin(), base.end());
+        }
         const char* names[3] = {"lug", "ring 1", "ring 2"};
         for (size_t i = 0; i < all.size(); ++i)
             solids.push_back({std::string(names[i % 3]) + " " + std::to_string(i / 3 + 1), all[i]});
@@ -188,10 +236,8 @@ int32_t housing(const char* routine, int32_t* P, const Values& V, bool lugs, con
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-// The add-on component that V(74) and V(75) select, or none (0).
-int32_t component(int32_t* P0, const Values& V, const std::string& Sb, const std::string& Sr,
-                  std::string* missing) {
-    const double code = V(74), detail = V(75);
+int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail,
+                        const std::string& Sb, const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!plain && !holes) return 0;
     AddOn a{};
@@ -215,16 +261,28 @@ int32_t component(int32_t* P0, const Values& V, const std::string& Sb, const std
     return 0;
 }
 
+namespace {
+
+HousingModel an2Housing(const Values& V, bool lugs) {
+    HousingModel k;
+    k.lugs = lugs;
+    k.plugRing = V(74) == 40.0;
+    k.sideFoot = -V(65) + (V(66) - V(19)) / 2;
+    k.baseCorner = V(16) / 2;
+    return k;
+}
+
 } // namespace
 
 int32_t IVTEAN2KT_SOLID11(int32_t* P, const Values& V, const std::string& Sb, const std::string& Sa,
                           const std::string& Sr, std::string* missing) {
-    return housing("IVTEAN2KT_SOLID11", P, V, true, Sb, Sa, Sr, missing);
+    return housingModel("IVTEAN2KT_SOLID11", P, V, an2Housing(V, true), Sb, Sa, Sr, missing);
 }
 
 int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb,
                               const std::string& Sa, const std::string& Sr, std::string* missing) {
-    return housing("IVTEAN2KT_SOLID11_ALT", P, V, false, Sb, Sa, Sr, missing);
+    return housingModel("IVTEAN2KT_SOLID11_ALT", P, V, an2Housing(V, false), Sb, Sa, Sr,
+                        missing);
 }
 
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
@@ -234,7 +292,7 @@ void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});
-        int32_t addOn = component(&P0, V, Sb, Sr, missing), one = 1;
+        int32_t addOn = outputComponent(&P0, V, V(74), V(75), Sb, Sr, missing), one = 1;
         if (addOn != 0) FIX_ENT(&one, &addOn);
         if (V(75) == 6.0) return IVTEAN2KT_SOLID11(&P1, V, Sb, Sa, Sr, missing);
         if (V(75) == 7.0 || V(75) == 9.0) return IVTEAN2KT_SOLID11_ALT(&P1, V, Sb, Sa, Sr, missing);
@@ -246,7 +304,8 @@ namespace {
 
 // Housing prism and flange of the simplified model, with the eight side-bolt bores for
 // V(75) = 6.
-int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector<Built>& made) {
+int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::string& style,
+                          std::vector<Built>& made) {
     const double u = -V(65), c = (V(66) - V(19)) / 2;
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {V(37) - V(36), 0, 0});
     const std::vector<int32_t> q{f1.point(u, -V(16) / 2),
@@ -276,7 +335,7 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
                           {10, 11},
                           {11, 12},
                           {12, 1}},
-                         V(74) == 40.0 ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
+                         o.plugOpening ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
@@ -293,10 +352,9 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
         build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
     build3d::surfaceStyle(style);
     const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kTenth);
-    if (V(75) != 6.0) {
+    if (!o.bores) {
         made.insert(made.end(), {{"housing", S1}, {"flange", S2}});
-        return build3d::gatherBuilt("IVTEAN2KT_SOLID13", {{"housing", S1}, {"flange", S2}},
-                                    nullptr);
+        return build3d::gatherBuilt(o.housing, {{"housing", S1}, {"flange", S2}}, nullptr);
     }
     const double x1 = V(37) - V(59), x2 = V(37) - V(59) - V(58), z = V(67) / 2 - V(61);
     const Vec origins[8] = {{x1, -V(57), -z}, {x2, -V(57), -z}, {x1, V(56), -z}, {x2, V(56), -z},
@@ -313,19 +371,20 @@ int32_t simplifiedHousing(const Values& V, const std::string& style, std::vector
         S1 = DIFFERENCE_SLD(&S1, &bore, &cad);
     }
     made.insert(made.end(), {{"flange", S2}, {"housing", S1}});
-    return build3d::gatherBuilt("IVTEAN2KT_SOLID13", {{"flange", S2}, {"housing", S1}}, nullptr);
+    return build3d::gatherBuilt(o.housing, {{"flange", S2}, {"housing", S1}}, nullptr);
 }
 
 // Shaft, shoulder and ribs of the simplified model.
-int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<Built>& made) {
+int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::string& style,
+                        std::vector<Built>& made) {
     const double hr = V(20) / 2, ht = V(18) / 2;
     if (!(ht <= hr))
-        Refuse("IVTEAN2KT_SOLID13_PART1",
+        Refuse(o.shaft,
                "the rib thickness V(18) = " + Num(V(18)) +
                    " is greater than the shoulder V(20) = " + Num(V(20)));
     const double r = V(69) / 2, h = std::sqrt(hr * hr - ht * ht), c30 = std::cos(kRad30),
                  s30 = std::sin(kRad30);
-    const bool holes = V(75) == 7.0;
+    const bool holes = o.shaftHoles;
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
     const int32_t shaft =
         build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
@@ -360,23 +419,23 @@ int32_t simplifiedShaft(const Values& V, const std::string& style, std::vector<B
     };
     const int32_t T3 = rib({0, 0, -V(18) / 2}, {0, 0, 1}), T4 = rib({0, -V(18) / 2, 0}, {0, 1, 0});
     made.insert(made.end(), {{"shaft", T1}, {"shoulder", T2}, {"rib 1", T3}, {"rib 2", T4}});
-    // With V(74) = 20 the second rib is made but left out of the group.
+    // Without the second rib it is made but left out of the group.
     std::vector<Built> group{{"shaft", T1}, {"shoulder", T2}, {"rib 1", T3}};
-    if (V(74) != 20.0) group.push_back({"rib 2", T4});
-    return build3d::gatherBuilt("IVTEAN2KT_SOLID13_PART1", group, nullptr);
+    if (o.secondRib) group.push_back({"rib 2", T4});
+    return build3d::gatherBuilt(o.shaft, group, nullptr);
 }
 
 } // namespace
 
-void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
+void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;
     int32_t one = 1;
-    int32_t g1 = simplifiedHousing(V, style, made);
+    int32_t g1 = simplifiedHousing(V, o, style, made);
     FIX_ENT(&one, &g1);
-    int32_t g2 = simplifiedShaft(V, style, made);
+    int32_t g2 = simplifiedShaft(V, o, style, made);
     FIX_ENT(&one, &g2);
-    if (V(74) != 40.0) {
+    if (!o.plugOpening) {
         int32_t P = build3d::at(*p3, {V(37) - V(36) - 0.2 * V(55), V(53), -V(54)});
         build3d::surfaceStyle(styleField("solid_surface_Azure3", 20));
         double d = V(55), length = 0.65 * V(55);
@@ -388,9 +447,21 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
     std::string missing;
     for (const Built& b : made)
         if (b.id == 0)
-            missing += std::string(missing.empty() ? "" : "; ") + "IVTEAN2KT_VIEW13: the " +
+            missing += std::string(missing.empty() ? "" : "; ") + o.driver + ": the " +
                        b.name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
+}
+
+void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
+    SimplifiedModel o;
+    o.driver = "IVTEAN2KT_VIEW13";
+    o.housing = "IVTEAN2KT_SOLID13";
+    o.shaft = "IVTEAN2KT_SOLID13_PART1";
+    o.plugOpening = V(74) == 40.0;
+    o.bores = V(75) == 6.0;
+    o.shaftHoles = V(75) == 7.0;
+    o.secondRib = V(74) != 20.0;
+    simplifiedModel(p3, V, o);
 }
 
 } // namespace tivrend::te

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "an_housing_views.h"
 #include "ivtean2kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
@@ -21,7 +22,8 @@ double tanDeg(double a) {
     return std::tan(a * kDegToRad);
 }
 
-// The half-height of the plate of thickness `plate` where it meets the shoulder circle.
+} // namespace
+
 double plateHeight(const char* routine, const Values& V, int shoulder, int plate) {
     const double r = V(shoulder) / 2, h = V(plate) / 2;
     if (!(h <= r))
@@ -30,15 +32,13 @@ double plateHeight(const char* routine, const Values& V, int shoulder, int plate
     return std::sqrt(r * r - h * h);
 }
 
-// The shaft of the plain views: the IVTEFU1KT pieces for V(74) = 20, else PART2 with the taper
-// and edge slopes of the view and the edge heights (first, second).
 void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2,
-                double height2, double height1, bool side) {
+                double height2, double height1, bool side, const PlainShaft& o) {
     double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37),
            v38 = V(38);
-    double v42 = V(42), v43 = V(43), v44 = V(44), v45 = V(45), v48 = side ? V(48) : 0, v50 = V(50),
-           v75 = V(75);
-    if (V(74) == 20.0) {
+    double v42 = V(42), v43 = V(43), v44 = V(44), v45 = o.ribStart, v48 = side ? V(48) : 0,
+           v50 = V(50), v75 = o.filletSwitch;
+    if (o.hubPieces) {
         if (side) {
             double slope = 6.0;
             IVTEFU1KT_VIEW2_PART1(&ref, width, font, &slope, &v17, &v68, &v68, &v20, &v36, &v37,
@@ -55,6 +55,8 @@ void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, dou
                             &v18, &v68, &v20, &v36, &v37, &v38, &v42, &v43, &v44, &v45, &v50);
 }
 
+namespace {
+
 // The shaft of the _B views.
 void variantShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V) {
     int32_t flag = 0;
@@ -65,15 +67,14 @@ void variantShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V) {
                             &v38, &v42, &v43, &v44, &arc);
 }
 
-void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+} // namespace
+
+void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
+                     const HousingSide& o) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
-    const double yu = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
-    const double yl = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
-    const double cornerRadius = b ? V(50) : V(49), t41 = tanDeg(V(41)), t31 = V(33) * tanDeg(V(31));
+    const double yu = o.upper, yl = o.lower, t41 = tanDeg(V(41)), t31 = V(33) * tanDeg(V(31));
     const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
-    // The plain shaft's edge heights, before anything is drawn.
-    const double height1 = b ? 0 : plateHeight("IVTEAN2KT_VIEW2", V, 20, 21);
 
     const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);
     const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2),
@@ -121,7 +122,7 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     const int32_t P42 = at(M12, -V(32), 0), P43 = at(P6, -V(32), 0), P44 = at(M12, V(32), 0);
     const int32_t P45 = at(P6, V(32), 0);
     int32_t L19 = line(P42, P44), L20 = line(P43, P45);
-    const int32_t P46 = at(R, face, yl), P47 = at(R, inner, yl);
+    const int32_t P46 = at(R, face, o.step), P47 = at(R, inner, o.step);
     int32_t L21 = line(P20, P46), L22 = line(P47, P21);
     const int32_t holes[4] = {at(R, V(37) - V(59), V(56)), at(R, V(37) - V(59) - V(58), V(56)),
                               at(R, V(37) - V(59) - V(58), -V(57)), at(R, V(37) - V(59), -V(57))};
@@ -135,9 +136,11 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     line(P13, P14);
     line(P14, P6);
     fillet(L25, L26, V(46) / 2);
-    fillet(L26, L27, cornerRadius);
-    fillet(L27, L28, cornerRadius);
-    fillet(L28, L29, cornerRadius);
+    fillet(L26, L27, o.cornerRadius);
+    if (o.lowerCorners) {
+        fillet(L27, L28, o.cornerRadius);
+        fillet(L28, L29, o.cornerRadius);
+    }
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
@@ -179,7 +182,7 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     closeGroup(G2);
 
     std::vector<int32_t> groups{G1, G2};
-    if (sideHoles(V)) {
+    if (o.holes) {
         for (int32_t hole : holes) {
             double core = 0.8 * V(60), nominal = V(60);
             int32_t mode = 2, lineWidth = 2, at = hole, group = 0;
@@ -187,27 +190,24 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
             groups.push_back(group);
         }
     }
-    if (b)
-        variantShaft(R, width, font, V);
-    else
-        plainShaft(R, width, font, V, 6.0, V(22) / 2, height1, true);
+    o.outputSide();
     centreLine(P5, 1.05 * V(37) / 2, 0, 1);
     silhouette(G1);
     fixAll(groups);
 }
 
-void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b, bool below) {
+void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
+                     const HousingPlan& o) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
+    const bool below = o.below;
     const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
-    const double height1 =
-        b ? 0 : plateHeight(below ? "IVTEAN2KT_VIEW6" : "IVTEAN2KT_VIEW3", V, 20, 22);
     const int32_t P1 = at(R, flange, 0), L1 = line(R, P1), P2 = at(R, V(37) / 2, 0);
     const int32_t P3 = at(R, flange, V(11) / 2), P4 = at(R, inner, V(11) / 2);
     const int32_t P5 = at(R, inner, V(67) / 2), P6 = at(R, face, V(67) / 2);
     const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1),
                   M4 = mirror(P3, L1);
-    const int32_t P7 = at(R, inner, V(16) / 2), P8 = at(R, face, V(16) / 2);
+    const int32_t P7 = at(R, inner, o.innerHalf), P8 = at(R, face, o.innerHalf);
     const int32_t M5 = mirror(P8, L1), M6 = mirror(P7, L1);
     int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, P15 = 0, P16 = 0, P17 = 0, M13 = 0, M14 = 0, M15 = 0;
     if (below) {
@@ -221,7 +221,7 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
         K2 = line(P16, P7);
         K3 = line(M13, M5);
         K4 = line(M6, M15);
-    } else if (b) {
+    } else if (o.topRadius > 0) {
         K1 = line(P8, M5);
         K2 = line(M6, P7);
     }
@@ -230,8 +230,8 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
     const int32_t P11 = at(R, V(37) - V(59), V(67) / 2),
                   P12 = at(R, V(37) - V(59) - V(58), V(67) / 2);
     const int32_t M9 = mirror(P11, L1), M10 = mirror(P12, L1);
-    const int32_t P13 = at(R, V(37) - V(59), V(67) / 2 - 0.52 * V(62));
-    const int32_t P14 = at(R, V(37) - V(59) - V(58), V(67) / 2 - 0.52 * V(62));
+    const int32_t P13 = at(R, V(37) - V(59), V(67) / 2 - o.centreInset * V(62));
+    const int32_t P14 = at(R, V(37) - V(59) - V(58), V(67) / 2 - o.centreInset * V(62));
     const int32_t M11 = mirror(P13, L1), M12 = mirror(P14, L1);
 
     const int32_t G1 = openGroup();
@@ -240,8 +240,8 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
     const int32_t L4 = line(P4, P5), L5 = line(P5, P6), L6 = line(P6, M1), L7 = line(M1, M2),
                   L8 = line(M2, M3);
     line(M3, M4);
-    if (b || V(73) == 1.0) {
-        const double radius = b ? V(50) : V(49);
+    if (o.outlineRadius > 0) {
+        const double radius = o.outlineRadius;
         fillet(L4, L5, radius);
         fillet(L5, L6, radius);
         fillet(L6, L7, radius);
@@ -257,7 +257,7 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
     if (below) {
         const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14),
                       R4 = line(M14, M13);
-        const double r = V(46);
+        const double r = o.recessRadius;
         fillet(K2, L11, r);
         fillet(L11, K1, r);
         fillet(K1, R1, r);
@@ -266,20 +266,17 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
         fillet(R4, K3, r);
         fillet(K3, L12, r);
         fillet(L12, K4, r);
-    } else if (b) {
-        fillet(K2, L11, V(50));
-        fillet(L11, K1, V(50));
-        fillet(K1, L12, V(50));
-        fillet(L12, K2, V(50));
+    } else if (o.topRadius > 0) {
+        fillet(K2, L11, o.topRadius);
+        fillet(L11, K1, o.topRadius);
+        fillet(K1, L12, o.topRadius);
+        fillet(L12, K2, o.topRadius);
     }
     closeGroup(G2);
 
-    if (b)
-        variantShaft(R, width, font, V);
-    else
-        plainShaft(R, width, font, V, 5.0, V(21) / 2, height1, false);
+    o.outputSide();
     std::vector<int32_t> groups{G1, G2};
-    if (sideHoles(V)) {
+    if (o.sideHoles) {
         const std::pair<int32_t, double> holes[4] = {
             {P11, 0.0}, {P12, 0.0}, {M9, 180.0}, {M10, 180.0}};
         for (auto [hole, turn] : holes) {
@@ -289,12 +286,53 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
             groups.push_back(group);
         }
     }
+    if (o.baseHoles) o.baseHoles(R, L1, groups);
     centreLine(P2, 1.05 * V(37) / 2, 0, 1);
-    if (sideHoles(V))
+    if (o.sideCentreLines)
         for (int32_t axis : {P13, P14, M11, M12})
-            centreLine(axis, 0, 1.3 * V(62) / 2, 3);
+            centreLine(axis, 0, o.centreHalf * V(62) / 2, 3);
     silhouette(G1);
     fixAll(groups);
+}
+
+namespace {
+
+void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+    // The plain shaft's edge heights, before anything is drawn.
+    const double height1 = b ? 0 : plateHeight("IVTEAN2KT_VIEW2", V, 20, 21);
+    HousingSide o;
+    o.upper = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
+    o.lower = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
+    o.step = o.lower;
+    o.cornerRadius = b ? V(50) : V(49);
+    o.lowerCorners = true;
+    o.holes = sideHoles(V);
+    o.outputSide = [&] {
+        if (b)
+            variantShaft(*ref, width, font, V);
+        else
+            plainShaft(*ref, width, font, V, 6.0, V(22) / 2, height1, true, {V(74) == 20.0, V(75), V(45)});
+    };
+    housingSideView(ref, width, font, V, o);
+}
+
+void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b, bool below) {
+    const double height1 =
+        b ? 0 : plateHeight(below ? "IVTEAN2KT_VIEW6" : "IVTEAN2KT_VIEW3", V, 20, 22);
+    HousingPlan o;
+    o.below = below;
+    o.innerHalf = V(16) / 2;
+    o.outlineRadius = b ? V(50) : V(73) == 1.0 ? V(49) : 0;
+    o.topRadius = b && !below ? V(50) : 0;
+    if (below) o.recessRadius = V(46);
+    o.sideHoles = o.sideCentreLines = sideHoles(V);
+    o.outputSide = [&] {
+        if (b)
+            variantShaft(*ref, width, font, V);
+        else
+            plainShaft(*ref, width, font, V, 5.0, V(21) / 2, height1, false, {V(74) == 20.0, V(75), V(45)});
+    };
+    housingPlanView(ref, width, font, V, o);
 }
 
 } // namespace

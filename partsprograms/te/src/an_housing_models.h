@@ -1,0 +1,44 @@
+// The 3D models of the octagonal flange-mounted housing that IVTEAN2KT and IVTEAN3KT share: the
+// detailed housing, the output-side component its design codes select, and the simplified model.
+// x runs along the shaft axis from the shaft end, y up, z across; the values keep their roles in
+// both families.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tivrend/values.h"
+
+namespace tivrend::te {
+
+// The detailed housing from the housing face P: housing, flange, two side blocks, the plug (a
+// socket head, or the red ring for plugRing), four sloped webs; with lugs the pads of the tapped
+// side holes with their rings (12 more), with basePads also those of the base (6 more). The side
+// faces end sideFoot above the axis (negative: below), the base at z = +-baseCorner; the waist
+// and top corners of the section rounded by cornerRadius (0: sharp). A solid not built is left
+// out and named in *missing.
+struct HousingModel {
+    bool lugs = false, basePads = false, plugRing = false;
+    double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
+};
+int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k,
+                     const std::string& Sb, const std::string& Sa, const std::string& Sr,
+                     std::string* missing);
+
+// The output-side component at the shaft end P0 that the design code and the detail code select
+// (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).
+int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail,
+                        const std::string& Sb, const std::string& Sr, std::string* missing);
+
+// The simplified model: housing with flange (open at the plug for plugOpening, less the eight
+// side-hole bores for bores), shaft with shoulder (V(68) across with six shoulder holes for
+// shaftHoles, else as thick as the shoulder) and ribs (the second gathered for secondRib), and
+// the plug unless plugOpening. The routines' names for the messages.
+struct SimplifiedModel {
+    const char* driver = "";
+    const char* housing = "";
+    const char* shaft = "";
+    bool plugOpening = false, bores = false, shaftHoles = false, secondRib = true;
+};
+void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o);
+
+}  // namespace tivrend::te

@@ -1,0 +1,125 @@
+// IVTEAN3KT: the family's root and its hand-over to the view routines and 3D drivers, each with
+// the values the family hands it; view 7 is not served.
+#include <cstdint>
+
+#include "ivtean3kt.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using View = void (*)(int32_t*, int32_t*, int32_t*, const Values&);
+
+struct ViewRoutine {
+    View draw;
+    Values (*values)(const Values&);
+};
+
+const ViewRoutine kViews[5] = {
+    {IVTEAN3KT_VIEW2,
+     [](const Values& v) {
+         return v.only({{12, 12}, {14, 22}, {27, 50}, {56, 60}, {65, 68}, {72, 72}});
+     }},
+    {IVTEAN3KT_VIEW3,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 18},
+                        {20, 22},
+                        {32, 32},
+                        {36, 38},
+                        {42, 45},
+                        {50, 50},
+                        {58, 62},
+                        {67, 68},
+                        {72, 72}});
+     }},
+    {IVTEAN3KT_VIEW4,
+     [](const Values& v) {
+         return v.only({{16, 31}, {33, 33}, {39, 41}, {46, 46}, {49, 57}, {60, 72}});
+     }},
+    {IVTEAN3KT_VIEW5,
+     [](const Values& v) {
+         return v.only({{11, 16},
+                        {19, 19},
+                        {24, 25},
+                        {27, 31},
+                        {33, 33},
+                        {39, 41},
+                        {46, 46},
+                        {49, 49},
+                        {51, 52},
+                        {65, 67}});
+     }},
+    {IVTEAN3KT_VIEW6,
+     [](const Values& v) {
+         return v.only({{11, 11},
+                        {13, 13},
+                        {16, 22},
+                        {24, 25},
+                        {32, 32},
+                        {34, 34},
+                        {36, 38},
+                        {42, 46},
+                        {50, 50},
+                        {58, 60},
+                        {62, 62},
+                        {66, 68},
+                        {71, 72}});
+     }},
+};
+
+bool handOver(const Request& r) {
+    int32_t p = r.point2d, w = r.width, f = r.font;
+    if (r.view == 1) {
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (r.mode == 1)
+            IVTEAN3KT_VIEW11(&p3, r.v.only({{11, 33},
+                                            {35, 41},
+                                            {45, 45},
+                                            {49, 49},
+                                            {51, 51},
+                                            {53, 60},
+                                            {63, 72}}));
+        else
+            IVTEAN3KT_VIEW13(&p3, r.v.only({{11, 20},
+                                            {24, 25},
+                                            {32, 32},
+                                            {36, 38},
+                                            {45, 45},
+                                            {51, 51},
+                                            {53, 61},
+                                            {64, 69},
+                                            {72, 72}}));
+        return true;
+    }
+    if (r.view < 2 || r.view > 6) return false;
+    const ViewRoutine& view = kViews[r.view - 2];
+    view.draw(&p, &w, &f, view.values(r.v));
+    return true;
+}
+
+double halfHeight(const Request& r) {
+    return r.V(65);
+}
+double halfWidth(const Request& r) {
+    return 0.5 * r.V(67);
+}
+Offset3d bomPoint(const Request& r) {
+    return {r.V(37) - r.V(36), -r.V(65), 0};
+}
+
+const Family kFamily{"IVTEAN3KT ", 72, {}, halfHeight, halfWidth, bomPoint, handOver};
+
+} // namespace
+
+} // namespace tivrend::te
+
+void IVTEAN3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+}

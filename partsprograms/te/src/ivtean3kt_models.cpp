@@ -1,0 +1,48 @@
+// IVTEAN3KT: the detailed model (the housing of IVTEAN2KT with its side lugs, pads under the base
+// and rounded corners, 27 solids) with the output-side component of its design code, and the
+// simplified model. x runs along the shaft axis from the shaft end, y up, z across.
+#include <cstdint>
+#include <string>
+
+#include "an_housing_models.h"
+#include "build3d.h"
+#include "ivtean3kt.h"
+#include "mriso13584w/entrypoints.h"
+
+namespace tivrend::te {
+
+int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa,
+                          const std::string& Sb, const std::string& Sc, std::string* missing) {
+    HousingModel k;
+    k.lugs = k.basePads = true;
+    k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
+    k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
+    k.cornerRadius = V(49);
+    return housingModel("IVTEAN3KT_SOLID11", P, V, k, Sa, Sb, Sc, missing);
+}
+
+void IVTEAN3KT_VIEW11(int32_t* p3, const Values& V) {
+    const std::string Sa = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string Sb = build3d::styleField("solid_surface_Azure3", 40),
+                      Sc = build3d::styleField("solid_surface_Red", 40);
+    build3d::buildInSet("IVTEAN3KT", [&](std::string* missing) {
+        int32_t Q0 = build3d::at(*p3, {0, 0, 0}), Q1 = build3d::at(Q0, {V(37) - V(36), 0, 0});
+        // A design code below 50 other than 10, 20, 30 and 40 has no output-side component:
+        // nothing is fixed in its place.
+        int32_t addOn = outputComponent(&Q0, V, V(72), 7.0, Sa, Sc, missing), one = 1;
+        if (addOn != 0) FIX_ENT(&one, &addOn);
+        return IVTEAN3KT_SOLID11(&Q1, V, Sa, Sb, Sc, missing);
+    });
+}
+
+void IVTEAN3KT_VIEW13(int32_t* p3, const Values& V) {
+    SimplifiedModel o;
+    o.driver = "IVTEAN3KT_VIEW13";
+    o.housing = "IVTEAN3KT_SOLID13";
+    o.shaft = "IVTEAN3KT_SOLID13_PART1";
+    o.bores = o.shaftHoles = true;
+    o.secondRib = V(72) != 20.0;
+    simplifiedModel(p3, V, o);
+}
+
+} // namespace tivrend::te

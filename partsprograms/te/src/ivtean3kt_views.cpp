@@ -1,0 +1,239 @@
+// IVTEAN3KT: the side view (2), the plans from above (3) and below (6) and the end views from the
+// shaft side (4) and onto the flange (5), drawn on the housing views that IVTEAN2KT shares, and
+// the boss piece of the end view. x runs along the shaft axis from the shaft end at REF to the
+// flange face at x = V(37) (end views: across), y up.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "an_housing_views.h"
+#include "draw2d.h"
+#include "ivtean2kt.h"
+#include "ivtean3kt.h"
+#include "ivtefu1kt_hub.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::te {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+// Height of the top face's chamfer, and of the side faces' lower end above the base.
+double topChamfer(const Values& V) {
+    return 0.5 * V(67) - 0.5 * V(16);
+}
+double sideFaceFoot(const Values& V) {
+    return V(66) - V(19) - topChamfer(V);
+}
+
+// The output side of the side view and the plans, by the design code: the two-rib hub, the
+// four-rib hub, or the IVTEAN2KT shaft with its shoulder plates. The plate's edge height is
+// worked out (and a plate wider than the shoulder refused) before anything is drawn.
+std::function<void()> outputSide(const char* routine, int32_t* ref, int32_t* width,
+                                 int32_t* font, const Values& V, bool side) {
+    const double ribStart = V(45) - (V(37) - V(38));
+    if (twoRibHub(V))
+        return [=, &V] {
+            plainShaft(*ref, width, font, V, 0, 0, 0, side, {true, 8.0, ribStart});
+        };
+    if (fourRibHub(V))
+        return [=, &V] {
+            int32_t r = *ref, flag = 0;
+            double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36),
+                   v37 = V(37), v38 = V(38), v42 = V(42), v43 = V(43), v44 = V(44),
+                   start = ribStart;
+            IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v17, &v18, &v68, &v68, &v20,
+                                    &v36, &v37, &v38, &v42, &v43, &v44, &start);
+        };
+    // The side view meets the shoulder with the plate V(21), the plans with V(22).
+    const double height1 = plateHeight(routine, V, 20, side ? 21 : 22);
+    const double slope2 = side ? 6.0 : 5.0, height2 = side ? V(22) / 2 : V(21) / 2;
+    return [=, &V] {
+        plainShaft(*ref, width, font, V, slope2, height2, height1, side, {false, 0, ribStart});
+    };
+}
+
+void tappedHole(int32_t point, const Values& V, double turn, std::vector<int32_t>& groups) {
+    int32_t w = 2, f = 4, at = point, group = 0;
+    double e = V(60), s = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
+    HEX_SIDE_VIEW(&w, &f, &at, &e, &s, &k, &l, &alpha, &rotation, &group);
+    groups.push_back(group);
+}
+
+void threadEnd(int32_t point, int32_t* width, int32_t* font, const Values& V, int32_t mode,
+               std::vector<int32_t>& groups) {
+    double core = 0.8 * V(60), nominal = V(60);
+    int32_t at = point, lineWidth = 2, group = 0;
+    THREAD_END_VIEW(&at, &core, &nominal, &mode, font, width, &lineWidth, &group);
+    groups.push_back(group);
+}
+
+// The section of the end views: 45-degree corners at the top, the side faces down to V(19)
+// below the top chamfer, then straight to the base.
+SectionShape shape(const Values& V) {
+    return {0.5 * V(67) - sideFaceFoot(V), sideFaceFoot(V) - V(65),
+            V(66) - V(65) - topChamfer(V)};
+}
+
+// Group 1 of the end views: the section's outline, the chamfer corners of the side faces
+// rounded only for V(52) > 0.
+int32_t outline(const Section& s, const Values& V) {
+    const int32_t g = openGroup();
+    const auto [a1, a2, a3, a4, a5, a6, a7, b1, b2, b3, b4, b5, b6, b7] = sectionLines(s);
+    (void)a3;
+    (void)b3;
+    fillet(a1, a2, V(46));
+    fillet(a6, a7, V(49));
+    fillet(b1, b5, V(49));
+    fillet(b6, b7, V(46));
+    if (V(52) > 0) {
+        fillet(a4, a5, V(52));
+        fillet(a5, a6, V(52));
+        fillet(b2, b1, V(52));
+        fillet(b4, b2, V(52));
+    }
+    closeGroup(g);
+    return g;
+}
+
+// The waist lines from the band piece's inner edge (Q5-Q6 above, Q8-Q7 below, both sides),
+// rounded to the vertical between them (drawn or a construction line).
+void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) {
+    const int32_t upper = line(s.P18, s.P19), upperLeft = line(s.M22, s.M21);
+    const int32_t lower = line(s.P21, s.P20), lowerLeft = line(s.M23, s.M24);
+    const int32_t none[4] = {0, 0, 0, 0};
+    waistFillets({lower, inner, upper, lowerLeft, innerLeft, upperLeft}, none, V, false);
+}
+
+} // namespace
+
+void IVTEAN3KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
+    HousingSide o;
+    o.outputSide = outputSide("IVTEAN3KT_VIEW2", ref, width, font, V, true);
+    o.upper = V(66) - V(65) - topChamfer(V);
+    o.lower = topChamfer(V) - V(65);
+    o.step = sideFaceFoot(V) - V(65);
+    o.cornerRadius = V(49);
+    o.lowerCorners = false;
+    o.holes = true;
+    housingSideView(ref, width, font, V, o);
+}
+
+void IVTEAN3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
+    HousingPlan o;
+    o.outputSide = outputSide("IVTEAN3KT_VIEW3", ref, width, font, V, false);
+    o.innerHalf = V(16) / 2;
+    o.sideHoles = o.sideCentreLines = true;
+    housingPlanView(ref, width, font, V, o);
+}
+
+void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
+    HousingPlan o;
+    o.outputSide = outputSide("IVTEAN3KT_VIEW6", ref, width, font, V, false);
+    o.below = true;
+    o.innerHalf = V(67) / 2 - sideFaceFoot(V);
+    o.recessRadius = V(46);
+    o.sideCentreLines = true;
+    o.centreInset = 0.58;
+    o.centreHalf = 1.4;
+    // The four tapped holes of the base end-on, without centre lines of their own: one line
+    // along x through each pair.
+    o.baseHoles = [&](int32_t R, int32_t axis, std::vector<int32_t>& groups) {
+        const double x = V(37) - V(59), y = V(71) / 2;
+        const int32_t P18 = at(R, x, y), P19 = at(R, x - V(58) / 2, y), P20 = at(R, x - V(58), y);
+        const int32_t M16 = mirror(P18, axis), M17 = mirror(P19, axis), M18 = mirror(P20, axis);
+        for (int32_t hole : {P18, P20, M16, M18})
+            threadEnd(hole, width, font, V, 0, groups);
+        for (int32_t middle : {P19, M17})
+            centreLine(middle, 1.05 * (V(58) + V(60)) / 2, 0, 1);
+    };
+    housingPlanView(ref, width, font, V, o);
+}
+
+void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
+    // The holes on the pitch circle are 360/V(63) apart: a count of 0 or less gives no pitch.
+    if (!(V(63) > 0))
+        Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const Section s = section(R, V, shape(V), V(26), V(66) / 2 - V(65));
+    const int32_t Y = s.axisLine;
+    const int32_t P22 = at(R, -V(54), V(53));
+    const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
+    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)),
+                  P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
+    const int32_t M25 = mirror(P23, Y), M27 = mirror(P25, Y), M28 = mirror(P26, Y);
+    (void)P24;
+    const int32_t P27 = at(R, V(71) / 2, -V(65)), P28 = at(R, V(71) / 2, 0.52 * V(62) - V(65));
+    const int32_t M29 = mirror(P27, Y), M30 = mirror(P28, Y);
+
+    const int32_t G1 = outline(s, V);
+    const int32_t G2 = openGroup();
+    bandEdges(s);
+    waist(s, V, line(s.P20, s.P18), line(s.M24, s.M22));
+    closeGroup(G2);
+
+    int32_t at0 = R;
+    double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23),
+           v26 = V(26), v50 = V(50), v68 = V(68);
+    if (twoRibHub(V))
+        IVTEFU1KT_VIEW4_PART1(&at0, width, font, &v17, &v18, &v68, &v68, &v20, &v26, &v50);
+    else if (fourRibHub(V))
+        IVTEAN3KT_VIEW4_PART1(&at0, width, font, &v17, &v18, &v68, &v20, &v50);
+    else
+        IVTEAN2KT_VIEW4_PART1(&at0, width, font, &v17, &v18, &v20, &v21, &v22, &v23, &v50, &v68);
+
+    std::vector<int32_t> groups{G1, G2};
+    int32_t plug = 0, plugAt = P22, noCentreLines = 0;
+    double d1 = 1.15 * V(55), d2 = 0.0001, across = 0.65 * V(55);
+    HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
+    groups.push_back(plug);
+    // The upper row of the side faces and the base holes cut; the lower row has centre lines only.
+    tappedHole(M25, V, 90.0, groups);
+    tappedHole(M29, V, 180.0, groups);
+    tappedHole(P23, V, 270.0, groups);
+    tappedHole(P27, V, 180.0, groups);
+    pitchHoles(R, width, font, V, false);
+    centreLines(R, s, V, V(67));
+    for (int32_t axis : {M27, M28, P25, P26})
+        centreLine(axis, 1.3 * V(62) / 2, 0, 1);
+    for (int32_t axis : {P28, M30})
+        centreLine(axis, 0, 1.3 * V(62) / 2, 3);
+    silhouette(G1);
+    fixAll(groups);
+}
+
+void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
+    setDefaults(*font, *width);
+    const int32_t R = *ref;
+    const Section s = section(R, V, shape(V), V(11), V(66) / 2 - V(65));
+    const FlangePoints f = flangePoints(R, V, s.axisLine);
+    const int32_t C1 = line(s.P20, s.P18), C2 = line(s.M24, s.M22);
+
+    const int32_t G1 = outline(s, V);
+    const int32_t G2 = openGroup();
+    flangeLines(f);
+    bandEdges(s);
+    waist(s, V, C1, C2);
+    closeGroup(G2);
+    centreLines(R, s, V, V(67));
+    silhouette(G1);
+    fixAll({G1, G2});
+}
+
+void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* S, double* F,
+                           double* B, double* D, double* R) {
+    setDefaults(*font, *width);
+    const int32_t P0 = *ref;
+    const int32_t Y = line(at(P0, 0, *S / 2), at(P0, 0, -*S / 2));
+    const BossSize size{*S, *F, *B, *D, *R, *S / 2};
+    const Boss o = bossConstruction(P0, Y, size);
+    const int32_t group = openGroup();
+    boss(o, size);
+    closeGroup(group);
+    fix(group);
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,168 @@
+// IVTEAN3KT through the real part call: the table of its codes and output designs with the
+// extents of its views and the solids of its models, worked out from the values, and the facts
+// checked by hand.
+//
+// The value set: the housing of the IVTEAN2KT set (300 x 300 from the face at x = 100 to the
+// flange's inner face at 370, flange 360 x 360 to x = 400, axis 150 above the base), tapped holes
+// 12 in the side faces (rows 75 above and below the axis) and the base (75 either side), six
+// holes on a pitch circle of 96; output design 10.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// The information entity lies the axis height below REF in views 2, 4, 5 and 7, half the housing
+// width in views 3 and 6 (both 150); the BOM point at the housing face, the axis height below.
+const parttest::Point kBelow{0, -150};
+const parttest::Point kBom{100, -150, 0};
+
+// Side view and plans: the axis's centre line (200 -/+ 210) and the flange (+-180). End views:
+// the housing (+-150) with the centre lines 1.05 x 150 about the axis, or the flange (+-180).
+const parttest::Extents kSide{-10, -180, 410, 180};
+const parttest::Extents kEnd4{-157.5, -157.5, 157.5, 157.5};
+const parttest::Extents kEnd5{-180, -180, 180, 180};
+
+const Box kHousing{100, -150, -150, 370, 150, 150};
+const Box kFlange{370, -180, -180, 400, 180, 180};
+const Box kWhole{0, -180, -180, 400, 180, 180};
+const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const std::string kScrew = "solid_surface_azure3";
+const std::string kRing = "solid_surface_red";
+
+std::map<std::string, int> styles(int body, int rings, int screws) {
+    std::map<std::string, int> s{{kBody, body}};
+    if (rings) s[kRing] = rings;
+    if (screws) s[kScrew] = screws;
+    return s;
+}
+
+const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20",
+                  kFourRibs = "IVTEAN3KT-design40", kNone = "IVTEAN3KT-design35";
+
+// The detailed housing: housing, flange, two side blocks, the socket head (three solids), six
+// pads with two red rings each and four webs: 27 members, 29 solids (14 body, 12 rings, 3 screw).
+// Components: the shoulder with six holes and rings (6 + 6), two ribs (4 + 6), four ribs (6 + 6).
+const parttest::Table kTable(
+    "IVTEAN3KT",
+    {
+        {.values = kMain,
+         .code = 11,
+         .at = kBom,
+         .solids = 41,
+         .styles = styles(20, 18, 3),
+         .boxes = {kHousing, kFlange},
+         .whole = kWhole},
+        // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
+        // flange, shaft, shoulder, two ribs and the plug.
+        {.values = kMain,
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1),
+         .meshBooleans = true},
+        {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
+        {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
+        {.values = kMain, .code = 61, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 63, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 71, .status = kNotServed, .at = kBelow},
+        {.values = kMain, .code = 73, .status = kNotServed, .at = kBelow},
+        {.values = kMain, .code = 22, .status = kNotServed},
+        // V(72) = 20: the two-rib hub pieces in 2D, the two-rib component; the simplified model
+        // leaves its second rib out.
+        {.values = kTwoRibs,
+         .code = 11,
+         .at = kBom,
+         .solids = 39,
+         .styles = styles(18, 18, 3)},
+        {.values = kTwoRibs,
+         .code = 13,
+         .at = kBom,
+         .solids = 6,
+         .styles = styles(5, 0, 1),
+         .meshBooleans = true},
+        {.values = kTwoRibs, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kTwoRibs, .code = 31, .at = kBelow, .extents = kSide},
+        {.values = kTwoRibs, .code = 41, .at = kBelow, .extents = kEnd4},
+        // V(72) = 40: the four-rib hub pieces and the boss piece of the end view.
+        {.values = kFourRibs,
+         .code = 11,
+         .at = kBom,
+         .solids = 41,
+         .styles = styles(20, 18, 3)},
+        {.values = kFourRibs, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kFourRibs, .code = 61, .at = kBelow, .extents = kSide},
+        {.values = kFourRibs, .code = 41, .at = kBelow, .extents = kEnd4},
+        // V(72) = 35: no output-side component in 3D, the IVTEAN2KT pieces in 2D.
+        {.values = kNone, .code = 11, .at = kBom, .solids = 29, .styles = styles(14, 12, 3)},
+        {.values = kNone, .code = 21, .at = kBelow, .extents = kSide},
+        // Facts of single values.
+        {.values = kMain,
+         .label = "pitch45",
+         .changes = "V(63) = 4.5  # four holes, 360/4.5 = 80 degrees apart",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
+        {.values = kMain,
+         .label = "sharp",
+         .changes = "V(52) = 0  # side-face corners left sharp",
+         .code = 51,
+         .at = kBelow,
+         .extents = kEnd5},
+        // Values the routines refuse.
+        {.values = kMain,
+         .label = "noholes",
+         .changes = "V(63) = 0  # no pitch",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the hole count V(63) = 0 is not above 0"},
+        {.values = kMain,
+         .label = "wideplate",
+         .changes = "V(21) = 130  # wider than the shoulder (120)",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
+
+// V(63) = 4.5 draws four tapped holes (cores 0.8 x 8 across) 360/4.5 = 80 degrees apart from the
+// +y axis.
+TEST(IVTEAN3KT, FourHolesEightyApartForFourPointFive) {
+    const std::vector<double> angles =
+        kTable.result(kMain, 41, "pitch45").drawing.circleAngles(3.2);
+    ASSERT_EQ(angles.size(), 4u);
+    EXPECT_TRUE(parttest::isRing(angles, 0, 80, 4, 1e-4)) << ::testing::PrintToString(angles);
+}
+
+// The side-face corners of the end views are rounded by V(52) = 8 only while it is above 0.
+TEST(IVTEAN3KT, SideFaceCornersRoundedOnlyForPositiveRadius) {
+    EXPECT_EQ(kTable.result(kMain, 51).drawing.arcsOfRadius(8), 4);
+    EXPECT_EQ(kTable.result(kMain, 51, "sharp").drawing.arcsOfRadius(8), 0);
+}
+
+// The output design picks the piece of the side view: 20 and 40 the hub pieces, 10 and 35 the
+// same IVTEAN2KT shaft.
+TEST(IVTEAN3KT, OutputDesignPicksTheSidePiece) {
+    const auto& main = kTable.result(kMain, 21).report["entities"];
+    EXPECT_EQ(kTable.result(kNone, 21).report["entities"], main);
+    EXPECT_NE(kTable.result(kTwoRibs, 21).report["entities"], main);
+    EXPECT_NE(kTable.result(kFourRibs, 21).report["entities"], main);
+}
+
+} // namespace
