@@ -21,6 +21,15 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* S, double* F,
                            double* B, double* D, double* R);
 
+// A stepped hub with bore and shoulder seen from the side, on the axis from REF: K = 7 draws its
+// outer edges and the shoulder line in width 2 and font 1. a5 the rib diameter at the far face,
+// a6 the rib thickness, a7 the hub diameter, a8 the shoulder diameter; the far face at
+// x = a10 - a9, the shoulder at a10 - a11; a12 the radius of the arc at the ribs' start, a13
+// the rib fillets, a14 the height of the rib corner, a15 where the ribs start.
+void IVTE_VIEW7_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* K, double* a5,
+                      double* a6, double* a7, double* a8, double* a9, double* a10, double* a11,
+                      double* a12, double* a13, double* a14, double* a15);
+
 // The 3D drivers: the detailed model with its output-side component in the family's set, and the
 // simplified model.
 void IVTEAN3KT_VIEW11(int32_t* p3, const Values& v);

@@ -223,17 +223,4 @@ void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fixAll({G1, G2});
 }
 
-void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* S, double* F,
-                           double* B, double* D, double* R) {
-    setDefaults(*font, *width);
-    const int32_t P0 = *ref;
-    const int32_t Y = line(at(P0, 0, *S / 2), at(P0, 0, -*S / 2));
-    const BossSize size{*S, *F, *B, *D, *R, *S / 2};
-    const Boss o = bossConstruction(P0, Y, size);
-    const int32_t group = openGroup();
-    boss(o, size);
-    closeGroup(group);
-    fix(group);
-}
-
 } // namespace tivrend::te

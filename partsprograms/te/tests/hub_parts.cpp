@@ -1,11 +1,12 @@
-// A parts library for the tests. It draws one ribbed-hub piece on its own: the part name picks
+// A parts library for the tests. It draws one ribbed-hub piece (or the stepped hub VIEW7) on its own: the part name picks
 // the piece, R is the origin, the caller's defaults are width 1 and font 1, and the piece's
 // arguments after R, width and font are V(11), V(12) ... in their order (the flag of the four-rib
-// piece is V(11) as an integer).
+// piece and the selector of VIEW7 are V(11) as an integer).
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "ivtean3kt.h"
 #include "ivtefu1kt_hub.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
@@ -36,6 +37,10 @@ bool draw(const std::string& piece, double* values) {
                                &a[9], &a[10], &a[11], &a[12], &a[13]);
     } else if (piece == "HUB4") {
         IVTEFU1KT_VIEW4_PART1(&r, &width, &font, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]);
+    } else if (piece == "VIEW7") {
+        int32_t K = static_cast<int32_t>(a[0]);
+        IVTE_VIEW7_PART1(&r, &width, &font, &K, &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], &a[9],
+                         &a[10], &a[11]);
     } else {
         return false;
     }

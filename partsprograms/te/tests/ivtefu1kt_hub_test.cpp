@@ -129,4 +129,23 @@ TEST(HUB_end_view, CollarStartCircleOnlyWhenLarger) {
     }
 }
 
+// The stepped hub of the side view (IVTE_VIEW7_PART1), which no family's view places: selector 7
+// adds the line across the shoulder and draws the four outline edges at the shoulder in width 2;
+// any other selector leaves them in the caller's width. The rib edges, their fillets and the
+// arc at the ribs' start are wide either way.
+const parttest::Table kSteppedHubTable("VIEW7", {
+    {.values = "IVTE-view7", .code = 21, .counts = {{"LINE", 21}, {"ARC", 3}, {"LINE w2", 8}, {"ARC w2", 3}}},
+    {.values = "IVTE-view7", .label = "selector6", .changes = "V(11) = 6", .code = 21,
+     .counts = {{"LINE", 20}, {"ARC", 3}, {"LINE w2", 4}, {"ARC w2", 3}}},
+}, hubParts());
+PARTTEST_FAMILY_TABLE(HUB_stepped, kSteppedHubTable);
+
+// The shoulder line of selector 7 runs across at x = 20 between the shoulder's corners (+-70).
+TEST(HUB_stepped, ShoulderLineOnlyForSelectorSeven) {
+    const parttest::Drawing& seven = kSteppedHubTable.result("IVTE-view7", 21).drawing;
+    const parttest::Drawing& six = kSteppedHubTable.result("IVTE-view7", 21, "selector6").drawing;
+    EXPECT_EQ(seven.lineEndsAt(20, 70) - six.lineEndsAt(20, 70), 1);
+    EXPECT_EQ(seven.lineEndsAt(20, -70) - six.lineEndsAt(20, -70), 1);
+}
+
 }  // namespace

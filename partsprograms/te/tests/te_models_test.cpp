@@ -1,7 +1,9 @@
-// The groups the IVTEFU1KT and IVTEAN2KT models and add-on components return, built by the
+// The groups the IVTEFU1KT, IVTEAN2KT and IVTEAN3KT models and add-on components return, built by the
 // geometry kernel through the flat entry points: how many members each gathers and which are in
 // the second style, as the drivers fix them.
 #include <gtest/gtest.h>
+
+#include <strings.h>
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "Part.h"
 #include "TDB.h"
 #include "ivtean2kt.h"
+#include "ivtean3kt.h"
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "parttest/family_table.h"
@@ -117,6 +120,32 @@ TEST_F(TeModels, IvteanHousingWithAndWithoutLugs) {
     ASSERT_EQ(members(ringed), 9);
     EXPECT_EQ(group(ringed)->groupCount(), 0);
     EXPECT_STRCASEEQ(engine_->SurfaceStyle(group(ringed)->entityAt(4)->Id()), "solid_surface_Red");
+    EXPECT_EQ(missing_, "");
+}
+
+// The housing of IVTEAN3KT always gathers 27 members whatever the output design: the socket
+// head (a group) in the second style, the twelve thread rings in the third, the rest in the
+// first.
+TEST_F(TeModels, IvteanThreeHousingGathersTwentySeven) {
+    for (const char* file : {"IVTEAN3KT", "IVTEAN3KT-design20", "IVTEAN3KT-design35"}) {
+        SCOPED_TRACE(file);
+        const Values v = load(file, 72);
+        const int32_t g = tivrend::te::IVTEAN3KT_SOLID11(&origin_, v, body_, screw_, ring_, &missing_);
+        ASSERT_EQ(members(g), 27);
+        ObjectGroup* housing = group(g);
+        ASSERT_EQ(housing->groupCount(), 1);
+        ObjectGroup* plug = housing->groupAt(0);
+        for (int i = 0; i < plug->entityCount(); ++i)
+            EXPECT_STRCASEEQ(engine_->SurfaceStyle(plug->entityAt(i)->Id()), "solid_surface_Azure3");
+        int rings = 0, bodies = 0;
+        for (int i = 0; i < housing->entityCount(); ++i) {
+            const char* style = engine_->SurfaceStyle(housing->entityAt(i)->Id());
+            rings += strcasecmp(style, "solid_surface_Red") == 0;
+            bodies += strcasecmp(style, "solid_surface_DeepSkyBlue4") == 0;
+        }
+        EXPECT_EQ(rings, 12);
+        EXPECT_EQ(bodies, 14);
+    }
     EXPECT_EQ(missing_, "");
 }
 
