@@ -117,8 +117,12 @@ void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bo
 // The horizontal centre line across, the vertical one over the housing height.
 void centreLines(int32_t R, const Section& s, const Values& V, double across);
 
-// The V(63) threaded holes on the pitch circle of the housing face, one at a time under a turn of
-// the reference position by 360/V(63) (PITCH_THREAD_VIEW when plainPiece, else its _B form).
-void pitchHoles(int32_t R, int32_t* width, int32_t* font, const Values& V, bool plainPiece);
+// The threaded holes on a pitch circle about R, one at a time under a turn of the reference
+// position by 360/count (PITCH_THREAD_VIEW when plainPiece, else its _B form); as many as the
+// count's whole part, at least one. The count must be above 0.
+struct PitchHoles {
+    double count, pitchDiameter, threadDiameter, selector;
+};
+void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, bool plainPiece);
 
 }  // namespace tivrend::te

@@ -208,13 +208,14 @@ void boss(const Boss& o, const BossSize& b) {
     restyle(chamfers, 2, 1);
 }
 
-void pitchHoles(int32_t R, int32_t* width, int32_t* font, const Values& V, bool b) {
-    const int n = static_cast<int>(std::trunc(V(63)));
-    double pitchDiameter = V(69), a = 360.0 / V(63), d = V(64), selector = V(70);
+void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, bool plainPiece) {
+    const int n = static_cast<int>(std::trunc(h.count));
+    double pitchDiameter = h.pitchDiameter, a = 360.0 / h.count, d = h.threadDiameter,
+           selector = h.selector;
     double turn[6] = {0, 0, 0, 0, 0, 0};
     int32_t none = 0, ref = R;
     auto hole = [&] {
-        if (b)
+        if (plainPiece)
             PITCH_THREAD_VIEW(&ref, width, font, &pitchDiameter, &a, &d, &selector);
         else
             PITCH_THREAD_VIEW_B(&ref, width, font, &pitchDiameter, &a, &d, &selector);
@@ -305,7 +306,7 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
             groups.push_back(group);
         }
     }
-    if (V(73) == 1.0) pitchHoles(R, width, font, V, b);
+    if (V(73) == 1.0) pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, b);
     centreLines(R, s, V, b ? V(17) : V(67));
     if (sideHoles(V))
         for (int32_t axis : {M27, M28, P25, P26})

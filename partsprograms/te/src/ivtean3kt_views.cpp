@@ -195,7 +195,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     tappedHole(M29, V, 180.0, groups);
     tappedHole(P23, V, 270.0, groups);
     tappedHole(P27, V, 180.0, groups);
-    pitchHoles(R, width, font, V, false);
+    pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, false);
     centreLines(R, s, V, V(67));
     for (int32_t axis : {M27, M28, P25, P26})
         centreLine(axis, 1.3 * V(62) / 2, 0, 1);

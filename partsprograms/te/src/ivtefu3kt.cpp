@@ -1,0 +1,157 @@
+// IVTEFU3KT: the family's root and its hand-over to the view routines, each with the values the
+// family hands it; view 7 is the side view drawn under a half turn about the vertical through the
+// reference point.
+#include <cstdint>
+
+#include "ivtefu3kt.h"
+#include "tessaron/entrypoints.h"
+#include "te_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::te {
+
+namespace {
+
+Values sideViewValues(const Values& v, bool variant) {
+    if (variant)
+        return v.only({{13, 13},
+                       {15, 16},
+                       {18, 22},
+                       {24, 24},
+                       {26, 26},
+                       {29, 35},
+                       {37, 53},
+                       {56, 57},
+                       {64, 64},
+                       {67, 71},
+                       {73, 73},
+                       {75, 83}});
+    return v.only({{13, 13},
+                   {15, 16},
+                   {18, 22},
+                   {24, 24},
+                   {26, 26},
+                   {29, 35},
+                   {37, 53},
+                   {56, 57},
+                   {64, 64},
+                   {67, 71},
+                   {73, 73},
+                   {75, 77}});
+}
+
+// Turns the reference position about its y axis by the angle (degrees).
+void turnAboutVertical(double angle) {
+    int32_t none = 0;
+    double r[6] = {0, 0, 0, 0, 0, angle};
+    REFPOS(&none, &none, &none, r);
+}
+
+bool handOver(const Request& r) {
+    int32_t p = r.point2d, w = r.width, f = r.font;
+    switch (r.view) {
+    case 2:
+        if (sizeHundred(r.v))
+            IVTEFU3KT_VIEW2_B(&p, &w, &f, sideViewValues(r.v, true));
+        else
+            IVTEFU3KT_VIEW27(&p, &w, &f, sideViewValues(r.v, false));
+        return true;
+    case 3:
+        IVTEFU3KT_VIEW3(&p, &w, &f,
+                        r.v.only({{11, 12},
+                                  {14, 14},
+                                  {17, 17},
+                                  {19, 22},
+                                  {28, 28},
+                                  {34, 34},
+                                  {36, 36},
+                                  {38, 42},
+                                  {47, 51},
+                                  {57, 57},
+                                  {61, 63},
+                                  {69, 71},
+                                  {73, 73},
+                                  {75, 76},
+                                  {81, 82}}));
+        return true;
+    case 4:
+        IVTEFU3KT_VIEW4(&p, &w, &f,
+                        r.v.only({{11, 11},
+                                  {17, 33},
+                                  {35, 36},
+                                  {45, 46},
+                                  {51, 51},
+                                  {54, 56},
+                                  {58, 61},
+                                  {64, 68},
+                                  {70, 70},
+                                  {72, 75},
+                                  {79, 80},
+                                  {82, 83}}));
+        return true;
+    case 5: {
+        const Values v = r.v.only({{11, 18},
+                                   {28, 33},
+                                   {35, 36},
+                                   {45, 46},
+                                   {51, 51},
+                                   {55, 56},
+                                   {58, 58},
+                                   {64, 64},
+                                   {67, 68},
+                                   {70, 70}});
+        if (sizeHundred(r.v)) {
+            Values b = v;
+            for (int k : {75, 79, 80, 82, 83})
+                b.set(k, r.V(k));
+            IVTEFU3KT_VIEW5_B(&p, &w, &f, b);
+        } else {
+            IVTEFU3KT_VIEW5(&p, &w, &f, v);
+        }
+        return true;
+    }
+    case 6:
+        IVTEFU3KT_VIEW6(&p, &w, &f,
+                        r.v.only({{11, 12},
+                                  {14, 14},
+                                  {19, 22},
+                                  {24, 24},
+                                  {26, 26},
+                                  {34, 34},
+                                  {36, 36},
+                                  {39, 42},
+                                  {47, 51},
+                                  {58, 58},
+                                  {69, 71},
+                                  {73, 73},
+                                  {75, 76}}));
+        return true;
+    case 7:
+        turnAboutVertical(180);
+        IVTEFU3KT_VIEW27(&p, &w, &f, sideViewValues(r.v, false));
+        turnAboutVertical(-180);
+        return true;
+    default:
+        return false;
+    }
+}
+
+double axisHeight(const Request& r) {
+    return r.V(67);
+}
+double halfFoot(const Request& r) {
+    return 0.5 * r.V(11);
+}
+Offset3d bomPoint(const Request& r) {
+    return {r.V(40) - r.V(42) - r.V(71) - r.V(69), -r.V(67), 0};
+}
+
+const Family kFamily{"IVTEFU3KT ", 83, {}, axisHeight, halfFoot, bomPoint, handOver};
+
+} // namespace
+
+} // namespace tivrend::te
+
+void IVTEFU3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+}

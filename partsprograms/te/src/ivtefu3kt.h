@@ -1,0 +1,44 @@
+// IVTEFU3KT: a foot-mounted gear unit with a cambered housing top and underside, two bands of
+// bosses along its sides, the output shaft with its flange and an octagonal boss at the housing
+// face, and the size code V(75) (70, 80, 90, 100; 100 picks the variant routines). Each routine
+// receives the values the root hands it (reading another is a programming error) and the root's
+// reference point REF (the centre of the shaft's end face), width and font.
+#pragma once
+#include <cstdint>
+
+#include "tivrend/values.h"
+
+namespace tivrend::te {
+
+// Views 2 and 7 (7 under the root's half turn about the vertical), and view 2 of size 100.
+void IVTEFU3KT_VIEW27(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU3KT_VIEW2_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+
+// Views 3 (from above) and 6 (from below): the foot with its holes, the housing's widths and the
+// shaft piece, in hidden-line mode 2 (the caller's mode and level are restored).
+void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+
+// View 4 from the shaft end, view 5 from the far end and its size-100 form.
+void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+void IVTEFU3KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
+
+// The output shaft seen from the side, with its flange and the boss at the housing face: the
+// boss's size and flat length, shaft and flange diameters, housing length, shaft end to far end,
+// far end to flange face, the arc term, the offset (times f) and fillet radius at the boss edge's
+// corner and its height, the boss edges' end; f the size factor. *result is set to 1.
+void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* result,
+                              double* v19, double* v20, double* v21, double* v22, double* v39,
+                              double* v40, double* v41, double* v47, double* v48, double* v49,
+                              double* v50, double* f);
+
+// The size factor of the shaft piece for the size code V(75); refuses another code, naming the
+// routine.
+double shaftPieceFactor(const char* routine, const Values& v);
+
+inline bool sizeHundred(const Values& v) {
+    return v(75) == 100.0;
+}
+
+} // namespace tivrend::te

@@ -1,0 +1,145 @@
+// IVTEFU3KT through the real part call: the table of its codes and sizes with the extents of its
+// views, worked out from the values, and the facts checked by hand.
+//
+// The value set (size 70): shaft end at x = 0, flange face at 20, housing face at 100, far end at
+// 500; axis 250 above the foot underside, the top 150 above the axis at the far end; foot 360
+// wide with holes 300 apart across, at x = 200 and 400 (and 300 for sizes 80 and above).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// The information entity lies the axis height below REF in views 2, 4, 5 and 7 (250), half the
+// foot width in views 3 and 6 (180).
+const parttest::Point kBelow{0, -250};
+const parttest::Point kBelowPlan{0, -180};
+
+// Side view: the axis's centre line (250 -/+ 262.5), the foot holes' centre lines 1.1 x 20 about
+// the foot's middle (-230), the top at 150; view 7 mirrored about x = 0. Plans: the foot (+-180).
+// End views: the foot (+-180), the vertical centre line 1.05 x 190 about -60.
+const parttest::Extents kSide{-12.5, -252, 512.5, 150};
+const parttest::Extents kSideMirrored{-512.5, -252, 12.5, 150};
+const parttest::Extents kPlan{-12.5, -180, 512.5, 180};
+const parttest::Extents kEnd{-180, -259.5, 180, 139.5};
+
+const std::string kMain = "IVTEFU3KT", k80 = "IVTEFU3KT-size80", k100 = "IVTEFU3KT-size100",
+                  kHoles6 = "IVTEFU3KT-holes6";
+
+const parttest::Table kTable(
+    "IVTEFU3KT",
+    {
+        {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
+        {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd},
+        {.values = kMain, .code = 61, .at = kBelowPlan, .extents = kPlan},
+        {.values = kMain, .code = 63, .at = kBelowPlan, .extents = kPlan},
+        {.values = kMain, .code = 71, .at = kBelow, .extents = kSideMirrored},
+        {.values = kMain, .code = 73, .at = kBelow, .extents = kSideMirrored},
+        {.values = kMain, .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = kMain, .code = 72, .status = kNotServed},
+        // Size 80: the third pair of foot holes.
+        {.values = k80, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = k80, .code = 31, .at = kBelowPlan, .extents = kPlan},
+        {.values = k80, .code = 61, .at = kBelowPlan, .extents = kPlan},
+        // Size 100: the _B side and far-end views, the boss on the side in the plan from above
+        // and the end views; view 7 stays the plain side view.
+        {.values = k100, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = k100, .code = 31, .at = kBelowPlan, .extents = kPlan},
+        {.values = k100, .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = k100, .code = 51, .at = kBelow, .extents = kEnd},
+        {.values = k100, .code = 71, .at = kBelow, .extents = kSideMirrored},
+        // V(73) = 1: the output flange's six threaded holes in the shaft-end view.
+        {.values = kHoles6, .code = 41, .at = kBelow, .extents = kEnd},
+        // Values the routines refuse.
+        {.values = kMain,
+         .label = "size75",
+         .changes = "V(75) = 75  # no size of the family",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW27: the size code V(75) = 75 is none of 70, 80, 90 and 100"},
+        {.values = kMain,
+         .label = "shortarc",
+         .changes = "V(47) = 40  # below half the boss flats (50)",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 40 is less than V(20)/2 = 50"},
+        {.values = kHoles6,
+         .label = "noholes",
+         .changes = "V(65) = 0  # no pitch",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the hole count V(65) = 0 is not above 0"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
+
+// Entities of the report whose key starts with the words (kind, width, font).
+int entitiesStarting(const parttest::Result& r, const std::string& words) {
+    int n = 0;
+    for (const auto& [key, count] : r.report["entities"].items())
+        if (key.rfind(words, 0) == 0) n += count.get<int>();
+    return n;
+}
+
+std::vector<std::array<double, 4>> lineEnds(const parttest::Drawing& d, double mirror) {
+    std::vector<std::array<double, 4>> ends;
+    for (const json& l : d.of("LINE")) {
+        std::array<double, 4> e{mirror * l["start"][0].get<double>(), l["start"][1].get<double>(),
+                                mirror * l["end"][0].get<double>(), l["end"][1].get<double>()};
+        if (std::make_pair(e[0], e[1]) > std::make_pair(e[2], e[3])) e = {e[2], e[3], e[0], e[1]};
+        for (double& x : e)
+            x = std::round(x * 1000) / 1000;
+        ends.push_back(e);
+    }
+    std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
+// View 7 is view 2 mirrored about the vertical through REF: every line at its mirror image.
+TEST(IVTEFU3KT, ViewSevenIsViewTwoMirrored) {
+    const auto two = lineEnds(kTable.result(kMain, 21).drawing, 1);
+    ASSERT_FALSE(two.empty());
+    EXPECT_EQ(lineEnds(kTable.result(kMain, 71).drawing, -1), two);
+}
+
+// Size 70 has two foot holes along the foot (two hidden lines each in the side view, four circles
+// in the plans), sizes 80 and above three.
+TEST(IVTEFU3KT, FootHolesBySize) {
+    for (auto [values, holes] : {std::pair{kMain, 4u}, std::pair{k80, 6u}, std::pair{k100, 6u}}) {
+        SCOPED_TRACE(values);
+        EXPECT_EQ(kTable.result(values, 31).drawing.circleRadii().count(11), holes);
+        EXPECT_EQ(entitiesStarting(kTable.result(values, 21), "LINE w3 f4 "), static_cast<int>(holes));
+    }
+    EXPECT_EQ(kTable.result(kMain, 61).drawing.circleRadii().count(11), 4u);
+    EXPECT_EQ(kTable.result(k80, 61).drawing.circleRadii().count(11), 6u);
+}
+
+// V(73) = 1 draws the six threaded holes of the output flange (cores 0.8 x 10 across) 60 degrees
+// apart on the pitch circle of 110; without it none.
+TEST(IVTEFU3KT, FlangeHolesOnlyWithTheOption) {
+    const std::vector<double> angles = kTable.result(kHoles6, 41).drawing.circleAngles(4);
+    ASSERT_EQ(angles.size(), 6u);
+    EXPECT_TRUE(parttest::isRing(angles, 0, 60, 6, 1e-4)) << ::testing::PrintToString(angles);
+    EXPECT_TRUE(kTable.result(kMain, 41).drawing.circleAngles(4).empty());
+}
+
+// View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
+TEST(IVTEFU3KT, SizeHundredSideViewOnlyInViewTwo) {
+    EXPECT_NE(lineEnds(kTable.result(k100, 71).drawing, -1),
+              lineEnds(kTable.result(k100, 21).drawing, 1));
+}
+
+} // namespace
