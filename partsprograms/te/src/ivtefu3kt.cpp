@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ivtefu3kt.h"
+#include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
@@ -50,6 +51,24 @@ void turnAboutVertical(double angle) {
 bool handOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     switch (r.view) {
+    case 1: {
+        if (r.mode != 3) return false;
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        IVTEFU3KT_VIEW13(&p3, r.v.only({{11, 17},
+                                        {19, 22},
+                                        {28, 28},
+                                        {34, 34},
+                                        {36, 36},
+                                        {38, 43},
+                                        {50, 50},
+                                        {55, 57},
+                                        {59, 73},
+                                        {75, 76},
+                                        {80, 82}}));
+        return true;
+    }
     case 2:
         if (sizeHundred(r.v))
             IVTEFU3KT_VIEW2_B(&p, &w, &f, sideViewValues(r.v, true));

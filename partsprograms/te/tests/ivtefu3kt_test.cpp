@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,29 @@ const parttest::Extents kEnd{-180, -259.5, 180, 139.5};
 const std::string kMain = "IVTEFU3KT", k80 = "IVTEFU3KT-size80", k100 = "IVTEFU3KT-size100",
                   kHoles6 = "IVTEFU3KT-holes6";
 
+// The simplified model: foot, lower and upper housing sections, far-end section (4; the side
+// block of size 100 besides), shaft, flange, two ribs (4), the two plugs.
+const parttest::Box kFoot{140, -250, -180, 420, -210, 180};
+const parttest::Box kFarEnd{419.9, -180, -150, 500, 120, 150};
+const parttest::Box kSideBlock{160, -245, 160, 185, 65, 175};
+const std::map<std::string, int> kSimple{{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 2}};
+const std::map<std::string, int> kSimple100{{"solid_surface_deepskyblue4", 9}, {"solid_surface_azure3", 2}};
+
 const parttest::Table kTable(
     "IVTEFU3KT",
     {
+        {.values = kMain, .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 10, .styles = kSimple,
+         .boxes = {kFoot, kFarEnd}},
+        {.values = k100, .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 11, .styles = kSimple100,
+         .boxes = {kFoot, kFarEnd, kSideBlock}},
+        {.values = "IVTEFU3KT-holes8", .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 10,
+         .styles = kSimple},
+        // Five flange holes: the six-hole pattern at the angle 0 on every call, not one left from
+        // another call. At 0 its holes fall together in pairs (30 + 60k degrees apart only for
+        // the angle 30), so OpenCASCADE reads the flange as not valid: only the kernel's solids
+        // are checked.
+        {.values = kHoles6, .label = "five", .changes = "V(65) = 5  # neither 6 nor 8", .code = 13,
+         .at = parttest::Point{140, -250, 0}, .solids = 10, .styles = kSimple, .meshBooleans = true},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
@@ -82,6 +103,12 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the hole count V(65) = 0 is not above 0"},
+        {.values = kMain,
+         .label = "widerib",
+         .changes = "V(20) = 160  # ribs wider than the flange (140)",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: V(20)/2 = 80 is greater than the flange's V(22)/2 = 70"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
