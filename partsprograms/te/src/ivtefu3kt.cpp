@@ -52,10 +52,19 @@ bool handOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     switch (r.view) {
     case 1: {
-        if (r.mode != 3) return false;
         int32_t cad = 0;
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (r.mode == 1) {
+            IVTEFU3KT_VIEW11(&p3, r.v.only({{11, 17},
+                                            {19, 36},
+                                            {38, 43},
+                                            {45, 46},
+                                            {50, 50},
+                                            {54, 76},
+                                            {79, 83}}));
+            return true;
+        }
         IVTEFU3KT_VIEW13(&p3, r.v.only({{11, 17},
                                         {19, 22},
                                         {28, 28},

@@ -24,7 +24,9 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 void IVTEFU3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
 void IVTEFU3KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
 
-// The simplified 3D model from the origin point (view code 13).
+// The detailed 3D model with its output component in the family's set (view code 11), and the
+// simplified model (13), from the origin point.
+void IVTEFU3KT_VIEW11(int32_t* p3, const Values& v);
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& v);
 
 // The output shaft seen from the side, with its flange and the boss at the housing face: the

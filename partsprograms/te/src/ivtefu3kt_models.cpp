@@ -1,4 +1,6 @@
-// IVTEFU3KT: the simplified 3D model (foot, housing sections, far-end section and side block;
+// IVTEFU3KT: the detailed 3D model (housing sections, far-end section, foot plates with their
+// raised edges, band bosses, two socket heads, ribs; for size 100 a side wall and a side block)
+// with its output component, and the simplified 3D model (foot, housing sections, far-end section and side block;
 // output shaft, flange and ribs; two plugs). x runs along the shaft axis from the shaft end to
 // the far end at x = V(40), y up with the foot underside at y = -V(67), z across.
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "build3d.h"
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "te_addons.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -18,8 +21,18 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
+using build3d::crossing;
+using build3d::mirrored;
+using build3d::rotate;
+using build3d::shifted;
 using build3d::SolidFrame;
 using build3d::styleField;
+
+int32_t cad = 0;
+
+double tanDeg(double a) {
+    return std::tan(a * kDegToRad);
+}
 
 constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
@@ -141,6 +154,194 @@ int32_t plug(int32_t at, const Values& V) {
 }
 
 } // namespace
+
+namespace {
+
+// The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
+// size 100 (with the side wall and the side block), 15 otherwise.
+int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred,
+                  const std::string& Sb, const std::string& Sa, std::string* missing) {
+    const double half28 = V(28) / 2, half83 = V(83) / 2;
+    // The ribs run from the band boss to the housing's side: none between equal widths.
+    if (!(half28 != half83))
+        Refuse(routine, "the housing width V(28) = " + Num(V(28)) +
+                            " equals the boss's inner width V(83): the ribs have no run");
+    const double t33 = tanDeg(V(33)), yT = V(35) * tanDeg(V(46)) + V(45),
+                 yB = -V(29) - V(30) - V(32);
+    const double xE = V(39) - V(34), xR = V(39) - V(38), xS = V(39) - V(35),
+                 xF = V(39) - V(42) - V(69) - V(71);
+    const double foot = V(64) - V(67);
+    const int32_t O = build3d::at(*P1, {0, 0, 0});
+    auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
+    // The cross-sections at the face (A) and at the top's step (C), each mirrored across.
+    auto section = [&](double x, double y6, double y7) {
+        const int32_t M = build3d::line(at(x, -V(67), 0), at(x, V(68) - V(67), 0));
+        std::vector<int32_t> p{at(x, -V(67), half28),  at(x, yB - V(35) * t33, half28),
+                               at(x, yB, half83),      at(x, V(45), half83),
+                               at(x, yT, half28),      at(x, y6, half28),
+                               at(x, y7, V(17) / 2)};
+        for (int i = 6; i >= 0; --i)
+            p.push_back(mirrored(p[static_cast<size_t>(i)], M));
+        const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
+        const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
+        p.insert(p.end(), {r4, r3, r2, r1});
+        return p;
+    };
+    const std::vector<int32_t> A = section(0, V(56) - V(67), V(68) - V(67));
+    const double e = V(13) / 2, w = V(15) / 2, v = -V(16);
+    const std::vector<int32_t> E{at(xE, v, V(14) / 2),          at(xE, e - w + v, V(12) / 2),
+                                 at(xE, e + w + v, V(12) / 2),  at(xE, V(13) + v, V(14) / 2),
+                                 at(xE, V(13) + v, -V(14) / 2), at(xE, e + w + v, -V(12) / 2),
+                                 at(xE, e - w + v, -V(12) / 2), at(xE, v, -V(14) / 2)};
+    const int32_t M2 = build3d::line(at(0, foot, 0), at(xE, foot, 0));
+    const std::vector<int32_t> F{at(0, foot, half28), at(0, foot, V(11) / 2), at(xE, foot, V(11) / 2),
+                                 at(xE, foot, half28)};
+    int32_t H0 = at(V(39) - V(42) - V(71), foot, V(36) / 2),
+            H0a = at(V(39) - V(42) - V(71), foot - 1, V(36) / 2),
+            H0b = at(V(39) - V(42) - V(71) + 1, foot, V(36) / 2);
+    // The raised foot edge ahead of the foot, with the band along its slanted edge.
+    const int32_t M3a = at(xF, -V(67), 0), M3 = build3d::line(M3a, at(xF, 0, 0));
+    const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad);
+    const double h = V(25) / 2, s1 = std::sin((90 - V(26)) * kDegToRad),
+                 c1 = std::cos((90 - V(26)) * kDegToRad);
+    const int32_t T1 = at(xF, -V(67), V(23) / 2),
+                  T2 = at(xF, -V(67) + V(24) * sa, V(23) / 2 - V(24) * ca);
+    const int32_t T3 = at(xF, -V(67), V(11) / 2), T4 = at(xF, foot, V(11) / 2);
+    const int32_t T5 = build3d::at(T2, {0, h * s1, h * c1}), T6 = build3d::at(T1, {0, h * s1, h * c1});
+    const int32_t T8 = crossing(build3d::line(T5, T6), build3d::line(at(xF, foot, 0), T4));
+    const int32_t T9 = build3d::at(T2, {0, -h * s1, -h * c1}), T10 = build3d::at(T1, {0, -h * s1, -h * c1});
+    const int32_t T11 = crossing(build3d::line(T9, T10), build3d::line(M3a, T3));
+    const int32_t M4 = build3d::line(at(xR, yT, 0), at(xS, yT, 0));
+    const std::vector<int32_t> B{at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28),
+                                 at(xS, yT, half83)};
+    int32_t K1 = at(V(61) / 2, V(59), -V(60));
+    int32_t K2 = at(V(39) - V(40) + V(62), V(68) - V(67) - V(61) / 2, V(63));
+    const std::vector<int32_t> C =
+        section(V(57), V(43) + V(56) - V(67) - V(68), V(43) - V(67));
+    const int32_t M6 = build3d::line(at(xR, -V(30) - V(32), 0), at(xR, -V(32), 0));
+    const double ym = -V(30) / 2 - V(32);
+    const int32_t D0 = at(xR, ym, half28);
+    const std::vector<int32_t> D{at(xR, -V(32), half28), at(xR, -V(32), half83),
+                                 at(xR, -V(30) - V(32), half83), at(xR, -V(30) - V(32), half28)};
+    const int32_t D5 = at(xS, ym, half28), D6 = at(xR, ym, -half28), D7 = at(xS, ym, -half28);
+
+    const int32_t G1 = build3d::polygonGroup(A), G2 = build3d::polygonGroup(E);
+    const int32_t G3 = build3d::polygonGroup(F), G3m = mirrored(G3, M2);
+    const int32_t G4 = build3d::openGroup();
+    {
+        const std::vector<int32_t> edge = build3d::closedLines({T11, T3, T4, T8, T5, T9});
+        build3d::fillet(edge[3], edge[4], V(27));
+        build3d::fillet(edge[4], edge[5], V(27));
+    }
+    build3d::closeGroup();
+    const int32_t G4m = mirrored(G4, M3);
+    const int32_t G5 = build3d::polygonGroup(B), G5m = mirrored(G5, M4);
+    const int32_t G6 = build3d::polygonGroup(C);
+    const int32_t G7 = build3d::polygonGroup(D), G7m = mirrored(G7, M6);
+    const int32_t G7s = shifted(G7, {V(38) - V(35), 0, 0}), G7sm = shifted(G7m, {V(38) - V(35), 0, 0});
+    int32_t G8 = 0, G9 = 0;
+    if (hundred) {
+        G8 = build3d::polygonGroup({at(0, foot, half83), at(0, foot, half28),
+                                    at(0, -V(30) - V(32), half28), at(0, -V(30) - V(32), half83)});
+        // The side block's points before its group, which holds only its curves.
+        const int32_t R1 = at(xR, foot, half83), R2 = at(xR, foot, V(82)),
+                      R3 = at(xR, V(80) - V(67), V(82)),
+                      R4 = at(xR, V(80) - V(67) + (V(82) - half83) * tanDeg(V(79)), half83);
+        G9 = build3d::openGroup();
+        const std::vector<int32_t> block = build3d::closedLines({R1, R2, R3, R4});
+        build3d::fillet(block[2], block[3], V(54));
+        build3d::closeGroup();
+    }
+    const int32_t N0 = A2P_3_PNT(&H0, &H0a, &H0b, &cad);
+    const int32_t N[6] = {N0, shifted(N0, {V(71), 0, 0}), shifted(N0, {0, 0, -V(36)}),
+                          shifted(N0, {V(71), 0, -V(36)}), shifted(N0, {V(76), 0, 0}),
+                          shifted(N0, {V(76), 0, -V(36)})};
+    auto area = [](int32_t group, std::vector<int32_t> holes = {}) {
+        return build3d::surface(build3d::contour({group}), std::move(holes));
+    };
+    std::vector<int32_t> K;
+    for (int32_t n : N)
+        K.push_back(build3d::circle(V(70) / 2, n, 0));
+    const int32_t a1 = area(G1), a2 = area(G2);
+    const bool third = V(75) >= 80;
+    std::vector<int32_t> holesPlus{build3d::contour({K[0]}), build3d::contour({K[1]})};
+    std::vector<int32_t> holesMinus{build3d::contour({K[2]}), build3d::contour({K[3]})};
+    if (third) {
+        holesPlus.push_back(build3d::contour({K[4]}));
+        holesMinus.push_back(build3d::contour({K[5]}));
+    }
+    const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
+    const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
+    const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
+    const int32_t a8 = hundred ? area(G8) : 0, a9 = hundred ? area(G9) : 0;
+
+    auto solid = [&](int32_t surface, build3d::Vec d, double depth) {
+        build3d::surfaceStyle(Sb);
+        return build3d::extrude(surface, d, depth);
+    };
+    const build3d::Vec xPlus{1, 0, 0}, yMinus{0, -1, 0}, xMinus{-1, 0, 0};
+    std::vector<Built> solids{
+        {"housing at the face", solid(a1, xPlus, V(57))},
+        {"far-end section", solid(a2, xPlus, V(34))},
+        {"foot plate 1", solid(a3, yMinus, V(64))},
+        {"foot plate 2", solid(a3m, yMinus, V(64))},
+        {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
+        {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
+        {"band boss 1", solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
+        {"band boss 2", solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
+    double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
+    build3d::surfaceStyle(Sa);
+    solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
+    build3d::surfaceStyle(Sa);
+    const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
+    rotate(S10, K2, 270, 0, 0);
+    solids.push_back({"socket head 2", S10});
+    solids.push_back({"housing middle", solid(a6, xPlus, V(39) - V(34) - V(57))});
+    if (hundred) {
+        solids.push_back({"side wall", solid(a8, xPlus, V(39) - V(38))});
+        solids.push_back({"side block", solid(a9, xPlus, V(81))});
+    }
+    const double run = half28 - half83;
+    const double Lr = std::sqrt(run * run + (V(39) - V(38)) * (V(39) - V(38)));
+    const double phi1 = std::atan((V(39) - V(38)) / run) / kDegToRad;
+    const double Ls = hundred ? V(35) - V(34) : V(35);
+    const double phi2 = std::atan(Ls / run) / kDegToRad;
+    const int32_t S14 = solid(a7, xMinus, Lr);
+    rotate(S14, D0, 0, 0, phi1 - 90);
+    const int32_t S15 = solid(a7m, xMinus, Lr);
+    rotate(S15, D6, 0, 0, 90 - phi1);
+    const int32_t S16 = solid(a7s, xPlus, Ls);
+    rotate(S16, D5, 0, 0, 90 - phi2);
+    const int32_t S17 = solid(a7sm, xPlus, Ls);
+    rotate(S17, D7, 0, 0, phi2 - 90);
+    solids.insert(solids.end(), {{"rib 1", S14}, {"rib 2", S15}, {"rib 3", S16}, {"rib 4", S17}});
+    return build3d::gatherBuilt(routine, solids, missing);
+}
+
+} // namespace
+
+void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
+    const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40),
+                      Sa = styleField("solid_surface_Azure3", 40),
+                      Sr = styleField("solid_surface_Red", 40);
+    build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
+        int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
+        AddOn a{};
+        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = V(40), a.X2 = V(41), a.K = V(50);
+        a.Sb = Sb, a.Sr = Sr;
+        int32_t component = 0, one = 1;
+        if (V(73) == 1.0) {
+            a.Ds = V(21), a.N = V(65), a.Dh = V(66), a.Dp = V(72), a.F = V(74);
+            component = IVTEFU3KT_SOLID11_PART1(&P0, a, missing);
+        } else {
+            component = IVTEFU3KT_SOLID11_PART2(&P0, a, missing);
+        }
+        if (component != 0) FIX_ENT(&one, &component);
+        const bool hundred = V(75) == 100.0;
+        return mainModel(hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT", &P1, V, hundred, Sb,
+                         Sa, missing);
+    });
+}
 
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     std::string missing;

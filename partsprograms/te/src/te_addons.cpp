@@ -275,5 +275,11 @@ int32_t IVTEAN2KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing
 int32_t IVTEAN2KT_SOLID11_PART3(int32_t* P, const AddOn& a, std::string* missing) {
     return roundShoulder("IVTEAN2KT_SOLID11_PART3", P, a, 3, missing);
 }
+int32_t IVTEFU3KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing) {
+    return roundShoulder("IVTEFU3KT_SOLID11_PART1", P, a, 3, missing);
+}
+int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing) {
+    return ribsOnly("IVTEFU3KT_SOLID11_PART2", P, a, 3, missing);
+}
 
 } // namespace tivrend::te

@@ -1,5 +1,5 @@
 // Add-on components of the TE detailed models: the trapezoid ring, and the shaft with its ribs
-// and shoulder that stands on the output side of a gear unit (IVTEAN2KT, IVTEAN3KT). Each
+// and shoulder that stands on the output side of a gear unit (IVTEAN2KT, IVTEAN3KT, IVTEFU3KT). Each
 // component returns the group of its solids; a solid the kernel could not build is left out and
 // named in *missing.
 #pragma once
@@ -35,6 +35,11 @@ int32_t IVTEAN2KT_SOLID11_PART4(int32_t* P, const AddOn& a, std::string* missing
 int32_t IVTEAN2KT_SOLID11_PART5(int32_t* P, const AddOn& a, std::string* missing);
 int32_t IVTEAN2KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing);
 int32_t IVTEAN2KT_SOLID11_PART3(int32_t* P, const AddOn& a, std::string* missing);
+
+// The output components of IVTEFU3KT: those of PART3 (four ribs, the flange with the hole
+// pattern) and PART4 (four ribs) under the family's own names.
+int32_t IVTEFU3KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing);
+int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing);
 
 // The hole pattern's storage: the first hole takes the second slot of 20.
 constexpr int kMaxPatternHoles = 19;

@@ -2,8 +2,9 @@
 // views, worked out from the values, and the facts checked by hand.
 //
 // The value set (size 70): shaft end at x = 0, flange face at 20, housing face at 100, far end at
-// 500; axis 250 above the foot underside, the top 150 above the axis at the far end; foot 360
-// wide with holes 300 apart across, at x = 200 and 400 (and 300 for sizes 80 and above).
+// 500; axis 250 above the foot underside, the top 150 above the axis at the far end; foot 400
+// wide from x = 80 with holes 360 apart across, at x = 200 and 400 (and 300 for sizes 80 and
+// above).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,44 +23,66 @@ using parttest::kNotServed;
 using parttest::kRefused;
 
 // The information entity lies the axis height below REF in views 2, 4, 5 and 7 (250), half the
-// foot width in views 3 and 6 (180).
+// foot width in views 3 and 6 (200).
 const parttest::Point kBelow{0, -250};
-const parttest::Point kBelowPlan{0, -180};
+const parttest::Point kBelowPlan{0, -200};
+// The BOM point at the foot's front end (x = 80) on the foot underside.
+const parttest::Point kBom{80, -250, 0};
 
 // Side view: the axis's centre line (250 -/+ 262.5), the foot holes' centre lines 1.1 x 20 about
-// the foot's middle (-230), the top at 150; view 7 mirrored about x = 0. Plans: the foot (+-180).
-// End views: the foot (+-180), the vertical centre line 1.05 x 190 about -60.
+// the foot's middle (-230), the top at 150; view 7 mirrored about x = 0. Plans: the foot (+-200).
+// End views: the foot (+-200), the vertical centre line 1.05 x 190 about -60.
 const parttest::Extents kSide{-12.5, -252, 512.5, 150};
 const parttest::Extents kSideMirrored{-512.5, -252, 12.5, 150};
-const parttest::Extents kPlan{-12.5, -180, 512.5, 180};
-const parttest::Extents kEnd{-180, -259.5, 180, 139.5};
+const parttest::Extents kPlan{-12.5, -200, 512.5, 200};
+const parttest::Extents kEnd{-200, -259.5, 200, 139.5};
 
 const std::string kMain = "IVTEFU3KT", k80 = "IVTEFU3KT-size80", k100 = "IVTEFU3KT-size100",
                   kHoles6 = "IVTEFU3KT-holes6";
 
 // The simplified model: foot, lower and upper housing sections, far-end section (4; the side
 // block of size 100 besides), shaft, flange, two ribs (4), the two plugs.
-const parttest::Box kFoot{140, -250, -180, 420, -210, 180};
-const parttest::Box kFarEnd{419.9, -180, -150, 500, 120, 150};
+const parttest::Box kFoot{80, -250, -200, 440, -210, 200};
+const parttest::Box kFarEnd{439.9, -180, -150, 500, 120, 150};
 const parttest::Box kSideBlock{160, -245, 160, 185, 65, 175};
 const std::map<std::string, int> kSimple{{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 2}};
 const std::map<std::string, int> kSimple100{{"solid_surface_deepskyblue4", 9}, {"solid_surface_azure3", 2}};
 
+// The detailed model: four ribs on the shaft (5) or, with V(73) = 1, with the flange and a red
+// ring in each of its holes (6 + n); the main model of 15 members (17 for size 100: the side wall
+// and the side block), its two socket heads of three solids each.
+std::map<std::string, int> detailed(int body, int rings) {
+    std::map<std::string, int> s{{"solid_surface_deepskyblue4", body}, {"solid_surface_azure3", 6}};
+    if (rings) s["solid_surface_red"] = rings;
+    return s;
+}
+const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
+const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
+const parttest::Box kWhole{0, -250, -200, 500, 150, 200};
+
 const parttest::Table kTable(
     "IVTEFU3KT",
     {
-        {.values = kMain, .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 10, .styles = kSimple,
+        {.values = kMain, .code = 11, .at = kBom, .solids = 24, .styles = detailed(18, 0),
+         .boxes = {kHousingFace, kFootPlate}, .whole = kWhole},
+        {.values = k100, .code = 11, .at = kBom, .solids = 26, .styles = detailed(20, 0),
+         .boxes = {kHousingFace, kFootPlate}},
+        {.values = kHoles6, .code = 11, .at = kBom, .solids = 31, .styles = detailed(19, 6)},
+        {.values = "IVTEFU3KT-holes8", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
+        {.values = "IVTEFU3KT-holes8turned", .code = 11, .at = kBom, .solids = 33,
+         .styles = detailed(19, 8)},
+        {.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple,
          .boxes = {kFoot, kFarEnd}},
-        {.values = k100, .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 11, .styles = kSimple100,
+        {.values = k100, .code = 13, .at = kBom, .solids = 11, .styles = kSimple100,
          .boxes = {kFoot, kFarEnd, kSideBlock}},
-        {.values = "IVTEFU3KT-holes8", .code = 13, .at = parttest::Point{140, -250, 0}, .solids = 10,
+        {.values = "IVTEFU3KT-holes8", .code = 13, .at = kBom, .solids = 10,
          .styles = kSimple},
         // Five flange holes: the six-hole pattern at the angle 0 on every call, not one left from
         // another call. At 0 its holes fall together in pairs (30 + 60k degrees apart only for
         // the angle 30), so OpenCASCADE reads the flange as not valid: only the kernel's solids
         // are checked.
         {.values = kHoles6, .label = "five", .changes = "V(65) = 5  # neither 6 nor 8", .code = 13,
-         .at = parttest::Point{140, -250, 0}, .solids = 10, .styles = kSimple, .meshBooleans = true},
+         .at = kBom, .solids = 10, .styles = kSimple, .meshBooleans = true},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
@@ -93,10 +116,10 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW27: the size code V(75) = 75 is none of 70, 80, 90 and 100"},
         {.values = kMain,
          .label = "shortarc",
-         .changes = "V(47) = 40  # below half the boss flats (50)",
+         .changes = "V(47) = 15  # below half the boss flats (20)",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 40 is less than V(20)/2 = 50"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 15 is less than V(20)/2 = 20"},
         {.values = kHoles6,
          .label = "noholes",
          .changes = "V(65) = 0  # no pitch",
@@ -109,6 +132,13 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: V(20)/2 = 80 is greater than the flange's V(22)/2 = 70"},
+        {.values = k100,
+         .label = "equalwidth",
+         .changes = "V(83) = 320  # the boss as wide as the housing",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
+                  "V(83): the ribs have no run"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
@@ -167,6 +197,43 @@ TEST(IVTEFU3KT, FlangeHolesOnlyWithTheOption) {
 TEST(IVTEFU3KT, SizeHundredSideViewOnlyInViewTwo) {
     EXPECT_NE(lineEnds(kTable.result(k100, 71).drawing, -1),
               lineEnds(kTable.result(k100, 21).drawing, 1));
+}
+
+// The foot plates of the detailed model: two holes of 22 each for size 70, three from size 80 on.
+TEST(IVTEFU3KT_Models, FootPlateHolesBySize) {
+    const double plate = 340 * 40 * 40, hole = M_PI * 11 * 11 * 40;
+    for (auto [values, holes] : {std::pair{kMain, 2}, std::pair{k100, 3}}) {
+        const parttest::Result& r = kTable.result(values, 11);
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_NEAR(r.model->volumeWithBox(kFootPlate), plate - holes * hole, 1) << values;
+    }
+}
+
+// The red rings of the flange's eight holes (10 across, 8.4 inside, 100 long with 45-degree
+// ends: pi x 730.28 each) lie 45 degrees apart about the shaft axis, as OpenCASCADE reads them;
+// V(74) = 1 turns the pattern by half of that.
+std::vector<double> ringAngles(const parttest::Result& r) {
+    std::vector<double> angles;
+    const double ring = M_PI * (7.36 * 98.4 + 2 * (3.2 - 0.8 * 0.8 * 0.8 / 3));
+    for (const parttest::SolidRead& s : r.model->solids) {
+        if (std::abs(s.volume - ring) > 1) continue;
+        const double y = (s.box[1] + s.box[4]) / 2, z = (s.box[2] + s.box[5]) / 2;
+        angles.push_back(std::fmod(std::atan2(z, y) * 180 / M_PI + 360, 45.0));
+    }
+    return angles;
+}
+
+TEST(IVTEFU3KT_Models, HalfPitchTurnsTheFlangeHoles) {
+    const parttest::Result& plainRun = kTable.result("IVTEFU3KT-holes8", 11);
+    if (!plainRun.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const std::vector<double> plain = ringAngles(plainRun);
+    const std::vector<double> turned = ringAngles(kTable.result("IVTEFU3KT-holes8turned", 11));
+    ASSERT_EQ(plain.size(), 8u);
+    ASSERT_EQ(turned.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_NEAR(std::fmod(plain[i] - plain[0] + 90.5, 45.0), 0.5, 1e-3);
+        EXPECT_NEAR(std::fmod(turned[i] - plain[0] + 90, 45.0), 22.5, 1e-3);
+    }
 }
 
 } // namespace
