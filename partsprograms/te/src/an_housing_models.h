@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "te_root.h"
 #include "tivrend/values.h"
 
 namespace tivrend::te {
@@ -40,5 +41,12 @@ struct SimplifiedModel {
     bool plugOpening = false, bores = false, shaftHoles = false, secondRib = true;
 };
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o);
+
+// The records of the octagonal-housing families' roots: the information entity the axis height
+// V(65) below REF (views 2, 4, 5, 7) or half the housing width V(67) (views 3, 6), the BOM point
+// at the housing face V(37) - V(36) on the base.
+double anAxisHeight(const Request& r);
+double anHalfWidth(const Request& r);
+Offset3d anBomPoint(const Request& r);
 
 }  // namespace tivrend::te

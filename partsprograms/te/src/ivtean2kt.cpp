@@ -2,6 +2,7 @@
 // view for V(74) = 40) and 3D drivers, each with the values the family hands it.
 #include <cstdint>
 
+#include "an_housing_models.h"
 #include "ivtean2kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
@@ -177,19 +178,19 @@ bool handOver(const Request& r) {
     return true;
 }
 
-double halfHeight(const Request& r) {
-    return r.V(65);
-}
-double halfWidth(const Request& r) {
-    return 0.5 * r.V(67);
-}
-Offset3d bomPoint(const Request& r) {
-    return {r.V(37) - r.V(36), -r.V(65), 0};
-}
-
-const Family kFamily{"IVTEAN2KT ", 75, {}, halfHeight, halfWidth, bomPoint, handOver};
+const Family kFamily{"IVTEAN2KT ", 75, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
 
 } // namespace
+
+double anAxisHeight(const Request& r) {
+    return r.V(65);
+}
+double anHalfWidth(const Request& r) {
+    return 0.5 * r.V(67);
+}
+Offset3d anBomPoint(const Request& r) {
+    return {r.V(37) - r.V(36), -r.V(65), 0};
+}
 
 } // namespace tivrend::te
 

@@ -11,6 +11,7 @@
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::te {
@@ -19,9 +20,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 } // namespace
 
@@ -29,7 +27,7 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
                 double middleY) {
     Section s{};
     const double yl = shape.lower, yu = shape.upper;
-    const double t31 = V(33) * tanDeg(V(31)), t41 = V(33) * tanDeg(V(41));
+    const double t31 = V(33) * TanDeg(V(31)), t41 = V(33) * TanDeg(V(41));
     s.top = at(R, 0, V(66) - V(65));
     s.axisLine = line(s.top, at(R, 0, -V(65)));
     const int32_t L1 = s.axisLine;

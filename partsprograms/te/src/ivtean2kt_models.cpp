@@ -13,6 +13,7 @@
 #include "te_addons.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared3d.h"
 
 namespace tivrend::te {
@@ -32,9 +33,6 @@ using build3d::Vec;
 int32_t cad = 0;
 constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 // The closed chain of lines through the points, in a group of its own.
 int32_t chain(const std::vector<int32_t>& points) {
@@ -47,7 +45,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                      const std::string& Sb, const std::string& Sa, const std::string& Sr,
                      std::string* missing) {
     const bool lugs = k.lugs;
-    const double t = tanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
+    const double t = TanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
     const double m = lugs ? 1.3 * V(60) : 0,
                  s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
     const double ang1 = std::atan((V(36) - V(35)) / g) / kDegToRad,

@@ -10,6 +10,7 @@
 #include "ivtean2kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::te {
@@ -18,9 +19,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 } // namespace
 
@@ -73,7 +71,7 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
                      const HousingSide& o) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
-    const double yu = o.upper, yl = o.lower, t41 = tanDeg(V(41)), t31 = V(33) * tanDeg(V(31));
+    const double yu = o.upper, yl = o.lower, t41 = TanDeg(V(41)), t31 = V(33) * TanDeg(V(31));
     const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
 
     const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);

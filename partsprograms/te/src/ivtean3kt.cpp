@@ -2,6 +2,7 @@
 // the values the family hands it; view 7 is not served.
 #include <cstdint>
 
+#include "an_housing_models.h"
 #include "ivtean3kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
@@ -104,17 +105,7 @@ bool handOver(const Request& r) {
     return true;
 }
 
-double halfHeight(const Request& r) {
-    return r.V(65);
-}
-double halfWidth(const Request& r) {
-    return 0.5 * r.V(67);
-}
-Offset3d bomPoint(const Request& r) {
-    return {r.V(37) - r.V(36), -r.V(65), 0};
-}
-
-const Family kFamily{"IVTEAN3KT ", 72, {}, halfHeight, halfWidth, bomPoint, handOver};
+const Family kFamily{"IVTEAN3KT ", 72, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
 
 } // namespace
 

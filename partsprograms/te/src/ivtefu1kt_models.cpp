@@ -11,6 +11,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared3d.h"
 
 namespace tivrend::te {
@@ -29,9 +30,6 @@ using build3d::Vec;
 
 int32_t cad = 0;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 double toDegrees(double radians) {
     return radians / kDegToRad;
 }
@@ -93,7 +91,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const double a27 = V(27) * kDegToRad, b27 = (90 - V(27)) * kDegToRad;
     const double footTop = V(60) - V(61), front = -(V(63) + V(65) + V(43) - V(40)),
                  body = V(40) - V(35);
-    const double upper = V(45) + tanDeg(V(46)) * V(36), side = V(66) / 2 - V(29) / 2;
+    const double upper = V(45) + TanDeg(V(46)) * V(36), side = V(66) / 2 - V(29) / 2;
     auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
     at(0, 0, 0);
     const int32_t P2 = at(0, -V(61), 0), P3 = at(0, V(62) - V(61), 0);
@@ -102,7 +100,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     std::vector<int32_t> half{at(0, -V(61), V(66) / 2 + V(54)),
                               at(0, footTop, V(66) / 2 + V(54)),
                               at(0, footTop, V(66) / 2),
-                              at(0, V(33) - V(31) - V(30) - tanDeg(V(34)) * V(36), V(66) / 2),
+                              at(0, V(33) - V(31) - V(30) - TanDeg(V(34)) * V(36), V(66) / 2),
                               at(0, V(33) - V(31) - V(30), V(29) / 2),
                               at(0, V(45), V(29) / 2),
                               at(0, upper, V(66) / 2),
@@ -207,7 +205,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
     solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
-    const double blockDepth = tanDeg(V(46)) * V(36) + V(45) + V(31) + V(30) + V(30);
+    const double blockDepth = TanDeg(V(46)) * V(36) + V(45) + V(31) + V(30) + V(30);
     solids.push_back({"side rib block 1", solid(style, S9, D2, blockDepth)});
     solids.push_back({"side rib block 2", solid(style, S10, D2, blockDepth)});
     const double run = V(40) - V(39), slant = toDegrees(std::atan(run / side));

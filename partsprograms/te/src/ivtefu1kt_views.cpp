@@ -8,6 +8,7 @@
 #include "ivtefu1kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 
 namespace tivrend::te {
 
@@ -15,9 +16,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 // The four-rib hub piece with the values of views 2, 3 and 6; the flag draws the line across the
 // ribs' start.
@@ -56,7 +54,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
     const double footStart = V(41) - V(43) - V(65) - V(63), footTop = V(60) - V(61);
     const double bandTop = V(13) - V(16) - (V(13) / 2 - V(15) / 2);
-    const double flank = tanDeg(V(46)), waist = tanDeg(V(34)) * V(36);
+    const double flank = TanDeg(V(46)), waist = TanDeg(V(34)) * V(36);
     const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
 
     const int32_t P1 = at(R, face, V(32) / 2 + V(33)), P2 = at(R, end, V(32) / 2 + V(33));

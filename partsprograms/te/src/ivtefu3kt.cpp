@@ -13,32 +13,24 @@ namespace tivrend::te {
 
 namespace {
 
+// The side view's values; the size-100 form also takes V(78) to V(83).
 Values sideViewValues(const Values& v, bool variant) {
+    Values side = v.only({{13, 13},
+                          {15, 16},
+                          {18, 22},
+                          {24, 24},
+                          {26, 26},
+                          {29, 35},
+                          {37, 53},
+                          {56, 57},
+                          {64, 64},
+                          {67, 71},
+                          {73, 73},
+                          {75, 77}});
     if (variant)
-        return v.only({{13, 13},
-                       {15, 16},
-                       {18, 22},
-                       {24, 24},
-                       {26, 26},
-                       {29, 35},
-                       {37, 53},
-                       {56, 57},
-                       {64, 64},
-                       {67, 71},
-                       {73, 73},
-                       {75, 83}});
-    return v.only({{13, 13},
-                   {15, 16},
-                   {18, 22},
-                   {24, 24},
-                   {26, 26},
-                   {29, 35},
-                   {37, 53},
-                   {56, 57},
-                   {64, 64},
-                   {67, 71},
-                   {73, 73},
-                   {75, 77}});
+        for (int k = 78; k <= 83; ++k)
+            side.set(k, v(k));
+    return side;
 }
 
 // Turns the reference position about its y axis by the angle (degrees).

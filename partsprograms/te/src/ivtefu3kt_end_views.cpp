@@ -13,6 +13,7 @@
 #include "ivtefu3kt.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::te {
@@ -21,9 +22,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 // The housing section seen end-on with its foot, the foot holes, the bands and the cambered top;
 // the bands' and the top's inner ends at x = +-inner. A name with m is the image in the band's
@@ -66,7 +64,7 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     for (int i = 0; i < 4; ++i)
         e.Hc_[i] = mirror(e.Hc[i], e.MV);
     const int32_t BA = e.BA, BB = e.BB;
-    const double taper = V(35) * tanDeg(V(33)), lower = -V(32) - V(30) - V(29);
+    const double taper = V(35) * TanDeg(V(33)), lower = -V(32) - V(30) - V(29);
     e.L1 = at(P, inner, lower);
     e.L2 = at(P, V(28) / 2, lower - taper);
     e.L1m = mirror(e.L1, BB);
@@ -84,7 +82,7 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.U2m_ = mirror(e.U2m, e.MV);
     e.U1m_ = mirror(e.U1m, e.MV);
     e.T1 = at(P, inner, V(45));
-    e.T2 = at(P, V(28) / 2, V(45) + V(35) * tanDeg(V(46)));
+    e.T2 = at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
     e.T2_ = mirror(e.T2, e.MV);
     e.T1_ = mirror(e.T1, e.MV);
     e.K1 = at(P, V(28) / 2, V(18) - V(67));
@@ -140,7 +138,7 @@ int32_t sizeHundredBoss(int32_t P, const Values& V, double sign, double inner) {
     const double foot = V(64) - V(67), top = V(80) - V(67);
     const int32_t W1 = at(P, sign * inner, foot), W2 = at(P, sign * V(82), foot),
                   W3 = at(P, sign * V(82), top),
-                  W4 = at(P, sign * inner, top + (V(82) - inner) * tanDeg(V(79)));
+                  W4 = at(P, sign * inner, top + (V(82) - inner) * TanDeg(V(79)));
     raiseLevel(1);
     const int32_t g = openGroup();
     int32_t edges[4] = {line(W4, W3), line(W3, W2), 0, 0};

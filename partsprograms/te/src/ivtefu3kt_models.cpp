@@ -14,6 +14,7 @@
 #include "te_addons.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared3d.h"
 
 namespace tivrend::te {
@@ -30,9 +31,6 @@ using build3d::styleField;
 
 int32_t cad = 0;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
@@ -166,7 +164,7 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     if (!(half28 != half83))
         Refuse(routine, "the housing width V(28) = " + Num(V(28)) +
                             " equals the boss's inner width V(83): the ribs have no run");
-    const double t33 = tanDeg(V(33)), yT = V(35) * tanDeg(V(46)) + V(45),
+    const double t33 = TanDeg(V(33)), yT = V(35) * TanDeg(V(46)) + V(45),
                  yB = -V(29) - V(30) - V(32);
     const double xE = V(39) - V(34), xR = V(39) - V(38), xS = V(39) - V(35),
                  xF = V(39) - V(42) - V(69) - V(71);
@@ -246,7 +244,7 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         // The side block's points before its group, which holds only its curves.
         const int32_t R1 = at(xR, foot, half83), R2 = at(xR, foot, V(82)),
                       R3 = at(xR, V(80) - V(67), V(82)),
-                      R4 = at(xR, V(80) - V(67) + (V(82) - half83) * tanDeg(V(79)), half83);
+                      R4 = at(xR, V(80) - V(67) + (V(82) - half83) * TanDeg(V(79)), half83);
         G9 = build3d::openGroup();
         const std::vector<int32_t> block = build3d::closedLines({R1, R2, R3, R4});
         build3d::fillet(block[2], block[3], V(54));

@@ -10,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "ivtefu3kt.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::te {
@@ -18,9 +19,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-double tanDeg(double a) {
-    return std::tan(a * kDegToRad);
-}
 
 } // namespace
 
@@ -101,9 +99,9 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t P = *ref;
     const bool hundred = V(75) == 100.0;
     const double r = 0.4 * V(24) * std::sin(V(26) * kDegToRad);
-    const double s = V(35) * tanDeg(V(33));
-    const double t = hundred || variant ? (V(39) - V(38)) * tanDeg(V(77)) : s;
-    const double c = tanDeg(V(46));
+    const double s = V(35) * TanDeg(V(33));
+    const double t = hundred || variant ? (V(39) - V(38)) * TanDeg(V(77)) : s;
+    const double c = TanDeg(V(46));
     const double end = V(40), face = V(40) - V(39), step = V(40) - V(39) + V(57),
                  section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69);
     const double underside = V(64) - V(67), top = V(43) - V(67);
@@ -148,7 +146,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     // at V(79) across the unit.
     const double bossEnd = V(40) - V(38) + (variant ? V(81) : 0);
     const double bossTop = variant ? V(80) - V(67) : 0,
-                 bossRise = variant ? bossTop + (V(82) - V(83) / 2) * tanDeg(V(79)) : 0;
+                 bossRise = variant ? bossTop + (V(82) - V(83) / 2) * TanDeg(V(79)) : 0;
     const int32_t E5 = variant ? at(P, bossEnd, underside) : 0;
     const int32_t E6 = variant ? at(P, V(40) - V(35), bossRise) : 0;
     const int32_t E7 = variant ? at(P, bossEnd, bossRise) : 0;
@@ -166,15 +164,15 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t G3 = at(P, face, V(31) - V(32)), G4 = at(G3, V(39) - V(38), 0),
                   G5 = at(G3, V(39) - V(38), t);
     const int32_t G3m = mirror(G3, MA), G4m = mirror(G4, MA);
-    const int32_t G5m = variant ? at(G3m, V(39) - V(38), -(V(39) - V(38)) * tanDeg(V(77)))
+    const int32_t G5m = variant ? at(G3m, V(39) - V(38), -(V(39) - V(38)) * TanDeg(V(77)))
                                 : mirror(G5, MA);
     const int32_t G2m = variant ? 0 : mirror(G2, MA), G1m = variant ? 0 : mirror(G1, MA);
     const int32_t B1m = mirror(B1, MA);
     const int32_t Q = variant ? at(P, bossEnd, -V(32)) : 0;
-    const int32_t S = variant ? at(B1m, V(81) - V(38), -(V(38) - V(81)) * tanDeg(V(78))) : 0;
+    const int32_t S = variant ? at(B1m, V(81) - V(38), -(V(38) - V(81)) * TanDeg(V(78))) : 0;
     const int32_t K1 = at(P, end, -V(32) - V(30));
     const int32_t K2 = variant ? at(K1, V(81) - V(38), 0) : at(K1, -V(35), 0);
-    const int32_t K3 = variant ? at(K1, V(81) - V(38), (V(38) - V(81)) * tanDeg(V(78)))
+    const int32_t K3 = variant ? at(K1, V(81) - V(38), (V(38) - V(81)) * TanDeg(V(78)))
                                : at(K1, -V(35), s);
     const int32_t K4 = at(P, face, -V(32) - V(30)), K5 = at(K4, V(39) - V(38), 0),
                   K6 = at(K4, V(39) - V(38), t);
