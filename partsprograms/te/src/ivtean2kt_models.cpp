@@ -31,7 +31,6 @@ using build3d::styleField;
 using build3d::Vec;
 
 int32_t cad = 0;
-constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
 
 // The closed chain of lines through the points, in a group of its own.
@@ -349,7 +348,7 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     const int32_t s2 =
         build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
     build3d::surfaceStyle(style);
-    const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kTenth);
+    const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kSingle0p1);
     if (!o.bores) {
         made.insert(made.end(), {{"housing", S1}, {"flange", S2}});
         return build3d::gatherBuilt(o.housing, {{"housing", S1}, {"flange", S2}}, nullptr);
@@ -362,7 +361,7 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
         SolidFrame f({1, 0, 0}, {0, 0, 1}, origins[i]);
         const int32_t s = build3d::surface(build3d::contour({f.circle(V(60), 0, 0)}));
         build3d::surfaceStyle(style);
-        bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kTenth));
+        bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kSingle0p1));
     }
     for (int32_t bore : bores) {
         build3d::surfaceStyle(style);
@@ -387,7 +386,7 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     const int32_t shaft =
         build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
     build3d::surfaceStyle(style);
-    const int32_t T1 = build3d::extrude(shaft, f1.normal(1), V(37) - V(38) + kTenth);
+    const int32_t T1 = build3d::extrude(shaft, f1.normal(1), V(37) - V(38) + kSingle0p1);
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37) - V(38), 0, 0});
     const double at[6][2] = {{-c30 * r, -s30 * r},
                              {c30 * r, -s30 * r},
@@ -409,7 +408,7 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     auto rib = [&](Vec origin, Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
         const std::vector<int32_t> u{f.point(A, -w),          f.point(B, -h),
-                                     f.point(A - kFifth, -h), f.point(A - kFifth, h),
+                                     f.point(A - kSingle0p2, -h), f.point(A - kSingle0p2, h),
                                      f.point(B, h),           f.point(A, w)};
         const int32_t s = build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
         build3d::surfaceStyle(style);

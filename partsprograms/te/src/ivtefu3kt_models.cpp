@@ -32,7 +32,6 @@ using build3d::styleField;
 int32_t cad = 0;
 
 
-constexpr double kTenth = 0.10000000149011612, kFifth = 0.20000000298023224;
 
 int32_t extruded(int32_t surface, const SolidFrame& f, double sign, double depth) {
     build3d::surfaceStyle(styleField("solid_surface_deepskyblue4", 35));
@@ -82,7 +81,7 @@ int32_t housing(const Values& V, std::string* missing) {
          f4.point(v + V(13), V(14) / 2), f4.point(m + w, -V(12) / 2), f4.point(m - w, V(12) / 2),
          f4.point(v, -V(14) / 2), f4.point(v + V(13), -V(14) / 2)},
         {{2, 4}, {3, 7}, {1, 6}, {4, 8}, {5, 3}, {6, 2}, {7, 1}, {8, 5}});
-    const int32_t F4 = extruded(farEnd, f4, -1, V(34) + kTenth);
+    const int32_t F4 = extruded(farEnd, f4, -1, V(34) + kSingle0p1);
 
     SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
     const int32_t block = build3d::profile(
@@ -110,7 +109,7 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const double r = V(72) / 2, c = std::cos(alpha * kDegToRad), s = std::sin(alpha * kDegToRad);
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
     const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(21) : V(22), 0, 0)}));
-    const int32_t G1 = extruded(shaft, f1, 1, V(40) - V(41) + kTenth);
+    const int32_t G1 = extruded(shaft, f1, 1, V(40) - V(41) + kSingle0p1);
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(41), 0, 0});
     const double at[5][2] = {{r * c, -r * s}, {r * c, r * s}, {-r * c, -r * s}, {r * s, r * c}, {-r * c, r * s}};
@@ -133,8 +132,8 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const double A = V(40) - V(39), h = std::sqrt(hr * hr - hw * hw);
     auto rib = [&](build3d::Vec origin, build3d::Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
-        const int32_t p = build3d::profile({f.point(A - kFifth, h), f.point(V(50), h), f.point(V(50), -h),
-                                            f.point(A, -V(19) / 2), f.point(A - kFifth, -h),
+        const int32_t p = build3d::profile({f.point(A - kSingle0p2, h), f.point(V(50), h), f.point(V(50), -h),
+                                            f.point(A, -V(19) / 2), f.point(A - kSingle0p2, -h),
                                             f.point(A, V(19) / 2)},
                                            {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
         return extruded(p, f, 1, V(20));

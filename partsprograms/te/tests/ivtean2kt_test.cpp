@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "te_styles.h"
 
 namespace {
 
@@ -48,16 +49,7 @@ const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};
 const Box kSimpleShaft{0, -60, -60, 60.1, 60, 60};
 const Box kSimpleShoulder{60, -60, -60, 100, 60, 60};
 
-const std::string kBody = "solid_surface_deepskyblue4";
-const std::string kScrew = "solid_surface_azure3";
-const std::string kRing = "solid_surface_red";
-
-std::map<std::string, int> styles(int body, int rings, int screws) {
-    std::map<std::string, int> s{{kBody, body}};
-    if (rings) s[kRing] = rings;
-    if (screws) s[kScrew] = screws;
-    return s;
-}
+using te_styles::styles;
 
 const std::string kMain = "IVTEAN2KT", kB = "IVTEAN2KT-variantB", kRibs2 = "IVTEAN2KT-ribs2";
 const std::string kHoles7 = "IVTEAN2KT-holes7", kLugs6 = "IVTEAN2KT-lugs6",

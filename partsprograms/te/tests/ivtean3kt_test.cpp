@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "te_styles.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ const Box kFlange{370, -180, -180, 400, 180, 180};
 const Box kWhole{0, -180, -180, 400, 180, 180};
 const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};
 
-const std::string kBody = "solid_surface_deepskyblue4";
-const std::string kScrew = "solid_surface_azure3";
-const std::string kRing = "solid_surface_red";
-
-std::map<std::string, int> styles(int body, int rings, int screws) {
-    std::map<std::string, int> s{{kBody, body}};
-    if (rings) s[kRing] = rings;
-    if (screws) s[kScrew] = screws;
-    return s;
-}
+using te_styles::styles;
 
 const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20",
                   kFourRibs = "IVTEAN3KT-design40", kNone = "IVTEAN3KT-design35";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "te_styles.h"
 
 namespace {
 
@@ -45,16 +46,14 @@ const std::string kMain = "IVTEFU3KT", k80 = "IVTEFU3KT-size80", k100 = "IVTEFU3
 const parttest::Box kFoot{80, -250, -200, 440, -210, 200};
 const parttest::Box kFarEnd{439.9, -180, -150, 500, 120, 150};
 const parttest::Box kSideBlock{160, -245, 160, 185, 65, 175};
-const std::map<std::string, int> kSimple{{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 2}};
-const std::map<std::string, int> kSimple100{{"solid_surface_deepskyblue4", 9}, {"solid_surface_azure3", 2}};
+const std::map<std::string, int> kSimple = te_styles::styles(8, 0, 2);
+const std::map<std::string, int> kSimple100 = te_styles::styles(9, 0, 2);
 
 // The detailed model: four ribs on the shaft (5) or, with V(73) = 1, with the flange and a red
 // ring in each of its holes (6 + n); the main model of 15 members (17 for size 100: the side wall
 // and the side block), its two socket heads of three solids each.
 std::map<std::string, int> detailed(int body, int rings) {
-    std::map<std::string, int> s{{"solid_surface_deepskyblue4", body}, {"solid_surface_azure3", 6}};
-    if (rings) s["solid_surface_red"] = rings;
-    return s;
+    return te_styles::styles(body, rings, 6);
 }
 const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
 const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
