@@ -159,12 +159,14 @@ void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values
 }
 
 void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines (*details)(const Values& V),
-                     bool bigScrew) {
+                     int bigScrews) {
     ViewFrame frame(W, F);
     const SideOutline s = sideOutline(O, V);
     const double a = axisY(V);
     auto pt = [O](double x, double y) { return at(O, x, y); };
-    const int32_t G = pt(-V(BigScrew1Z), a - V(BigScrew1Depth));
+    std::vector<int32_t> big;
+    if (bigScrews > 0) big.push_back(pt(-V(BigScrew1Z), a - V(BigScrew1Depth)));
+    if (bigScrews > 1) big.push_back(pt(V(BigScrew2Z), a + V(BigScrew2Height)));
     // Rows 4, 3, 2, 1, 2, 3 from -z round; the rows 2 at the x of the rows 3.
     const int32_t S[8] = {pt(-V(ScrewZ5), a - V(ScrewRow4)), pt(V(ScrewZ6), a - V(ScrewRow4)),
                           pt(V(ScrewZ4), a - V(ScrewRow3)),  pt(V(ScrewZ4), a + V(ScrewRow2)),
@@ -192,7 +194,7 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
         SIL_CIRCLE(&w, &f, &p, &d);
     }
     for (int32_t screw : S) centreLine(screw, head * 0.5 + 3.0, head * 0.5 + 3.0, 2);
-    if (bigScrew) {
+    for (int32_t G : big) {
         int32_t p = G, w = W, f = F, corner = 1;
         double DA = 1.25 * V(BigScrewSize), DB = 0.0, across = 0.5 * V(BigScrewSize), DC = 0.0;
         HEX_END_VIEW_4CIR(&w, &f, &p, &DA, &DB, &across, &DC, &corner);
@@ -218,7 +220,7 @@ Polylines view5Details(const Values& V) {
 }  // namespace
 
 void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    kgFrontSideView(*width, *font, *point, V, view5Details, true);
+    kgFrontSideView(*width, *font, *point, V, view5Details, 1);
 }
 
 }  // namespace tivrend::sy::kg

@@ -13,16 +13,8 @@ namespace tivrend::sy::kg {
 
 namespace {
 
-using build3d::Vec;
 
 double plateEnd2(const Values& V) { return V(PlateEndWidth) * 0.92 * 0.5; }
-
-std::vector<Vec> screws2(const Values& V, double hl, double a) {
-    return {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
-            {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ4)},
-            {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
-            {hl, a + V(ScrewRow2), V(ScrewZ3)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
-}
 
 void drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& V) {
     checkKgModel(driver, V);
@@ -51,11 +43,11 @@ const std::initializer_list<int32_t> kKg2Model13Values{
     ScrewHeadHeight};
 
 void IVSYKGKT2_VIEW11(int32_t* origin, const Values& V) {
-    drive("IVSYKGKT2_VIEW11", {"IVSYKGKT2_SOLID11", true, false, plateEnd2, true, screws2}, origin, V);
+    drive("IVSYKGKT2_VIEW11", {"IVSYKGKT2_SOLID11", true, 0, plateEnd2, true, kg2Screws}, origin, V);
 }
 
 void IVSYKGKT2_VIEW13(int32_t* origin, const Values& V) {
-    drive("IVSYKGKT2_VIEW13", {"IVSYKGKT2_SOLID13", false, false, plateEnd2, true, screws2}, origin, V);
+    drive("IVSYKGKT2_VIEW13", {"IVSYKGKT2_SOLID13", false, 0, plateEnd2, true, kg2Screws}, origin, V);
 }
 
 }  // namespace tivrend::sy::kg

@@ -131,7 +131,7 @@ void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
 }
 
 void IVSYKGKT2_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    kgFrontSideView(*width, *font, *point, V, view5Details, V(BigScrew1Z) != 0.0);
+    kgFrontSideView(*width, *font, *point, V, view5Details, V(BigScrew1Z) != 0.0 ? 1 : 0);
 }
 
 void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& V) {

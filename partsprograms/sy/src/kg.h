@@ -59,6 +59,8 @@ enum Value : int32_t {
     RingFlag = 48,
     ScrewZ3 = 49,
     ScrewZ4 = 50,
+    BigScrew2Height = 51,
+    BigScrew2Z = 52,
     BigScrewSize = 53,
     RingValue1 = 55,
     RingValue2 = 56,
@@ -99,7 +101,7 @@ extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
 struct KgModel {
     const char* routine;
     bool detailed;
-    bool bigScrew;
+    int bigScrews;  // 0, 1 (below the axis) or 2 (the second above it)
     double (*plateEndHalf)(const Values&);
     bool shaftPiece;
     std::vector<build3d::Vec> (*screws)(const Values&, double frontFace, double axisY);
@@ -108,13 +110,16 @@ struct KgModel {
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
 // Refuses a rib wider than the shaft and side plates reaching below it.
 void checkKgModel(const char* routine, const Values& V);
+// The front face's eight small screws of IVSYKGKT2 and IVSYKGKT3: rows 4, 3 and 2 (-z), 1, 1, 2
+// and 3 (+z), the rows 2 and 3 both at z = -ScrewZ4 and ScrewZ3.
+std::vector<build3d::Vec> kg2Screws(const Values& V, double frontFace, double axisY);
 
 // The side view from the front of both families: the housing's section, the routine's details,
 // the ring, the screw heads end-on, the large screw when asked, the shaft circle.
 // The details are polylines through points (x, y) from O.
 using Polylines = std::vector<std::vector<std::array<double, 2>>>;
 void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines (*details)(const Values& V),
-                     bool bigScrew);
+                     int bigScrews);
 
 void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& v);
@@ -133,5 +138,15 @@ void IVSYKGKT2_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values
 void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYKGKT2_VIEW11(int32_t* origin, const Values& v);
 void IVSYKGKT2_VIEW13(int32_t* origin, const Values& v);
+
+extern const std::initializer_list<int32_t> kKg3View2Values, kKg3View3Values, kKg3View5Values, kKg3View6Values;
+extern const std::initializer_list<int32_t> kKg3Model11Values, kKg3Model13Values;
+void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT3_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT3_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYKGKT3_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+// The 3D drivers take the type code as well: the first four characters of PartTexts(65).
+void IVSYKGKT3_VIEW11(int32_t* origin, const Values& v, const char* typeCode, int32_t typeLength);
+void IVSYKGKT3_VIEW13(int32_t* origin, const Values& v, const char* typeCode, int32_t typeLength);
 
 }  // namespace tivrend::sy::kg

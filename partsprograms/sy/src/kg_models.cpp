@@ -127,11 +127,12 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     };
     if (kind.detailed) {
         ring();
-        if (kind.bigScrew) {
-            const double big = V(BigScrewSize);
-            m.add("large screw", socketHead(P1, {hl - 0.5 * big, a - V(BigScrew1Depth), V(BigScrew1Z)}, big,
-                                            0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big));
-        }
+        const double big = kind.bigScrews > 0 ? V(BigScrewSize) : 0.0;
+        std::vector<Vec> bigAt;
+        if (kind.bigScrews > 0) bigAt.push_back({hl - 0.5 * big, a - V(BigScrew1Depth), V(BigScrew1Z)});
+        if (kind.bigScrews > 1) bigAt.push_back({hl - 0.5 * big, a + V(BigScrew2Height), -V(BigScrew2Z)});
+        for (const Vec& q : bigAt)
+            m.add("large screw", socketHead(P1, q, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big));
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
         for (const Vec& q : kind.screws(V, hl, a))
             m.add("small screw", socketHead(P1, q, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
@@ -152,6 +153,13 @@ void checkKgModel(const char* routine, const Values& V) {
     if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
         Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
                             " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
+}
+
+std::vector<Vec> kg2Screws(const Values& V, double hl, double a) {
+    return {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
+            {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ4)},
+            {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
+            {hl, a + V(ScrewRow2), V(ScrewZ3)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
 }
 
 namespace {
@@ -192,7 +200,7 @@ const std::initializer_list<int32_t> kModel13Values{
 void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
     checkKgModel("IVSYKGKT1_VIEW11", V);
     buildInSet("IVSYKGKT1", [&](std::string* missing) {
-        return buildKgModel({"IVSYKGKT1_SOLID11", true, true, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
+        return buildKgModel({"IVSYKGKT1_SOLID11", true, 1, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
                             missing);
     });
 }
@@ -200,7 +208,7 @@ void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
 void IVSYKGKT1_VIEW13(int32_t* origin, const Values& V) {
     checkKgModel("IVSYKGKT1_VIEW13", V);
     buildInSet("IVSYKGKT1", [&](std::string* missing) {
-        return buildKgModel({"IVSYKGKT1_SOLID13", false, false, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
+        return buildKgModel({"IVSYKGKT1_SOLID13", false, 0, plateEnd1, false, screws1}, at(*origin, {0, 0, 0}), V,
                             missing);
     });
 }

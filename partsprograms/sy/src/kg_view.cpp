@@ -64,7 +64,7 @@ void centreLine(int32_t p, double hx, double hy, int32_t mode) {
 }
 
 void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus, int32_t rearMinus,
-                 int32_t end, int32_t endMinus, double r) {
+                 int32_t end, int32_t endMinus, double r, bool frontFillets) {
     const int32_t P1 = draw2d::line(rear, front), P2 = draw2d::line(end, endMinus);
     fillet(P1, P2, r);
     const int32_t P3 = draw2d::line(frontMinus, rearMinus);
@@ -72,7 +72,7 @@ void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t fr
     fillet(M1, P1, r);
     fillet(P3, M2, r);
     const std::vector<int32_t> rect = chain({rear, front, frontMinus, rearMinus});
-    for (size_t i = 0; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
+    for (size_t i = frontFillets ? 0 : 2; i < 4; ++i) fillet(rect[i], rect[(i + 1) % 4], r);
 }
 
 void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V) {

@@ -50,6 +50,7 @@ void RaiseViewValue(const Request& r) {
 
 void RunTeRoot(const Family& family, int32_t* control, double* values, char* texts, int32_t* status) {
     Request r;
+    r.texts = texts;
     int32_t code = PartControlAt(control, 2);
     r.view = code / 10;
     r.mode = code - 10 * r.view;

@@ -21,6 +21,7 @@ struct Request {
     // With the hidden-line set-up: what the part has added to the global view value so far, which
     // the close takes back (null for a family without the set-up).
     double* viewValueAdded = nullptr;
+    char* texts = nullptr;  // PartTexts of the request, for a family that reads a text value
     double V(int32_t k) const { return v(k); }
 };
 

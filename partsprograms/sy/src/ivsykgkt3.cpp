@@ -1,0 +1,48 @@
+// IVSYKGKT3: the root of the third KG housing, answering "IVSYKGKT3" and "IVSYKGKT3O" alike. Its
+// last value is PartTexts(65), the type code that the 3D models read; view 4 is IVSYKGKT1's.
+#include <cstdint>
+
+#include "kg_root.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy::kg {
+
+namespace {
+
+constexpr int32_t kTypeCode = 65;
+
+const KgRoutines kRoutines{{{{IVSYKGKT3_VIEW2, &kKg3View2Values},
+                             {IVSYKGKT3_VIEW3, &kKg3View3Values},
+                             {IVSYKGKT1_VIEW4, &kView4Values},
+                             {IVSYKGKT3_VIEW5, &kKg3View5Values},
+                             {IVSYKGKT3_VIEW6, &kKg3View6Values}}},
+                           {nullptr, nullptr},  // the models take the type code as well: below
+                           {nullptr, nullptr}};
+
+bool handOver(const Request& r) {
+    if (r.view != 1) return kgHandOver(kRoutines, r);
+    int32_t cad = 0;
+    double zero = 0;
+    int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    char typeCode[4];
+    const char* text = PartTextAt(r.texts, kTypeCode);
+    for (int i = 0; i < 4; ++i) typeCode[i] = text[i];
+    if (r.mode == 1)
+        IVSYKGKT3_VIEW11(&p0, handed(r.v, kKg3Model11Values), typeCode, 4);
+    else
+        IVSYKGKT3_VIEW13(&p0, handed(r.v, kKg3Model13Values), typeCode, 4);
+    return true;
+}
+
+const Family kFamily{"IVSYKGKT3 ", kTypeCode, {}, below<kgBelowOrigin>, below<kgFlangeEdge>, bomAt<kgBelowOrigin>,
+                     handOver};
+
+}  // namespace
+
+}  // namespace tivrend::sy::kg
+
+void IVSYKGKT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kg::kFamily, control, values, texts, status);
+}
