@@ -160,9 +160,7 @@ void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     closeGroup(G2);
     fixAll({G1, G2});
 
-    centreLine(pt(V(TotalLength) * 0.5, 0), V(TotalLength) * 0.5 + 3.0, 0.0, 1);
-    frame.raise();
-    screwHeads({pt(hl, V(ScrewZ3)), pt(hl, V(ScrewZ5)), pt(hl, -V(ScrewZ6)), pt(hl, -V(ScrewZ4))}, W, F, V);
+    bottomViewFittings(frame, O, W, F, V);
 }
 
 }  // namespace tivrend::sy::kg

@@ -88,6 +88,15 @@ void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Va
                W, F, V);
 }
 
+void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V) {
+    const double tl = V(TotalLength), hl = V(HousingLength);
+    centreLine(draw2d::at(O, tl * 0.5, 0), tl * 0.5 + 3.0, 0.0, 1);
+    frame.raise();
+    screwHeads({draw2d::at(O, hl, V(ScrewZ3)), draw2d::at(O, hl, V(ScrewZ5)), draw2d::at(O, hl, -V(ScrewZ6)),
+                draw2d::at(O, hl, -V(ScrewZ4))},
+               W, F, V);
+}
+
 void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W,
                        int32_t F, const Values& V) {
     centreLine(centre, V(TotalLength) * 0.5 + 3.0, 0.0, 1);

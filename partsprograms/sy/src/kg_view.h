@@ -59,6 +59,9 @@ void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t fr
 // The end of the top view: view value raised, the ring attachment from above at `ring` (RingFlag
 // not 0), the screw heads of rows 1 and 2.
 void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V);
+// The end of the bottom view: the axis line, view value raised, the screw heads of rows 2 (+z), 4
+// and 3 (-z).
+void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V);
 // The end of the front view: the axis line about `centre`, the ring attachment standing at `ring`
 // (RingFlag not 0), view value raised, the four screw heads of the rows.
 void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W,
