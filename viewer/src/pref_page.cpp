@@ -87,18 +87,18 @@ std::string FormatRealField(double value) {
     return std::string(buffer, r.ptr);
 }
 
-std::optional<std::string> CheckFieldText(const FieldSpec& spec, std::string_view text, std::string& stored) {
+std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_view text, std::string& stored) {
     stored = std::string(text);
-    switch (spec.kind) {
+    switch (desc.kind) {
     case FieldKind::Integer: {
         auto v = ParseIntegerField(text);
         bool fits = v && *v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max();
-        if (fits && (!spec.ranged || (*v >= spec.minimum && *v <= spec.maximum))) {
+        if (fits && (!desc.ranged || (*v >= desc.minimum && *v <= desc.maximum))) {
             stored = formatInt(*v);
             return std::nullopt;
         }
-        if (!spec.ranged) return std::string("Please enter an integer.");
-        return fill("Please enter an integer between %1 and %2.", rangeText(spec.minimum), rangeText(spec.maximum));
+        if (!desc.ranged) return std::string("Please enter an integer.");
+        return fill("Please enter an integer between %1 and %2.", rangeText(desc.minimum), rangeText(desc.maximum));
     }
     case FieldKind::Unsigned: {
         auto v = ParseIntegerField(text);
@@ -110,47 +110,47 @@ std::optional<std::string> CheckFieldText(const FieldSpec& spec, std::string_vie
     }
     case FieldKind::Real: {
         auto v = ParseRealField(text);
-        if (v && spec.negativeIsMinusOne && !(*v >= 0)) v = -1.0;
-        if (v && (!spec.ranged || (*v >= spec.minimum && *v <= spec.maximum))) {
-            if (spec.negativeIsMinusOne && *v == -1.0) stored = "-1";
+        if (v && desc.negativeIsMinusOne && !(*v >= 0)) v = -1.0;
+        if (v && (!desc.ranged || (*v >= desc.minimum && *v <= desc.maximum))) {
+            if (desc.negativeIsMinusOne && *v == -1.0) stored = "-1";
             return std::nullopt;
         }
-        if (!spec.ranged) return std::string("Please enter a number.");
-        return fill("Please enter a number between %1 and %2.", rangeText(spec.minimum), rangeText(spec.maximum));
+        if (!desc.ranged) return std::string("Please enter a number.");
+        return fill("Please enter a number between %1 and %2.", rangeText(desc.minimum), rangeText(desc.maximum));
     }
     case FieldKind::Text:
-        if (spec.maxLength > 0 && text.size() > static_cast<size_t>(spec.maxLength))
-            return fill("Please enter no more than %1 characters.", formatInt(spec.maxLength));
+        if (desc.maxLength > 0 && text.size() > static_cast<size_t>(desc.maxLength))
+            return fill("Please enter no more than %1 characters.", formatInt(desc.maxLength));
         return std::nullopt;
     default: return std::nullopt;
     }
 }
 
-PrefPage::PrefPage(int dialog, std::string caption, std::vector<FieldSpec> specs)
+PrefPage::PrefPage(int dialog, std::string caption, std::vector<FieldDesc> descs)
     : dialog_(dialog), caption_(std::move(caption)) {
-    for (auto& s : specs) {
+    for (auto& s : descs) {
         Field f;
         size_t n = s.selector == Selector::None ? 1 : SelectorChoices(s.selector).size();
         f.values.assign(n, FieldValue{s.kind == FieldKind::Radio ? -1 : 0, {}});
-        f.spec = std::move(s);
+        f.desc = std::move(s);
         fields_.push_back(std::move(f));
     }
 }
 
 const Field* PrefPage::field(int id) const {
     for (const auto& f : fields_)
-        if (f.spec.id == id) return &f;
+        if (f.desc.id == id) return &f;
     return nullptr;
 }
 
 Field* PrefPage::find(int id) { return const_cast<Field*>(static_cast<const PrefPage*>(this)->field(id)); }
 
 bool PrefPage::usesSelector(Selector s) const {
-    return std::any_of(fields_.begin(), fields_.end(), [&](const Field& f) { return f.spec.selector == s; });
+    return std::any_of(fields_.begin(), fields_.end(), [&](const Field& f) { return f.desc.selector == s; });
 }
 
 int PrefPage::entryOf(const Field& f) const {
-    return f.spec.selector == Selector::None ? 0 : selection_[static_cast<int>(f.spec.selector)];
+    return f.desc.selector == Selector::None ? 0 : selection_[static_cast<int>(f.desc.selector)];
 }
 
 void PrefPage::Select(Selector s, int entry) {
@@ -172,74 +172,74 @@ FieldValue& PrefPage::value(int id, int entry) {
 
 int PrefPage::shownIndex(int id) const {
     const Field* f = field(id);
-    if (!f || !hasIndex(f->spec.kind)) return -1;
+    if (!f || !hasIndex(f->desc.kind)) return -1;
     int index = f->values[static_cast<size_t>(entryOf(*f))].index;
-    int count = f->spec.kind == FieldKind::Check || f->spec.kind == FieldKind::State ? 2
-                : f->spec.kind == FieldKind::Radio ? static_cast<int>(RadioGroupButtons(f->spec.controls))
-                                                   : static_cast<int>(f->spec.choices.size());
+    int count = f->desc.kind == FieldKind::Check || f->desc.kind == FieldKind::State ? 2
+                : f->desc.kind == FieldKind::Radio ? static_cast<int>(RadioGroupButtons(f->desc.controls))
+                                                   : static_cast<int>(f->desc.choices.size());
     return index >= 0 && index < count ? index : -1;
 }
 
 std::string PrefPage::shownText(int id) const {
     const Field* f = field(id);
-    if (!f || !hasText(f->spec.kind)) return {};
+    if (!f || !hasText(f->desc.kind)) return {};
     const std::string& text = f->values[static_cast<size_t>(entryOf(*f))].text;
-    if (f->spec.growingList && std::find(f->spec.choices.begin(), f->spec.choices.end(), text) == f->spec.choices.end())
+    if (f->desc.growingList && std::find(f->desc.choices.begin(), f->desc.choices.end(), text) == f->desc.choices.end())
         return {};
     return text;
 }
 
 const std::vector<std::string>& PrefPage::choices(int id) const {
     const Field* f = field(id);
-    return f ? f->spec.choices : kNone;
+    return f ? f->desc.choices : kNone;
 }
 
 void PrefPage::SetIndex(int id, int index) {
     Field* f = find(id);
-    if (!f || !hasIndex(f->spec.kind)) return;
+    if (!f || !hasIndex(f->desc.kind)) return;
     f->values[static_cast<size_t>(entryOf(*f))].index = index;
 }
 
 void PrefPage::CheckRadio(int buttonId) {
     for (auto& f : fields_) {
-        if (f.spec.kind != FieldKind::Radio) continue;
-        int position = RadioPosition(f.spec.controls, buttonId);
+        if (f.desc.kind != FieldKind::Radio) continue;
+        int position = RadioPosition(f.desc.controls, buttonId);
         if (position >= 0) f.values[0].index = position;
     }
 }
 
 void PrefPage::Focused(int id) {
     const Field* f = field(id);
-    if (f && f->spec.focusSets) SetIndex(f->spec.focusSets, 1);
+    if (f && f->desc.focusSets) SetIndex(f->desc.focusSets, 1);
 }
 
 void PrefPage::AddChoice(int id, const std::string& text) {
     Field* f = find(id);
-    if (!f || text.empty() || std::find(f->spec.choices.begin(), f->spec.choices.end(), text) != f->spec.choices.end())
+    if (!f || text.empty() || std::find(f->desc.choices.begin(), f->desc.choices.end(), text) != f->desc.choices.end())
         return;
-    f->spec.choices.push_back(text);
-    if (f->spec.kind == FieldKind::SortedCombo) std::sort(f->spec.choices.begin(), f->spec.choices.end(), lessNoCase);
+    f->desc.choices.push_back(text);
+    if (f->desc.kind == FieldKind::SortedCombo) std::sort(f->desc.choices.begin(), f->desc.choices.end(), lessNoCase);
 }
 
 std::optional<Refusal> PrefPage::CommitText(int id, std::string_view text) {
     Field* f = find(id);
-    if (!f || !hasText(f->spec.kind)) return std::nullopt;
+    if (!f || !hasText(f->desc.kind)) return std::nullopt;
     const int entry = entryOf(*f);
     std::string stored;
-    if (auto message = CheckFieldText(f->spec, text, stored)) return Refusal{id, entry, *message};
+    if (auto message = CheckFieldText(f->desc, text, stored)) return Refusal{id, entry, *message};
     f->values[static_cast<size_t>(entry)].text = stored;
-    if (f->spec.growingList) AddChoice(id, stored);
+    if (f->desc.growingList) AddChoice(id, stored);
     return std::nullopt;
 }
 
 std::optional<Refusal> PrefPage::Validate() const {
     for (const auto& f : fields_) {
         // A hidden control cannot be corrected: its value is kept as it came.
-        if (!hasText(f.spec.kind) || f.spec.hidden) continue;
+        if (!hasText(f.desc.kind) || f.desc.hidden) continue;
         for (size_t e = 0; e < f.values.size(); ++e) {
             std::string stored;
-            if (auto message = CheckFieldText(f.spec, f.values[e].text, stored))
-                return Refusal{f.spec.id, static_cast<int>(e), *message};
+            if (auto message = CheckFieldText(f.desc, f.values[e].text, stored))
+                return Refusal{f.desc.id, static_cast<int>(e), *message};
         }
     }
     return std::nullopt;

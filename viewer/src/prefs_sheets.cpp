@@ -16,49 +16,49 @@ constexpr int kLayerColourText = 1513;  // "Color: Red" ... "Color: Black"
 constexpr int kLayerColours = 8;
 constexpr char kColourCode = '\xFF';
 
-FieldSpec spec(int id, FieldKind kind, const char* label, Selector s = Selector::None) {
-    FieldSpec f;
+FieldDesc desc(int id, FieldKind kind, const char* label, Selector s = Selector::None) {
+    FieldDesc f;
     f.id = id;
     f.kind = kind;
     f.label = label;
     f.selector = s;
     return f;
 }
-FieldSpec check(int id, const char* label, bool hidden = false) {
-    FieldSpec f = spec(id, FieldKind::Check, label);
+FieldDesc check(int id, const char* label, bool hidden = false) {
+    FieldDesc f = desc(id, FieldKind::Check, label);
     f.hidden = hidden;
     return f;
 }
-FieldSpec list(int id, const char* label, std::vector<std::string> choices, Selector s = Selector::None) {
-    FieldSpec f = spec(id, FieldKind::DropList, label, s);
+FieldDesc list(int id, const char* label, std::vector<std::string> choices, Selector s = Selector::None) {
+    FieldDesc f = desc(id, FieldKind::DropList, label, s);
     f.choices = std::move(choices);
     return f;
 }
-FieldSpec text(int id, const char* label, int maxLength = 0, bool hidden = false) {
-    FieldSpec f = spec(id, FieldKind::Text, label);
+FieldDesc text(int id, const char* label, int maxLength = 0, bool hidden = false) {
+    FieldDesc f = desc(id, FieldKind::Text, label);
     f.maxLength = maxLength;
     f.hidden = hidden;
     return f;
 }
-FieldSpec integer(int id, const char* label, double minimum, double maximum, Selector s = Selector::None) {
-    FieldSpec f = spec(id, FieldKind::Integer, label, s);
+FieldDesc integer(int id, const char* label, double minimum, double maximum, Selector s = Selector::None) {
+    FieldDesc f = desc(id, FieldKind::Integer, label, s);
     f.ranged = true;
     f.minimum = minimum;
     f.maximum = maximum;
     return f;
 }
-FieldSpec real(int id, const char* label, Selector s = Selector::None) { return spec(id, FieldKind::Real, label, s); }
-FieldSpec realIn(int id, const char* label, double minimum, double maximum, bool hidden = false) {
-    FieldSpec f = real(id, label);
+FieldDesc real(int id, const char* label, Selector s = Selector::None) { return desc(id, FieldKind::Real, label, s); }
+FieldDesc realIn(int id, const char* label, double minimum, double maximum, bool hidden = false) {
+    FieldDesc f = real(id, label);
     f.ranged = true;
     f.minimum = minimum;
     f.maximum = maximum;
     f.hidden = hidden;
     return f;
 }
-FieldSpec heading(const char* label, int id = 0) { return spec(id, FieldKind::Static, label); }
-FieldSpec browse(int id, int target, int title, int filter, const char* extension, bool hidden = false) {
-    FieldSpec f = spec(id, FieldKind::Button, "Select");
+FieldDesc heading(const char* label, int id = 0) { return desc(id, FieldKind::Static, label); }
+FieldDesc browse(int id, int target, int title, int filter, const char* extension, bool hidden = false) {
+    FieldDesc f = desc(id, FieldKind::Button, "Select");
     f.browseTarget = target;
     f.browseTitle = title;
     f.browseFilter = filter;
@@ -66,13 +66,13 @@ FieldSpec browse(int id, int target, int title, int filter, const char* extensio
     f.hidden = hidden;
     return f;
 }
-FieldSpec radios(int first, const char* label, const std::vector<TemplateControl>& controls) {
-    FieldSpec f = spec(first, FieldKind::Radio, label);
+FieldDesc radios(int first, const char* label, const std::vector<TemplateControl>& controls) {
+    FieldDesc f = desc(first, FieldKind::Radio, label);
     f.controls = RadioGroup(controls, first);
     return f;
 }
-FieldSpec combo(int id, FieldKind kind, const char* label, Selector s, std::vector<std::string> choices) {
-    FieldSpec f = spec(id, kind, label, s);
+FieldDesc combo(int id, FieldKind kind, const char* label, Selector s, std::vector<std::string> choices) {
+    FieldDesc f = desc(id, kind, label, s);
     f.choices = std::move(choices);
     return f;
 }
@@ -92,8 +92,8 @@ public:
         const Field* f = page.field(id);
         if (!f) return;
         FieldValue& v = page.value(id, entry);
-        if (to_) put(f->spec, v, member);
-        else get(f->spec, v, member);
+        if (to_) put(f->desc, v, member);
+        else get(f->desc, v, member);
     }
 
     // Every entry of a selector-tied field from member `first` on; the members grow to hold them.
@@ -121,32 +121,32 @@ public:
 
 private:
     template <class T>
-    static void put(const FieldSpec& spec, FieldValue& v, const T& member) {
+    static void put(const FieldDesc& desc, FieldValue& v, const T& member) {
         if constexpr (std::is_same_v<T, std::string>) {
             v.text = member;
         } else if constexpr (std::is_same_v<T, double>) {
             v.text = FormatRealField(member);
         } else {
-            if (spec.kind == FieldKind::Check) v.index = member != 0 ? 1 : 0;
-            else if (indexKind(spec.kind)) v.index = static_cast<int>(member);
+            if (desc.kind == FieldKind::Check) v.index = member != 0 ? 1 : 0;
+            else if (indexKind(desc.kind)) v.index = static_cast<int>(member);
             else v.text = formatInt(static_cast<long long>(member));
         }
     }
 
     template <class T>
-    static void get(const FieldSpec& spec, const FieldValue& v, T& member) {
+    static void get(const FieldDesc& desc, const FieldValue& v, T& member) {
         if constexpr (std::is_same_v<T, std::string>) {
             member = v.text;
         } else if constexpr (std::is_same_v<T, double>) {
             std::string stored;
-            if (!CheckFieldText(spec, v.text, stored)) member = *ParseRealField(stored);
+            if (!CheckFieldText(desc, v.text, stored)) member = *ParseRealField(stored);
         } else {
-            if (indexKind(spec.kind)) {
+            if (indexKind(desc.kind)) {
                 member = static_cast<T>(v.index);
                 return;
             }
             std::string stored;
-            if (!CheckFieldText(spec, v.text, stored)) member = static_cast<T>(*ParseIntegerField(stored));
+            if (!CheckFieldText(desc, v.text, stored)) member = static_cast<T>(*ParseIntegerField(stored));
         }
     }
 
@@ -160,46 +160,46 @@ std::vector<PrefPage> prefsPages() {
     const std::vector<TemplateControl> stepControls = {
         {1089, "AP 203", true, true}, {1058, "AP 214 CD"}, {1059, "AP 214 DIS"},
         {1090, "Triangles", true, true}, {1060, "Free-form surfaces"}};
-    FieldSpec representation = list(1126, "Initial Representation:", {"Simplified representation", "Complete representation"});
+    FieldDesc representation = list(1126, "Initial Representation:", {"Simplified representation", "Complete representation"});
     representation.focusSets = CappPrefsSheet::kRepresentationChosen;
-    FieldSpec linetype = combo(1012, FieldKind::SortedCombo, "Linetype:", Selector::Style, {"CONTINUOUS", "DASHDOT", "DASHED"});
+    FieldDesc linetype = combo(1012, FieldKind::SortedCombo, "Linetype:", Selector::Style, {"CONTINUOUS", "DASHDOT", "DASHED"});
     linetype.growingList = true;
-    FieldSpec layer = combo(1014, FieldKind::Combo, "Layer or Color:", Selector::Width,
+    FieldDesc layer = combo(1014, FieldKind::Combo, "Layer or Color:", Selector::Width,
                             {"0", "TESSARONHATCH", "Color: Red", "Color: Yellow", "Color: Green", "Color: Black",
                              "Color: Cyan", "Color: Blue", "Color: Magenta", "Color: White"});
     layer.growingList = true;
     std::vector<PrefPage> pages;
     pages.emplace_back(113, "Common",
-                       std::vector<FieldSpec>{check(1005, "Skip single menu entries", true),
+                       std::vector<FieldDesc>{check(1005, "Skip single menu entries", true),
                                               check(1006, "Save preferences on exit"),
                                               check(1123, "Round Surfaces to Facets"), representation,
-                                              spec(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
+                                              desc(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
                                               text(1002, "Path for catalog files:", 256, true),
                                               browse(1031, 1002, 157, 0, "", true),
                                               text(1071, "File for BOM information", 256), browse(1032, 1071, 170, 169, "TXT"),
                                               text(1003, "Default output file :"), browse(1033, 1003, 210, 187, "DXF")});
     pages.emplace_back(114, "Lines",
-                       std::vector<FieldSpec>{heading("Tessaron-KIV"), heading("DXF file and AutoCAD"), linetype, layer,
+                       std::vector<FieldDesc>{heading("Tessaron-KIV"), heading("DXF file and AutoCAD"), linetype, layer,
                                               list(1016, "Color:",
                                                    {"red", "yellow", "green", "cyan", "blue", "magenta", "white", "back",
                                                     "(byLayer)"},
                                                    Selector::Colour),
                                               text(1002, "Default layer:")});
     pages.emplace_back(116, "Placing parts",
-                       std::vector<FieldSpec>{check(1006, "Save drawing immediately"),
+                       std::vector<FieldDesc>{check(1006, "Save drawing immediately"),
                                               check(1005, "Hidden lines dashed in groups"),
                                               check(1007, "Copy drawing immediately to clipboard/to CAD system"),
                                               list(1011, "Centerlines", {"none", "horizontal", "vertical", "both"}),
                                               realIn(1002, "Centerlines coverage", 0, 1e99),
                                               realIn(1071, "Scale factor for symbols:", 0.0001, 1e300, true)});
     pages.emplace_back(166, "3D-View",
-                       std::vector<FieldSpec>{heading("Segments"),
-                                              spec(1073, FieldKind::Unsigned, "Circle Arcs"),
-                                              spec(1072, FieldKind::Unsigned, "Rotation objects"),
-                                              spec(1074, FieldKind::Unsigned, "Spheres"),
+                       std::vector<FieldDesc>{heading("Segments"),
+                                              desc(1073, FieldKind::Unsigned, "Circle Arcs"),
+                                              desc(1072, FieldKind::Unsigned, "Rotation objects"),
+                                              desc(1074, FieldKind::Unsigned, "Spheres"),
                                               heading("Optimal setting: 20, 20, 10\nMinimal setting: 8, 8, 6")});
     pages.emplace_back(169, "STEP Options",
-                       std::vector<FieldSpec>{radios(1089, "Application Protocol", stepControls),
+                       std::vector<FieldDesc>{radios(1089, "Application Protocol", stepControls),
                                               radios(1090, "Exported Surfaces", stepControls), heading("H I N T !"),
                                               heading("The accuracy of STEP-output depends on the setting of 3D-options.",
                                                       1091)});
@@ -210,20 +210,20 @@ std::vector<PrefPage> cadPages() {
     const auto st = Selector::Style, wd = Selector::Width, co = Selector::Colour;
     std::vector<PrefPage> pages;
     pages.emplace_back(125, "Format",
-                       std::vector<FieldSpec>{radios(CappCADPrefSht::kFirst2D, "Clipboard format / CAD system for 2D data",
+                       std::vector<FieldDesc>{radios(CappCADPrefSht::kFirst2D, "Clipboard format / CAD system for 2D data",
                                                      FormatTemplate()),
                                               radios(CappCADPrefSht::kFirst3D, "Clipboard format / CAD system for 3D data",
                                                      FormatTemplate())});
     pages.emplace_back(
         126, "CADdy++",
-        std::vector<FieldSpec>{
+        std::vector<FieldDesc>{
             heading("CADdy++ geometry"),
             list(1012, "Linetype:",
                  {"continuous", "dashed", "dotted", "dash-dot", "dash-dot-dot", "long dash", "dash-dash-dot", "short dot",
                   "long dash-dot", "long  dash-dot-dot", "(byLayer)"},
                  st),
             [&] {
-                FieldSpec w = real(1002, "Width :", wd);
+                FieldDesc w = real(1002, "Width :", wd);
                 w.negativeIsMinusOne = true;
                 return w;
             }(),
@@ -235,7 +235,7 @@ std::vector<PrefPage> cadPages() {
             heading("CADdy++ 3D-Geometrie"), integer(1061, "Output precision for distances:", 1, 20),
             integer(1062, "Output precision for angles:", 1, 20), check(1006, "Join all features:")});
     pages.emplace_back(144, "MicroStation",
-                       std::vector<FieldSpec>{heading("MicroStation geometry"),
+                       std::vector<FieldDesc>{heading("MicroStation geometry"),
                                               list(1012, "Linetype:",
                                                    {"0 - Solid", "1 - Dotted", "2 - Medium Dotted", "3 - Long Dotted",
                                                     "4 - Dot Dash", "5 - Short Dash", "6 - Dash Dot Dot", "7 - Long Short"},
@@ -245,14 +245,14 @@ std::vector<PrefPage> cadPages() {
                                               integer(1061, "Text layer:", 0, 63),
                                               realIn(1062, "Scale factor mm -> UOR:", 1, 1e100)});
     pages.emplace_back(154, "Pictures by PC",
-                       std::vector<FieldSpec>{heading("Pictures by PC geometry"),
+                       std::vector<FieldDesc>{heading("Pictures by PC geometry"),
                                               combo(1012, FieldKind::Combo, "Linetype:", st, {"-1,1", "-1,0.5,0,0.5"}),
                                               real(1002, "Width :", wd),
                                               list(1016, "Color:",
                                                    {"2 Green", "3 Red", "4 Yellow", "5 Blue", "6 Magenta", "7 Cyan", "8 White"},
                                                    co)});
     pages.emplace_back(155, "ME10",
-                       std::vector<FieldSpec>{heading("ME10 geometry"),
+                       std::vector<FieldDesc>{heading("ME10 geometry"),
                                               list(1012, "Linetype:",
                                                    {"SOLID", "DASHED", "LONG_DASHED", "DOT_CENTER", "DASH_CENTER", "PHANTOM",
                                                     "LONG_DOTTED", "DOTTED", "(ME10)"},
@@ -263,7 +263,7 @@ std::vector<PrefPage> cadPages() {
                                                     "(ME10)"},
                                                    co)});
     pages.emplace_back(156, "MegaCAD",
-                       std::vector<FieldSpec>{heading("MegaCAD geometry"), integer(1008, "Linetype:", 1, 14, st),
+                       std::vector<FieldDesc>{heading("MegaCAD geometry"), integer(1008, "Linetype:", 1, 14, st),
                                               integer(1002, "Width :", 0, 8, wd), integer(1071, "Pen:", 1, 16, wd),
                                               integer(1003, "Color:", 0, 15, wd), integer(1005, "Color:", 1, 15, co),
                                               heading("Layer"), integer(1061, "Geometry:", 0, 255),

@@ -215,8 +215,8 @@ TEST(PrefsSheets, FormatRadioOrder) {
     CappCADPrefSht cad;
     cad.Exchange(p, true);
     PrefPage& format = cad.page(CappCADPrefSht::kFormat);
-    EXPECT_EQ(RadioGroupButtons(format.field(1057)->spec.controls), 17u);
-    EXPECT_EQ(RadioGroupButtons(format.field(1068)->spec.controls), 58u);
+    EXPECT_EQ(RadioGroupButtons(format.field(1057)->desc.controls), 17u);
+    EXPECT_EQ(RadioGroupButtons(format.field(1068)->desc.controls), 58u);
     struct Case {
         const char* label;
         bool is3D;
@@ -234,7 +234,7 @@ TEST(PrefsSheets, FormatRadioOrder) {
         EXPECT_EQ(c.is3D ? p.m_cad3D : p.m_cad2D, c.number);
     }
     EXPECT_EQ(idOf("SolidWorks 2004"), 1106);
-    EXPECT_TRUE(format.field(1068)->spec.controls.back().hidden) << "CADBAS is hidden";
+    EXPECT_TRUE(format.field(1068)->desc.controls.back().hidden) << "CADBAS is hidden";
     // The STEP page checks no button before the exchange.
     CappPrefsSheet sheet;
     EXPECT_EQ(sheet.page(CappPrefsSheet::kStep).shownIndex(1089), -1);

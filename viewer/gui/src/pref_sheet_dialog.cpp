@@ -131,8 +131,8 @@ void PrefSheetDialog::build(int index) {
     auto* radios = new wxBoxSizer(wxVERTICAL);
     // Many fields run in two columns of label and control.
     const auto fieldCount = std::count_if(page.fields().begin(), page.fields().end(), [](const Field& f) {
-        return f.spec.kind != FieldKind::Static && f.spec.kind != FieldKind::State && f.spec.kind != FieldKind::Button &&
-               f.spec.kind != FieldKind::Radio && !f.spec.hidden;
+        return f.desc.kind != FieldKind::Static && f.desc.kind != FieldKind::State && f.desc.kind != FieldKind::Button &&
+               f.desc.kind != FieldKind::Radio && !f.desc.hidden;
     });
     auto* grid = new wxFlexGridSizer(fieldCount > kFieldsInOneColumn ? 4 : 2, 6, 8);
     grid->AddGrowableCol(1);
@@ -144,36 +144,36 @@ void PrefSheetDialog::build(int index) {
         while (cells % grid->GetCols()) cell(grid->AddSpacer(0));
     };
     for (const Field& f : page.fields()) {
-        const FieldSpec& spec = f.spec;
-        const int id = spec.id;
+        const FieldDesc& desc = f.desc;
+        const int id = desc.id;
         wxWindow* control = nullptr;
         wxStaticText* label = nullptr;
-        switch (spec.kind) {
+        switch (desc.kind) {
         case FieldKind::State: continue;
         case FieldKind::Button: continue;  // beside the edit it fills
         case FieldKind::Static:
-            label = new wxStaticText(panel, id ? id : wxID_ANY, ToWx(spec.label));
+            label = new wxStaticText(panel, id ? id : wxID_ANY, ToWx(desc.label));
             endRow();
             cell(grid->Add(label, 0, wxALIGN_CENTER_VERTICAL));
             endRow();
             continue;
         case FieldKind::Check: {
-            auto* box = new wxCheckBox(panel, id, ToWx(spec.label));
+            auto* box = new wxCheckBox(panel, id, ToWx(desc.label));
             box->Bind(wxEVT_CHECKBOX, [&page, id](wxCommandEvent& e) { page.SetIndex(id, e.IsChecked() ? 1 : 0); });
-            box->Show(!spec.hidden);
+            box->Show(!desc.hidden);
             cell(grid->AddSpacer(0));
             cell(grid->Add(box));
             pw.controls[id] = box;
             continue;
         }
         case FieldKind::Radio: {
-            auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, ToWx(spec.label));
-            const int buttons = static_cast<int>(spec.controls.size());
+            auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, ToWx(desc.label));
+            const int buttons = static_cast<int>(desc.controls.size());
             auto* table = new wxFlexGridSizer(0, buttons > kShortRadioGroup ? kRadioColumns : 1, 2, 12);
             const int rows = (buttons + table->GetCols() - 1) / table->GetCols();
             std::vector<wxWindow*> ordered;
             bool first = true;
-            for (const TemplateControl& c : spec.controls) {
+            for (const TemplateControl& c : desc.controls) {
                 wxWindow* w = nullptr;
                 if (c.radio) {
                     auto* button = new wxRadioButton(group->GetStaticBox(), c.id, ToWx(c.label), wxDefaultPosition,
@@ -202,10 +202,10 @@ void PrefSheetDialog::build(int index) {
         }
         case FieldKind::DropList: {
             wxArrayString choices;
-            for (const auto& c : spec.choices) choices.Add(ToWx(c));
+            for (const auto& c : desc.choices) choices.Add(ToWx(c));
             auto* choice = new wxChoice(panel, id, wxDefaultPosition, wxDefaultSize, choices);
             choice->Bind(wxEVT_CHOICE, [&page, id](wxCommandEvent& e) { page.SetIndex(id, e.GetSelection()); });
-            if (spec.focusSets) choice->Bind(wxEVT_SET_FOCUS, [&page, id](wxFocusEvent& e) {
+            if (desc.focusSets) choice->Bind(wxEVT_SET_FOCUS, [&page, id](wxFocusEvent& e) {
                 page.Focused(id);
                 e.Skip();
             });
@@ -218,28 +218,28 @@ void PrefSheetDialog::build(int index) {
             break;
         default: {
             auto* edit = new wxTextCtrl(panel, id, wxEmptyString, wxDefaultPosition, wxSize(180, -1));
-            if (spec.maxLength > 0) edit->SetMaxLength(static_cast<unsigned long>(spec.maxLength));
+            if (desc.maxLength > 0) edit->SetMaxLength(static_cast<unsigned long>(desc.maxLength));
             control = edit;
             break;
         }
         }
-        if (isText(spec.kind))
+        if (isText(desc.kind))
             control->Bind(wxEVT_KILL_FOCUS, [this, alive = alive_, index, id](wxFocusEvent& e) {
                 e.Skip();
                 if (*alive && !refusing_) CallAfter([this, index, id] { CommitControl(index, id); });
             });
-        label = new wxStaticText(panel, wxID_ANY, ToWx(spec.label));
-        label->Show(!spec.hidden);
-        control->Show(!spec.hidden);
+        label = new wxStaticText(panel, wxID_ANY, ToWx(desc.label));
+        label->Show(!desc.hidden);
+        control->Show(!desc.hidden);
         cell(grid->Add(label, 0, wxALIGN_CENTER_VERTICAL));
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(control, 1);
         for (const Field& b : page.fields()) {
-            if (b.spec.kind != FieldKind::Button || b.spec.browseTarget != id) continue;
-            auto* button = new wxButton(panel, b.spec.id, ToWx(b.spec.label), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-            button->Bind(wxEVT_BUTTON, [this, index, spec = b.spec](wxCommandEvent&) { browse(index, spec); });
-            button->Show(!b.spec.hidden);
-            pw.controls[b.spec.id] = button;
+            if (b.desc.kind != FieldKind::Button || b.desc.browseTarget != id) continue;
+            auto* button = new wxButton(panel, b.desc.id, ToWx(b.desc.label), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            button->Bind(wxEVT_BUTTON, [this, index, desc = b.desc](wxCommandEvent&) { browse(index, desc); });
+            button->Show(!b.desc.hidden);
+            pw.controls[b.desc.id] = button;
             row->Add(button, 0, wxLEFT, 4);
         }
         cell(grid->Add(row, 1, wxEXPAND));
@@ -260,23 +260,23 @@ void PrefSheetDialog::show(int index) {
     for (int s = 0; s < kSelectors; ++s)
         if (pw.selectors[static_cast<size_t>(s)]) pw.selectors[static_cast<size_t>(s)]->SetSelection(page.selection(static_cast<Selector>(s)));
     for (const Field& f : page.fields()) {
-        wxWindow* w = control(index, f.spec.id);
+        wxWindow* w = control(index, f.desc.id);
         if (!w) continue;
         if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
-            box->SetValue(page.shownIndex(f.spec.id) == 1);
+            box->SetValue(page.shownIndex(f.desc.id) == 1);
         } else if (auto* combo = dynamic_cast<wxComboBox*>(w)) {  // before wxChoice, its base on some ports
             wxArrayString items;
-            for (const auto& c : page.choices(f.spec.id)) items.Add(ToWx(c));
+            for (const auto& c : page.choices(f.desc.id)) items.Add(ToWx(c));
             if (combo->GetStrings() != items) combo->Set(items);
-            combo->ChangeValue(ToWx(page.shownText(f.spec.id)));
+            combo->ChangeValue(ToWx(page.shownText(f.desc.id)));
         } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
-            choice->SetSelection(page.shownIndex(f.spec.id));
+            choice->SetSelection(page.shownIndex(f.desc.id));
         } else if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
-            edit->ChangeValue(ToWx(page.shownText(f.spec.id)));
-        } else if (f.spec.kind == FieldKind::Radio) {
-            const int checked = page.shownIndex(f.spec.id);
+            edit->ChangeValue(ToWx(page.shownText(f.desc.id)));
+        } else if (f.desc.kind == FieldKind::Radio) {
+            const int checked = page.shownIndex(f.desc.id);
             int position = 0;
-            for (const TemplateControl& c : f.spec.controls) {
+            for (const TemplateControl& c : f.desc.controls) {
                 if (!c.radio) continue;
                 if (position++ == checked)
                     if (auto* button = dynamic_cast<wxRadioButton*>(control(index, c.id))) button->SetValue(true);
@@ -300,11 +300,11 @@ bool PrefSheetDialog::CommitControl(int index, int id) {
 std::optional<Refusal> PrefSheetDialog::commitTexts(int index, Selector only) {
     PageWindows& pw = pages_[static_cast<size_t>(index)];
     for (const Field& f : pw.page->fields()) {
-        if (!isText(f.spec.kind) || f.spec.hidden) continue;
-        if (only != Selector::None && f.spec.selector != only) continue;
-        wxWindow* w = control(index, f.spec.id);
+        if (!isText(f.desc.kind) || f.desc.hidden) continue;
+        if (only != Selector::None && f.desc.selector != only) continue;
+        wxWindow* w = control(index, f.desc.id);
         if (!w) continue;
-        if (auto r = pw.page->CommitText(f.spec.id, FromWx(textOf(w)))) return r;
+        if (auto r = pw.page->CommitText(f.desc.id, FromWx(textOf(w)))) return r;
     }
     return std::nullopt;
 }
@@ -324,8 +324,8 @@ void PrefSheetDialog::ChooseSelector(int index, Selector s, int entry) {
 void PrefSheetDialog::refuse(int index, const Refusal& r) {
     PageWindows& pw = pages_[static_cast<size_t>(index)];
     const Field* f = pw.page->field(r.id);
-    if (f && f->spec.selector != Selector::None && pw.page->selection(f->spec.selector) != r.entry) {
-        pw.page->Select(f->spec.selector, r.entry);
+    if (f && f->desc.selector != Selector::None && pw.page->selection(f->desc.selector) != r.entry) {
+        pw.page->Select(f->desc.selector, r.entry);
         show(index);
     }
     refusing_ = true;
@@ -346,7 +346,7 @@ bool PrefSheetDialog::Accept() {
     return true;
 }
 
-void PrefSheetDialog::browse(int index, const FieldSpec& button) {
+void PrefSheetDialog::browse(int index, const FieldDesc& button) {
     wxWindow* target = control(index, button.browseTarget);
     if (!target) return;
     const wxString current = textOf(target);

@@ -55,7 +55,7 @@ std::vector<TemplateControl> RadioGroup(const std::vector<TemplateControl>& cont
 int RadioPosition(const std::vector<TemplateControl>& group, int id);
 size_t RadioGroupButtons(const std::vector<TemplateControl>& group);
 
-struct FieldSpec {
+struct FieldDesc {
     int id = 0;
     FieldKind kind = FieldKind::Text;
     std::string label;
@@ -82,7 +82,7 @@ struct FieldValue {
 };
 
 struct Field {
-    FieldSpec spec;
+    FieldDesc desc;
     std::vector<FieldValue> values;  // one per selector entry, else one
 };
 
@@ -95,7 +95,7 @@ struct Refusal {
 
 class PrefPage {
 public:
-    PrefPage(int dialog, std::string caption, std::vector<FieldSpec> fields);
+    PrefPage(int dialog, std::string caption, std::vector<FieldDesc> fields);
 
     int dialog() const { return dialog_; }
     const std::string& caption() const { return caption_; }
@@ -148,7 +148,7 @@ std::optional<long long> ParseIntegerField(std::string_view text);
 std::string FormatRealField(double value);
 // The check of one text against its field; nullopt when it is accepted (the text it is stored as
 // goes to `stored`).
-std::optional<std::string> CheckFieldText(const FieldSpec& spec, std::string_view text, std::string& stored);
+std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_view text, std::string& stored);
 
 
 }  // namespace meru::viewer

@@ -50,7 +50,7 @@ private:
     void show(int index);
     std::optional<Refusal> commitTexts(int index, Selector only);
     void refuse(int index, const Refusal& refusal);
-    void browse(int index, const FieldSpec& button);
+    void browse(int index, const FieldDesc& button);
 
     PrefSheet& sheet_;
     wxNotebook* notebook_ = nullptr;
