@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "kg_expectations.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -17,31 +18,10 @@ using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
 using parttest::kRefused;
+using namespace kgtest;
 
-// The information records lie on the bottom face in views 2, 4, 5 and 7 and the model, on the
-// flange's edge in views 3 and 6.
-const parttest::Point kA{0, -80};
-const parttest::Point kB{0, -70};
-const parttest::Point kBom{0, -80, 0};
-const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
-
-// Front view: the axis line from -3 to 223, the bottom face at -80, the ring's vertical centre
-// line 0.525 x 40 above its middle (y = 140 + 21). Side views: the flange +-70, the vertical centre
-// line from 3 below the bottom face to 3 above the pad ((AxisHeight + PadTop) / 2 + 3 = 103 about
-// y = 20). Top view: flange +-70, x 0..220 (no centre line, screw heads to 128). Bottom view: the
-// axis line from -3 to 223.
-const parttest::Extents kFront{-3, -80, 223, 161};
-const parttest::Extents kFrontNoRing{-3, -80, 223, 120};
-const parttest::Extents kSide{-70, -83, 70, 161};
-const parttest::Extents kSideNoRing{-70, -83, 70, 123};
-const parttest::Extents kTop{0, -70, 220, 70};
-const parttest::Extents kBottom{-3, -70, 223, 70};
-
-const Box kHousing{0, -80, -70, 120, 80, 70};
-const Box kHousingLong{0, -80, -70, 128, 80, 70};  // the simplified model's, lengthened by the heads
 const Box kShaft{170, 0, -20, 220, 40, 20};
 const Box kUpperPad{80, 100, -15, 140, 120, 15};
-const Box kWhole{0, -80, -70, 220, 160, 70};
 
 parttest::Row view(const char* values, int code, const parttest::Point& at, parttest::Extents e) {
     return {.values = values, .code = code, .at = at, .extents = e};
@@ -109,11 +89,6 @@ PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
 const parttest::Table kTableO("IVSYKGKT1O", rows(false));
 PARTTEST_FAMILY_TABLE(IVSYKGKT1O, kTableO);
 
-parttest::Series firstNameSeries() {
-    parttest::Series s = parttest::thisSeries();
-    s.name += "-firstname";
-    return s;
-}
 const parttest::Table kFirstName("IVSYKGKT1", {view("IVSYKGKT1", 21, kA, kFront)}, firstNameSeries());
 
 TEST(IVSYKGKT1O, DrawsWhatTheFirstNameDraws) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "kg_expectations.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -17,25 +18,10 @@ using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
 using parttest::kRefused;
+using namespace kgtest;
 
-const parttest::Point kA{0, -80};
-const parttest::Point kB{0, -70};
-const parttest::Point kBom{0, -80, 0};
-const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
-
-// The same extents as IVSYKGKT1's views: the axis line from -3 to 223, the ring's centre line up
-// to y = 161, the flange +-70, the side views' vertical centre line 3 below the bottom face.
-const parttest::Extents kFront{-3, -80, 223, 161};
-const parttest::Extents kFrontNoRing{-3, -80, 223, 120};
-const parttest::Extents kSide{-70, -83, 70, 161};
-const parttest::Extents kTop{0, -70, 220, 70};
-const parttest::Extents kBottom{-3, -70, 223, 70};
-
-const Box kHousing{0, -80, -70, 120, 80, 70};
-const Box kHousingLong{0, -80, -70, 128, 80, 70};
 const Box kShaft{170, 0, -20, 220, 40, 20};
 const Box kShaftPiece{144, 12, -20, 170, 40, 20};  // above the flat, back to 3 heads before the housing
-const Box kWhole{0, -80, -70, 220, 160, 70};
 
 // Kernel solids: the body 9 (housing, shaft end, rib, 2 pads, web, 2 side plates, shaft piece), the
 // ring 2, each of the 8 socket heads 4.
@@ -117,11 +103,6 @@ TEST(IVSYKGKT2, RecordsOfTheTopView) {
 const parttest::Table kTableO("IVSYKGKT2O", rows("IVSYKGKT2", true));
 PARTTEST_FAMILY_TABLE(IVSYKGKT2O, kTableO);
 
-parttest::Series firstNameSeries() {
-    parttest::Series s = parttest::thisSeries();
-    s.name += "-firstname";
-    return s;
-}
 const parttest::Table kFirstName("IVSYKGKT2", {{.values = "IVSYKGKT2", .code = 21, .at = kA, .extents = kFront}},
                                  firstNameSeries());
 

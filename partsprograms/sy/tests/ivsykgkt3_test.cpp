@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "kg_expectations.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -18,22 +19,8 @@ using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
 using parttest::kRefused;
+using namespace kgtest;
 
-const parttest::Point kA{0, -80};
-const parttest::Point kB{0, -70};
-const parttest::Point kBom{0, -80, 0};
-const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
-
-// The axis line from -3 to 223, the ring's top at y = 160 and its centre line up to 161, the
-// flange +-70, the side views' vertical centre line 3 below the bottom face.
-const parttest::Extents kFront{-3, -80, 223, 161};
-const parttest::Extents kFrontNoRing{-3, -80, 223, 120};
-const parttest::Extents kSide{-70, -83, 70, 161};
-const parttest::Extents kTop{0, -70, 220, 70};
-const parttest::Extents kBottom{-3, -70, 223, 70};
-
-const Box kHousing{0, -80, -70, 120, 80, 70};
-const Box kHousingLong{0, -80, -70, 128, 80, 70};  // lengthened by the screw heads
 const Box kShaft{170, -5, -25, 220, 45, 25};
 // What the type code scales: the web and the rib meet at 20 - Fb, the flat and the side plates'
 // bottom lie at 20 - Fc.
@@ -42,7 +29,6 @@ Box rib(double Fb) { return {120, -60, -10, 160, 20 - Fb, 10}; }
 Box plate(double Fc) { return {120, 20 - Fc, 42, 170, 55, 70}; }
 Box shaftPiece(double Fc) { return {144, 20 - Fc, -25, 170, 45, 25}; }
 std::vector<Box> scaled(double Fb, double Fc) { return {web(Fb), rib(Fb), plate(Fc), shaftPiece(Fc)}; }
-const Box kWhole{0, -80, -70, 220, 160, 70};
 
 // Kernel solids: the body 9 (housing, shaft end, rib, 2 pads, web, 2 side plates, shaft piece), the
 // ring 2, each of the 10 socket heads (2 large, 8 small) 4: the 19 or 20 entries of mode 1, the 9
@@ -153,11 +139,6 @@ TEST(IVSYKGKT3, RecordsOfTheTopView) {
 const parttest::Table kTableO("IVSYKGKT3O", rows("IVSYKGKT3", true));
 PARTTEST_FAMILY_TABLE(IVSYKGKT3O, kTableO);
 
-parttest::Series firstNameSeries() {
-    parttest::Series s = parttest::thisSeries();
-    s.name += "-firstname";
-    return s;
-}
 const parttest::Table kFirstName("IVSYKGKT3", {{.values = "IVSYKGKT3", .code = 21, .at = kA, .extents = kFront}},
                                  firstNameSeries());
 

@@ -1,0 +1,42 @@
+// What the KG families' tests expect of the views and models their value sets share.
+#pragma once
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace kgtest {
+
+// The information records lie on the bottom face in views 2, 4, 5 and 7 and the model, on the
+// flange's edge in views 3 and 6.
+inline const parttest::Point kA{0, -80};
+inline const parttest::Point kB{0, -70};
+inline const parttest::Point kBom{0, -80, 0};
+inline const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
+
+// Front view: the axis line from -3 to 223, the bottom face at -80, the ring's vertical centre
+// line 0.525 x 40 above its middle (y = 140 + 21). Side views: the flange +-70, the vertical centre
+// line from 3 below the bottom face to 3 above the pad ((AxisHeight + PadTop) / 2 + 3 = 103 about
+// y = 20). Top view: flange +-70, x 0..220 (no centre line, screw heads to 128). Bottom view: the
+// axis line from -3 to 223.
+inline const parttest::Extents kFront{-3, -80, 223, 161};
+inline const parttest::Extents kFrontNoRing{-3, -80, 223, 120};
+inline const parttest::Extents kSide{-70, -83, 70, 161};
+inline const parttest::Extents kSideNoRing{-70, -83, 70, 123};
+inline const parttest::Extents kTop{0, -70, 220, 70};
+inline const parttest::Extents kBottom{-3, -70, 223, 70};
+
+inline const parttest::Box kHousing{0, -80, -70, 120, 80, 70};
+// The simplified model's housing, lengthened by the screw heads.
+inline const parttest::Box kHousingLong{0, -80, -70, 128, 80, 70};
+inline const parttest::Box kWhole{0, -80, -70, 220, 160, 70};
+
+// The first name's front view, run by a table of its own (its outputs in a folder of their own),
+// for the second name to be compared with.
+inline parttest::Series firstNameSeries() {
+    parttest::Series s = parttest::thisSeries();
+    s.name += "-firstname";
+    return s;
+}
+
+}  // namespace kgtest
