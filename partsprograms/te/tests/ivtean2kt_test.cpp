@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "an_expectations.h"
 #include "te_styles.h"
 
 namespace {
@@ -20,29 +21,17 @@ using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
 using parttest::kRefused;
+using namespace antest;
 
-// The information entity lies the axis height below REF in views 2, 4, 5 and 7, half the housing
-// width in views 3 and 6 (both 150); the BOM point at the housing face, the axis height below.
-const parttest::Point kBelow{0, -150};
-const parttest::Point kBom{100, -150, 0};
-
-// Side view and plans: the axis's centre line (200 -/+ 210) and the flange (+-180). End views:
-// the housing (+-150) with the centre lines 1.05 x 150 about the axis, or the flange (+-180).
 // The _B end views centre their vertical line at V17/2 - V66/2 = -70 (-/+ 157.5) and draw the
 // horizontal one across the boss only.
-const parttest::Extents kSide{-10, -180, 410, 180};
-const parttest::Extents kEnd4{-157.5, -157.5, 157.5, 157.5};
-const parttest::Extents kEnd5{-180, -180, 180, 180};
 const parttest::Extents kEnd4B{-150, -227.5, 150, 150};
 const parttest::Extents kEnd5B{-180, -227.5, 180, 180};
 
-const Box kHousing{100, -150, -150, 370, 150, 150};
-const Box kFlange{370, -180, -180, 400, 180, 180};
 const Box kShaft{0, -30, -30, 100, 30, 30};
 const Box kShoulderShaft{0,   -60, -60,
                          100, 60,  60}; // the shaft of the components without a shoulder
 const Box kShoulder{60, -60, -60, 160, 60, 60};
-const Box kWhole{0, -180, -180, 400, 180, 180};
 // The simplified model: the flange 0.1 (single precision) thicker, the shaft as thick as the
 // shoulder up to 0.1 past it, the shoulder to the housing face.
 const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};

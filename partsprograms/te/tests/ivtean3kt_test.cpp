@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "an_expectations.h"
 #include "te_styles.h"
 
 namespace {
@@ -19,21 +20,8 @@ namespace {
 using parttest::Box;
 using parttest::kNotServed;
 using parttest::kRefused;
+using namespace antest;
 
-// The information entity lies the axis height below REF in views 2, 4, 5 and 7, half the housing
-// width in views 3 and 6 (both 150); the BOM point at the housing face, the axis height below.
-const parttest::Point kBelow{0, -150};
-const parttest::Point kBom{100, -150, 0};
-
-// Side view and plans: the axis's centre line (200 -/+ 210) and the flange (+-180). End views:
-// the housing (+-150) with the centre lines 1.05 x 150 about the axis, or the flange (+-180).
-const parttest::Extents kSide{-10, -180, 410, 180};
-const parttest::Extents kEnd4{-157.5, -157.5, 157.5, 157.5};
-const parttest::Extents kEnd5{-180, -180, 180, 180};
-
-const Box kHousing{100, -150, -150, 370, 150, 150};
-const Box kFlange{370, -180, -180, 400, 180, 180};
-const Box kWhole{0, -180, -180, 400, 180, 180};
 const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};
 
 using te_styles::styles;
