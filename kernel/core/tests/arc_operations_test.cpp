@@ -36,7 +36,7 @@ TEST_F(ArcOps, ArcBetweenTwoDirections) {
     const Circle_Arc* c = entity<Circle_Arc>(arc);
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->BeginAngle(), 0, 1e-9);
-    EXPECT_NEAR(c->EndAngle(), 90.00015, 1e-4);  // the angle is scaled by the constant 3.14159
+    EXPECT_EQ(c->EndAngle(), 90);  // a direction on an axis is a whole quarter turn
     expectNear(CVec3(c->BeginPointX(true), c->BeginPointY(true), c->BeginPointZ(true)), CVec3(2, 0, 0));
     expectNear(CVec3(c->EndPointX(true), c->EndPointY(true), c->EndPointZ(true)), CVec3(0, 2, 0));
     const int same = engine_->ARC_RAD_2_PNT_A2P(2, a, a, s, true, 0);

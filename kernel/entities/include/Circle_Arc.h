@@ -63,7 +63,7 @@ public:
 
 private:
     CVec3 center() const;
-    CVec3 worldPoint(const CMat4& world, double degrees, double pi) const;
+    CVec3 worldPoint(const CMat4& world, double radians) const;
     // Brings the stored angles into running order (changes them), as drawing does.
     void orderAngles();
 

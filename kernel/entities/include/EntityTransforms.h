@@ -11,7 +11,7 @@ CMat4 translationMatrix(double dx, double dy, double dz);
 bool halfTurnMatrix(int entityId, double x1, double y1, double z1, double x2, double y2, double z2, CMat4& out);
 // Rotation by degrees about an axis through the origin (right-handed), as glRotated gives it.
 CMat4 rotationMatrix(double degrees, const CVec3& axis);
-// The exact reflection-like rotation of directions, axes and systems: 3.14159 radians about the
+// The exact reflection-like rotation of directions, axes and systems: a half turn about the
 // unit vector of p2 - p1, in double precision. False (with a trace) when p1 equals p2.
 bool mirrorRotation(int entityId, const CVec3& p1, const CVec3& p2, CMat4& out);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ArcAngles.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CMat4x3.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr double kPi = 3.141592653589793;
-constexpr double kDrawPi = 3.14159;  // end points, drawing and polygons
 constexpr int kDrawSegments = 50;
 
 CVec3 unit(CVec3 v) {
@@ -50,12 +50,11 @@ CMat4 Circle_Arc::WorldMatrix() const {
 
 CVec3 Circle_Arc::center() const { return WorldMatrix() * CVec3(0, 0, 0); }
 
-CVec3 Circle_Arc::worldPoint(const CMat4& world, double degrees, double pi) const {
-    const double a = degrees / 180 * pi;
+CVec3 Circle_Arc::worldPoint(const CMat4& world, double a) const {
     return world * CVec3(m_radius * std::cos(a), m_radius * std::sin(a), 0);
 }
 
-CVec3 Circle_Arc::PointAtAngle(double degrees) const { return worldPoint(WorldMatrix(), degrees, kPi); }
+CVec3 Circle_Arc::PointAtAngle(double degrees) const { return worldPoint(WorldMatrix(), degrees / 180 * kPi); }
 
 CVec3 Circle_Arc::BeginPoint() const { return PointAtAngle(m_beginAngle); }
 
@@ -173,13 +172,13 @@ void Circle_Arc::SetEndPoints(double x1, double y1, double z1, double x2, double
         const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
         const double lx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
         const double ly = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
-        return std::atan2(ly, lx) / kDrawPi * 180;
+        return mriso::arcDegrees(std::atan2(ly, lx));
     };
     m_beginAngle = angleOf(x1, y1, z1);
     m_endAngle = angleOf(x2, y2, z2);
     const CMat4 world = WorldMatrix();
-    m_first = worldPoint(world, m_beginAngle, kDrawPi);
-    m_second = worldPoint(world, m_endAngle, kDrawPi);
+    m_first = worldPoint(world, mriso::arcRadians(m_beginAngle));
+    m_second = worldPoint(world, mriso::arcRadians(m_endAngle));
 }
 
 void Circle_Arc::orderAngles() {
@@ -207,7 +206,7 @@ void Circle_Arc::DrawDaten() {
     }
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= kDrawSegments; ++i) {
-        const double a = (from + i * step) / 180 * kDrawPi;
+        const double a = mriso::arcRadians(from + i * step);
         glVertex3d(m_radius * std::cos(a), m_radius * std::sin(a), 0);
     }
     glEnd();
@@ -232,7 +231,7 @@ void Circle_Arc::AppendPoints(std::vector<CBRepPoint>& points) {
     }
     const bool ccw = IsCounterClockwise();
     for (double a : angles) {
-        const CBRepPoint p(worldPoint(world, a, kDrawPi));
+        const CBRepPoint p(worldPoint(world, mriso::arcRadians(a)));
         if (ccw)
             points.push_back(p);
         else

@@ -41,8 +41,8 @@ bool mirrorRotation(int entityId, const CVec3& p1, const CVec3& p2, CMat4& out) 
     if (refuseEqualPoints(entityId, p1, p2)) return false;
     CVec3 a = p2 - p1;
     a.Normalize();
-    const double angle = 3.14159;
-    const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
+    // A half turn: cos = -1 and sin = 0 exactly.
+    const double c = -1, s = 0, t = 2;
     const double x = a.x, y = a.y, z = a.z;
     const double r[3][3] = {{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
                             {t * x * y + s * z, t * y * y + c, t * y * z - s * x},

@@ -251,10 +251,10 @@ TEST(ReferenceEntities, DirectionsKeepTheirComponents) {
 TEST(ReferenceEntities, MirrorOfASystemAboutZ) {
     System s(1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0);
     s.Mirror_ENT(0, 0, 0, 0, 0, 5);
-    expectNear(s.XDirection(), CVec3(-1, 0, 0), 1e-5);
-    EXPECT_NE(s.XDirection(), CVec3(-1, 0, 0));  // 3.14159, not the exact half turn
-    expectNear(s.ZDirection(), CVec3(0, 0, 1), 1e-12);
-    expectNear(s.Origin(), CVec3(-1, 0, 0), 1e-5);
+    // An exact half turn: the directions stay on the axes.
+    EXPECT_EQ(s.XDirection(), CVec3(-1, 0, 0));
+    EXPECT_EQ(s.ZDirection(), CVec3(0, 0, 1));
+    expectNear(s.Origin(), CVec3(-1, 0, 0), 1e-12);
     EXPECT_EQ(s.EndPoint(), s.BeginPoint());
 }
 

@@ -26,8 +26,9 @@ public:
     // Full ellipse: degree 2, nine controls, closed.
     CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& dir1, const CBRepPoint& dir2, double a,
                     double b, int edgeNumber);
-    // Circular arc from startAngle to endAngle in degrees (radians taken with 3.14159); a negative
-    // sweep runs clockwise. A full circle ends exactly on its start. The directions are used as given.
+    // Circular arc from startAngle to endAngle in degrees (radians as the kernel's arcs take them,
+    // ArcAngles.h); a negative sweep runs clockwise. A full circle ends exactly on its start. The
+    // directions are used as given.
     CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDir, const CBRepPoint& yDir, double radius,
                     double startAngle, double endAngle, int edgeNumber);
     // Degree-1 curve through the controls of a, then those of b (the first of b replaces the last of a).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ArcAngles.h"
 #include "Bound.h"
 #include "CNURBS.h"
 #include "NURBSEnclosure.h"
@@ -13,7 +14,6 @@
 int CBRepNURBSCurve::m_counter = 0;
 
 namespace {
-constexpr double kPi = 3.14159;  // the kernel's arcs use this value, not the full one
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPointTolerance = 0.00001;
 constexpr double kTrimTolerance = 0.0001;
@@ -95,10 +95,10 @@ CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDi
                                  double radius, double startAngle, double endAngle, int edgeNumber)
     : m_edgeNumber(edgeNumber), m_circle(true), m_radius(radius), m_centre(centre) {
     takeSerial();
-    const double t0 = startAngle / 180 * kPi;
-    const double t1 = endAngle / 180 * kPi;
+    const double t0 = mriso::arcRadians(startAngle);
+    const double t1 = mriso::arcRadians(endAngle);
     // A full circle (either way) is turned by exactly one turn and ends on its first control.
-    const bool fullCircle = std::fabs(std::fabs(t1 - t0) - 2 * kPi) < 0.0001;
+    const bool fullCircle = std::fabs(std::fabs(t1 - t0) - 2 * mriso::kArcPi) < 0.0001;
     const double sweep = fullCircle ? std::copysign(kTwoPi, t1 - t0) : t1 - t0;
     m_closed = std::fabs(sweep - kTwoPi) < 0.0001;
     const int k = ArcSegmentCount(std::fabs(sweep));

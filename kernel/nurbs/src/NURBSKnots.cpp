@@ -3,9 +3,11 @@
 #include <cmath>
 
 int ArcSegmentCount(double sweep) {
-    if (sweep <= 1.570795) return 1;
-    if (sweep <= 3.14159) return 2;
-    if (sweep <= 4.712385) return 3;
+    // Quarter turns taken with 3.14159 and with the exact value count alike.
+    constexpr double slack = 1e-5;
+    if (sweep <= 1.570795 + slack) return 1;
+    if (sweep <= 3.14159 + slack) return 2;
+    if (sweep <= 4.712385 + slack) return 3;
     return 4;
 }
 

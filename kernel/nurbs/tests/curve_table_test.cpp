@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ Check format(double value, const char* expected) {
 }
 
 std::vector<Case> cases() {
-    const double halfSweep = 90.0 / 180 * 3.14159 / 2;
+    const double halfSweep = std::numbers::pi / 4;  // a quarter turn is turned exactly
     CBRepNURBSCurve trimmed = arc(0, 180);
     trimmed.SetStartPoint(CBRepPoint(0, 2, 0));
     trimmed.SetEndPoint(CBRepPoint(-2, 0, 0));
@@ -123,6 +124,17 @@ std::vector<Case> cases() {
                          expectEqual(c.Knot(5), 1)});
          }},
         {"Arc0To90point001TwoSegments", arcShape(0, 90.001, 5, false)},
+        {"QuarterAndHalfTurnsEndOnTheAxes",
+         [] {
+             // Whole quarter turns are turned exactly (the end lies on the axis, not 2.6e-6 beside it);
+             // other angles keep the kernel's 3.14159.
+             const double legacy = 45.0 / 180 * 3.14159;
+             return all({expectEqual((arc(0, 90).LastControlPoint() - CBRepPoint(0, 2, 0)).Length(), 0, 1e-12),
+                         expectEqual((arc(0, 180).LastControlPoint() - CBRepPoint(-2, 0, 0)).Length(), 0, 1e-12),
+                         expectEqual((arc(90, -90).LastControlPoint() - CBRepPoint(0, -2, 0)).Length(), 0, 1e-12),
+                         expectEqual(arc(0, 180).ControlPointCount(), 5),
+                         expectEqual(arc(0, 45).LastControlPoint().X(), float(2 * std::cos(legacy)))});
+         }},
         {"Arc0To360FourSegmentsClosed", arcShape(0, 360, 9, true)},
         {"Arc360To0FourSegmentsOpen", arcShape(360, 0, 9, false)},
         {"Arc360To0RunsClockwise", [] { return expectEqual(arc(360, 0).PointAt(0.25f).Y(), -2, 1e-4); }},
