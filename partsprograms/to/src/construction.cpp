@@ -1,5 +1,7 @@
 #include "construction.h"
 
+#include <cstddef>
+
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -13,9 +15,6 @@ constexpr size_t kSimplifiedStyleWidth = 35;
 
 int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
 
-// The fixed style of the simplified models, blank-padded, made current.
-void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
-
 std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile) {
     std::vector<int32_t> ids;
     ids.reserve(profile.size());
@@ -24,6 +23,8 @@ std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<U
 }
 
 }  // namespace
+
+void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
 
 VariantCode::VariantCode(const char* text, int32_t length) : text_(3, ' ') {
     for (int32_t i = 0; i < 3 && i < length && text; ++i) text_[static_cast<size_t>(i)] = text[i];
@@ -74,8 +75,7 @@ int32_t extrudeAlong(int32_t area, int32_t direction, double length) {
 void setStyle(const char* text, int32_t length) { SET_SURFACE_STYLE(" ", 1, text, length); }
 
 int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes) {
-    return build3d::surface(build3d::contour(build3d::closedLines(framePoints(frame, loop))),
-                            contoursOf(holes));
+    return build3d::surface(build3d::contour(build3d::closedLines(framePoints(frame, loop))), contoursOf(holes));
 }
 
 int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double sign, double length) {
@@ -111,23 +111,24 @@ std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, doub
     return {S1, S2};
 }
 
-std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D) {
+std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D, int count,
+                                   double L) {
     const int32_t at = m.point(base.x, base.y, base.z);
-    std::vector<int32_t> T = {redSleeve(at, D, 15)};
+    std::vector<int32_t> T = {redSleeve(at, D, L)};
     build3d::rotate(T[0], at, 0, 0, 90);
-    for (int i = 1; i < 6; ++i) T.push_back(build3d::rotated(T.back(), F, 60, 0, 0));
-    for (size_t i = 0; i < 6; ++i) T.push_back(build3d::rotated(T[i], C, 0, 180, 0));
+    for (int i = 1; i < count; ++i) T.push_back(build3d::rotated(T.back(), F, 360.0 / count, 0, 0));
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) T.push_back(build3d::rotated(T[i], C, 0, 180, 0));
     return T;
 }
 
 void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves) {
-    if (sleeves.size() != 12) return;
+    const auto half = static_cast<std::ptrdiff_t>(sleeves.size() / 2);
     auto fix = [](std::vector<int32_t> ids) {
         int32_t n = static_cast<int32_t>(ids.size());
         FIX_ENT(&n, ids.data());
     };
-    if (code.isAnyOf({"7V", "7VH", "8"})) fix({sleeves.begin(), sleeves.begin() + 6});
-    if (code.isAnyOf({"7H", "7VH", "8"})) fix({sleeves.begin() + 6, sleeves.end()});
+    if (code.isAnyOf({"7V", "7VH", "8"})) fix({sleeves.begin(), sleeves.begin() + half});
+    if (code.isAnyOf({"7H", "7VH", "8"})) fix({sleeves.begin() + half, sleeves.end()});
 }
 
 }  // namespace tivrend::to

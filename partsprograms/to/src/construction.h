@@ -62,6 +62,8 @@ struct UV {
 };
 // The area inside the closed loop of lines through the frame points, with closed curves as holes.
 int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes = {});
+// Makes the fixed style of the simplified models current.
+void setSimplifiedStyle();
 // Within an absolute frame: the area extruded along the frame's z axis (sign -1: against it),
 // the simplified style set just before.
 int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double sign, double length);
@@ -81,12 +83,13 @@ int32_t redSleeve(int32_t point, double D, double L);
 // The two red sleeves of a foot's large holes, the first at c1, the second at c2 (on the line
 // through c1 parallel to z), each turned from +x to -y about c1: diameter D, length L.
 std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, double D, double L);
-// The twelve red flange sleeves: the first at the hole on +x of the front flange (base), turned
-// from +x to -z; the next five turned on by 60 degrees about z through F; the last six copies of
-// the first six turned 180 degrees about x through C, in the back flange's holes.
-std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D);
-// Fixes the flange sleeves the code asks for: the front six for "7V", the back six for "7H", all
-// twelve for "7VH" and "8".
+// The red flange sleeves of a ring of `count` holes: the first at the front flange's hole at base,
+// turned from +x to -z, length L; the next ones each turned on by 360/count degrees about z
+// through F; then copies of these turned 180 degrees about x through C, in the back flange's holes.
+std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D, int count,
+                                   double L);
+// Fixes the flange sleeves the code asks for: the front half for "7V", the back half for "7H",
+// all for "7VH" and "8".
 void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves);
 
 }  // namespace tivrend::to

@@ -1,5 +1,5 @@
 // The bracket beside the IVTOAN1KT1 detailed model: a block from x = -a5 to 0 whose four end-face
-// edges are bevelled by c, built of edge bars, plates, chamfer prisms and corner pieces around a
+// edges are bevelled by c, built of edge bars, plates, chamfer prisms and corner blocks around a
 // core with a bore, and the cylinder standing in the bore.
 #include <cmath>
 #include <string>
@@ -35,7 +35,7 @@ int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
                   F8 = RelativeModel::loopArea({Q3, Q20, Q21, Q22}, {bore}), F9 = circleArea(cylinder);
     const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
                   dX = build3d::direction({1, 0, 0});
-    // 4, 5. The solids in the style received; the lower pieces are half-turned copies about the x
+    // 4, 5. The solids in the style received; the lower blocks are half-turned copies about the x
     // axis through P.
     setStyle(style, styleLength);
     auto halfTurned = [&](int32_t id) { return build3d::rotated(id, *P, 0, 180, 0); };
@@ -60,9 +60,9 @@ int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     return build3d::gatherBuilt("IVTOAN1KT1_SOLID11_PART1",
                                 {{"upper edge bar", bar}, {"lower edge bar", barCopy}, {"upper chamfer prism", prism},
                                  {"lower chamfer prism", prismCopy}, {"upper plate", plate}, {"lower plate", plateCopy},
-                                 {"upper front corner piece", corner7}, {"upper side corner piece", corner8},
-                                 {"copy of the upper corner pieces", copyA}, {"lower front corner piece", corner10},
-                                 {"lower side corner piece", corner11}, {"copy of the lower corner pieces", copyB},
+                                 {"upper front corner block", corner7}, {"upper side corner block", corner8},
+                                 {"copy of the upper corner blocks", copyA}, {"lower front corner block", corner10},
+                                 {"lower side corner block", corner11}, {"copy of the lower corner blocks", copyB},
                                  {"core", core}, {"cylinder", pin}},
                                 missing);
 }

@@ -134,7 +134,7 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         if (upperHoled) footSleeves.insert(footSleeves.end(), S.begin(), S.end());
         if (lowerHoled) footSleeves.insert(footSleeves.end(), {S1l, S2l});
     }
-    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36);
+    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},

@@ -162,7 +162,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         upperSleeves = footSleevePair(m, {-*a9 / 2, *a15, zC + *a26 / 2}, {-*a9 / 2, *a15, zC - *a26 / 2}, *a31, *a30);
         lowerSleeves = {lowered(upperSleeves[0]), lowered(upperSleeves[1])};
     }
-    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32);
+    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},

@@ -14,29 +14,113 @@ namespace tivrend::to {
 // The detailed model of IVTOAN1KT1 at the point P: housing, feet, hub, collar, flanges, webs and
 // ribs; the variant code picks the holed foot inserts with their red sleeves (gathered) and the
 // red flange sleeves (fixed by the routine, outside the group). 52, 56 or 60 solids.
-int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37,
-                           const char* style, int32_t styleLength, const char* code, int32_t codeLength,
-                           std::string* missing = nullptr);
+int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                           double* a36, double* a37, const char* style, int32_t styleLength, const char* code,
+                           int32_t codeLength, std::string* missing = nullptr);
 // The simplified model of IVTOAN1KT1 from absolute points: hub, two collars with flange ends,
 // four rib blocks and the housing block less the foot holes of the code; eight solids.
-int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30,
-                           const char* code, int32_t codeLength, std::string* missing = nullptr);
+int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, const char* code, int32_t codeLength,
+                           std::string* missing = nullptr);
 // The component of all IVTOAN1 models at the point P: hub, arm and pin, arm and pin swivelled by
 // a12 degrees about the hub's axis.
-int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing = nullptr);
 // The bracket of the IVTOAN1KT1 detailed model at the point P: a bevelled block with a bore and
 // the cylinder in it; fourteen entries (ten solids and two groups of two).
-int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10,
-                                 const char* style, int32_t styleLength, std::string* missing = nullptr);
+int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, const char* style, int32_t styleLength,
+                                 std::string* missing = nullptr);
 // The detailed model of IVTOAN1KT2 at the point P; 51, 55 or 59 solids, the flange sleeves of
 // the code fixed outside the group.
-int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34,
+int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34,
                            const char* style, int32_t styleLength, const char* code, int32_t codeLength,
                            std::string* missing = nullptr);
 // The simplified model of IVTOAN1KT2 from absolute points: housing block less the foot holes of
 // the code, shaft, two D-shaped flange bodies and four ribs; eight solids.
-int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29,
-                           const char* code, int32_t codeLength, std::string* missing = nullptr);
+int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, const char* code, int32_t codeLength, std::string* missing = nullptr);
+
+// The detailed model of IVTOAN1KT3 at the point P: housing, foot inserts, hub, D-shaped flanges,
+// webs and ribs, 26 solids, with 4 or 8 red foot sleeves by the variant code, and the cylinder
+// added last; the red flange sleeves of the code are fixed outside the group. A flanged code
+// with no flange-hole diameter (a32) is refused.
+int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, const char* style,
+                           int32_t styleLength, const char* code, int32_t codeLength, std::string* missing = nullptr);
+// The simplified model of IVTOAN1KT3 from absolute points: the cylinder, the housing block less
+// the foot holes of the code, the hub, the flanges (holed by the code) and four rib blocks.
+int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, const char* code, int32_t codeLength, std::string* missing = nullptr);
+// The detailed model of both IVTOAN2 families at the point P: housing walls and core, collar,
+// plate, boss, lug, 13 pins, 4 pads, socket and slotted heads (grey) and 4 red sleeves; 32
+// entries. The first solids take the style the caller made current; "solid_surface" is current
+// after it.
+int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                           double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                           double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                           double* a50, double* a51, std::string* missing = nullptr);
+// A slotted head about the x axis through Q: a cone (diameter d at Q, height h towards -x,
+// half angle in degrees) less the slot w wide and t deep across its end face.
+int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle);
+// The simplified models of IVTOAN2KT1 (6 solids) and IVTOAN2KT2 (7) from absolute points; a shaft
+// profile or housing arc the square roots cannot make is refused.
+int32_t IVTOAN2KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, std::string* missing = nullptr);
+int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33,
+                           std::string* missing = nullptr);
+// The output shafts from the point P along -x: IVTOAN2KT1 one solid with four bumps, IVTOAN2KT2
+// a lug section turned by 45 degrees, a cylinder and an end with two flats (lug and flat values
+// the intersections cannot meet are refused).
+int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5,
+                                 std::string* missing = nullptr);
+int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, std::string* missing = nullptr);
+// The side component at the point P on the housing's -x wall: detailed (9 solids) and
+// simplified (6 solids); the caller sets the style.
+int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                 double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
+                                 double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
+                                 double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing = nullptr);
+int32_t IVTOAN2KT1_SOLID13_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                 double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
+                                 double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
+                                 double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing = nullptr);
 
 }  // namespace tivrend::to

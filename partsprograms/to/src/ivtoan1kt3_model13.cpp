@@ -1,0 +1,133 @@
+// The simplified model of IVTOAN1KT3 in one fixed colour, from absolute points: the cylinder
+// beside the housing, the housing block less the foot holes of the variant code, the hub, a
+// D-shaped flange on each face (holed when the code asks for it) and four rib blocks between the
+// housing faces and the flanges.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+using build3d::SolidFrame;
+
+namespace {
+
+constexpr double kRad45 = 0.7853981573134661;      // 45 degrees in the single-precision degree factor
+constexpr double kCylinderX = 54.599998474121094;  // 54.6
+
+}  // namespace
+
+int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, const char* codeText, int32_t codeLength, std::string* missing) {
+    const char* model = "IVTOAN1KT3_SOLID13";
+    // The rib blocks end on the flange circle at the distance a27 from its centre, its flat at a28.
+    const double r = *a22 / 2;
+    if (*a27 > r || *a28 > r)
+        Refuse(model, "the rib blocks' thickness V(22) = " + Num(*a27) + " and the flat's distance V(96) = " +
+                          Num(*a28) + " must not exceed the flange radius " + Num(r));
+    const VariantCode code(codeText, codeLength);
+    const bool frontHoled = code.isAnyOf({"8", "7V", "7VH"}), backHoled = code.isAnyOf({"8", "7H", "7VH"});
+    const bool topHoles = code.isAnyOf({"6O", "6UO", "8"}), bottomHoles = code.isAnyOf({"6U", "6UO", "8"});
+    const double zC = -*a13 / 2, s = std::sin(kRad45) * *a23 / 2;
+    const double w = std::sqrt(r * r - *a27 * *a27), c = std::sqrt(r * r - *a28 * *a28);
+
+    // The cylinder: 56 across, from the front flange face to 76 below the mid-plane.
+    SolidFrame cylinderFrame({1, 0, 0}, {0, 0, 1}, {kCylinderX, 9, -*a17});
+    const int32_t cylinder =
+        extrudeSimplified(cylinderFrame, circleArea(cylinderFrame.circle(56, 0, 0)), -1, *a13 / 2 + 76 - *a17);
+    // The housing block over the bosses and the right end.
+    SolidFrame housingFrame({1, 0, 0}, {0, 0, 1}, {0, 0, -(*a13 - *a1) / 2});
+    const double bl = -*a11 - *a12 / 2, br = *a12 / 2 - *a11;  // the left boss's sides
+    const double low = *a3 - *a4, high = *a2 - *a14;           // the 45-degree steps
+    const int32_t housingArea = frameLoopArea(housingFrame, {{-*a5, -*a4},
+                                                             {bl - low, -*a4},
+                                                             {bl, -*a3},
+                                                             {br, -*a3},
+                                                             {br + low, -*a4},
+                                                             {-br - low, -*a4},
+                                                             {-br, -*a3},
+                                                             {-bl, -*a3},
+                                                             {*a8 - *a6, -*a7},
+                                                             {*a8, -*a7},
+                                                             {*a8, *a9},
+                                                             {*a8 - 16, *a9},
+                                                             {*a8 - *a15, *a9 - (*a15 - 16)},
+                                                             {*a8 - *a15, *a14 + 2},
+                                                             {-bl + high, *a14},
+                                                             {-bl, *a2},
+                                                             {-br, *a2},
+                                                             {-br - high, *a10},
+                                                             {br + high, *a10},
+                                                             {br, *a2},
+                                                             {bl, *a2},
+                                                             {-*a5, *a2 - *a16}});
+    const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a1);
+    // The foot holes: cylinders 0.1 longer than the hole, through the top or the bottom face;
+    // the first top one is made for every code.
+    auto footHole = [&](double x, double y, double z, double sign) {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
+        return extrudeSimplified(f, circleArea(f.circle(*a18, 0, 0)), sign, *a21 + kSingle0p1);
+    };
+    const double xh = *a20 / 2, zh = *a19 / 2;
+    const UV feet[] = {{-xh, zC - zh}, {-xh, zC + zh}, {xh, zC - zh}, {xh, zC + zh}};
+    std::vector<int32_t> cutters;
+    const int32_t firstTop = footHole(feet[0].u, *a2 - *a21, feet[0].v, 1);
+    if (topHoles) {
+        cutters.push_back(firstTop);
+        for (int i = 1; i < 4; ++i) cutters.push_back(footHole(feet[i].u, *a2 - *a21, feet[i].v, 1));
+    }
+    if (bottomHoles)
+        for (const UV& p : feet) cutters.push_back(footHole(p.u, *a21 - *a3, p.v, -1));
+    int32_t housing = block;
+    for (int32_t cutter : cutters) housing = differenceSimplified(housing, cutter);
+    // The hub.
+    SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t hub = extrudeSimplified(hubFrame, circleArea(hubFrame.circle(*a24, 0, 0)), -1, *a13);
+    // The flanges: the disc with its flat at y = -a28, the holes on the diagonals when the code
+    // asks for them.
+    auto flange = [&](bool holed, double z, double sign, bool frontLine) {
+        SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
+        const int32_t R = f.point(c, -*a28), L = f.point(-c, -*a28);
+        const int32_t chord = frontLine ? build3d::line(R, L) : build3d::line(L, R);
+        const int32_t outline = build3d::contour({chord, f.arc(0, 0, R, L, 1)});
+        std::vector<int32_t> holes;
+        if (holed) {
+            const int32_t h1 = f.circle(*a25, s, -s), h2 = f.circle(*a25, -s, s), h3 = f.circle(*a25, s, s),
+                          h4 = f.circle(*a25, -s, -s);
+            holes = {h2, h3, h4, h1};
+        }
+        return extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a13 / 2);
+    };
+    const int32_t front = flange(frontHoled, -*a17, -1, true);
+    const int32_t back = flange(backHoled, *a17 - *a13, 1, false);
+    // The rib blocks between the housing faces and the flanges.
+    SolidFrame acrossX({0, 0, 1}, {0, 1, 0}, {0, -*a27 / 2, zC}), acrossY({0, 0, 1}, {1, 0, 0}, {-*a27 / 2, 0, zC});
+    const double uF = *a13 / 2 - *a17 - *a29, uB = *a17 - *a13 / 2 + *a29, h = *a1 / 2, half = *a26 / 2;
+    const int32_t rib6 =
+        extrudeSimplified(acrossX, frameLoopArea(acrossX, {{uF, -w}, {h, -half}, {h, half}, {uF, w}}), 1, *a27);
+    const int32_t rib7 = extrudeSimplified(acrossY, frameLoopArea(acrossY, {{h, -w}, {uF, -w}, {h, -half}}), 1, *a27);
+    const int32_t rib8 =
+        extrudeSimplified(acrossX, frameLoopArea(acrossX, {{-h, half}, {uB, w}, {uB, -w}, {-h, -half}}), 1, *a27);
+    const int32_t rib9 = extrudeSimplified(acrossY, frameLoopArea(acrossY, {{-h, -w}, {uB, -w}, {-h, -half}}), 1, *a27);
+    return build3d::gatherBuilt(model,
+                                {{"cylinder", cylinder},
+                                 {"housing block", housing},
+                                 {"hub", hub},
+                                 {"front flange", front},
+                                 {"back flange", back},
+                                 {"front rib block across x", rib6},
+                                 {"front rib block across y", rib7},
+                                 {"back rib block across x", rib8},
+                                 {"back rib block across y", rib9}},
+                                missing);
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,172 @@
+// The detailed model of the IVTOAN2 families: a housing of a lower wall with an outer lip and an
+// upper wall, both swept around the rectangle of its inner outline, and a filled core; a square
+// plate with five holes under a circular collar; a circular boss and a half-disc lug; thirteen
+// pins on the top face, four pads under the bottom face, three socket heads and a slotted head
+// (grey), and four red sleeves in the plate's holes.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+int32_t cad = 0;
+constexpr double kRad45 = 0.7853981573134661;        // 45 degrees in the single-precision degree factor
+constexpr double kSingle0p05 = 0.05000000074505806;  // 0.05
+
+int32_t socketHead(int32_t point, double D, double s, double r) { return SLD_SOCKET_HEAD(&point, &D, &D, &s, &s, &r); }
+
+}  // namespace
+
+int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle) {
+    const int32_t Q0 = build3d::at(*Q, {-*h, 0, 0});
+    int32_t axis = build3d::axis(Q0, {-2 * *h, 0, 0});
+    double radius = *d / 2 - *h * std::tan(*angle * kDegToRad);
+    int32_t cone = CON_GEN(angle, h, &radius, &axis, &cad);
+    const int32_t B0 = build3d::at(*Q, {-*h - kSingle0p1, -*d / 2 - kSingle0p1, -*w / 2});
+    int32_t B1 = build3d::at(B0, {0, 0, 1}), B2 = build3d::at(B0, {1, 0, 0}), corner = B0;
+    int32_t placement = A2P_3_PNT(&corner, &B1, &B2, &cad);
+    double depth = *t + kSingle0p1, across = *d + 2 * kSingle0p1;
+    int32_t block = BLK_GEN(&depth, &across, w, &placement, &cad);
+    return DIFFERENCE_SLD(&cone, &block, &cad);
+}
+
+int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                           double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                           double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                           double* a50, double* a51, std::string* missing) {
+    const RelativeModel m(*P);
+    const double yT = *a19 + *a20 + *a21, Y0 = yT + *a6, Y1 = Y0 - *a42, Y2 = Y1 - *a22,
+                 Y3 = *a42 + *a22 - *a18 - *a17 - *a6;
+    const double X1 = *a36 - *a42 - *a22, X2 = *a42 + *a22 - *a37;
+    const double Z1 = -*a24 - *a23, Z2 = Z1 - *a25, Z3 = Z2 - *a34, Z4 = Z3 - *a30, Z5 = Z3 - *a47 - *a48,
+                 Z6 = Z3 - *a33 + *a31;
+    const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
+
+    // Step 1: the profiles' points; the path runs around the inner rectangle at z = Z5.
+    int32_t p1 = m.point(0, Y0, Z3), p2 = m.point(0, Y0, Z4), p3 = m.point(0, Y1, Z4), p4 = m.point(0, Y1, Z5),
+            p6 = m.point(0, Y2, Z5), p5 = m.point(0, Y2, Z3), p7 = m.point(X1, Y2, Z5), p8 = m.point(X1, Y3, Z5),
+            p9 = m.point(X2, Y3, Z5), p10 = m.point(X2, Y2, Z5), p11 = m.point(0, Y2, Z5), p12 = m.point(0, Y0, Z2),
+            p13 = m.point(0, Y2, Z2), p14 = m.point(0, Y0, Z3 + 0.5);
+    const std::vector<int32_t> collar = m.points(
+        {{0, *a15 / 2, 0}, {0, *a14 / 2 - *a24, 0}, {0, *a14 / 2, -*a24}, {0, *a14 / 2, Z1}, {0, *a15 / 2, Z1}});
+    const std::vector<int32_t> plate =
+        m.points({{-*a9 / 2, *a9 / 2, Z1}, {*a9 / 2, *a9 / 2, Z1}, {*a9 / 2, -*a9 / 2, Z1}, {-*a9 / 2, -*a9 / 2, Z1}});
+
+    // Step 2: the plate's holes: the bore, and four holes on the bolt circle 95 at 45 degrees.
+    const Vec nZ{0, 0, 1}, rX{1, 0, 0};
+    const int32_t H0 = m.circle({0, 0, Z1}, nZ, rX, *a15 / 2);
+    std::vector<int32_t> holes = {H0, m.circle({c, c, Z1}, nZ, rX, *a16 / 2)};
+    for (int i = 0; i < 3; ++i) holes.push_back(build3d::rotated(holes.back(), *P, 90, 0, 0));
+
+    // Step 3: the boss's, lug's and small parts' points.
+    const double rb = *a41 / 2 + *a43;
+    const std::vector<int32_t> boss = m.points({{0, rb + *a22, Z5 + 2},
+                                                {0, rb + *a22, Z5},
+                                                {0, rb, Z5},
+                                                {0, rb, Z5 - *a50},
+                                                {0, *a43, Z5 - *a50},
+                                                {0, *a43, Z5 - 2}});
+    const std::vector<int32_t> lug =
+        m.points({{*a42 - *a37, *a35, Z6}, {*a42 - *a37, *a35 - 17, Z6}, {-*a37, *a35 - 17, Z6}, {-*a37, *a35, Z6}});
+    int32_t p37 = m.point(-*a10, yT, Z2), p38 = m.point(*a38, *a49, Z5), p39 = m.point(0, -*a46, Z5 + *a29 - 1),
+            p40 = m.point(-0.75 * *a37, *a43, Z5 + *a44 - 1), p41 = m.point(-0.5 * *a37, *a43, Z5 + *a44 / 2 - 1),
+            p42 = m.point(-*a26, Y1 - *a29 + 1, Z5 + *a27), p43 = m.point(c, c, Z1);
+
+    // Step 4: the areas; each profile in its group with its fillets.
+    auto filleted = [](const std::vector<int32_t>& points, const std::vector<double>& radii,
+                       const std::vector<int32_t>& holeCurves = {}) {
+        const int32_t group = build3d::openGroup();
+        build3d::filletCorners(build3d::closedLines(points), radii);
+        build3d::closeGroup();
+        return build3d::surface(build3d::contour({group}), contoursOf(holeCurves));
+    };
+    const int32_t lowerWall = filleted({p1, p2, p3, p4, p6, p5}, {0.99 * *a42, 0, 0.99 * *a22, 0, 0, 0});
+    const int32_t core = RelativeModel::loopArea({p7, p8, p9, p10});
+    const int32_t upperWall = filleted({p14, p12, p13, p5}, {*a22, 0, 0, 0});
+    const int32_t collarArea = RelativeModel::loopArea(collar);
+    const int32_t plateArea = filleted(plate, {rP, rP, rP, rP}, holes);
+    const int32_t bossArea = filleted(boss, {0, 0.99 * *a22, *a22, 0, 0, 0});
+    const int32_t lugArea = filleted(lug, {0, 0.99 * *a42, 0, 0});
+
+    // Step 5: directions, axes and the closed path.
+    const int32_t dZ = build3d::direction(nZ), dZn = build3d::direction({0, 0, -1});
+    const int32_t AZ = build3d::axis(*P, nZ), AB = build3d::axis(boss[5], nZ), AL = build3d::axis(lug[0], rX);
+    std::vector<int32_t> path = {p6, p7, p8, p9, p10, p11};
+    int32_t corners = static_cast<int32_t>(path.size());
+    int32_t W = PLN_PNT_LIST(&corners, path.data(), &cad);
+    auto pipe = [&](int32_t area) {
+        double radius = 0.5;
+        return SLD_PIPE(&W, &area, &radius, &cad);
+    };
+
+    // Step 6: the solids, in the style the caller made current.
+    std::vector<Built> solids = {
+        {"lower housing wall", pipe(lowerWall)},       {"housing core", extrudeAlong(core, dZ, *a47 + *a48 + *a34)},
+        {"upper housing wall", pipe(upperWall)},       {"collar", build3d::revolve(collarArea, AZ)},
+        {"plate", extrudeAlong(plateArea, dZn, *a25)}, {"boss", build3d::revolve(bossArea, AB)},
+        {"lug", build3d::revolve(lugArea, AL, 180)}};
+    std::vector<int32_t> pin = {CYL_DIAMETER_GEN(&p37, a51, a32)};
+    build3d::rotate(pin[0], p37, 0, 0, -90);
+    const Vec shifts[] = {{0, -*a5, 0},
+                          {0, -*a4, 0},
+                          {0, -*a3, 0},
+                          {0, -*a2, 0},
+                          {*a10 - *a11 / 2, 0, 0},
+                          {*a11, 0, 0},
+                          {*a10 + *a12, 0, 0},
+                          {0, *a17, 0},
+                          {*a8 / 2 - *a7 / 2, 0, 0},
+                          {*a7, 0, 0},
+                          {*a8, 0, 0},
+                          {0, -*a21, 0}};
+    const int from[] = {0, 1, 2, 3, 4, 5, 4, 7, 0, 9, 0, 11};  // the pin each one is copied from
+    for (int i = 0; i < 12; ++i) pin.push_back(build3d::shifted(pin[static_cast<size_t>(from[i])], shifts[i]));
+    for (int32_t id : pin) solids.push_back({"pin", id});
+    double thickness = 1.5;
+    const int32_t pad0 = CYL_DIAMETER_GEN(&p38, a29, &thickness);
+    build3d::rotate(pad0, p38, 0, 0, 90);
+    const double across = *a49 + *a40;
+    const int32_t pad1 = build3d::shifted(pad0, {-(*a39 + *a38), 0, 0});
+    solids.insert(solids.end(), {{"pad", pad0},
+                                 {"pad", pad1},
+                                 {"pad", build3d::shifted(pad1, {0, -across, 0})},
+                                 {"pad", build3d::shifted(pad0, {0, -across, 0})}});
+    build3d::surfaceStyle("solid_surface_gray");
+    const int32_t head1 = socketHead(p39, *a29, *a28, kSingle0p1 * *a29);
+    build3d::rotate(head1, p39, 0, 0, -90);
+    const int32_t head2 = socketHead(p40, *a44, *a45, kSingle0p05 * *a29);
+    build3d::rotate(head2, p40, 0, 0, -90);
+    double slotHeight = 0.5 * *a44, slotWidth = 1.5, slotDepth = 1.0, taper = 0.0;
+    int32_t q = p41;
+    const int32_t slotted = SLD_SLOTTED_HEAD(&q, a44, &slotHeight, &slotWidth, &slotDepth, &taper);
+    build3d::rotate(slotted, p41, 0, 0, -90);
+    const int32_t head3 = socketHead(p42, *a29, *a28, kSingle0p1 * *a29);
+    build3d::rotate(head3, p42, -90, 0, 0);
+    solids.insert(
+        solids.end(),
+        {{"socket head 1", head1}, {"socket head 2", head2}, {"slotted head", slotted}, {"socket head 3", head3}});
+    int32_t sleeve = redSleeve(p43, *a16, *a25);
+    build3d::rotate(sleeve, p43, 0, 0, 90);
+    solids.push_back({"sleeve", sleeve});
+    for (int i = 0; i < 3; ++i) {
+        sleeve = build3d::rotated(sleeve, *P, 90, 0, 0);
+        solids.push_back({"sleeve", sleeve});
+    }
+
+    // Step 7: the group of the 32.
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11", solids, missing);
+}
+
+}  // namespace tivrend::to

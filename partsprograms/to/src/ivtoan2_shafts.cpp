@@ -1,0 +1,126 @@
+// The output shafts of the IVTOAN2 families, from the centre P of the shaft's outer end face
+// along -x back to the housing. Profiles lie in the plane x = 0 through P on the placement E0
+// (axis +x, reference +z); angles in that plane count from +y towards +z.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+constexpr double kNearHalf = 0.5009999871253967;  // 1.002 * 0.5
+constexpr double kSingle1p1 = 1.100000023841858;  // 1.1
+const Vec kAlongX{1, 0, 0}, kAlongZ{0, 0, 1};
+
+// A placement at P + (x, 0, 0) whose circles lie in the plane normal to x.
+int32_t crossSection(int32_t P, double x) { return build3d::placement(P, {x, 0, 0}, kAlongX, kAlongZ); }
+
+// Copies of a quarter of an outline turned on by 90, 180 and 270 degrees about x through P,
+// joined with it into one contour.
+int32_t fourQuarters(int32_t quarter, int32_t P) {
+    std::vector<int32_t> quarters = {quarter};
+    for (int i = 0; i < 3; ++i) quarters.push_back(build3d::rotated(quarters.back(), P, 0, 90, 0));
+    return build3d::contour(quarters);
+}
+
+}  // namespace
+
+int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, std::string* missing) {
+    const RelativeModel m(*P);
+    const double R = *a4 / 2, r = (*a3 - *a4) / 8;
+    const int32_t E0 = crossSection(*P, 0);
+    const int32_t K0 = build3d::circle(R, E0, 0), K1 = build3d::circle(R, E0, 1);
+    const int32_t Q0 = m.point(0, R, 0);
+    const int32_t E1 = build3d::placement(*P, {0, R, 0}, kAlongX, kAlongZ);
+    const int32_t S = build3d::circle(r, E1, 1);
+    // Where the feature's circle crosses the shaft circle: on +z (I0) and on -z (I1).
+    const int32_t I0 = build3d::crossing(K0, S), I1 = build3d::crossing(K1, S);
+    const int32_t Q1 = build3d::rotated(Q0, *P, 0, 45, 0), Q2 = build3d::rotated(Q0, *P, 0, -45, 0);
+    const int32_t Q3 = build3d::rotated(I0, Q0, 0, -15, 0), Q4 = build3d::rotated(I1, Q0, 0, 15, 0);
+    const int32_t Q5 = build3d::rotated(I0, *P, 0, 3, 0), Q6 = build3d::rotated(I1, *P, 0, -3, 0);
+    int32_t Q7 = m.point(0, kNearHalf * *a4, kSingle1p1 * r), Q8 = m.point(0, kNearHalf * *a4, -kSingle1p1 * r);
+    // The quarter from 45 to -45 degrees with the bump at 0.
+    const int32_t G = build3d::openGroup();
+    build3d::arc(r, Q3, Q4, E1, 0);
+    build3d::arc(R, Q1, Q5, E0, 0);
+    build3d::arc(R, Q6, Q2, E0, 0);
+    int32_t cad = 0, from = Q3, to = Q5, from2 = Q6, to2 = Q4;
+    ARC_3_PNT(&from, &Q7, &to, &cad);
+    ARC_3_PNT(&from2, &Q8, &to2, &cad);
+    build3d::closeGroup();
+    const int32_t area = build3d::surface(fourQuarters(G, *P));
+    const int32_t solid = extrudeAlong(area, build3d::direction({-1, 0, 0}), *a5 - *a2);
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART1", {{"shaft", solid}}, missing);
+}
+
+int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, std::string* missing) {
+    const char* model = "IVTOAN2KT2_SOLID11_PART1";
+    // The lugs stand out of the shaft (a3 > a4), their tips fit the outer circle (a6 < a3) and
+    // the flats cut the shaft's circle (a10 < a4/2).
+    if (!(*a3 > *a4))
+        Refuse(model, "the lugs' outer diameter V(107) = " + Num(*a3) + " is not above the shaft's " + Num(*a4));
+    if (!(*a6 < *a3))
+        Refuse(model, "the lug width V(110) = " + Num(*a6) + " is not below the lugs' diameter " + Num(*a3));
+    if (!(*a10 < *a4 / 2) || !(*a10 >= 0))
+        Refuse(model,
+               "the flats' distance V(112) = " + Num(*a10) + " does not lie within the shaft radius " + Num(*a4 / 2));
+    if (!(*a7 >= 0 && *a7 < 90)) Refuse(model, "the lugs' flank angle V(111) = " + Num(*a7) + " is not 0 to below 90");
+    const RelativeModel m(*P);
+    const double t = (*a3 - *a4) * std::tan(*a7 * kDegToRad), R3 = *a3 / 2, R4 = *a4 / 2;
+    const int32_t E0 = crossSection(*P, 0);
+    // The lug's outer corners on the circle a3, on the +y side: the flank lines from the axis
+    // meet that circle at the same distance on both sides, so the corners are made at their place.
+    const double yo = std::sqrt(R3 * R3 - (*a6 / 2) * (*a6 / 2));
+    const int32_t I1 = m.point(0, yo, -*a6 / 2), I2 = m.point(0, yo, *a6 / 2);
+    const int32_t F5 = m.point(0, *a4 - R3, -t - *a6 / 2), F6 = m.point(0, *a4 - R3, t + *a6 / 2);
+    const int32_t C1 = build3d::circle(R4, E0, 0);
+    const int32_t I3 = build3d::crossing(C1, build3d::line(I1, F5)), I4 = build3d::crossing(C1, build3d::line(I2, F6));
+    if (I3 == 0 || I4 == 0) Refuse(model, "the lugs' flanks do not meet the shaft's circle");
+    const int32_t F7 = m.point(0, R4, 0);
+    const int32_t F8 = build3d::rotated(F7, *P, 0, 45, 0), F9 = build3d::rotated(F7, *P, 0, -45, 0);
+    // The flats at x = -a9: J1, J2 on +y, J3, J4 on -y, at z = -a10 and a10.
+    const int32_t F10 = m.point(-*a9, R4, -*a10), F11 = m.point(-*a9, -R4, -*a10), F12 = m.point(-*a9, R4, *a10),
+                  F13 = m.point(-*a9, -R4, *a10);
+    const int32_t E2 = crossSection(*P, -*a9);
+    const int32_t C2 = build3d::circle(R4, E2, 0), C3 = build3d::circle(R4, E2, 1);
+    const int32_t J1 = build3d::crossing(C2, build3d::line(F10, F11)),
+                  J2 = build3d::crossing(C2, build3d::line(F12, F13)),
+                  J3 = build3d::crossing(C3, build3d::line(F11, F10)),
+                  J4 = build3d::crossing(C3, build3d::line(F13, F12));
+    // The lug quarter from 45 to -45 degrees.
+    const int32_t G = build3d::openGroup();
+    build3d::arc(R4, F8, I4, E0, 0);
+    build3d::line(I4, I2);
+    build3d::arc(R3, I2, I1, E0, 0);
+    build3d::line(I1, I3);
+    build3d::arc(R4, I3, F9, E0, 0);
+    build3d::closeGroup();
+    const int32_t C4 = build3d::circle(R4, crossSection(*P, -*a8), 0);
+    // The flattened outline at x = -a9.
+    const int32_t H = build3d::openGroup();
+    build3d::arc(R4, J2, J1, E2, 0);
+    build3d::line(J1, J3);
+    build3d::arc(R4, J3, J4, E2, 0);
+    build3d::line(J4, J2);
+    build3d::closeGroup();
+    const int32_t lugArea = build3d::surface(fourQuarters(G, *P)), circle = circleArea(C4),
+                  flats = build3d::surface(build3d::contour({H}));
+    const int32_t D = build3d::direction({-1, 0, 0});
+    const int32_t lugs = extrudeAlong(lugArea, D, *a8);
+    build3d::rotate(lugs, *P, 0, 45, 0);
+    return build3d::gatherBuilt(model,
+                                {{"lug section", lugs},
+                                 {"cylinder", extrudeAlong(circle, D, *a9 - *a8)},
+                                 {"flattened end", extrudeAlong(flats, D, *a5 - *a2 - *a9)}},
+                                missing);
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,278 @@
+// The side component of the IVTOAN2 families on the -x side of the housing, around the point P
+// on its wall: a stepped main cylinder along -x from P, a second stepped cylinder beside it, an
+// end plate joining the two, a bracket and a foot plate below the axis with a web, two small
+// cylinders and a domed foot. The simplified level joins end plate and bracket into one plate
+// and leaves out the web and one small cylinder.
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+int32_t cad = 0;
+const Vec kAlongX{1, 0, 0}, kAlongY{0, 1, 0}, kAlongZ{0, 0, 1};
+
+// What both levels share, from the arguments a[1] (unused: P) to a[35].
+class SideComponent {
+public:
+    SideComponent(int32_t P, const double* a) : m_(P), P_(P), a_(a) {
+        X1 = -(a[13] + a[15] + a[16] + a[31]);
+        X0 = X1 - a[14];
+        S = -(a[4] + a[5] + a[6] + a[7]);
+        d = std::sqrt(a[35] * a[35] + a[8] * a[8]);
+        theta1 = std::atan((a[34] / 2 - a[24] / 2) / a[8]) / kDegToRad;
+        theta2 = std::atan(a[35] / a[8]) / kDegToRad;
+        Zf = -(a[26] + a[28]);
+        XF = -(a[2] + a[30]);
+    }
+
+    // A closed loop of lines through the points (x, y, z) in a group: the group.
+    int32_t loop(std::initializer_list<Vec> points) const { return build3d::polygonGroup(m_.points(points)); }
+    int32_t area(int32_t groupOrCircle) const { return build3d::surface(build3d::contour({groupOrCircle})); }
+    // A circle in the plane x = const about the centre.
+    int32_t circleAcross(Vec centre, double radius) const {
+        return build3d::circle(radius, build3d::placement(P_, centre, kAlongX, kAlongZ), 0);
+    }
+    void turn(int32_t entity, double t) const { build3d::rotate(entity, P_, 0, t, 0); }
+
+    int32_t mainCylinder() const {
+        const double* a = a_;
+        const int32_t profile = loop({{0, 0, 0},
+                                      {0, -a[34] / 2, 0},
+                                      {-a[7], -a[34] / 2, 0},
+                                      {-a[7], -a[33] / 2, 0},
+                                      {-a[6] - a[7], -a[33] / 2, 0},
+                                      {-a[6] - a[7], -a[34] / 2, 0},
+                                      {S, -a[34] / 2, 0},
+                                      {S, -a[32] / 2, 0},
+                                      {S - a[3], -a[32] / 2, 0},
+                                      {S - a[3], 0, 0}});
+        return build3d::revolve(area(profile), build3d::axis(P_, kAlongX));
+    }
+    int32_t secondCylinder() const {
+        const double* a = a_;
+        const double z = -a[35], y = a[8], wide = y + a[24] / 2, narrow = y + a[12] / 2, x9 = X0 - a[10] - a[9];
+        const int32_t first = m_.point(x9, y, z);
+        const std::vector<int32_t> points = {first,
+                                             m_.point(x9, wide, z),
+                                             m_.point(X0 - a[10], wide, z),
+                                             m_.point(X0 - a[10], narrow, z),
+                                             m_.point(X0, narrow, z),
+                                             m_.point(X0, wide, z),
+                                             m_.point(X1, wide, z),
+                                             m_.point(X1, narrow, z),
+                                             m_.point(-a[16] - a[31], narrow, z),
+                                             m_.point(-a[16] - a[31], y, z)};
+        return build3d::revolve(area(build3d::polygonGroup(points)), build3d::axis(first, kAlongX));
+    }
+    // The end plate's points: T0 (turned by theta1) and T1 on the tangent to the circle C about
+    // the second axis (before it is turned by -theta2), C's far point T2, T3 below the main
+    // axis, T1' and T0' mirrored at the line T2-T3.
+    struct EndPlate {
+        int32_t T0, T1, T2, T3, T1m, T0m;
+    };
+    EndPlate endPlatePoints() const {
+        const double* a = a_;
+        EndPlate e{};
+        const int32_t C = circleAcross({X1, d, 0}, a[33] / 2);
+        e.T0 = m_.point(X1, 0, -a[34] / 2);
+        turn(e.T0, theta1);
+        int32_t T0 = e.T0, circle = C;
+        int32_t tangent = LIN_TANGENTIAL_ARC(&T0, &circle, &cad);
+        e.T1 = PNT_END_ENT(&tangent, &cad);
+        e.T2 = m_.point(X1, a[33] / 2 + d, 0);
+        e.T3 = m_.point(X1, -a[34] / 2, 0);
+        const int32_t M = build3d::line(e.T2, e.T3);
+        e.T1m = build3d::mirrored(e.T1, M);
+        e.T0m = build3d::mirrored(e.T0, M);
+        return e;
+    }
+    // The bracket's corners B1 and B6 at the foot plate's level.
+    int32_t B1() const { return m_.point(X1, a_[34] / 2, Zf); }
+    int32_t B6() const { return m_.point(X1, -a_[34] / 2, Zf); }
+    // The foot plate from the bracket's bottom edge B1-B6 to the circle K about the foot's axis.
+    int32_t footPlate(int32_t b1, int32_t b6, int32_t* footAxis) const {
+        const double* a = a_;
+        const int32_t K = build3d::circle(a[17] / 2, build3d::placement(P_, {XF, 0, Zf}, kAlongZ, kAlongX), 0);
+        int32_t from = b1, circle = K;
+        int32_t tangent = LIN_TANGENTIAL_ARC(&from, &circle, &cad);
+        const int32_t U1 = PNT_END_ENT(&tangent, &cad);
+        const int32_t centre = m_.point(XF, 0, Zf);
+        const int32_t U2 = build3d::mirrored(U1, build3d::line(centre, m_.point(XF + 1, 0, Zf)));
+        int32_t U3 = m_.point(XF - a[17] / 2, 0, Zf);
+        *footAxis = build3d::axis(centre, kAlongZ);
+        const int32_t group = build3d::openGroup();
+        build3d::line(b1, U1);
+        build3d::line(b6, b1);
+        build3d::line(b6, U2);
+        arc3(U1, U3, U2);
+        build3d::closeGroup();
+        return area(group);
+    }
+    int32_t domedFoot(int32_t footAxis) const {
+        const double* a = a_;
+        const std::vector<int32_t> p = m_.points({{XF, 0, Zf},
+                                                  {XF, a[17] / 3, Zf},
+                                                  {XF, a[17] / 3, Zf - a[27]},
+                                                  {XF, a[19] / 2, Zf - a[27]},
+                                                  {XF, a[19] / 2, -a[29]},
+                                                  {XF, 0, -a[29]}});
+        const int32_t group = build3d::openGroup();
+        build3d::filletCorners(build3d::closedLines(p), {0, 0, 0, a[19] / 2, 0, 0});
+        build3d::closeGroup();
+        return build3d::revolve(area(group), footAxis);
+    }
+    int32_t cylinderB(double radius, double length) const {
+        const double* a = a_;
+        return extrude(area(circleAcross({-a[16] - a[31], a[8] + a[24] / 2, -a[35] + 7}, radius)), kAlongX, length);
+    }
+    static int32_t arc3(int32_t start, int32_t through, int32_t end) { return ARC_3_PNT(&start, &through, &end, &cad); }
+    static int32_t extrude(int32_t area, Vec d, double length) { return build3d::extrude(area, d, length); }
+
+    double X1, X0, S, d, theta1, theta2, Zf, XF;
+
+private:
+    RelativeModel m_;
+    int32_t P_;
+    const double* a_;
+};
+
+// The values of arguments 2 to 35 by their number: a[n] is argument n.
+std::array<double, 36> byNumber(std::initializer_list<const double*> from2) {
+    std::array<double, 36> a{};
+    int n = 2;
+    for (const double* p : from2) a[static_cast<size_t>(n++)] = *p;
+    return a;
+}
+
+// The second axis lies at a8 beside the main axis, which the end plate's angles divide by.
+void checkSecondAxis(const char* model, const double* a) {
+    if (!(a[8] > 0)) Refuse(model, "the second cylinder's axis V(23) = " + Num(a[8]) + " is not beside the main axis");
+}
+
+int32_t detailed(int32_t P, const double* a, std::string* missing) {
+    checkSecondAxis("IVTOAN2KT1_SOLID11_PART2", a);
+    SideComponent c(P, a);
+    const RelativeModel m(P);
+    const int32_t main = c.mainCylinder(), second = c.secondCylinder();
+    // The end plate: tangents T0-T1 and T1'-T0', arcs about C and about the main axis.
+    const SideComponent::EndPlate e = c.endPlatePoints();
+    const int32_t plateGroup = build3d::openGroup();
+    build3d::line(e.T0, e.T1);
+    build3d::line(e.T1m, e.T0m);
+    SideComponent::arc3(e.T1, e.T2, e.T1m);
+    SideComponent::arc3(e.T0m, e.T3, e.T0);
+    build3d::closeGroup();
+    const int32_t plateContour = build3d::contour({plateGroup});
+    c.turn(plateContour, -c.theta2);
+    const int32_t endPlate = SideComponent::extrude(build3d::surface(plateContour), kAlongX, a[11]);
+    // The bracket below the main axis, its inner corner rounded by 3.
+    const double y = a[34] / 2, z = 0.65 * c.Zf;
+    const int32_t b1 = c.B1(), b6 = c.B6();
+    const std::vector<int32_t> bracketPoints = {
+        b1, m.point(c.X1, y, z), m.point(c.X1, y + 4, z), m.point(c.X1, y + 4, 0), m.point(c.X1, -y, 0), b6};
+    const int32_t bracketGroup = build3d::openGroup();
+    build3d::filletCorners(build3d::closedLines(bracketPoints), {3, 0, 0, 0, 0, 0});
+    build3d::closeGroup();
+    const int32_t bracket = SideComponent::extrude(c.area(bracketGroup), kAlongX, a[11]);
+    int32_t footAxis = 0;
+    const int32_t foot = SideComponent::extrude(c.footPlate(b1, b6, &footAxis), kAlongZ, a[28]);
+    const int32_t web =
+        SideComponent::extrude(c.area(c.loop({{c.X1, -a[25] / 2, -a[34] / 2},
+                                              {c.S, -a[25] / 2, -a[34] / 2},
+                                              {-(a[18] + a[30] + a[4] + a[6] + a[7]), -a[25] / 2, -a[26]},
+                                              {c.X1, -a[25] / 2, -a[26]}})),
+                               kAlongY, a[25]);
+    const int32_t cylinderA =
+        SideComponent::extrude(c.area(c.circleAcross({-a[31], a[22], -a[20]}, a[21])), kAlongX, a[31]);
+    const int32_t cylinderB = c.cylinderB(a[23] / 2, a[16]);
+    const int32_t dome = c.domedFoot(footAxis);
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART2",
+                                {{"main cylinder", main},
+                                 {"second cylinder", second},
+                                 {"end plate", endPlate},
+                                 {"bracket", bracket},
+                                 {"foot plate", foot},
+                                 {"web", web},
+                                 {"cylinder A", cylinderA},
+                                 {"cylinder B", cylinderB},
+                                 {"domed foot", dome}},
+                                missing);
+}
+
+int32_t simplified(int32_t P, const double* a, std::string* missing) {
+    checkSecondAxis("IVTOAN2KT1_SOLID13_PART1", a);
+    SideComponent c(P, a);
+    const RelativeModel m(P);
+    const int32_t main = c.mainCylinder(), second = c.secondCylinder();
+    // The joined plate: the end plate's points turned by -theta2 before the outline is made,
+    // its lower tangent carried down to the bracket's side y = a34/2.
+    const SideComponent::EndPlate e = c.endPlatePoints();
+    for (int32_t p : {e.T0, e.T1, e.T2, e.T1m, e.T0m}) c.turn(p, -c.theta2);
+    const int32_t T4 = build3d::rotated(e.T0m, P, 0, c.theta2, 0);
+    const int32_t b1 = c.B1(), b6 = c.B6();
+    const int32_t V = build3d::line(b1, m.point(c.X1, a[34] / 2, 0));
+    const int32_t T5 = build3d::crossing(V, build3d::line(e.T0, e.T1));
+    const int32_t plateGroup = build3d::openGroup();
+    build3d::line(e.T1m, e.T0m);
+    build3d::line(e.T1, T5);
+    build3d::line(b1, T5);
+    build3d::line(b1, b6);
+    build3d::line(b6, e.T3);
+    SideComponent::arc3(e.T1, e.T2, e.T1m);
+    SideComponent::arc3(e.T0m, T4, e.T3);
+    build3d::closeGroup();
+    const int32_t plate = SideComponent::extrude(c.area(plateGroup), kAlongX, a[11]);
+    int32_t footAxis = 0;
+    const int32_t foot = SideComponent::extrude(c.footPlate(b1, b6, &footAxis), kAlongZ, a[28] + a[33] / 2);
+    const int32_t cylinderB = c.cylinderB(a[23] / 2 + 5.2, a[16] + a[31]);
+    const int32_t dome = c.domedFoot(footAxis);
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID13_PART1",
+                                {{"main cylinder", main},
+                                 {"second cylinder", second},
+                                 {"joined plate", plate},
+                                 {"foot plate", foot},
+                                 {"cylinder B", cylinderB},
+                                 {"domed foot", dome}},
+                                missing);
+}
+
+}  // namespace
+
+int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                 double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
+                                 double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
+                                 double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing) {
+    return detailed(*P,
+                    byNumber({a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18,
+                              a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35})
+                        .data(),
+                    missing);
+}
+
+int32_t IVTOAN2KT1_SOLID13_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
+                                 double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
+                                 double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
+                                 double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing) {
+    return simplified(*P,
+                      byNumber({a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18,
+                                a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35})
+                          .data(),
+                      missing);
+}
+
+}  // namespace tivrend::to

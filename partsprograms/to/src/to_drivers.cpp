@@ -1,0 +1,298 @@
+// The 3D drivers of the TO families: each places the reference points of its components, calls
+// the family's main model and its components, fixes every group it receives at once and ends
+// with the construction database cleared. The view-11 drivers build inside the 3D set named by
+// the family code; the view-13 drivers fix into the set that is open.
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
+#include "to_arguments.h"
+#include "to_drivers.h"
+#include "to_models.h"
+
+namespace tivrend::to {
+
+namespace {
+
+using namespace elements;
+using build3d::Vec;
+
+const std::string kBlue = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+const std::string kAzure = build3d::styleField("solid_surface_Azure3", 40);
+constexpr double kSingle2p6 = 2.600000038743019;    // 2.6
+constexpr double kSingle0p65 = 0.6500000096857548;  // 0.65
+
+void fix(int32_t id) {
+    int32_t one = 1;
+    if (id != 0) FIX_ENT(&one, &id);
+}
+
+// A standard solid of the driver, turned from +x to -y about its point and fixed; one the kernel
+// did not build is named in *missing.
+void turnedAndFixed(const char* name, int32_t solid, int32_t point, std::string* missing) {
+    if (solid == 0) {
+        *missing += std::string(missing->empty() ? "" : "; ") + "the " + name + " was not built";
+        return;
+    }
+    build3d::rotate(solid, point, -90, 0, 0);
+    fix(solid);
+}
+
+// The driver's steps, inside the family's set when one is named; whatever they do, the set is
+// closed and the construction database cleared. A solid that a model could not build then ends
+// the part through the failure path.
+void drive(const char* set, const std::function<void(std::string* missing)>& steps) {
+    if (set) OPEN_SET(set, static_cast<int32_t>(std::strlen(set)));
+    std::string missing;
+    try {
+        steps(&missing);
+    } catch (...) {
+        if (set) CLOSE_SET();
+        CLEAR_TDB();
+        throw;
+    }
+    if (set) CLOSE_SET();
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+// The values a driver hands on by address.
+class Handed {
+public:
+    explicit Handed(const Values& v) : v_(v) {}
+    double operator()(int32_t k) const { return v_(k); }
+    template <size_t N>
+    void args(const int32_t (&elements)[N], double** a) {
+        argsOf([this](int32_t k) { return v_.at(k); }, elements, a);
+    }
+
+private:
+    Values v_;
+};
+
+// The component of every IVTOAN1 model, in azure, at P2.
+void an1Component(Handed& v, int32_t P2, std::string* missing) {
+    double* a[13];
+    v.args(kAN1Part1, a);
+    int32_t p = P2;
+    fix(IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                kAzure.data(), 40, missing));
+}
+
+// The grey standard solid of the IVTOAN1KT3 drivers at P1, turned from +x to -y.
+void kt3Standard(int32_t P1, bool socketHead, std::string* missing) {
+    build3d::surfaceStyle("solid_surface_Gray");
+    double D = 13, s = 5, r = kSingle0p65;
+    int32_t p = P1;
+    if (socketHead)
+        turnedAndFixed("socket head", SLD_SOCKET_HEAD(&p, &D, &D, &s, &s, &r), P1, missing);
+    else
+        turnedAndFixed("cylinder", CYL_DIAMETER_GEN(&p, &D, &D), P1, missing);
+    build3d::surfaceStyle("solid_surface");
+}
+
+// The point P2 of the AN1 drivers: (-V40, dy, -V17/2 + V93) from the reference point.
+int32_t an1P2(int32_t ref, const Handed& v, double dy) { return build3d::at(ref, {-v(40), dy, -0.5 * v(17) + v(93)}); }
+
+// S of the AN2 drivers: the depth of the housing's top face below the collar's top.
+double an2Top(const Handed& v) { return -v(53) - v(52) - v(54) - v(82); }
+
+// The AN2 side component, in grey, at P.
+void an2Side(Handed& v, int32_t P, bool detailed, std::string* missing) {
+    build3d::surfaceStyle("solid_surface_Gray");
+    double* a[33];
+    v.args(kAN2Side, a);
+    double depth = 31;
+    int32_t p = P;
+    fix(detailed ? IVTOAN2KT1_SOLID11_PART2(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
+                                            a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21],
+                                            a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+                                            &depth, missing)
+                 : IVTOAN2KT1_SOLID13_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
+                                            a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21],
+                                            a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+                                            &depth, missing));
+}
+
+// The AN2 view-11 driver; the shaft of the family at P1.
+void an2Detailed(const char* set, int32_t* ref, const Values& values,
+                 const std::function<int32_t(Handed&, int32_t, std::string*)>& shaft) {
+    Handed v(values);
+    drive(set, [&](std::string* missing) {
+        const double S = an2Top(v);
+        const int32_t P1 = build3d::at(*ref, {v(115), v(117), S - v(105)});
+        const int32_t P2 = build3d::at(*ref, {-v(87) + v(94), v(95) - v(72), S - v(81)});
+        build3d::surfaceStyle(kBlue);
+        double* a[48];
+        v.args(kAN2Solid11, a);
+        double boss = 10, pin = 8;
+        int32_t p = *ref;
+        fix(IVTOAN2KT1_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                               a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], &boss, &pin,
+                               missing));
+        build3d::surfaceStyle(kBlue);
+        fix(shaft(v, P1, missing));
+        an2Side(v, P2, true, missing);
+        build3d::surfaceStyle("solid_surface");
+    });
+}
+
+// The AN2 view-13 driver; the family's simplified model.
+void an2Simplified(int32_t* ref, const Values& values, const std::function<int32_t(Handed&, std::string*)>& model) {
+    Handed v(values);
+    drive(nullptr, [&](std::string* missing) {
+        const double S = an2Top(v);
+        const int32_t P1 = build3d::at(*ref, {-v(87) + v(94), v(95) - v(72), S - v(81)});
+        const int32_t P2 =
+            build3d::at(*ref, {-v(57), v(46) + v(47) + v(48) + v(33) - v(94) + 1.0, S - v(105) - v(106) + v(58)});
+        fix(model(v, missing));
+        an2Side(v, P1, false, missing);
+        double D = v(60);
+        int32_t p = P2;
+        turnedAndFixed("cylinder", CYL_DIAMETER_GEN(&p, &D, &D), P2, missing);
+        build3d::surfaceStyle("solid_surface");
+    });
+}
+
+}  // namespace
+
+void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive("IVTOAN1KT1", [&](std::string* missing) {
+        const int32_t P1 = build3d::at(*ref, {-v(40) + v(53), 0, -0.5 * v(17)});
+        const int32_t P2 = an1P2(*ref, v, 0);
+        double* a[36];
+        v.args(kKT1Solid11, a);
+        fix(IVTOAN1KT1_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35],
+                               kBlue.data(), 40, code, codeLength, missing));
+        double* b[9];
+        v.args(kKT1Part1, b);
+        int32_t p = P1;
+        fix(IVTOAN1KT1_SOLID11_PART1(&p, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], kBlue.data(), 40,
+                                     missing));
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive(nullptr, [&](std::string* missing) {
+        const int32_t P2 = an1P2(*ref, v, v(92));
+        double* a[30];
+        v.args(kKT1Solid13, a);
+        fix(IVTOAN1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                               a[26], a[27], a[28], a[29], code, codeLength, missing));
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive("IVTOAN1KT2", [&](std::string* missing) {
+        const int32_t P2 = an1P2(*ref, v, 0);
+        double* a[33];
+        v.args(kKT2Solid11, a);
+        fix(IVTOAN1KT2_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], kBlue.data(), 40, code,
+                               codeLength, missing));
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive(nullptr, [&](std::string* missing) {
+        const int32_t P2 = an1P2(*ref, v, v(92));
+        double* a[29];
+        v.args(kKT2Solid13, a);
+        fix(IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                               a[26], a[27], a[28], code, codeLength, missing));
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive("IVTOAN1KT3", [&](std::string* missing) {
+        const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) - 12.0, -0.5 * v(17) - 17.0});
+        const int32_t P2 = an1P2(*ref, v, v(92));
+        double* a[32];
+        v.args(kKT3Solid11, a);
+        fix(IVTOAN1KT3_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], kBlue.data(), 40, code, codeLength,
+                               missing));
+        kt3Standard(P1, true, missing);
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    Handed v(values);
+    drive(nullptr, [&](std::string* missing) {
+        const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) + kSingle2p6, -0.5 * v(17) - 17.0});
+        const int32_t P2 = an1P2(*ref, v, v(92));
+        double* a[29];
+        v.args(kKT3Solid13, a);
+        fix(IVTOAN1KT3_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                               a[26], a[27], a[28], code, codeLength, missing));
+        kt3Standard(P1, false, missing);
+        an1Component(v, P2, missing);
+    });
+}
+
+void IVTOAN2KT1_VIEW11(int32_t* ref, const Values& values) {
+    an2Detailed("IVTOAN2KT1", ref, values, [](Handed& v, int32_t P1, std::string* missing) {
+        double* a[4];
+        v.args(kKT1Shaft, a);
+        int32_t p = P1;
+        const int32_t G = IVTOAN2KT1_SOLID11_PART1(&p, a[0], a[1], a[2], a[3], missing);
+        if (G != 0) build3d::rotate(G, P1, 0, 45, 0);
+        return G;
+    });
+}
+
+void IVTOAN2KT2_VIEW11(int32_t* ref, const Values& values) {
+    an2Detailed("IVTOAN2KT2", ref, values, [](Handed& v, int32_t P1, std::string* missing) {
+        double* a[9];
+        v.args(kKT2Shaft, a);
+        int32_t p = P1;
+        return IVTOAN2KT2_SOLID11_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], missing);
+    });
+}
+
+void IVTOAN2KT1_VIEW13(int32_t* ref, const Values& values) {
+    an2Simplified(ref, values, [](Handed& v, std::string* missing) {
+        double* a[30];
+        v.args(kAN2Solid13, a);
+        return IVTOAN2KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], missing);
+    });
+}
+
+void IVTOAN2KT2_VIEW13(int32_t* ref, const Values& values) {
+    an2Simplified(ref, values, [](Handed& v, std::string* missing) {
+        double* a[30];
+        double* b[3];
+        v.args(kAN2Solid13, a);
+        v.args(kKT2Solid13Extra, b);
+        return IVTOAN2KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], b[0], b[1], b[2], missing);
+    });
+}
+
+}  // namespace tivrend::to

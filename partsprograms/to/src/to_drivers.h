@@ -1,0 +1,25 @@
+// The 3D drivers of the TO families, which the family roots call for view code 11 (the detailed
+// model in the family's 3D set) and 13 (the simplified model in the set that is open). `ref` is
+// the part's origin point; the values are the request's, of which the drivers read the elements
+// their models take; the AN1 drivers pass the variant code (three characters) to their main model.
+// A model that refuses its values, or a solid it could not build, ends the part through the
+// run-time kit's failure path, after the set is closed and the construction database cleared.
+#pragma once
+#include <cstdint>
+
+#include "tivrend/values.h"
+
+namespace tivrend::to {
+
+void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
+void IVTOAN2KT1_VIEW11(int32_t* ref, const Values& v);
+void IVTOAN2KT1_VIEW13(int32_t* ref, const Values& v);
+void IVTOAN2KT2_VIEW11(int32_t* ref, const Values& v);
+void IVTOAN2KT2_VIEW13(int32_t* ref, const Values& v);
+
+}  // namespace tivrend::to
