@@ -24,7 +24,7 @@ PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
 
 // The bracket: the block from x = -250 to -190, y = +-70, z = -150 to -50, its end-face edges
 // bevelled by 10; the core with the bore 40 and the cylinder 30 in it, about (y, z) = (0, -100).
-// Twelve solids and two groups of two corner pieces.
+// Twelve solids and two groups of two corner blocks.
 const Box kCore{-250, -60, -140, -190, 60, -60}, kCylinder{-250, -15, -115, -190, 15, -85};
 const Box kUpperPlate{-240, -70, -60, -190, 70, -50}, kLowerPlate{-240, -70, -150, -190, 70, -140};
 const parttest::Table kBracket("KT1BRACKET", {

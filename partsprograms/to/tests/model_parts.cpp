@@ -4,16 +4,21 @@
 // IVTOAN1 model, KT1BRACKET the bracket of IVTOAN1KT1), the arguments are the values the driver
 // passes (V(n) of the value file, the variant code T(100)), the routine runs inside the family's
 // 3D set and its group is fixed; a solid it could not build, or a code it refuses, ends the part
-// through the run-time kit's failure path.
+// through the run-time kit's failure path. IVTOAN1KT3, IVTOAN2KT1 and IVTOAN2KT2 run their
+// families' 3D drivers themselves, as the roots will call them; TODETAILS draws one of the two
+// details of the IVTO 2D views at the origin of a 2D set (code 31 the hexagon socket, 71 the slot).
 #include <cstdint>
 #include <string>
 
 #include "build3d.h"
 #include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/part_table.h"
+#include "to_drivers.h"
 #include "to_models.h"
+#include "to_view_details.h"
 
 namespace {
 
@@ -111,17 +116,77 @@ void kt1Bracket(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+// The request's values as a root hands them to its drivers: V(11) to V(124).
+tivrend::Values requestValues(double* values) {
+    tivrend::Values v;
+    for (int32_t k = 11; k <= 124; ++k) v.set(k, PartValueAt(values, k));
+    return v;
+}
+
+// A family's 3D drivers for view codes 11 and 13; the AN1 drivers take the variant code.
+void viaDrivers(int32_t* control, const tivrend::Values& v, int32_t* status,
+                void (*view11)(int32_t*, const tivrend::Values&), void (*view13)(int32_t*, const tivrend::Values&)) {
+    int32_t ref = pointAt(0, 0, 0);
+    if (viewCode(control) == 11)
+        view11(&ref, v);
+    else if (viewCode(control) == 13)
+        view13(&ref, v);
+    else
+        *status = 3;
+}
+
+void kt3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    static std::string code;
+    code = codeOf(texts);
+    viaDrivers(
+        control, requestValues(values), status,
+        [](int32_t* ref, const tivrend::Values& v) { IVTOAN1KT3_VIEW11(ref, v, code.data(), 3); },
+        [](int32_t* ref, const tivrend::Values& v) { IVTOAN1KT3_VIEW13(ref, v, code.data(), 3); });
+}
+
+void an2kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    viaDrivers(control, requestValues(values), status, IVTOAN2KT1_VIEW11, IVTOAN2KT1_VIEW13);
+}
+
+void an2kt2(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    viaDrivers(control, requestValues(values), status, IVTOAN2KT2_VIEW11, IVTOAN2KT2_VIEW13);
+}
+
+// One detail of the 2D views at the origin of the set "TODETAILS": code 31 the hexagon socket
+// (14, 13, 5) with centre lines, code 71 the slot of the slotted head (V96, V98, 45 degrees).
+void details(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    const int32_t code = viewCode(control);
+    if (code != 31 && code != 71) {
+        *status = 3;
+        return;
+    }
+    int32_t length = 8, construction = 0;
+    SETBGN(&length, "TODETAILS", 8);
+    double zero = 0;
+    int32_t origin = PNTCAB(&zero, &zero, &zero, &construction);
+    int32_t one = 1, two = 2;
+    if (code == 31) {
+        double D1 = 14, D2 = 13, S = 5;
+        IVTOAN1KT3_VIEW3_PART1(&D1, &D2, &S, &origin, &one, &one, &one, &two);
+    } else {
+        double angle = 45;
+        IVTOAN2KT1_VIEW7_PART1(&one, &one, &origin, &PartValueAt(values, 96), &PartValueAt(values, 98), &angle);
+    }
+    CLRTMP();
+    SETEND(&length, "TODETAILS", 8);
+}
+
 const tivrend::PartEntry kModels[] = {
-    {"IVTOAN1KT1 ", "IVTOAN1KT1", kt1},
-    {"IVTOAN1KT2 ", "IVTOAN1KT2", kt2},
-    {"AN1PART1 ", "IVTOAN1KT1", an1Part1},
-    {"KT1BRACKET ", "IVTOAN1KT1", kt1Bracket},
+    {"IVTOAN1KT1 ", "IVTOAN1KT1", kt1},    {"IVTOAN1KT2 ", "IVTOAN1KT2", kt2},
+    {"AN1PART1 ", "IVTOAN1KT1", an1Part1}, {"KT1BRACKET ", "IVTOAN1KT1", kt1Bracket},
+    {"IVTOAN1KT3 ", "IVTOAN1KT3", kt3},    {"IVTOAN2KT1 ", "IVTOAN2KT1", an2kt1},
+    {"IVTOAN2KT2 ", "IVTOAN2KT2", an2kt2}, {"TODETAILS ", "TODETAILS", details},
 };
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                                double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     try {
         tivrend::DispatchPart(kModels, partName, nameLength, control, values, texts, status);
     } catch (...) {

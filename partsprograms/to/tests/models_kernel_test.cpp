@@ -21,6 +21,8 @@
 #include "meru/ui.h"
 #include "mriso13584w/entrypoints.h"
 #include "partrun/value_file.h"
+#include "tivrend/values.h"
+#include "to_drivers.h"
 #include "to_models.h"
 
 namespace {
@@ -41,8 +43,13 @@ public:
 class ToModels : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine_ = std::make_unique<CMRISO13584>();
+        freshEngine();
         previousSink_ = mriso::SetMessageSink(&boxes_);
+    }
+    // A new kernel object with an empty part, as every part call starts.
+    void freshEngine() {
+        engine_.reset();
+        engine_ = std::make_unique<CMRISO13584>();
         EVALUATE_SENSE_COUNTERCLOCKWISE();
     }
     void TearDown() override { mriso::SetMessageSink(previousSink_); }
@@ -108,6 +115,53 @@ protected:
         return IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
                                   a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
                                   a[25], a[26], a[27], a[28], code, 3, &missing_);
+    }
+
+    int32_t kt3Detailed(const char* code) {
+        double* a[32];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT3Solid11, a);
+        int32_t p = point(0, 0, 0);
+        const std::string style = to_test::styleField("solid_surface_DeepSkyBlue4");
+        return IVTOAN1KT3_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], style.data(), 40, code, 3,
+                                  &missing_);
+    }
+    int32_t kt3Simplified(const char* code) {
+        double* a[29];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kKT3Solid13, a);
+        return IVTOAN1KT3_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], code, 3, &missing_);
+    }
+    int32_t an2Detailed() {
+        double* a[48];
+        argsOf([this](int32_t k) { return V(k); }, to_test::kAN2Solid11, a);
+        int32_t p = point(0, 0, 0);
+        double boss = 10, pin = 8;
+        return IVTOAN2KT1_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                  a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                  a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                  a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], &boss,
+                                  &pin, &missing_);
+    }
+    // The values of the file as a root hands them to its drivers.
+    tivrend::Values handed() {
+        tivrend::Values v;
+        for (int32_t k = 11; k <= 124; ++k) v.set(k, *V(k));
+        return v;
+    }
+    // The set of the CAD database a driver fixed into: the named one, or the root set.
+    ObjectGroup* fixedSet(const char* name) {
+        ObjectGroup* root = engine_->CurrentPart()->m_cad->rootGroup();
+        if (!name) return root;
+        for (int i = 0; i < root->groupCount(); ++i)
+            if (root->groupAt(i)->Name() && std::string(root->groupAt(i)->Name()) == name) return root->groupAt(i);
+        return nullptr;
+    }
+    bool constructionDatabaseEmpty() {
+        const ObjectGroup* tdb = engine_->CurrentPart()->m_tdb->rootGroup();
+        return tdb->entityCount() == 0 && tdb->groupCount() == 0;
     }
 
     std::unique_ptr<CMRISO13584> engine_;
@@ -180,15 +234,15 @@ TEST_F(ToModels, ComponentSwivelsArmAndPin) {
 }
 
 // The component returns exactly hub, arm and pin; the bracket fourteen entries: twelve solids and
-// the two copied groups of two corner pieces.
+// the two copied groups of two corner blocks.
 TEST_F(ToModels, ComponentsGatherTheirEntries) {
     load("IVTOAN1KT1");
     double* a[13];
     argsOf([this](int32_t k) { return V(k); }, to_test::kAN1Part1, a);
     int32_t p = point(-250, 0, 0);
     const std::string azure = to_test::styleField("solid_surface_Azure3");
-    const int32_t component = IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
-                                                      a[9], a[10], a[11], a[12], azure.data(), 40, &missing_);
+    const int32_t component = IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9],
+                                                      a[10], a[11], a[12], azure.data(), 40, &missing_);
     ASSERT_NE(group(component), nullptr);
     EXPECT_EQ(group(component)->entityCount(), 3);
     EXPECT_EQ(group(component)->groupCount(), 0);
@@ -205,6 +259,103 @@ TEST_F(ToModels, ComponentsGatherTheirEntries) {
     EXPECT_EQ(group(bracket)->groupCount(), 2);
     for (int i = 0; i < group(bracket)->groupCount(); ++i) EXPECT_EQ(group(bracket)->groupAt(i)->entityCount(), 2);
     EXPECT_EQ(complaints(), "");
+}
+
+// The IVTOAN1KT3 models: the detailed one gathers 26 entries and the cylinder, four foot sleeves
+// and their turned copies for each holed pair of feet ("6U" the bottom, "6O" the top ones, codes
+// not beginning with "7" both); the simplified one nine solids whatever the code.
+TEST_F(ToModels, KT3ModelsGatherByVariantCode) {
+    load("IVTOAN1KT3");
+    const std::pair<const char*, int> detailed[] = {{"7V ", 27}, {"7  ", 27}, {"8  ", 35},
+                                                    {"6U ", 31}, {"6O ", 31}, {"x  ", 35}};
+    for (auto [code, n] : detailed) {
+        EXPECT_EQ(entries(kt3Detailed(code)), n) << code;
+        EXPECT_EQ(complaints(), "") << code;
+    }
+    for (const char* code : {"8  ", "7VH", "6UO", "7h "}) {
+        EXPECT_EQ(entries(kt3Simplified(code)), 9) << code;
+        EXPECT_EQ(complaints(), "") << code;
+    }
+}
+
+// The IVTOAN2 detailed model gathers its 32 entries (the socket heads as groups of four) in both
+// families' value sets.
+TEST_F(ToModels, AN2DetailedModelGathersThirtyTwoEntries) {
+    for (const char* family : {"IVTOAN2KT1", "IVTOAN2KT2"}) {
+        load(family);
+        EXPECT_EQ(entries(an2Detailed()), 32) << family;
+        EXPECT_EQ(complaints(), "") << family;
+    }
+}
+
+// Each of the ten drivers, called with the values of its family: the solids it fixes, into the
+// set of the family (view 11) or the set that is open (view 13), whose groups the kernel fixes as
+// their solids; the construction database is empty after it. AN1, code "8": the main model's
+// solids (IVTOAN1KT1 91, IVTOAN1KT2 87 with their flange sleeves, 8 in view 13), the bracket's 16
+// (IVTOAN1KT1 view 11), the component's 3; IVTOAN1KT3 view 11 the 37 of its group, 8 flange
+// sleeves and the socket head's 4, view 13 the 9 of its group and the cylinder. AN2: view 11 the
+// model's 41 (24, 3 socket heads of 4, the slotted head and 4 sleeves), the shaft's 1 (IVTOAN2KT2
+// 3) and the side component's 9; view 13 the model's 6 (7), the side component's 6 and the cylinder.
+TEST_F(ToModels, DriversFixWhatTheyBuildAndClearTheConstructionDatabase) {
+    using Driver = void (*)(int32_t*, const tivrend::Values&);
+    struct Case {
+        const char* family;
+        Driver driver;
+        const char* set;
+        int solids;
+    };
+    static const char* code = "8  ";
+    const Case cases[] = {
+        {"IVTOAN1KT1", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT1_VIEW11(r, v, code, 3); }, "IVTOAN1KT1",
+         91 + 16 + 3},
+        {"IVTOAN1KT1", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT1_VIEW13(r, v, code, 3); }, nullptr, 8 + 3},
+        {"IVTOAN1KT2", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT2_VIEW11(r, v, code, 3); }, "IVTOAN1KT2",
+         87 + 3},
+        {"IVTOAN1KT2", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT2_VIEW13(r, v, code, 3); }, nullptr, 8 + 3},
+        {"IVTOAN1KT3", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT3_VIEW11(r, v, code, 3); }, "IVTOAN1KT3",
+         37 + 8 + 4 + 3},
+        {"IVTOAN1KT3", [](int32_t* r, const tivrend::Values& v) { IVTOAN1KT3_VIEW13(r, v, code, 3); }, nullptr,
+         9 + 1 + 3},
+        {"IVTOAN2KT1", IVTOAN2KT1_VIEW11, "IVTOAN2KT1", 41 + 1 + 9},
+        {"IVTOAN2KT1", IVTOAN2KT1_VIEW13, nullptr, 6 + 6 + 1},
+        {"IVTOAN2KT2", IVTOAN2KT2_VIEW11, "IVTOAN2KT2", 41 + 3 + 9},
+        {"IVTOAN2KT2", IVTOAN2KT2_VIEW13, nullptr, 7 + 6 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + (c.set ? " view 11" : " view 13"));
+        freshEngine();
+        load(c.family);
+        int32_t ref = point(0, 0, 0);
+        c.driver(&ref, handed());
+        EXPECT_EQ(complaints(), "");
+        ObjectGroup* set = fixedSet(c.set);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->entityCount(), c.solids);
+        EXPECT_EQ(set->groupCount(), 0);
+        EXPECT_TRUE(constructionDatabaseEmpty());
+    }
+}
+
+// IVTOAN1KT2's component, the last three solids fixed, lies at the y offset 0 in view 11 and at
+// V92 in view 13: the top of its hub (radius 25) at y = 25 and 25 + 30.
+TEST_F(ToModels, KT2ComponentTakesV92OnlyInViewThirteen) {
+    for (auto [view11, top] : {std::pair{true, 25.0}, {false, 55.0}}) {
+        SCOPED_TRACE(view11 ? "view 11" : "view 13");
+        freshEngine();
+        load("IVTOAN1KT2", "V(92) = 30");
+        int32_t ref = point(0, 0, 0);
+        if (view11)
+            IVTOAN1KT2_VIEW11(&ref, handed(), "8  ", 3);
+        else
+            IVTOAN1KT2_VIEW13(&ref, handed(), "8  ", 3);
+        ObjectGroup* set = fixedSet(view11 ? "IVTOAN1KT2" : nullptr);
+        ASSERT_NE(set, nullptr);
+        ASSERT_GE(set->entityCount(), 3);
+        double highest = -1e30;
+        for (int i = 0; i < 3; ++i)  // the newest first
+            highest = std::max(highest, dynamic_cast<SolidObject*>(set->entityAt(i))->TransformedBound().MaxY());
+        EXPECT_NEAR(highest, top, 0.5);
+    }
 }
 
 }  // namespace
