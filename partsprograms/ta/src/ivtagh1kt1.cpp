@@ -1,9 +1,10 @@
 // IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
-// view routines and its 3D drivers.
+// view routines and its 3D drivers; the calls that the families on the same housing share.
 #include <cstdint>
 #include <string>
 
 #include "build3d.h"
+#include "ivtagh1kt1_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_models.h"
 #include "ta_root.h"
@@ -25,17 +26,102 @@ void IVTAGH1KT1_VIEW11(int32_t*) {
                                 "simplified one");
 }
 
-// The simplified model: the hub, the housing and the two plugs (light-grey cylinders of diameter
-// V(88), 0.7 V(88) long, the second turned by 90 degrees about its start).
-void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) {
+int32_t plainHub(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
+}
+
+bool dispatch(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    int32_t* w = &r.width;
+    int32_t* f = &r.font;
+    int32_t* o = &r.origin;
+    switch (r.view) {
+    case 1: {
+        int32_t origin3d = Origin3d();
+        if (r.mode == 1)
+            IVTAGH1KT1_VIEW11(&origin3d);
+        else
+            gh1::Model13(&origin3d, r, plainHub);
+        return true;
+    }
+    case 2:
+        IVTAGH1KT1_VIEW2(w, f, o, v(33), v(14), v(12), v(18), v(19), v(58), v(23), v(26), v(17), v(47), v(64), v(65),
+                         v(29), v(16), v(70), v(69), v(67), v(60), v(62), v(59), v(68), v(57), v(79), v(25), v(81),
+                         v(31), v(32), v(35), v(34), v(56), v(54), v(71), v(55), v(38), v(80), v(41), v(43), v(63),
+                         v(61), v(52), v(46), v(13), v(11), v(21), v(72), v(76), v(78));
+        gh1::View236(r);
+        return true;
+    case 3:
+        IVTAGH1KT1_VIEW3(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
+                         v(36), v(37), v(60), v(59), v(27), v(70), v(69), v(67), v(20), v(66));
+        gh1::View236(r);
+        r.nextViewValue();
+        gh1::View3Sil(r);
+        return true;
+    case 4:
+        gh1::View4(r);
+        IVTAGH1KT1_VIEW4_B(w, f, o, v(33), v(29), v(30), v(16));
+        r.nextViewValue();
+        gh1::View4Sil(r);
+        return true;
+    case 5:
+        gh1::View5(r);
+        return true;
+    case 6:
+        IVTAGH1KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
+                         v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
+        gh1::View236(r);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+namespace gh1 {
+
+void View236(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH1KT1_VIEW236(&r.width, &r.font, &r.origin, v(14), v(64), v(75), v(74), v(72), v(33), v(30), v(73));
+}
+
+void View3Sil(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH1KT1_VIEW3_SIL(&r.width, &r.font, &r.origin, v(14), v(58), v(12), v(66), v(20), v(70), v(69), v(67));
+}
+
+void View4(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH1KT1_VIEW4(&r.width, &r.font, &r.origin, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61),
+                     v(45), v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39),
+                     v(32), v(20), v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33),
+                     v(86), v(87), v(88));
+}
+
+void View4Sil(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH1KT1_VIEW4_SIL(&r.width, &r.font, &r.origin, v(20), v(18), v(19), v(66), v(33), v(81), v(67), v(12), v(70),
+                         v(69));
+}
+
+void View5(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH1KT1_VIEW5(&r.width, &r.font, &r.origin, v(89), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61),
+                     v(45), v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(56), v(24),
+                     v(26), v(22), v(23), v(25));
+}
+
+void Model13(int32_t* origin, RootRequest& r, Hub13 hub) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);
         int32_t p = build3d::at(*origin, {r.V(14) - r.V(64) - kFifth * d, r.V(87), -r.V(86)});
         int32_t q = build3d::at(*origin, {r.V(14) + r.V(58) - r.V(85), -r.V(17) - kFifth * d, r.V(84)});
         int32_t one = 1;
-        int32_t hub = IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
-        if (hub != 0) FIX_ENT(&one, &hub);
+        int32_t component = hub(r, missing);
+        if (component != 0) FIX_ENT(&one, &component);
         int32_t housing = IVTAGH1KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47),
                                              v(61), v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34),
                                              v(20), v(67), v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24),
@@ -51,60 +137,7 @@ void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) {
     });
 }
 
-bool dispatch(RootRequest& r) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    int32_t* w = &r.width;
-    int32_t* f = &r.font;
-    int32_t* o = &r.origin;
-    auto view236 = [&] { IVTAGH1KT1_VIEW236(w, f, o, v(14), v(64), v(75), v(74), v(72), v(33), v(30), v(73)); };
-    switch (r.view) {
-    case 1: {
-        int32_t origin3d = Origin3d();
-        if (r.mode == 1)
-            IVTAGH1KT1_VIEW11(&origin3d);
-        else
-            IVTAGH1KT1_VIEW13(&origin3d, r);
-        return true;
-    }
-    case 2:
-        IVTAGH1KT1_VIEW2(w, f, o, v(33), v(14), v(12), v(18), v(19), v(58), v(23), v(26), v(17), v(47), v(64), v(65),
-                         v(29), v(16), v(70), v(69), v(67), v(60), v(62), v(59), v(68), v(57), v(79), v(25), v(81),
-                         v(31), v(32), v(35), v(34), v(56), v(54), v(71), v(55), v(38), v(80), v(41), v(43), v(63),
-                         v(61), v(52), v(46), v(13), v(11), v(21), v(72), v(76), v(78));
-        view236();
-        return true;
-    case 3:
-        IVTAGH1KT1_VIEW3(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
-                         v(36), v(37), v(60), v(59), v(27), v(70), v(69), v(67), v(20), v(66));
-        view236();
-        r.nextViewValue();
-        IVTAGH1KT1_VIEW3_SIL(w, f, o, v(14), v(58), v(12), v(66), v(20), v(70), v(69), v(67));
-        return true;
-    case 4:
-        IVTAGH1KT1_VIEW4(w, f, o, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45), v(17), v(47),
-                         v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39), v(32), v(20),
-                         v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33), v(86),
-                         v(87), v(88));
-        IVTAGH1KT1_VIEW4_B(w, f, o, v(33), v(29), v(30), v(16));
-        r.nextViewValue();
-        IVTAGH1KT1_VIEW4_SIL(w, f, o, v(20), v(18), v(19), v(66), v(33), v(81), v(67), v(12), v(70), v(69));
-        return true;
-    case 5:
-        IVTAGH1KT1_VIEW5(w, f, o, v(89), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45), v(17), v(47),
-                         v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(56), v(24), v(26), v(22),
-                         v(23), v(25));
-        return true;
-    case 6:
-        IVTAGH1KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
-                         v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
-        view236();
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
+}  // namespace gh1
 
 }  // namespace tivrend::ta
 

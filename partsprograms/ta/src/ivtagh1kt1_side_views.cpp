@@ -1,5 +1,6 @@
 // IVTAGH1KT1: the end detail that views 2, 3 and 6 share, the twin bodies of views 3 and 6 and
-// the collar of view 3; the second form of the twins and the end piece of IVTAGH6KT1.
+// the collar of view 3; the second form of the twins and the end piece of IVTAGH6KT1; the shaft
+// end of IVTAGH2KT, the same detail with its outline and end face.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,54 +29,99 @@ int32_t endOf(int32_t entity) {
 
 // A tangent from (x, y) needs the point outside the circle of radius r about (cx, cy), as the
 // interface takes it (more than 1e-10 beyond the radius).
-void needOutside(const char* what, double x, double y, double cx, double cy, double r) {
+void needOutside(const char* routine, const char* what, double x, double y, double cx, double cy, double r) {
     if (std::hypot(x - cx, y - cy) > r + 1e-10) return;
-    Refuse("IVTAGH1KT1_VIEW236", "the tangent start " + std::string(what) + " (" + Num(x) + ", " + Num(y) +
-                                     ") lies inside the lug circle of radius A6 = " + Num(r) + " about (" + Num(cx) +
-                                     ", " + Num(cy) + ")");
+    Refuse(routine, "the tangent start " + std::string(what) + " (" + Num(x) + ", " + Num(y) +
+                        ") lies inside the lug circle of radius A6 = " + Num(r) + " about (" + Num(cx) + ", " +
+                        Num(cy) + ")");
+}
+
+// The end face of a shaft end (IVTAGH2KT): its full height and the radius of its shoulders.
+struct EndFace {
+    double height, fillet;
+};
+
+// The stub with its convex end and the lug with its tangents, symmetric about the axis, from the
+// reference point to the far end; A6 .. A11 as both routines number them. With an end face the
+// closed outline of the shaft end (from the step at A8 slanting to the face) is drawn as a
+// silhouette in group 1 and the stub's lines run on to the face with filleted shoulders; without
+// it group 1 stays empty.
+void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int32_t font, int32_t point,
+                 double farEnd, double r, double cy, double x8, double a9, double a10, double a11,
+                 const EndFace* face) {
+    const double cx = farEnd - r, half = a10 / 2;
+    if (a11 < half)
+        Refuse(routine, "the convex end's radius A11 = " + Num(a11) + " does not reach half the " + stubHeight +
+                            " A10/2 = " + Num(half));
+    needOutside(routine, "P5", x8, a9 / 2, cx, cy, r);
+    needOutside(routine, "P6", x8, half, cx, cy, r);
+
+    setDefaults(font, width);
+    const int32_t p = point;
+    int32_t p1 = at(p, 0, 0), p2 = at(p, cx, cy);
+    int32_t below = normalAt(p2, -1), above = normalAt(p2, 1);
+    int32_t p5 = at(p, x8, a9 / 2), p6 = at(p, x8, half);
+    int32_t lugBelow = circle(r, below);
+    int32_t t1 = endOf(tangent(p5, lugBelow));
+    int32_t lugAbove = circle(r, above);
+    int32_t t2 = endOf(tangent(p6, lugAbove));
+    int32_t p9 = at(p, farEnd, half), p10 = at(p, x8, -half), p11 = at(p, farEnd, -half);
+    int32_t p12 = at(p, x8 - std::sqrt(a11 * a11 - half * half), 0);
+    int32_t n12 = normalAt(p12);
+    int32_t p14 = at(p, farEnd, 0);
+    int32_t p15 = 0, p16 = 0, p17 = 0, p18 = 0;
+    if (face) {
+        p15 = at(p, 0, -a9 / 2);
+        p16 = at(p, x8, -a9 / 2);
+        p17 = at(p, farEnd, -face->height / 2);
+        p18 = at(p, farEnd, face->height / 2);
+    }
+    int32_t axis = line(p1, p14);
+
+    int32_t g1 = 0;
+    if (face) {
+        std::vector<int32_t> lower = {line(p1, p15), line(p15, p16), line(p16, p17), line(p17, p14)};
+        g1 = openGroup();
+        mirror(gather(lower), axis);
+        closeGroup(g1);
+        contourSilhouette(g1);
+    } else {
+        g1 = openGroup();
+        closeGroup(g1);
+    }
+    int32_t g2 = openGroup();
+    setDefaultWidth(2);
+    int32_t lugArc = arc(r, t1, t2, below);
+    int32_t outer = face ? line(p5, t1) : tangent(p5, lugBelow);
+    int32_t inner = face ? line(p6, t2) : tangent(p6, lugAbove);
+    setDefaultWidth(1);
+    int32_t top = line(p6, p9), topFace = face ? line(p9, p18) : 0;
+    int32_t bottom = line(p10, p11), bottomFace = face ? line(p11, p17) : 0;
+    setDefaultWidth(2);
+    arc(a11, p10, p6, n12);
+    setDefaultWidth(1);
+    for (int32_t e : {outer, inner, lugArc}) mirror(e, axis);
+    if (face) {
+        fillet(bottom, bottomFace, face->fillet);
+        fillet(top, topFace, face->fillet);
+    }
+    closeGroup(g2);
+    fixAll({g1, g2});
 }
 
 }  // namespace
 
 void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                         double* a7, double* a8, double* a9, double* a10, double* a11) {
-    const double farEnd = *a4 - *a5, cx = farEnd - *a6, cy = *a7, r = *a6, half = *a10 / 2;
-    if (*a11 < half)
-        Refuse("IVTAGH1KT1_VIEW236", "the convex end's radius A11 = " + Num(*a11) +
-                                         " does not reach half the stub diameter A10/2 = " + Num(half));
-    needOutside("P5", *a8, *a9 / 2, cx, cy, r);
-    needOutside("P6", *a8, half, cx, cy, r);
+    stubWithLug("IVTAGH1KT1_VIEW236", "stub diameter", *width, *font, *point, *a4 - *a5, *a6, *a7, *a8, *a9, *a10,
+                *a11, nullptr);
+}
 
-    setDefaults(*font, *width);
-    const int32_t p = *point;
-    int32_t p1 = at(p, 0, 0), p2 = at(p, cx, cy);
-    int32_t below = normalAt(p2, -1), above = normalAt(p2, 1);
-    int32_t p5 = at(p, *a8, *a9 / 2), p6 = at(p, *a8, half);
-    int32_t lugBelow = circle(r, below);
-    int32_t t1 = endOf(tangent(p5, lugBelow));
-    int32_t lugAbove = circle(r, above);
-    int32_t t2 = endOf(tangent(p6, lugAbove));
-    int32_t p9 = at(p, farEnd, half), p10 = at(p, *a8, -half), p11 = at(p, farEnd, -half);
-    int32_t p12 = at(p, *a8 - std::sqrt(*a11 * *a11 - half * half), 0);
-    int32_t n12 = normalAt(p12);
-    int32_t p14 = at(p, farEnd, 0);
-    int32_t axis = line(p1, p14);
-
-    int32_t g1 = openGroup();
-    closeGroup(g1);
-    int32_t g2 = openGroup();
-    setDefaultWidth(2);
-    int32_t lugArc = arc(r, t1, t2, below);
-    int32_t outer = tangent(p5, lugBelow), inner = tangent(p6, lugAbove);
-    setDefaultWidth(1);
-    line(p6, p9);
-    line(p10, p11);
-    setDefaultWidth(2);
-    arc(*a11, p10, p6, n12);
-    setDefaultWidth(1);
-    for (int32_t e : {outer, inner, lugArc}) mirror(e, axis);
-    closeGroup(g2);
-    fixAll({g1, g2});
+void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
+    const EndFace face{*a12, *a13};
+    stubWithLug("IVTAGH2KT_VIEW236", "shoulder height", *width, *font, *point, (*a4 - *a5) / 2, *a6, *a7, *a8, *a9,
+                *a10, *a11, &face);
 }
 
 namespace {

@@ -6,15 +6,12 @@
 #include "ta_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "view_parts.h"
 
 namespace tivrend::ta {
 
 using namespace draw2d;
 
-namespace {
-
-// A rib pair: the upper triangle a, b, c and the lower one d, e, f; the lines c-a and d-e in
-// width 2, the others in width 1, each triangle's first corner filleted. Its eight entities.
 std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r) {
     int32_t ab = line(p[a], p[b]), bc = line(p[b], p[c]);
     setDefaultWidth(2);
@@ -24,10 +21,11 @@ std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e
     return {ab, bc, ca, de, ef, fd, fillet(ab, bc, r), fillet(ef, fd, r)};
 }
 
-// A closed rectangle through the four points with a fillet of the radius at each corner.
 void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r) {
     filletCorners(closedLines({p[a], p[b], p[c], p[d]}), {r, r, r, r});
 }
+
+namespace {
 
 // The body of view 2 from the values a[4] .. a[50] (a[k] is Ak of IVTAGH1KT1_VIEW2). The second
 // form (IVTAGH6KT1) closes the outline at x = leftEnd and runs the pocket's second line from P20.

@@ -84,6 +84,36 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
                         double* a7);
 void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+// IVTAGH2KT and the families on its housing: one shaft end from the reference point to the end
+// face at (A4 - A5)/2, the detail of IVTAGH1KT1_VIEW236 (A6 .. A11 in the same roles) within the
+// closed outline of the shaft end (A9 high to the step at A8, A12 high at the face) and with the
+// shoulders filleted by A13. It refuses what IVTAGH1KT1_VIEW236 refuses.
+void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+
+// The body of view 2 between the shaft ends (IVTAGH2KT, IVTAGH4KT): A4 the overall length, the
+// outline at x = A4/2 +- A5/2 and the body's faces at A4/2 +- A8/2, the lowest edge A11 below the
+// axis, A26 the radius of every fillet, the bore of diameter A45 at (A4 - A12 - A15 + A43, A44).
+void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45);
+
+// The bodies of views 3 and 6 between the shaft ends (IVTAGH2KT to IVTAGH5KT), symmetric about
+// the axis: view 3 from x = A4/2 - A5/2 to the boss's end A4 - A12, its fillets A11 and A25;
+// view 6 from A4/2 - A5/2 to A4/2 + A5/2, its fillets A10, the plug of diameter A15 seen end-on
+// at (A4 - A13, A14).
+void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25);
+void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15);
+
 // IVTAGH6KT1: the second forms of the bodies of views 2, 3 and 6 (the outline closed at the end
 // piece's length instead of at the reference point: C48 of view 2, A9 of views 3 and 6, with the
 // differences of their points) and the end piece, a rectangle A4 high and A5 long.

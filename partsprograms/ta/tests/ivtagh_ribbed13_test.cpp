@@ -25,13 +25,13 @@ const parttest::Box kPlate{140, 0, -10, 200, 230, 10};
 const parttest::Box kWhole{100, -200, -120, 440, 230, 120};
 const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 4}, {"solid_surface_lightgrey", 1}};
 
-// IVTAGH1KT1's side plate from x = 400 - V(12) + 40 = 60.
+// The side plate of IVTAGH1KT1 and IVTAGH6KT1 from x = 400 - V(12) + 40 = 60.
 const parttest::Box kGh1Plate{60, 0, -10, 200, 230, 10};
 const parttest::Box kGh1Whole{60, -200, -120, 440, 230, 120};
 const parttest::Table kGh1Table("IVTAGH1KT1", {
     {.values = "IVTAGH1KT1", .code = 13, .solids = 5, .styles = kStyles,
      .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}, .whole = kGh1Whole},
-    {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kPlate}},
+    {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
     {.values = "IVTAGH1KT1", .label = "straightflanks", .changes = "V(82) = 0", .code = 13, .solids = 5,
      .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
 }, modelParts());
@@ -57,10 +57,10 @@ const parttest::Table kHubPlainTable("HUB13PLAIN", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
 
-// The flange hub: flange x = 60 to 100 with six holes, shaft cylinder x = 0 to 61 (d 40).
+// The flange hub: flange x = 10 to 100 with six holes, shaft cylinder x = 0 to 11 (d 40).
 const parttest::Table kHubFlangeTable("HUB13FLANGE", {
     {.values = "IVTAGH6KT1", .code = 13, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}},
-     .boxes = {kPlate1, kPlate2, {60, -50, -50, 100, 50, 50}, {0, -20, -20, 61, 20, 20}}},
+     .boxes = {kPlate1, kPlate2, {10, -50, -50, 100, 50, 50}, {0, -20, -20, 11, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "flangeatzero", .changes = "V(97) = 0", .code = 13, .solids = 4,
      .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
     {.values = "IVTAGH6KT1", .label = "ribthickerthanhub", .changes = "V(30) = 101", .code = 13,
@@ -74,12 +74,12 @@ double volumeOf(const parttest::Table& t, const char* values, const char* label,
     return r.model ? r.model->volumeWithBox(box) : NAN;
 }
 
-// Six holes of diameter 10 through the flange (40 long), whatever the angle; the plain hub is the
+// Six holes of diameter 10 through the flange (90 long), whatever the angle; the plain hub is the
 // full cylinder.
 TEST(HUB13FLANGE_Models, FlangeHasSixHoles) {
     if (!kHubFlangeTable.result("IVTAGH6KT1", 13).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    EXPECT_NEAR(volumeOf(kHubFlangeTable, "IVTAGH6KT1", "", {60, -50, -50, 100, 50, 50}),
-                M_PI * (2500 - 6 * 25) * 40, 1e-4 * M_PI * 2500 * 40);
+    EXPECT_NEAR(volumeOf(kHubFlangeTable, "IVTAGH6KT1", "", {10, -50, -50, 100, 50, 50}),
+                M_PI * (2500 - 6 * 25) * 90, 1e-4 * M_PI * 2500 * 90);
     EXPECT_NEAR(volumeOf(kHubPlainTable, "IVTAGH1KT1", "", {0, -50, -50, 100, 50, 50}), M_PI * 2500 * 100, 1e-4 * M_PI * 2500 * 100);
 }
 

@@ -1,0 +1,27 @@
+// The calls of IVTAGH1KT1's routines with the family's values, which the families built on its
+// ribbed housing (IVTAGH6KT1 and later ones) make with the same value numbers, and its simplified
+// model with the hub component as the one thing that differs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "root_frame.h"
+
+namespace tivrend::ta::gh1 {
+
+// The end detail of views 2, 3 and 6.
+void View236(RootRequest& r);
+// The collar of view 3, after the raised view value.
+void View3Sil(RootRequest& r);
+// The body of view 4, and the side plate after the raised view value.
+void View4(RootRequest& r);
+void View4Sil(RootRequest& r);
+void View5(RootRequest& r);
+
+// The simplified model (view code 13) in the family's 3D set: the hub component that `hub`
+// builds (its group, 0 when it built nothing), the housing, and the two plugs of diameter V(88),
+// 0.7 V(88) long, the second turned by 90 degrees about its start.
+using Hub13 = int32_t (*)(RootRequest& r, std::string* missing);
+void Model13(int32_t* origin, RootRequest& r, Hub13 hub);
+
+}  // namespace tivrend::ta::gh1

@@ -1,0 +1,162 @@
+// IVTAGH2KT: the root of the gear unit with a shaft end on each side of the housing, its dispatch
+// to the view routines and its 3D drivers. Views 2, 3 and 6 draw the two shaft ends first: the
+// second is the first turned by a half turn about the far end of the overall length V(14).
+#include <cstdint>
+#include <string>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "ta_root.h"
+#include "ta_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+constexpr double kFifth = 0.20000000298023224;  // 0.2
+
+// A style text of the drivers: the name in a 40-character field.
+struct Style {
+    std::string text;
+    explicit Style(const char* name) : text(build3d::styleField(name, 40)) {}
+    const char* data() const { return text.data(); }
+};
+
+// The detailed model: the end components at x = 0 and, mirrored, at V(14); the housing from the
+// body's start (V(14) - V(79))/2.
+void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
+        int32_t a = build3d::at(*origin, {0, 0, 0});
+        int32_t b = build3d::at(*origin, {r.V(14), 0, 0});
+        int32_t c = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2, 0, 0});
+        double zero[8] = {};
+        int32_t one = 1, variant = 0, form = 1, unread = 1;
+        for (int32_t side : {1, 2}) {
+            int32_t at = side == 1 ? a : b;
+            int32_t end = IVTAGH2KT_SOLID11_PART1(&at, v(14), v(16), &zero[0], &zero[1], &zero[2], &zero[3], &zero[4],
+                                                  v(29), v(30), v(33), v(71), v(79), v(81), v(84), v(85), blue.data(),
+                                                  40, &variant, &side, missing);
+            if (end != 0) FIX_ENT(&one, &end);
+        }
+        return IVTAGH2KT_SOLID11(
+            &c, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
+            v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(91), v(39), v(40), v(41), v(42),
+            v(43), v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57),
+            v(58), v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(72), v(73),
+            v(74), v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88),
+            v(89), v(90), v(92), v(93), v(94), v(95), v(96), &zero[0], &zero[1], &zero[2], &zero[3], &zero[4], &zero[5],
+            &zero[6], &zero[7], blue.data(), 40, azure.data(), 40, &variant, &form, &unread, missing);
+    });
+}
+
+// The simplified model: the end components at x = 0 and, turned by a half turn about y through
+// (V(14), 0, 0), at V(14); the housing; the two plugs of diameter V(96), 0.7 V(96) long, the
+// second turned by 90 degrees about its start.
+void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        const double d = r.V(96);
+        int32_t pd = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2 - kFifth * d, r.V(93), -r.V(92)});
+        int32_t pe = build3d::at(*origin, {r.V(14) - r.V(95), -r.V(17) - kFifth * d, r.V(94)});
+        int32_t pf = build3d::at(*origin, {r.V(14), 0, 0});
+        int32_t one = 1;
+        for (int32_t side : {1, 2}) {
+            int32_t end =
+                IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84), v(29), v(30), v(71), &side, missing);
+            if (end == 0) continue;
+            if (side == 2) {
+                double dx = r.V(14), none = 0;
+                SHIFT_DISPLACEMENT_ENT(&end, &dx, &none, &none);
+                build3d::rotate(end, pf, 0, 0, 180);
+            }
+            FIX_ENT(&one, &end);
+        }
+        int32_t housing =
+            IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
+                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
+                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
+        if (housing != 0) FIX_ENT(&one, &housing);
+        build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
+        double length = 0.7 * d;
+        int32_t first = CYL_DIAMETER_GEN(&pd, v(96), &length);
+        FIX_ENT(&one, &first);
+        int32_t second = CYL_DIAMETER_GEN(&pe, v(96), &length);
+        build3d::rotate(second, pe, 90, 0, 0);
+        return second;
+    });
+}
+
+// Views whose body routines are not part of the library yet end through the failure path rather
+// than answering with a drawing that lacks its body.
+[[noreturn]] void notYetDrawn(int32_t view) {
+    const std::string routine = "IVTAGH2KT_VIEW" + std::to_string(view);
+    Refuse(routine.c_str(),
+           "the body of view " + std::to_string(view) + " is not available yet; views 1, 2, 3 and 6 are");
+}
+
+// The two shaft ends of views 2, 3 and 6, then the view value raised once more for the body.
+void shaftEnds(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    auto end = [&](int32_t* at) {
+        IVTAGH2KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29), v(78));
+    };
+    end(&r.origin);
+    double dx = r.V(14), none = 0;
+    int32_t mode = 0;
+    int32_t farEnd = PNTCRE(&r.origin, &dx, &none, &none, &mode);
+    TurnSystem(180, 0, 0);
+    end(&farEnd);
+    TurnSystem(-180, 0, 0);
+    r.nextViewValue();
+}
+
+bool dispatch(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    int32_t* w = &r.width;
+    int32_t* f = &r.font;
+    int32_t* o = &r.origin;
+    switch (r.view) {
+    case 1: {
+        int32_t origin3d = Origin3d();
+        if (r.mode == 1)
+            IVTAGH2KT_VIEW11(&origin3d, r);
+        else
+            IVTAGH2KT_VIEW13(&origin3d, r);
+        return true;
+    }
+    case 2:
+        shaftEnds(r);
+        IVTAGH2KT_VIEW2(w, f, o, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59), v(32), v(12),
+                        v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67), v(15),
+                        v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
+                        v(88), v(13), v(11), v(21));
+        return true;
+    case 3:
+        shaftEnds(r);
+        IVTAGH2KT_VIEW3(w, f, o, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59), v(58), v(57),
+                        v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
+        return true;
+    case 6:
+        shaftEnds(r);
+        IVTAGH2KT_VIEW6(w, f, o, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95), v(94), v(96));
+        return true;
+    case 4:
+    case 5: notYetDrawn(r.view);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace tivrend::ta
+
+void IVTAGH2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH2KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}

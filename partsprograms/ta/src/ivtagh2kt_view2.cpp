@@ -1,0 +1,208 @@
+// IVTAGH2KT: the body of view 2, the housing seen along z between the two shaft ends: its outline
+// round the flange and the lugs, the inner edges, the small filleted triangles, the rectangles,
+// the centre line and the bore with its cross.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tivrend/constants.h"
+#include "view_parts.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45) {
+    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    const int32_t ref = *point;
+    setDefaults(*font, *width);
+    const double m = a[4] / 2, r = a[4] - a[12], t = std::tan(a[32] * kDegToRad) * (a[31] - a[21]);
+    const double xl = m - a[5] / 2, xr = m + a[5] / 2, fl = m - a[8] / 2, fr = m + a[8] / 2;
+    const double s = a[35] + a[36], pocket = a[7] + a[28] / 2 - a[29] / 2, small = fr + a[21] - a[31];
+    // The points in the order they are made; P10, P19 and P31 are crossings (NaN here).
+    const double nan = std::nan("");
+    const double xy[80][2] = {{0, 0},
+                              {0, 0},
+                              {fl, s},
+                              {xl, a[6] / 2},
+                              {xl, a[7]},
+                              {fl, a[9]},
+                              {fl, a[10] - a[11]},
+                              {r - a[13], a[14] - a[11]},
+                              {r - a[15], a[16]},
+                              {r - a[15], a[7]},
+                              {nan, nan},
+                              {r - a[18] - a[16] + a[17], a[19] + a[20]},
+                              {r - a[21], a[19] + a[20]},
+                              {r - a[21], a[19] - a[22] + a[23]},
+                              {r, a[19] - a[22] + a[23]},
+                              {r, a[19] - a[22]},
+                              {a[4] - a[8] - a[12], a[19] - a[22]},
+                              {fr, a[9]},
+                              {xr, a[7]},
+                              {nan, nan},
+                              {xr, a[6] / 2},
+                              {xr, -a[6] / 2},
+                              {xr, a[24] - a[11]},
+                              {m + a[25] / 2, -a[11]},
+                              {m - a[25] / 2, -a[11]},
+                              {xl, a[24] - a[11]},
+                              {xl, -a[6] / 2},
+                              {r - a[18], a[27]},
+                              {r - a[18] + a[17] - a[27], a[17]},
+                              {r - a[13], a[17]},
+                              {r - a[18], 0},
+                              {nan, nan},
+                              {r - a[13], pocket},
+                              {r - a[13], a[19] + a[20]},
+                              {r - a[21], a[30]},
+                              {r - a[31], a[30] - t},
+                              {r - a[13], a[30] - t},
+                              {r - a[31], pocket},
+                              {fl, a[33] - a[11]},
+                              {r - a[13], a[34] - a[11]},
+                              {xl, a[7] - a[37]},
+                              {xl, a[40] - a[38]},
+                              {fl, -s},
+                              {xr, a[7] - a[37]},
+                              {fr, s},
+                              {fr, -s},
+                              {xr, a[40] - a[38]},
+                              {r - a[21], a[36] + a[39]},
+                              {r - a[31], a[36] + a[39] + t},
+                              {r - a[31], a[36] + a[39]},
+                              {r - a[21], a[39]},
+                              {r - a[31], a[39]},
+                              {r - a[31], a[39] - t},
+                              {r - a[21], a[9] + a[36]},
+                              {r - a[31], a[9] + a[36] + t},
+                              {r - a[31], a[9] + a[36]},
+                              {small, a[9]},
+                              {small, a[9] - t},
+                              {m, -a[11]},
+                              {m, a[19]},
+                              {a[4], 0},
+                              {xl, a[40] - a[38]},
+                              {xr, a[40] - a[38]},
+                              {xr, -a[38]},
+                              {xl, -a[38]},
+                              {xr, a[41] - a[11]},
+                              {xl, a[41] - a[11]},
+                              {r - a[21], s},
+                              {r - a[31], s + t},
+                              {r - a[31], s},
+                              {r - a[21], a[35]},
+                              {r - a[31], a[35]},
+                              {r - a[31], a[35] - t},
+                              {r - a[13], a[42] / 2},
+                              {r - a[13], -a[42] / 2},
+                              {r - a[31], a[42] / 2},
+                              {r - a[31], -a[42] / 2},
+                              {-3, 0},
+                              {a[4] + 3, 0},
+                              {r - a[15] + a[43], a[44]}};
+    int32_t p[80]{};
+    auto make = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
+    };
+    make(1, 9);
+    int32_t l67 = line(p[6], p[7]);
+    p[10] = crossing(l67, line(p[8], p[9]));
+    make(11, 18);
+    p[19] = crossing(line(p[15], p[16]), line(p[17], p[18]));
+    make(20, 30);
+    p[31] = crossing(line(p[6], p[7]), line(p[27], p[30]));
+    make(32, 79);
+    int32_t bore = normalAt(p[79]);
+    auto l = [&p](int i, int j) { return line(p[i], p[j]); };
+
+    // The mirror lines and the fillet partners, none of them drawn.
+    int32_t axisX = l(1, 60), axisY = l(58, 59);
+    int32_t l538 = l(5, 38), l631 = l(6, 31), l729 = l(7, 29), l3312 = l(33, 12), l3629 = l(36, 29), l397 = l(39, 7);
+    std::vector<int32_t> firstPair = ribPair(p, 53, 54, 55, 17, 56, 57, a[26]);
+    std::vector<int32_t> secondPair = ribPair(p, 67, 68, 69, 70, 71, 72, a[26]);
+
+    int32_t g1 = openGroup();
+    std::vector<int32_t> outline;
+    for (auto [i, j] :
+         PointPairs{{2, 40},  {3, 4},   {4, 5},   {5, 6},   {6, 10},  {8, 11},  {10, 8},  {11, 12}, {12, 13}, {13, 14},
+               {14, 15}, {15, 19}, {19, 20}, {20, 43}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 41}})
+        outline.push_back(l(i, j));
+    fillet(outline[4], outline[6], a[26]);
+    for (auto [i, j] : PointPairs{{40, 3}, {41, 42}, {42, 2}, {43, 44}, {44, 45}, {45, 46}, {46, 21}}) l(i, j);
+    closeGroup(g1);
+    contourSilhouette(g1);
+
+    int32_t g2 = openGroup();
+    mirror(gather(firstPair), axisY);
+    int32_t second = gather(secondPair);
+    int32_t besideY = mirror(second, axisY);
+    mirror(second, axisX);
+    mirror(besideY, axisX);
+
+    l(4, 18);
+    int32_t l418 = l(4, 18);
+    int32_t l67drawn = l(6, 7);
+    l(8, 27);
+    l(11, 28);
+    l(13, 17);
+    l(17, 19);
+    int32_t l1843 = l(18, 43);
+    l(25, 22);
+    l(27, 28);
+    l(28, 29);
+    int32_t l3127 = l(31, 27);
+    fillet(l631, l3127, a[26]);
+    fillet(l67drawn, l729, a[26]);
+
+    int32_t l3233 = l(32, 33);
+    setDefaultWidth(2);
+    l(32, 37);
+    setDefaultWidth(1);
+    fillet(l3233, l3312, a[26]);
+
+    l(34, 35);
+    int32_t l3536 = l(35, 36);
+    l(35, 37);
+    fillet(l3536, l3629, a[26]);
+
+    int32_t l3839 = l(38, 39);
+    fillet(l538, l3839, a[26]);
+    fillet(l3839, l397, a[26]);
+
+    int32_t l404 = l(40, 4), l4340 = l(43, 40);
+    ribPair(p, 47, 48, 49, 50, 51, 52, a[26]);
+    fillet(l404, l418, a[26]);
+    fillet(l418, l1843, a[26]);
+    fillet(l1843, l4340, a[26]);
+    fillet(l4340, l404, a[26]);
+    filletedRectangle(p, 61, 62, 63, 64, a[26]);
+    l(65, 66);
+
+    l(73, 74);
+    setDefaultWidth(2);
+    l(73, 75);
+    l(74, 76);
+    setDefaultWidth(1);
+    l(75, 76);
+
+    setDefaults(kCentreFont, kCentreWidth);
+    l(77, 78);
+    setDefaults(*font, 1);
+    circle(a[45] / 2, bore);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(p[79], a[45] / 2 + 3, a[45] / 2 + 3, 2);
+}
+
+}  // namespace tivrend::ta

@@ -1,0 +1,138 @@
+// IVTAGH6KT1 through the real part call: the GH root on IVTAGH1KT1's routines with the flange hub,
+// the shaft piece in front of the side views and the flange seen end-on in view 4; the simplified
+// model with the flange hub; the detailed model refused while its housing builder is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 100 below
+// in views 3 and 6; the BOM point at (V(14) - V(64), -V(17), 0).
+const parttest::Point kLow{0, -200};
+const parttest::Point kHalf{0, -100};
+const parttest::Point kBom{100, -200, 0};
+
+// The simplified model: the flange (d V(33) = 100) from x = V(97) = 10 to 100 and the shaft piece
+// (d V(16) = 40) from 0 to 11, the rib plates, the housing's five solids, and the two plugs of
+// diameter 24 and length 16.8 at (95.2, 120, -40) along x and at (380, -204.8, 60) along y.
+const parttest::Box kFlange{10, -50, -50, 100, 50, 50};
+const parttest::Box kShaftPiece{0, -20, -20, 11, 20, 20};
+const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
+const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
+const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
+// View 2: the centre line from -3, the foot at -200, the boss to 440, the pocket's edge at 230.5.
+const parttest::Extents kView2{-3, -200, 440, 230.5};
+// View 4: the body's plug circle, the flange's outer, inner and pitch circles and six hole cores.
+const std::map<std::string, int> kView4Counts{{"CIRCLE", 10}, {"CIRCLE f5", 1}};
+
+const parttest::Table kTable(
+    "IVTAGH6KT1",
+    {
+        {.values = "IVTAGH6KT1",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW11: the detailed model (view code 11) is not available; view code 13 "
+                  "builds the simplified one"},
+        {.values = "IVTAGH6KT1", .code = 12, .status = kNotServed},
+        {.values = "IVTAGH6KT1",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
+         .boxes = {kFlange, kShaftPiece, kPlugAlongX, kPlugAlongY},
+         .whole = kWhole},
+        {.values = "IVTAGH6KT1", .code = 21, .at = kLow, .extents = kView2},
+        {.values = "IVTAGH6KT1", .code = 22, .status = kNotServed},
+        {.values = "IVTAGH6KT1", .code = 23, .at = kLow, .extents = kView2},
+        {.values = "IVTAGH6KT1", .label = "noweight", .changes = "T(103) = \"\"", .code = 21, .at = kLow},
+        {.values = "IVTAGH6KT1", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}},
+        {.values = "IVTAGH6KT1", .code = 41, .at = kLow, .counts = kView4Counts},
+        {.values = "IVTAGH6KT1",
+         .label = "four",
+         .changes = "V(95) = 4.7\nV(96) = 45",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 8}, {"CIRCLE f5", 1}}},
+        {.values = "IVTAGH6KT1",
+         .label = "seven",
+         .changes = "V(95) = 7",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+        {.values = "IVTAGH6KT1",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"CIRCLE", 1}},
+         .extents = {{-123, -203, 123, 233}}},
+        {.values = "IVTAGH6KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
+        {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
+        {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    });
+PARTTEST_FAMILY_TABLE(IVTAGH6KT1, kTable);
+
+TEST(IVTAGH6KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {
+    const parttest::Result& a = kTable.result("IVTAGH6KT1", 21);
+    const parttest::Result& b = kTable.result("IVTAGH6KT1", 23);
+    EXPECT_EQ(a.report["entities"], b.report["entities"]);
+    EXPECT_EQ(a.drawing.entities(), b.drawing.entities());
+}
+
+// The shaft piece, 40 high from x = 0 to V(97) = 10, stands in front of the outline in views 2, 3
+// and 6: its corners are line ends, its right edge lies on the outline's line at x = 10.
+TEST(IVTAGH6KT1, ShaftPieceBeforeTheOutline) {
+    for (int code : {21, 31, 61}) {
+        const parttest::Drawing& d = kTable.result("IVTAGH6KT1", code).drawing;
+        for (double y : {20.0, -20.0}) {
+            EXPECT_EQ(d.lineEndsAt(0, y), 2) << code << " " << y;
+            EXPECT_EQ(d.lineEndsAt(10, y), 2) << code << " " << y;
+        }
+        // The outline's corner at the piece's length; in view 2 the top line on to x = V(72) starts there too.
+        EXPECT_EQ(d.lineEndsAt(10, 50), code == 21 ? 3 : 2) << code;
+    }
+}
+
+// View 4: IVTAGH1KT1's body (the plug of diameter 24 below the axis), the flange end view (circles
+// of diameter 100, 40 and the pitch circle 70) and the side plate from y = 50 to the top at 230.
+// Its holes' cores (0.86 x 10 / 2) lie 60 degrees apart from 60 degrees; with A10 = 4.7 four of
+// them 360/4.7 degrees apart from 45 degrees (angles from +y).
+TEST(IVTAGH6KT1, ViewFourBodyFlangeAndSidePlate) {
+    const parttest::Drawing& d = kTable.result("IVTAGH6KT1", 41).drawing;
+    const std::multiset<double> radii = d.circleRadii();
+    for (double r : {12.0, 50.0, 20.0, 35.0}) EXPECT_EQ(radii.count(r), 1u) << r;
+    const double core = 0.8600000143051147 * 10 / 2;
+    EXPECT_TRUE(parttest::isRing(d.circleAngles(core), -30, 60, 6, 1e-4));
+    const auto four = kTable.result("IVTAGH6KT1", 41, "four").drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(four, -45, 360 / 4.7, 4, 1e-4));
+    EXPECT_EQ(four.size(), 4u);
+}
+
+// The information texts; with a blank weight the main text ends with "|" and no weight parameter.
+TEST(IVTAGH6KT1, InformationTexts) {
+    const json& info = kTable.result("IVTAGH6KT1", 21).report["info"][0];
+    EXPECT_EQ(info["texts"][0], "TVLIVTAGH6KT1 240x440");
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH6 [GH6KT1-100-M10]|Flange hub, ribbed|14 kg");
+    EXPECT_EQ(info["params"].size(), 1u);
+    const json& blank = kTable.result("IVTAGH6KT1", 21, "noweight").report["info"][0];
+    EXPECT_EQ(blank["entries"][0]["text"], "Gear unit GH6 [GH6KT1-100-M10]|Flange hub, ribbed|");
+    EXPECT_EQ(blank["params"].size(), 0u);
+    const json& bom = kTable.result("IVTAGH6KT1", 13).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][2], "GH6KT1-100-M10");
+    EXPECT_EQ(bom["fields"][6], "14 kg");
+}
+
+// The 2D set keeps its ten characters, the 3D set is "IVTAGH6KT"; the 2D set is opened around the
+// models too.
+TEST(IVTAGH6KT1, SetNames) {
+    EXPECT_EQ(kTable.result("IVTAGH6KT1", 21).report["sets"], json::array({"IVTAGH6KT1"}));
+    EXPECT_EQ(kTable.result("IVTAGH6KT1", 13).report["sets"], json::array({"IVTAGH6KT1"}));
+    EXPECT_EQ(kTable.result("IVTAGH6KT1", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
+}
+
+}  // namespace
