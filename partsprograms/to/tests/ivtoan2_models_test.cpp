@@ -1,7 +1,7 @@
 // The IVTOAN2 families through their 3D drivers, as the roots will call them, and the two details
 // of their 2D views. The detailed model's slotted head is a CSG tree, so its rows check the
-// kernel's solids and the tests below what OpenCASCADE reads of the others. Housing from
-// x = -150 to 150, y = -130 to 130, top face z = -30, lip top -40, bottom -240; collar 140 across
+// kernel's solids and the tests below what OpenCASCADE reads of all, the head as the worker's
+// mesh. Housing from x = -150 to 150, y = -130 to 130, top face z = -30, lip top -40, bottom -240; collar 140 across
 // on a plate 200 square; output shaft 120 across about z = -140 from the housing's +x face to
 // x = 250; side component about (-140, 40, -70) along -x.
 #include <gtest/gtest.h>
@@ -66,9 +66,9 @@ const parttest::Table kKT1("IVTOAN2KT1", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
 
-// Every solid of view 11 but the slotted head reads valid, with the boxes.
-TEST(IVTOAN2KT1_Models, OpenCascadeReadsAllButTheSlottedHead) {
-    to_test::expectReadButTrees(kKT1.result("IVTOAN2KT1", 11), 1, {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned});
+// Every solid of view 11, the slotted head too, reads valid, with the boxes.
+TEST(IVTOAN2KT1_Models, OpenCascadeReadsEverySolid) {
+    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11), {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned});
 }
 
 // V108 = 120 gives the stub's profile the radius R = (130 - 120)/4 + 60 = 62.5: flats of half
@@ -108,9 +108,9 @@ const parttest::Table kKT2("IVTOAN2KT2", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2, kKT2);
 
-TEST(IVTOAN2KT2_Models, OpenCascadeReadsAllButTheSlottedHead) {
-    to_test::expectReadButTrees(kKT2.result("IVTOAN2KT2", 11), 1,
-                                {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats});
+TEST(IVTOAN2KT2_Models, OpenCascadeReadsEverySolid) {
+    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11),
+                           {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats});
 }
 
 // The details of the 2D views at the origin. The hexagon socket (14, 13, 5) with centre lines 3

@@ -15,16 +15,16 @@ inline parttest::Series modelParts() {
     return s;
 }
 
-// A driver's model as OpenCASCADE reads it where the kernel's STEP file leaves its CSG trees (the
-// IVTOAN2 slotted head) out: every other solid reads valid, and the boxes are among them.
-inline void expectReadButTrees(const parttest::Result& r, int trees, const std::vector<parttest::Box>& boxes) {
+// A driver's model as OpenCASCADE reads it: every solid, the CSG trees (the IVTOAN2 slotted head)
+// as the worker's meshes, reads valid, and the boxes are among them.
+inline void expectAllRead(const parttest::Result& r, const std::vector<parttest::Box>& boxes) {
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const parttest::ModelRead& read = *r.model;
     ASSERT_TRUE(read.read) << read.output;
     EXPECT_EQ(read.loadFails, 0) << read.output;
     EXPECT_EQ(read.transferFails, 0) << read.output;
     EXPECT_EQ(read.unclosedShells, 0) << read.output;
-    EXPECT_EQ(read.solids.size(), r.report["model"]["solids"].size() - static_cast<size_t>(trees));
+    EXPECT_EQ(read.solids.size(), r.report["model"]["solids"].size());
     for (const parttest::SolidRead& s : read.solids) {
         EXPECT_TRUE(s.valid) << "not valid: the solid " << parttest::text(s.box);
         EXPECT_GT(s.volume, 0) << "inside out: the solid " << parttest::text(s.box);
