@@ -32,9 +32,7 @@ int32_t polygon(std::initializer_list<int32_t> points) {
 
 int32_t circle(double radius, int32_t normal) { return CIRRVC(&radius, &normal, &constr); }
 
-int32_t arc(double radius, int32_t a, int32_t b, int32_t normal) {
-    return ARCR2P(&radius, &a, &b, &normal, &constr);
-}
+int32_t arc(double radius, int32_t a, int32_t b, int32_t normal) { return ARCR2P(&radius, &a, &b, &normal, &constr); }
 
 int32_t arcThrough(int32_t a, int32_t b, int32_t c) { return ARC3PT(&a, &b, &c, &constr); }
 
@@ -96,6 +94,11 @@ void silhouette(int32_t id) {
     SILGEN(&one, &id, &drawn);
 }
 
+void silhouette(std::vector<int32_t> ids) {
+    int32_t n = count(ids), drawn = kDrawn;
+    SILGEN(&n, ids.data(), &drawn);
+}
+
 void centreLine(int32_t p, double hx, double hy, int32_t mode) {
     int32_t font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
@@ -120,6 +123,11 @@ void HiddenLines::restore() { setHidden(saved_); }
 int32_t contour(int32_t group) {
     int32_t one = 1;
     return CTRGEN(&one, &group, &constr);
+}
+
+int32_t contour(std::vector<int32_t> ids) {
+    int32_t n = count(ids);
+    return CTRGEN(&n, ids.data(), &constr);
 }
 
 void contourSilhouette(int32_t group) { silhouette(contour(group)); }

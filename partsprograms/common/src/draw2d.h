@@ -43,10 +43,13 @@ void closeGroup(int32_t group);
 int32_t gather(std::vector<int32_t> ids);
 void fix(int32_t id);
 void fixAll(std::vector<int32_t> ids);
-// Makes the entity's outline a drawn silhouette.
+// Makes the entity's outline a drawn silhouette; one silhouette of several entities.
 void silhouette(int32_t id);
-// The contour of a group (a construction entity), and that contour made a drawn silhouette.
+void silhouette(std::vector<int32_t> ids);
+// The contour of a group (a construction entity), and that contour made a drawn silhouette; the
+// contour of several entities or groups.
 int32_t contour(int32_t group);
+int32_t contour(std::vector<int32_t> ids);
 void contourSilhouette(int32_t group);
 
 // The lines of a closed outline through the points: p0-p1, p1-p2, ..., the last back to p0.

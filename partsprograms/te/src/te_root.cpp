@@ -54,15 +54,16 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
     int32_t code = PartControlAt(control, 2);
     r.view = code / 10;
     r.mode = code - 10 * r.view;
-    int32_t setLength = 10;
-    SETBGN(&setLength, family.setName, 10);
+    int32_t setLength = family.setLength;
+    SETBGN(&setLength, family.setName, setLength);
     for (int32_t k = 11; k <= family.lastValue; ++k)
         if (std::find(family.skippedValues.begin(), family.skippedValues.end(), k) == family.skippedValues.end())
             r.v.set(k, PartValueAt(values, k));
     BomTexts t = ReadBomTexts(texts, family.lastValue + 1);
 
     HiddenLineBracket hidden;
-    if (r.mode == 1 || r.mode == 3) {
+    const bool evenMode = family.modesTwoAndFour && (r.mode == 2 || r.mode == 4);
+    if (r.mode == 1 || r.mode == 3 || evenMode) {
         int32_t none = 0, mode = 0;
         WIDENT(&none, nullptr, &r.width);
         FONENT(&none, nullptr, &r.font);
@@ -91,7 +92,7 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
     }
     hidden.close();
     CLRTMP();
-    SETEND(&setLength, family.setName, 10);
+    SETEND(&setLength, family.setName, setLength);
 }
 
 }  // namespace tivrend::te

@@ -40,15 +40,17 @@ struct Offset3d {
 };
 
 struct Family {
-    const char* setName;  // 10 characters
+    const char* setName;  // setLength characters
     int lastValue;        // n: the values are V(11)..V(n), BOM texts T(n + 1)..T(n + 6)
     std::vector<int> skippedValues;
-    double (*offsetA)(const Request&);  // information entity below P: views 2, 4, 5, 7
-    double (*offsetB)(const Request&);  // views 3 and 6
+    double (*offsetA)(const Request&);      // information entity below P: views 2, 4, 5, 7
+    double (*offsetB)(const Request&);      // views 3 and 6
     Offset3d (*bomOffset)(const Request&);  // the 3D BOM point
     // Draws or builds the request; false when the family does not serve the view.
     bool (*handOver)(const Request&);
     HiddenLineSetUp hiddenLines = HiddenLineSetUp::none;
+    bool modesTwoAndFour = false;  // the family takes the modes 2 and 4 besides 1 and 3
+    int32_t setLength = 10;
 };
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.

@@ -47,8 +47,7 @@ void HEX_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* E, dou
 void PGN_CHAMFER_OUTLINE(int32_t* font, int32_t* width, int32_t* point, double* L, double* H, int32_t* contour);
 // Holes on a pitch circle of diameter Dp over the angle A: the hole in the middle of the angle
 // when the selector is 1.0, else on the +y axis.
-void PITCH_HOLE_VIEW(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
-                     double* selector);
+void PITCH_HOLE_VIEW(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d, double* selector);
 void PITCH_THREAD_VIEW(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
                        double* selector);
 void PITCH_THREAD_VIEW_B(int32_t* point, int32_t* width, int32_t* font, double* Dp, double* A, double* d,
@@ -65,3 +64,25 @@ void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, d
 // each jaw closed by a flat DJ/2 from the centre; the hub circle and the jaws as one outline with
 // its silhouette, and the centre lines 3 beyond the hub.
 void IVTUGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* D, double* S, double* DJ);
+// The flange adapter of IVSYFL3KT, which the gear units IVTUGH4KT and IVTUGH5KT carry too. End-on:
+// the flange of four lugs on the diagonals (body D1, lug centres on D2, lug radius RL, fillets RF,
+// bore DB) with the holes DH on the lug centres (VIEW2) or without them (IVSYFL3KT_VIEW7); the
+// circular flange D1 with four arms B wide on the axes and D2 between them (VIEW2_C); the square
+// flange of side E, its corners cut by the circle D1 and its sides straight over B, then inclined
+// by the flank angle Wf (VIEW2_B). The last two draw their four threads DT on the circle D3 only in
+// mode M = 1.
+void IVTUGH4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DH,
+                     double* DB);
+void IVSYFL3KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DB);
+void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
+                       double* RF, int32_t* M);
+void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
+                       double* DT, double* D3, int32_t* M);
+// Its side view along +x from R: the body of length L in three sections (D2 to L2, D1, D over the
+// last L1), the inner lines at D3, the threaded hole DT deep LT in hidden lines, the line at the
+// sagitta's depth, and two studs DS long LS from L3 on the bolt circle DP; a flank line of angle
+// Wf for D = 60. It raises the view value by 0.1 before the body and again before the studs, and
+// adds both to the caller's running view value V.
+void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
+                        double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
+                        double* Wf, double* V);

@@ -1,0 +1,225 @@
+// The flange adapter of the system part IVSYFL3KT, which the gear units IVTUGH4KT and IVTUGH5KT
+// carry too: its three flanges seen end-on and its side view. The end views build the lower left
+// quarter of the outline and mirror it about the axes; the side view builds the lower half and
+// mirrors it about the axis line.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+using namespace tivrend::draw2d;
+using tivrend::kDegToRad;
+using tivrend::kSingle0p1;
+using tivrend::kSingle0p8;
+using tivrend::Num;
+using tivrend::Refuse;
+
+namespace {
+
+// A flank angle whose tangent of W - 90 degrees is infinite (W a multiple of 180) gives no flank.
+void checkFlankAngle(const char* routine, double Wf) {
+    if (std::fmod(Wf, 180.0) == 0)
+        Refuse(routine, "the flank angle W = " + Num(Wf) + " degrees leaves no flank (tan(W - 90) is infinite)");
+}
+
+// The end of the tangent from the point to the circle.
+int32_t tangentEnd(int32_t point, int32_t circle) {
+    int32_t constr = kConstruction;
+    int32_t tangent = LINPTC(&point, &circle, &constr);
+    return PNTEEN(&tangent, &constr);
+}
+
+// The four-lug flange: the body circle D1 with four lugs of radius RL about the corners of the
+// square whose diagonal is the bolt circle D2, the bore DB and the diagonal centre lines; the
+// holes DH on the lug centres when `holes`.
+void lugFlange(int32_t W, int32_t F, int32_t R, double D1, double D2, double RL, double RF, double DH, double DB,
+               bool holes) {
+    setDefaults(F, W);
+    const int32_t R0 = at(R, 0, 0), N0 = normalAt(R0);
+    const double s = std::sqrt(D2 / 2 * (D2 / 2) * 0.5), e = s + RL + 2;
+    const int32_t Q1 = at(R0, -s, -s), N1 = normalAt(Q1), N1o = normalAt(Q1, -1.0);
+    const int32_t Q2 = at(R0, -s, s), Q3 = at(R0, s, s), Q4 = at(R0, s, -s);
+    const int32_t E1 = at(R0, -s - RL, 0), E2 = at(R0, 0, -s - RL), X1 = at(R0, -D1 / 2, 0), Y1 = at(R0, 0, -D1 / 2);
+    const int32_t T1 = at(R0, -e, -e), T2 = at(R0, -e, e), T3 = at(R0, e, e), T4 = at(R0, e, -e);
+    const int32_t C1 = circle(RL, N1o), C0 = circle(D1 / 2, N0), C2 = circle(RL, N1);
+    const int32_t U1 = tangentEnd(E1, C2), U2 = tangentEnd(E2, C1);
+    const int32_t V1 = crossing(line(E1, U1), C0), V2 = crossing(line(E2, U2), C0);
+    const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
+
+    const int32_t G1 = openGroup();
+    arc(RL, U1, U2, N1);
+    const int32_t F1 = line(V1, U1), F2 = line(U2, V2);
+    const int32_t B1 = arc(D1 / 2, X1, V1, N0), B2 = arc(D1 / 2, V2, Y1, N0);
+    fillet(B1, F1, RF);
+    fillet(F2, B2, RF);
+    closeGroup(G1);
+    const int32_t G2 = mirror(G1, Hx), G3 = mirror(G1, Hy), G4 = mirror(G2, Hy);
+    const int32_t K = contour({G1, G2, G3, G4});
+    const int32_t G5 = openGroup();
+    circle(DB / 2, N0);
+    closeGroup(G5);
+    silhouette({K, G5});
+    std::vector<int32_t> normals;
+    if (holes)
+        for (int32_t Q : {Q2, Q3, Q4, Q1}) normals.push_back(normalAt(Q));
+    const int32_t G6 = openGroup();
+    for (int32_t N : normals) circle(DH / 2, N);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(T1, T3);
+    line(T2, T4);
+    setDefaults(F, W);
+    closeGroup(G6);
+    fixAll({G1, G2, G3, G4});
+    fixAll({G5, G6});
+}
+
+// The outline group of a threaded flange from its lower left quarter H1 (mirrored about Hx and
+// Hy), its silhouette with the circle of diameter D about the normal, the four threads DT at the
+// points J; the threads are drawn in mode 1 only.
+void threadedFlange(int32_t W, int32_t F, int32_t N0, const std::vector<int32_t>& quarter, int32_t Hx, int32_t Hy,
+                    bool mirrorSecondCopy, double D, const std::vector<int32_t>& J, double DT, int32_t M) {
+    const int32_t G1 = openGroup();
+    const int32_t H1 = gather(quarter), H2 = mirror(H1, Hx);
+    if (mirrorSecondCopy) {
+        mirror(H2, Hy);
+        mirror(H1, Hy);
+    } else {
+        mirror(H1, Hy);
+        mirror(H2, Hy);
+    }
+    closeGroup(G1);
+    contour(G1);
+    const int32_t G2 = openGroup();
+    circle(D / 2 + 0.0005, N0);
+    closeGroup(G2);
+    silhouette({G1, G2});
+    std::vector<int32_t> threads;
+    for (int32_t point : J) {
+        int32_t p = point, none = 0, two = 2, group = 0, font = F, width = W;
+        double core = kSingle0p8 * DT, nominal = DT;
+        THREAD_END_VIEW(&p, &core, &nominal, &none, &font, &width, &two, &group);
+        threads.push_back(group);
+    }
+    fix(G1);
+    if (M == 1) fixAll(threads);
+}
+
+}  // namespace
+
+void IVTUGH4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DH,
+                     double* DB) {
+    lugFlange(*W, *F, *R, *D1, *D2, *RL, *RF, *DH, *DB, true);
+}
+
+void IVSYFL3KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DB) {
+    lugFlange(*W, *F, *R, *D1, *D2, *RL, *RF, 0.0, *DB, false);
+}
+
+void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
+                       double* RF, int32_t* M) {
+    const double d1 = *D1, b = *B, d2 = *D2, d3 = *D3;
+    if (b > d1 || b > d2 + 0.002)
+        Refuse("IVTUGH4KT_VIEW2_C", "the arm width B = " + Num(b) + " is wider than the flange D1 = " + Num(d1) +
+                                        " or the circle between the arms D2 = " + Num(d2));
+    setDefaults(*F, *W);
+    const double h1 = std::sqrt(d1 / 2 * (d1 / 2) - b / 2 * (b / 2));
+    const double h2 = std::sqrt((d2 / 2 + 0.001) * (d2 / 2 + 0.001) - b / 2 * (b / 2));
+    const int32_t R0 = at(*R, 0, 0), N0 = normalAt(R0);
+    const int32_t Y1 = at(R0, 0, -d1 / 2), Z1 = at(R0, -b / 2, -h1), Z2 = at(R0, -b / 2, -h2);
+    const int32_t W2 = at(R0, -h2, -b / 2), X1 = at(R0, -d1 / 2, 0), W1 = at(R0, -h1, -b / 2);
+    const std::vector<int32_t> J{at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0), at(R0, 0, -d3 / 2)};
+    const int32_t Hx = line(R0, X1), Hy = line(R0, Y1);
+    const int32_t A1 = arc(d1 / 2, X1, W1, N0), A2 = arc(d1 / 2, Z1, Y1, N0), A3 = arc(d2 / 2, W2, Z2, N0);
+    const int32_t L3 = line(Z2, Z1), L4 = line(W1, W2);
+    const int32_t f1 = fillet(L4, A3, *RF), f2 = fillet(A3, L3, *RF);
+    threadedFlange(*W, *F, N0, {A1, A2, A3, L3, L4, f1, f2}, Hx, Hy, true, d2, J, *DT, *M);
+}
+
+void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
+                       double* DT, double* D3, int32_t* M) {
+    checkFlankAngle("IVTUGH4KT_VIEW2_B", *Wf);
+    const double d1 = *D1, b = *B, e = *E, d3 = *D3;
+    setDefaults(*F, *W);
+    const double t = std::tan((*Wf - 90) * kDegToRad) * e / 2;
+    const int32_t R0 = at(*R, 0, 0), N0 = normalAt(R0);
+    const int32_t P1 = at(R0, -b / 2, -e / 2), P2 = at(R0, -b / 2 - t, 0), P3 = at(R0, -e / 2, -b / 2),
+                  P4 = at(R0, 0, -b / 2 - t);
+    const int32_t C1 = circle(d1 / 2, N0);
+    const int32_t P5 = crossing(C1, line(P3, P4)), P6 = crossing(line(P1, P2), C1);
+    const int32_t X1 = at(R0, -e / 2, 0), Y1 = at(R0, 0, -e / 2);
+    const std::vector<int32_t> J{at(R0, 0, -d3 / 2), at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0)};
+    const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
+    const int32_t A1 = arc(d1 / 2 + 0.001, P5, P6, N0);
+    const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P6, P1);
+    const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, A1, *RF), f4 = fillet(A1, L8, *RF);
+    threadedFlange(*W, *F, N0, {A1, L5, L6, L7, L8, f1, f2, f3, f4}, Hx, Hy, false, d1, J, *DT, *M);
+}
+
+void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
+                        double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
+                        double* Wf, double* V) {
+    const double l = *L, d = *D, d3 = *D3;
+    if (d3 > 2 * d)
+        Refuse("IVTUGH4KT_VIEW3456",
+               "the chord D3 = " + Num(d3) + " is more than twice the end diameter D = " + Num(d));
+    checkFlankAngle("IVTUGH4KT_VIEW3456", *Wf);
+    setDefaults(*F, *W);
+    auto raise = [V] {
+        if (V) *V += kSingle0p1;
+        raiseLevel(kSingle0p1);
+    };
+    raise();
+    const double step = l - *L1, hole = step - *LT, core = kSingle0p8 * *DT / 2;
+    const double yW = -d3 / 2 - (*DP - d) * std::tan((*Wf - 90) * kDegToRad) / 2;
+    const double k = d == 50 ? 4 : 1, yC = -d / 2 + k * (d - std::sqrt(d * d - d3 / 2 * (d3 / 2)));
+    const double stud = std::sqrt(*DP / 2 * (*DP / 2) * 0.5);
+    const int32_t R0 = *R;
+    auto P = [R0](double x, double y) { return at(R0, x, y); };
+    const int32_t Q0 = P(0, 0), Q1 = P(l, 0), Q2 = P(l, -d / 2), Q3 = P(step, -d / 2), Q4 = P(step, -*D1 / 2),
+                  Q5 = P(*L2, -*D1 / 2), Q6 = P(*L2, -*D2 / 2), Q7 = P(0, -*D2 / 2), Q8 = P(*L3, -*D2 / 2),
+                  Q9 = P(*L3, -d3 / 2), Q10 = P(*L2, -d3 / 2), Q11 = P(*L2, 0), Q12 = P(step, -d3 / 2),
+                  Q13 = P(step, yW), Q14 = P(*L2, yW), Q15 = P(step, 0), Q16 = P(step, -*DT / 2),
+                  Q17 = P(hole, -*DT / 2), Q18 = P(hole, 0), Q19 = P(step, -core), Q20 = P(hole - 1, -core),
+                  Q21 = P(hole - 1, 0), Q22 = P(step, yC), Q23 = P(*L3, yC), Q24 = P(*L3, -stud), Q25 = P(*L3, stud),
+                  Q26 = P(-3, 0), Q27 = P(l + 3, 0);
+    const int32_t A = line(Q0, Q1);
+    const std::vector<int32_t> outline{line(Q1, Q2), line(Q2, Q3), line(Q3, Q4), line(Q4, Q5),
+                                       line(Q5, Q6), line(Q6, Q7), line(Q7, Q0)};
+    std::vector<int32_t> inner{line(Q3, Q15), line(Q6, Q8), line(Q8, Q9), line(Q10, Q11)};
+    if (d == 60) {
+        setDefaultWidth(2);
+        inner.push_back(line(Q13, Q14));
+    }
+    inner.push_back(line(Q10, Q12));
+    setDefaults(4, 2);
+    const std::vector<int32_t> thread{line(Q16, Q17), line(Q17, Q18)}, threadCore{line(Q19, Q20), line(Q20, Q21)};
+    setDefaults(*F, *W);
+
+    const int32_t G1 = openGroup();
+    mirror(gather(outline), A);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    mirror(gather(inner), A);
+    const int32_t T1 = gather(thread), T2 = gather(threadCore);
+    mirror(T1, A);
+    mirror(T2, A);
+    setDefaultWidth(2);
+    mirror(line(Q22, Q23), A);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(Q26, Q27);
+    setDefaults(*F, *W);
+    closeGroup(G2);
+    raise();
+    int32_t width = *W, font = *F;
+    double LSv = *LS, DSv = *DS;
+    int32_t S1 = Q24, S2 = Q25;
+    CYL_SIDE_VIEW(&S1, &width, &font, &LSv, &DSv);
+    CYL_SIDE_VIEW(&S2, &width, &font, &LSv, &DSv);
+    fixAll({G1, G2});
+}

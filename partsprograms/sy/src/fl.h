@@ -1,0 +1,86 @@
+// The flange families IVSYFL1KT to IVSYFL4KT: flanges and flange adapters turned about their
+// axis. Their 2D view routines, 3D drivers, wrappers and models. Every argument is passed by
+// address; the views of IVSYFL1KT and IVSYFL2KT take the reference point R, the width W and the
+// font F first, those of IVSYFL3KT and IVSYFL4KT W, F, R. The flange end and side views that the
+// TU gear units share, and IVSYFL3KT_VIEW7, are declared in tivrend/shared2d.h.
+//
+// Symbols of IVSYFL1KT (3D): DP front ring, DL lobe-end circle, WY and WZ the slots' widths, TR
+// rib thickness, DF lobe fillet diameter, DB hub bore, WS gap width, DS gap-bottom diameter, DW
+// spoke height, LC claw-face depth, TP front-ring depth, TW spoke thickness, DT screw circle, RS
+// gap-bottom fillet, DH flange, DC hub, DI front-ring bore, DQ and DA the flange holes' circle and
+// diameter, LK claw length, LH flange length, DD screw head.
+// IVSYFL2KT (3D): DF disc, DS rear hub, DN front bore, DT hole circle, LS rear hub length, TF disc
+// thickness, DL hole, N hole count, DH front cylinder, TR rib, DB disc bore, DD screw head, DG and
+// DR the small ribs' foot and outer diameters, L disc back face depth, LB front bore depth, TG
+// small-rib thickness, DP screw circle, LE coned stage, LH front cylinder length, LG small-rib
+// length measure.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy {
+
+// IVSYFL1KT: side views (3 with the claw ring turned by 30 degrees) and end views.
+void IVSYFL1KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V15, double* V16, double* V17,
+                     double* V18, double* V21, double* V22, double* V23, double* V27, double* V28, double* V29,
+                     double* V31, double* V32);
+void IVSYFL1KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V15, double* V16, double* V17,
+                     double* V18, double* V21, double* V22, double* V23, double* V24, double* V27, double* V28,
+                     double* V29, double* V31, double* V32);
+void IVSYFL1KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V17, double* V18, double* V20, double* V24,
+                     double* V25, double* V26, double* V27, double* V28, double* V29, double* V30, double* V33,
+                     double* V34, double* V35, double* V36);
+// One sector of the hub end between the vertical and phi degrees; beta the span of its piece of
+// the pitch circle.
+void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, double* beta, double* V17, double* V18,
+                           double* V20, double* V24, double* V25, double* V26, double* V28, double* V29, double* V36);
+void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V16, double* V23, double* V27, double* V29, double* V30, double* V32,
+                     double* V33, double* V34, double* V35);
+
+// IVSYFL2KT: side view and the two end views.
+void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V24, double* V12, double* V23,
+                     double* V25, double* V29, double* V28, double* V31, double* V15, double* V16, double* V19,
+                     double* V13, double* V14, double* V30, double* V32);
+void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
+                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18);
+void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
+                     double* V14, double* V20, double* V25, double* V28, double* V29, double* V17, double* V18,
+                     double* V32);
+
+// IVSYFL4KT: side view and the two end views.
+void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15,
+                     double* V16, double* V11, double* V12, double* V24, double* V20, double* V23, double* V19,
+                     double* V17);
+void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V12, double* V24, double* V13,
+                     double* V21, double* V14, double* V17, double* V20, double* V25, double* V28);
+void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14,
+                     double* V17, double* V28, double* V18, double* V19, double* V22);
+
+// 3D drivers of view code 11 (P, the point at the origin, first), wrappers of view code 13.
+void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
+                      double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
+                      double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);
+void IVSYFL1KT_VIEW13(double* DH, double* DC, double* LC, double* TP, double* LK, double* LH, double* DW, double* TR,
+                      double* DB, double* DI, double* DQ, double* DA, double* DP, double* TW);
+void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* DT, double* LS, double* TF, double* DL,
+                      double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
+                      double* TG, double* DP, double* LE, double* LH, double* DR, double* LG);
+void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
+                      double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
+                      double* LG, double* DP, double* DR, double* DD);
+// IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
+// without V19 and V20, with the mode 3 or 4.
+void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
+                      double* V25, double* V26, double* V28, int32_t* mode);
+void IVSYFL3KT_VIEW13(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V26,
+                      double* V28, int32_t* mode);
+void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
+                      double* V25, double* V26, double* V27, double* V28);
+void IVSYFL4KT_VIEW13(double* V11, double* V12, double* V15, double* V16, double* V27, double* V22, double* V24,
+                      double* V13, double* V14, double* V17, double* V18, double* V26, double* V19, double* V21,
+                      double* V28);
+
+}  // namespace tivrend::sy

@@ -1,0 +1,178 @@
+// IVSYFL2KT 3D models of the bell-shaped part about the x axis, the front face at x = 0. The
+// coloured model: the disc in two stages (a coned stage on the cone from DT at the front face to DF,
+// then the full disc) with the bore and N holes, the cone, the front body, the rear hub, four ribs
+// and six small ribs; the driver adds six socket heads. The fixed-colour model: the disc with four
+// holes and its chamfered rim, one hollow body of revolution, four ribs and six small ribs.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "fl.h"
+#include "fl_drive.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+const double c45 = std::cos(0.7853981573134661);
+
+struct Coloured {
+    double DF, DS, DN, DT, LS, TF, DL, N, DH, TR, DB, DG, L, LB, TG, LE, LH, DR, LG;
+};
+
+int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, std::string* missing) {
+    // Each stage keeps the bore and its holes in a table of nine contours.
+    if (!(v.N >= 1 && v.N <= 8))
+        Refuse("IVSYFL2KT_SOLID11", "the hole count N = " + Num(v.N) +
+                                        " must lie between 1 and 8 (a table of the "
+                                        "bore and eight holes)");
+    const double front = v.L - v.TF, H = front + v.LE;
+    const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
+    const double step = 360 / v.N;
+    auto pt = [P0](double x, double y, double z = 0) { return at(P0, {x, y, z}); };
+    const int32_t PL1 = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t PL2 = placement(P0, {0, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
+    // A stage: its outer circle, the bore and the holes, the holes turned by 180/N and then by
+    // 360/N each; the contours moved to the stage's front face.
+    auto stage = [&](double outer, double dx) {
+        const int32_t O = contour({circle(outer, PL1, 0)});
+        Shift(O, {dx, 0, 0});
+        Array<int32_t, 1, 9> table("hole table");
+        table(1) = contour({circle(v.DB / 2, PL1, 0)});
+        Shift(table(1), {dx, 0, 0});
+        table(2) = contour({circle(v.DL / 2, PL2, 0)});
+        Shift(table(2), {dx, 0, 0});
+        rotate(table(2), P0, 0, 180 / v.N, 0);
+        const auto n = static_cast<int32_t>(v.N - 1);
+        for (int32_t k = 3; k <= n + 2; ++k) table(k) = rotated(table(k - 1), P0, 0, step, 0);
+        const auto m = static_cast<int32_t>(v.N + 1);
+        return surface(O, std::vector<int32_t>(table.data(), table.data() + m));
+    };
+    const int32_t G1 = polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)});
+    const int32_t G2 = polygonGroup(
+        {pt(-front, v.DS / 2), pt(-v.LH, v.DH / 2), pt(0, v.DH / 2), pt(0, v.DN / 2), pt(-front, v.DN / 2)});
+    const int32_t G3 = polygonGroup(
+        {pt(-(v.L + v.LS), v.DS / 2), pt(-v.L, v.DS / 2), pt(-v.L, v.DB / 2), pt(-(v.L + v.LS), v.DB / 2)});
+    const int32_t G4 = polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
+                                     pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)});
+    const int32_t G5 = polygonGroup(
+        {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
+    const int32_t F1 = stage(v.DF / 2, -H), F2 = stage(r3, -front);
+    const int32_t F3 = surface(contour({G1})), F4 = surface(contour({G2})), F5 = surface(contour({G3})),
+                  F6 = surface(contour({G4})), F7 = surface(contour({G5}));
+    const int32_t AX = axis(P0, {-1, 0, 0});
+    surfaceStyle(style);
+    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)},
+                              {"coned stage", extrude(F2, {-1, 0, 0}, v.LE)},
+                              {"cone", revolve(F3, AX)},
+                              {"front body", revolve(F4, AX)},
+                              {"rear hub", revolve(F5, AX)}};
+    auto copies = [&](const char* name, int32_t first, int n, double turn) {
+        solids.push_back({name, first});
+        for (int i = 1; i < n; ++i) solids.push_back({name, rotated(solids.back().id, P0, 0, turn, 0)});
+    };
+    copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
+    copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
+    return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
+}
+
+struct Fixed {
+    double DF, DS, L, LB, LS, TF, DG, TR, DB, DN, DT, DL, TG, LE, LH, DH, LG, DP, DR, DD;
+};
+
+int32_t fixedModel(const Fixed& v) {
+    const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = c45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
+    // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
+    // by half the rib's and the small rib's thickness, GE with its z along y.
+    SolidFrame GA({0, 1, 0}, {1, 0, 0}, {-v.L, 0, 0});
+    const SolidFrame GB({1, 0, 0}, {0, 0, 1}, {0, 0, 0}), GC({1, 0, 0}, {0, 0, 1}, {0, 0, -v.TR / 2}),
+        GD({1, 0, 0}, {0, 0, 1}, {0, 0, -v.TG / 2}), GE({1, 0, 0}, {0, 1, 0}, {0, -v.TR / 2, 0});
+    const int32_t h315 = GA.circle(v.DL, q, -q), h225 = GA.circle(v.DL, -q, -q), h135 = GA.circle(v.DL, -q, q),
+                  h45 = GA.circle(v.DL, q, q);
+    const int32_t K0 = GA.point(0, 0), outer = GA.circle(2 * rim, 0, 0), bore = GA.circle(v.DB, 0, 0);
+    std::vector<int32_t> holes;
+    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(contour({c}));
+    const int32_t face = surface(contour({outer}), holes);
+    surfaceStyle(FixedStyle());
+    const int32_t disc = extrude(face, GA.normal(1), v.TF);
+    const int32_t rimId = Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                                   {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+    const FramePoints ribUp{{-v.LH, v.DH / 2}, {-front, rim}, {-v.LH, rim - front}, {-front, v.DS / 2}};
+    const FramePoints ribDown{{-v.LH, -v.DH / 2}, {-front, -rim}, {-v.LH, -(rim - front)}, {-front, -v.DS / 2}};
+    const FrameLines upLines{{3, 1}, {4, 1}, {2, 3}, {2, 4}}, downLines{{3, 1}, {2, 3}, {4, 1}, {2, 4}};
+    const double foot = -(v.L + v.LS - v.LG);
+    const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
+    const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
+    const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
+    const int32_t ribPY = Extruded(GC, ribUp, upLines, v.TR);
+    const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
+    const double end = -(v.L + v.LS);
+    const int32_t body = Revolved(GB,
+                                  {{-v.L, chamber},
+                                   {end, v.DS / 2},
+                                   {0, v.DH / 2},
+                                   {-v.L, v.DB / 2},
+                                   {-v.LB, v.DN / 2},
+                                   {-v.LH, v.DH / 2},
+                                   {end, v.DB / 2},
+                                   {-v.LB, chamber},
+                                   {-front, v.DS / 2},
+                                   {0, v.DN / 2}},
+                                  {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
+    const int32_t ribMY = Extruded(GC, ribDown, downLines, v.TR);
+    const int32_t ribMZ = Extruded(GE, ribUp, upLines, v.TR);
+    const int32_t ribPZ = Extruded(GE, ribDown, downLines, v.TR);
+    const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
+    const std::vector<Built> solids{{"disc", disc},
+                                    {"rim", rimId},
+                                    {"rib +y", ribPY},
+                                    {"small rib +y", smallPY},
+                                    {"body", body},
+                                    {"rib -y", ribMY},
+                                    {"rib -z", ribMZ},
+                                    {"rib +z", ribPZ},
+                                    {"small rib -y", smallMY},
+                                    {"small rib +y turned +60", rotated(smallPY, K0, 0, 60, 0)},
+                                    {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
+                                    {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
+                                    {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+    std::string missing;
+    const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace
+
+void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* DT, double* LS, double* TF, double* DL,
+                      double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
+                      double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
+    const Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
+    const int32_t P = *P0;
+    const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
+    DriveFlange(
+        "IVSYFL2KT",
+        [&] {
+            SocketHeads h{{at(P, {-front, dp / 2, 0})}, dd, tf, dd / 2, tf / 2, kSingle0p1 * dd};
+            rotate(h.points[0], P, 0, 30, 0);
+            for (int i = 0; i < 5; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 60, 0));
+            return h;
+        },
+        [&](std::string* missing) { return colouredModel(P, v, BodyStyle(), missing); });
+}
+
+void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
+                      double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
+                      double* LG, double* DP, double* DR, double* DD) {
+    FixInOpenSet(fixedModel(
+        {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
+}
+
+}  // namespace tivrend::sy

@@ -1,0 +1,169 @@
+// IVSYFL3KT 3D models about the z axis: the flange body of revolution with its stepped bore, four
+// arms (an inner and an outer layer, a tapped hole in the outer one), four lugs filling the square
+// V16 with corner radius V18, red thread marks in the tapped holes and, for the bore 50 (variant
+// A), a dark cap in the bore. The driver adds four socket heads on the lugs. Variant B (any other
+// V11) has wider bore radii, arms from z = 0 whose flanks widen towards the axis by 15 degrees and
+// whose ends are straight, and no cap. The modes 2 and 4 leave out the tapped holes and the marks.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "fl.h"
+#include "fl_drive.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+const double T = std::tan(0.26179938577115536);  // 15 degrees
+
+struct Values3 {
+    double V11, V12, V13, V14, V15, V16, V17, V18, V21, V22, V24, V25, V26;
+};
+
+// The arms' flanks must cross the arms' end circle and the bore, the lugs' sides the body circle;
+// a line that misses its circle leaves an open contour.
+void checkLines(const char* model, const Values3& v, double r2) {
+    if (!(v.V16 < v.V17 && v.V16 * std::sqrt(2.0) > v.V17))
+        Refuse(model, "the lugs' width V16 = " + Num(v.V16) + " must lie between V17/sqrt(2) = " +
+                          Num(v.V17 / std::sqrt(2.0)) + " and the body V17 = " + Num(v.V17));
+    if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
+        Refuse(model, "the arms' width V22 = " + Num(v.V22) +
+                          " must be below their outer diameter V21 = " + Num(v.V21) + " and the bore " + Num(2 * r2));
+}
+
+// `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
+// `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
+// lugs. The style of the body and arms is set by the caller.
+int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, bool holes, bool marks, bool lugs,
+                    const std::string* style, std::string* missing) {
+    const bool A = v.V11 == 50.0;
+    const double r2 = A ? 47 * 0.5 : 55 * 0.5, r1 = A ? 40 * 0.5 : 42 * 0.5, r3 = r1 - 1;
+    checkLines(model, v, r2);
+    const double zK = A ? v.V26 : 0;
+    const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
+    auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
+    const double cap = v.V26 + v.V22 - 1.75;
+    const int32_t P1 = P(0, v.V17 / 2, 0), P2 = P(0, v.V17 / 2, top), P3 = P(0, v.V11 / 2, top),
+                  P4 = P(0, v.V11 / 2, v.V25), P5 = P(0, r1, v.V25), P6 = P(0, r1, v.V25 / 2), P7 = P(0, r2, v.V25 / 2),
+                  P8 = P(0, r2, 0);
+    const double spread = A ? 0 : v.V21 / 2 * T;
+    const int32_t P12 = P(-v.V22 / 2, v.V21 / 2, zK), P13 = P(-v.V22 / 2 - spread, 0, zK),
+                  P14 = P(v.V22 / 2, v.V21 / 2, zK), P15 = P(v.V22 / 2 + spread, 0, zK);
+    const int32_t P16 = P(-v.V16 / 2, v.V16 / 2, 0), P17 = P(-v.V16 / 2, 0, 0), P18 = P(0, v.V16 / 2, 0);
+    const int32_t P21 = P(0, v.V12 / 2, v.V25 - v.V13);
+    // Y1 at the arms' base on the axis, Y3 at O: main axis +z, reference +x.
+    const int32_t Y1 = placement(O, {0, 0, zK}, {0, 0, 1}, {1, 0, 0});
+    const int32_t C1 = circle(v.V21 / 2, Y1, 0), C2 = circle(r2, Y1, 0);
+    const int32_t L1 = line(P12, P13), L2 = line(P14, P15);
+    const int32_t Q1 = crossing(C1, L1), Q2 = crossing(C1, L2), Q3 = crossing(C2, L1), Q4 = crossing(C2, L2);
+    const int32_t Y2 = shifted(Y1, {0, v.V12 / 2, Hi});
+    const int32_t C3 = circle(v.V14 / 2, Y2, 0);
+    const int32_t L3 = line(P16, P17), L4 = line(P16, P18);
+    const int32_t Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    const int32_t C4 = circle(v.V17 / 2, Y3, 0);
+    const int32_t Q5 = crossing(C4, L3), Q6 = crossing(C4, L4);
+
+    const int32_t G1 = polygonGroup({P1, P2, P3, P4, P5, P6, P7, P8});
+    const int32_t G2 = openGroup();
+    const int32_t flank1 = line(Q1, Q3), flank2 = line(Q4, Q2);
+    if (A) {
+        arc(v.V21 / 2, Q2, Q1, Y1, 1);
+    } else {
+        const int32_t M = line(Q2, Q1);
+        fillet(M, flank1, 1);
+        fillet(flank2, M, 1);
+    }
+    arc(r2, Q3, Q4, Y1, 0);
+    closeGroup();
+    const int32_t G3 = openGroup();
+    const int32_t side1 = line(Q5, P16), side2 = line(P16, Q6);
+    line(Q6, Q5);
+    fillet(side1, side2, v.V18);
+    closeGroup();
+    int32_t G4 = 0;
+    if (A) {
+        const int32_t P22 = P(0, r1, cap), P23 = P(0, 0, cap), P24 = P(0, 0, cap - 1), P25 = P(0, r3, cap - 1),
+                      P26 = P(0, r3, v.V25 / 2);
+        G4 = polygonGroup({P6, P22, P23, P24, P25, P26});
+    }
+    const int32_t K1 = contour({G1}), K2 = contour({G2}), K2o = shifted(K2, {0, 0, Hi});
+    const int32_t K3 = contour({C3}), K4 = contour({G3});
+    const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes ? surface(K2o, {K3}) : surface(K2o), F4 = surface(K4);
+    const int32_t X = axis(O, {0, 0, 1});
+    if (style) surfaceStyle(*style);
+    std::vector<Built> solids{{"body", revolve(F1, X)}};
+    auto four = [&](const char* name, int32_t first) {
+        solids.push_back({name, first});
+        for (int i = 1; i < 4; ++i) solids.push_back({name, rotated(solids.back().id, O, 90, 0, 0)});
+    };
+    four("arm's inner layer", extrude(F2, {0, 0, 1}, Hi));
+    four("arm's outer layer", extrude(F3, {0, 0, 1}, Ho));
+    if (lugs) four("lug", extrude(F4, {0, 0, 1}, v.V24));
+    if (marks) {
+        int32_t at21 = P21;
+        double outer = v.V14, core = v.V14 * kSingle0p8, length = Ho, chamfer = 45;
+        const int32_t mark = SLD_TAPER_RED(&at21, &outer, &core, &length, &chamfer);
+        rotate(mark, P21, 0, 0, 90);
+        four("thread mark", mark);
+    }
+    surfaceStyle("solid_surface_DarkSlateGray");
+    const int32_t capId = A ? revolve(surface(contour({G4})), X) : 0;
+    if (A && marks) solids.push_back({"cap", capId});
+    const int32_t group = gatherBuilt(model, solids, missing);
+    if (A && !marks) {
+        if (capId == 0) {
+            *missing += (missing->empty() ? "" : "; ") + std::string(model) + ": the cap was not built";
+        } else if (group != 0) {
+            int32_t g = group, c = capId;
+            ADD_ENT_GRP(&g, &c);
+        }
+    }
+    return group;
+}
+
+}  // namespace
+
+void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
+                      double* V25, double* V26, double* V28, int32_t* mode) {
+    const Values3 v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V21, *V22, *V24, *V25, *V26};
+    const int32_t P = *O;
+    const double d = *V20, k = *V28, circleRadius = *V19 / 2, level = *V24;
+    const bool first = *mode == 1;
+    DriveFlange(
+        "IVSYFL3KT",
+        [&] {
+            SocketHeads h{{at(P, {0, circleRadius, level})}, d, k, d * 0.5, k * 0.5, d * kSingle0p1, true};
+            rotate(h.points[0], P, 45, 0, 0);
+            for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 90, 0, 0));
+            return h;
+        },
+        [&](std::string* missing) {
+            const std::string style = BodyStyle();
+            return flangeModel("IVSYFL3KT_SOLID11", P, v, v.V24, first, first, true, &style, missing);
+        });
+}
+
+void IVSYFL3KT_VIEW13(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V26,
+                      double* V28, int32_t* mode) {
+    const Values3 v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V21, *V22, *V24, *V25, *V26};
+    surfaceStyle(styleField("solid_surface_deepskyblue4", 26));
+    std::string missing;
+    const int32_t group =
+        flangeModel("IVSYFL3KT_SOLID13", *O, v, v.V24 + *V28, *mode == 3, false, false, nullptr, &missing);
+    FixInOpenSet(group);
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace tivrend::sy

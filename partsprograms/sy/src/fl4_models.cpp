@@ -1,0 +1,220 @@
+// IVSYFL4KT 3D models along the x axis, the hub's end face at x = 0: the flange plate between
+// X0 = -(V26 - V15) and X1 = X0 + V16 with four U-slots on the diagonals and a hole with four
+// notches, the square hub, four claws behind the plate, four gussets between hub and plate trimmed
+// to the flange circle and a thin ring; the driver adds four socket heads in the U-slots. The
+// fixed-colour model: the hub, a cross of four ribs, the plate with a plain hole and a closed claw
+// ring.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "fl.h"
+#include "fl_drive.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+struct Coloured {
+    double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V24, V25, V26, V28;
+};
+
+int32_t colouredModel(int32_t O, const Coloured& v, const std::string& style, std::string* missing) {
+    // The slots' and notches' flanks are lines across the flange circle V11 and the hole V24.
+    if (!(v.V17 < v.V11))
+        Refuse("IVSYFL4KT_SOLID11",
+               "the U-slots' width V17 = " + Num(v.V17) + " must be below the flange V11 = " + Num(v.V11));
+    if (!(v.V20 < v.V24))
+        Refuse("IVSYFL4KT_SOLID11",
+               "the notches' width V20 = " + Num(v.V20) + " must be below the hole V24 = " + Num(v.V24));
+    const double X0 = -(v.V26 - v.V15), X1 = X0 + v.V16;
+    const double e = std::sqrt(v.V11 / 2 * (v.V11 / 2) + v.V19 / 2 * (v.V19 / 2)) - v.V11 / 2;
+    auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
+    const int32_t P1 = P(X0, 0, 0);
+    const int32_t P4 = P(X0, v.V11 / 2, -v.V17 / 2), P5 = P(X0, v.V14 / 2, -v.V17 / 2),
+                  P6 = P(X0, v.V11 / 2, v.V17 / 2), P7 = P(X0, v.V14 / 2, v.V17 / 2);
+    const int32_t P11 = P(X0, v.V25 / 2, -v.V20 / 2), P12 = P(X0, v.V13 / 2, -v.V20 / 2),
+                  P13 = P(X0, v.V25 / 2, v.V20 / 2), P14 = P(X0, v.V13 / 2, v.V20 / 2), P15 = P(X0, v.V11 / 2 + 1, 0);
+    const int32_t P16 = P(0, v.V18 / 2, -v.V18 / 2), P17 = P(0, -v.V18 / 2, -v.V18 / 2),
+                  P18 = P(0, -v.V18 / 2, v.V18 / 2), P19 = P(0, v.V18 / 2, v.V18 / 2);
+    const int32_t P22 = P(X1, v.V18 / 2, -v.V19 / 2), P23 = P(-v.V28, v.V18 / 2, -v.V19 / 2),
+                  P24 = P(X1, v.V11 / 2, -v.V19 / 2);
+    const int32_t P25 = P(X1 - 0.5, v.V11 / 2, 0), P26 = P(X1 + (v.V26 - v.V15 - v.V28) * 0.25, v.V11 / 2, 0),
+                  P27 = P(X1 - 0.5, v.V11 / 2 + e + 1, 0), P28 = P(X1, 0, 0);
+    const int32_t Y1 = placement(O, {X0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t C1 = circle(v.V11 / 2, Y1, 0), C2 = circle(v.V24 / 2, Y1, 0);
+    const int32_t Q1 = crossing(C1, line(P4, P5)), Q2 = crossing(C1, line(P6, P7));
+    const int32_t Y2 = placement(O, {X0, v.V14 / 2, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t L3 = line(P11, P12), L4 = line(P13, P14);
+    const int32_t Q3 = crossing(C2, L3), Q4 = crossing(C2, L4);
+    const int32_t L5 = line(P1, P15), M1 = rotated(L5, P1, 0, -45, 0);
+    const int32_t Q5 = crossing(C1, M1), Q6 = crossing(C2, M1);
+    const int32_t M2 = rotated(L5, P1, 0, 45, 0), Q7 = crossing(C1, M2), Q8 = crossing(C2, M2);
+    const int32_t Y3 = placement(O, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t C3 = circle(v.V13 / 2, Y3, 0), C4 = circle(v.V12 / 2, Y1, 0);
+    const int32_t Q9 = crossing(C4, L3);
+    const int32_t M3 = rotated(L4, P1, 0, -90, 0), Q10 = crossing(C4, M3), Q11 = crossing(C2, M3);
+
+    auto quarters = [O](int32_t first) {
+        std::vector<int32_t> g{first};
+        for (int i = 0; i < 3; ++i) g.push_back(rotated(g.back(), O, 0, 90, 0));
+        return g;
+    };
+    const int32_t G1 = openGroup();
+    arc(v.V11 / 2, Q7, Q2, Y1, 0);
+    line(Q2, P7);
+    arc(v.V17 / 2, P7, P5, Y2, 1);
+    line(P5, Q1);
+    arc(v.V11 / 2, Q1, Q5, Y1, 0);
+    closeGroup();
+    const std::vector<int32_t> outline = quarters(G1);
+    const int32_t G2 = openGroup();
+    arc(v.V24 / 2, Q4, Q8, Y1, 1);
+    line(Q3, P11);
+    line(P11, P13);
+    line(P13, Q4);
+    arc(v.V24 / 2, Q6, Q3, Y1, 1);
+    closeGroup();
+    const std::vector<int32_t> hole = quarters(G2);
+    const int32_t G3 = openGroup();
+    filletCorners(closedLines({P16, P17, P18, P19}), {v.V22, v.V22, v.V22, v.V22});
+    closeGroup();
+    const int32_t G4 = openGroup();
+    line(Q3, Q9);
+    line(Q10, Q11);
+    arc(v.V12 / 2, Q9, Q10, Y1, 0);
+    arc(v.V24 / 2, Q11, Q3, Y1, 1);
+    closeGroup();
+    const int32_t G5 = polygonGroup({P22, P23, P24}), G6 = polygonGroup({P25, P26, P27});
+    const int32_t K1 = contour(outline), K2 = contour(hole);
+    rotate(K1, O, 0, 45, 0);
+    rotate(K2, O, 0, 45, 0);
+    const int32_t F1 = surface(K1, {K2}), F2 = surface(contour({G3}), {contour({C3})});
+    const int32_t F3 = surface(contour({G4})), F4 = surface(contour({G5})), F5 = surface(contour({G6}));
+    const int32_t X = axis(O, {1, 0, 0});
+    surfaceStyle(style);
+    std::vector<Built> solids{{"plate", extrude(F1, {1, 0, 0}, v.V16)},
+                              {"hub", extrude(F2, {-1, 0, 0}, v.V26 - v.V15 - v.V16)}};
+    auto four = [&](const char* name, int32_t first) {
+        solids.push_back({name, first});
+        for (int i = 1; i < 4; ++i) solids.push_back({name, rotated(solids.back().id, O, 0, 90, 0)});
+    };
+    const int32_t claw = extrude(F3, {-1, 0, 0}, v.V15);
+    rotate(claw, P1, 0, 45, 0);
+    four("claw", claw);
+    int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
+    four("gusset", slab && cutter ? DIFFERENCE_SLD(&slab, &cutter, &cad) : 0);
+    int32_t at28 = P28;
+    double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = 0.05;
+    const int32_t ring = SLD_RING_RECT(&at28, &outer, &inner, &width);
+    rotate(ring, P28, 90, 0, 0);
+    solids.push_back({"thin ring", ring});
+    return gatherBuilt("IVSYFL4KT_SOLID11", solids, missing);
+}
+
+struct Fixed {
+    double V11, V12, V15, V16, V27, V22, V24, V13, V14, V17, V18, V26, V19, V21, V28;
+};
+
+// An element of a fixed-colour outline: a line from a to b, or an arc about c from a to b.
+struct Piece {
+    bool isArc;
+    double cx, cy, ax, ay, bx, by;
+};
+Piece Line(double ax, double ay, double bx, double by) { return {false, 0, 0, ax, ay, bx, by}; }
+Piece Arc(double cx, double cy, double ax, double ay, double bx, double by) { return {true, cx, cy, ax, ay, bx, by}; }
+
+// The solid of the outline with the hole of diameter `hole` about the frame's origin, extruded by
+// the depth along the frame's z axis (sign -1: its opposite); the frame's z along +x at ox.
+int32_t plateSolid(double ox, const std::vector<Piece>& outline, double hole, double depth, double sign,
+                   int32_t* centre = nullptr) {
+    SolidFrame f({0, 1, 0}, {1, 0, 0}, {ox, 0, 0});
+    std::vector<int32_t> curves;
+    for (const Piece& p : outline) {
+        const int32_t a = f.point(p.ax, p.ay), b = f.point(p.bx, p.by);
+        curves.push_back(p.isArc ? f.arc(p.cx, p.cy, a, b) : line(a, b));
+    }
+    if (centre) *centre = f.point(0, 0);
+    const int32_t s = surface(contour(curves), {contour({f.circle(hole, 0, 0)})});
+    surfaceStyle(FixedStyle());
+    return extrude(s, f.normal(sign), depth);
+}
+
+int32_t fixedModel(const Fixed& v) {
+    if (!(v.V17 < v.V11 && v.V19 < v.V11))
+        Refuse("IVSYFL4KT_SOLID13", "the U-slots V17 = " + Num(v.V17) + " and the ribs V19 = " + Num(v.V19) +
+                                        " must be narrower than the flange V11 = " + Num(v.V11));
+    const double X1 = -v.V26 + v.V15 + v.V16;
+    double s = v.V18 / 2, r = v.V22;
+    const int32_t hub = plateSolid(0,
+                                   {Line(-s + r, s, s - r, s), Line(-s, s - r, -s, -s + r),
+                                    Arc(s - r, s - r, s, s - r, s - r, s), Arc(-s + r, s - r, -s + r, s, -s, s - r),
+                                    Line(s, -s + r, s, s - r), Arc(-s + r, -s + r, -s, -s + r, -s + r, -s),
+                                    Line(-s + r, -s, s - r, -s), Arc(s - r, -s + r, s - r, -s, s, -s + r)},
+                                   v.V13, v.V26 - v.V16 - v.V15, -1);
+    const double t = v.V19 / 2, q = std::sqrt(v.V11 / 2 * (v.V11 / 2) - t * t);
+    const int32_t cross =
+        plateSolid(-v.V27,
+                   {Line(s, -t, t, -s), Line(q, -t, s, -t), Line(-q, t, -s, t), Line(-s, -t, -q, -t),
+                    Line(t, -s, t, -q), Arc(0, 0, q, -t, q, t), Line(s, t, q, t), Line(-t, s, -t, q),
+                    Line(-t, -s, -s, -t), Arc(0, 0, -q, t, -q, -t), Line(t, s, s, t), Line(-s, t, -t, s),
+                    Arc(0, 0, t, q, -t, q), Line(-t, -q, -t, -s), Arc(0, 0, -t, -q, t, -q), Line(t, q, t, s)},
+                   v.V13, v.V26 - v.V27 - v.V16 - v.V15, -1);
+    const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w);
+    int32_t C = 0;
+    const int32_t plate =
+        plateSolid(X1,
+                   {Line(-w, -c, -w, -p), Line(w, p, w, c), Arc(0, -c, w, -c, -w, -c), Arc(0, 0, w, -p, p, -w),
+                    Arc(0, c, -w, c, w, c), Arc(-c, 0, -c, -w, -c, w), Line(w, -c, w, -p), Line(c, w, p, w),
+                    Arc(0, 0, -p, -w, -w, -p), Line(-p, -w, -c, -w), Arc(c, 0, c, w, c, -w), Arc(0, 0, p, w, w, p),
+                    Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w), Line(-w, p, -w, c)},
+                   v.V21 - v.V28, v.V16, -1, &C);
+    SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
+    const int32_t ringFace =
+        surface(contour({ringFrame.circle(v.V12, 0, 0)}), {contour({ringFrame.circle(v.V24, 0, 0)})});
+    surfaceStyle(FixedStyle());
+    const int32_t ring = extrude(ringFace, ringFrame.normal(1), v.V15);
+    rotate(plate, C, 0, 45, 0);
+    std::string missing;
+    const int32_t group = gatherBuilt(
+        "IVSYFL4KT_SOLID13", {{"hub", hub}, {"rib cross", cross}, {"plate", plate}, {"claw ring", ring}}, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace
+
+void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
+                      double* V25, double* V26, double* V27, double* V28) {
+    const Coloured v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V22, *V24, *V25, *V26, *V28};
+    const int32_t P = *O;
+    const double X1 = -*V26 + *V15 + *V16, d = *V27, k = *V16, radius = *V21 / 2;
+    DriveFlange(
+        "IVSYFL4KT",
+        [&] {
+            SocketHeads h{{at(P, {X1, radius, 0})}, d, k, d * 0.5, k * 0.5, d * kSingle0p1};
+            rotate(h.points[0], P, 0, 45, 0);
+            for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 90, 0));
+            return h;
+        },
+        [&](std::string* missing) { return colouredModel(P, v, BodyStyle(), missing); });
+}
+
+void IVSYFL4KT_VIEW13(double* V11, double* V12, double* V15, double* V16, double* V27, double* V22, double* V24,
+                      double* V13, double* V14, double* V17, double* V18, double* V26, double* V19, double* V21,
+                      double* V28) {
+    FixInOpenSet(
+        fixedModel({*V11, *V12, *V15, *V16, *V27, *V22, *V24, *V13, *V14, *V17, *V18, *V26, *V19, *V21, *V28}));
+}
+
+}  // namespace tivrend::sy

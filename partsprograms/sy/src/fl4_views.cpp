@@ -1,0 +1,185 @@
+// IVSYFL4KT 2D views: the flange V11 with four open U-slots on the diagonals (width V17, their
+// semicircular ends centred on the circle V14), seen from the claws (view 4) and from the square
+// hub (view 5), and the side view. The end views build one quarter about the 45-degree diagonal
+// and mirror it about the axes.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "fl.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+const double c45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
+double s(double D) { return std::sqrt(D / 2 * (D / 2) * 0.5); }
+
+// The slotted outline's construction: the centre R0 with its normals, the slot's flank lines and
+// their ends on the flange circle and the slot end, the mirror lines along the axes.
+struct Slotted {
+    int32_t R0, N1, N2, NQ, A, B, E1, E2, E3, E4, My, Mx;
+    double V11, V13, V17;
+    int32_t P(double x, double y) const { return at(R0, x, y); }
+    // A point `r` out on the diagonal, moved by d across it (towards +y for d > 0).
+    int32_t diagonal(double r, double d) const { return P(r * c45 - d * c45, r * c45 + d * c45); }
+
+    Slotted(int32_t R, double v11, double V14, double v17) : V11(v11), V13(0), V17(v17) {
+        R0 = at(R, 0, 0);
+        N1 = normalAt(R0);
+        N2 = normalAt(R0, -1.0);
+        A = P(0, V11 / 2);
+        const int32_t D = line(R0, P((V14 - V17) / 2 * c45, (V14 - V17) / 2 * c45));
+        B = mirror(A, D);
+        const int32_t F1 = diagonal(V11 / 2 + 1, V17 / 2), F3 = diagonal(V14 / 2 - 1, V17 / 2);
+        const int32_t F2 = mirror(F1, D), F4 = mirror(F3, D);
+        const int32_t Q = P(V14 / 2 * c45, V14 / 2 * c45);
+        NQ = normalAt(Q);
+        const int32_t C1 = circle(V11 / 2, N1), C2 = circle(V17 / 2, NQ);
+        const int32_t K1 = line(F1, F3), K2 = line(F4, F2);
+        E1 = crossing(C1, K1);
+        E2 = crossing(C1, K2);
+        E3 = crossing(C2, K1);
+        E4 = crossing(C2, K2);
+        My = line(R0, A);
+        Mx = line(R0, B);
+        flangeCircle = C1;
+    }
+    int32_t flangeCircle = 0;
+
+    // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
+    std::vector<int32_t> quarter() const {
+        return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), line(E1, E3), line(E4, E2)};
+    }
+    // A group of the quarter's entities and its three mirror images about the axes.
+    void mirrored(const std::vector<int32_t>& entities) const {
+        const int32_t H1 = gather(entities), H2 = mirror(H1, My);
+        mirror(H1, Mx);
+        mirror(H2, Mx);
+    }
+    // The outline group G1, its contour drawn as a silhouette with the bore V13.
+    int32_t outline(const std::vector<int32_t>& entities, double bore) const {
+        const int32_t G1 = openGroup();
+        mirrored(entities);
+        closeGroup(G1);
+        const int32_t K = contour(G1), C = circle(bore / 2, N1);
+        silhouette({K, C});
+        return G1;
+    }
+};
+
+void finish(const Slotted& o, int32_t G1, int32_t G2, int32_t W, int32_t F) {
+    fixAll({G1, G2});
+    centreLine(o.R0, o.V11 / 2 + 3, o.V11 / 2 + 3, 2);
+    setDefaults(F, W);
+}
+
+}  // namespace
+
+void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V12, double* V24, double* V13,
+                     double* V21, double* V14, double* V17, double* V20, double* V25, double* V28) {
+    setDefaults(*F, *W);
+    const Slotted o(*R, *V11, *V14, *V17);
+    const double g = *V20 / 2;
+    const int32_t T1 = o.diagonal(*V13 / 2, -g), T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g),
+                  T4 = o.diagonal(*V13 / 2, g);
+    const int32_t X12 = o.P(*V12 / 2, 0), X24 = o.P(*V24 / 2, 0), Y24 = o.P(0, *V24 / 2), Y12 = o.P(0, *V12 / 2);
+    const int32_t H = o.P(*V21 / 2 * c45, *V21 / 2 * c45), NH = normalAt(H);
+    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
+    const int32_t K3 = line(T3, T4), K4 = line(T1, T2);
+    const int32_t U1 = crossing(C3, K3), U2 = crossing(C4, K3), U3 = crossing(C3, K4), U4 = crossing(C4, K4);
+    const std::vector<int32_t> outer = o.quarter();
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1),
+                               arc(*V12 / 2, U2, Y12, o.N1),
+                               arc(*V24 / 2, X24, U3, o.N1),
+                               arc(*V24 / 2, U1, Y24, o.N1),
+                               line(T2, T3),
+                               line(T3, U1),
+                               circle(*V28 / 2, NH)};
+    setDefaults(kCentreFont, kCentreWidth);
+    inner.push_back(line(Z1, Z2));
+    setDefaults(*F, *W);
+    inner.push_back(line(U3, T2));
+    const int32_t G1 = o.outline(outer, *V13);
+    const int32_t G2 = openGroup();
+    o.mirrored(inner);
+    circle(*V13 / 2, o.N1);
+    setDefaults(kCentreFont, kCentreWidth);
+    circle(*V21 / 2, o.N1);
+    circle(*V14 / 2, o.N1);
+    closeGroup(G2);
+    finish(o, G1, G2, *W, *F);
+}
+
+void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14,
+                     double* V17, double* V28, double* V18, double* V19, double* V22) {
+    setDefaults(*F, *W);
+    const Slotted o(*R, *V11, *V14, *V17);
+    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const double h = *V18 / 2, r = *V19 / 2;
+    const int32_t W1 = o.P(h, 0), W2 = o.P(h, h), W3 = o.P(0, h), W4 = o.P(r, *V11 / 2), W5 = o.P(r, h), W6 = o.P(h, r),
+                  W7 = o.P(*V11 / 2, r);
+    const int32_t W8 = crossing(o.flangeCircle, line(W4, W5)), W9 = crossing(o.flangeCircle, line(W6, W7));
+    const std::vector<int32_t> outer = o.quarter();
+    const int32_t top = line(W3, W2), side = line(W2, W1);
+    std::vector<int32_t> hub{top, side, fillet(top, side, *V22), line(W5, W8), line(W6, W9)};
+    setDefaults(kCentreFont, kCentreWidth);
+    hub.push_back(line(Z1, Z2));
+    setDefaults(*F, *W);
+    const int32_t G1 = o.outline(outer, *V13);
+    const int32_t G2 = openGroup();
+    o.mirrored(hub);
+    circle(*V13 / 2, o.N1);
+    setDefaults(kCentreFont, kCentreWidth);
+    circle(*V14 / 2, o.N1);
+    closeGroup(G2);
+    finish(o, G1, G2, *W, *F);
+}
+
+void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15,
+                     double* V16, double* V11, double* V12, double* V24, double* V20, double* V23, double* V19,
+                     double* V17) {
+    setDefaults(*F, *W);
+    const double xF = -*V26 + *V15 + *V16, xH = -*V26 + *V15, end = -*V26;
+    const int32_t R0 = at(*R, 0, 0);
+    auto P = [R0](double x, double y) { return at(R0, x, y); };
+    const double gap = s(*V20);
+    const int32_t P1 = R0, P2 = P(0, *V18 / 2), P3 = P(-*V27, *V18 / 2), P4 = P(xF, *V11 / 2), P5 = P(xH, *V11 / 2),
+                  P6 = P(xH, *V12 / 2), P7 = P(end, *V12 / 2), P8 = P(end, s(*V24) + gap), P9 = P(xH, s(*V24) + gap),
+                  P10 = P(xH, s(*V12) - gap), P11 = P(end, s(*V12) - gap), P12 = P(end, 0), P13 = P(xH, 0),
+                  P14 = P(xF, 0), P15 = P(xF, *V18 / 2), P16 = P(xF, *V19 / 2), P17 = P(-*V27, *V19 / 2),
+                  P18 = P(-*V27, 0), P19 = P(xH, s(*V12) + gap), P20 = P(end, s(*V12) + gap),
+                  P21 = P(xH, s(*V11) - s(*V17)), P22 = P(xF, s(*V11) - s(*V17)), P23 = P(xH, s(*V11) + s(*V17)),
+                  P24 = P(xF, s(*V11) + s(*V17)), P25 = P(0, *V19 / 2);
+    const int32_t M = line(P1, P12);
+    std::vector<int32_t> outline{line(P1, P2), line(P2, P3), line(P3, P4),  line(P4, P5),   line(P5, P6),  line(P6, P7),
+                                 line(P7, P8), line(P8, P9), line(P9, P10), line(P10, P11), line(P11, P12)};
+    outline.push_back(fillet(outline[1], outline[2], *V23));
+    int32_t L3 = outline[1], constr = kConstruction;
+    const int32_t P26 = PNTEEN(&L3, &constr);
+    std::vector<int32_t> inner{line(P9, P6),   line(P13, P10), line(P14, P4),
+                               line(P15, P26), line(P16, P17), line(P17, P18)};
+    setDefaultWidth(2);
+    inner.push_back(line(P17, P25));
+    setDefaultWidth(*W);
+    inner.push_back(line(P19, P20));
+    inner.push_back(line(P21, P22));
+    inner.push_back(line(P23, P24));
+
+    const int32_t G1 = openGroup();
+    mirror(gather(outline), M);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    mirror(gather(inner), M);
+    closeGroup(G2);
+    fixAll({G1, G2});
+}
+
+}  // namespace tivrend::sy

@@ -1,0 +1,221 @@
+// IVSYFL1KT to IVSYFL4KT: the roots of the four flange families and their hand-over to the view
+// routines and 3D drivers. IVSYFL1KT, IVSYFL2KT and IVSYFL4KT only hand over; IVSYFL3KT sets
+// the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
+// circles and centre-line crosses of its end views itself and picks the flange of its other side
+// by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
+#include <cstdint>
+
+#include "fl.h"
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+int32_t origin3d() {
+    int32_t cad = 0;
+    double zero = 0;
+    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+}
+
+// What every hand-over starts from: a copy of the request whose values the routines take by
+// address, and the width, font and reference point of the 2D routines.
+struct Call {
+    Request c;
+    int32_t W, F, R, M;
+    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d), M(r.mode) {}
+    double* V(int32_t k) { return c.v.at(k); }
+};
+
+bool handOver1(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYFL1KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(20), V(21), V(22), V(23),
+                             V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32), V(33), V(36));
+        } else {
+            IVSYFL1KT_VIEW13(V(27), V(28), V(22), V(23), V(31), V(32), V(21), V(15), V(17), V(29), V(30), V(33), V(11),
+                             V(24));
+        }
+        return true;
+    case 2:
+        IVSYFL1KT_VIEW2(R, W, F, V(11), V(15), V(16), V(17), V(18), V(21), V(22), V(23), V(27), V(28), V(29), V(31),
+                        V(32));
+        return true;
+    case 3:
+        IVSYFL1KT_VIEW3(R, W, F, V(11), V(15), V(16), V(17), V(18), V(21), V(22), V(23), V(24), V(27), V(28), V(29),
+                        V(31), V(32));
+        return true;
+    case 4:
+        IVSYFL1KT_VIEW4(R, W, F, V(17), V(18), V(20), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(33), V(34),
+                        V(35), V(36));
+        return true;
+    case 5:
+        IVSYFL1KT_VIEW5(R, W, F, V(11), V(12), V(13), V(14), V(15), V(16), V(23), V(27), V(29), V(30), V(32), V(33),
+                        V(34), V(35));
+        return true;
+    default: return false;
+    }
+}
+
+bool handOver2(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYFL2KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                             V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31));
+        } else {
+            IVSYFL2KT_VIEW13(V(11), V(12), V(24), V(25), V(15), V(16), V(23), V(20), V(21), V(13), V(14), V(17), V(26),
+                             V(28), V(29), V(19), V(31), V(27), V(30), V(22));
+        }
+        return true;
+    case 2:
+        IVSYFL2KT_VIEW2(R, W, F, V(11), V(24), V(12), V(23), V(25), V(29), V(28), V(31), V(15), V(16), V(19), V(13),
+                        V(14), V(30), V(32));
+        return true;
+    case 4:
+        IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18));
+        return true;
+    case 5:
+        IVSYFL2KT_VIEW5(R, W, F, V(11), V(12), V(19), V(13), V(14), V(20), V(25), V(28), V(29), V(17), V(18), V(32));
+        return true;
+    default: return false;
+    }
+}
+
+// IVSYFL3KT's own pieces of its end views: the bolt circle V19 and the thread circle V12 (circles
+// in width 2 and font 5, of which only the circle is drawn), the cross 3 beyond the diameter V21
+// and the flange of the other side by V11.
+struct Fl3Ends {
+    Call& k;
+    int32_t circleOf(double* D) {
+        int32_t two = 2, five = 5, none = 0, circle = 0, contour = 0, group = 0;
+        CIR_CENTER_LINES_GRP(&k.R, &two, &five, &two, &five, D, &two, &none, &circle, &contour, &group);
+        return circle;
+    }
+    void fix(int32_t id) {
+        int32_t one = 1;
+        FIXENT(&one, &id);
+    }
+    void boltCircle() { fix(circleOf(k.V(19))); }
+    void cross() {
+        double T = *k.V(21) / 2 + 3;
+        int32_t two = 2, five = 5;
+        LIN_CENTER_CROSS(&k.R, &T, &T, &two, &five, &two);
+    }
+    void flange() {
+        if (*k.V(11) == 50.0) {
+            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &k.M);
+            cross();
+        } else {
+            IVTUGH4KT_VIEW2_B(&k.W, &k.F, &k.R, k.V(11), k.V(22), k.V(21), k.V(23), k.V(27), k.V(14), k.V(12), &k.M);
+            const int32_t thread = circleOf(k.V(12));
+            cross();
+            fix(thread);
+        }
+    }
+};
+
+bool handOver3(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    Fl3Ends ends{k};
+    switch (r.view) {
+    case 1: {
+        int32_t P = origin3d();
+        if (r.mode <= 2)
+            IVSYFL3KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                             V(24), V(25), V(26), V(28), &k.M);
+        else
+            IVSYFL3KT_VIEW13(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(21), V(22), V(24), V(25),
+                             V(26), V(28), &k.M);
+        return true;
+    }
+    case 2:
+        IVTUGH4KT_VIEW2(W, F, R, V(17), V(19), V(18), V(27), V(20), V(11));
+        RaiseViewValue(r);
+        ends.boltCircle();
+        ends.flange();
+        return true;
+    case 4:
+        IVTUGH4KT_VIEW3456(W, F, R, V(25), V(11), V(13), V(21), V(26), V(17), V(24), V(22), V(20), V(28), V(19), V(15),
+                           V(14), V(23), r.viewValueAdded);
+        return true;
+    case 7:
+        ends.flange();
+        RaiseViewValue(r);
+        IVSYFL3KT_VIEW7(W, F, R, V(17), V(19), V(18), V(27), V(11));
+        ends.boltCircle();
+        return true;
+    default: return false;
+    }
+}
+
+bool handOver4(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = origin3d();
+            IVSYFL4KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                             V(24), V(25), V(26), V(27), V(28));
+        } else {
+            IVSYFL4KT_VIEW13(V(11), V(12), V(15), V(16), V(27), V(22), V(24), V(13), V(14), V(17), V(18), V(26), V(19),
+                             V(21), V(28));
+        }
+        return true;
+    case 2:
+        IVSYFL4KT_VIEW2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17));
+        return true;
+    case 4: IVSYFL4KT_VIEW4(W, F, R, V(11), V(12), V(24), V(13), V(21), V(14), V(17), V(20), V(25), V(28)); return true;
+    case 5: IVSYFL4KT_VIEW5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22)); return true;
+    default: return false;
+    }
+}
+
+// The information point lies half the largest diameter below the axis, in every view and for
+// the BOM point of the model.
+double halfV27(const Request& r) { return -0.5 * r.V(27); }
+double halfV11(const Request& r) { return -0.5 * r.V(11); }
+double halfV21(const Request& r) { return -0.5 * r.V(21); }
+
+using HL = HiddenLineSetUp;
+const Family kFamily1{"IVSYFL1KT ", 36, {19}, below<halfV27>, below<halfV27>, bomAt<halfV27>, handOver1};
+const Family kFamily2{"IVSYFL2KT",    32,        {},       below<halfV11>, below<halfV11>,
+                      bomAt<halfV11>, handOver2, HL::none, false,          9};
+const Family kFamily3{
+    "IVSYFL3KT ", 28, {}, below<halfV21>, below<halfV21>, bomAt<halfV21>, handOver3, HL::afterReferencePoint, true};
+// IVSYFL4KT opens and closes its 2D set under the name of IVSYFL1KT.
+const Family kFamily4{"IVSYFL1KT ", 28, {}, below<halfV11>, below<halfV11>, bomAt<halfV11>, handOver4};
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFL1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+}
+void IVSYFL2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+}
+void IVSYFL3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+}
+void IVSYFL4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily4, control, values, texts, status);
+}
