@@ -17,7 +17,7 @@ using parttest::Point;
 parttest::Series watched() {
     parttest::Series s = parttest::thisSeries();
     s.name = "sy-watch";
-    s.library = SD8_WATCH_PARTS;
+    s.library = SY_WATCH_PARTS;
     return s;
 }
 

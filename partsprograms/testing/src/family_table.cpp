@@ -272,7 +272,8 @@ void checkRecords(const Row& row, const Result& r, const Series& series) {
     const int mode = row.code % 10;
     const bool model = row.code / 10 == 1;
     const bool records = series.records;
-    const bool modePassed = mode == 1 || mode == 3 || (mode == 2 && series.modeTwo);
+    const bool modePassed =
+        mode == 1 || mode == 3 || (mode == 2 && series.modeTwo) || (mode == 4 && series.modeFour);
     if (row.status == kRefused) return;
     const int expected = records && modePassed ? 1 : 0;
     if (model) {

@@ -60,11 +60,16 @@ struct Series {
     std::filesystem::path data;      // the folder of the value files
     bool records = true;             // the parts write the root's information record
     bool modeTwo = false;            // the family takes mode 2 besides 1 and 3 (with its records)
+    bool modeFour = false;           // the family takes mode 4 too
 };
 
-// The series with mode 2 taken, for the families that serve it.
+// The series with mode 2 taken, for the families that serve it; with the modes 2 and 4.
 inline Series withModeTwo(Series s) {
     s.modeTwo = true;
+    return s;
+}
+inline Series withModesToFour(Series s) {
+    s.modeTwo = s.modeFour = true;
     return s;
 }
 

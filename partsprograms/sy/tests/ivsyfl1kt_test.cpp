@@ -1,0 +1,94 @@
+// IVSYFL1KT through the real part call: every code it answers on its main set (front ring 70 with
+// four lobes cut to 56 between them, flange 150 with a neck 130 from 15 to 35 deep, six claws 80
+// from 35 to 65), the hole switches of the end views, the values it refuses, and the facts of the
+// end views and models checked by hand. The information point lies half the flange (75) below
+// the axis in every view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -75}, kBom{0, -75, 0};
+// The side views from the centre line's ends 1.05 x 32.5 about -32.5 and across the flange; the
+// end views across the centre lines 1.05 x 75 about the axis.
+const parttest::Extents kSide{-66.625, -75, 1.625, 75}, kEnd{-78.75, -78.75, 78.75, 78.75};
+
+std::vector<Row> rows() {
+    std::vector<Row> r{
+        // The coloured model: 20 solids of the body and six socket heads of four solids each.
+        {.values = "IVSYFL1KT", .code = 11, .at = kBom, .solids = 44, .styles = {{kBody, 20}, {kHeads, 24}},
+         .boxes = {{-15, -35, -35, 0, 35, 35}, {-35, -75, -75, -25, 75, 75}, {-25, -65, -65, -15, 65, 65}},
+         .whole = Box{-65, -75, -75, 0, 75, 75}},
+        // The fixed-colour model: front ring and hub as one body of revolution (DC 80 above DP 70),
+        // the disc 130 from -35 to -15 and its ring 150.
+        {.values = "IVSYFL1KT", .code = 13, .at = kBom, .solids = 13, .styles = {{kBody, 13}},
+         .boxes = {{-65, -40, -40, 0, 40, 40}, {-35, -65, -65, -15, 65, 65}, {-35, -75, -75, -15, 75, 75}},
+         .whole = Box{-65, -75, -75, 0, 75, 75}},
+    };
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYFL1KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYFL1KT", .code = 30 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYFL1KT", .code = 40 + mode, .at = kInfo, .extents = kEnd});
+        r.push_back({.values = "IVSYFL1KT", .code = 50 + mode, .at = kInfo, .extents = kEnd});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYFL1KT", .code = 61, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYFL1KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYFL1KT", .code = 10, .status = kNotServed},
+        {.values = "IVSYFL1KT-vertical", .code = 41, .at = kInfo, .extents = kEnd},
+        {.values = "IVSYFL1KT", .label = "holes4p9", .changes = "V(34) = 4.9", .code = 51, .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL1KT", .label = "noholes", .changes = "V(34) = 0", .code = 41, .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_VIEW4: the hole count V34 = 0 must be above 0"},
+        {.values = "IVSYFL1KT", .label = "wideslot", .changes = "V(13) = 60", .code = 11, .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
+        {.values = "IVSYFL1KT", .label = "widegap", .changes = "V(18) = 45", .code = 11, .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the gap WS = 45 must be narrower than the circle DB = 40"},
+        {.values = "IVSYFL1KT", .label = "widerib", .changes = "V(15) = 80", .code = 13, .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the rib TR = 80 must be thinner than the front ring DP = 70"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL1KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL1KT, kTable);
+
+// View 4 draws six sectors of 20 degrees, each with its screw circle V36 = 12 on the bisector,
+// at 10, 30 ... 110 degrees, whatever the hole count; the holes V33 = 9 on V30 = 110 lie half a
+// pitch from the vertical with V35 = 1 and on it otherwise.
+TEST(IVSYFL1KT, EndViewFourSectorsAndHoles) {
+    const auto& main = kTable.result("IVSYFL1KT", 41).drawing;
+    EXPECT_TRUE(parttest::isRing(main.circleAngles(6), 10, 20, 6, 1e-6));
+    EXPECT_TRUE(parttest::isRing(main.circleAngles(4.5), 30, 60, 6, 1e-6));
+    const auto& vertical = kTable.result("IVSYFL1KT-vertical", 41).drawing;
+    EXPECT_TRUE(parttest::isRing(vertical.circleAngles(6), 10, 20, 6, 1e-6));
+    EXPECT_TRUE(parttest::isRing(vertical.circleAngles(4.5), 0, 60, 6, 1e-6));
+}
+
+// V34 = 4.9: the count is truncated to four, the pitch stays 360 / 4.9.
+TEST(IVSYFL1KT, FractionalHoleCountKeepsItsPitch) {
+    const auto& d = kTable.result("IVSYFL1KT", 51, "holes4p9").drawing;
+    const double pitch = 360 / 4.9;
+    EXPECT_TRUE(parttest::isRing(d.circleAngles(4.5), pitch / 2, pitch, 4, 1e-6));
+}
+
+// The rib profile (-15, 65), (-15, 34), (0, 34), (0, 35) reaches from the front ring, 1 inside its
+// surface, to the neck: a rib at +y spans y from 34 to 65 and z over its thickness 6.
+TEST(IVSYFL1KT_Models, RibsStandOnTheFrontRing) {
+    const auto& r = kTable.result("IVSYFL1KT", 11);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_TRUE(parttest::holds(r.model->boxes(), Box{-15, 34, -3, 0, 65, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// IVSYFL2KT through the real part call: every code it answers on its main set (disc 160 from 32 to
+// 40 deep on a coned stage 150, front body 80 widening to 100, rear hub 100 to 65 deep), the
+// codes it does not, the hole counts it refuses, and the holes of the end views checked by hand.
+// The information point lies half the disc (80) below the axis in every view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -80}, kBom{0, -80, 0};
+// The side view from the centre line 3 beyond both ends (x = -68 to 3) and across the disc; the
+// end views across the disc's centre lines, 3 beyond it.
+const parttest::Extents kSide{-68, -80, 3, 80}, kEnd{-83, -83, 83, 83};
+
+std::vector<Row> rows() {
+    std::vector<Row> r{
+        // The coloured model: 15 solids and six socket heads of four solids each; the coned stage
+        // of radius 80 - 20 x 8 / 32 = 75.
+        {.values = "IVSYFL2KT", .code = 11, .at = kBom, .solids = 39, .styles = {{kBody, 15}, {kHeads, 24}},
+         .boxes = {{-40, -80, -80, -32, 80, 80}, {-32, -75, -75, -24, 75, 75}, {-24, -50, -50, 0, 50, 50},
+                   {-65, -50, -50, -40, 50, 50}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        // The fixed-colour model: the disc 144 from -40 to -24, its chamfered rim, the hollow body.
+        {.values = "IVSYFL2KT", .code = 13, .at = kBom, .solids = 13, .styles = {{kBody, 13}},
+         .boxes = {{-40, -72, -72, -24, 72, 72}, {-40, -80, -80, -24, 80, 80}, {-65, -50, -50, 0, 50, 50}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+    };
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYFL2KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYFL2KT", .code = 30 + mode, .status = kNotServed, .at = kInfo});
+        r.push_back({.values = "IVSYFL2KT", .code = 40 + mode, .at = kInfo, .extents = kEnd});
+        r.push_back({.values = "IVSYFL2KT", .code = 50 + mode, .at = kInfo, .extents = kEnd});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYFL2KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL2KT", .label = "nineholes", .changes = "V(18) = 9", .code = 41, .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW4: the hole count V18 = 9 must lie between 1 and 8"},
+        {.values = "IVSYFL2KT", .label = "noholes", .changes = "V(18) = 0", .code = 11, .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL2KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL2KT, kTable);
+
+// The holes V17 = 11 on V14 start half a pitch from the vertical: six at 30, 90 ... 330, four at
+// 45, 135, 225 and 315 degrees; the six holes V22 = 14 on V27 lie on the horizontal and every 60.
+TEST(IVSYFL2KT, EndViewHoles) {
+    const auto& six = kTable.result("IVSYFL2KT", 41).drawing;
+    EXPECT_TRUE(parttest::isRing(six.circleAngles(5.5), 30, 60, 6, 1e-6));
+    EXPECT_TRUE(parttest::isRing(six.circleAngles(7), 90, 60, 6, 1e-6));
+    const auto& four = kTable.result("IVSYFL2KT", 41, "fourholes").drawing;
+    EXPECT_TRUE(parttest::isRing(four.circleAngles(5.5), 45, 90, 4, 1e-6));
+    EXPECT_TRUE(parttest::isRing(kTable.result("IVSYFL2KT", 51).drawing.circleAngles(5.5), 30, 60, 6, 1e-6));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// IVSYFL3KT through the real part call, modes 1 to 4: every code it answers on its main set
+// (flange body 130 high 32 on four lugs filling the square 120, arms 80 on the axes, the bore 50:
+// the circular flange with four arms) and with V11 = 50.0001 (the square flange), the codes it
+// does not, the values it refuses, and the facts of its models checked by hand. The information
+// point lies half the arms' diameter (40) below the axis in every view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3",
+                  kRed = "solid_surface_red", kCap = "solid_surface_darkslategray";
+const Point kInfo{0, -40}, kBom{0, -40, 0};
+// The body of revolution: radius 65, from z = 0 to the bore step at 60.
+const Box kBodyBox{-65, -65, 0, 65, 65, 60};
+
+std::vector<Row> rows() {
+    // The model's solids by mode: 13 of body, arms and lugs with four red thread marks (mode 1),
+    // without them (mode 2), 9 without lugs (modes 3 and 4); the cap in variant A; four socket
+    // heads of four solids each with the driver.
+    std::vector<Row> r{
+        {.values = "IVSYFL3KT", .code = 11, .at = kBom, .solids = 34,
+         .styles = {{kBody, 13}, {kRed, 4}, {kCap, 1}, {kHeads, 16}}, .boxes = {kBodyBox}, .whole = kBodyBox},
+        {.values = "IVSYFL3KT", .code = 12, .at = kBom, .solids = 30,
+         .styles = {{kBody, 13}, {kRed, 0}, {kCap, 1}, {kHeads, 16}}, .whole = kBodyBox},
+        {.values = "IVSYFL3KT", .code = 13, .at = kBom, .solids = 10, .styles = {{kBody, 9}, {kCap, 1}},
+         .boxes = {kBodyBox}, .whole = kBodyBox},
+        {.values = "IVSYFL3KT", .code = 14, .at = kBom, .solids = 10, .styles = {{kBody, 9}, {kCap, 1}}},
+        {.values = "IVSYFL3KT-square", .code = 11, .at = kBom, .solids = 33,
+         .styles = {{kBody, 13}, {kRed, 4}, {kCap, 0}, {kHeads, 16}}},
+        {.values = "IVSYFL3KT-square", .code = 12, .at = kBom, .solids = 29, .styles = {{kBody, 13}, {kHeads, 16}}},
+        {.values = "IVSYFL3KT-square", .code = 13, .at = kBom, .solids = 9, .styles = {{kBody, 9}}},
+        {.values = "IVSYFL3KT-square", .code = 14, .at = kBom, .solids = 9, .styles = {{kBody, 9}}},
+    };
+    for (int mode = 1; mode <= 4; ++mode) {
+        r.push_back({.values = "IVSYFL3KT", .code = 20 + mode, .at = kInfo});
+        r.push_back({.values = "IVSYFL3KT", .code = 40 + mode, .at = kInfo});
+        r.push_back({.values = "IVSYFL3KT", .code = 70 + mode, .at = kInfo});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYFL3KT-square", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT-square", .code = 73, .at = kInfo},
+        {.values = "IVSYFL3KT", .code = 31, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYFL3KT", .code = 51, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYFL3KT", .code = 15, .status = kNotServed},
+        {.values = "IVSYFL3KT", .label = "widearms", .changes = "V(22) = 90", .code = 21, .status = kRefused,
+         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW2_C: the arm width B = 90 is wider than the flange D1 = 80"},
+        {.values = "IVSYFL3KT-square", .label = "flat", .changes = "V(23) = 180", .code = 23, .status = kRefused,
+         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW2_B: the flank angle W = 180 degrees leaves no flank"},
+        {.values = "IVSYFL3KT", .label = "widechord", .changes = "V(22) = 101", .code = 41, .status = kRefused,
+         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW3456: the chord D3 = 101 is more than twice the end diameter D = 50"},
+        {.values = "IVSYFL3KT", .label = "noflank", .changes = "V(23) = 0", .code = 44, .status = kRefused,
+         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW3456: the flank angle W = 0 degrees leaves no flank"},
+        {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' width V16 = 130 must lie between"},
+        {.values = "IVSYFL3KT", .label = "widearms", .changes = "V(22) = 80", .code = 13, .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V22 = 80 must be below their outer diameter V21 = 80"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL3KT", rows(), parttest::withModesToFour(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVSYFL3KT, kTable);
+
+// End view 2 draws the bolt circle 140 (width 2, font 5) with either flange: the circular one
+// has no further circle of that kind, the square one the thread circle 60. The threads are drawn
+// in mode 1 only (their three-quarter arcs of radius 4).
+TEST(IVSYFL3KT, EndViewFlangeByBore) {
+    const auto& circular = kTable.result("IVSYFL3KT", 21);
+    const auto& square = kTable.result("IVSYFL3KT-square", 21);
+    EXPECT_EQ(circular.count("CIRCLE w2 f5"), 1);
+    EXPECT_EQ(square.count("CIRCLE w2 f5"), 2);
+    EXPECT_EQ(circular.drawing.arcsOfRadius(4), 4);
+    EXPECT_EQ(square.drawing.arcsOfRadius(4), 4);
+    EXPECT_EQ(kTable.result("IVSYFL3KT", 22).drawing.arcsOfRadius(4), 0);
+}
+
+// View 2 draws the lug flange with its four holes 14 on the diagonals, view 7 without them (and
+// over the flange of the other side, which its silhouette hides).
+TEST(IVSYFL3KT, EndViewsTwoAndSeven) {
+    EXPECT_TRUE(parttest::isRing(kTable.result("IVSYFL3KT", 21).drawing.circleAngles(7), 45, 90, 4, 1e-6));
+    EXPECT_TRUE(kTable.result("IVSYFL3KT", 71).drawing.circleAngles(7).empty());
+}
+
+// The socket heads stand on the lugs' face z = 32 on the bolt circle 140 at 45, 135, 225 and 315
+// degrees, 10 high.
+TEST(IVSYFL3KT_Models, ScrewsOnTheLugs) {
+    const auto& r = kTable.result("IVSYFL3KT", 11);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double s = 70 / std::sqrt(2.0);
+    for (double x : {-s, s})
+        for (double y : {-s, s}) {
+            const Box head{x - 7, y - 7, 32, x + 7, y + 7, 42};
+            EXPECT_TRUE(parttest::near(parttest::unite(parttest::within(r.model->boxes(), head)), head, 0.01))
+                << parttest::text(head);
+        }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// IVSYFL4KT through the real part call: every code it answers on its main set (flange 160 with
+// four U-slots 16 wide on the diagonals, plate 12 thick from 50 to 38 behind the hub's end face,
+// square hub 70, claws 80/56 to 70 deep), the codes it does not, the values it refuses, and the
+// facts of its models checked by hand. The information point lies half the flange (80) below the
+// axis in every view; the 2D set is named as IVSYFL1KT's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -80}, kBom{0, -80, 0};
+// The side view from the claws' ends (-70) to the hub's end face and across the flange; the end
+// views across the centre lines 3 beyond the flange.
+const parttest::Extents kSide{-70, -80, 0, 80}, kEnd{-83, -83, 83, 83};
+
+std::vector<Row> rows() {
+    std::vector<Row> r{
+        // The coloured model: plate, hub, four claws, four gussets (differences of a slab and a
+        // ring cutter) and the thin ring; four socket heads of four solids each.
+        {.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kBody, 11}, {kHeads, 16}},
+         .meshBooleans = true},
+        // The fixed-colour model: the hub, the rib cross from -16 to the plate (its arms end in
+        // arcs of the flange circle), the plate and the claw ring.
+        {.values = "IVSYFL4KT", .code = 13, .at = kBom, .solids = 4, .styles = {{kBody, 4}},
+         .boxes = {{-38, -35, -35, 0, 35, 35}, {-38, -80, -80, -16, 80, 80},
+                   {-50, -80, -80, -38, 80, 80}, {-70, -40, -40, -50, 40, 40}},
+         .whole = Box{-70, -80, -80, 0, 80, 80}},
+    };
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYFL4KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYFL4KT", .code = 30 + mode, .status = kNotServed, .at = kInfo});
+        r.push_back({.values = "IVSYFL4KT", .code = 40 + mode, .at = kInfo, .extents = kEnd});
+        r.push_back({.values = "IVSYFL4KT", .code = 50 + mode, .at = kInfo, .extents = kEnd});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYFL4KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYFL4KT", .label = "wideslots", .changes = "V(17) = 170", .code = 11, .status = kRefused,
+         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the U-slots' width V17 = 170 must be below the flange V11 = 160"},
+        {.values = "IVSYFL4KT", .label = "widenotches", .changes = "V(20) = 60", .code = 11, .status = kRefused,
+         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the notches' width V20 = 60 must be below the hole V24 = 56"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL4KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL4KT, kTable);
+
+TEST(IVSYFL4KT, OpensItsSetAsIVSYFL1KT) {
+    for (int code : {21, 41, 31})
+        EXPECT_EQ(kTable.result("IVSYFL4KT", code).report["sets"], json::array({"IVSYFL1KT "})) << code;
+}
+
+// The four socket heads lie in the plate (x from -50 to -38) on the bolt circle 130 at 45, 135,
+// 225 and 315 degrees, each of diameter 16, in the set of the coloured model.
+TEST(IVSYFL4KT_Models, ScrewsInTheSlots) {
+    const json& solids = kTable.result("IVSYFL4KT", 11).report["model"]["solids"];
+    const double c = 65 / std::sqrt(2.0);
+    for (double y : {-c, c})
+        for (double z : {-c, c}) {
+            const Box head{-50, y - 8, z - 8, -38, y + 8, z + 8};
+            std::vector<Box> boxes;
+            for (const json& s : solids) {
+                if (s["style"] != kHeads) continue;
+                Box b;
+                for (size_t i = 0; i < 6; ++i) b[i] = s["box"][i].get<double>();
+                if ((b[1] + b[4]) * y > 0 && (b[2] + b[5]) * z > 0) boxes.push_back(b);
+            }
+            EXPECT_EQ(boxes.size(), 4u);
+            EXPECT_TRUE(parttest::near(parttest::unite(boxes), head, 0.02)) << parttest::text(parttest::unite(boxes));
+        }
+}
+
+}  // namespace
