@@ -1,6 +1,7 @@
 #include "launcher/selection_loop.h"
 
 #include "launcher/debug_log.h"
+#include "launcher/error_report.h"
 #include "launcher/viewer_start.h"
 #include "meru/dynlib.h"
 
@@ -35,9 +36,11 @@ public:
 
     // Returns the element file the viewer is to import.
     stdfs::path run() {
+        // Without a readable settings file every folder is the data folder.
         Settings settings;
+        settings.folders.fill(setup_.files.dataFolder);
         const SettingsResult read = readSettings(setup_.files, settings);
-        if (read.result != kOk) say(read.message);
+        if (read.result != kOk) showSettingsMessage(read.message);
         for (int line : settings.missingLines)
             say("settings line " + std::to_string(line) + " is missing; its default is used");
         InterfaceTexts texts;
@@ -53,7 +56,7 @@ public:
             return elementFile;  // cancelled: the element file is not read in this pass
         ElementCheckInput in{elementFile, settings.folders[9], settings.bomLogSwitch, start};
         const ElementCheckReport r = checkElementFile(in, [&](const std::string& l) { log_->write(l); });
-        for (const auto& p : r.unopened) say("ERROR OPENING > " + p.string() + " <  !");
+        for (const auto& p : r.unopened) reportError(kOpenFailed, p.string(), errorTextPath(settings), texts);
         for (const auto& why : r.refused) say(elementFile.string() + ", " + why);
         return elementFile;
     }
@@ -83,6 +86,11 @@ LoopResult runSelectionLoop(SelectionModule& module, const LoopSetup& setup) {
     LoopResult result;
     std::optional<DebugLog> log;  // one log per run, kept open across the passes
     removeCommandFiles(setup.commandFolder);
+    // The module writes the element file into the data folder: it must exist before the first call.
+    std::error_code ec;
+    stdfs::create_directories(setup.files.dataFolder, ec);
+    if (ec && setup.report)
+        setup.report("the data folder " + setup.files.dataFolder.string() + " cannot be made: " + ec.message());
     std::string selection;
     while (module.select(selection) == 0) {
         ++result.passes;

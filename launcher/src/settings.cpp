@@ -42,6 +42,10 @@ void storeLine(Settings& s, int line, const std::string& value, std::array<std::
     }
 }
 
+std::string openingMessage(const stdfs::path& file) {
+    return "\n\n ERROR OPENING > " + file.string() + " <  !";
+}
+
 }  // namespace
 
 stdfs::path defaultDataFolder() {
@@ -95,13 +99,13 @@ SettingsResult readSettings(const SettingsFiles& files, Settings& settings) {
     if (!stdfs::exists(path, ec)) {
         const stdfs::path tmpl = files.templateFolder / "KAVEXINI3D.KVX";
         const std::optional<std::string> text = meru::fs::readFile(tmpl);
-        if (!text) return {kOpenFailed, "ERROR OPENING > " + tmpl.string() + " <  !"};
+        if (!text) return {kOpenFailed, openingMessage(tmpl)};
         stdfs::create_directories(files.dataFolder, ec);
         if (!meru::fs::writeFileAtomic(path, *text))
-            return {kOpenFailed, "ERROR OPENING > " + path.string() + " <  !"};
+            return {kOpenFailed, openingMessage(path)};
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {kOpenFailed, "ERROR OPENING > " + path.string() + " <  !"};
+    if (!in) return {kOpenFailed, openingMessage(path)};
 
     Settings s;
     s.folders[0] = files.dataFolder;
@@ -114,7 +118,7 @@ SettingsResult readSettings(const SettingsFiles& files, Settings& settings) {
         storeLine(s, n, f[0], folderValues);
         s.comments[n - 1] = f.size() > 1 ? f[1] : std::string();
     }
-    if (n == 0) return {kReadFailed, "ERROR READING > " + path.string() + " <  !"};
+    if (n == 0) return {kReadFailed, "\n\n ERROR READING > " + path.string() + " <  !"};
     for (int k = n + 1; k <= kSettingsLines; ++k) s.missingLines.push_back(k);
     for (int k = 0; k < 9; ++k) s.folders[k + 1] = folderFromValue(folderValues[k], s);
     settings = std::move(s);

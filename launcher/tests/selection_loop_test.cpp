@@ -9,6 +9,7 @@
 #include "launcher/viewer_start.h"
 #include "meru/fs.h"
 #include "meru/process.h"
+#include "meru/ui.h"
 
 namespace meru::launcher {
 namespace {
@@ -50,10 +51,14 @@ struct SelectionLoopFixture : ::testing::Test {
 };
 
 // Two selections: the settings template is copied, both element files are logged into one
-// debug log, and each pass hands the viewer its own command file as separate arguments.
+// debug log, each pass hands the viewer its own command file as separate arguments, and the part
+// file that is missing is reported with error 51 of the error-text file.
 TEST_F(SelectionLoopFixture, TwoPassesStartTheViewerWithTheirCommandFiles) {
     ASSERT_TRUE(meru::fs::writeFileAtomic(ship / "KAVEXINI3D.KVX", settingsTemplate(0)));
     stdfs::create_directories(data);
+    ASSERT_TRUE(meru::fs::writeFileAtomic(data / "HTERRDLE.KVX", "40,Memory,Out of memory\r\n51,File error,Cannot open\r\n"));
+    meru::ui::RecordingSink boxes;
+    meru::ui::ScopedSink scoped(boxes);
     selections("831_half_length", "860_missing");
     const stdfs::path record = run->path() / "record";
     ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
@@ -88,8 +93,11 @@ TEST_F(SelectionLoopFixture, TwoPassesStartTheViewerWithTheirCommandFiles) {
     EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
               *meru::fs::readFile(kGolden / "831_half_length.log") +
                   *meru::fs::readFile(kGolden / "860_missing.log"));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("absent.x_t"), std::string::npos);
+    EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].caption, "File error");
+    EXPECT_EQ(boxes.messages[0].text, "Cannot open " + (data / "parts/absent.x_t").string());
+    EXPECT_EQ(boxes.messages[0].kind, meru::ui::Kind::Error);
 }
 
 // Settings line 3 asks for the placement; a cancel skips the check of that pass only, and
@@ -130,8 +138,9 @@ TEST(SelectionModuleLoad, MissingModuleIsReported) {
 namespace meru::launcher {
 namespace {
 
-// The program itself: the module from the installation folder, the settings template copied
-// into the data folder, two passes logged; without the module it says so and ends.
+// The program itself: the module from the installation folder, the data folder made before the
+// module's first call (the module writes into it), the settings template copied there, two
+// passes logged; without the module it says so and ends.
 TEST(LauncherProgram, RunsTheModuleFromTheInstallationFolder) {
     auto run = meru::fs::RunFolder::create("launcher");
     ASSERT_TRUE(run);
@@ -142,6 +151,9 @@ TEST(LauncherProgram, RunsTheModuleFromTheInstallationFolder) {
                 {"XDG_DATA_HOME", xdg.string()},
                 {"MERU_MACHINE_CONFIG", (run->path() / "registry.ini").string()},
                 {"TMPDIR", run->path().string()},
+                // Without a display: the placement dialog is not shown and the values stay 0.
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
                 {"KVX_USER", "ab;c"}};
     const auto missing = meru::process::run(LAUNCHER_PROGRAM, {}, opts);
     EXPECT_TRUE(missing.status.exitedWith(1));

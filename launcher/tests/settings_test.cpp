@@ -88,7 +88,7 @@ TEST_F(SettingsFixture, MissingOrEmptyTemplateFailsWithThePath) {
     writeText(ship / "KAVEXINI3D.KVX", "");
     r = readSettings({data, ship, std::nullopt}, s);
     EXPECT_EQ(r.result, kReadFailed);
-    EXPECT_EQ(r.message, "ERROR READING > " + (data / "KAVEXINI3D.KVX").string() + " <  !");
+    EXPECT_EQ(r.message, "\n\n ERROR READING > " + (data / "KAVEXINI3D.KVX").string() + " <  !");
     EXPECT_EQ(s.languageLetter, 'X');
 }
 

@@ -25,8 +25,8 @@ extern "C" __attribute__((visibility("default"))) int kavex3d(int, char* selecti
     }
     if (begin >= names.size()) return 1;
     const std::string name = names.substr(begin, names.find(';', begin) - begin);
+    // Like the real module, it writes into the folder it is given and makes none.
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
     std::filesystem::copy_file(name, target, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) return 3;
     ++next;

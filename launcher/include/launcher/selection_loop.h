@@ -32,7 +32,8 @@ struct LoopSetup {
     SettingsFiles files;
     stdfs::path commandFolder;  // where the command files for the viewer are written
     std::string viewerProgram;  // empty: no viewer is started
-    // Messages for the user (settings, unopened files, refused records).
+    // Notes for the user (missing settings lines, refused records, a data folder that cannot be
+    // made). Errors of the settings file and files that cannot be opened show in message boxes.
     std::function<void(const std::string&)> report;
     // The offset and rotation dialog, asked when settings line 3 is non-zero; false when the
     // user cancelled. Without it the values stay 0.

@@ -1,0 +1,56 @@
+#include "launcher/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include "meru/fs.h"
+#include "meru/ui.h"
+
+namespace meru::launcher {
+namespace {
+
+// The box of an error number: the file's line, the fallback texts 1 and 30 of the interface
+// texts (empty when they are missing too), and "ERROR by ERROR" without the file.
+TEST(LauncherErrorReport, BoxByNumber) {
+    auto run = meru::fs::RunFolder::create("launcher");
+    ASSERT_TRUE(run);
+    const stdfs::path file = run->path() / "HTERRDLE.KVX";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(
+        file, "\r\n5,Five,Fifth\r\n51,File error,Cannot open\r\n051,Later,Not taken\r\n60,Short\r\n"));
+    const stdfs::path textsFile = run->path() / "HTTXTDLE.KVX";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(textsFile, "1,KAVEX,\r\n30,Unknown error\r\n"));
+    InterfaceTexts texts, none;
+    ASSERT_EQ(texts.load(textsFile), kOk);
+
+    struct Case {
+        int number;
+        const InterfaceTexts* texts;
+        stdfs::path file;
+        ErrorBox box;
+    } cases[] = {
+        {51, &texts, file, {"File error", "Cannot open /x/IOUT.KVX"}},
+        {60, &texts, file, {"Short", " /x/IOUT.KVX"}},
+        {0, &texts, file, {"KAVEX", "Unknown error"}},  // the empty line is no error 0
+        {52, &none, file, {"", ""}},
+        {51, &texts, run->path() / "missing.KVX", {"kavex3dV80", "ERROR by ERROR", true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ErrorBox b = errorBox(c.number, "/x/IOUT.KVX", c.file, *c.texts);
+        EXPECT_EQ(b.caption, c.box.caption);
+        EXPECT_EQ(b.text, c.box.text);
+        EXPECT_EQ(b.errorByError, c.box.errorByError);
+    }
+
+    // Shown with the stop icon: OK alone, OK and Cancel for "ERROR by ERROR".
+    meru::ui::RecordingSink sink;
+    meru::ui::ScopedSink scoped(sink);
+    reportError(51, "/x/IOUT.KVX", file, texts);
+    reportError(51, "/x/IOUT.KVX", run->path() / "missing.KVX", texts);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].kind, meru::ui::Kind::Error);
+    EXPECT_EQ(sink.messages[0].buttons, meru::ui::Buttons::Ok);
+    EXPECT_EQ(sink.messages[1].buttons, meru::ui::Buttons::OkCancel);
+}
+
+}  // namespace
+}  // namespace meru::launcher
