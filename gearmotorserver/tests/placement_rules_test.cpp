@@ -1,8 +1,8 @@
 // Placement rules of the 2D and 3D writers that the main goldens do not reach: the torque arm's
 // offsets (side view, mirrored and plain in the views O and U), the foot plate's x, a view-H part
 // in a front-view drawing, the hand release beside a flange cover (option FB), the TA order bumps
-// of view U, and in 3D the brake and hand-release angles, the hand release beside a flange cover
-// and the intermediate cover of a double gear. The rows below join the standard fixture; every
+// of view U, the pre-stage's height offset, and in 3D the brake and hand-release angles, the hand
+// release beside a flange cover, the intermediate cover of a double gear and the pre-stage. The rows below join the standard fixture; every
 // expected value is worked out by hand beside its case.
 #include <gtest/gtest.h>
 
@@ -29,8 +29,9 @@ INSERT INTO GPart VALUES
   ('ABG2', 'TA80', 300, 0, 0, 0, 10, 'GEAR_TA80', '1101', 0),
   ('ZWH', 'TA80', 0, 25, 0, 0, NULL, 'SHAFT_H_TA80', '1102', 0),
   ('FLA', 'TA80/2', 0, 16, 0, 0, NULL, 'FLANGE_TA80_2', '1103', 0),
-  ('ZWV', 'TA80', 0, -45, 0, 0, NULL, 'SHAFT_TA80', '1104', 0);
-INSERT INTO Reihenfolge VALUES ('ABG1', 50), ('ABG5', 50), ('FLHB', 88);
+  ('ZWV', 'TA80', 0, -45, 0, 0, NULL, 'SHAFT_TA80', '1104', 0),
+  ('VOR', 'TI50', 30, 3, 0, 6, NULL, 'PRESTAGE_TI50', '3106', 0);
+INSERT INTO Reihenfolge VALUES ('ABG1', 50), ('ABG5', 50), ('FLHB', 88), ('VOR', 55);
 INSERT INTO FPL VALUES ('V', 'TI40L', 'H', 35, 0, 1, 2);
 INSERT INTO DMST VALUES
   ('V', 'TIR', 'H', 65, 0, 7, 3), ('O', 'TIR', 'O', 65, 0, 7, 3),
@@ -97,6 +98,19 @@ const Golden kGoldens2D[] = {
      "#GPART#|GEAR_TA80|1101|M,6,1,1,2, 0, 0, 0||"
      "#GPART#|FLANGE_TA80_2|1103|P,6,1,1,2, 16, 0, 0||"
      "#GPART#|SHAFT_TA80|1104|P,6,1,1,2,-45, 0, 0||"},
+    // Pre-stage "Z" on TI50 in the end view R: the part VOR (key TI50, the drawing's view R, order
+    // 55) after ABG2 50; the cover key SD50Z of the Vorstufe row has no SYSD row, so no cover.
+    // End view: VOR, MOT and STH stand at x = yA = 50, the box at yA + d = 110; y = 0 before the
+    // fourth pass. Fourth pass: yoAbtrieb 4 on VOR, MOT, KLK, STH; the pre-stage's yo 6 on MOT,
+    // KLK, STH but not on VOR itself: 4 + 6 = 10. Reversed on output.
+    {"TI50Z-21/Q06LA4 KK2 III R",
+     "#GPART#|STH_Q06|1007|P,5,1,1,2, 50, 10, 90||"
+     "#GPART#|BOX_KK2Q06|1006|P,5,1,1,2, 110, 10, 180||"
+     "#GPART#|MOTOR_Q06|1005|P,5,1,1,2, 50, 10, 180||"
+     "#GPART#|PRESTAGE_TI50|3106|P,5,1,1,2, 50, 4, 0||"
+     "#GPART#|GEAR_TI50|3001|M,5,1,1,2, 0, 0, 0||"
+     "#GPART#|SHAFT_TI50|3002|P,5,1,1,2,-35, 0, 0||"
+     "#GPART#|FLANGE_TI50_2|3003|P,5,1,1,2, 12, 0, 0||"},
 };
 
 TEST(PlacementRules2D, Goldens) {
@@ -124,8 +138,10 @@ INSERT INTO GPart VALUES
   ('SYSD', 'SDD40', 10, 0, 0, 0, 0, NULL, 'COVER3_SDD40', '6034'),
   ('ZD', 'ZD40', 5, 1, 0, 0, 0, NULL, 'INTERMEDIATE3_ZD40', '6035'),
   ('ABG3', 'TE04', 150, 0, 0, 0, 0, NULL, 'GEAR3_TE04', '6036'),
-  ('SYSD', 'SD04', 8, 0, 0, 0, 0, NULL, 'COVER3_SD04', '6037');
-INSERT INTO Reihenfolge VALUES ('BLH', 90), ('BRE', 92), ('HLA', 97), ('FLHB', 88), ('ZD', 75);
+  ('SYSD', 'SD04', 8, 0, 0, 0, 0, NULL, 'COVER3_SD04', '6037'),
+  ('VOR', 'TE20', 60, 4, 0, 6, 0, NULL, 'PRESTAGE3_TE20', '6038');
+INSERT INTO Reihenfolge VALUES ('BLH', 90), ('BRE', 92), ('HLA', 97), ('FLHB', 88), ('ZD', 75), ('VOR', 55);
+INSERT INTO Vorstufe VALUES ('TE20', 'SD20');
 INSERT INTO Doppelgetriebe VALUES ('TE40G06', 7, 'SDD40', 'ZD40', 'TE04');
 INSERT INTO SYSD VALUES ('TE04', 'D08', 2, 'SYSD', 'SD04');
 )sql";
@@ -170,6 +186,19 @@ const Golden kGoldens3D[] = {
      "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,429,9,0,0,0,0||"
      "#GPART#|BOX3_KK2D08|6006|P,1,1,1,2,554,9,70,0,0,0||"
      "#GPART#|STH3_D08|6007|P,1,1,1,2,751,9,0,0,0,0||"},
+    // Pre-stage "Z" on TE20: VOR (order 55) after ABG2 50 is a chain part; the cover key SD20Z has
+    // no SYSD row, so no cover and no cover offset. x: FLA 12, ZWV -20, ABG2 0 (chain 180),
+    // VOR 4 + 180 = 184 (chain 180 + 60 + 4 = 244), MOT 5 + 244 = 249 (motor start 244, chain
+    // 569), KLK 130 + 244 = 374 with III: z = -(10 + 120/2) = -70, STH 2 + 569. Pass 3: the
+    // pre-stage's yo 6 on MOT, KLK, STH; VOR belongs to group A and keeps y 0.
+    {"TE20Z-21/D08LA4 KK2 III",
+     "#GPART#|FLANGE3_TE20_2|6003|P,1,1,1,2,12,0,0,0,0,0||"
+     "#GPART#|SHAFT3_TE20|6002|P,1,1,1,2,-20,0,0,0,0,0||"
+     "#GPART#|GEAR3_TE20|6001|M,1,1,1,2,0,0,0,0,0,0||"
+     "#GPART#|PRESTAGE3_TE20|6038|P,1,1,1,2,184,0,0,0,0,0||"
+     "#GPART#|MOTOR3_D08|6005|P,1,1,1,2,249,6,0,0,180,0||"
+     "#GPART#|BOX3_KK2D08|6006|P,1,2,1,2,374,6,-70,0,180,0||"
+     "#GPART#|STH3_D08|6007|P,1,1,1,2,571,6,0,0,0,0||"},
 };
 
 TEST(PlacementRules3D, Goldens) {
