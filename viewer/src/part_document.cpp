@@ -236,6 +236,7 @@ OutputFormat OutputFormatOf(const std::string& path) {
     static const std::pair<std::string_view, OutputFormat> kFormats[] = {
         {".dxf", OutputFormat::Dxf},  {".stp", OutputFormat::Step}, {".step", OutputFormat::Step},
         {".sat", OutputFormat::Sat},  {".wrl", OutputFormat::Vrml}, {".vrml", OutputFormat::Vrml},
+        {".vef", OutputFormat::ExchangeText},
     };
     std::string ext = std::filesystem::path(path).extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -249,16 +250,19 @@ bool CappDoc::SaveQuiet3D(const std::string& path) {
     case OutputFormat::Step: return Save3D(path, 1);
     case OutputFormat::Sat: return Save3D(path, 2);
     case OutputFormat::Vrml: return Save3D(path, 3);
+    case OutputFormat::ExchangeText: return Save3D(path, 4);
     default:
         viewerUi().messageBox("The part is a 3D model: its output file '" + path +
-                              "' must end in .stp, .step, .sat, .wrl or .vrml.");
+                              "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.");
         return false;
     }
 }
 
 bool CappDoc::Save3D(const std::string& path, int filter) {
-    if (m_bCSGPending) host_.runCSGCalculation(*m_MRISO);
     CMRISO13584& k = *m_MRISO;
+    // The exchange text describes the features, not their meshes: no Booleans need computing.
+    if (filter == 4) return kernel::exportExchangeText(k, path);
+    if (m_bCSGPending) host_.runCSGCalculation(*m_MRISO);
     bool written = false;
     if (k.CSGValid()) {
         if (filter == 1 && m_bFromSTEP) {

@@ -265,6 +265,12 @@ void CappDoc::AddBOMLine(bool clear) {
     else in.m_astrBOM.push_back(BomLine());
 }
 
+// The command file is the user's input: a q run removes it only once its part is written.
+void CappDoc::RemoveWrittenCommandFile() {
+    std::error_code ec;
+    if (!in.m_strCommandFile.empty() && m_bBatchWritten && !m_bBatchFailed) std::filesystem::remove(in.m_strCommandFile, ec);
+}
+
 void CappDoc::FinishGeneration(bool success, int kind) {
     success = success && m_drawing.entities != nullptr;
     if (in.m_b3Dats) {
@@ -278,6 +284,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             } else {
                 m_bBatchWritten = true;
             }
+            RemoveWrittenCommandFile();
             host_.closeMainWindow();
         }
     } else if (success) {
@@ -288,10 +295,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             if ((prefs.m_flags & kCopyImmediately) || in.m_bQuiet) {
                 if (host_.exportDrawing()) ExportToCADSystem();
                 if (in.m_bQuiet) {
-                    // The command file is the user's input: it goes only once its part is written.
-                    std::error_code ec;
-                    if (!in.m_strCommandFile.empty() && m_bBatchWritten && !m_bBatchFailed)
-                        std::filesystem::remove(in.m_strCommandFile, ec);
+                    RemoveWrittenCommandFile();
                     host_.closeMainWindow();
                 }
             }

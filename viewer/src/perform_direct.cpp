@@ -18,7 +18,12 @@ int PerformDirect(DocumentInput& doc, const std::string& path, bool deleteFile, 
         host.fileError(path);
         return 1;
     }
-    if (!ReadDirectAccess(*text, doc.m_bBOMMode, doc).ok) {
+    // A file-form command file names its file as the output too; a q run keeps the output of its
+    // command line, so that it never writes over the file it imports.
+    const std::string quietOutput = doc.m_strOutFile;
+    const bool read = ReadDirectAccess(*text, doc.m_bBOMMode, doc).ok;
+    if (doc.m_bQuiet) doc.m_strOutFile = quietOutput;
+    if (!read) {
         host.fileFaulty(path);
         return 1;
     }

@@ -124,9 +124,11 @@ const CommandLine kCommandLines[] = {
      "o.dxf", 1, "no output was written", false, true},
     {"preset_taken", presetCommand("W= 55.5 "), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
     {"drawing_extension_in_capitals", drawCommand(2), quietArgs, "o.DXF", 0, "", true, false, "  0\r\nSECTION"},
-    {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, true, "ISO-10303-21;"},
-    {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, true, ""},
-    {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, true, "#VRML V2.0 utf8"},
+    {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, false, "ISO-10303-21;"},
+    {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, false, ""},
+    {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, false, "#VRML V2.0 utf8"},
+    // The exchange text as the part generator writes it (code 4, no block table, clip version 1).
+    {"model_as_exchange_text", kSolidCommand, quietArgs, "o.vef", 0, "", true, false, "CSG\r\n1\r\n"},
 };
 
 class CommandLines : public BatchRun, public ::testing::WithParamInterface<CommandLine> {};
@@ -151,6 +153,49 @@ TEST_P(CommandLines, ExitMessageAndFilesLeft) {
 INSTANTIATE_TEST_SUITE_P(Viewer, CommandLines, ::testing::ValuesIn(kCommandLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The exchange text a q run writes is one the viewer's own import reads.
+TEST_F(BatchRun, ExchangeTextOfAQRunReadsBack) {
+    const auto out = run->path() / "model.vef";
+    auto r = viewer(quiet(file("cmd.txt", kSolidCommand), out));
+    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    r = viewer({"-c" + out.string()});
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
+}
+
+// A q run of a file-form command file ("#KVX#" as the mould-parts launcher writes it, "#DXF#")
+// writes to the output of its command line, never over the file it imports, and removes the
+// command file once that output is written; an element file that does not read keeps it and
+// fails the run.
+TEST_F(BatchRun, FileFormCommandFilesWriteTheirOutputOnly) {
+    const auto drawing = run->path() / "input.dxf";
+    ASSERT_TRUE(viewer(quiet(file("first.txt", drawCommand(1)), drawing)).status.exitedWith(0));
+    const auto drawingBytes = meru::fs::readFile(drawing);
+    ASSERT_TRUE(drawingBytes);
+    struct Case {
+        const char* name;
+        const char* tag;
+        std::string elements;  // the element file's text; empty: the drawing is imported
+        const char* outName;
+        int exit;
+    } cases[] = {
+        {"cylinder", "#KVX#", "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n", "kvx.stp", 0},
+        {"thread_cut_short", "#KVX#", "888;1\n833;1;0;0;0;0;0;0;8;12;6.5\n999\n", "kvx.stp", 1},
+        {"drawing", "#DXF#", "", "copy.dxf", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto imported = c.elements.empty() ? drawing : file("IOUT.KVX", c.elements);
+        const auto importedBytes = meru::fs::readFile(imported);
+        const auto cmd = file("tmp1.tmp", std::string(c.tag) + "\r\n" + imported.string() + "\r\n");
+        const auto out = run->path() / c.outName;
+        auto r = viewer(quiet(cmd, out));
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << r.err;
+        EXPECT_EQ(fsys::exists(cmd), c.exit != 0);
+        EXPECT_TRUE(c.exit != 0 || fsys::exists(out));
+        EXPECT_EQ(meru::fs::readFile(imported), importedBytes);
+    }
+}
+
 // A parts library cut short in the catalog folder (it comes first in name order) would end the
 // run inside the loader: it is skipped with a message naming it, and the part is found in the
 // next library.
@@ -167,7 +212,9 @@ TEST_F(BatchRun, ALibraryCutShortIsSkippedAndNamed) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) leaves the
-// previous output as it was, keeps the command file and fails the run, for every writer.
+// previous output as it was, keeps the command file and fails the run, for every writer (the
+// exchange text of the fixture part is smaller than the limit; its writer replaces the file the
+// same way).
 TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     struct Case {
         const char* outName;

@@ -152,6 +152,19 @@ bool exportSAT(K& k, const std::string& path) {
     return false;
 }
 
+// The exchange text as a file of its own, as a q run writes it for an output file ending in
+// ".vef": the records of code 5, the dialect most 3D CAD systems of the export take and the one
+// the viewer's own import reads back ("CSG").
+inline constexpr int kExchangeTextCode = 5;
+
+template <class K>
+bool exportExchangeText(K& k, const std::string& path) {
+    if constexpr (requires { { k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false) } -> std::convertible_to<bool>; })
+        return k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false);
+    notAvailable("ExportCADtoFile");
+    return false;
+}
+
 // The pending mesh Booleans; without the calculation the results count as not valid.
 template <class K>
 void csgCalculation(K& k) {

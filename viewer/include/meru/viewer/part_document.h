@@ -38,7 +38,7 @@ struct ExportSetup {
 
 // The file a q run writes, chosen by the output file's extension (without regard to case): DXF
 // for a drawing; STEP, SAT or VRML for a model. An extension none of them knows is Other.
-enum class OutputFormat { Dxf, Step, Sat, Vrml, Other };
+enum class OutputFormat { Dxf, Step, Sat, Vrml, ExchangeText, Other };
 OutputFormat OutputFormatOf(const std::string& path);
 
 // The fixed layer scheme of the drawing document: linetype names "CONTINUOUS", "", "", "DASHED",
@@ -118,7 +118,7 @@ public:
     void FinishGeneration(bool success, int kind);
     // 2D save (q mode, automatic save or the save dialog) and the BOM file.
     void SaveDrawing();
-    // 3D save: STEP (filter 1), SAT (filter 2) or VRML (filter 3) to the path.
+    // 3D save: STEP (filter 1), SAT (filter 2), VRML (filter 3) or the exchange text (4) to the path.
     bool Save3D(const std::string& path, int filter);
     // The q run's model to its output file in the format its extension names.
     bool SaveQuiet3D(const std::string& path);
@@ -178,6 +178,7 @@ private:
     void SetCSGDrawModeBySupplier();
     int initialDrawMode() const;
     void writeBomFile();
+    void RemoveWrittenCommandFile();
     void resetKernel();
     void Export2D();
     void Export3D();
