@@ -1,4 +1,5 @@
 // Reading the records of an exchange text into the reader's objects.
+#include <cmath>
 #include <istream>
 #include <locale>
 #include <streambuf>
@@ -126,6 +127,9 @@ void CkiSldInfRevolution::Read(TextCursor& in) {
     m_axis1 = in.Vector();
     m_axis2 = in.Vector();
     m_angle = in.Real();
+    // No writer turns a profile by more than a full turn; such a text would build up to a
+    // million slices.
+    if (!(std::fabs(m_angle) <= 360)) throw ParseError{};
 }
 
 std::unique_ptr<CkiSldInfCSGNode> CkiSldInfCSGNode::readOperand(TextCursor& in) {

@@ -87,6 +87,9 @@ TEST_F(VefReader, RefusedTextsLeaveTheModelAlone) {
         {"missing assembly part", "CSG\n2\n2\n" + kIdentity + kPlate + "\n99999\n"},
         {"endless holes", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nEOC\n2000000000\nEOC\n"},
         {"number not finite", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nP nan 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
+        {"revolution of more than a full turn",
+         "CSG\n1\n" + kIdentity +
+             "2\nsolid_surface\n0 0 1\nP 1 0 0\nP 2 0 0\nP 2 1 0\nP 1 1 0\nP 1 0 0\nEOC\n0\n0 0 0\n0 1 0\n720\n\n99999\n"},
     };
     for (const auto& c : cases) {
         engine_.reset();
