@@ -19,13 +19,6 @@ namespace {
 
 constexpr double kFifth = 0.20000000298023224;  // 0.2
 
-// The detailed model: its housing builder is not part of the library yet, so the request ends
-// through the failure path rather than answering with a model that lacks its housing.
-void IVTAGH1KT1_VIEW11(int32_t*) {
-    Refuse("IVTAGH1KT1_VIEW11", "the detailed model (view code 11) is not available; view code 13 builds the "
-                                "simplified one");
-}
-
 int32_t plainHub(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
@@ -40,7 +33,7 @@ bool dispatch(RootRequest& r) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            IVTAGH1KT1_VIEW11(&origin3d);
+            IVTAGH1KT1_VIEW11(&origin3d, r);
         else
             gh1::Model13(&origin3d, r, plainHub);
         return true;

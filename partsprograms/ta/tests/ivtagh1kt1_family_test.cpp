@@ -1,6 +1,6 @@
 // IVTAGH1KT1 through the real part call: the GH root takes modes 1 and 3, draws views 2 to 6 with
-// the family's routines and builds the simplified model; the detailed model is refused while its
-// housing builder is missing. The facts of the root checked by hand.
+// the family's routines and builds the detailed and the simplified model. The facts of the root
+// checked by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,6 @@ namespace {
 
 using nlohmann::json;
 using parttest::kNotServed;
-using parttest::kRefused;
 
 // The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 100 below
 // in views 3 and 6; the BOM point at (V(14) - V(64), -V(17), 0).
@@ -27,10 +26,24 @@ const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
 const parttest::Extents kView2{-3, -200, 440, 230.5};
 
+// The detailed model of IVTAGH1KT1-housing11.values: the hub x 0 to 100 (diameter 100); the main
+// block x 400 to 440, y 100 to 200, z +-50; the foot plates x 100 to 400 at y 190 to 250 and -150
+// to -90, z +-80 to +-130; the cylinder x 300 to 400 (diameter 60); the shell x 100 to 200, y -190
+// to -50, its tabs to z = +-100; the chamfered plates 2 and 3 x 300 to 400 and 260 to 300, y -50 to
+// 110, z +-80; the end piece 56 x 200 to 400, y -180 to -50, z +-100.
+const std::vector<parttest::Box> kDetailedBoxes{
+    {0, -50, -50, 100, 50, 50},       {400, 100, -50, 440, 200, 50},   {100, 190, 80, 400, 250, 130},
+    {100, -150, -130, 400, -90, -80}, {300, -30, -30, 400, 30, 30},    {100, -190, -100, 200, -50, 100},
+    {300, -50, -80, 400, 110, 80},    {260, -50, -80, 300, 110, 80},   {200, -180, -100, 400, -50, 100},
+};
+// From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
+// (y = 250 + 50 tan 15), over the foot plates' z.
+const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
+
 const parttest::Table kTable("IVTAGH1KT1", {
-    {.values = "IVTAGH1KT1", .code = 11, .status = kRefused,
-     .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW11: the detailed model (view code 11) is not available; view code 13 "
-              "builds the simplified one"},
+    // The detailed model: the hub (x 0 to 100) and the housing from its base point x = 100.
+    {.values = "IVTAGH1KT1-housing11", .code = 11, .at = kBom, .boxes = kDetailedBoxes, .whole = kDetailedWhole,
+     .meshBooleans = true},
     {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
     {.values = "IVTAGH1KT1", .code = 13, .at = kBom, .solids = 10,
      .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},

@@ -5,7 +5,9 @@
 // kit's failure path. And W4END draws the end view of IVTAW4KT on its own about a point off the
 // origin; GH1V2, GH1V236, GH1V3, GH1V3SIL, GH1V4, GH1V4B, GH1V4SIL, GH1V5 and GH1V6 draw the view
 // routines of IVTAGH1KT1 on their own at the origin with the values its root passes; GH6V2 (with
-// the end piece), GH6V3 and GH6V4 those of IVTAGH6KT1.
+// the end piece), GH6V3 and GH6V4 those of IVTAGH6KT1. GH1HUB11 and GH1HOUSING11 build the detailed
+// hub and housing of the IVTAGH1KT1 group; GH9M11, GH9M11T, GH9M13 and GH9M13T call the 3D
+// wrappers of IVTAGH9KT and its "63" twin.
 #include <cstdint>
 #include <string>
 
@@ -180,6 +182,64 @@ void housing11(int32_t*, double* values, char*, int32_t, int32_t*) {
     });
 }
 
+// The detailed hub of the IVTAGH1KT1 group on its own at the origin, with the family code V(301)
+// (7 and 8 with the flange values V(93) to V(97), as IVTAGH6KT1's driver passes them).
+void gh1Hub11(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    int32_t code = static_cast<int32_t>(*V(301));
+    double zero[5] = {};
+    double* f[5];
+    for (int i = 0; i < 5; ++i) f[i] = code == 7 || code == 8 ? V(93 + i) : &zero[i];
+    buildInSet("IVTAGH1KT", [&](std::string* missing) {
+        int32_t p = relativeOrigin(absolutePoint(0, 0, 0));
+        Style blue("solid_surface_DeepSkyBlue4");
+        return IVTAGH1KT1_SOLID11_PART1(&p, V(14), V(16), f[0], f[1], f[2], f[3], f[4], V(29), V(30), V(33), V(64),
+                                        V(72), blue.data(), 40, &code, missing);
+    });
+}
+
+// The detailed housing of the IVTAGH1KT1 group on its own at its base point (V14 - V64, 0, 0),
+// with the family code V(301) and the values its family's driver passes.
+void gh1Housing11(int32_t*, double* values, char*, int32_t, int32_t*) {
+    auto V = [values](int32_t k) { return &PartValueAt(values, k); };
+    int32_t code = static_cast<int32_t>(*V(301)), second = 0, third = 1;
+    double zeros[13] = {};
+    double* a[92] = {};
+    ta_test::gh1Housing11Args(V, a, code, zeros);
+    buildInSet("IVTAGH1KT", [&](std::string* missing) {
+        int32_t p = relativeOrigin(absolutePoint(*V(14) - *V(64), 0, 0));
+        Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
+        return IVTAGH1KT1_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &second, &third, missing);
+    });
+}
+
+// The 3D wrappers of IVTAGH9KT with the arguments its root passes (the hole code the first seven
+// characters of PartTexts(95)); they open no set.
+void gh9View11(double* values, char* texts, bool twin) {
+    double* a[83];
+    for (int n = 1; n <= 83; ++n) a[n - 1] = &PartValueAt(values, n + 10);
+    const char* code = tivrend::PartTextAt(texts, 95);
+    if (twin)
+        IVTAGH9KT_VIEW11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7);
+    else
+        IVTAGH9KT_VIEW11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7);
+}
+void gh9View13(double* values, char* texts, bool twin) {
+    double* a[50];
+    for (int n = 0; n < 50; ++n) a[n] = &PartValueAt(values, ta_test::kGh9Model13[n]);
+    if (twin)
+        for (int n = 0; n < 4; ++n) a[39 + n] = &PartValueAt(values, ta_test::kGh9Twin13Tail[n]);
+    const char* code = tivrend::PartTextAt(texts, 95);
+    if (twin)
+        IVTAGH9KT_VIEW13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], code, 7);
+    else
+        IVTAGH9KT_VIEW13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], code, 7);
+}
+void gh9Detailed(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View11(values, texts, false); }
+void gh9DetailedTwin(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View11(values, texts, true); }
+void gh9Simplified(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View13(values, texts, false); }
+void gh9SimplifiedTwin(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View13(values, texts, true); }
+
 void gh1kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
     if (viewCode(control) == 13) ribbed13(values, false); else *status = 3;
 }
@@ -313,6 +373,12 @@ const tivrend::PartEntry kModels[] = {
     {"END13PLAIN ", "IVTAGH2KT", endPlain},
     {"END11 ", "IVTAGH2KT", end11},
     {"HOUSING11 ", "IVTAGH2KT", housing11},
+    {"GH1HUB11 ", "IVTAGH1KT1", gh1Hub11},
+    {"GH1HOUSING11 ", "IVTAGH1KT1", gh1Housing11},
+    {"GH9M11 ", "IVTAGH9KT", gh9Detailed},
+    {"GH9M11T ", "IVTAGH9KT", gh9DetailedTwin},
+    {"GH9M13 ", "IVTAGH9KT", gh9Simplified},
+    {"GH9M13T ", "IVTAGH9KT", gh9SimplifiedTwin},
     {"END13FLANGE ", "IVTAGH4KT", endFlange},
     {"W4END ", "IVTAW4KT", w4End},
     {"GH1V236 ", "IVTAGH1KT1", gh1View236},

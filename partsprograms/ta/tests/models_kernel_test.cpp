@@ -100,9 +100,51 @@ protected:
             a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91],
             blue.data(), 40, azure.data(), 40, &code, &mode, &unused, &missing_);
     }
+    // The detailed housing of the IVTAGH1KT1 group with the family code and the last integer.
+    int32_t gh1Housing11(int32_t code, int32_t last = 1) {
+        double* a[92] = {};
+        ta_test::gh1Housing11Args([this](int32_t k) { return V(k); }, a, code, zero_);
+        int32_t p = point(*V(14) - *V(64), 0, 0), second = 0;
+        std::string blue = std::string("solid_surface_DeepSkyBlue4").append(14, ' ');
+        std::string azure = std::string("solid_surface_Azure3").append(20, ' ');
+        return IVTAGH1KT1_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &second, &last, &missing_);
+    }
+    int32_t gh1Hub11(int32_t code) {
+        double* f[5];
+        for (int i = 0; i < 5; ++i) f[i] = code == 7 || code == 8 ? V(93 + i) : &zero_[i];
+        int32_t p = point(0, 0, 0);
+        std::string blue = std::string("solid_surface_DeepSkyBlue4").append(14, ' ');
+        return IVTAGH1KT1_SOLID11_PART1(&p, V(14), V(16), f[0], f[1], f[2], f[3], f[4], V(29), V(30), V(33), V(64),
+                                        V(72), blue.data(), 40, &code, &missing_);
+    }
+    // The IVTAGH9KT models with the hole code.
+    int32_t gh9Model11(bool twin, const char* code) {
+        double* a[83];
+        for (int n = 1; n <= 83; ++n) a[n - 1] = V(n + 10);
+        return twin ? IVTAGH9KT_SOLID11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7, &missing_)
+                    : IVTAGH9KT_SOLID11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7, &missing_);
+    }
+    int32_t gh9Model13(bool twin, const char* code) {
+        double* a[50];
+        for (int n = 0; n < 50; ++n) a[n] = V(ta_test::kGh9Model13[n]);
+        if (twin) {
+            for (int n = 0; n < 4; ++n) a[39 + n] = V(ta_test::kGh9Twin13Tail[n]);
+            return IVTAGH9KT_SOLID13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], code, 7, &missing_);
+        }
+        return IVTAGH9KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], code, 7, &missing_);
+    }
+    // The boxes of the solids with ids from `from` to below `to`, in the order they were made.
+    std::vector<std::vector<double>> boxes(int32_t from, int32_t to) {
+        std::vector<std::vector<double>> all;
+        for (SolidObject* s : plainSolids(from, to)) {
+            Bound b = s->TransformedBound();
+            all.push_back({b.MinX(), b.MinY(), b.MinZ(), b.MaxX(), b.MaxY(), b.MaxZ()});
+        }
+        return all;
+    }
     // The entries of a group: its own entities and its child groups.
     int entries(ObjectGroup* g) { return g ? g->entityCount() + g->groupCount() : 0; }
-    double zero_[8] = {};
+    double zero_[13] = {};
 
     // The types of the group's entities, in the group's order.
     std::vector<int> typesIn(int32_t id) {
@@ -336,6 +378,52 @@ TEST_F(TaModels, DetailedHousingLeavesOutCopiesNotMade) {
     EXPECT_EQ(entries(g), 69);
     EXPECT_EQ(missing_,
               "IVTAGH2KT_SOLID11: the end rib 21 was not built; IVTAGH2KT_SOLID11: the end rib 25 was not built");
+}
+
+// The IVTAGH1KT1-group housing gathers 61 entries; the family codes 0 and 7 build the same solids
+// (7 only switches the hub), and the last integer (1 from the KT1 drivers, 2 from the KT2 ones) is
+// not read.
+TEST_F(TaModels, DetailedRibbedHousingGathersSixtyOneWhateverCodeAndLastInteger) {
+    std::vector<std::vector<std::vector<double>>> made;
+    for (auto [code, last] : {std::pair{0, 1}, {7, 1}, {0, 2}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + ", last " + std::to_string(last));
+        load("IVTAGH1KT1-housing11");
+        int32_t from = mark();
+        ObjectGroup* g = group(gh1Housing11(code, last));
+        made.push_back(boxes(from, mark()));
+        EXPECT_EQ(missing_, "");
+        EXPECT_EQ(entries(g), 61);
+    }
+    EXPECT_EQ(made[1], made[0]);
+    EXPECT_EQ(made[2], made[0]);
+}
+
+// The hub gathers the hub and its four ribs for the codes 0, 1 and 6; the codes 7 and 8 put the
+// sleeves first, one per whole bolt hole: A6 = 6 and 6.9 both give six.
+TEST_F(TaModels, DetailedHubGathersItsSleevesFirst) {
+    for (auto [code, holes, entriesWanted] : {std::tuple{0, "6", 5}, {1, "6", 5}, {6, "6", 5}, {7, "6", 11},
+                                             {8, "6", 11}, {7, "6.9", 11}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + ", A6 " + holes);
+        load("IVTAGH1KT1-housing11", std::string("V(95) = ") + holes);
+        std::vector<int> types = typesIn(gh1Hub11(code));
+        EXPECT_EQ(missing_, "");
+        ASSERT_EQ(static_cast<int>(types.size()), entriesWanted);
+    }
+}
+
+// IVTAGH9KT_SOLID11 returns the group of the two flanges, the twin that of five solids; the
+// simplified models gather eight, whatever the hole code.
+TEST_F(TaModels, IvtaGh9ModelsGatherTheirGroups) {
+    for (const char* code : {"7      ", "07     ", "7x     "}) {
+        SCOPED_TRACE(code);
+        load("IVTAGH9KT");
+        EXPECT_EQ(typesIn(gh9Model11(false, code)).size(), 2u);
+        EXPECT_EQ(entries(group(gh9Model13(false, code))), 8);
+        load("IVTAGH9KT-63");
+        EXPECT_EQ(typesIn(gh9Model11(true, code)).size(), 5u);
+        EXPECT_EQ(entries(group(gh9Model13(true, code))), 8);
+        EXPECT_EQ(missing_, "");
+    }
 }
 
 }  // namespace

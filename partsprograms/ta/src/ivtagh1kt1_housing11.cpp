@@ -1,0 +1,417 @@
+// The detailed housing of IVTAGH1KT1 and its seven sister families (view 11): the main block, the
+// bored plate, four foot plates, two socket heads, corner blocks, web pieces, foot ribs, seat
+// pieces, three chamfered plates, the cylinder, ten tapered pieces, the filleted shell, the end
+// block and six end pieces: 61 entries in one group. Offsets from the base point; the shell
+// runs from x = 0 to XC, the main block from A52 to E = A52 + A46.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+int32_t cad = 0;
+constexpr double kHalfDegree = 0.00872664626;  // pi/360 in single precision
+
+struct Styles {
+    const char* body;
+    int32_t bodyLength;
+    const char* accent;
+    int32_t accentLength;
+};
+
+// What the model calls its entries in a report of one not built, by their places 1 to 61.
+std::string entryName(int k) {
+    struct Range {
+        int last;
+        const char* name;
+    };
+    static const Range kNames[] = {
+        {1, "main block"},       {2, "bored plate"},         {6, "foot plate"}, {7, "first socket head"},
+        {11, "corner block"},    {18, "web piece"},          {26, "foot rib"},  {37, "seat piece"},
+        {38, "chamfered plate"}, {39, "second socket head"}, {40, "cylinder"},  {50, "tapered piece"},
+        {51, "filleted shell"},  {53, "chamfered plate"},    {55, "end block"}, {61, "end piece"},
+    };
+    for (const Range& r : kNames)
+        if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
+    return "entry " + std::to_string(k);
+}
+
+// The unit offset at the angle t (degrees) in the plane x = const: (0, sin t, cos t).
+Vec towards(double t) { return {0, std::sin(kDegToRad * t), std::cos(kDegToRad * t)}; }
+Vec plus(Vec a, double length, Vec d) { return {a.x + length * d.x, a.y + length * d.y, a.z + length * d.z}; }
+
+class Housing {
+public:
+    Housing(int32_t point, const Values& values, const Styles& styles) : A(values), styles_(styles), point_(point) {}
+
+    // The 61 entries in the order of the group.
+    std::vector<Built> build(bool holedFeet) {
+        int32_t s[62] = {};
+        frame();
+        mainBlockAndPlate(s);
+        footPlates(s, holedFeet);
+        accent();
+        s[7] = socketHead({0.5 * A(75), A(74), -A(73)});
+        body();
+        cornerBlocks(s);
+        webPieces(s);
+        footRibs(s);
+        seatPieces(s);
+        platesHeadAndCylinder(s);
+        taperedPieces(s);
+        s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
+        s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
+        shell(s);
+        endPlatesAndBlock(s);
+        endPieces(s);
+        std::vector<Built> solids;
+        for (int k = 1; k <= 61; ++k) solids.push_back({entryName(k), s[k]});
+        return solids;
+    }
+
+private:
+    const Values& A;
+    Styles styles_;
+    int32_t point_;
+    int32_t B = 0;
+    int32_t D[9] = {};
+    double E = 0, X3 = 0, X47 = 0, X48 = 0, X58 = 0, X72 = 0, XS = 0, XC = 0, XM = 0, S = 0, DL = 0, T = 0;
+
+    int32_t p(double x, double y, double z) const { return build3d::at(B, {x, y, z}); }
+    int32_t p(Vec v) const { return p(v.x, v.y, v.z); }
+    void body() const { setStyle(styles_.body, styles_.bodyLength, true); }
+    void accent() const { setStyle(styles_.accent, styles_.accentLength, true); }
+
+    // The closed polygon through the corners extruded along the direction by the depth.
+    static int32_t prism(const std::vector<int32_t>& corners, int32_t dir, double depth) {
+        int32_t face = build3d::polygonSurface(corners);
+        return SLD_EXTRUSION(&face, &dir, &depth, &cad);
+    }
+    // A copy moved along the direction; 0 when there is nothing to copy or the kernel makes none.
+    static int32_t shifted(int32_t entity, int32_t dir, double distance) {
+        return entity == 0 ? 0 : DUP_SHIFT_DIR_ENT(&entity, &dir, &distance, &cad);
+    }
+    int32_t socketHead(Vec at) const {
+        int32_t q = p(at);
+        double d = A(75), h = 0.7 * A(75), flats = 0.5 * A(75), depth = 0.15 * A(75), edge = 0.1 * A(75);
+        return SLD_SOCKET_HEAD(&q, &d, &h, &flats, &depth, &edge);
+    }
+    // A plate y = A34 - A7 to y1 between z = +-0.5 A25 in the plane x, its corners at y1 chamfered,
+    // extruded along -x by the depth; the hole of the radius about the x axis when the flag is 1.
+    int32_t chamferedPlate(double x, double y1, double depth, double chamfer, int32_t hole, double radius, double hy,
+                           double hz) {
+        double X = x, Y0 = A(34) - A(7), Z0 = 0.5 * A(25), Y1 = y1, Z1 = -0.5 * A(25), d = depth, c = chamfer;
+        return IVTAGH_SOLID_PART2(&B, &X, &Y0, &Z0, &Y1, &Z1, &d, &c, &hole, &radius, &hy, &hz);
+    }
+
+    void frame() {
+        const double dy = A(19) - A(23), dz = 0.5 * A(25) - 0.5 * A(27);
+        const Vec dirs[9] = {{0, 0, 0}, {1, 0, 0},    {0, -1, 0},  {0, 0, -1}, {-1, 0, 0},
+                             {0, 0, 1}, {0, dy, -dz}, {0, dy, dz}, {0, 1, 0}};
+        for (int k = 1; k <= 8; ++k) D[k] = build3d::direction(dirs[k]);
+        B = build3d::at(point_, {0, 0, 0});
+        E = A(52) + A(46);
+        X3 = E - A(3), X47 = E - A(47), X48 = E - A(48), X58 = E - A(58), X72 = E - A(72);
+        XS = X3 + A(8) + A(9) - A(55);
+        XC = A(67) - A(5) + A(52);
+        XM = 0.5 * A(52) + 0.5 * A(53);
+        S = A(7) + A(8) + A(9);
+        DL = std::sqrt(dy * dy + dz * dz);
+        T = (0.5 * A(6) - 0.5 * A(25)) * std::tan(kHalfDegree * A(69));
+    }
+
+    // 1, 2. The octagonal main block from x = A52 to E; the bored plate with its bore.
+    void mainBlockAndPlate(int32_t* s) {
+        const double x = A(52), y0 = A(8) - A(16), m = 0.5 * A(13), f = 0.5 * A(15);
+        body();
+        s[1] = prism({p(x, y0, 0.5 * A(14)), p(x, y0 + m - f, 0.5 * A(12)), p(x, y0 + m + f, 0.5 * A(12)),
+                      p(x, y0 + A(13), 0.5 * A(14)), p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
+                      p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
+                     D[1], A(46));
+        const double z = 0.5 * A(10), y21 = 0.5 * A(21), y19 = A(19) - A(7);
+        int32_t outline = build3d::polygonGroup(
+            {p(X58, y21, z), p(X58, A(55), z), p(X48, A(55), z), p(X48, y19, z), p(0, y19, z), p(0, y21, z)});
+        int32_t place = build3d::placement(B, {X3 + A(4), A(2), z}, {0, 0, 1}, {1, 0, 0});
+        int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
+        int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+        double depth = A(10);
+        body();
+        s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+    }
+
+    // 3 to 6. The foot plates, above and below on both rows; with holes and red sleeves for the
+    // families with holed feet.
+    void footPlates(int32_t* s, bool holed) {
+        struct Foot {
+            double y, z, holeY;
+        };
+        const Foot kFeet[4] = {{A(50), 0.5 * A(6), A(86)},
+                               {A(51) - A(49), 0.5 * A(6), -A(87)},
+                               {A(50), -0.5 * A(25), A(86)},
+                               {A(51) - A(49), -0.5 * A(25), -A(87)}};
+        int32_t f = holed ? 1 : 0;
+        for (int k = 0; k < 4; ++k) {
+            double x0 = 0, y = kFeet[k].y, z = kFeet[k].z, height = A(6), length = A(52), width = A(51);
+            double hy = kFeet[k].holeY, hx = A(91), spacing = A(88), diameter = A(89), inner = A(25);
+            body();
+            s[3 + k] = IVTAGH_SOLID_PART4(&point_, &f, &x0, &y, &z, &height, &length, &width, &hy, &hx, &spacing,
+                                          &diameter, &inner);
+        }
+    }
+
+    // 8 to 11. The corner blocks below and their copies above.
+    void cornerBlocks(int32_t* s) {
+        double x = X48, z = -0.5 * A(24), a = A(48) - A(47), h = 0.5 * A(24) - 0.5 * A(25);
+        double y8 = A(51) - A(49), b8 = A(49) + A(50) - 2 * A(51), y9 = A(50), b9 = A(18) - A(7) - A(50);
+        s[8] = SLD_BLOCK_CORNER(&B, &x, &y8, &z, &a, &b8, &h);
+        s[9] = SLD_BLOCK_CORNER(&B, &x, &y9, &z, &a, &b9, &h);
+        s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
+        s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+    }
+
+    // 12 to 18. The seven web pieces.
+    void webPieces(int32_t* s) {
+        const double y18 = A(18) - A(7), dw = 0.5 * A(24) - 0.5 * A(25);
+        s[12] = prism({p(X47, y18, 0.5 * A(24)), p(X47, y18, 0.5 * A(25)), p(X47, y18 + dw, 0.5 * A(25))}, D[4],
+                      A(48) - A(47));
+        s[13] = prism({p(X47, y18, -0.5 * A(24)), p(X47, y18, -0.5 * A(25)), p(X47, y18 + dw, -0.5 * A(25))}, D[4],
+                      A(48) - A(47));
+        const double y19 = A(19) - A(7), y20 = A(20) - A(7), y22 = A(22) - A(7), y23 = A(23) - A(7);
+        const double h27 = 0.5 * A(27);
+        s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
+        int32_t V2 = p(X48, y22, 0.5 * A(24)), V4 = p(X48, y22, -0.5 * A(24));
+        s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
+        s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
+        int32_t V4s = DUP_SHIFT_DIR_ENT(&V4, &D[7], &DL, &cad), V2s = DUP_SHIFT_DIR_ENT(&V2, &D[6], &DL, &cad);
+        s[17] = prism({V4s, p(X48, y20, -h27), p(0, y19, -h27)}, D[1], X48);
+        s[18] = prism({V2s, p(X48, y20, h27), p(0, y19, h27)}, D[1], X48);
+    }
+
+    // 19 to 21, 23 to 25. The foot ribs along the foot plates' long edges; the lower ones on the
+    // mirror images of the upper ones' points. With a slope below the kernel's tolerance the
+    // triangles collapse: no rib is made (the copies 22 and 26 neither).
+    void footRibs(int32_t* s) {
+        const double y50 = A(50), y51 = A(50) - A(51), top = 0.5 * A(6), inner = 0.5 * A(25);
+        int32_t R[7] = {0,
+                        p(0, y50, top),
+                        p(0, y50, inner),
+                        p(0, y50 + T, inner),
+                        p(0, y51, top),
+                        p(0, y51, inner),
+                        p(0, y51 - T, inner)};
+        int32_t mirror = build3d::line(p(0, 0, 0), p(0, A(51) + A(50), 0));
+        int32_t M[7] = {};
+        for (int k = 1; k <= 6; ++k) M[k] = build3d::mirrored(R[k], mirror);
+        if (std::fabs(T) < 0.001) return;
+        const double shift = A(49) + A(50) - A(51);
+        s[19] = prism({R[1], R[2], R[3]}, D[1], A(52));
+        s[20] = prism({R[4], R[5], R[6]}, D[1], A(52));
+        s[21] = shifted(s[19], D[2], shift);
+        s[23] = prism({M[1], M[2], M[3]}, D[1], A(52));
+        s[24] = prism({M[4], M[5], M[6]}, D[1], A(52));
+        s[25] = shifted(s[23], D[2], shift);
+    }
+
+    // 27 to 37. The seat pieces about the bored plate.
+    void seatPieces(int32_t* s) {
+        const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54), y9 = A(8) + A(9);
+        const double thin = h10 - h54;
+        body();
+        int32_t G3 = p(X58, y21, h54), G6 = p(X58, y21, -h54);
+        s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
+        s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
+        int32_t H1 = p(XS, A(55), h10), H2 = p(XS, A(57), h10), H3 = p(XS, y9, h54), H4 = p(XS, y9, -h54);
+        int32_t H5 = p(XS, A(57), -h10);
+        s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
+        int32_t J1 = p(X3, A(55), h54), J2 = p(X58, A(55), h10), J3 = p(X3, A(55), -h54), J4 = p(X58, A(55), -h10);
+        s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
+        s[31] = prism({H1, H2, J2}, D[3], thin);
+        s[32] = shifted(s[31], D[3], A(10) - h54);
+        s[33] = prism({J1, J2, H2}, D[3], thin);
+        s[34] = prism({J1, H2, H3}, D[3], thin);
+        s[35] = prism({J3, J4, H5}, D[5], thin);
+        s[36] = prism({J3, H5, H4}, D[5], thin);
+        s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
+    }
+
+    // 38 to 40. Chamfered plate 1 from X48 to XC; the second socket head turned to +y; the
+    // cylinder from A5 - A67 to A52.
+    void platesHeadAndCylinder(int32_t* s) {
+        body();
+        s[38] = chamferedPlate(X48, A(19) - A(7), A(46) - A(48) - A(67) + A(5), 0.5 * A(25) - 0.5 * A(27), 0,
+                               0.5 * A(68), A(72), -A(73));
+        accent();
+        const Vec q2{X72, 0.5 * A(75) - A(7), A(71)};
+        int32_t head = socketHead(q2);
+        build3d::rotate(head, p(q2), 90, 0, 0);
+        s[39] = head;
+        accent();
+        int32_t q3 = p(A(5) - A(67), 0, 0);
+        double d = A(76), length = XC;
+        s[40] = CYL_DIAMETER_GEN(&q3, &d, &length);
+    }
+
+    // 41 to 50. The tapered pieces in the corners.
+    void taperedPieces(int32_t* s) {
+        const double HT = 0.5 * A(24) - 0.5 * A(25), KT = S - 0.5 * A(25) + 0.5 * A(17) - A(18);
+        const double z = 0.5 * A(24), yq = 0.5 * A(44) + 0.5 * A(43) + 0.5 * A(42), back = A(47) - A(46);
+        const double w = A(40) + A(41), w2 = A(44) - A(43) - A(42);
+        struct Piece {
+            int32_t q;
+            double x, y, z, length, width;
+        };
+        const Piece kPart7[6] = {{1, X48, 0, -z, X48, w}, {3, X47, 0, -z, back, w},  {2, X48, 0, z, X48, w},
+                                 {4, X47, 0, z, back, w}, {4, X47, yq, z, back, w2}, {3, X47, yq, -z, back, w2}};
+        body();
+        for (int k = 0; k < 6; ++k) {
+            Piece c = kPart7[k];
+            double h = HT, t = A(59);
+            s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t);
+        }
+        for (int k = 0; k < 2; ++k) {
+            int32_t q = k == 0 ? 4 : 3;
+            double x = X47, y = A(18) - A(7), zk = k == 0 ? z : -z, length = back, below = A(45) - A(44) - A(42) - KT;
+            double above = KT, h = HT, t = A(59);
+            s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t);
+        }
+        for (int k = 0; k < 2; ++k) {
+            int32_t q = k == 0 ? 2 : 1, slot = 1;
+            double x = X48, y = A(23) - A(7), zk = k == 0 ? z : -z, length = X48;
+            double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), h = HT, t = A(59);
+            double slotLength = XC, slotAngle = A(39), offset = A(23) - A(26);
+            s[49 + k] = IVTAGH_SOLID_PART6(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t, &slot, &slotLength,
+                                           &slotAngle, &offset);
+        }
+    }
+
+    // 51. The shell: a profile in the plane x = XC with two tabs on each side of z = 0 and eight
+    // fillets, extruded along -x to x = 0.
+    void shell(int32_t* s) {
+        const double y34 = A(34) - A(7), h25 = 0.5 * A(25);
+        const Vec n1{XC, y34, h25}, n2{XC, A(23) - A(7), h25}, n3{XC, A(19) - A(7), 0.5 * A(27)};
+        const Vec k1{XC, y34, A(37)};
+        const Vec k2 = plus(k1, A(77), towards(A(38) + 90)), k3 = plus(k2, A(29), towards(A(38)));
+        const Vec k0 = plus(k2, S, towards(A(38) + 270));
+        const Vec k8{XC, A(26) - A(7), h25};
+        const Vec k7 = plus(k8, A(28), towards(A(39) + 90)), k6 = plus(k7, A(29), towards(A(39) + 180));
+        const Vec k9 = plus(k6, S, towards(A(39) - 90));
+        int32_t N1 = p(n1), N2 = p(n2), N3 = p(n3), K1 = p(k1), K2 = p(k2), K3 = p(k3), K0 = p(k0);
+        int32_t base = build3d::line(N1, N2);
+        int32_t K4 = build3d::crossing(base, build3d::line(K0, K3));
+        int32_t K8 = p(k8), K7 = p(k7), K6 = p(k6), K9 = p(k9);
+        int32_t K5 = build3d::crossing(base, build3d::line(K6, K9));
+        int32_t mirror = build3d::line(p(XC, -S, 0), p(XC, S, 0));
+        auto m = [mirror](int32_t q) { return build3d::mirrored(q, mirror); };
+        int32_t K1m = m(K1), K2m = m(K2), K3m = m(K3), K4m = m(K4), K5m = m(K5), K6m = m(K6), K7m = m(K7);
+        int32_t K8m = m(K8), N2m = m(N2), N3m = m(N3);
+        int32_t group = build3d::openGroup();
+        auto l = [](int32_t a, int32_t b) { return build3d::line(a, b); };
+        auto round = [this](int32_t a, int32_t b) { build3d::fillet(a, b, A(66)); };
+        l(K1m, K1);
+        int32_t a = l(K1, K2), b = l(K2, K3);
+        round(a, b);
+        int32_t c = l(K3, K4);
+        round(b, c);
+        l(K4, K5);
+        int32_t d = l(K5, K6), e = l(K6, K7);
+        round(d, e);
+        int32_t f = l(K7, K8);
+        round(e, f);
+        l(K8, N2), l(N2, N3), l(N3, N3m), l(N3m, N2m), l(N2m, K8m);
+        int32_t g = l(K8m, K7m), h = l(K7m, K6m);
+        round(g, h);
+        int32_t i = l(K6m, K5m);
+        round(h, i);
+        l(K5m, K4m);
+        int32_t j = l(K4m, K3m), k = l(K3m, K2m);
+        round(j, k);
+        int32_t n = l(K2m, K1m);
+        round(k, n);
+        build3d::closeGroup();
+        int32_t face = build3d::surface(build3d::contour({group}));
+        double depth = XC;
+        body();
+        s[51] = SLD_EXTRUSION(&face, &D[4], &depth, &cad);
+    }
+
+    // 52 to 55. Chamfered plates 2 (with the cylinder's hole) and 3; the end block and its copy.
+    void endPlatesAndBlock(int32_t* s) {
+        const double chamfer = 0.5 * A(25) - 0.5 * A(17), y9 = A(8) + A(9);
+        body();
+        s[52] = chamferedPlate(A(52), y9, XC, chamfer, 1, 0.5 * A(76), 0, 0);
+        body();
+        s[53] = chamferedPlate(A(5) - A(67), y9, A(48) - A(46) - A(67) + A(5) - A(52), chamfer, 0, 0.5 * A(68), A(72),
+                               -A(73));
+        double x = X48, y = A(34) - A(7), z = -0.5 * A(24), a = A(48) - A(47), b = A(7) - A(34) - A(49);
+        double h = 0.5 * A(24) - 0.5 * A(25);
+        s[54] = SLD_BLOCK_CORNER(&B, &x, &y, &z, &a, &b, &h);
+        s[55] = shifted(s[54], D[5], 0.5 * A(24) + 0.5 * A(25));
+    }
+
+    // 56 to 61. The end pieces between the shell and the main block.
+    void endPieces(int32_t* s) {
+        const double y35 = A(35) - A(7), y34 = A(34) - A(7), h32 = 0.5 * A(32), inset = 0.5 * A(32) - A(35);
+        int32_t U6 = p(XM, -A(7), inset), U7 = p(XM, y35, h32), U12 = p(A(52), y35, inset);
+        int32_t U5 = p(XM, -A(7), -inset), U8 = p(XM, y35, -h32), U13 = p(A(52), y35, -inset);
+        s[56] = prism({p(A(52), y35, -h32), p(A(52), y35, h32), p(A(52), y34, h32), p(A(52), y34, -h32)}, D[4],
+                      A(5) - A(67));
+        s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
+        s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
+        s[59] = prism({U12, U6, p(XM, y35, inset)}, D[3], A(32) - 2 * A(35));
+        s[60] = prism({U12, U6, U7}, D[8], A(34) - A(35));
+        s[61] = prism({U13, U5, U8}, D[8], A(34) - A(35));
+    }
+};
+
+// The closing side of a shell tab (its direction in (y, z)) must cross the base line z = const.
+void requireCrossing(const char* model, const char* tab, double dz, double length) {
+    if (!(std::fabs(dz) > 1e-6 * std::fabs(length)))
+        Refuse(model, std::string("the ") + tab + " tab's closing side runs parallel to the shell's base line");
+}
+
+}  // namespace
+
+int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                           double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                           double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                           double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                           double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
+                           double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
+                           double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
+                           double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
+                           const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
+                           std::string* missing) {
+    const char* model = "IVTAGH1KT1_SOLID11";
+    double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                      a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                      a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53, a54, a55,
+                      a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68, a69, a70, a71, a72, a73,
+                      a74, a75, a76, a77, a78, a79, a80, a81, a82, a83, a84, a85, a86, a87, a88, a89, a90, a91};
+    Values values;
+    for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
+    // The shell's two tabs close on the base line through a crossing point: a closing side
+    // parallel to it has none.
+    const double S = values(7) + values(8) + values(9);
+    const double upper = values(29) * std::cos(kDegToRad * values(38)) - S * std::sin(kDegToRad * values(38));
+    requireCrossing(model, "upper", upper, values(29) + S);
+    requireCrossing(model, "lower", std::cos(kDegToRad * (values(39) - 90)), 1);
+    const bool holedFeet = *a96 == 6 || *a96 == 8;
+    Housing housing(*a1, values, {a92, a93, a94, a95});
+    return gather(model, housing.build(holedFeet), missing);
+}
+
+}  // namespace tivrend::ta

@@ -1,0 +1,54 @@
+// The view-11 drivers of IVTAGH1KT1 and IVTAGH6KT1: in the family's 3D set, the hub at the
+// part's reference point and the detailed housing from the point V14 - V64 along x, each group
+// fixed. IVTAGH6KT1 hands the hub its flange values V93 to V97 and the family code 7.
+#include <cstdint>
+#include <string>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
+#include "ta_models.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+// A driver's style text: the name in a 40-character field.
+std::string styleText(const char* name) { return build3d::styleField(name, 40); }
+
+void detailedModel(int32_t* origin, RootRequest& r, int32_t code) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    const bool flanged = code == 7;
+    double zero[13] = {};
+    // The hub's A4 to A8, and the housing's A79 to A91 (A84 = V92, A85 = V97 for IVTAGH6KT1).
+    double* hub[5];
+    for (int i = 0; i < 5; ++i) hub[i] = flanged ? v(93 + i) : &zero[i];
+    double* tail[13];
+    for (int i = 0; i < 13; ++i) tail[i] = &zero[i];
+    tail[5] = v(92);
+    if (flanged) tail[6] = v(97);
+    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
+        int32_t A = build3d::at(*origin, {0, 0, 0});
+        int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
+        int32_t hubCode = code, housingCode = code, second = 0, third = 1, one = 1;
+        int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
+                                                    v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
+        if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        return IVTAGH1KT1_SOLID11(
+            &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
+            v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),
+            v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57), v(58),
+            v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(71), v(73), v(74),
+            v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
+            v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
+            tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing);
+    });
+}
+
+}  // namespace
+
+void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r) { detailedModel(origin, r, 0); }
+void IVTAGH6KT1_VIEW11(int32_t* origin, RootRequest& r) { detailedModel(origin, r, 7); }
+
+}  // namespace tivrend::ta

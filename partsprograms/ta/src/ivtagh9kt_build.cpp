@@ -1,0 +1,53 @@
+#include "ivtagh9kt_build.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+
+namespace tivrend::ta::gh9 {
+
+namespace {
+int32_t cad = 0;
+}
+
+bool holesWanted(const char* code, int32_t length) { return length >= 7 && std::memcmp(code, "7      ", 7) == 0; }
+
+int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to) {
+    double r = DISTANCE_2_PNT(&centre, &from);
+    return build3d::arc(r, from, to, f.placement(c.u, c.v), 1);
+}
+
+double cornerLeg(double s, double c) {
+    const double d = std::sqrt(2 * s * s);
+    return std::sqrt((d - c) * (0.5 * d - 0.5 * c));
+}
+
+std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
+    const double h = 0.5 * s, m = h - cornerLeg(s, c);
+    std::vector<int32_t> p = points(f, {{m, h}, {-m, h}, {m, -h}, {-m, -h}, {h, m}, {-h, m}, {h, -m}, {-h, -m}});
+    return lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}, {6, 2}, {1, 5}, {7, 3}, {4, 8}});
+}
+
+int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,
+                      const char* style) {
+    int32_t face = build3d::surface(build3d::contour(segments));
+    int32_t a = f.point(u1, 0), b = f.point(u2, 0);
+    int32_t axis = A1P_2_PNT(&a, &b, &cad);
+    if (style) setStyle(style, kFixedStyleWidth);
+    return SLD_REVOLUTION(&face, &angle, &axis, &cad);
+}
+
+void place(int32_t entity, int32_t origin, double angle, double dx, double dy, double dz) {
+    if (entity == 0) return;
+    build3d::rotate(entity, origin, 0, angle, 0);
+    SHIFT_DISPLACEMENT_ENT(&entity, &dx, &dy, &dz);
+}
+
+void fix(int32_t entity) {
+    int32_t one = 1;
+    if (entity != 0) FIX_ENT(&one, &entity);
+}
+
+}  // namespace tivrend::ta::gh9

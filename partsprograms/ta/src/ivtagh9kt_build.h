@@ -1,0 +1,41 @@
+// What the 3D models of IVTAGH9KT share: arcs about a centre of a local frame, the chamfered
+// square, the hole code, faces of segment lists revolved about an axis of their frame.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "construction.h"
+
+namespace tivrend::ta::gh9 {
+
+// The blue of the models in its 35-character field, and the grey of the screws and cylinders.
+constexpr const char* kBlue = "solid_surface_deepskyblue4";
+constexpr const char* kGrey = "solid_surface_LightGray";
+constexpr int32_t kGreyWidth = 23;
+
+// The hole code: all seven characters equal "7" and six blanks.
+bool holesWanted(const char* code, int32_t length);
+
+// The arc about the frame point c (its point `centre`) from one point to another, counter-
+// clockwise about the frame's z axis; its radius the distance of `from` from the centre.
+int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to);
+
+// The leg of the corner cut of a square of side s whose width across the cut corners is c.
+double cornerLeg(double s, double c);
+
+// The eight lines of the chamfered square of side s and corner width c about the frame's origin.
+std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
+
+// The face of the segments revolved by the angle about the axis through the frame points (u1, 0)
+// and (u2, 0), in the fixed style set just before (style null: the current one).
+int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,
+                      const char* style);
+
+// Turns the group about the world x axis by the angle and moves it by (dx, dy, dz).
+void place(int32_t entity, int32_t origin, double angle, double dx, double dy, double dz);
+
+// Fixes the one entity (nothing for 0).
+void fix(int32_t entity);
+
+}  // namespace tivrend::ta::gh9

@@ -1,0 +1,522 @@
+// The detailed model of IVTAGH9KT (view 11) and its "63" twin: two flanges (the twin also a
+// cylinder, the housing core and the side plate) in the returned group; the housing core, side
+// plate, end piece, five rim solids, six wall strips, tube and square block, and (not in the twin)
+// the output shaft, end block and four ribs, fixed by the model; the sub-component with its six
+// screws turned and moved into place, two screws and, for the hole code "7", four red rings.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "construction.h"
+#include "ivtagh9kt_build.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace gh9 {
+int32_t subComponent11(const double* a, int32_t* screws);
+}
+
+namespace {
+
+using gh9::arcAbout;
+using gh9::cornerLeg;
+constexpr double kTenth = 0.10000000149011612;    // 0.1 in single precision
+constexpr double kRingInner = 0.800000011920929;  // 0.8 in single precision
+constexpr double kTiltSin = 0.422618, kTiltCos = 0.906308;
+constexpr const char* kShaftBlue = "solid_surface_DeepSkyBlue4";
+
+int32_t cad = 0;
+
+int32_t at(double x, double y, double z) { return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad); }
+
+class Model11 {
+public:
+    Model11(const double* a, bool twin, bool holes) : a_(a), twin_(twin), holes_(holes) {}
+
+    int32_t build(const char* name, std::string* missing) {
+        const double q = 0.5 * std::sqrt(0.5 * A(53) * A(53)), xr = A(20) - A(21);
+        int32_t P0 = at(0, 0, 0);
+        int32_t Pa = at(A(20) + A(24) + A(82), A(2) - A(57) + A(56), 0), Pb = at(A(20) + A(32), -A(1), A(6));
+        int32_t R[4] = {at(xr, q, q), at(xr, q, -q), at(xr, -q, q), at(xr, -q, -q)};
+        int32_t flange1 = firstFlange(q), flange2 = secondFlange();
+        int32_t cylinder = twin_ ? twinCylinder() : 0;
+        int32_t core = housingCore(q), plate = sidePlate(), end = endPiece();
+        std::vector<int32_t> rimSolids = rim();
+        int32_t strip1 = revolvedStrip(Frame(FrameKind::Plan, {0, 0, 0}), true);
+        int32_t strip2 = revolvedStrip(tilted(1), false);
+        int32_t tubeId = tube(), straight = straightStrip(), swept = sweptStrip(), block = squareBlock();
+        int32_t wall = farWall(), edge = farWallEdge();
+        std::vector<Built> group, fixed;
+        if (twin_) {
+            group = {{"first flange", flange1},
+                     {"second flange", flange2},
+                     {"cylinder", cylinder},
+                     {"housing core", core},
+                     {"side plate", plate}};
+        } else {
+            group = {{"first flange", flange1}, {"second flange", flange2}};
+            fixed = {{"housing core", core}, {"side plate", plate}};
+        }
+        const char* rimNames[5] = {"rim side run", "rim corner", "rim side run", "rim corner", "rim top run"};
+        fixed.push_back({"end piece", end});
+        for (int k = 0; k < 5; ++k) fixed.push_back({rimNames[k], rimSolids[static_cast<size_t>(k)]});
+        fixed.insert(fixed.end(), {{"revolved wall strip", strip1},
+                                   {"revolved wall strip", strip2},
+                                   {"tube", tubeId},
+                                   {"straight wall strip", straight},
+                                   {"swept wall strip", swept},
+                                   {"square block", block},
+                                   {"far wall strip", wall},
+                                   {"far wall edge", edge}});
+        if (!twin_) {
+            int32_t shaft = outputShaft(), endBlock = this->endBlock();
+            fixed.insert(fixed.end(), {{"output shaft", shaft}, {"end block", endBlock}});
+            std::vector<int32_t> r = ribs();
+            for (int k = 0; k < 4; ++k) fixed.push_back({"rib " + std::to_string(k + 1), r[static_cast<size_t>(k)]});
+        }
+        // The group first; then the parts are fixed, the sub-component, the screws and the rings
+        // placed and fixed. A part not built is named in *missing after the group's own.
+        const int32_t result = gather(name, group, missing);
+        std::vector<Built> others;
+        for (const Built& b : fixed) {
+            gh9::fix(b.id);
+            others.push_back(b);
+        }
+        subComponent(P0, others);
+        screws(Pa, Pb, others);
+        if (holes_) rings(R, others);
+        for (const Built& b : others)
+            if (b.id == 0 && missing)
+                *missing += std::string(missing->empty() ? "" : "; ") + name + ": the " + b.name + " was not built";
+        return result;
+    }
+
+private:
+    const double* a_;
+    bool twin_, holes_;
+
+    double A(int n) const { return a_[n]; }
+    Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
+    static Frame tilted(int up) { return Frame({1, 0, 0}, {0, up * kTiltSin, kTiltCos}, {0, 0, 0}); }
+
+    int32_t firstFlange(double q) const {
+        Frame f = axial(A(20) - A(21), 0, 0);
+        std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
+        const double r = 0.5 * A(55);
+        int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, -q, -q), c3 = f.circle(r, q, q), c4 = f.circle(r, -q, q);
+        std::vector<int32_t> holes = holes_ ? std::vector<int32_t>{c4, c3, c2, c1} : std::vector<int32_t>{};
+        return extrudeStyled(f, outline, holes, 1, 16);
+    }
+
+    int32_t secondFlange() const {
+        Frame f = axial(A(20) + A(24) + A(27), A(2), 0);
+        return extrudeStyled(f, gh9::chamferedSquare(f, A(3), A(7)), {}, -1, A(28));
+    }
+
+    int32_t twinCylinder() const {
+        Frame f = axial(A(20) + A(24) + A(27), A(2), 0);
+        return extrudeStyled(f, {f.circle(0.5 * A(9), 0, 0)}, {}, -1, A(28));
+    }
+
+    // The core's outline points H0 to H6 (without the 0.1 offsets of H1 and H5 when `exact`).
+    std::vector<UV> coreOutline(bool exact) const {
+        const double a = kDegToRad * A(51), b = kDegToRad * A(45), g = 0.5 * (90 + A(51) - A(45));
+        const double f = A(12) / std::sin(kDegToRad * g), o = exact ? 0 : 0.1;
+        const double gu = std::cos(kDegToRad * (g + A(45))) * f, gv = std::sin(kDegToRad * (g + A(45))) * f;
+        const double u46 = A(13) * std::tan(a) * std::sin(a) - A(13) / std::cos(a) + A(12) * std::cos(a);
+        const double v46 = A(13) * std::tan(a) * std::cos(a) - A(12) * std::sin(a);
+        const double v5 = A(40) - A(12) * std::sin(b) / std::tan(b) + (A(12) - A(12) * std::sin(b)) * std::tan(b);
+        return {{0, 0},
+                {-A(13) / std::cos(a) + A(5) * std::tan(a) + gu + o, A(5) - gv - o},
+                {A(49) * std::tan(a) - A(13) / std::cos(a) + std::cos(b) * A(12), -A(49) + A(12) * std::sin(b)},
+                {A(2) - A(57) - A(12), -A(49) - A(12) * std::sin(b) + A(46) * std::sin(b)},
+                {u46, -v46},
+                {A(2) - A(57) - A(12) - o, v5 - o},
+                {u46, v46}};
+    }
+
+    int32_t housingCore(double q) const {
+        Frame f = axial(A(20), 0, 0);
+        std::vector<UV> h = coreOutline(false);
+        std::vector<int32_t> p = points(f, h);
+        auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
+        std::vector<int32_t> l{build3d::line(P(2), P(3)), build3d::line(P(4), P(2)),
+                               build3d::line(P(3), P(5)), arcAbout(f, P(0), h[0], P(6), P(4)),
+                               build3d::line(P(1), P(6)), build3d::line(P(1), P(5))};
+        const double r = 0.5 * A(55);
+        int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, q, q), c3 = f.circle(r, -q, q), c4 = f.circle(r, -q, -q);
+        std::vector<int32_t> holes = holes_ ? std::vector<int32_t>{c2, c1, c3, c4} : std::vector<int32_t>{};
+        return extrudeStyled(f, l, holes, 1, A(32) - 0.01);
+    }
+
+    int32_t sidePlate() const {
+        Frame f(FrameKind::Plan, {0, 0, -0.5 * A(41)});
+        const double top = A(2) - A(57) + A(56), low = A(2) - A(57) - A(12), far = A(20) + A(24) + A(26) + A(12);
+        const UV S2{A(20) + A(23), top - A(23)};
+        std::vector<int32_t> p = points(f, {{A(20) + A(23), top},
+                                            S2,
+                                            {A(20) + A(24), A(2) + A(25)},
+                                            {far, low},
+                                            {A(20), top - A(23)},
+                                            {far, top},
+                                            {A(20), low}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        std::vector<int32_t> l{build3d::line(P(6), P(4)), build3d::line(P(7), P(5)), build3d::line(P(1), P(6)),
+                               arcAbout(f, P(2), S2, P(1), P(5)), build3d::line(P(4), P(7))};
+        return extrudeStyled(f, l, {f.circle(0.5 * A(22), A(20) + A(24), A(2) + A(25))}, 1, A(41));
+    }
+
+    int32_t endPiece() const {
+        Frame f = axial(A(20) + A(32) + A(34), 0, 0);
+        const double d = A(2) - 0.5 * A(3) + cornerLeg(A(18), A(50)), h = 0.5 * A(4);
+        std::vector<int32_t> p = points(f, {{0, 0}, {d, h}, {0, -h}, {d, -h}, {0, h}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
+        std::vector<int32_t> l{arcAbout(f, P(0), {0, 0}, P(4), P(2)), build3d::line(P(1), P(3)),
+                               build3d::line(P(4), P(1)), build3d::line(P(3), P(2))};
+        return extrudeStyled(f, l, {}, -1, A(34));
+    }
+
+    // The rim's profile in the frame; `lowered` puts R5 and R6 at v = -A57 (the top run); `order`
+    // 0 is the runs' segment order, 1 that of the second corner and the top run.
+    std::vector<int32_t> rimProfile(const Frame& f, bool lowered, int order) const {
+        const double L = A(28) - A(27) + A(26), r = A(23), t = A(42), low = lowered ? -A(57) : 0;
+        const UV R3{L + r, t - r}, R4{-r, t + r};
+        std::vector<int32_t> p =
+            points(f, {{L + r, t}, {0, t + r}, R3, R4, {L, low}, {1, low}, {L, t - r}, {-r, t}, {1, t + r}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        auto L2 = [&P](int i, int j) { return build3d::line(P(i), P(j)); };
+        if (order == 0)
+            return {L2(7, 5), L2(9, 2),
+                    L2(6, 9), arcAbout(f, P(4), R4, P(8), P(2)),
+                    L2(5, 6), arcAbout(f, P(3), R3, P(1), P(7)),
+                    L2(8, 1)};
+        return {L2(7, 5), arcAbout(f, P(4), R4, P(8), P(2)), L2(9, 2), L2(6, 9),
+                L2(5, 6), arcAbout(f, P(3), R3, P(1), P(7)), L2(8, 1)};
+    }
+
+    std::vector<int32_t> rim() const {
+        const double x = A(20) + A(24) + A(27) - A(28), zo = twin_ ? A(41) + 1 : 0.5 * A(4) - A(42);
+        const double run = twin_ ? 0.5 * A(3) - cornerLeg(A(18), A(50)) : A(73);
+        const double across = twin_ ? 2 * A(41) + 2 : A(4) - 2 * A(42);
+        const Vec o1{x, A(2), -zo}, o2{x, A(2), zo};
+        std::vector<int32_t> s(5);
+        Frame side(FrameKind::Side, o1);
+        s[0] = extrudeStyled(side, rimProfile(side, false, 0), {}, -1, run);
+        s[1] = gh9::revolveStyled(side, rimProfile(side, false, 0), 21.977695, 27.100372, 90, kBlue);
+        Frame reversed({1, 0, 0}, {0, -1, 0}, o2);
+        s[2] = extrudeStyled(reversed, rimProfile(reversed, false, 0), {}, 1, run);
+        Frame plan2(FrameKind::Plan, o2);
+        s[3] = gh9::revolveStyled(plan2, rimProfile(plan2, false, 1), 21.977695, 27.100372, 90, kBlue);
+        Frame plan1(FrameKind::Plan, o1);
+        s[4] = extrudeStyled(plan1, rimProfile(plan1, true, 1), {}, 1, across);
+        return s;
+    }
+
+    // The outer strip profile: the strip v = -A13 to -A13 + A12 over u = A20 to A20 + A32 with
+    // its corners on the side -A13 rounded; `order` 0 as the revolved strips, 1 as the straight.
+    std::vector<int32_t> stripProfile(const Frame& f, int order) const {
+        const double v0 = -A(13) + A(12), u1 = A(20) + A(32) - A(12), u0 = A(20) + A(12);
+        const UV W2{u1, v0}, W4{u0, v0};
+        std::vector<int32_t> p = points(f, {{A(20), v0}, W2, {u0, -A(13)}, W4, {A(20) + A(32), v0}, {u1, -A(13)}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };  // W1 W2 W3 W4 W7 W8
+        int32_t a1 = 0, l38 = 0, a2 = 0, l17 = 0;
+        if (order == 0) {
+            a1 = arcAbout(f, P(4), W4, P(1), P(3)), l38 = build3d::line(P(3), P(6));
+            a2 = arcAbout(f, P(2), W2, P(6), P(5)), l17 = build3d::line(P(1), P(5));
+            return {a1, l38, a2, l17};
+        }
+        l38 = build3d::line(P(3), P(6)), a2 = arcAbout(f, P(2), W2, P(6), P(5)), l17 = build3d::line(P(1), P(5));
+        a1 = arcAbout(f, P(4), W4, P(1), P(3));
+        return {l38, a2, l17, a1};
+    }
+
+    int32_t revolvedStrip(const Frame& f, bool styled) const {
+        return gh9::revolveStyled(f, stripProfile(f, 0), 25, 52, A(51), styled ? kBlue : nullptr);
+    }
+
+    int32_t straightStrip() const {
+        Frame f = tilted(-1);
+        const double a = kDegToRad * A(51), b = kDegToRad * A(45);
+        const double X = A(49) - A(13) * std::tan(a) * std::cos(a) + A(12) * std::sin(a);
+        const double Y = A(49) * std::tan(a) - std::cos(b) * A(12);
+        return extrudeStyled(f, stripProfile(f, 1), {}, -1, std::sqrt(X * X + Y * Y) - 4);
+    }
+
+    int32_t sweptStrip() const {
+        Frame f = tilted(1);
+        int32_t face = build3d::surface(build3d::contour(stripProfile(f, 0)));
+        Frame core = axial(A(20), 0, 0);
+        std::vector<UV> exact = coreOutline(true);
+        int32_t path[3] = {core.point(exact[6].u, exact[6].v), core.point(exact[1].u, exact[1].v),
+                           core.point(exact[5].u, exact[5].v)};
+        int32_t three = 3;
+        int32_t polyline = PLN_PNT_LIST(&three, path, &cad);
+        double radius = 0.1;
+        return SLD_PIPE(&polyline, &face, &radius, &cad);
+    }
+
+    int32_t tube() const {
+        Frame f = axial(0, 0, 0);
+        int32_t bore = f.circle(0.5 * A(54), 0, 0), outer = f.circle(0.5 * A(19), 0, 0);
+        return extrudeStyled(f, {outer}, {bore}, 1, A(20) + 1);
+    }
+
+    int32_t squareBlock() const {
+        const double x = A(20) + A(32), h = 0.5 * A(18);
+        std::vector<int32_t> q{at(x, h, -h), at(x, h, h), at(x, -h, h), at(x, -h, -h)};
+        std::vector<int32_t> l = lines(q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        int32_t dir = build3d::direction({-1, 0, 0});
+        return extrudeCurves(l, {}, dir, A(32) - 16);
+    }
+
+    // The far wall profile: the strip v = 0 to A12 with its corners on the side A12 rounded.
+    std::vector<int32_t> farProfile(const Frame& f) const {
+        const double u1 = A(20) + A(32) - A(12), u0 = A(20) + A(12);
+        const UV F2{u1, 0}, F4{u0, 0};
+        std::vector<int32_t> p = points(f, {{A(20), 0}, F2, {u0, A(12)}, F4, {A(20) + A(32), 0}, {u1, A(12)}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };  // F1 F2 F3 F4 F7 F8
+        int32_t a1 = arcAbout(f, P(4), F4, P(3), P(1)), l38 = build3d::line(P(3), P(6));
+        int32_t a2 = arcAbout(f, P(2), F2, P(5), P(6));
+        return {a1, l38, a2, build3d::line(P(1), P(5))};
+    }
+    double wallBottom() const {
+        const double b = kDegToRad * A(45);
+        return -A(49) - A(12) * std::sin(b) + A(46) * std::sin(b);
+    }
+    double wallTop() const {
+        const double b = kDegToRad * A(45);
+        return A(40) - A(12) * std::sin(b) / std::tan(b) + (A(12) - A(12) * std::sin(b)) * std::tan(b);
+    }
+
+    int32_t farWall() const {
+        Frame f(FrameKind::Plan, {0, A(2) - A(57) - A(12), wallBottom()});
+        return extrudeStyled(f, farProfile(f), {}, -1, -(wallTop() - wallBottom()));
+    }
+
+    int32_t farWallEdge() const {
+        Frame f(FrameKind::Plan, {0, A(2) - A(57) - A(12), wallTop()});
+        return gh9::revolveStyled(f, farProfile(f), -20, 10, 90, kBlue);
+    }
+
+    int32_t outputShaft() const {
+        Frame f(FrameKind::Plan, {A(20) + A(32) + A(23), A(2), 0});
+        const double D = A(27) + A(24) - A(32) - A(23), half = 0.5 * kDegToRad * A(66);
+        const double t65 = A(65) / std::tan(half), t67 = A(67) / std::tan(half);
+        const double k = 180 * kDegToRad - kDegToRad * A(66), ck = std::cos(k), sk = std::sin(k);
+        const UV K1{D - A(70) - t65, A(72) + A(65)}, K9{D - A(71) + t67, 0.5 * A(9) - A(67)}, K12{A(12), A(72) - A(12)};
+        std::vector<int32_t> p = points(f, {K1,
+                                            {0, A(72) - A(12)},
+                                            {D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk},
+                                            {D - A(70) - t65, A(72)},
+                                            {D, 0.5 * A(9)},
+                                            {0, 0},
+                                            {A(12), A(72)},
+                                            K9,
+                                            {D, 0},
+                                            {D - A(70) + t65 * ck, t65 * sk + A(72)},
+                                            K12,
+                                            {D - A(71) + t67, 0.5 * A(9)}});
+        // K1 K2 K3 K5 K6 K7 K8 K9 K10 K11 K12 K14
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        enum { k1 = 1, k2, k3, k5, k6, k7, k8, k9, k10, k11, k12, k14 };
+        std::vector<int32_t> l{arcAbout(f, P(k1), K1, P(k5), P(k11)), build3d::line(P(k8), P(k5)),
+                               build3d::line(P(k10), P(k7)),          build3d::line(P(k11), P(k3)),
+                               arcAbout(f, P(k9), K9, P(k14), P(k3)), arcAbout(f, P(k12), K12, P(k8), P(k2)),
+                               build3d::line(P(k7), P(k2)),           build3d::line(P(k6), P(k10)),
+                               build3d::line(P(k14), P(k6))};
+        return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kShaftBlue);
+    }
+
+    int32_t endBlock() const {
+        Frame f(FrameKind::Plan, {A(20) + A(24) + A(27), A(2), -0.5 * A(4)});
+        const double X0 = -A(27) - A(24) + A(32) + A(34), r = A(23), h = A(73);
+        const UV B5{X0 + r, -h - r};
+        std::vector<int32_t> p = points(f, {{X0 - kTenth, -h - r},
+                                            {X0 + r, -h},
+                                            {-kTenth, -h},
+                                            B5,
+                                            {X0, -h - r},
+                                            {X0 - kTenth, 0},
+                                            {-kTenth, 0},
+                                            {-51, -52},
+                                            {-30, -52},
+                                            {-29, -48},
+                                            {0, -52}});
+        // B1 B3 B4 B5 B6 B9 B10 N1 N2 N3 N4
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        auto L2 = [&P](int i, int j) { return build3d::line(P(i), P(j)); };
+        std::vector<int32_t> l{
+            arcAbout(f, P(4), B5, P(2), P(5)), L2(7, 3), L2(1, 5), L2(6, 7), L2(1, 6), L2(9, 10), L2(10, 11), L2(8, 9)};
+        return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
+    }
+
+    std::vector<int32_t> ribs() const {
+        const double xf = A(20) + A(24) + A(27), t = 0.5 * (std::sqrt(2 * A(3) * A(3)) - A(7));
+        Frame fw = axial(A(20) + A(26) + A(27) - A(28), A(2) + 0.5 * A(7), 0);
+        std::vector<int32_t> w = points(fw, {{-5 * t, 11 * t}, {-5 * t, -11 * t}, {0, -t}, {0, t}});
+        int32_t wedge = extrudeStyled(fw, lines(w, {{2, 1}, {3, 2}, {4, 3}, {1, 4}}), {}, -1, A(28), kShaftBlue);
+        Frame fc = axial(xf + 1, A(2), 0);
+        const double s = 0.5 * A(3), e3 = cornerLeg(A(3), A(7)), far = 4 * e3 + s, near = 0.125 * A(3);
+        std::vector<int32_t> u =
+            points(fc, {{s - e3, s}, {near, s}, {far, near}, {far, far}, {s, near}, {near, far}, {s, s - e3}});
+        int32_t cutter = extrudeStyled(fc, lines(u, {{3, 4}, {2, 1}, {5, 3}, {2, 6}, {7, 5}, {1, 7}, {6, 4}}), {}, -1,
+                                       A(71) + 8, kShaftBlue);
+        std::vector<int32_t> r(4, 0);
+        if (wedge == 0 || cutter == 0) return r;
+        double dx = A(28), dy = 13, dz = 0;
+        SHIFT_DISPLACEMENT_ENT(&wedge, &dx, &dy, &dz);
+        int32_t Pc = at(xf, A(2) + 0.5 * A(9), 0), Pd = at(0, A(2), 0);
+        build3d::rotate(wedge, Pc, 60, 0, 0);
+        build3d::rotate(wedge, Pd, 0, 45, 0);
+        r[0] = DIFFERENCE_SLD(&wedge, &cutter, &cad);
+        for (size_t k = 1; k < 4 && r[k - 1] != 0; ++k) r[k] = build3d::rotated(r[k - 1], Pd, 0, 90, 0);
+        return r;
+    }
+
+    // The sub-component and its six screws: each turned by A45 about the world x axis, moved by
+    // (A20 + 0.5 A32, 20, -51.95) and fixed.
+    void subComponent(int32_t P0, std::vector<Built>& report) const {
+        int32_t K[6] = {};
+        int32_t sub = gh9::subComponent11(a_, K);
+        const double dx = 0.5 * A(32) + A(20);
+        gh9::place(sub, P0, A(45), dx, 20, -51.95);
+        gh9::fix(sub);
+        report.push_back({"sub-component", sub});
+        for (int32_t k : K)
+            if (k != 0) build3d::rotate(k, P0, 0, A(45), 0);
+        for (int32_t k : K)
+            if (k != 0) {
+                double x = dx, y = 20, z = -51.95;
+                SHIFT_DISPLACEMENT_ENT(&k, &x, &y, &z);
+            }
+        for (int i = 0; i < 6; ++i) {
+            gh9::fix(K[i]);
+            report.push_back({"sub-component screw " + std::to_string(i + 1), K[i]});
+        }
+    }
+
+    void screws(int32_t Pa, int32_t Pb, std::vector<Built>& report) const {
+        setStyle(gh9::kGrey, gh9::kGreyWidth);
+        const int32_t base[2] = {Pa, Pb};
+        const double turn[2] = {-90, 180};
+        for (int i = 0; i < 2; ++i) {
+            int32_t b = base[i];
+            double d = A(80), h = A(81), flats = 0.5 * A(80), depth = 0.5 * A(81), edge = 0.5;
+            int32_t screw = SLD_SOCKET_HEAD(&b, &d, &h, &flats, &depth, &edge);
+            if (screw != 0) build3d::rotate(screw, b, turn[i], 0, 0);
+            gh9::fix(screw);
+            report.push_back({i == 0 ? "first screw" : "second screw", screw});
+        }
+    }
+
+    void rings(const int32_t* R, std::vector<Built>& report) const {
+        std::vector<int32_t> built;
+        for (int i = 0; i < 4; ++i) {
+            int32_t at = R[i];
+            double d = A(55), inner = kRingInner * A(55), length = 16, chamfer = 45;
+            int32_t ring = SLD_TAPER_RED(&at, &d, &inner, &length, &chamfer);
+            if (ring != 0) built.push_back(ring);
+            report.push_back({"red ring " + std::to_string(i + 1), ring});
+        }
+        int32_t n = static_cast<int32_t>(built.size());
+        if (n > 0) FIX_ENT(&n, built.data());
+    }
+};
+
+// The housing's outline has no finite corner for a cylindrical part of 90 degrees or an
+// outline angle of 0 or 90 degrees.
+void checkValues(const char* model, const double* a) {
+    const double h = a[51], b = a[45], g = 0.5 * (90 + a[51] - a[45]);
+    if (std::fabs(std::cos(kDegToRad * h)) < 1e-6)
+        Refuse(model, "the housing's cylindrical part of half-angle " + Num(h) + " degrees has no tangent");
+    if (std::fabs(std::sin(kDegToRad * b)) < 1e-6 || std::fabs(std::cos(kDegToRad * b)) < 1e-6)
+        Refuse(model, "the housing's outline angle " + Num(b) + " degrees has no finite corner");
+    if (std::fabs(std::sin(kDegToRad * g)) < 1e-6)
+        Refuse(model, "the wall's offset at the half-angle " + Num(h) + " and the outline angle " + Num(b) +
+                          " degrees is unbounded");
+}
+
+int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {
+    double a[84] = {};
+    for (int n = 1; n <= 83; ++n) a[n] = *args[n - 1];
+    checkValues(name, a);
+    Model11 m(a, twin, gh9::holesWanted(code, length));
+    return m.build(name, missing);
+}
+
+}  // namespace
+
+int32_t IVTAGH9KT_SOLID11(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
+                          double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
+                          double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, const char* a84,
+                          int32_t a84Length, std::string* missing) {
+    double* args[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                      a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34,
+                      a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51,
+                      a52, a53, a54, a55, a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68,
+                      a69, a70, a71, a72, a73, a74, a75, a76, a77, a78, a79, a80, a81, a82, a83};
+    return model11("IVTAGH9KT_SOLID11", args, false, a84, a84Length, missing);
+}
+
+int32_t IVTAGH9KT_SOLID11_63(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                             double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                             double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                             double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                             double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                             double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                             double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                             double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                             double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                             double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
+                             double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
+                             double* a78, double* a79, double* a80, double* a81, double* a82, double* a83,
+                             const char* a84, int32_t a84Length, std::string* missing) {
+    double* args[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                      a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34,
+                      a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51,
+                      a52, a53, a54, a55, a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68,
+                      a69, a70, a71, a72, a73, a74, a75, a76, a77, a78, a79, a80, a81, a82, a83};
+    return model11("IVTAGH9KT_SOLID11_63", args, true, a84, a84Length, missing);
+}
+
+int32_t IVTAGH9KT_SOLID11_SUB1(
+    double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9,
+    double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18,
+    double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27,
+    double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36,
+    double* a37, double* a38, double* a39, double* a40, double* a41, double* a42, double* a43, double* a44, double* a45,
+    double* a46, double* a47, double* a48, double* a49, double* a50, double* a51, double* a52, double* a53, double* a54,
+    double* a55, double* a56, double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+    double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70, double* a71, double* a72,
+    double* a73, double* a74, double* a75, double* a76, double* a77, double* a78, double* a79, double* a80, double* a81,
+    double* a82, double* a83, int32_t* a84, int32_t* a85, int32_t* a86, int32_t* a87, int32_t* a88, int32_t* a89) {
+    double* args[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                      a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34,
+                      a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51,
+                      a52, a53, a54, a55, a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68,
+                      a69, a70, a71, a72, a73, a74, a75, a76, a77, a78, a79, a80, a81, a82, a83};
+    double a[84] = {};
+    for (int n = 1; n <= 83; ++n) a[n] = *args[n - 1];
+    int32_t screws[6] = {};
+    int32_t group = gh9::subComponent11(a, screws);
+    int32_t* out[6] = {a84, a85, a86, a87, a88, a89};
+    for (int i = 0; i < 6; ++i) *out[i] = screws[i];
+    return group;
+}
+
+}  // namespace tivrend::ta

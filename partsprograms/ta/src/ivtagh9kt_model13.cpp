@@ -1,0 +1,314 @@
+// The simplified model of IVTAGH9KT (view 13) and its "63" twin: eight solids in one group (tube,
+// square flange, front plate, side block, end cover, housing body, shaft block, and on the second
+// axis the shaft cut square at its end, or the twin's square bar), the sub-component block turned
+// and moved into place, and two grey cylinders; the last three fixed by the model itself.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "construction.h"
+#include "ivtagh9kt_build.h"
+#include "mriso13584w/entrypoints.h"
+#include "ta_models.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+using gh9::arcAbout;
+constexpr double kFifth = 0.20000000298023224;  // 0.2 in single precision
+constexpr double kTenth = 0.10000000149011612;  // 0.1 in single precision
+
+class Model13 {
+public:
+    Model13(const Values& values, bool twin, bool holes) : A(values), twin_(twin), holes_(holes) {}
+
+    std::vector<Built> build() {
+        const double len = twin_ ? A(42) : A(49), diameter = twin_ ? A(41) : A(48);
+        const double xa = twin_ ? A(43) : A(50);
+        P0_ = at(0, 0, 0);
+        int32_t Pa = at(A(14) + A(18) + xa, A(2) - A(38) + A(37) + kFifth * len, 0);
+        int32_t Pb = at(A(14) + A(23) + kFifth * len, -A(1), A(6));
+        std::vector<Built> group;
+        if (twin_) {
+            int32_t flange = squareFlange(), plate = frontPlate(), block = sideBlock(), cover = endCover();
+            int32_t tubeId = tube(A(14) + 1), body = housingBody(), shaftBlock = twinBlock(), bar = squareBar();
+            group = {{"square flange", flange},   {"front plate", plate}, {"side block", block},
+                     {"end cover", cover},        {"tube", tubeId},       {"housing body", body},
+                     {"shaft block", shaftBlock}, {"square bar", bar}};
+        } else {
+            int32_t tubeId = tube(A(14) + A(23) + A(24)), flange = squareFlange(), plate = frontPlate();
+            int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBody();
+            int32_t shaftBlock = this->shaftBlock(), cutter = squareCutter();
+            int32_t cut = shaft != 0 && cutter != 0 ? differenceStyled(shaft, cutter) : 0;
+            group = {{"tube", tubeId},
+                     {"square flange", flange},
+                     {"front plate", plate},
+                     {"side block", block},
+                     {"end cover", cover},
+                     {"housing body", body},
+                     {"shaft block", shaftBlock},
+                     {"square-ended shaft", cut}};
+        }
+        double B1 = A(11), B2 = A(29), B3 = A(30), B4 = A(39), B5 = A(40);
+        int32_t sub = IVTAGH9KT_SOLID13_SUB1(&B1, &B2, &B3, &B4, &B5);
+        if (sub != 0) {
+            gh9::place(sub, P0_, A(28), 0.5 * A(23) + A(14), 20, -51.95);
+            gh9::fix(sub);
+        }
+        setStyle(gh9::kGrey, gh9::kGreyWidth);
+        double d = diameter, l = len;
+        int32_t Ca = CYL_DIAMETER_GEN(&Pa, &d, &l);
+        if (Ca != 0) build3d::rotate(Ca, Pa, -90, 0, 0);
+        gh9::fix(Ca);
+        int32_t Cb = CYL_DIAMETER_GEN(&Pb, &d, &l);
+        if (Cb != 0) build3d::rotate(Cb, Pb, 180, 0, 0);
+        gh9::fix(Cb);
+        if (sub == 0) group.push_back({"sub-component block", 0});
+        if (Ca == 0) group.push_back({"first cylinder", 0});
+        if (Cb == 0) group.push_back({"second cylinder", 0});
+        return group;
+    }
+
+private:
+    const Values& A;
+    bool twin_, holes_;
+    int32_t P0_ = 0;
+
+    static int32_t at(double x, double y, double z) {
+        int32_t cad = 0;
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    // The bolt-hole pattern: circles about (q, q), (q, -q), (-q, q), (-q, -q) on the circle A34.
+    std::vector<int32_t> pattern(const Frame& f) const {
+        const double q = 0.5 * std::sqrt(0.5 * A(34) * A(34)), r = 0.5 * A(36);
+        return {f.circle(r, q, q), f.circle(r, q, -q), f.circle(r, -q, q), f.circle(r, -q, -q)};
+    }
+
+    int32_t tube(double depth) const {
+        Frame f(FrameKind::Axial, {0, 0, 0});
+        int32_t outer = f.circle(0.5 * A(13), 0, 0), bore = f.circle(0.5 * A(35), 0, 0);
+        return extrudeStyled(f, {outer}, {bore}, 1, depth);
+    }
+
+    int32_t squareFlange() const {
+        Frame f(FrameKind::Axial, {A(14) - A(15), 0, 0});
+        const double h = 0.5 * A(12), k = gh9::cornerLeg(A(12), A(32));
+        std::vector<int32_t> p = points(
+            f, {{k - h, -h}, {h - k, h}, {h - k, -h}, {-h, h - k}, {h, k - h}, {-h, k - h}, {k - h, h}, {h, h - k}});
+        std::vector<int32_t> outline = lines(p, {{4, 7}, {3, 1}, {2, 8}, {6, 4}, {5, 3}, {7, 2}, {1, 6}, {8, 5}});
+        std::vector<int32_t> holes;
+        if (!twin_) holes.push_back(f.circle(0.5 * A(13), 0, 0));
+        std::vector<int32_t> c = pattern(f);  // (q, q), (q, -q), (-q, q), (-q, -q)
+        if (twin_)
+            holes = {c[0], c[1], c[2], c[3]};
+        else
+            holes.insert(holes.end(), {c[2], c[0], c[3], c[1]});
+        return extrudeStyled(f, outline, holes_ ? holes : std::vector<int32_t>{}, 1, 16);
+    }
+
+    // The housing outline in the axial frame: the arc of radius A10 about the main axis, the
+    // lines inclined by A33, the far side at A2 - A38.
+    std::vector<int32_t> housingOutline(const Frame& f) const {
+        const double a = kDegToRad * A(33), c = std::cos(a), s = std::sin(a), t = std::tan(a);
+        const double u3 = -A(10) / c + A(5) * t;
+        std::vector<int32_t> p = points(f, {{0, 0},
+                                            {A(2) - A(38), A(25)},
+                                            {-A(10) * c, A(10) * s},
+                                            {u3, A(5)},
+                                            {u3 - A(9) * c, -A(31)},
+                                            {A(2) - A(38), -(A(25) - A(5) + A(31))},
+                                            {-A(10) * c, -A(10) * s}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
+        std::vector<int32_t> l = lines(p, {{4, 3}, {5, 6}, {4, 2}, {7, 5}, {6, 2}});
+        l.push_back(arcAbout(f, P(0), {0, 0}, P(2), P(6)));
+        return l;
+    }
+
+    int32_t frontPlate() const {
+        Frame f(FrameKind::Axial, {A(14), 0, 0});
+        std::vector<int32_t> outline = housingOutline(f), holes = pattern(f);
+        return extrudeStyled(f, outline, holes_ ? holes : std::vector<int32_t>{}, 1, 16);
+    }
+
+    int32_t sideBlock() const {
+        Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
+        const double top = A(2) - A(38) + A(37), low = A(2) - A(38) - A(9), far = A(14) + A(18) + A(20) + A(9);
+        std::vector<int32_t> p = points(f, {{A(14) + A(17), top},
+                                            {A(14) + A(17), top - A(17)},
+                                            {A(14) + A(18), A(2) + A(19)},
+                                            {far, low},
+                                            {A(14), top - A(17)},
+                                            {far, top},
+                                            {A(14), low}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        std::vector<int32_t> l = lines(p, {{6, 4}, {7, 5}, {1, 6}});
+        l.push_back(arcAbout(f, P(2), {A(14) + A(17), top - A(17)}, P(1), P(5)));
+        l.push_back(build3d::line(P(4), P(7)));
+        int32_t hole = f.circle(0.5 * A(16), A(14) + A(18), A(2) + A(19));
+        return extrudeStyled(f, l, {hole}, 1, A(26));
+    }
+
+    int32_t endCover() const {
+        Frame f(FrameKind::Axial, {A(14) + A(23) + A(24), 0, 0});
+        const double far = twin_ ? A(2) - A(38) : A(2), h = 0.5 * A(4);
+        std::vector<int32_t> p = points(f, {{0, 0}, {far, -h}, {0, h}, {far, h}, {0, -h}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
+        std::vector<int32_t> l = lines(p, {{3, 4}, {2, 5}, {4, 2}});
+        l.push_back(arcAbout(f, P(0), {0, 0}, P(2), P(4)));
+        return extrudeStyled(f, l, {}, -1, A(24));
+    }
+
+    int32_t revolvedShaft() const {
+        Frame f(FrameKind::Plan, {A(14) + A(23) + A(17), A(2), 0});
+        const double L = A(21) + A(18) - A(23) - A(17), g = std::tan(0.5 * A(42) * kDegToRad);
+        const double e = std::cos(kDegToRad * (180 - A(42))), s = std::sin(kDegToRad * (180 - A(42)));
+        const double r7 = 0.5 * A(7);
+        const UV V1{L - A(45) + A(43) / g, r7 - A(43)}, V4{A(9), A(46) - A(9)},
+            V6{L - A(44) - A(41) / g, A(46) + A(41)};
+        std::vector<int32_t> p = points(f, {V1,
+                                            {L, 0},
+                                            {L - A(44) + (A(41) / g) * e, A(46) + (A(41) / g) * s},
+                                            V4,
+                                            {L - A(45) + A(43) / g, r7},
+                                            V6,
+                                            {0, A(46) - A(9)},
+                                            {L - A(45) - (A(43) / g) * e, r7 - (A(43) / g) * s},
+                                            {L - A(44) - A(41) / g, A(46)},
+                                            {L, r7},
+                                            {0, 0},
+                                            {A(9), A(46)}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        std::vector<int32_t> l;
+        l.push_back(arcAbout(f, P(1), V1, P(5), P(8)));
+        for (auto [a, b] : {std::pair{3, 8}, {10, 2}}) l.push_back(build3d::line(P(a), P(b)));
+        l.push_back(arcAbout(f, P(6), V6, P(9), P(3)));
+        for (auto [a, b] : {std::pair{12, 9}, {5, 10}}) l.push_back(build3d::line(P(a), P(b)));
+        l.push_back(arcAbout(f, P(4), V4, P(12), P(7)));
+        for (auto [a, b] : {std::pair{11, 7}, {2, 11}}) l.push_back(build3d::line(P(a), P(b)));
+        return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kBlue);
+    }
+
+    int32_t housingBody() const {
+        Frame f(FrameKind::Axial, {A(14) + A(23), 0, 0});
+        return extrudeStyled(f, housingOutline(f), {}, -1, A(23) - A(18));
+    }
+
+    int32_t shaftBlock() const {
+        Frame f(FrameKind::Axial, {A(14) + A(18) + A(20), A(2), 0});
+        const double h = 0.5 * A(4), r = A(27);
+        const UV D5{0, -(h - r)}, D7{0, h - r};
+        std::vector<int32_t> p =
+            points(f, {{r, h - r}, {r, -(h - r)}, {-A(47), h}, {0, h}, D5, {0, -h}, D7, {-A(47), -h}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        std::vector<int32_t> l{build3d::line(P(2), P(1)),         build3d::line(P(3), P(4)),
+                               arcAbout(f, P(7), D7, P(1), P(4)), build3d::line(P(8), P(6)),
+                               arcAbout(f, P(5), D5, P(6), P(2)), build3d::line(P(3), P(8))};
+        return extrudeStyled(f, l, {}, 1, A(23) + A(17) - A(18) - A(20));
+    }
+
+    int32_t squareCutter() const {
+        Frame f(FrameKind::Axial, {A(14) + A(18) + A(21) + 1, A(2), 0});
+        const double a = 0.5 * A(7) + kFifth, b = 0.5 * A(8);
+        std::vector<int32_t> q = points(f, {{-a, -a}, {a, -a}, {a, a}, {-a, a}});
+        std::vector<int32_t> outer = lines(q, {{1, 2}, {2, 3}, {4, 1}, {4, 3}});
+        std::vector<int32_t> i = points(f, {{b, -b}, {b, b}, {-b, b}, {-b, -b}});
+        int32_t inner = build3d::contour(lines(i, {{2, 1}, {4, 3}, {3, 2}, {1, 4}}));
+        int32_t dir = f.direction(-1);
+        int32_t face = build3d::surface(build3d::contour(outer), {inner});
+        setStyle(kBlue, kFixedStyleWidth);
+        double depth = A(44);
+        int32_t cad = 0;
+        return SLD_EXTRUSION(&face, &dir, &depth, &cad);
+    }
+
+    int32_t twinBlock() const {
+        Frame f(FrameKind::Axial, {A(14) + A(18) + A(20), A(2), 0});
+        const double o = A(26) + A(27) + 1, n = A(26) + 1;
+        const UV K2{0, -n}, K7{0, n};
+        std::vector<int32_t> p =
+            points(f, {{-A(38), o}, K2, {-A(38) + A(37), -n}, {0, o}, {-A(38), -o}, {0, -o}, K7, {-A(38) + A(37), n}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
+        std::vector<int32_t> l{build3d::line(P(5), P(6)), build3d::line(P(1), P(4)), arcAbout(f, P(2), K2, P(6), P(3)),
+                               build3d::line(P(8), P(3)), build3d::line(P(1), P(5)), arcAbout(f, P(7), K7, P(8), P(4))};
+        return extrudeStyled(f, l, {}, 1, A(21) - A(20) - A(22) + kTenth);
+    }
+
+    int32_t squareBar() const {
+        Frame f(FrameKind::Axial, {A(14) + A(18) + A(21), A(2), 0});
+        const double b = 0.5 * A(8), m = std::sqrt(0.5 * 0.5 * A(7) * A(7) - 0.5 * 0.5 * A(8) * A(8));
+        std::vector<int32_t> p =
+            points(f, {{0, 0}, {m, -b}, {-b, -m}, {m, b}, {-m, b}, {-m, -b}, {-b, m}, {b, -m}, {b, m}});
+        auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
+        const UV W0{0, 0};
+        std::vector<int32_t> l{arcAbout(f, P(0), W0, P(2), P(5)), build3d::line(P(1), P(5)),
+                               build3d::line(P(4), P(3)),         arcAbout(f, P(0), W0, P(1), P(7)),
+                               build3d::line(P(8), P(7)),         arcAbout(f, P(0), W0, P(4), P(6)),
+                               arcAbout(f, P(0), W0, P(8), P(3)), build3d::line(P(2), P(6))};
+        return extrudeStyled(f, l, {}, -1, A(22));
+    }
+};
+
+// The outline's lines inclined by 90 degrees, the cone of angle 0, and the twin's bar narrower
+// than its flats have no finite geometry.
+void checkValues(const char* model, const Values& A, bool twin) {
+    if (std::fabs(std::cos(kDegToRad * A(33))) < 1e-6)
+        Refuse(model, "the housing outline's lines inclined by " + Num(A(33)) + " degrees have no crossing");
+    if (!twin && std::fabs(std::tan(0.5 * A(42) * kDegToRad)) < 1e-9)
+        Refuse(model, "the shaft's cone angle " + Num(A(42)) + " gives no fillet");
+    if (twin && A(7) < A(8))
+        Refuse(model, "the bar's turned diameter " + Num(A(7)) + " is smaller than its width " + Num(A(8)));
+}
+
+int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {
+    checkValues(name, A, twin);
+    Model13 m(A, twin, gh9::holesWanted(code, length));
+    return gather(name, m.build(), missing);
+}
+
+}  // namespace
+
+int32_t IVTAGH9KT_SOLID13_SUB1(double* b1, double* b2, double* b3, double*, double* b5) {
+    Frame f(FrameKind::Plan, {0, 0, 0});
+    const double x = 0.5 * *b5, y = 0.5 * *b2;
+    std::vector<int32_t> u = points(f, {{-x, y}, {x, -y}, {-x, -y}, {x, y}});
+    int32_t block = extrudeStyled(f, lines(u, {{4, 2}, {1, 3}, {1, 4}, {3, 2}}), {}, -1, *b1 + *b3);
+    return block == 0 ? 0 : build3d::gather({block});
+}
+
+int32_t IVTAGH9KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, const char* a51, int32_t a51Length, std::string* missing) {
+    double* args[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                      a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34,
+                      a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50};
+    Values A;
+    for (int n = 1; n <= 50; ++n) A.set(n, *args[n - 1]);
+    return model13("IVTAGH9KT_SOLID13", A, false, a51, a51Length, missing);
+}
+
+int32_t IVTAGH9KT_SOLID13_63(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                             double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                             double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                             double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                             double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                             double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                             double* a43, const char* a44, int32_t a44Length, std::string* missing) {
+    double* args[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15,
+                      a16, a17, a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30,
+                      a31, a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43};
+    Values A;
+    for (int n = 1; n <= 43; ++n) A.set(n, *args[n - 1]);
+    return model13("IVTAGH9KT_SOLID13_63", A, true, a44, a44Length, missing);
+}
+
+}  // namespace tivrend::ta

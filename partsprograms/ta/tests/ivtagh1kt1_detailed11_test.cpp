@@ -1,0 +1,87 @@
+// The detailed hub and housing of the IVTAGH1KT1 group (view 11) through the part call, each on
+// its own with the family code V(301): the codes that switch the hub's flange and the housing's
+// holed feet, and the values refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::kRefused;
+
+parttest::Series modelParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.records = false;
+    return s;
+}
+
+parttest::Row hub(const char* label, const std::string& changes, int solids) {
+    return {.values = "IVTAGH1KT1-housing11", .label = label, .changes = changes, .code = 11, .solids = solids};
+}
+
+// The hub x 0 to 100 about the x axis (diameter 100); the flanged hub from x = 20, its shaft
+// cylinder (diameter 40) from 0 to 20.
+const parttest::Table kHubTable("GH1HUB11",
+                                {
+                                    hub("code0", "V(301) = 0", 5),
+                                    hub("code1", "V(301) = 1", 5),
+                                    hub("code6", "V(301) = 6", 5),
+                                    hub("code7", "V(301) = 7", 5 + 6 + 1),
+                                    hub("code8", "V(301) = 8", 5 + 6 + 1),
+                                    // The sleeve list holds eleven sleeves; the bolt circle needs one.
+                                    {.values = "IVTAGH1KT1-housing11",
+                                     .label = "noholes",
+                                     .changes = "V(301) = 7\nV(95) = 0.9",
+                                     .code = 11,
+                                     .status = kRefused,
+                                     .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11_PART1: the flange takes 1 to 11 bolt "
+                                              "holes, not 0.9"},
+                                    {.values = "IVTAGH1KT1-housing11",
+                                     .label = "twelveholes",
+                                     .changes = "V(301) = 8\nV(95) = 12\nV(96) = 30",
+                                     .code = 11,
+                                     .status = kRefused,
+                                     .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11_PART1: the flange takes 1 to 11 bolt "
+                                              "holes, not 12"},
+                                },
+                                modelParts());
+PARTTEST_FAMILY_TABLE(GH1HUB11, kHubTable);
+
+parttest::Row housing(const char* label, const std::string& changes) {
+    return {.values = "IVTAGH1KT1-housing11", .label = label, .changes = changes, .code = 11, .meshBooleans = true};
+}
+
+const parttest::Table kHousingTable(
+    "GH1HOUSING11",
+    {
+        housing("code0", "V(301) = 0"),
+        housing("code6", "V(301) = 6"),
+        housing("code7", "V(301) = 7"),
+        housing("code8", "V(301) = 8"),
+        // The lower tab's closing side along the base line: no crossing point for the shell.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flatlowertab",
+         .changes = "V(301) = 0\nV(51) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the lower tab's closing side runs parallel to the shell's base "
+                  "line"},
+        // No slope: the foot ribs' triangles collapse, no rib is built, the model names them.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flatribs",
+         .changes = "V(301) = 0\nV(82) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the foot rib 19 was not built; IVTAGH1KT1_SOLID11: the foot rib "
+                  "20 was not built; IVTAGH1KT1_SOLID11: the foot rib 21 was not built; IVTAGH1KT1_SOLID11: the "
+                  "foot rib 22 was not built; IVTAGH1KT1_SOLID11: the foot rib 23 was not built; "
+                  "IVTAGH1KT1_SOLID11: the foot rib 24 was not built; IVTAGH1KT1_SOLID11: the foot rib 25 was not "
+                  "built; IVTAGH1KT1_SOLID11: the foot rib 26 was not built"},
+    },
+    modelParts());
+PARTTEST_FAMILY_TABLE(GH1HOUSING11, kHousingTable);
+
+}  // namespace
