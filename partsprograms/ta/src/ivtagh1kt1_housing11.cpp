@@ -409,6 +409,11 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
     const double upper = values(29) * std::cos(kDegToRad * values(38)) - S * std::sin(kDegToRad * values(38));
     requireCrossing(model, "upper", upper, values(29) + S);
     requireCrossing(model, "lower", std::cos(kDegToRad * (values(39) - 90)), 1);
+    // The tapered pieces' slot cutter is a rectangle of the half-widths 2 HT cos and 2 HT sin of the
+    // slot angle (A39 - 90 for two of them): at a multiple of 90 degrees it has no width.
+    const double slot = kDegToRad * values(39);
+    if (std::fabs(std::sin(slot)) < 1e-6 || std::fabs(std::cos(slot)) < 1e-6)
+        Refuse(model, "the slot angle " + Num(values(39)) + " degrees leaves the tapered pieces' slot cutter flat");
     const bool holedFeet = *a96 == 6 || *a96 == 8;
     Housing housing(*a1, values, {a92, a93, a94, a95});
     return gather(model, housing.build(holedFeet), missing);

@@ -3,6 +3,7 @@
 // holed feet, and the values refused.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,27 @@ const parttest::Table kHubTable("GH1HUB11",
                                 modelParts());
 PARTTEST_FAMILY_TABLE(GH1HUB11, kHubTable);
 
-parttest::Row housing(const char* label, const std::string& changes) {
-    return {.values = "IVTAGH1KT1-housing11", .label = label, .changes = changes, .code = 11, .meshBooleans = true};
+// 85 solids: 76 in the body style (61 entries, the groups of the shared routines counted by their
+// solids: a foot plate 1, a tapered piece 3 or 2) and 9 in the accent style (two socket heads of
+// four solids and the cylinder); the holed feet add a red sleeve in each of their eight holes.
+parttest::Row housing(const char* label, const std::string& changes, bool holedFeet) {
+    std::map<std::string, int> styles{{"solid_surface_deepskyblue4", 76}, {"solid_surface_azure3", 9}};
+    if (holedFeet) styles["solid_surface_red"] = 8;
+    return {.values = "IVTAGH1KT1-housing11",
+            .label = label,
+            .changes = changes,
+            .code = 11,
+            .solids = holedFeet ? 93 : 85,
+            .styles = styles};
 }
 
 const parttest::Table kHousingTable(
     "GH1HOUSING11",
     {
-        housing("code0", "V(301) = 0"),
-        housing("code6", "V(301) = 6"),
-        housing("code7", "V(301) = 7"),
-        housing("code8", "V(301) = 8"),
+        housing("code0", "V(301) = 0", false),
+        housing("code6", "V(301) = 6", true),
+        housing("code7", "V(301) = 7", false),
+        housing("code8", "V(301) = 8", true),
         // The lower tab's closing side along the base line: no crossing point for the shell.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatlowertab",
@@ -69,6 +80,14 @@ const parttest::Table kHousingTable(
          .status = kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the lower tab's closing side runs parallel to the shell's base "
                   "line"},
+        // Upright: the slot cutter of the tapered pieces 49 and 50 would have no width.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "uprightslot",
+         .changes = "V(301) = 0\nV(51) = -90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the slot angle -90 degrees leaves the tapered pieces' slot cutter "
+                  "flat"},
         // No slope: the foot ribs' triangles collapse, no rib is built, the model names them.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatribs",

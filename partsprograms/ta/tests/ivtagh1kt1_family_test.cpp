@@ -32,32 +32,47 @@ const parttest::Extents kView2{-3, -200, 440, 230.5};
 // to -50, its tabs to z = +-100; the chamfered plates 2 and 3 x 300 to 400 and 260 to 300, y -50 to
 // 110, z +-80; the end piece 56 x 200 to 400, y -180 to -50, z +-100.
 const std::vector<parttest::Box> kDetailedBoxes{
-    {0, -50, -50, 100, 50, 50},       {400, 100, -50, 440, 200, 50},   {100, 190, 80, 400, 250, 130},
-    {100, -150, -130, 400, -90, -80}, {300, -30, -30, 400, 30, 30},    {100, -190, -100, 200, -50, 100},
-    {300, -50, -80, 400, 110, 80},    {260, -50, -80, 300, 110, 80},   {200, -180, -100, 400, -50, 100},
+    {0, -50, -50, 100, 50, 50},       {400, 100, -50, 440, 200, 50}, {100, 190, 80, 400, 250, 130},
+    {100, -150, -130, 400, -90, -80}, {300, -30, -30, 400, 30, 30},  {100, -190, -100, 200, -50, 100},
+    {300, -50, -80, 400, 110, 80},    {260, -50, -80, 300, 110, 80}, {200, -180, -100, 400, -50, 100},
 };
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
 const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
 
-const parttest::Table kTable("IVTAGH1KT1", {
-    // The detailed model: the hub (x 0 to 100) and the housing from its base point x = 100.
-    {.values = "IVTAGH1KT1-housing11", .code = 11, .at = kBom, .boxes = kDetailedBoxes, .whole = kDetailedWhole,
-     .meshBooleans = true},
-    {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
-    {.values = "IVTAGH1KT1", .code = 13, .at = kBom, .solids = 10,
-     .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
-     .boxes = {kPlugAlongX, kPlugAlongY, {0, -50, -50, 100, 50, 50}, {400, 50, -50, 440, 150, 50}}, .whole = kWhole},
-    {.values = "IVTAGH1KT1", .code = 21, .at = kLow, .extents = kView2},
-    {.values = "IVTAGH1KT1", .code = 22, .status = kNotServed},
-    {.values = "IVTAGH1KT1", .code = 23, .at = kLow, .extents = kView2},
-    {.values = "IVTAGH1KT1", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}},
-    {.values = "IVTAGH1KT1", .code = 41, .at = kLow, .counts = {{"CIRCLE", 2}}},
-    {.values = "IVTAGH1KT1", .code = 51, .at = kLow, .counts = {{"CIRCLE", 1}}, .extents = {{-123, -203, 123, 233}}},
-    {.values = "IVTAGH1KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
-    {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
-    {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-});
+const parttest::Table kTable(
+    "IVTAGH1KT1",
+    {
+        // The detailed model: the hub (x 0 to 100) and the housing from its base point x = 100.
+        // 90 solids: the housing's 85 and the hub with its four ribs.
+        {.values = "IVTAGH1KT1-housing11",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5,
+         .boxes = kDetailedBoxes,
+         .whole = kDetailedWhole},
+        {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
+        {.values = "IVTAGH1KT1",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
+         .boxes = {kPlugAlongX, kPlugAlongY, {0, -50, -50, 100, 50, 50}, {400, 50, -50, 440, 150, 50}},
+         .whole = kWhole},
+        {.values = "IVTAGH1KT1", .code = 21, .at = kLow, .extents = kView2},
+        {.values = "IVTAGH1KT1", .code = 22, .status = kNotServed},
+        {.values = "IVTAGH1KT1", .code = 23, .at = kLow, .extents = kView2},
+        {.values = "IVTAGH1KT1", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}},
+        {.values = "IVTAGH1KT1", .code = 41, .at = kLow, .counts = {{"CIRCLE", 2}}},
+        {.values = "IVTAGH1KT1",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"CIRCLE", 1}},
+         .extents = {{-123, -203, 123, 233}}},
+        {.values = "IVTAGH1KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
+        {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
+        {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+    });
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kTable);
 
 TEST(IVTAGH1KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {

@@ -2,6 +2,8 @@
 // with its "63" twin): the hole code, compared as seven raw characters, and the values refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,18 +19,59 @@ parttest::Series modelParts() {
     return s;
 }
 
-parttest::Row row(const char* values, const char* label, const std::string& changes) {
-    return {.values = values, .label = label, .changes = changes, .code = 11, .meshBooleans = true};
+// A served row: the solids in the blue of the models, the light grey of the screws (four solids
+// each) or cylinders, and the red of the rings when the hole code asks for them.
+parttest::Row row(const char* values, const char* label, const std::string& changes, int blue, int grey, int red,
+                  bool meshBooleans = false, std::vector<parttest::Box> boxes = {}) {
+    std::map<std::string, int> styles{{"solid_surface_deepskyblue4", blue}, {"solid_surface_lightgray", grey}};
+    if (red > 0) styles["solid_surface_red"] = red;
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = 11,
+            .solids = blue + grey + red,
+            .styles = styles,
+            .boxes = std::move(boxes),
+            .meshBooleans = meshBooleans};
 }
 parttest::Row refused(const char* values, const char* label, const std::string& changes, const std::string& fault) {
     return {.values = values, .label = label, .changes = changes, .code = 11, .status = kRefused, .fault = fault};
 }
 
+// The solids of the detailed model as the values place them: the first flange x 60 to 76 (120
+// square); the second x 350 to 370 about the second axis (100 square); the core x 100 to 299.99,
+// from the arc of radius 72 to y = 122, z from -56 (H2) to 58.6066 (H1); the side plate x 100 to
+// 268, y 122 to 210 (the twin's to 162), z +-4; the end piece x 300 to 320, y -60 to 113.934 (d), z
+// +-60; the tube x 0 to 101; the square block x 116 to 300; the far wall y 122 to 130, z -44 to
+// 55.3812; a rim side run x 260 to 351 (L = -90), y 98 to 150, z -70 to -48; the shaft (and the
+// twin's cylinder) x 310 (350) to 370, radius 50 about the second axis.
+const parttest::Box kFirst{60, -60, -60, 76, 60, 60}, kSecond{350, 100, -50, 370, 200, 50};
+const parttest::Box kCore{100, -72, -56, 299.99, 122, 58.6066};
+const std::vector<parttest::Box> kDetailedBoxes{kFirst,
+                                                kSecond,
+                                                kCore,
+                                                {100, 122, -4, 268, 210, 4},
+                                                {300, -60, -60, 320, 113.934, 60},
+                                                {0, -30, -30, 101, 30, 30},
+                                                {116, -60, -60, 300, 60, 60},
+                                                {100, 122, -44, 300, 130, 55.3812},
+                                                {260, 98, -70, 351, 150, -48},
+                                                {310, 100, -50, 370, 200, 50}};
+const std::vector<parttest::Box> kTwinBoxes{kFirst, kSecond, kCore, {100, 122, -4, 268, 162, 4}};
+// The simplified twin: the square flange, the front plate (the outline from the arc at y = -80 to
+// the far side at 130, z -60 to 70), the end cover to y = 130, the tube x 0 to 101, the square bar
+// and the twin block (y 130 to 162, z +-21) up to x = 350.1.
+const std::vector<parttest::Box> kSimplifiedTwinBoxes{
+    kFirst,  {100, -80, -60, 116, 130, 70},  {300, -60, -60, 320, 130, 60}, {0, -30, -30, 101, 30, 30},
+    kSecond, {260, 130, -21, 350.1, 162, 21}};
+
 const parttest::Table kDetailed("GH9M11",
                                 {
-                                    row("IVTAGH9KT", "holes", ""),
-                                    row("IVTAGH9KT", "code07", "T(95) = \"07\""),
-                                    row("IVTAGH9KT", "code7x", "T(95) = \"7x\""),
+                                    // 24 solids of its own, the sub-component's three plates; eight
+                                    // socket heads; four rings.
+                                    row("IVTAGH9KT", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
+                                    row("IVTAGH9KT", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
+                                    row("IVTAGH9KT", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
                                     refused("IVTAGH9KT", "halfangle90", "V(61) = 90",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part of "
                                             "half-angle 90 degrees has no tangent"),
@@ -44,17 +87,20 @@ PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
 
 const parttest::Table kDetailedTwin("GH9M11T",
                                     {
-                                        row("IVTAGH9KT-63", "holes", ""),
-                                        row("IVTAGH9KT-63", "code07", "T(95) = \"07\""),
+                                        // No shaft, end block or ribs; the cylinder.
+                                        row("IVTAGH9KT-63", "holes", "", 19 + 3, 8 * 4, 4, false, kTwinBoxes),
+                                        row("IVTAGH9KT-63", "code07", "T(95) = \"07\"", 19 + 3, 8 * 4, 0),
                                     },
                                     modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
 
 const parttest::Table kSimplified("GH9M13",
                                   {
-                                      row("IVTAGH9KT", "holes", ""),
-                                      row("IVTAGH9KT", "code07", "T(95) = \"07\""),
-                                      row("IVTAGH9KT", "code7x", "T(95) = \"7x\""),
+                                      // The group's eight and the block; two cylinders. The shaft cut
+                                      // square is a mesh difference.
+                                      row("IVTAGH9KT", "holes", "", 8 + 1, 2, 0, true),
+                                      row("IVTAGH9KT", "code07", "T(95) = \"07\"", 8 + 1, 2, 0, true),
+                                      row("IVTAGH9KT", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0, true),
                                       refused("IVTAGH9KT", "incline90", "V(61) = 90",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines inclined "
                                               "by 90 degrees have no crossing"),
@@ -67,13 +113,76 @@ PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
 
 const parttest::Table kSimplifiedTwin("GH9M13T",
                                       {
-                                          row("IVTAGH9KT-63", "holes", ""),
-                                          row("IVTAGH9KT-63", "code07", "T(95) = \"07\""),
+                                          row("IVTAGH9KT-63", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
+                                          row("IVTAGH9KT-63", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
                                           refused("IVTAGH9KT-63", "narrowbar", "V(17) = 90",
                                                   "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter 90 is "
                                                   "smaller than its width 100"),
                                       },
                                       modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13T, kSimplifiedTwin);
+
+// What the hole code takes out: the holes' volume, from the model read with the holes and with
+// the code "07". The first flange (x 60 to 76, 120 square) and the core lose four holes of
+// diameter 10; the simplified square flange also its centre hole of diameter 60 (the twin's
+// not), its front plate (x 100 to 116, the outline from y = -80 to 130, z -60 to 70) four holes.
+double holesTaken(const parttest::Table& table, const char* values, const parttest::Box& solid) {
+    const parttest::Result& holes = table.result(values, 11, "holes");
+    const parttest::Result& none = table.result(values, 11, "code07");
+    if (!holes.model || !none.model) return NAN;
+    return none.model->volumeWithBox(solid) - holes.model->volumeWithBox(solid);
+}
+
+const parttest::Box kFirstFlange = kFirst;
+const double kBoltHoles = 16 * M_PI * 4 * 5 * 5;
+
+TEST(GH9M13, HoleCodeTakesTheHolesOutOfFlangeAndPlate) {
+    if (!kSimplified.result("IVTAGH9KT", 11, "holes").model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", kFirstFlange), kBoltHoles + 16 * M_PI * 30 * 30, 1.0);
+    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", {100, -80, -60, 116, 130, 70}), kBoltHoles, 1.0);
+    EXPECT_NEAR(holesTaken(kSimplifiedTwin, "IVTAGH9KT-63", kFirstFlange), kBoltHoles, 1.0);
+}
+
+// The detailed model: the code "7" and six blanks bores the first flange and lines it with four
+// red rings (x 60 to 76 at the bolt circle); any other code leaves both out.
+TEST(GH9M11, HoleCodeBoresTheFirstFlangeAndAddsTheRings) {
+    for (const parttest::Table* t : {&kDetailed, &kDetailedTwin}) {
+        const char* values = t == &kDetailed ? "IVTAGH9KT" : "IVTAGH9KT-63";
+        SCOPED_TRACE(values);
+        auto red = [&](const char* label) {
+            int n = 0;
+            for (const auto& solid : t->result(values, 11, label).report["model"]["solids"])
+                n += solid["style"] == "solid_surface_red";
+            return n;
+        };
+        EXPECT_EQ(red("holes"), 4);
+        EXPECT_EQ(red("code07"), 0);
+        if (!t->result(values, 11, "holes").model) continue;
+        EXPECT_NEAR(holesTaken(*t, values, kFirstFlange), kBoltHoles, 1.0);
+    }
+    const std::vector<parttest::Box> rings = kDetailed.result("IVTAGH9KT", 11, "holes").model
+                                                 ? kDetailed.result("IVTAGH9KT", 11, "holes").model->boxes()
+                                                 : std::vector<parttest::Box>{};
+    const double q = 0.5 * std::sqrt(0.5 * 120 * 120);
+    for (double y : {-q, q}) {
+        for (double z : {-q, q}) {
+            if (rings.empty()) continue;
+            EXPECT_TRUE(parttest::holds(rings, {60, y - 5, z - 5, 76, y + 5, z + 5})) << "ring at " << y << ", " << z;
+        }
+    }
+}
+
+// The sub-component ends turned by A45 = 30 degrees about the world x axis and moved by
+// (A20 + 0.5 A32, 20, -51.95) = (200, 20, -51.95): the bracket (x +-30, y +-35, z -30 to -22
+// about the origin) then spans y 35 cos 30 + 30 sin 30 up and 35 cos 30 - 22 sin 30 down, z
+// 35 sin 30 - 22 cos 30 up and 35 sin 30 + 30 cos 30 down, about that point.
+TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
+    const parttest::Result& r = kDetailed.result("IVTAGH9KT", 11, "holes");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double c = std::cos(M_PI / 6), s = 0.5;
+    const parttest::Box bracket{170, 20 - 35 * c + 22 * s, -51.95 - 35 * s - 30 * c,
+                                230, 20 + 35 * c + 30 * s, -51.95 + 35 * s - 22 * c};
+    EXPECT_TRUE(parttest::holds(r.model->boxes(), bracket)) << "no bracket at " << parttest::text(bracket);
+}
 
 }  // namespace
