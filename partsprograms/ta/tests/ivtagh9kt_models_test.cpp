@@ -140,37 +140,35 @@ TEST(GH9M13, HoleCodeTakesTheHolesOutOfFlangeAndPlate) {
     if (!kSimplified.result("IVTAGH9KT", 11, "holes").model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", kFirstFlange), kBoltHoles + 16 * M_PI * 30 * 30, 1.0);
     EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", {100, -80, -60, 116, 130, 70}), kBoltHoles, 1.0);
+}
+TEST(GH9M13T, HoleCodeTakesTheBoltHolesOutOfTheFlange) {
+    if (!kSimplifiedTwin.result("IVTAGH9KT-63", 11, "holes").model)
+        GTEST_SKIP() << "the OpenCASCADE checker is not built";
     EXPECT_NEAR(holesTaken(kSimplifiedTwin, "IVTAGH9KT-63", kFirstFlange), kBoltHoles, 1.0);
 }
 
 // The detailed model: the code "7" and six blanks bores the first flange and lines it with four
-// red rings (x 60 to 76 at the bolt circle); any other code leaves both out.
-TEST(GH9M11, HoleCodeBoresTheFirstFlangeAndAddsTheRings) {
-    for (const parttest::Table* t : {&kDetailed, &kDetailedTwin}) {
-        const char* values = t == &kDetailed ? "IVTAGH9KT" : "IVTAGH9KT-63";
-        SCOPED_TRACE(values);
-        auto red = [&](const char* label) {
-            int n = 0;
-            for (const auto& solid : t->result(values, 11, label).report["model"]["solids"])
-                n += solid["style"] == "solid_surface_red";
-            return n;
-        };
-        EXPECT_EQ(red("holes"), 4);
-        EXPECT_EQ(red("code07"), 0);
-        if (!t->result(values, 11, "holes").model) continue;
-        EXPECT_NEAR(holesTaken(*t, values, kFirstFlange), kBoltHoles, 1.0);
-    }
-    const std::vector<parttest::Box> rings = kDetailed.result("IVTAGH9KT", 11, "holes").model
-                                                 ? kDetailed.result("IVTAGH9KT", 11, "holes").model->boxes()
-                                                 : std::vector<parttest::Box>{};
+// red rings (x 60 to 76 about the bolt holes); any other code leaves both out.
+void checkHoleCode(const parttest::Table& t, const char* values) {
+    auto red = [&](const char* label) {
+        int n = 0;
+        for (const auto& solid : t.result(values, 11, label).report["model"]["solids"])
+            n += solid["style"] == "solid_surface_red";
+        return n;
+    };
+    EXPECT_EQ(red("holes"), 4);
+    EXPECT_EQ(red("code07"), 0);
+    const parttest::Result& holes = t.result(values, 11, "holes");
+    if (!holes.model) return;
+    EXPECT_NEAR(holesTaken(t, values, kFirstFlange), kBoltHoles, 1.0);
     const double q = 0.5 * std::sqrt(0.5 * 120 * 120);
-    for (double y : {-q, q}) {
-        for (double z : {-q, q}) {
-            if (rings.empty()) continue;
-            EXPECT_TRUE(parttest::holds(rings, {60, y - 5, z - 5, 76, y + 5, z + 5})) << "ring at " << y << ", " << z;
-        }
-    }
+    for (double y : {-q, q})
+        for (double z : {-q, q})
+            EXPECT_TRUE(parttest::holds(holes.model->boxes(), {60, y - 5, z - 5, 76, y + 5, z + 5}))
+                << "no ring at " << y << ", " << z;
 }
+TEST(GH9M11, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailed, "IVTAGH9KT"); }
+TEST(GH9M11T, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailedTwin, "IVTAGH9KT-63"); }
 
 // The sub-component ends turned by A45 = 30 degrees about the world x axis and moved by
 // (A20 + 0.5 A32, 20, -51.95) = (200, 20, -51.95): the bracket (x +-30, y +-35, z -30 to -22
