@@ -15,13 +15,6 @@ namespace tivrend::ta {
 
 namespace {
 
-// The detailed model waits for the detailed housing, as IVTAGH1KT1's does.
-void IVTAGH6KT1_VIEW11(int32_t*) {
-    Refuse("IVTAGH6KT1_VIEW11",
-           "the detailed model (view code 11) is not available; view code 13 builds the "
-           "simplified one");
-}
-
 int32_t flangeHub(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH6KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), v(93), v(16), v(96), v(94), v(97),
@@ -41,7 +34,7 @@ bool dispatch(RootRequest& r) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            IVTAGH6KT1_VIEW11(&origin3d);
+            IVTAGH6KT1_VIEW11(&origin3d, r);
         else
             gh1::Model13(&origin3d, r, flangeHub);
         return true;

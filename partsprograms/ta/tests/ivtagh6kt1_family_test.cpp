@@ -1,6 +1,6 @@
 // IVTAGH6KT1 through the real part call: the GH root on IVTAGH1KT1's routines with the flange hub,
 // the shaft piece in front of the side views and the flange seen end-on in view 4; the simplified
-// model with the flange hub; the detailed model refused while its housing builder is missing.
+// model with the flange hub; the detailed model with the flange hub.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,11 +35,16 @@ const std::map<std::string, int> kView4Counts{{"CIRCLE", 10}, {"CIRCLE f5", 1}};
 const parttest::Table kTable(
     "IVTAGH6KT1",
     {
-        {.values = "IVTAGH6KT1",
+        // The detailed model on the detailed model's values of IVTAGH1KT1 (with the flange values
+        // V93 to V97): the housing's 85 solids, the flange hub's five, six red sleeves and the shaft
+        // cylinder, all read valid by OpenCASCADE; the hub's shaft cylinder (diameter 40) from x = 0
+        // to 20 and the flanged hub from 20 to 100.
+        {.values = "IVTAGH1KT1-housing11",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW11: the detailed model (view code 11) is not available; view code 13 "
-                  "builds the simplified one"},
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1,
+         .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1}, {"solid_surface_azure3", 9}, {"solid_surface_red", 6}},
+         .boxes = {{0, -20, -20, 20, 20, 20}, {20, -50, -50, 100, 50, 50}}},
         {.values = "IVTAGH6KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH6KT1",
          .code = 13,
