@@ -86,6 +86,9 @@ TEST(PartTable, TellingEntries) {
         {"IVSYFL4KT D160", "IVSYFL4KT"},
         {"IVSYFL1KTX", ""},
         {"IVSYFL10KT", "IVSYFL10KT"},
+        {"IVSYVS1KT", "IVSYVS1KT"},
+        {"IVSYVS1KTO", ""},  // no second name, unlike the KG families
+        {"IVSYVSKT", ""},    // the 2D set of IVSYVS1KT is no part name
         {"IVTAGH1KT1 anything after the blank", "IVTAGH1KT1"},
         {"", ""},
         {"IVTAGH", ""},

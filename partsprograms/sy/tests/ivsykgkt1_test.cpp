@@ -11,6 +11,7 @@
 
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
+#include "sy_watch.h"
 
 namespace {
 
@@ -105,6 +106,25 @@ TEST(IVSYKGKT1, RecordsAndUnreadValues) {
     for (int code : {23, 33, 43, 53, 63})
         EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"], kTable.result("IVSYKGKT1", code - 2).report["entities"])
             << code;
+}
+
+// The model's group: the housing, shaft end, rib, two pads, web and two side plates, the large screw
+// and eight small ones in mode 1, the profile solids alone in mode 3; the ring attachment one entry
+// more.
+const parttest::Table kWatch("IVSYKGKT1", {
+    {.values = "IVSYKGKT1", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT1", .code = 13, .at = kBom},
+    {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom},
+}, sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYKGKT1_Watched, kWatch);
+
+TEST(IVSYKGKT1_Watched, ModelGroupEntries) {
+    using sywatch::modelGroupEntries;
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1-noring", 11), 17);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1", 11), 18);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1-noring", 13), 8);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1", 13), 9);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
+#include "sy_watch.h"
 
 namespace {
 
@@ -110,6 +111,24 @@ TEST(IVSYKGKT2O, DrawsWhatTheFirstNameDraws) {
     const json& first = kFirstName.result("IVSYKGKT2", 21).report["entities"];
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(kTableO.result("IVSYKGKT2", 21).report["entities"], first);
+}
+
+// The model's group: the nine profile solids (the shaft's flattened section among them) and eight small
+// screws in mode 1, the profile solids alone in mode 3; the ring attachment one entry more.
+const parttest::Table kWatch("IVSYKGKT2", {
+    {.values = "IVSYKGKT2", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT2", .code = 13, .at = kBom},
+    {.values = "IVSYKGKT2-noring", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT2-noring", .code = 13, .at = kBom},
+}, sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYKGKT2_Watched, kWatch);
+
+TEST(IVSYKGKT2_Watched, ModelGroupEntries) {
+    using sywatch::modelGroupEntries;
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2-noring", 11), 17);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 11), 18);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2-noring", 13), 9);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 13), 10);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
+#include "sy_watch.h"
 
 namespace {
 
@@ -146,6 +147,24 @@ TEST(IVSYKGKT3O, DrawsWhatTheFirstNameDraws) {
     const json& first = kFirstName.result("IVSYKGKT3", 21).report["entities"];
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(kTableO.result("IVSYKGKT3", 21).report["entities"], first);
+}
+
+// The model's group: the nine profile solids, two large screws and eight small ones in mode 1, the
+// profile solids alone in mode 3; the ring attachment one entry more.
+const parttest::Table kWatch("IVSYKGKT3", {
+    {.values = "IVSYKGKT3", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT3", .code = 13, .at = kBom},
+    {.values = "IVSYKGKT3-noring", .code = 11, .at = kBom},
+    {.values = "IVSYKGKT3-noring", .code = 13, .at = kBom},
+}, sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYKGKT3_Watched, kWatch);
+
+TEST(IVSYKGKT3_Watched, ModelGroupEntries) {
+    using sywatch::modelGroupEntries;
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT3-noring", 11), 19);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT3", 11), 20);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT3-noring", 13), 9);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT3", 13), 10);
 }
 
 }  // namespace

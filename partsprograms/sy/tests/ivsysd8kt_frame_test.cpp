@@ -7,19 +7,16 @@
 #include <string>
 
 #include "parttest/family_table.h"
+#include "sy_watch.h"
 
 namespace {
 
 using parttest::kNotServed;
 using parttest::kRefused;
 using parttest::Point;
-
-parttest::Series watched() {
-    parttest::Series s = parttest::thisSeries();
-    s.name = "sy-watch";
-    s.library = SY_WATCH_PARTS;
-    return s;
-}
+using sywatch::kBack;
+using sywatch::silhouettes;
+using sywatch::watched;
 
 const parttest::Table kWatch1("IVSYSD8KT1", {
     {.values = "IVSYSD8KT1", .code = 41, .at = Point{0, -75}},
@@ -42,16 +39,6 @@ PARTTEST_FAMILY_TABLE(IVSYSD8KT1_Watched, kWatch1);
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2_Watched, kWatch2);
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3_Watched, kWatch3);
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4_Watched, kWatch4);
-
-const std::string kBack = "after the request: view value +0, hidden-line mode unchanged";
-
-std::string silhouettes(const parttest::Table& t, int code, const char* label = "") {
-    const std::string& err = t.result(t.family(), code, label).err;
-    const std::string head = "silhouettes at view values";
-    const size_t at = err.find(head);
-    if (at == std::string::npos) return "(none reported)";
-    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
-}
 
 // View 4 draws the cylinder end one view value above the start and the plate two above; view 5
 // the plate first and the cylinder end second; the close takes both raises back.

@@ -1,12 +1,14 @@
-// A parts library for the tests: the SY roots with the hidden-line set-up (SD8, IVSYFL3KT) as the
-// part entry runs them, watched, and the flange views that the TU gear units share, called
-// directly with the values V(11) on (the part name is the routine's). Every raise
+// A parts library for the tests: the SY roots with the hidden-line set-up (SD8, IVSYFL3KT) and the
+// KG and VS roots as the part entry runs them, watched, and the flange views that the TU gear units
+// share, called directly with the values V(11) on (the part name is the routine's). Every raise
 // of the global view value and every silhouette the parts make passes through this library on its
 // way to the 2D interface, so that the run can tell at which view value (counted from the value
 // before the request) each silhouette was made and what the request left behind. After the
 // request the library writes to the error output:
 //   silhouettes at view values +1 +2
 //   after the request: view value +0, hidden-line mode unchanged
+// and, for a model, the entries of every 3D group it gathered, the model's own group last:
+//   groups gathered: 4 4 2 18
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -30,7 +32,7 @@ void EVALUATE_SENSE_COUNTERCLOCKWISE();
 namespace {
 
 double raised = 0;
-std::string silhouettes;
+std::string silhouettes, gathered;
 
 template <class F>
 F real(const char* name) {
@@ -48,7 +50,9 @@ struct Root {
     void (*root)(TIVREND_FAMILY_ROOT_ARGS);
 };
 const Root kRoots[] = {{"IVSYSD8KT1", IVSYSD8KT1}, {"IVSYSD8KT2", IVSYSD8KT2}, {"IVSYSD8KT3", IVSYSD8KT3},
-                       {"IVSYSD8KT4", IVSYSD8KT4}, {"IVSYSD8KT5", IVSYSD8KT5}, {"IVSYFL3KT", IVSYFL3KT}};
+                       {"IVSYSD8KT4", IVSYSD8KT4}, {"IVSYSD8KT5", IVSYSD8KT5}, {"IVSYFL3KT", IVSYFL3KT},
+                       {"IVSYVS1KT", IVSYVS1KT},   {"IVSYVS2KT", IVSYVS2KT},   {"IVSYKGKT1", IVSYKGKT1},
+                       {"IVSYKGKT2", IVSYKGKT2},   {"IVSYKGKT3", IVSYKGKT3}};
 
 // The shared flange views with the arguments the gear units pass: width, font, the point, the
 // doubles V(11) on, then the mode (the view code's units digit) or the running view value.
@@ -111,8 +115,13 @@ extern "C" [[gnu::visibility("hidden")]] int32_t SILGEN(int32_t* count, int32_t*
     return real<int32_t (*)(int32_t*, int32_t*, int32_t*)>("SILGEN")(count, elements, mode);
 }
 
+extern "C" [[gnu::visibility("hidden")]] int32_t GATHER_ENT_GRP(int32_t* count, int32_t* entities) {
+    if (count) gathered += " " + std::to_string(*count);
+    return real<int32_t (*)(int32_t*, int32_t*)>("GATHER_ENT_GRP")(count, entities);
+}
+
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                                double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     std::string part(partName, static_cast<size_t>(nameLength));
     part = part.substr(0, part.find(' '));
     *status = 9;
@@ -130,6 +139,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         GETHID(&before);
         raised = 0;
         silhouettes.clear();
+        gathered.clear();
         *status = 0;
         EVALUATE_SENSE_COUNTERCLOCKWISE();
         try {
@@ -141,7 +151,9 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         GETHID(&after);
         std::fprintf(stderr, "silhouettes at view values%s\nafter the request: view value %s, hidden-line mode %s\n",
                      silhouettes.c_str(), signedText(raised).c_str(),
-                     after == before ? "unchanged" : ("changed from " + std::to_string(before) + " to " +
-                                                      std::to_string(after)).c_str());
+                     after == before
+                         ? "unchanged"
+                         : ("changed from " + std::to_string(before) + " to " + std::to_string(after)).c_str());
+        if (!gathered.empty()) std::fprintf(stderr, "groups gathered:%s\n", gathered.c_str());
     }
 }

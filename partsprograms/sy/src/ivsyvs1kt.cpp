@@ -1,0 +1,70 @@
+// IVSYVS1KT: the root of the VS housing with a block, answering "IVSYVS1KT". Its 2D set is named
+// "IVSYVSKT" (the series' name without the digit), its 3D set "IVSYVS1KT". The front, rear and
+// side views and the models are placed OriginOffset below the origin, at the block's centre; the
+// top and bottom views at the origin. The view routines set and restore the hidden-line mode and
+// the view value themselves.
+#include <cstdint>
+
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "vs.h"
+
+namespace tivrend::sy::vs {
+
+Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
+    Values v;
+    for (int32_t k : list) v.set(k, all(k));
+    return v;
+}
+
+void checkRingSideView(const char* routine, double b, double D) {
+    if (!(b <= D))
+        Refuse(routine, "the ring's collar RingValue1 = " + Num(b) + " is wider than the ring RingValue3 = " + Num(D));
+}
+
+namespace {
+
+using namespace vs1;
+
+bool handOver(const Request& r) {
+    int32_t w = r.width, f = r.font, view = r.view, mode = 0;
+    double zero = 0, down = -r.V(OriginOffset);
+    if (r.view == 1) {
+        int32_t cad = 0;
+        int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &down, &zero, &cad);
+        if (r.mode == 1)
+            IVSYVS1KT_VIEW11(&p0, handedTo(r.v, kModel11Values));
+        else
+            IVSYVS1KT_VIEW13(&p0, handedTo(r.v, kModel13Values));
+        return true;
+    }
+    if (r.view < 2 || r.view > 7) return false;
+    int32_t O = r.point2d;
+    int32_t R = PNTCRE(&O, &zero, &down, &zero, &mode);
+    switch (r.view) {
+    case 2: IVSYVS1KT_VIEW2(&w, &f, &R, handedTo(r.v, kView2Values)); break;
+    case 3:
+    case 6: IVSYVS1KT_VIEW36(&w, &f, &O, &view, handedTo(r.v, kView36Values)); break;
+    case 4:
+    case 5: IVSYVS1KT_VIEW45(&w, &f, &R, &view, handedTo(r.v, kView45Values)); break;
+    default: IVSYVS1KT_VIEW7(&w, &f, &R, handedTo(r.v, kView7Values));
+    }
+    return true;
+}
+
+// The records lie on the housing's bottom face below the origin; in the top and bottom views on
+// the flange's edge.
+double bottomFace(const Request& r) { return -(0.5 * r.V(BlockHeight) + r.V(BlockBase) + r.V(OriginOffset)); }
+double flangeEdge(const Request& r) { return -0.5 * r.V(FlangeWidth); }
+
+const Family kFamily{"IVSYVSKT  ", 68, {51, 52}, below<bottomFace>, below<flangeEdge>, bomAt<bottomFace>, handOver};
+
+}  // namespace
+
+}  // namespace tivrend::sy::vs
+
+void IVSYVS1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::vs::kFamily, control, values, texts, status);
+}

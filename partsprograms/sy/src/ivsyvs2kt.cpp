@@ -1,0 +1,114 @@
+// IVSYVS2KT: the root of the VS housing with a neck between housing and block, answering
+// "IVSYVS2KT". Unlike IVSYVS1KT the root sets the hidden-line mode and the view value itself (the
+// view value raised once for every accepted code, once more for the top and bottom views, both
+// taken back at the close), turns the reference position for the bottom and rear views, and
+// places the ring attachment and the screws' end views after the body.
+#include <cstdint>
+
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "vs.h"
+
+namespace tivrend::sy::vs {
+
+namespace {
+
+using namespace vs2;
+
+// A half turn of the reference position about x (angle 2) or y (angle 3), or back (-180).
+void turn(int angle, double degrees) {
+    int32_t none = 0;
+    double values[6] = {0, 0, 0, 0, 0, 0};
+    values[2 + angle] = degrees;
+    REFPOS(&none, &none, &none, values);
+}
+
+void ringFromFront(int32_t at, int32_t W, int32_t F, const Values& V) {
+    double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
+           H = V(RingValue6);
+    IVSYVS2KT_VIEW27(&at, &W, &F, &b, &d, &D, &h, &c, &H);
+}
+
+// The screw's end view: a hexagon across 0.85 x BigScrewSize in a circle of 1.1 x BigScrewSize.
+void screwEndOn(int32_t at, int32_t W, int32_t F, const Values& V) {
+    double D = 1.1 * V(BigScrewSize), D0 = 0.0, S = 0.85 * V(BigScrewSize);
+    int32_t cross = 1, crossWidth = 2;
+    HEX_END_VIEW(&D, &D0, &S, &at, &cross, &F, &W, &crossWidth);
+}
+
+bool handOver(const Request& r) {
+    int32_t w = r.width, f = r.font, view = r.view;
+    const Values& V = r.v;
+    double zero = 0, down = -V(OriginOffset);
+    if (r.view == 1) {
+        int32_t cad = 0;
+        int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &down, &zero, &cad);
+        if (r.mode == 1)
+            IVSYVS2KT_VIEW11(&p0, handedTo(V, kModelValues));
+        else
+            IVSYVS2KT_VIEW13(&p0, handedTo(V, kModelValues));
+        return true;
+    }
+    if (r.view < 2 || r.view > 7) return false;
+    int32_t O = r.point2d, mode = 0;
+    auto pt = [&](double x, double y) { return PNTCRE(&O, &x, &y, &zero, &mode); };
+    const double ya = -V(PadBase) - 0.5 * V(PadHeight) + V(BossHeight) - V(OriginOffset);
+    int32_t R = pt(0, -V(OriginOffset));
+    switch (r.view) {
+    case 2:
+        IVSYVS2KT_VIEW27_B(&w, &f, &R, &view, handedTo(V, kView27Values));
+        ringFromFront(pt(V(BossPosition), ya), w, f, V);
+        break;
+    case 7:
+        turn(3, 180.0);
+        IVSYVS2KT_VIEW27_B(&w, &f, &R, &view, handedTo(V, kView27Values));
+        turn(3, -180.0);
+        ringFromFront(pt(-V(BossPosition), ya), w, f, V);  // unturned, at -BossPosition
+        break;
+    case 4:
+    case 5: {
+        checkRingSideView("IVSYVS2KT_VIEW45", V(RingValue1), V(RingValue3));
+        IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values));
+        int32_t at = pt(0, ya);
+        double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),
+               wv = V(RingValue7);
+        IVSYVS2KT_VIEW45(&at, &w, &f, &b, &D, &e, &h, &H, &wv);
+        break;
+    }
+    case 3: {
+        IVSYVS2KT_VIEW3_B(&w, &f, &O, handedTo(V, kView3Values));
+        RaiseViewValue(r);
+        int32_t at = pt(V(BossPosition), 0);
+        double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
+        IVSYVS2KT_VIEW3(&at, &w, &f, &D, &L, &c);
+        screwEndOn(pt(V(TotalLength) - V(BigScrew1Gap), -V(BigScrew1Z)), w, f, V);
+        break;
+    }
+    default:
+        turn(2, 180.0);
+        IVSYVS2KT_VIEW6(&w, &f, &O, handedTo(V, kView6Values));
+        turn(2, -180.0);
+        RaiseViewValue(r);
+        screwEndOn(pt(V(TotalLength) - V(BigScrew2Gap), -V(BigScrew2Z)), w, f, V);
+    }
+    return true;
+}
+
+double bottomFace(const Request& r) { return -(r.V(PadBase) + 0.5 * r.V(PadHeight) + r.V(OriginOffset)); }
+double flangeEdge(const Request& r) { return -0.5 * r.V(FlangeWidth); }
+
+const Family kFamily{"IVSYVS2KT ",      57,
+                     {43, 54, 55},      below<bottomFace>,
+                     below<flangeEdge>, bomAt<bottomFace>,
+                     handOver,          HiddenLineSetUp::afterReferencePoint};
+
+}  // namespace
+
+}  // namespace tivrend::sy::vs
+
+void IVSYVS2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::vs::kFamily, control, values, texts, status);
+}

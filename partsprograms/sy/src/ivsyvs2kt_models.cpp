@@ -1,0 +1,110 @@
+// IVSYVS2KT 3D: the drivers of view codes 11 and 13 and their models. Both build the housing, the
+// block, the neck, the lug, the pad, the rib, the web and the boss from profiles and put the ring
+// attachment on the boss's top; the detailed model has two socket heads, the simplified one two
+// plain cylinders in their place.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "build3d.h"
+#include "tivrend/values.h"
+#include "vs.h"
+
+namespace tivrend::sy::vs {
+
+using namespace vs2;
+
+namespace {
+
+using build3d::extrude;
+using build3d::polygonSurface;
+using build3d::Vec;
+
+int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
+    VsModel m{build3d::at(P, {0, 0, 0}), {}};
+    auto pt = [&m](double x, double y, double z) { return m.pt(x, y, z); };
+    const double yb = -0.5 * V(PadHeight) - V(PadBase), yt = yb + V(HousingHeight), yn = yb + V(BlockBase);
+    const double yk = yn + V(BlockHeight), bd = 0.5 * V(BossDiameter), ys = yk - V(LugInnerZ) + bd;
+    const double hw = 0.5 * V(HousingWidth), fw = 0.5 * V(FlangeWidth), ft = 0.5 * V(FlangeThickness);
+    const double mid = yb + 0.5 * V(HousingHeight), hl = V(HousingLength), tl = V(TotalLength);
+    const double x0 = tl - V(BlockLength), bw = 0.5 * V(BlockWidth), bb = 0.5 * V(BlockBottomWidth);
+    const double li = V(LugInnerZ), pi = V(PadInnerZ), ph = 0.5 * V(PadHeight), po = bw + V(PadOuterGap);
+    const double yl = yb + V(LugBottom), ym = yl + V(LugHeight), rw = 0.5 * V(RibWidth), bp = V(BossPosition);
+    const double bossTop = yt + bd - 0.5 * V(RingValue1);
+
+    const int32_t housing =
+        polygonSurface({pt(0, yb, hw), pt(0, mid - ft, fw), pt(0, mid + ft, fw), pt(0, yt, hw), pt(0, yt, -hw),
+                        pt(0, mid + ft, -fw), pt(0, mid - ft, -fw), pt(0, yb, -hw)});
+    const int32_t block = polygonSurface({pt(x0, yn, -bb), pt(x0, yn, bb), pt(x0, yn + V(ChamferHeight), bw),
+                                          pt(x0, yk, bw), pt(x0, yk, -bw), pt(x0, yn + V(ChamferHeight), -bw)});
+    const int32_t neck = polygonSurface({pt(hl, yn, li), pt(hl, ys, li), pt(hl, ys, bd), pt(hl, yk, bd),
+                                         pt(hl, yk, -bd), pt(hl, ys, -bd), pt(hl, ys, -pi), pt(hl, yn, -pi)});
+    const int32_t lug = polygonSurface({pt(hl, yl, li), pt(hl, yl, fw), pt(hl, ym, fw), pt(hl, ym, li)});
+    const int32_t pad = polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)});
+    const int32_t rib = polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)});
+    const int32_t web = polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
+    const int32_t boss = polygonSurface(
+        {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
+    const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
+    const int32_t bossAxis = build3d::axis(pt(bp, yt, 0), D3);
+
+    const double ahead = tl - hl - V(LugEndGap);
+    const std::pair<const char*, std::pair<int32_t, double>> extrusions[] = {{"housing", {housing, hl}},
+                                                                             {"block", {block, V(BlockLength)}},
+                                                                             {"neck", {neck, x0 - hl}},
+                                                                             {"lug", {lug, ahead}},
+                                                                             {"pad", {pad, ahead}}};
+    for (const auto& [name, e] : extrusions) {
+        bodyStyle();
+        m.body(name, extrude(e.first, D1, e.second));
+    }
+    bodyStyle();
+    m.body("rib", extrude(rib, D2, V(RibWidth)));
+    bodyStyle();
+    m.body("web", extrude(web, D2, V(BossDiameter)));
+    bodyStyle();
+    m.body("boss", build3d::revolve(boss, bossAxis));
+    const double big = V(BigScrewSize), x1 = tl - V(BigScrew1Gap), x2 = tl - V(BigScrew2Gap);
+    if (detailed) {
+        m.socketHead({x1, ys - 0.5 * big, V(BigScrew1Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, -90.0);
+        m.socketHead({x2, yn + 0.5 * big, -V(BigScrew2Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, 90.0);
+    } else {
+        m.cylinder({x1, ys + 0.2 * big, V(BigScrew1Z)}, big, 0.65 * big, -90.0);
+        m.cylinder({x2, yn - 0.2 * big, -V(BigScrew2Z)}, big, 0.65 * big, 90.0);
+    }
+    m.ring({bp, bossTop, 0}, V(RingValue1), V(RingValue3), V(RingValue2), V(RingValue6), 2 * V(RingValue7),
+           V(RingValue4));
+    return build3d::gatherBuilt(routine, m.solids, missing);
+}
+
+// The boss narrows from BossDiameter to RingValue1 over half their difference: a part without a
+// boss (RingValue1 = BossDiameter, a solid of height 0) or with one turned into the housing is
+// refused.
+void drive(const char* driver, const char* model, bool detailed, int32_t* origin, const Values& V) {
+    if (!(V(RingValue1) < V(BossDiameter)))
+        Refuse(driver, "the boss's top RingValue1 = " + Num(V(RingValue1)) +
+                           " must be narrower than its base BossDiameter = " + Num(V(BossDiameter)));
+    build3d::buildInSet("IVSYVS2KT", [&](std::string* missing) {
+        return buildVs2(model, detailed, build3d::at(*origin, {0, 0, 0}), V, missing);
+    });
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> vs2::kModelValues{
+    FlangeWidth,   HousingHeight, HousingWidth, FlangeThickness, BlockHeight,  BlockWidth,   BlockBottomWidth,
+    ChamferHeight, BlockBase,     RibWidth,     LugBottom,       LugHeight,    PadBase,      PadHeight,
+    TotalLength,   RibEnd,        LugEndGap,    BossDiameter,    BossPosition, WebEnd,       BlockLength,
+    HousingLength, PadInnerZ,     LugInnerZ,    BigScrew2Z,      BigScrew2Gap, BigScrew1Gap, BigScrew1Z,
+    BigScrewSize,  PadOuterGap,   RingValue1,   RingValue2,      RingValue3,   RingValue4,   RingValue6,
+    RingValue7,    OriginOffset,  SpareValue};
+
+void IVSYVS2KT_VIEW11(int32_t* origin, const Values& V) {
+    drive("IVSYVS2KT_VIEW11", "IVSYVS2KT_SOLID11", true, origin, V);
+}
+
+void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) {
+    drive("IVSYVS2KT_VIEW13", "IVSYVS2KT_SOLID13", false, origin, V);
+}
+
+}  // namespace tivrend::sy::vs

@@ -1,0 +1,188 @@
+// IVSYVS2KT front and rear view (2, 7) and side views (4, 5): the body only, drawn from R at the
+// pad's centre height; the root places the ring attachment, turns the reference position for the
+// rear view and sets the hidden-line mode and the view value. The side views see the part's -z
+// along x: the lug at negative x, the pad at positive x.
+#include <cstdint>
+#include <utility>
+
+#include "draw2d.h"
+#include "kg_view.h"
+#include "tessaron/entrypoints.h"
+#include "vs.h"
+
+namespace tivrend::sy::vs {
+
+using namespace vs2;
+
+namespace {
+using draw2d::at;
+using draw2d::closeGroup;
+using draw2d::line;
+using draw2d::mirror;
+using draw2d::openGroup;
+using kg::endOf;
+using kg::fillet;
+using kg::startOf;
+
+// The heights of the views: housing bottom and top, the neck's and block's bottom and top, the
+// lug's lower and upper face.
+struct Heights {
+    double yb, yt, yn, yk, yl, ym;
+};
+Heights heights(const Values& V) {
+    Heights h;
+    h.yb = -V(PadBase) - 0.5 * V(PadHeight);
+    h.yt = h.yb + V(HousingHeight);
+    h.yn = h.yb + V(BlockBase);
+    h.yk = h.yn + V(BlockHeight);
+    h.yl = h.yb + V(LugBottom);
+    h.ym = h.yl + V(LugHeight);
+    return h;
+}
+
+// A group made of the entities (GRPGEN) and its copy mirrored about the line.
+void withMirror(const std::vector<int32_t>& ids, int32_t axis) {
+    int32_t n = static_cast<int32_t>(ids.size());
+    int32_t g = GRPGEN(&n, const_cast<int32_t*>(ids.data()));
+    mirror(g, axis);
+}
+
+// The centre line from a to b in line type 5 and width 2, the defaults put back to font and width 1.
+int32_t centreLineBetween(int32_t a, int32_t b, int32_t font) {
+    draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+    const int32_t l = line(a, b);
+    draw2d::setDefaults(font, 1);
+    return l;
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> vs2::kView27Values{
+    PadBase,   PadHeight,   HousingHeight, BossPosition, RingValue1,   BossHeight,    BossDiameter,
+    WebEnd,    BlockBase,   BlockHeight,   TotalLength,  RibEnd,       HousingLength, WebRadius,
+    LugBottom, BlockLength, LugEndGap,     LugHeight,    CornerRadius, NeckStepHeight};
+const std::initializer_list<int32_t> vs2::kView45Values{
+    PadBase,      PadHeight, HousingWidth, FlangeWidth, HousingHeight, FlangeThickness,  RingValue1,
+    BossHeight,   BlockBase, BlockHeight,  BlockWidth,  ChamferHeight, BlockBottomWidth, BlockCornerRadius,
+    BossDiameter, RibWidth,  LugBottom,    LugHeight,   PadOuterGap};
+
+void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    const int32_t R = *point;
+    draw2d::setDefaults(*font, *width);
+    const Heights h = heights(V);
+    const double bp = V(BossPosition), rv = 0.5 * V(RingValue1), tl = V(TotalLength), hl = V(HousingLength);
+    const double x0 = tl - V(BlockLength), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
+    const double step = h.yb + V(NeckStepHeight);
+    auto pt = [R](double x, double y) { return at(R, x, y); };
+    const int32_t P2 = pt(0, h.yt), P3 = pt(bp - rv, h.yt), P4 = pt(bp - rv, h.yb + V(BossHeight));
+    const int32_t P5 = pt(bp + rv, h.yb + V(BossHeight)), P6 = pt(bp + rv, h.yt);
+    const int32_t P7 = pt(bp + 0.5 * V(BossDiameter), h.yt), P8 = pt(V(WebEnd), h.yk), P9 = pt(tl, h.yk);
+    const int32_t P10 = pt(tl, h.yn), P11 = pt(V(RibEnd), h.yn), P12 = pt(hl, h.yb), P13 = pt(0, h.yb);
+    const int32_t P14 = pt(hl, h.yl), P15 = pt(x0, h.yl), P16 = pt(x0, h.yn), P17 = pt(hl, h.yn);
+    const int32_t P18 = pt(lugEnd, h.yl), P19 = pt(lugEnd, h.ym), P20 = pt(hl, h.ym), P21 = pt(hl, step);
+    const int32_t P22 = pt(hl, h.yt), P23 = pt(x0, h.yk), P24 = pt(x0, h.ym), P25 = pt(x0, step);
+    const int32_t P26 = pt(hl, h.yk);
+
+    // The outline, its web's sloped edge filleted at both ends.
+    const int32_t G1 = openGroup();
+    const std::vector<int32_t> outline = kg::chain({P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13});
+    fillet(outline[4], outline[5], V(WebRadius));
+    fillet(outline[5], outline[6], V(WebRadius));
+    closeGroup(G1);
+    kg::outline(G1);
+    const int32_t C1 = line(P12, P13);
+
+    // The block's front and the lug's base.
+    const int32_t G2 = openGroup();
+    const int32_t L923 = line(P9, P23);
+    fillet(L923, line(P23, P24), cr);
+    const int32_t L1016 = line(P10, P16), L1615 = line(P16, P15);
+    fillet(L1016, L1615, cr);
+    const int32_t L1514 = line(P15, P14);
+    fillet(L1615, L1514, cr);
+    const int32_t L1412 = line(P14, P12);
+    const int32_t F6 = fillet(L1514, L1412, cr), F7 = fillet(L1412, C1, cr);
+    closeGroup(G2);
+    const int32_t E1 = endOf(L923), E2 = startOf(L1514);
+    const int32_t C2 = line(P22, P2);
+
+    // The lug and the neck's step.
+    const int32_t G3 = openGroup();
+    line(E2, P18);
+    line(P18, P19);
+    const int32_t L1920 = line(P19, P20), L2521 = line(P25, P21), L2122 = line(P21, P22);
+    fillet(L2521, L2122, cr);
+    fillet(L2122, C2, cr);
+    line(E1, P26);
+    closeGroup(G3);
+    const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6), E6 = endOf(L1412);
+
+    // The lug's top against the front face, the neck's bottom, the boss base.
+    const int32_t G4 = openGroup();
+    const int32_t L20E3 = line(P20, E3);
+    fillet(L1920, L20E3, cr);
+    const int32_t neck = line(E4, P17);
+    if (tl > 60.0) {
+        fillet(neck, L1412, cr);
+        line(E5, E6);
+    } else {
+        fillet(neck, F7, cr);
+    }
+    line(P3, P6);
+    closeGroup(G4);
+    // Taken before the groups are fixed: the interface finds the start of a construction line only.
+    const int32_t E7 = *view == 7 ? startOf(L20E3) : 0;
+    kg::fixAll({G1, G2, G3, G4});
+    if (*view == 7) draw2d::fix(line(E5, E7));  // the front face across the lug, from behind
+}
+
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    const int32_t R = *point, F = *font;
+    draw2d::setDefaults(F, *width);
+    const Heights h = heights(V);
+    const double top = h.yb + V(BossHeight), fw = 0.5 * V(FlangeWidth), bw = 0.5 * V(BlockWidth);
+    const double mid = h.yb + 0.5 * V(HousingHeight), ft = 0.5 * V(FlangeThickness), cr = V(BlockCornerRadius);
+    const double ph = 0.5 * V(PadHeight), pad = bw + V(PadOuterGap);
+    auto pt = [R](double x, double y) { return at(R, x, y); };
+    const int32_t P2 = pt(0, h.yb), P3 = pt(-0.5 * V(HousingWidth), h.yb), P4 = pt(-fw, mid - ft);
+    const int32_t P5 = pt(-fw, mid + ft), P6 = pt(-0.5 * V(HousingWidth), h.yt), P7 = pt(-0.5 * V(RingValue1), h.yt);
+    const int32_t P8 = pt(-0.5 * V(RingValue1), top), P9 = pt(0, top), P10 = pt(0, top + 3.0), P11 = pt(0, h.yb - 3.0);
+    const int32_t P12 = pt(0, h.yk), P13 = pt(-bw, h.yk), P14 = pt(-bw, h.yn + V(ChamferHeight));
+    const int32_t P15 = pt(-0.5 * V(BlockBottomWidth), h.yn), P16 = pt(0, h.yn);
+    const int32_t P17 = pt(-0.5 * V(BossDiameter), h.yk), P18 = pt(-0.5 * V(BossDiameter), h.yt), P19 = pt(0, h.yt);
+    const int32_t P20 = pt(-0.5 * V(RibWidth), h.yn), P21 = pt(-0.5 * V(RibWidth), h.yb);
+    const int32_t P22 = pt(-fw, h.ym), P23 = pt(-bw, h.ym), P24 = pt(-bw, h.yl), P25 = pt(-fw, h.yl);
+    const int32_t P26 = pt(bw, ph), P27 = pt(pad, ph), P28 = pt(pad, -ph), P29 = pt(bw, -ph);
+
+    const int32_t A = line(P10, P11);
+    const std::vector<int32_t> half = kg::chain({P2, P3, P4, P5, P6, P7, P8, P9}, false);
+    const int32_t base = line(P7, P19);
+    const std::vector<int32_t> block = kg::chain({P12, P13, P14, P15, P16}, false);
+    std::vector<int32_t> details{base};
+    details.insert(details.end(), block.begin(), block.end());
+    for (size_t i = 0; i + 1 < block.size(); ++i) details.push_back(fillet(block[i], block[i + 1], cr));
+    details.push_back(line(P17, P18));
+    details.push_back(line(P20, P21));
+
+    const int32_t G1 = openGroup();
+    withMirror(half, A);
+    closeGroup(G1);
+    kg::outline(G1);
+    if (*view == 5) {
+        const int32_t G3 = openGroup();
+        withMirror(details, A);
+        centreLineBetween(P10, P11, F);
+        line(P22, P23);
+        line(P24, P25);
+        kg::chain({P26, P27, P28, P29}, false);
+        closeGroup(G3);
+        kg::fixAll({G1, G3});
+    } else {
+        const int32_t b = line(P7, P19);
+        const int32_t bm = mirror(b, A);
+        kg::fixAll({b, bm, centreLineBetween(P10, P11, F)});
+        draw2d::fix(G1);
+    }
+}
+
+}  // namespace tivrend::sy::vs

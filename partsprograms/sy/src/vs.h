@@ -1,0 +1,176 @@
+// The VS housings (IVSYVS1KT, IVSYVS2KT): a housing plate of octagonal section with a block in front
+// of it, a lug, a rib, a web and a conical boss that carries a ring attachment. The names of their
+// values by element, the routines of each family, and what their 3D models share. A view routine
+// takes the frame's line width W, line type F and its reference point by address and the values
+// it is handed, which are all it can read.
+//
+// Coordinates: x from the housing's rear face (x = 0) through its front face (HousingLength) to
+// the block's end face (TotalLength), y up, z across with the lug on +z.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::vs {
+
+// The values of IVSYVS1KT; PartValues(51) and (52) are not read.
+namespace vs1 {
+enum Value : int32_t {
+    FlangeWidth = 11,
+    HousingHeight = 12,
+    HousingWidth = 13,
+    FlangeThickness = 14,
+    BlockHeight = 15,
+    BlockSideHeight = 16,
+    BlockWidth = 17,
+    BlockEndWidth = 18,
+    BlockBase = 19,
+    RibWidth = 20,
+    FootWidth = 21,
+    RibBaseHeight = 22,
+    FootHeight = 23,
+    LugBottom = 24,
+    LugHeight = 25,
+    LugTopHeight = 26,
+    LugOuterZ = 27,
+    TotalLength = 28,
+    RibEnd = 29,
+    LugEndGap = 30,
+    BossDiameter = 31,
+    CornerRadius = 32,
+    BossPosition = 33,
+    WebEnd = 34,
+    PadEndGap = 35,
+    HousingLength = 36,
+    PadWidth = 37,
+    ScrewZ1 = 38,
+    ScrewZ2 = 39,
+    ScrewZ3 = 40,
+    ScrewZ4 = 41,
+    BigScrew2Z = 42,
+    ScrewRow1 = 43,
+    ScrewRow4 = 44,
+    ScrewRow2 = 45,
+    ScrewRow3 = 46,
+    BigScrew1Depth = 47,
+    BigScrew1Z = 48,
+    ScrewZ5 = 49,
+    ScrewZ6 = 50,
+    BigScrewSize = 53,
+    BigScrew2Height = 54,
+    BigScrew3Gap = 55,
+    BigScrew3Z = 56,
+    BossHeight = 57,
+    RingValue1 = 58,
+    RingValue2 = 59,
+    RingValue3 = 60,
+    RingValue4 = 61,
+    RingValue5 = 62,
+    RingValue6 = 63,
+    RingValue7 = 64,
+    ScrewHeadHeight = 65,
+    ScrewHeadDiameter = 66,
+    OriginOffset = 67,
+    AxisDepth = 68,
+};
+
+// The values each routine is handed.
+extern const std::initializer_list<int32_t> kView2Values, kView36Values, kView45Values, kView7Values;
+extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
+}  // namespace vs1
+
+// The values of IVSYVS2KT; PartValues(43), (54) and (55) are not read.
+namespace vs2 {
+enum Value : int32_t {
+    FlangeWidth = 11,
+    HousingHeight = 12,
+    HousingWidth = 13,
+    FlangeThickness = 14,
+    BlockHeight = 15,
+    BlockWidth = 16,
+    BlockBottomWidth = 17,
+    ChamferHeight = 18,
+    BlockBase = 19,
+    RibWidth = 20,
+    BlockCornerRadius = 21,
+    LugBottom = 22,
+    LugHeight = 23,
+    PadBase = 24,
+    PadHeight = 25,
+    TotalLength = 26,
+    RibEnd = 27,
+    LugEndGap = 28,
+    BossDiameter = 29,
+    WebRadius = 30,
+    BossPosition = 31,
+    WebEnd = 32,
+    BlockLength = 33,
+    HousingLength = 34,
+    PadInnerZ = 35,
+    LugInnerZ = 36,
+    CornerRadius = 37,
+    BigScrew2Z = 38,
+    BigScrew2Gap = 39,
+    BigScrew1Gap = 40,
+    BigScrew1Z = 41,
+    BigScrewSize = 42,
+    PadOuterGap = 44,
+    NeckStepHeight = 45,
+    BossHeight = 46,
+    RingValue1 = 47,
+    RingValue2 = 48,
+    RingValue3 = 49,
+    RingValue4 = 50,
+    RingValue5 = 51,
+    RingValue6 = 52,
+    RingValue7 = 53,
+    OriginOffset = 56,
+    SpareValue = 57,
+};
+
+extern const std::initializer_list<int32_t> kView27Values, kView45Values, kView3Values, kView6Values;
+extern const std::initializer_list<int32_t> kModelValues;
+}  // namespace vs2
+
+// The values of the list, copied from the root's: what a routine is handed.
+Values handedTo(const Values& all, std::initializer_list<int32_t> list);
+// The ring attachment's side view needs its collar b within its ring D (the rise of the ring over
+// the collar is a square root of their difference): refuses a wider collar.
+void checkRingSideView(const char* routine, double b, double D);
+
+void IVSYVS1KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYVS1KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
+void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
+void IVSYVS1KT_VIEW11(int32_t* origin, const Values& v);
+void IVSYVS1KT_VIEW13(int32_t* origin, const Values& v);
+
+// The body only: the root places the ring attachment and the screws' end views.
+void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
+void IVSYVS2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYVS2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
+void IVSYVS2KT_VIEW11(int32_t* origin, const Values& v);
+void IVSYVS2KT_VIEW13(int32_t* origin, const Values& v);
+
+// What the models of both families share: the body's and the fittings' surface styles, the
+// solids made so far by name, a socket head turned about z at its point, the ring attachment.
+struct VsModel {
+    int32_t P1;  // the model's origin
+    std::vector<build3d::Built> solids;
+    int32_t pt(double x, double y, double z) const { return build3d::at(P1, {x, y, z}); }
+    // A profile solid in the body's style.
+    void body(const char* name, int32_t solid);
+    void socketHead(build3d::Vec q, double D, double H, double s, double t, double R, double turn);
+    void cylinder(build3d::Vec q, double D, double L, double turn);
+    // The ring attachment standing at q: collar Dc, ring Dr, a, top Ht, wire d, collar height h.
+    void ring(build3d::Vec q, double Dc, double Dr, double a, double Ht, double d, double h);
+};
+// The body's style for the solids made next.
+void bodyStyle();
+
+}  // namespace tivrend::sy::vs

@@ -1,0 +1,148 @@
+// The 3D models of both VS families share their styles and fittings: the profile solids in the
+// body's style, the socket heads, cylinders and the ring attachment in the fittings' style; and
+// the models of IVSYVS1KT with their drivers. The detailed model adds eleven socket heads, the
+// simplified one lengthens the housing by the small screws' head height instead.
+#include <cstdint>
+#include <string>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/shared3d.h"
+#include "vs.h"
+
+namespace tivrend::sy::vs {
+
+using build3d::Vec;
+
+namespace {
+
+const std::string kBody = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+const std::string kFittings = build3d::styleField("solid_surface_Azure3", 40);
+
+}  // namespace
+
+void bodyStyle() { build3d::surfaceStyle(kBody); }
+
+void VsModel::body(const char* name, int32_t solid) { solids.push_back({name, solid}); }
+
+void VsModel::socketHead(Vec q, double D, double H, double s, double t, double R, double turn) {
+    build3d::surfaceStyle(kFittings);
+    int32_t at = build3d::at(P1, q);
+    int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &s, &t, &R);
+    build3d::rotate(head, at, turn, 0.0, 0.0);
+    solids.push_back({"socket head", head});
+}
+
+void VsModel::cylinder(Vec q, double D, double L, double turn) {
+    build3d::surfaceStyle(kFittings);
+    int32_t at = build3d::at(P1, q);
+    int32_t c = CYL_DIAMETER_GEN(&at, &D, &L);
+    build3d::rotate(c, at, turn, 0.0, 0.0);
+    solids.push_back({"screw cylinder", c});
+}
+
+void VsModel::ring(Vec q, double Dc, double Dr, double a, double Ht, double d, double h) {
+    build3d::surfaceStyle(kFittings);
+    int32_t foot = build3d::at(P1, q);
+    solids.push_back({"ring attachment", SLD_RING_TORUS(&foot, &Dc, &Dr, &a, &Ht, &d, &h)});
+}
+
+namespace {
+
+using namespace vs1;
+using build3d::extrude;
+using build3d::polygonSurface;
+
+int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
+    VsModel m{build3d::at(P, {0, 0, 0}), {}};
+    auto pt = [&m](double x, double y, double z) { return m.pt(x, y, z); };
+    const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);
+    const double half = 0.5 * V(BlockHeight), hw = 0.5 * V(HousingWidth), fw = 0.5 * V(FlangeWidth);
+    const double mid = yb + 0.5 * V(HousingHeight), ft = 0.5 * V(FlangeThickness);
+    const double hl = V(HousingLength), tl = V(TotalLength), bp = V(BossPosition), bd = 0.5 * V(BossDiameter);
+    const double be = 0.5 * V(BlockEndWidth), bw = 0.5 * V(BlockWidth), side = 0.5 * V(BlockSideHeight);
+    const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lt = 0.5 * V(LugTopHeight);
+    const double rw = 0.5 * V(RibWidth), bossTop = yb + V(BossHeight);
+
+    const int32_t housing =
+        polygonSurface({pt(0, yb, hw), pt(0, mid - ft, fw), pt(0, mid + ft, fw), pt(0, yt, hw), pt(0, yt, -hw),
+                        pt(0, mid + ft, -fw), pt(0, mid - ft, -fw), pt(0, yb, -hw)});
+    const int32_t block = polygonSurface({pt(hl, -half, -be), pt(hl, -half, be), pt(hl, -side, bw), pt(hl, side, bw),
+                                          pt(hl, half, be), pt(hl, half, -be), pt(hl, side, -bw), pt(hl, -side, -bw)});
+    const int32_t lug = polygonSurface({pt(hl, yl, bw), pt(hl, lugMid - lt, V(LugOuterZ)),
+                                        pt(hl, lugMid + lt, V(LugOuterZ)), pt(hl, yl + V(LugHeight), bw)});
+    // The rib's upper corners lie RibBaseHeight above the block's bottom face, inside the block.
+    const int32_t rib = polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
+                                        pt(hl, -half + V(RibBaseHeight), rw)});
+    // The web starts 1.0 below the block's top face, inside the block.
+    const int32_t web =
+        polygonSurface({pt(hl, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
+    const int32_t boss = polygonSurface(
+        {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
+    const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
+    const int32_t bossAxis = build3d::axis(pt(bp, yt, 0), D3);
+
+    bodyStyle();
+    m.body("housing", extrude(housing, D1, detailed ? hl : hl + V(ScrewHeadHeight)));
+    bodyStyle();
+    m.body("block", extrude(block, D1, tl - hl));
+    bodyStyle();
+    m.body("lug", extrude(lug, D1, tl - hl - V(LugEndGap)));
+    bodyStyle();
+    m.body("rib", extrude(rib, D2, V(RibWidth)));
+    bodyStyle();
+    m.body("web", extrude(web, D2, V(BossDiameter)));
+    bodyStyle();
+    m.body("boss", build3d::revolve(boss, bossAxis));
+    if (detailed) {
+        const double big = V(BigScrewSize);
+        const Vec large[3] = {{hl - 0.5 * big, -V(BigScrew1Depth), V(BigScrew1Z)},
+                              {hl - 0.5 * big, -half + V(BigScrew2Height), -V(BigScrew2Z)},
+                              {tl - V(BigScrew3Gap), half - 0.5 * big, -V(BigScrew3Z)}};
+        const double turns[3] = {180.0, 180.0, 270.0};
+        for (int i = 0; i < 3; ++i) m.socketHead(large[i], big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, turns[i]);
+        const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
+        const Vec small[8] = {{hl, -V(ScrewRow4), V(ScrewZ5)},  {hl, -V(ScrewRow4), -V(ScrewZ6)},
+                              {hl, -V(ScrewRow3), -V(ScrewZ4)}, {hl, V(ScrewRow2), -V(ScrewZ4)},
+                              {hl, V(ScrewRow1), -V(ScrewZ2)},  {hl, V(ScrewRow1), V(ScrewZ1)},
+                              {hl, V(ScrewRow2), V(ScrewZ3)},   {hl, -V(ScrewRow3), V(ScrewZ3)}};
+        for (const Vec& q : small) m.socketHead(q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
+    }
+    m.ring({bp, bossTop, 0}, V(RingValue1), V(RingValue3), V(RingValue2), V(RingValue6), 2 * V(RingValue7),
+           V(RingValue4));
+    return build3d::gatherBuilt(routine, m.solids, missing);
+}
+
+}  // namespace
+
+const std::initializer_list<int32_t> vs1::kModel13Values{
+    FlangeWidth,   HousingHeight,   HousingWidth, FlangeThickness, BlockHeight,     BlockSideHeight, BlockWidth,
+    BlockEndWidth, BlockBase,       RibWidth,     RibBaseHeight,   LugBottom,       LugHeight,       LugTopHeight,
+    LugOuterZ,     TotalLength,     RibEnd,       LugEndGap,       BossDiameter,    BossPosition,    WebEnd,
+    HousingLength, ScrewZ1,         ScrewZ2,      ScrewZ3,         ScrewZ4,         BigScrew2Z,      ScrewRow1,
+    ScrewRow4,     ScrewRow2,       ScrewRow3,    BigScrew1Depth,  BigScrew1Z,      ScrewZ5,         ScrewZ6,
+    BigScrewSize,  BigScrew2Height, BigScrew3Gap, BigScrew3Z,      BossHeight,      RingValue1,      RingValue2,
+    RingValue3,    RingValue4,      RingValue6,   RingValue7,      ScrewHeadHeight, OriginOffset,    AxisDepth};
+const std::initializer_list<int32_t> vs1::kModel11Values{
+    FlangeWidth,   HousingHeight,   HousingWidth, FlangeThickness, BlockHeight,     BlockSideHeight,   BlockWidth,
+    BlockEndWidth, BlockBase,       RibWidth,     RibBaseHeight,   LugBottom,       LugHeight,         LugTopHeight,
+    LugOuterZ,     TotalLength,     RibEnd,       LugEndGap,       BossDiameter,    BossPosition,      WebEnd,
+    HousingLength, ScrewZ1,         ScrewZ2,      ScrewZ3,         ScrewZ4,         BigScrew2Z,        ScrewRow1,
+    ScrewRow4,     ScrewRow2,       ScrewRow3,    BigScrew1Depth,  BigScrew1Z,      ScrewZ5,           ScrewZ6,
+    BigScrewSize,  BigScrew2Height, BigScrew3Gap, BigScrew3Z,      BossHeight,      RingValue1,        RingValue2,
+    RingValue3,    RingValue4,      RingValue6,   RingValue7,      ScrewHeadHeight, ScrewHeadDiameter, OriginOffset,
+    AxisDepth};
+
+void IVSYVS1KT_VIEW11(int32_t* origin, const Values& V) {
+    build3d::buildInSet("IVSYVS1KT", [&](std::string* missing) {
+        return buildVs1("IVSYVS1KT_SOLID11", true, build3d::at(*origin, {0, 0, 0}), V, missing);
+    });
+}
+
+void IVSYVS1KT_VIEW13(int32_t* origin, const Values& V) {
+    build3d::buildInSet("IVSYVS1KT", [&](std::string* missing) {
+        return buildVs1("IVSYVS1KT_SOLID13", false, build3d::at(*origin, {0, 0, 0}), V, missing);
+    });
+}
+
+}  // namespace tivrend::sy::vs
