@@ -9,24 +9,24 @@
 
 namespace tivrend::to {
 
-int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6,
-                                 double* a7, double* a8, double* a9, double* a10, const char* style,
-                                 int32_t styleLength, std::string* missing) {
+int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                 double* a8, double* a9, double* a10, const char* style, int32_t styleLength,
+                                 std::string* missing) {
     const RelativeModel m(*P);
     const double c = *a10, h = *a2 / 2, k = std::sqrt(2 * c * c);
     // 1. Points.
     const int32_t Q1 = m.point(0, *a4, h - c), Q2 = m.point(c - *a5, *a4, h - c), Q3 = m.point(-*a5, *a4 - c, h - c),
-                  Q7 = m.point(c - *a5, *a4 - c, h), Q8 = m.point(c - *a5, *a4 - c, h - c),
-                  Q9 = m.point(0, *a4, h), Q10 = m.point(c - *a5, *a4, h),
-                  Q12 = m.point(c - *a5, *a4 - c, h - k), Q13 = m.point(c - *a5, *a4 - k, h - c),
-                  Q14 = m.point(c - *a5, *a4, -h), Q15 = m.point(c - *a5, *a4 - c, -h),
-                  Q16 = m.point(c - *a5, *a4 - c, k - h), Q17 = m.point(c - *a5, *a4, c - h),
-                  Q18 = m.point(c - *a5, *a4 - k, c - h), Q19 = m.point(0, *a4 - c, h - c),
-                  Q20 = m.point(-*a5, c - *a4, h - c), Q21 = m.point(-*a5, c - *a4, c - h),
-                  Q22 = m.point(-*a5, *a4 - c, c - h);
+                  Q7 = m.point(c - *a5, *a4 - c, h), Q8 = m.point(c - *a5, *a4 - c, h - c), Q9 = m.point(0, *a4, h),
+                  Q10 = m.point(c - *a5, *a4, h), Q12 = m.point(c - *a5, *a4 - c, h - k),
+                  Q13 = m.point(c - *a5, *a4 - k, h - c), Q14 = m.point(c - *a5, *a4, -h),
+                  Q15 = m.point(c - *a5, *a4 - c, -h), Q16 = m.point(c - *a5, *a4 - c, k - h),
+                  Q17 = m.point(c - *a5, *a4, c - h), Q18 = m.point(c - *a5, *a4 - k, c - h),
+                  Q19 = m.point(0, *a4 - c, h - c), Q20 = m.point(-*a5, c - *a4, h - c),
+                  Q21 = m.point(-*a5, c - *a4, c - h), Q22 = m.point(-*a5, *a4 - c, c - h);
     // 2. The bore and the cylinder in the end face.
     const Vec b{-*a5, -*a7, -*a9};
-    const int32_t bore = m.circle(b, {1, 0, 0}, {0, 0, 1}, *a8 / 2), cylinder = m.circle(b, {1, 0, 0}, {0, 0, 1}, *a6 / 2);
+    const int32_t bore = m.circle(b, {1, 0, 0}, {0, 0, 1}, *a8 / 2),
+                  cylinder = m.circle(b, {1, 0, 0}, {0, 0, 1}, *a6 / 2);
     // 3. Profiles.
     const int32_t F1 = RelativeModel::loopArea({Q1, Q2, Q3, Q19}), F2 = RelativeModel::loopArea({Q3, Q7, Q8}),
                   F3 = RelativeModel::loopArea({Q1, Q2, Q10, Q9}), F4 = RelativeModel::loopArea({Q12, Q10, Q7}),
@@ -58,12 +58,20 @@ int32_t IVTOAN1KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const int32_t copyB = halfTurned(GB);
     const int32_t core = extrudeAlong(F8, dX, *a5), pin = extrudeAlong(F9, dX, *a5);
     return build3d::gatherBuilt("IVTOAN1KT1_SOLID11_PART1",
-                                {{"upper edge bar", bar}, {"lower edge bar", barCopy}, {"upper chamfer prism", prism},
-                                 {"lower chamfer prism", prismCopy}, {"upper plate", plate}, {"lower plate", plateCopy},
-                                 {"upper front corner block", corner7}, {"upper side corner block", corner8},
-                                 {"copy of the upper corner blocks", copyA}, {"lower front corner block", corner10},
-                                 {"lower side corner block", corner11}, {"copy of the lower corner blocks", copyB},
-                                 {"core", core}, {"cylinder", pin}},
+                                {{"upper edge bar", bar},
+                                 {"lower edge bar", barCopy},
+                                 {"upper chamfer prism", prism},
+                                 {"lower chamfer prism", prismCopy},
+                                 {"upper plate", plate},
+                                 {"lower plate", plateCopy},
+                                 {"upper front corner block", corner7},
+                                 {"upper side corner block", corner8},
+                                 {"copy of the upper corner blocks", copyA},
+                                 {"lower front corner block", corner10},
+                                 {"lower side corner block", corner11},
+                                 {"copy of the lower corner blocks", copyB},
+                                 {"core", core},
+                                 {"cylinder", pin}},
                                 missing);
 }
 

@@ -58,16 +58,42 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3);
 
     // Step 1: the housing outline.
-    std::vector<Vec> k1 = {
-        {xL, *a21, zT}, {-*a10 - *a14 / 2, *a16, zT}, {nl, *a16, zT}, {nl, *a16 - *a34, zT}, {nr, *a16 - *a34, zT},
-        {nr, *a16, zT}, {-*a10 + *a14 / 2, *a16, zT}, {-*a10 + *a14 / 2 + d, *a24, zT},
-        {*a10 - *a14 / 2 - d, *a24, zT}, {*a10 - *a14 / 2, *a16, zT}, {-nr, *a16, zT}, {-nr, *a16 - *a34, zT},
-        {-nl, *a16 - *a34, zT}, {-nl, *a16, zT}, {*a10 + *a14 / 2, *a16, zT}, {*a10 + *a14 / 2 + d, *a24, zT},
-        {*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT}, {*a19, *a28, zT}, {*a19, -*a24, zT},
-        {*a10 + *a14 / 2 + d, -*a24, zT}, {*a10 + *a14 / 2, -*a16, zT}, {-nl, -*a16, zT}, {-nl, -*a16 + *a34, zT},
-        {-nr, -*a16 + *a34, zT}, {-nr, -*a16, zT}, {*a10 - *a14 / 2, -*a16, zT}, {*a10 - *a14 / 2 - d, -*a24, zT},
-        {-*a10 + *a14 / 2 + d, -*a24, zT}, {-*a10 + *a14 / 2, -*a16, zT}, {nr, -*a16, zT}, {nr, -*a16 + *a34, zT},
-        {nl, -*a16 + *a34, zT}, {nl, -*a16, zT}, {-*a10 - *a14 / 2, -*a16, zT}, {xL, -*a21, zT}};
+    std::vector<Vec> k1 = {{xL, *a21, zT},
+                           {-*a10 - *a14 / 2, *a16, zT},
+                           {nl, *a16, zT},
+                           {nl, *a16 - *a34, zT},
+                           {nr, *a16 - *a34, zT},
+                           {nr, *a16, zT},
+                           {-*a10 + *a14 / 2, *a16, zT},
+                           {-*a10 + *a14 / 2 + d, *a24, zT},
+                           {*a10 - *a14 / 2 - d, *a24, zT},
+                           {*a10 - *a14 / 2, *a16, zT},
+                           {-nr, *a16, zT},
+                           {-nr, *a16 - *a34, zT},
+                           {-nl, *a16 - *a34, zT},
+                           {-nl, *a16, zT},
+                           {*a10 + *a14 / 2, *a16, zT},
+                           {*a10 + *a14 / 2 + d, *a24, zT},
+                           {*a19 - *a20, *a24, zT},
+                           {*a19 - *a20 + (*a28 - *a24), *a28, zT},
+                           {*a19, *a28, zT},
+                           {*a19, -*a24, zT},
+                           {*a10 + *a14 / 2 + d, -*a24, zT},
+                           {*a10 + *a14 / 2, -*a16, zT},
+                           {-nl, -*a16, zT},
+                           {-nl, -*a16 + *a34, zT},
+                           {-nr, -*a16 + *a34, zT},
+                           {-nr, -*a16, zT},
+                           {*a10 - *a14 / 2, -*a16, zT},
+                           {*a10 - *a14 / 2 - d, -*a24, zT},
+                           {-*a10 + *a14 / 2 + d, -*a24, zT},
+                           {-*a10 + *a14 / 2, -*a16, zT},
+                           {nr, -*a16, zT},
+                           {nr, -*a16 + *a34, zT},
+                           {nl, -*a16 + *a34, zT},
+                           {nl, -*a16, zT},
+                           {-*a10 - *a14 / 2, -*a16, zT},
+                           {xL, -*a21, zT}};
     std::vector<int32_t> k1Points;
     for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
 
@@ -86,33 +112,34 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const std::initializer_list<Vec> k2 = {{nl, *a16, zT}, {nl, *a16, zB}, {nr, *a16, zB}, {nr, *a16, zT}};
     const int32_t plainInsert = m.loopArea(k2), holedInsert = RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
     const double xw = -*a10 + *a14 / 2;
-    const int32_t areaK5 = m.loopArea({{xw, *a28, zC - *a13 / 2}, {xw, *a28, zC + *a13 / 2},
-                                       {xw, *a24, zC + *a13 / 2}, {xw, *a24, zC - *a13 / 2}});
+    const int32_t areaK5 = m.loopArea(
+        {{xw, *a28, zC - *a13 / 2}, {xw, *a28, zC + *a13 / 2}, {xw, *a24, zC + *a13 / 2}, {xw, *a24, zC - *a13 / 2}});
     const double zm = zC + *a13 / 2;
-    const int32_t areaK6 = m.loopArea({{xw, -*a17, zm}, {xw, -*a22, zm}, {*a19 - *a25, -*a22, zm},
-                                       {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
-    const int32_t areaK7 = m.loopArea({{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u},
-                                       {*a12 / 2 + 2, *a24, zT}});
-    const int32_t areaK8 = m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u},
-                                       {*a19, *a24, zT + u}, {*a19, *a24, zT}});
-    const int32_t areaK9 = m.loopArea({{*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT},
-                                       {*a19, *a28, zT}, {*a19, *a24, zT}});
-    const int32_t areaK10 = m.loopArea({{xL, *a12 / 2 + 2, zT}, {xL, *a8 / 2, zT + u}, {xL, -*a8 / 2, zT + u},
-                                        {xL, -*a12 / 2 - 2, zT}});
+    const int32_t areaK6 = m.loopArea(
+        {{xw, -*a17, zm}, {xw, -*a22, zm}, {*a19 - *a25, -*a22, zm}, {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
+    const int32_t areaK7 = m.loopArea(
+        {{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u}, {*a12 / 2 + 2, *a24, zT}});
+    const int32_t areaK8 =
+        m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
+    const int32_t areaK9 = m.loopArea(
+        {{*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT}, {*a19, *a28, zT}, {*a19, *a24, zT}});
+    const int32_t areaK10 =
+        m.loopArea({{xL, *a12 / 2 + 2, zT}, {xL, *a8 / 2, zT + u}, {xL, -*a8 / 2, zT + u}, {xL, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;
-    const std::vector<int32_t> k11 = m.points({{-*a8 / 2, w, zr}, {*a8 / 2, w, zr}, {*a12 / 2 + 2, w - u, zr},
-                                               {-*a12 / 2 - 2, w - u, zr}});
+    const std::vector<int32_t> k11 =
+        m.points({{-*a8 / 2, w, zr}, {*a8 / 2, w, zr}, {*a12 / 2 + 2, w - u, zr}, {-*a12 / 2 - 2, w - u, zr}});
     const int32_t areaK11 = RelativeModel::loopArea(k11);
     const double zw = zC - *a13 / 2;
-    const std::vector<int32_t> k12 = m.points({{-*a27 / 2, *a28, zw}, {*a27 / 2, *a28, zw},
+    const std::vector<int32_t> k12 = m.points({{-*a27 / 2, *a28, zw},
+                                               {*a27 / 2, *a28, zw},
                                                {(*a27 + *a28 - *a24) / 2, *a24, zw},
                                                {-(*a27 + *a28 - *a24) / 2, *a24, zw}});
     const int32_t areaK12 = RelativeModel::loopArea(k12);
     const double bl = -*a10 - *a14 / 2, br = -*a10 + *a14 / 2;
-    const int32_t areaK13 = m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q},
-                                        {br, *a16, zT}});
-    const int32_t areaK14 = m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q},
-                                        {-bl - q, *a16, zT + q}});
+    const int32_t areaK13 =
+        m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
+    const int32_t areaK14 =
+        m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
     const int32_t areaK4 = circleArea(K4, J), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
     const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
                   dX = build3d::direction({1, 0, 0}), dZ = build3d::direction({0, 0, 1});
@@ -121,15 +148,16 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     setStyle(style, styleLength);
     const int32_t body = extrudeAlong(areaK1, dZn, *a7);
     const int32_t plain = extrudeAlong(plainInsert, dYn, *a34), holed = extrudeAlong(holedInsert, dYn, *a34);
-    const int32_t plainLower = build3d::rotated(plain, C, 0, 180, 0), holedLower = build3d::rotated(holed, C, 0, 180, 0);
+    const int32_t plainLower = build3d::rotated(plain, C, 0, 180, 0),
+                  holedLower = build3d::rotated(holed, C, 0, 180, 0);
 
     // Step 4: the sleeves. Foot sleeves fill the two large holes of the upper left insert and,
     // turned about x, of the lower one; flange sleeves fill the front flange's holes and, turned
     // about x, the back flange's.
     std::vector<int32_t> footSleeves, flangeSleevesMade;
     if (!starts7) {
-        const std::vector<int32_t> S = footSleevePair(m, {-*a9 / 2, *a16, zC + *a30 / 2},
-                                                      {-*a9 / 2, *a16, zC - *a30 / 2}, *a35, *a34);
+        const std::vector<int32_t> S =
+            footSleevePair(m, {-*a9 / 2, *a16, zC + *a30 / 2}, {-*a9 / 2, *a16, zC - *a30 / 2}, *a35, *a34);
         const int32_t S1l = build3d::rotated(S[0], C, 0, 180, 0), S2l = build3d::rotated(S[1], C, 0, 180, 0);
         if (upperHoled) footSleeves.insert(footSleeves.end(), S.begin(), S.end());
         if (lowerHoled) footSleeves.insert(footSleeves.end(), {S1l, S2l});
@@ -137,14 +165,16 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
-    std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},
+    std::vector<Built> solids = {{"housing body", body},
+                                 {"upper left foot insert", upper},
                                  {"lower left foot insert", lower},
                                  {"upper right foot insert", build3d::rotated(upper, C, 0, 0, 180)},
                                  {"lower right foot insert", build3d::rotated(lower, C, 0, 0, 180)}};
     std::vector<Built> sleeves;
     for (size_t i = 0; i < footSleeves.size(); i += 2) {
         const int32_t first = footSleeves[i], second = footSleeves[i + 1];
-        sleeves.insert(sleeves.end(), {{"foot sleeve", first}, {"foot sleeve", second},
+        sleeves.insert(sleeves.end(), {{"foot sleeve", first},
+                                       {"foot sleeve", second},
                                        {"turned foot sleeve", build3d::rotated(first, C, 0, 0, 180)},
                                        {"turned foot sleeve", build3d::rotated(second, C, 0, 0, 180)}});
     }
@@ -211,9 +241,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     add("short web group copy", build3d::shifted(webs41, {step, 0, 0}));
     // The swept ribs along the top edge over each boss, and their turned copies.
     auto sweptRibs = [&](double x, double run, int32_t area) {
-        const int32_t first = add("swept rib", sweptRib(m.points({{x, *a16, zT}, {x, *a16 - *a28 / 3, zT},
-                                                                  {x + run, *a16 - *a28 / 3 - 15, zT}}),
-                                                        area));
+        const int32_t first = add(
+            "swept rib",
+            sweptRib(m.points({{x, *a16, zT}, {x, *a16 - *a28 / 3, zT}, {x + run, *a16 - *a28 / 3 - 15, zT}}), area));
         add("swept rib copy", build3d::rotated(first, C, 0, 0, 180));
         add("swept rib copy", build3d::rotated(first, C, 0, 180, 0));
         add("swept rib copy", build3d::rotated(first, C, 180, 0, 0));

@@ -28,12 +28,30 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // The housing block.
     SolidFrame housingFrame({1, 0, 0}, {0, 0, 1}, {0, 0, zF});
     const double bl = -*a5 - *a9 / 2, bm = -*a5 + *a9 / 2;  // the left boss's sides
-    const int32_t housingArea = frameLoopArea(
-        housingFrame, {{-*a2, *a3 - *a4}, {-*a2 + *a4, *a3}, {*a15 - *a2, *a3}, {bl, *a1}, {bm, *a1}, {bm + h, *a3},
-                       {-bm - h, *a3}, {-bm, *a1}, {-bl, *a1}, {-bl + h, *a11}, {*a13, *a11}, {*a13, -*a16},
-                       {*a13 - *a14, -*a16}, {*a13 - *a17, -*a12}, {-bl + h, -*a12}, {-bl, -*a8}, {-bm, -*a8},
-                       {-bm - h, -*a12}, {bm + h, -*a12}, {bm, -*a8}, {bl, -*a8}, {*a15 - *a2, -*a12},
-                       {-*a2 + *a4, -*a12}, {-*a2, -*a12 + *a4}});
+    const int32_t housingArea = frameLoopArea(housingFrame, {{-*a2, *a3 - *a4},
+                                                             {-*a2 + *a4, *a3},
+                                                             {*a15 - *a2, *a3},
+                                                             {bl, *a1},
+                                                             {bm, *a1},
+                                                             {bm + h, *a3},
+                                                             {-bm - h, *a3},
+                                                             {-bm, *a1},
+                                                             {-bl, *a1},
+                                                             {-bl + h, *a11},
+                                                             {*a13, *a11},
+                                                             {*a13, -*a16},
+                                                             {*a13 - *a14, -*a16},
+                                                             {*a13 - *a17, -*a12},
+                                                             {-bl + h, -*a12},
+                                                             {-bl, -*a8},
+                                                             {-bm, -*a8},
+                                                             {-bm - h, -*a12},
+                                                             {bm + h, -*a12},
+                                                             {bm, -*a8},
+                                                             {bl, -*a8},
+                                                             {*a15 - *a2, -*a12},
+                                                             {-*a2 + *a4, -*a12},
+                                                             {-*a2, -*a12 + *a4}});
     const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a7);
     // The hub.
     SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
@@ -55,15 +73,17 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double uF = -*a21 - *a23, uR = *a21 + *a23 - *a6, zF2 = zF + kSingle0p2, zR2 = zR - kSingle0p2;
     SolidFrame acrossX({0, 0, 1}, {0, 1, 0}, {0, -*a22 / 2, 0}), acrossY({0, 0, 1}, {1, 0, 0}, {-*a22 / 2, 0, 0});
     const int32_t ribA = extrudeSimplified(
-        acrossX, frameLoopArea(acrossX, {{uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a10 / 2}, {zF, *a10 / 2}}), 1,
-        *a22);
+        acrossX, frameLoopArea(acrossX, {{uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a10 / 2}, {zF, *a10 / 2}}),
+        1, *a22);
     const int32_t ribB = extrudeSimplified(
-        acrossX, frameLoopArea(acrossX, {{zR, *a10 / 2}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a10 / 2}}), 1,
-        *a22);
+        acrossX, frameLoopArea(acrossX, {{zR, *a10 / 2}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a10 / 2}}),
+        1, *a22);
     const int32_t ribC = extrudeSimplified(
-        acrossY, frameLoopArea(acrossY, {{zF, *a24}, {uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a25}}), 1, *a22);
+        acrossY, frameLoopArea(acrossY, {{zF, *a24}, {uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a25}}), 1,
+        *a22);
     const int32_t ribD = extrudeSimplified(
-        acrossY, frameLoopArea(acrossY, {{zR, *a24}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a25}}), 1, *a22);
+        acrossY, frameLoopArea(acrossY, {{zR, *a24}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a25}}), 1,
+        *a22);
     // The foot holes: cylinders 0.1 longer than the hole, through the top or bottom edge.
     auto footHole = [&](double x, double y, double z, double sign) {
         SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
@@ -80,9 +100,13 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t housing = block;
     for (int32_t cutter : cutters) housing = differenceSimplified(housing, cutter);
     return build3d::gatherBuilt("IVTOAN1KT1_SOLID13",
-                                {{"hub", hub}, {"front collar", front}, {"back collar", back},
-                                 {"front rib block across x", ribA}, {"back rib block across x", ribB},
-                                 {"front rib block across y", ribC}, {"back rib block across y", ribD},
+                                {{"hub", hub},
+                                 {"front collar", front},
+                                 {"back collar", back},
+                                 {"front rib block across x", ribA},
+                                 {"back rib block across x", ribB},
+                                 {"front rib block across y", ribC},
+                                 {"back rib block across y", ribD},
                                  {"housing block", housing}},
                                 missing);
 }

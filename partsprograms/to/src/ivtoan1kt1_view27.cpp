@@ -1,0 +1,224 @@
+// IVTOAN1KT1 views 2 and 7: the housing face with the central circle, the diagonal band and the
+// strips mirrored into the four quadrants, and by the variant code the six threaded holes on the
+// hole circle and the tapped holes of the upper and lower faces.
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtoan1kt1_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::to {
+
+using namespace draw2d;
+
+namespace {
+
+constexpr double kSingle0p7071 = 0.707099974155426;
+constexpr double kSingle1p2 = 1.2000000476837158;
+constexpr double kSingle1p3 = 1.2999999523162842;
+
+// The half chord of a circle of radius r at the distance d from its centre; refused where the
+// chord's line misses the circle.
+double halfChord(double r, double d, const char* what) {
+    const double q = r * r - d * d;
+    if (!(q >= 0))
+        Refuse("IVTOAN1KT1_VIEW27", std::string(what) + " does not meet the central circle of diameter " + Num(2 * r));
+    return std::sqrt(q);
+}
+
+void tappedHoles(int32_t w, int32_t f, int32_t a, int32_t b, int32_t axisA, int32_t axisB, double rotation,
+                 const Values& v) {
+    double E = v(74), S = kSingle0p8 * v(74), K = v(73), L = kSingle1p2 * v(73), alpha = 120, turn = rotation;
+    for (auto [hole, axis] : {std::pair{a, axisA}, std::pair{b, axisB}}) {
+        int32_t g = 0, p = hole;
+        HEX_SIDE_VIEW(&w, &f, &p, &E, &S, &K, &L, &alpha, &turn, &g);
+        fix(g);
+        centreLine(axis, 0, v(73), 3);
+    }
+}
+
+}  // namespace
+
+void IVTOAN1KT1_VIEW27(const An1View& call) {
+    const Values& v = call.r.v;
+    auto V = [&](int32_t k) { return v(k); };
+    const int32_t w = call.r.width, f = call.r.font, P = *call.anchor;
+    const double R = V(13) / 2;
+    const double s = halfChord(R, V(22) / 2, ("the strip of width V(22) = " + Num(V(22))).c_str());
+    const double u = V(36) - V(40) + V(94), c = kSingle0p7071 * (V(49) + V(48) / 2), h = kSingle0p7071 * V(48) / 2;
+    // The band's inner lines x + y = -2h and 2h meet the circle at t along (-1, 1) from (-h, -h) and (h, h).
+    const double t = halfChord(R / std::sqrt(2.0), h, ("the diagonal band of width V(48) = " + Num(V(48))).c_str());
+    setDefaults(f, w);
+    auto Q = [&](double x, double y) { return at(P, x, y); };
+    const int32_t N = normalAt(P);
+    const double boss = (V(52) - V(51) + V(35)) / 2, g = (V(30) + V(29)) / 2;
+    const std::vector<int32_t> outline = {Q(-V(40), V(94) - V(39)),
+                                          Q(-V(40), V(43) - V(94)),
+                                          Q(V(94) - V(40), V(43)),
+                                          Q(u, V(43)),
+                                          Q(-V(25) - V(35) / 2, V(37)),
+                                          Q(-V(25) + V(35) / 2, V(37)),
+                                          Q(-V(25) + boss, V(43)),
+                                          Q(V(25) - boss, V(43)),
+                                          Q(V(25) - V(35) / 2, V(37)),
+                                          Q(V(25) + V(35) / 2, V(37)),
+                                          Q(-u, V(61)),
+                                          Q(V(41), V(61)),
+                                          Q(V(41), -V(44)),
+                                          Q(V(41) - V(50), -V(44)),
+                                          Q(V(41) - V(27), -V(39)),
+                                          Q(-u, -V(39)),
+                                          Q(V(25) + V(35) / 2, -V(38)),
+                                          Q(V(25) - V(35) / 2, -V(38)),
+                                          Q(V(25) - boss, -V(39)),
+                                          Q(-V(25) + boss, -V(39)),
+                                          Q(-V(25) + V(35) / 2, -V(38)),
+                                          Q(-V(25) - V(35) / 2, -V(38)),
+                                          Q(u, -V(39)),
+                                          Q(V(94) - V(40), -V(39))};
+    auto O = [&](int n) { return outline[static_cast<size_t>(n - 3)]; };  // P3 .. P26
+    const double x42 = V(41) - V(42), x31 = u + V(49), x88 = u + V(49) + V(48), x90 = u + 2 * V(49) + V(48);
+    const double xL3 = V(65) - V(29) / 2;
+    const int32_t P27 = Q(V(53) - V(40), V(43)), P28 = Q(V(53) - V(40), -V(39));
+    const int32_t P31 = Q(x31, V(37));
+    const int32_t P35 = Q(-g, V(47)), P36 = Q(g, V(47));
+    const int32_t P41 = Q(xL3, V(47)), P42 = Q(x42, V(47)), P43 = Q(x42 + V(61) - V(47), V(61));
+    const int32_t P45 = Q(V(41) - V(54), -V(46)), P46 = Q(-g, -V(46)), P47 = Q(xL3, -V(46)), P49 = Q(g, -V(46));
+    const int32_t P50 = Q(V(41) - V(54), -V(12) / 2), P51 = Q(V(41), -V(12) / 2), P52 = Q(V(41) - V(54), V(61));
+    const int32_t P53 = Q(V(41) - V(54), V(12) / 2), P54 = Q(V(41), V(12) / 2);
+    const int32_t P55 = Q((V(29) - V(30)) / 2, V(47));
+    const int32_t P56 = Q(-V(57) / 2, V(43)), P57 = Q(V(57) / 2, V(43)), P58 = Q((V(30) - V(29)) / 2, V(47));
+    const int32_t P59 = Q((V(29) - V(30)) / 2, -V(46)), P60 = Q(-V(57) / 2, -V(39)), P61 = Q(V(57) / 2, -V(39));
+    const int32_t P62 = Q((V(30) - V(29)) / 2, -V(46));
+    const int32_t P63 = Q(-V(40), V(22) / 2), P64 = Q(x42, V(22) / 2), P65 = Q(-V(40), -V(22) / 2);
+    const int32_t P66 = Q(x42, -V(22) / 2);
+    const int32_t P67 = Q(-s, V(22) / 2), P68 = Q(-s, -V(22) / 2), P69 = Q(s, V(22) / 2), P70 = Q(s, -V(22) / 2);
+    const int32_t P71 = Q(x42, -V(46));
+    const int32_t P72 = Q(-V(22) / 2, V(47)), P73 = Q(-V(22) / 2, -V(46)), P74 = Q(V(22) / 2, V(47));
+    const int32_t P75 = Q(V(22) / 2, -V(46));
+    const int32_t P76 = Q(-V(22) / 2, s), P77 = Q(V(22) / 2, s), P78 = Q(-V(22) / 2, -s), P79 = Q(V(22) / 2, -s);
+    const double x92 = V(53) - V(40);
+    const int32_t P92 = Q(x92, -2 * c - x92), P93 = Q(x31, -2 * h - x31), P94 = Q(x88, 2 * h - x88);
+    const int32_t P95 = Q(x90, 2 * c - x90);
+    const double x96 = -h - t, y96 = -h + t, x97 = h - t, y97 = h + t;
+    const int32_t P96 = Q(x96, y96), P97 = Q(x97, y97);
+    const int32_t P98 = Q(-V(22) / 2, V(97)), P99 = Q(x97, y97 + 1.3 * V(49));
+    const int32_t P100 = Q(-V(22) / 2 - V(49), V(97) + 0.7 * kSingle0p7071 * V(49));
+    const int32_t P101 = Q(-V(22) / 2 - V(49), V(47)), P102 = Q(x96 - kSingle1p3 * V(49), y96);
+    const int32_t P103 = Q(u + 0.3 * V(49), V(22) / 2 + V(49)), P104 = Q(-V(51) / 2, V(22) / 2);
+    const int32_t P105 = Q(0, V(11) / 2), P106 = Q(V(69) / 2, 0);
+    const int32_t P108 = Q(-u, V(22) / 2 + V(49)), P107 = Q(u, V(22) / 2 + V(49));
+    const int32_t P109 = Q(x42 - V(49), V(22) / 2 + V(49)), P110 = Q(x42 - V(49), V(47));
+    const int32_t P111 = Q(-V(51) / 2, 0), P112 = Q(0, V(97));
+    // P113: on the boss flank P8-P9 at x90.
+    const double x8 = -V(25) + V(35) / 2, x9 = -V(25) + boss;
+    const double y113 = x9 == x8 ? V(37) : V(37) + (V(43) - V(37)) * (x90 - x8) / (x9 - x8);
+    const int32_t P113 = Q(x90, y113), P114 = Q(V(70) / 8, 0), P115 = Q(V(41), V(45));
+    const int32_t L19 = line(P, P105), L20 = line(P, P106);
+
+    // The band's details, before any group is open (width 2 for the thin lines).
+    auto thin = [&](int32_t a, int32_t b) {
+        setDefaultWidth(2);
+        return line(a, b);
+    };
+    auto wide = [&](int32_t a, int32_t b) {
+        setDefaultWidth(w);
+        return line(a, b);
+    };
+    auto round = [&](int32_t a, int32_t b, int32_t width) {
+        setDefaultWidth(width);
+        return fillet(a, b, 5.0);
+    };
+    const int32_t L21 = thin(O(6), P92), L22 = thin(P113, P95), L23 = wide(P31, P93), L24 = wide(Q(x88, V(37)), P94);
+    const int32_t L25 = thin(P92, P102), L26 = wide(P93, P96), L27 = wide(P94, P97), L28 = thin(P95, P99);
+    const int32_t L29 = wide(P96, P104), L30 = wide(P97, P98), L31 = thin(P99, P100), L32 = thin(P100, P101);
+    const int32_t L33 = thin(P102, P103);
+    const int32_t F1 = round(L27, L30, w), F2 = round(L28, L31, 2), F3 = round(L25, L33, 2), F4 = round(L26, L29, w);
+    const int32_t L34 = thin(P103, P107), L35 = wide(P104, P111), L36 = wide(P98, P112);
+    const int32_t L37 = thin(P108, P109), L38 = thin(P109, P110), F5 = round(L37, L38, 2);
+    setDefaultWidth(w);
+
+    const int32_t G1 = openGroup();
+    closedLines(outline);
+    closeGroup(G1);
+    contourSilhouette(G1);
+
+    const int32_t G2 = openGroup();
+    const int32_t GRP1 =
+        gather({L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, F1, F2, F3, F4, L34, L35, L36});
+    const int32_t M1 = mirror(GRP1, L19), M2 = mirror(GRP1, L20), M3 = mirror(M1, L20);
+    const int32_t GRP2 = gather({L37, L38, F5}), M4 = mirror(GRP2, L20);
+    circle(R, N);
+    const bool face =
+        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    if (face) circle(V(70) / 2, N);
+    setDefaults(kCentreFont, kCentreWidth);
+    int32_t diagonal = line(P, P105);
+    TurnEntity(diagonal, P, 45);
+    for (int i = 0; i < 3; ++i) diagonal = TurnedCopy(diagonal, P, 90);
+    setDefaults(f, w);
+    line(P27, P28);
+    line(P35, P36);
+    line(P35, O(9));
+    line(P36, O(10));
+    line(P41, O(13));
+    line(P41, P42);
+    line(P42, P43);
+    const int32_t L71 = line(P45, P50);
+    line(P46, O(22));
+    line(P46, P49);
+    line(P47, O(18));
+    line(P47, P45);
+    line(P49, O(21));
+    const int32_t L77 = line(P50, P51);
+    fillet(L71, L77, V(54));
+    const int32_t L78 = line(P52, P53), L79 = line(P53, P54);
+    fillet(L78, L79, V(54));
+    line(P55, P56);
+    line(P56, P57);
+    line(P57, P58);
+    line(P59, P60);
+    line(P60, P61);
+    line(P61, P62);
+    line(P63, P67);
+    const int32_t L87 = line(P64, P42);
+    line(P65, P68);
+    const int32_t L89 = line(P66, P71), L90 = line(P69, P64), L91 = line(P70, P66);
+    fillet(L90, L87, 5.0);
+    fillet(L91, L89, 5.0);
+    line(P72, P76);
+    line(P73, P78);
+    line(P74, P77);
+    line(P75, P79);
+    closeGroup(G2);
+    fixAll({G1, GRP1, M1, M2, M3, GRP2, M4, G2});
+
+    centreLine(P, 0, V(37), 3);
+    centreLine(P114, V(41), 0, 1);
+    centreLine(P115, 10, 0, 1);
+
+    if (face) {
+        double dc = kSingle0p8 * V(75), dn = V(75);
+        int32_t mode = 0, lineWidth = 2, hole = P106, ww = w, ff = f, g3 = 0;
+        THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
+        std::vector<int32_t> holes = {g3};
+        for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), P, 60));
+        fixAll(holes);
+        setDefaults(kCentreFont, kCentreWidth);
+        const int32_t C4 = circle(V(69) / 2, N);
+        setDefaults(f, w);
+        fix(C4);
+    }
+    if (IsVariant(call.code, {"6U ", "6UO", "8  "}))
+        tappedHoles(w, f, Q(-V(71), -V(38)), Q(V(72) - V(71), -V(38)), Q(-V(71), V(73) / 2 - V(38)),
+                    Q(V(72) - V(71), V(73) / 2 - V(38)), 180, v);
+    if (IsVariant(call.code, {"6O ", "6UO", "8  "}))
+        tappedHoles(w, f, Q(-V(71), V(37)), Q(V(72) - V(71), V(37)), Q(-V(71), V(37) - V(73) / 2),
+                    Q(V(72) - V(71), V(37) - V(73) / 2), 0, v);
+    setDefaults(f, w);
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,153 @@
+// IVTOAN1KT1 through its root: every code of the dispatch, the variant switches of the views and
+// the records. Main set: housing face from x = -250 to 300, central circle 160 with six threaded
+// holes 14 on the circle 130, tapped holes 18 at x = -140 and -100 in both faces; hub 200 long
+// (V17), stubs 20 long (V14) of diameter 60 (V70) or 160 (V13).
+#include <gtest/gtest.h>
+
+#include "an1_roots.h"
+
+namespace {
+
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+const Point kBelow{0, -110};  // views 2, 4, 5 and 7: the information entity V38 below the origin
+const Point kOrigin{0, 0};
+const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
+const parttest::Box kBody{-190, -110, -140, 300, 110, -60};
+
+const parttest::Table
+    kKT1("IVTOAN1KT1",
+         {
+             // View 11: the main model (71 blue, 20 red solids), the bracket (16) and the arm (3 azure).
+             {.values = "IVTOAN1KT1",
+              .code = 11,
+              .at = kBom,
+              .solids = 110,
+              .styles = {{"solid_surface_deepskyblue4", 87}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
+              .boxes = {kBody}},
+             {.values = "IVTOAN1KT1",
+              .code = 13,
+              .at = kBom,
+              .solids = 11,
+              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}},
+              .meshBooleans = true},
+             {.values = "IVTOAN1KT1", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1", .code = 23, .at = kBelow},
+             {.values = "IVTOAN1KT1", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1", .code = 41, .at = kBelow},
+             {.values = "IVTOAN1KT1", .code = 51, .at = kBelow},
+             {.values = "IVTOAN1KT1", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT1", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT1", .code = 22, .status = kNotServed},
+             {.values = "IVTOAN1KT1", .code = 25, .status = kNotServed},
+             {.values = "IVTOAN1KT1", .code = 81, .status = kNotServed, .at = kOrigin},
+             // The face variant: "7H " holes the rear face (view 7) only.
+             {.values = "IVTOAN1KT1", .label = "7H", .changes = "T(100) = \"7H\"", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1", .label = "7H", .changes = "T(100) = \"7H\"", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT1", .label = "blank", .changes = "T(100) = \" \"", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1", .label = "7V", .changes = "T(100) = \"7V\"", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1",
+              .label = "noWeight",
+              .changes = "T(107) = \" \"",
+              .code = 11,
+              .at = kBom,
+              .solids = 110,
+              .meshBooleans = true},
+             // The strips of width V22 beside the central circle cut it in chords of half length
+             // sqrt((V13/2)^2 - (V22/2)^2): a strip wider than the circle is refused before anything is drawn.
+             {.values = "IVTOAN1KT1",
+              .label = "wideStrip",
+              .changes = "V(22) = 170",
+              .code = 21,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
+                       "of diameter 160"},
+         },
+         to_test::roots());
+PARTTEST_FAMILY_TABLE(IVTOAN1KT1_Root, kKT1);
+
+constexpr double kThreadCore = 0.800000011920929 * 14 / 2;  // 0.8 x V75, the threaded holes' core circle
+
+bool hasRadius(const parttest::Result& r, double radius) {
+    for (double x : r.drawing.circleRadii())
+        if (std::abs(x - radius) < 1e-6) return true;
+    return false;
+}
+
+// Upper face holes (turned 0) end their thread lines V73 = 30 below the face y = 110 at x - 9;
+// lower face holes (turned 180) 30 above y = -110 at x + 9.
+int tappedHoles(const parttest::Result& r) {
+    int n = 0;
+    for (auto [x, y] : {std::pair{-149.0, 80.0}, {-109.0, 80.0}, {-131.0, -80.0}, {-91.0, -80.0}})
+        n += r.drawing.lineEndsAt(x, y) > 0;
+    return n;
+}
+
+TEST(IVTOAN1KT1_Root, FaceVariantHolesOnlyTheFacesItNames) {
+    const auto& front8 = kKT1.result("IVTOAN1KT1", 21);
+    // "8  ": six threaded holes on the circle 130 from +x every 60 degrees, the hole circle 130,
+    // C3 of diameter V70 = 60 and all four tapped holes.
+    EXPECT_TRUE(parttest::isRing(front8.drawing.circleAngles(kThreadCore), 270, 60, 6, 1e-6));
+    EXPECT_TRUE(hasRadius(front8, 65));
+    EXPECT_TRUE(hasRadius(front8, 30));
+    EXPECT_EQ(tappedHoles(front8), 4);
+    const auto& front7H = kKT1.result("IVTOAN1KT1", 21, "7H");
+    const auto& rear7H = kKT1.result("IVTOAN1KT1", 71, "7H");
+    EXPECT_FALSE(hasRadius(front7H, kThreadCore));
+    EXPECT_FALSE(hasRadius(front7H, 65));
+    EXPECT_FALSE(hasRadius(front7H, 30));
+    EXPECT_EQ(rear7H.drawing.circleAngles(kThreadCore).size(), 6u);
+    EXPECT_TRUE(hasRadius(rear7H, 30));
+    EXPECT_EQ(tappedHoles(front7H), 0);
+    // "6U ": the two tapped holes of the lower face; a blank code none.
+    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1", 21, "6U")), 2);
+    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1", 21, "blank")), 0);
+}
+
+// View 3 holes the upper face for "O" codes, view 6 the lower one for "U" codes: four threaded
+// holes at x = -+120, y = -+20 (core circles 0.8 x 18) with two circles 12 at y = 0.
+TEST(IVTOAN1KT1_Root, TopAndBottomViewsHoleTheirOwnFace) {
+    const double core = 0.800000011920929 * 18 / 2;
+    auto holes = [&](const parttest::Result& r) {
+        int n = 0;
+        for (double x : r.drawing.circleRadii()) n += std::abs(x - core) < 1e-6;
+        return n;
+    };
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 31)), 4);
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 61)), 4);
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 31, "6U")), 0);
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 61, "6U")), 4);
+}
+
+// View 3's stubs stand on the origin and on P5 = (0, V17 - V14) = (0, 180), turned to run 20
+// along +y: their far edges at y = 20 and 200 span the stub's diameter. " 7VH" is adjusted to
+// "7VH": both stubs 60 across; "7V " only the first.
+TEST(IVTOAN1KT1_Root, VariantCodeIsAdjustedAndPicksTheStubDiameters) {
+    const auto& both = kKT1.result("IVTOAN1KT1", 31, "7VH");
+    EXPECT_EQ(both.drawing.horizontalAt(200), (std::pair{-30.0, 30.0}));
+    EXPECT_EQ(both.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
+    const auto& first = kKT1.result("IVTOAN1KT1", 31, "7V");
+    EXPECT_EQ(first.drawing.horizontalAt(200), (std::pair{-80.0, 80.0}));
+    EXPECT_EQ(first.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
+}
+
+// The weight "12.5": the BOM text 7 "12.5 kg", the parameter "12.5" in 3D and 2D; without a
+// weight no parameter and an empty seventh text.
+TEST(IVTOAN1KT1_Root, WeightReachesTheRecords) {
+    const auto& bom = kKT1.result("IVTOAN1KT1", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][6], "12.5 kg");
+    EXPECT_EQ(bom["params"][0]["value"], "12.5");
+    const auto& info = kKT1.result("IVTOAN1KT1", 21).report["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Shaft-mounted gear unit [IVTOAN1KT1-160-8]|hollow shaft 60|12.5 kg");
+    EXPECT_EQ(info["params"][0]["value"], "12.5");
+    const auto& bare = kKT1.result("IVTOAN1KT1", 11, "noWeight").report["model"]["bom_points"][0];
+    EXPECT_TRUE(bare["params"].empty());
+}
+
+}  // namespace
