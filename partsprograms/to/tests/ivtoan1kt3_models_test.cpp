@@ -1,7 +1,7 @@
 // IVTOAN1KT3 through its 3D drivers, as the root will call them: every row reads back as valid
 // solids; the boxes are those the values give (housing body from
 // x = -250 to 300, y = -110 to 120, z = -60 to -140; hub 60 across from z = 0 to -200; D-shaped
-// flanges 160 across, flat at y = -60, 40 thick; bolt circle 130 with holes 14; feet at
+// flanges 130 across, flat at y = -50, 40 thick; bolt circle 110 with holes 14; feet at
 // x = +-120 with holes 18, 30 deep).
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ using to_test::modelParts;
 
 // The flange holes on the diagonals: s = sin 45 degrees * 65 (the angle in the single-precision
 // degree factor).
-const double kS = std::sin(0.7853981573134661) * 65;
+const double kS = std::sin(0.7853981573134661) * 55;
 const Box kHub{-30, -30, -200, 30, 30, 0};
 const Box kBody{-250, -110, -140, 300, 120, -60};
-const Box kFrontFlange{-80, -60, -60, 80, 80, -20}, kBackFlange{-80, -60, -180, 80, 80, -140};
+const Box kFrontFlange{-65, -50, -60, 65, 65, -20}, kBackFlange{-65, -50, -180, 65, 65, -140};
 // The cylinder of radius 28 about (54.6, 9) from z = 76 - 100 down to -200 + 20.
 const Box kCylinder{54.599998474121094 - 28, -19, -180, 54.599998474121094 + 28, 37, -24};
 // The red sleeve in the front flange's hole at 45 degrees, 40 long into -z.
@@ -34,10 +34,10 @@ const Box kHeadDisc{284.5, 108, -123.5, 297.5, 116, -110.5};
 // The simplified model: the cylinder 56 across on the front side, from the front flange face
 // z = -20 down 156; the block 100 thick about the mid-plane; flanges from their faces to the
 // mid-plane; the rib block across x between the front face z = -50 and the flange rim at -25.
-const double kW = std::sqrt(80.0 * 80 - 12 * 12);
+const double kW = std::sqrt(65.0 * 65 - 12 * 12);
 const Box kSimpleCylinder{54.599998474121094 - 28, -19, -176, 54.599998474121094 + 28, 37, -20};
 const Box kBlock{-250, -110, -150, 300, 120, -50};
-const Box kSimpleFront{-80, -60, -120, 80, 80, -20}, kSimpleBack{-80, -60, -180, 80, 80, -80};
+const Box kSimpleFront{-65, -50, -120, 65, 65, -20}, kSimpleBack{-65, -50, -180, 65, 65, -80};
 const Box kRibAcrossX{-kW, -6, -50, kW, 6, -25};
 
 // Solids of view 11: the group's 25 solids, the web group copy's 3 and the cylinder, 8 red foot
@@ -65,7 +65,7 @@ const parttest::Table kKT3("IVTOAN1KT3", {
     // Rib blocks thicker than the flange's radius: no chord at that distance.
     {.values = "IVTOAN1KT3", .label = "thickRibs", .changes = "V(22) = 90", .code = 13, .status = kRefused,
      .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 and the flat's distance "
-              "V(96) = 60 must not exceed the flange radius 80"},
+              "V(96) = 50 must not exceed the flange radius 65"},
 }, modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);
 

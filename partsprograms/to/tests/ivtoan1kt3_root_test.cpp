@@ -1,0 +1,84 @@
+// IVTOAN1KT3 through its root: every code of the dispatch, the variant switches of the views and
+// the records. Main set: housing from x = -250 to 300, central circle 130 with four threaded holes
+// 14 on the circle 110, the boss of radius 28 about (54.6, 9); hub 200 long (V17).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "an1_roots.h"
+
+namespace {
+
+using parttest::kNotServed;
+using parttest::Point;
+
+const Point kBelow{0, -110};
+const Point kOrigin{0, 0};
+const Point kBom{0, -110, -50};
+const parttest::Box kBody{-250, -110, -140, 300, 120, -60};
+
+const parttest::Table
+    kKT3("IVTOAN1KT3",
+         {
+             // View 11: the main model (29 blue, 16 red), the socket head (4 grey) and the arm (3 azure).
+             {.values = "IVTOAN1KT3",
+              .code = 11,
+              .at = kBom,
+              .solids = 52,
+              .styles = {{"solid_surface_deepskyblue4", 29},
+                         {"solid_surface_red", 16},
+                         {"solid_surface_gray", 4},
+                         {"solid_surface_azure3", 3}},
+              .boxes = {kBody}},
+             {.values = "IVTOAN1KT3",
+              .code = 13,
+              .at = kBom,
+              .solids = 13,
+              .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_gray", 1}, {"solid_surface_azure3", 3}},
+              .meshBooleans = true},
+             {.values = "IVTOAN1KT3", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT3", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT3", .code = 43, .at = kBelow},
+             {.values = "IVTOAN1KT3", .code = 51, .at = kBelow},
+             {.values = "IVTOAN1KT3", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT3", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
+             {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
+             {.values = "IVTOAN1KT3", .label = "7V", .changes = "T(100) = \"7V\"", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT3", .label = "6O", .changes = "T(100) = \"6O\"", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
+         },
+         to_test::roots());
+PARTTEST_FAMILY_TABLE(IVTOAN1KT3_Root, kKT3);
+
+int radiusCount(const parttest::Result& r, double radius) {
+    int n = 0;
+    for (double x : r.drawing.circleRadii()) n += std::abs(x - radius) < 1e-6;
+    return n;
+}
+
+// The four threaded holes (core 0.8 x 14) stand on the bolt circle at 45, 135, 225 and 315
+// degrees in both views for "8"; "7V " holes the front face only.
+TEST(IVTOAN1KT3_Root, ThreadedHolesOnTheDiagonals) {
+    const double core = 0.800000011920929 * 14 / 2;
+    EXPECT_TRUE(parttest::isRing(kKT3.result("IVTOAN1KT3", 21).drawing.circleAngles(core), 45, 90, 4, 1e-6));
+    EXPECT_TRUE(parttest::isRing(kKT3.result("IVTOAN1KT3", 71).drawing.circleAngles(core), 45, 90, 4, 1e-6));
+    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3", 71, "7V"), core), 0);
+}
+
+// View 3 draws the socket head end-on (circles 14 and 13 and the hexagon at (291, 117)); view 6
+// does not. Both hole their own face: "6O " the top view only.
+TEST(IVTOAN1KT3_Root, SocketHeadInTheTopViewOnly) {
+    const auto& top = kKT3.result("IVTOAN1KT3", 31);
+    const auto& bottom = kKT3.result("IVTOAN1KT3", 61);
+    EXPECT_EQ(radiusCount(top, 7), 1);
+    EXPECT_EQ(radiusCount(top, 6.5), 1);
+    EXPECT_EQ(radiusCount(bottom, 7), 0);
+    EXPECT_EQ(radiusCount(bottom, 6.5), 0);
+    const double core = 0.800000011920929 * 18 / 2;
+    EXPECT_EQ(radiusCount(top, core), 4);
+    EXPECT_EQ(radiusCount(bottom, core), 4);
+    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3", 61, "6O"), core), 0);
+}
+
+}  // namespace
