@@ -60,20 +60,24 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3), W = m.point(-5, *a24, zC - *a13 / 2),
                   R9 = m.point(xr - 6, -*a17, zC - *a13 / 2), R0 = m.point(xr - 4, 0, zC);
     const double nl = -*a9 / 2 - *a31 / 2 - 1, nr = -*a9 / 2 + *a31 / 2 + 1;  // the left notch's sides
-    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                  // the left boss's sides
-    const double top = *a15 - *a22, low = *a16 - *a17;                          // the 45-degree steps
+    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                 // the left boss's sides
+    const double top = *a15 - *a22, low = *a16 - *a17;                        // the 45-degree steps
 
     // Step 1: the housing outline.
     const std::vector<Vec> k1 = {
-        {-*a18, *a15 - *a33, zT}, {bl, *a15, zT}, {nl, *a15, zT}, {nl, *a15 - *a30, zT}, {nr, *a15 - *a30, zT},
-        {nr, *a15, zT}, {br, *a15, zT}, {br + top, *a22, zT}, {-br - top, *a22, zT}, {-br, *a15, zT},
-        {-nr, *a15, zT}, {-nr, *a15 - *a30, zT}, {-nl, *a15 - *a30, zT}, {-nl, *a15, zT}, {-bl, *a15, zT},
-        {-bl + top, *a22, zT}, {*a19 - *a20, *a22, zT}, {*a19 - *a20 - (*a22 - *a24), *a24, zT}, {*a19, *a24, zT},
-        {*a19, -*a21, zT}, {-bl + (*a16 - *a21), -*a21, zT}, {-bl, -*a16, zT}, {-nl, -*a16, zT},
-        {-nl, -*a16 + *a30, zT}, {-nr, -*a16 + *a30, zT}, {-nr, -*a16, zT}, {-br, -*a16, zT},
-        {-br - low, -*a17, zT}, {-br - low, -*a34, zT}, {br + low, -*a34, zT}, {br + low, -*a17, zT},
-        {br, -*a16, zT}, {nr, -*a16, zT}, {nr, -*a16 + *a30, zT}, {nl, -*a16 + *a30, zT}, {nl, -*a16, zT},
-        {bl, -*a16, zT}, {-*a18, -*a16 + *a33, zT}};
+        {-*a18, *a15 - *a33, zT}, {bl, *a15, zT},           {nl, *a15, zT},
+        {nl, *a15 - *a30, zT},    {nr, *a15 - *a30, zT},    {nr, *a15, zT},
+        {br, *a15, zT},           {br + top, *a22, zT},     {-br - top, *a22, zT},
+        {-br, *a15, zT},          {-nr, *a15, zT},          {-nr, *a15 - *a30, zT},
+        {-nl, *a15 - *a30, zT},   {-nl, *a15, zT},          {-bl, *a15, zT},
+        {-bl + top, *a22, zT},    {*a19 - *a20, *a22, zT},  {*a19 - *a20 - (*a22 - *a24), *a24, zT},
+        {*a19, *a24, zT},         {*a19, -*a21, zT},        {-bl + (*a16 - *a21), -*a21, zT},
+        {-bl, -*a16, zT},         {-nl, -*a16, zT},         {-nl, -*a16 + *a30, zT},
+        {-nr, -*a16 + *a30, zT},  {-nr, -*a16, zT},         {-br, -*a16, zT},
+        {-br - low, -*a17, zT},   {-br - low, -*a34, zT},   {br + low, -*a34, zT},
+        {br + low, -*a17, zT},    {br, -*a16, zT},          {nr, -*a16, zT},
+        {nr, -*a16 + *a30, zT},   {nl, -*a16 + *a30, zT},   {nl, -*a16, zT},
+        {bl, -*a16, zT},          {-*a18, -*a16 + *a33, zT}};
     std::vector<int32_t> k1Points;
     for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
 
@@ -108,7 +112,8 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double zw = zC - *a13 / 2, zm = zC + *a13 / 2, zo = zC + *a6 / 2;
     const int32_t areaK5 = m.loopArea({{br, *a24, zw}, {br, *a24, zm}, {br, *a22, zm}, {br, *a22, zw}});
     // The mid plate, its corner at (-a18, -a17) rounded by 3.
-    const std::vector<int32_t> k6 = m.points({{-*a18, -*a17, zm}, {-*a18, *a34 - *a17, zm},
+    const std::vector<int32_t> k6 = m.points({{-*a18, -*a17, zm},
+                                              {-*a18, *a34 - *a17, zm},
                                               {*a19 - *a23, *a34 - *a17, zm},
                                               {*a19 - *a23 + (*a21 - *a17) + 2, -*a17, zm}});
     const int32_t k6Group = build3d::openGroup();
@@ -116,31 +121,31 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     build3d::fillet(k6Lines[3], k6Lines[0], 3);
     build3d::closeGroup();
     const int32_t areaK6 = build3d::surface(build3d::contour({k6Group}));
-    const int32_t areaK7 = m.loopArea({{-*a12 / 2 - 2, *a22, zT}, {-*a8 / 2, *a22, zo}, {*a8 / 2, *a22, zo},
-                                       {*a12 / 2 + 2, *a22, zT}});
-    const int32_t areaK8 = m.loopArea({{*a11 / 4 + *a25, *a22, zT}, {*a19 - *a20, *a22, zo}, {*a19, *a22, zo},
-                                       {*a19, *a22, zT}});
+    const int32_t areaK7 =
+        m.loopArea({{-*a12 / 2 - 2, *a22, zT}, {-*a8 / 2, *a22, zo}, {*a8 / 2, *a22, zo}, {*a12 / 2 + 2, *a22, zT}});
+    const int32_t areaK8 =
+        m.loopArea({{*a11 / 4 + *a25, *a22, zT}, {*a19 - *a20, *a22, zo}, {*a19, *a22, zo}, {*a19, *a22, zT}});
     const int32_t areaK9 = RelativeModel::loopArea({k1Points[16], k1Points[17], k1Points[18], m.point(*a19, *a22, zT)});
-    const int32_t areaK10 = m.loopArea({{-*a18, *a12 / 2 + 2, zT}, {-*a18, *a8 / 2, zo}, {-*a18, -*a8 / 2, zo},
-                                        {-*a18, -*a12 / 2 - 2, zT}});
+    const int32_t areaK10 = m.loopArea(
+        {{-*a18, *a12 / 2 + 2, zT}, {-*a18, *a8 / 2, zo}, {-*a18, -*a8 / 2, zo}, {-*a18, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;
-    const std::vector<int32_t> k11 = m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a12 / 2 + 2, y1, zr},
-                                               {-*a12 / 2 - 2, y1, zr}});
+    const std::vector<int32_t> k11 =
+        m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a12 / 2 + 2, y1, zr}, {-*a12 / 2 - 2, y1, zr}});
     const int32_t areaK11 = RelativeModel::loopArea(k11);
     const double hw = (*a22 - *a24) / 2;
     const int32_t areaK12 = m.loopArea({{-5, *a24, zw}, {5, *a24, zw}, {5 - hw, *a22, zw}, {hw - 5, *a22, zw}});
     const double xg = *a19 - *a23;
-    const int32_t areaK13 = m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo},
-                                        {*a19 - *a20, -*a21, zo}});
-    const int32_t areaK14 = m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw},
-                                        {xg + 2 * hw - 6, -*a21, zw}});
+    const int32_t areaK13 =
+        m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo}, {*a19 - *a20, -*a21, zo}});
+    const int32_t areaK14 =
+        m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw}, {xg + 2 * hw - 6, -*a21, zw}});
     auto ribSection = [&](double x0, double x1, double y) {
-        return m.loopArea({{x0, y, zT}, {x0 + (x1 > x0 ? q : -q), y, zT + q}, {x1 - (x1 > x0 ? q : -q), y, zT + q},
-                           {x1, y, zT}});
+        return m.loopArea(
+            {{x0, y, zT}, {x0 + (x1 > x0 ? q : -q), y, zT + q}, {x1 - (x1 > x0 ? q : -q), y, zT + q}, {x1, y, zT}});
     };
     const int32_t areaK15 = ribSection(bl, br, *a15), areaK17 = ribSection(bl, br, -*a16);
-    const int32_t areaK16 = m.loopArea({{-bl, *a15, zT}, {-br, *a15, zT}, {-br + q, *a15, zT + q},
-                                        {-bl - q, *a15, zT + q}});
+    const int32_t areaK16 =
+        m.loopArea({{-bl, *a15, zT}, {-br, *a15, zT}, {-br + q, *a15, zT + q}, {-bl - q, *a15, zT + q}});
     const int32_t areaK18 = ribSection(-bl, -br, -*a16);
     const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
                   dX = build3d::direction({1, 0, 0}), dZ = build3d::direction({0, 0, 1});
@@ -165,13 +170,15 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
-    std::vector<Built> solids = {{"housing body", body}, {"upper left foot insert", upper},
+    std::vector<Built> solids = {{"housing body", body},
+                                 {"upper left foot insert", upper},
                                  {"lower left foot insert", lower},
                                  {"upper right foot insert", build3d::rotated(upper, C, 0, 0, 180)},
                                  {"lower right foot insert", build3d::rotated(lower, C, 0, 0, 180)}};
     std::vector<Built> sleeves;
     auto gatherSleeves = [&](const std::vector<int32_t>& pair) {
-        sleeves.insert(sleeves.end(), {{"foot sleeve", pair[0]}, {"foot sleeve", pair[1]},
+        sleeves.insert(sleeves.end(), {{"foot sleeve", pair[0]},
+                                       {"foot sleeve", pair[1]},
                                        {"right foot sleeve", build3d::rotated(pair[0], C, 0, 0, 180)},
                                        {"right foot sleeve", build3d::rotated(pair[1], C, 0, 0, 180)}});
     };
@@ -250,9 +257,9 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     add("gusset", extrudeAlong(areaK13, dZn, *a6));
     // The swept ribs along the top and bottom edges, and their copies turned about y.
     auto sweptRibs = [&](double x, double run, double y, double dy, int32_t area) {
-        const int32_t first = add("swept rib", sweptRib(m.points({{x, y, zT}, {x, y + dy, zT},
-                                                                  {x + run, y + dy + (dy < 0 ? -15 : 15), zT}}),
-                                                        area));
+        const int32_t first =
+            add("swept rib",
+                sweptRib(m.points({{x, y, zT}, {x, y + dy, zT}, {x + run, y + dy + (dy < 0 ? -15 : 15), zT}}), area));
         add("swept rib copy", build3d::rotated(first, C, 0, 0, 180));
     };
     sweptRibs(br, 15, *a15, -*a24 / 3, areaK15);

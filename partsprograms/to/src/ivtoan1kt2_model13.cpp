@@ -31,11 +31,27 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // The housing block over the full width across the bosses.
     SolidFrame B1({1, 0, 0}, {0, 0, 1}, {0, 0, zT});
     const double r0 = *a11 / 2 - *a12 / 2, r1 = *a11 / 2 + *a12 / 2;  // the right boss's flanks
-    const int32_t housingArea = frameLoopArea(
-        B1, {{-r0 + *a13, -*a3}, {r0 - *a13, -*a3}, {r0, -*a2}, {r1 - *a13, -*a2}, {r1 + *a13, -*a3},
-             {*a5 - *a9, -*a3}, {*a5 - *a8, -*a6}, {*a5, -*a6}, {*a5, *a7}, {r1 + *a13, *a7}, {r1, *a1}, {r0, *a1},
-             {r0 - *a13, *a7}, {-r0 + *a13, *a7}, {-r0, *a1}, {-r1, *a1}, {-*a4, *a1 - *a10}, {-*a4, -*a3},
-             {-r1 - (*a2 - *a3), -*a3}, {-r1, -*a2}, {-r0, -*a2}});
+    const int32_t housingArea = frameLoopArea(B1, {{-r0 + *a13, -*a3},
+                                                   {r0 - *a13, -*a3},
+                                                   {r0, -*a2},
+                                                   {r1 - *a13, -*a2},
+                                                   {r1 + *a13, -*a3},
+                                                   {*a5 - *a9, -*a3},
+                                                   {*a5 - *a8, -*a6},
+                                                   {*a5, -*a6},
+                                                   {*a5, *a7},
+                                                   {r1 + *a13, *a7},
+                                                   {r1, *a1},
+                                                   {r0, *a1},
+                                                   {r0 - *a13, *a7},
+                                                   {-r0 + *a13, *a7},
+                                                   {-r0, *a1},
+                                                   {-r1, *a1},
+                                                   {-*a4, *a1 - *a10},
+                                                   {-*a4, -*a3},
+                                                   {-r1 - (*a2 - *a3), -*a3},
+                                                   {-r1, -*a2},
+                                                   {-r0, -*a2}});
     const int32_t block = extrudeSimplified(B1, housingArea, -1, *a15);
     // The shaft.
     SolidFrame B2({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
@@ -85,9 +101,14 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     for (int32_t cutter : top) housing = differenceSimplified(housing, cutter);
     for (int32_t cutter : bottom) housing = differenceSimplified(housing, cutter);
     return build3d::gatherBuilt("IVTOAN1KT2_SOLID13",
-                                {{"shaft", shaft}, {"front flange body", front}, {"back flange body", back},
-                                 {"front double rib", R1}, {"front top rib", R2}, {"back top rib", R3},
-                                 {"back double rib", R4}, {"housing block", housing}},
+                                {{"shaft", shaft},
+                                 {"front flange body", front},
+                                 {"back flange body", back},
+                                 {"front double rib", R1},
+                                 {"front top rib", R2},
+                                 {"back top rib", R3},
+                                 {"back double rib", R4},
+                                 {"housing block", housing}},
                                 missing);
 }
 

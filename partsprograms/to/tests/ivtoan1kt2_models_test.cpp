@@ -1,6 +1,6 @@
 // The models of IVTOAN1KT2 through the part call, as its 3D drivers build them: every row reads
 // back as valid solids; the boxes are those the values give (main set: housing from x = -250 to
-// 300, y = +-110, z = -60 to -140; shaft 60 across from z = 0 to -200; D-shaped flanges 160
+// 300, y = +-110, z = -60 to -140; shaft 60 across from z = 0 to -200; D-shaped flanges 136
 // across, flattened at y = -60, 15 thick, their faces 20 inside the shaft's ends).
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ using parttest::kRefused;
 
 const Box kShaft{-30, -30, -200, 30, 30, 0};
 const Box kBody{-250, -110, -140, 300, 110, -60};
-const Box kFrontFlange{-80, -60, -35, 80, 80, -20}, kBackFlange{-80, -60, -180, 80, 80, -165};
+const Box kFrontFlange{-68, -60, -35, 68, 68, -20}, kBackFlange{-68, -60, -180, 68, 68, -165};
 // "8": the hub fills the space between the flanges; "7V": it runs from behind the front flange
 // to the shaft's end.
-const Box kHubBetween{-80, -60, -165, 80, 80, -35}, kHubToEnd{-80, -60, -200, 80, 80, -35};
+const Box kHubBetween{-68, -60, -165, 68, 68, -35}, kHubToEnd{-68, -60, -200, 68, 68, -35};
 // The simplified model ("7VH"): flange bodies from their holed faces 120 towards the other end.
 const Box kBlock{-250, -110, -150, 300, 110, -50};
-const Box kFrontBody{-80, -60, -140, 80, 80, -20}, kBackBody{-80, -60, -180, 80, 80, -60};
+const Box kFrontBody{-68, -60, -140, 68, 68, -20}, kBackBody{-68, -60, -180, 68, 68, -60};
 
 // Solids: 59 gathered entries hold 75 solids (the back flange ribs 3, each fan of three webs 3,
 // each fan of two 2, the right-web fan 3), 8 of them red foot sleeves; "8" fixes 12 red flange

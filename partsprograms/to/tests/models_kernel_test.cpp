@@ -202,11 +202,12 @@ TEST_F(ToModels, SimplifiedModelsHoldEightSolidsForEveryCode) {
 }
 
 // The component's swivel a12 turns arm and pin about the hub's axis (x through P): by 90 degrees
-// they point along -y (the arm's end 150 and the pin's tip 190 from the axis), by 0 along -z.
+// they point along -y (the arm's end 150 and, with V84 = 20 and V88 = 190, the pin's tip 190 from the
+// axis), by 0 along -z.
 TEST_F(ToModels, ComponentSwivelsArmAndPin) {
     for (auto [swivel, alongY] : {std::pair{"V(82) = 90", true}, {"V(82) = 0", false}}) {
         SCOPED_TRACE(swivel);
-        load("IVTOAN1KT1", swivel);
+        load("IVTOAN1KT1", std::string(swivel) + "\nV(84) = 20\nV(88) = 190");
         double* a[13];
         argsOf([this](int32_t k) { return V(k); }, to_test::kAN1Part1, a);
         int32_t p = point(-250, 0, 0);
@@ -337,12 +338,12 @@ TEST_F(ToModels, DriversFixWhatTheyBuildAndClearTheConstructionDatabase) {
 }
 
 // IVTOAN1KT2's component, the last three solids fixed, lies at the y offset 0 in view 11 and at
-// V92 in view 13: the top of its hub (radius 25) at y = 25 and 25 + 30.
+// V92 in view 13: the top of its hub (radius 25) at y = 25 and 25 + 30 (the arm swivelled to -y).
 TEST_F(ToModels, KT2ComponentTakesV92OnlyInViewThirteen) {
     for (auto [view11, top] : {std::pair{true, 25.0}, {false, 55.0}}) {
         SCOPED_TRACE(view11 ? "view 11" : "view 13");
         freshEngine();
-        load("IVTOAN1KT2", "V(92) = 30");
+        load("IVTOAN1KT2", "V(92) = 30\nV(82) = 90");
         int32_t ref = point(0, 0, 0);
         if (view11)
             IVTOAN1KT2_VIEW11(&ref, handed(), "8  ", 3);

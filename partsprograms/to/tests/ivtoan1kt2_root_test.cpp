@@ -1,0 +1,80 @@
+// IVTOAN1KT2 through its root: every code of the dispatch, the variant switches of the views and
+// the records. Main set: face from x = -250 to 300, central circle 136 cut by the chord at
+// y = -60 (view 2) or -65 (view 7), six threaded holes 14 on the circle 110; hub 200 long (V17),
+// stubs 20 long (V14) of diameter 60 (V70), or beside the axis 68 + 60 = 128 across (V13/2 + V96).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "an1_roots.h"
+
+namespace {
+
+using parttest::kNotServed;
+using parttest::Point;
+
+const Point kBelow{0, -110};
+const Point kOrigin{0, 0};
+const Point kBom{0, -110, -50};
+const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
+
+const parttest::Table
+    kKT2("IVTOAN1KT2",
+         {
+             // View 11: the main model (67 blue, 20 red) and the arm (3 azure).
+             {.values = "IVTOAN1KT2",
+              .code = 11,
+              .at = kBom,
+              .solids = 90,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
+              .boxes = {kBody}},
+             {.values = "IVTOAN1KT2",
+              .code = 13,
+              .at = kBom,
+              .solids = 11,
+              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}},
+              .meshBooleans = true},
+             {.values = "IVTOAN1KT2", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT2", .code = 33, .at = kOrigin},
+             {.values = "IVTOAN1KT2", .code = 41, .at = kBelow},
+             {.values = "IVTOAN1KT2", .code = 51, .at = kBelow},
+             {.values = "IVTOAN1KT2", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT2", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT2", .code = 25, .status = kNotServed},
+             {.values = "IVTOAN1KT2", .code = 81, .status = kNotServed, .at = kOrigin},
+             {.values = "IVTOAN1KT2", .label = "7V", .changes = "T(100) = \"7V\"", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT2", .label = "6U", .changes = "T(100) = \"6U\"", .code = 41, .at = kBelow},
+         },
+         to_test::roots());
+PARTTEST_FAMILY_TABLE(IVTOAN1KT2_Root, kKT2);
+
+// The six threaded holes (core 0.8 x 14) every 60 degrees from +x, each copy turned from the one
+// before; "7V " in the rear view and a code that differs in its third character ("6UX") none.
+TEST(IVTOAN1KT2_Root, SixThreadedHolesTurnedOneFromTheOther) {
+    const double core = 0.800000011920929 * 14 / 2;
+    EXPECT_TRUE(parttest::isRing(kKT2.result("IVTOAN1KT2", 21).drawing.circleAngles(core), 270, 60, 6, 1e-6));
+    EXPECT_TRUE(kKT2.result("IVTOAN1KT2", 71, "7V").drawing.circleAngles(core).empty());
+    EXPECT_TRUE(kKT2.result("IVTOAN1KT2", 21, "6UX").drawing.circleAngles(core).empty());
+}
+
+// View 4's stubs run 20 along -x from their anchors: for "8" the first on the axis, 60 across
+// (its start edge at x = 0 up to y = 30); for "6U " beside it at y = (68 - 60)/2 = 4 from the
+// origin, V13/2 + V96 = 128 across (from y = -60 to 68). The hub hides parts of the edge, so the
+// visible pieces are measured by their outer ends.
+TEST(IVTOAN1KT2_Root, FirstStubOfTheEndViewsFollowsTheVariantCode) {
+    auto span = [](const parttest::Result& r) {
+        std::pair<double, double> s{1e9, -1e9};
+        for (const auto& l : r.drawing.of("LINE", true)) {
+            const double x0 = l["start"][0], x1 = l["end"][0], y0 = l["start"][1], y1 = l["end"][1];
+            if (std::abs(x0) > 1e-6 || std::abs(x1) > 1e-6) continue;
+            s = {std::min({s.first, y0, y1}), std::max({s.second, y0, y1})};
+        }
+        return s;
+    };
+    EXPECT_NEAR(span(kKT2.result("IVTOAN1KT2", 41)).second, 30, 1e-6);
+    EXPECT_EQ(span(kKT2.result("IVTOAN1KT2", 41, "6U")), (std::pair{-60.0, 68.0}));
+}
+
+}  // namespace
