@@ -90,6 +90,9 @@ TEST(PartTable, TellingEntries) {
         {"IVSYVS1KTO", ""},  // no second name, unlike the KG families
         {"IVSYVSKT", ""},    // the 2D set of IVSYVS1KT is no part name
         {"IVTAGH1KT1 anything after the blank", "IVTAGH1KT1"},
+        {"IVTOAN1KT2", "IVTOAN1KT2"},
+        {"IVTOAN1KT3 130", "IVTOAN1KT3"},
+        {"IVTOAN1KT13", ""},
         {"", ""},
         {"IVTAGH", ""},
     };

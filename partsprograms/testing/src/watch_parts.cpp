@@ -1,0 +1,87 @@
+// A parts library for the tests: the roots of WATCHED_ROOTS(X) (X(root) for each, in the header
+// that parttest_add_watch_parts writes for the library) as the part entry runs them, watched. Every raise
+// of the global view value and every silhouette the parts make passes through this library on its
+// way to the 2D interface, so that the run can tell at which view value (counted from the value
+// before the request) each silhouette was made and what the request left behind. After the
+// request the library writes to the error output:
+//   silhouettes at view values +1 +2
+//   after the request: view value +0, hidden-line mode unchanged
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "tivrend/checked.h"
+#include "tivrend/family_roots.h"
+#include "watched_roots.h"
+
+extern "C" {
+int32_t GETHID(int32_t* hidden);
+void EVALUATE_SENSE_COUNTERCLOCKWISE();
+}
+
+namespace {
+
+double raised = 0;
+std::string silhouettes;
+
+template <class F>
+F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+std::string signedText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+g", v);
+    return text;
+}
+
+struct Root {
+    const char* name;
+    void (*root)(TIVREND_FAMILY_ROOT_ARGS);
+};
+#define WATCHED_ROOT(name) Root{#name, name},
+const Root kRoots[] = {WATCHED_ROOTS(WATCHED_ROOT)};
+#undef WATCHED_ROOT
+
+}  // namespace
+
+// The parts' calls land here (hidden: the library's own objects bind to them).
+extern "C" [[gnu::visibility("hidden")]] int32_t DEFRVL(double* increment) {
+    if (increment) raised += *increment;
+    return real<int32_t (*)(double*)>("DEFRVL")(increment);
+}
+extern "C" [[gnu::visibility("hidden")]] int32_t SILGEN(int32_t* count, int32_t* elements, int32_t* mode) {
+    silhouettes += " " + signedText(raised);
+    return real<int32_t (*)(int32_t*, int32_t*, int32_t*)>("SILGEN")(count, elements, mode);
+}
+
+extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
+                                                              double* values, char* texts, int32_t, int32_t* status) {
+    std::string part(partName, static_cast<size_t>(nameLength));
+    part = part.substr(0, part.find(' '));
+    *status = 9;
+    for (const Root& r : kRoots) {
+        if (part != r.name) continue;
+        int32_t before = -1, after = -1;
+        GETHID(&before);
+        raised = 0;
+        silhouettes.clear();
+        *status = 0;
+        EVALUATE_SENSE_COUNTERCLOCKWISE();
+        try {
+            r.root(control, values, texts, 80, status);
+        } catch (const std::exception& e) {
+            tivrend::ReportFault(part + ": " + e.what());
+            *status = tivrend::kStatusProgramFault;
+        }
+        GETHID(&after);
+        std::fprintf(stderr, "silhouettes at view values%s\nafter the request: view value %s, hidden-line mode %s\n",
+                     silhouettes.c_str(), signedText(raised).c_str(),
+                     after == before
+                         ? "unchanged"
+                         : ("changed from " + std::to_string(before) + " to " + std::to_string(after)).c_str());
+    }
+}
