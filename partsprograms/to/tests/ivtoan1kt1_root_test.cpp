@@ -44,14 +44,14 @@ const parttest::Table
              {.values = "IVTOAN1KT1", .code = 25, .status = kNotServed},
              {.values = "IVTOAN1KT1", .code = 81, .status = kNotServed, .at = kOrigin},
              // The face variant: "7H " holes the rear face (view 7) only.
-             {.values = "IVTOAN1KT1", .label = "7H", .changes = "T(100) = \"7H\"", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1", .label = "7H", .changes = "T(100) = \"7H\"", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT1", .label = "blank", .changes = "T(100) = \" \"", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1", .label = "6U", .changes = "T(100) = \"6U\"", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT1-7H", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1-7H", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT1-blank", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1-6U", .code = 21, .at = kBelow},
+             {.values = "IVTOAN1KT1-6U", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1-6U", .code = 61, .at = kOrigin},
              {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1", .label = "7V", .changes = "T(100) = \"7V\"", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT1-7V", .code = 31, .at = kOrigin},
              {.values = "IVTOAN1KT1",
               .label = "noWeight",
               .changes = "T(107) = \" \"",
@@ -97,8 +97,8 @@ TEST(IVTOAN1KT1_Root, FaceVariantHolesOnlyTheFacesItNames) {
     EXPECT_TRUE(hasRadius(front8, 65));
     EXPECT_TRUE(hasRadius(front8, 30));
     EXPECT_EQ(tappedHoles(front8), 4);
-    const auto& front7H = kKT1.result("IVTOAN1KT1", 21, "7H");
-    const auto& rear7H = kKT1.result("IVTOAN1KT1", 71, "7H");
+    const auto& front7H = kKT1.result("IVTOAN1KT1-7H", 21);
+    const auto& rear7H = kKT1.result("IVTOAN1KT1-7H", 71);
     EXPECT_FALSE(hasRadius(front7H, kThreadCore));
     EXPECT_FALSE(hasRadius(front7H, 65));
     EXPECT_FALSE(hasRadius(front7H, 30));
@@ -106,8 +106,8 @@ TEST(IVTOAN1KT1_Root, FaceVariantHolesOnlyTheFacesItNames) {
     EXPECT_TRUE(hasRadius(rear7H, 30));
     EXPECT_EQ(tappedHoles(front7H), 0);
     // "6U ": the two tapped holes of the lower face; a blank code none.
-    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1", 21, "6U")), 2);
-    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1", 21, "blank")), 0);
+    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1-6U", 21)), 2);
+    EXPECT_EQ(tappedHoles(kKT1.result("IVTOAN1KT1-blank", 21)), 0);
 }
 
 // View 3 holes the upper face for "O" codes, view 6 the lower one for "U" codes: four threaded
@@ -121,8 +121,8 @@ TEST(IVTOAN1KT1_Root, TopAndBottomViewsHoleTheirOwnFace) {
     };
     EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 31)), 4);
     EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 61)), 4);
-    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 31, "6U")), 0);
-    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1", 61, "6U")), 4);
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1-6U", 31)), 0);
+    EXPECT_EQ(holes(kKT1.result("IVTOAN1KT1-6U", 61)), 4);
 }
 
 // View 3's stubs stand on the origin and on P5 = (0, V17 - V14) = (0, 180), turned to run 20
@@ -132,7 +132,7 @@ TEST(IVTOAN1KT1_Root, VariantCodeIsAdjustedAndPicksTheStubDiameters) {
     const auto& both = kKT1.result("IVTOAN1KT1", 31, "7VH");
     EXPECT_EQ(both.drawing.horizontalAt(200), (std::pair{-30.0, 30.0}));
     EXPECT_EQ(both.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
-    const auto& first = kKT1.result("IVTOAN1KT1", 31, "7V");
+    const auto& first = kKT1.result("IVTOAN1KT1-7V", 31);
     EXPECT_EQ(first.drawing.horizontalAt(200), (std::pair{-80.0, 80.0}));
     EXPECT_EQ(first.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
 }

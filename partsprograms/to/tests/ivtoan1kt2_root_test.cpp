@@ -43,9 +43,9 @@ const parttest::Table
              {.values = "IVTOAN1KT2", .code = 71, .at = kBelow},
              {.values = "IVTOAN1KT2", .code = 25, .status = kNotServed},
              {.values = "IVTOAN1KT2", .code = 81, .status = kNotServed, .at = kOrigin},
-             {.values = "IVTOAN1KT2", .label = "7V", .changes = "T(100) = \"7V\"", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT2-7V", .code = 71, .at = kBelow},
              {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT2", .label = "6U", .changes = "T(100) = \"6U\"", .code = 41, .at = kBelow},
+             {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2_Root, kKT2);
@@ -55,7 +55,7 @@ PARTTEST_FAMILY_TABLE(IVTOAN1KT2_Root, kKT2);
 TEST(IVTOAN1KT2_Root, SixThreadedHolesTurnedOneFromTheOther) {
     const double core = 0.800000011920929 * 14 / 2;
     EXPECT_TRUE(parttest::isRing(kKT2.result("IVTOAN1KT2", 21).drawing.circleAngles(core), 270, 60, 6, 1e-6));
-    EXPECT_TRUE(kKT2.result("IVTOAN1KT2", 71, "7V").drawing.circleAngles(core).empty());
+    EXPECT_TRUE(kKT2.result("IVTOAN1KT2-7V", 71).drawing.circleAngles(core).empty());
     EXPECT_TRUE(kKT2.result("IVTOAN1KT2", 21, "6UX").drawing.circleAngles(core).empty());
 }
 
@@ -74,7 +74,7 @@ TEST(IVTOAN1KT2_Root, FirstStubOfTheEndViewsFollowsTheVariantCode) {
         return s;
     };
     EXPECT_NEAR(span(kKT2.result("IVTOAN1KT2", 41)).second, 30, 1e-6);
-    EXPECT_EQ(span(kKT2.result("IVTOAN1KT2", 41, "6U")), (std::pair{-60.0, 68.0}));
+    EXPECT_EQ(span(kKT2.result("IVTOAN1KT2-6U", 41)), (std::pair{-60.0, 68.0}));
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ const parttest::Table
              {.values = "IVTOAN1KT3", .code = 71, .at = kBelow},
              {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
              {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
-             {.values = "IVTOAN1KT3", .label = "7V", .changes = "T(100) = \"7V\"", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT3", .label = "6O", .changes = "T(100) = \"6O\"", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
+             {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
              {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
          },
          to_test::roots());
@@ -63,7 +63,7 @@ TEST(IVTOAN1KT3_Root, ThreadedHolesOnTheDiagonals) {
     const double core = 0.800000011920929 * 14 / 2;
     EXPECT_TRUE(parttest::isRing(kKT3.result("IVTOAN1KT3", 21).drawing.circleAngles(core), 45, 90, 4, 1e-6));
     EXPECT_TRUE(parttest::isRing(kKT3.result("IVTOAN1KT3", 71).drawing.circleAngles(core), 45, 90, 4, 1e-6));
-    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3", 71, "7V"), core), 0);
+    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3-7V", 71), core), 0);
 }
 
 // View 3 draws the socket head end-on (circles 14 and 13 and the hexagon at (291, 117)); view 6
@@ -78,7 +78,7 @@ TEST(IVTOAN1KT3_Root, SocketHeadInTheTopViewOnly) {
     const double core = 0.800000011920929 * 18 / 2;
     EXPECT_EQ(radiusCount(top, core), 4);
     EXPECT_EQ(radiusCount(bottom, core), 4);
-    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3", 61, "6O"), core), 0);
+    EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3-6O", 61), core), 0);
 }
 
 }  // namespace
