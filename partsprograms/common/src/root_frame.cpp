@@ -37,6 +37,7 @@ void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* text
     const RootRow* row = &rowRef;
     RootRequest r;
     r.row = row;
+    r.texts = texts;
     const int32_t code = PartControlAt(control, 2);
     r.view = code / 10;
     r.mode = code - 10 * r.view;

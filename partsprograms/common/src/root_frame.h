@@ -48,6 +48,7 @@ public:
     int32_t origin = 0;   // the 2D origin point A
     int32_t width = 1, font = 1;
     int32_t points[4]{};  // construction points the family's prepare step makes
+    char* texts = nullptr;  // the request's PartTexts
     double V(int32_t k) const { return v(k); }
     // Adds 1 to the view value of what follows (DEFRVL), counted so that the bracket takes it back.
     void nextViewValue();

@@ -1,0 +1,326 @@
+// IVDMGH5KT: the root's dispatch, the side views 2 and 7 and the top and bottom views 3 and 6.
+#include "ivdmgh5kt.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw2d.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+struct XY {
+    double x, y;
+};
+
+// The sizes the side, top and bottom views derive: the flange's taper t, the leg c of the
+// square's corner cut by the circle V50, the half chords s51 and s35 that the square's sides cut
+// from the circles V51 and V35.
+struct Derived {
+    double t, c, s51, s35;
+};
+
+Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
+    if (!(v51 >= v28))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    if (!(v35 >= v28))
+        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
+    const double d = std::sqrt(2 * (v28 / 2) * (v28 / 2));
+    auto halfChord = [v28](double dia) {
+        const double h = (dia - v28) / 2;
+        return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
+    };
+    return {v24 * std::tan(v27 * kDegToRad), std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2)), halfChord(v51),
+            halfChord(v35)};
+}
+
+// Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
+std::vector<int32_t> numbered(int32_t o, int first, const std::vector<XY>& table) {
+    std::vector<int32_t> ids(static_cast<size_t>(first), 0);
+    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
+    return ids;
+}
+
+// The lines of the closed polygon through the points in order; fillets of the front end between
+// consecutive lines from the one that ends at the taper's start (index `taper` of `lines`).
+std::vector<int32_t> frontEndOutline(const std::vector<int32_t>& ring, size_t taper, double v25, double v26) {
+    std::vector<int32_t> lines = closedLines(ring);
+    const double radii[6] = {v25, v26, v26 / 2, v26 / 2, v26, v25};
+    for (size_t i = 0; i < 6; ++i) fillet(lines[taper + i], lines[taper + i + 1], radii[i]);
+    return lines;
+}
+
+// A line and at once its mirror image about the axis.
+void withMirror(int32_t a, int32_t b, int32_t axis) { mirror(line(a, b), axis); }
+
+// An axis line in the centre-line font and width, the defaults put back after it.
+void centre(int32_t a, int32_t b, int32_t font, int32_t width) {
+    setDefaults(kCentreFont, kCentreWidth);
+    line(a, b);
+    setDefaults(font, width);
+}
+
+// The housing and flange edges of views 3 and 6 (points of the side view's numbers 22 to 48),
+// each with its mirror image about the axis; `pedestal` adds the pedestal's edge.
+void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal) {
+    for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}, {41, 42}, {42, 43}, {43, 44}})
+        withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
+    line(p[22], p[31]);
+    line(p[23], p[30]);
+    line(p[25], p[28]);
+    withMirror(p[45], p[46], axis);
+    if (pedestal) withMirror(p[47], p[48], axis);
+}
+
+// The points 22 to 46 of the front end, square and flange edges (the side view's numbers).
+std::vector<XY> frontPoints(const Values& v, const Derived& d) {
+    const double x20 = v(20), x21 = x20 + v(21), x24 = x21 + v(24), x22 = x21 + v(22), x23 = x22 + v(23);
+    const double r51 = v(51) / 2, r41 = v(41) / 2, q = v(28) / 2;
+    return {{x20, r51},          {x21, r51},     {x24, r51 - d.t}, {x22, r41},    {x23, r41}, {x23, -r41}, {x22, -r41},
+            {x24, -(r51 - d.t)}, {x21, -r51},    {x20, -r51},      {0, -r51},     {0, 0},     {0, q},      {x20, q},
+            {0, q - d.c},        {x20, q - d.c}, {0, d.s51},       {x20, d.s51},  {x23, 0},   {x21, q},    {x24, q},
+            {x24, d.s35},        {x21, d.s35},   {x24, q - d.c},   {x21, q - d.c}};
+}
+
+// Views 3 and 6: the outline of housing and front end, and the edges; `top` draws what view 3
+// adds (plate, top body, pedestal and stem).
+void planView(const char* routine, int32_t width, int32_t font, int32_t o, const Values& v, bool top) {
+    const Derived d = derive(routine, v(24), v(27), v(28), v(50), v(51), v(35));
+    setDefaults(font, width);
+    // p[n] is the point Pn: P1, P2, the front end's P22 to P46, the pedestal edge's P47 and P48.
+    std::vector<int32_t> p{0, at(o, 0, 0), at(o, 0, v(51) / 2)};
+    p.resize(22, 0);
+    for (const XY& q : frontPoints(v, d)) p.push_back(at(o, q.x, q.y));
+    p.push_back(at(o, 0, v(29) / 2));
+    p.push_back(at(o, v(20), v(29) / 2));
+    const double reach = v(20) + v(21) + v(22) + v(23);
+    const int32_t e1 = at(o, -2, 0), e2 = at(o, reach + 2, 0);
+    const int32_t axis = line(p[1], p[40]);
+    const int32_t g1 = openGroup();
+    std::vector<int32_t> ring{p[2]};
+    for (size_t i = 22; i <= 32; ++i) ring.push_back(p[i]);
+    frontEndOutline(ring, 2, v(25), v(26));  // from the line P23-P24 on
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    int32_t s = 0;
+    if (top) {
+        const double x10 = v(48) - v(14) / 2 + v(13), a = v(48) - v(43) / 2, b = v(48) + v(43) / 2;
+        const double x7 = x10 + v(47), x19 = x7 + v(16), x8 = x19 + v(17), x9 = x8 + v(18);
+        const auto q = numbered(o, 3,
+                                {{a, v(46) / 2},
+                                 {b, v(46) / 2},
+                                 {b, v(45) / 2},
+                                 {x10, v(45) / 2},
+                                 {x7, v(30) / 2},
+                                 {x8, v(30) / 2},
+                                 {x9, v(31) / 2},
+                                 {x9, -v(31) / 2},
+                                 {x8, -v(30) / 2},
+                                 {x7, -v(30) / 2},
+                                 {x10, -v(45) / 2},
+                                 {b, -v(45) / 2},
+                                 {b, -v(46) / 2},
+                                 {a, -v(46) / 2},
+                                 {a, v(45) / 2},
+                                 {a, -v(45) / 2},
+                                 {x19, v(30) / 2},
+                                 {x19, -v(30) / 2},
+                                 {v(48), 0}});
+        s = q[21];
+        for (auto [i, j] : {std::pair{3, 4},
+                            {4, 5},
+                            {17, 6},
+                            {6, 7},
+                            {7, 8},
+                            {8, 9},
+                            {9, 10},
+                            {10, 11},
+                            {11, 12},
+                            {12, 13},
+                            {13, 18},
+                            {14, 15},
+                            {15, 16},
+                            {16, 3},
+                            {6, 13},
+                            {7, 12},
+                            {8, 11},
+                            {19, 20}})
+            line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
+        housingEdges(p, axis, true);
+        circle(v(14) / 2, normalAt(s));
+    } else {
+        housingEdges(p, axis, false);
+    }
+    centre(e1, e2, font, width);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    if (top) centreLine(s, v(14) / 2 + 2, v(14) / 2 + 2, 2);
+    setDefaults(font, width);
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t w = r.width, f = r.font, o = r.origin;
+    Values& v = r.v;
+    auto view27 = [&] {
+        IVDMGH5KT_VIEW27(&w, &f, &o, v.at(49), v.at(48), v.at(43), v.at(11), v.at(12), v.at(13), v.at(30), v.at(16),
+                         v.at(17), v.at(23), v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14),
+                         v.at(47), v.at(27), v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35),
+                         v.at(18));
+    };
+    switch (r.view) {
+    case 1: {
+        int32_t p0 = Origin3d();
+        IVDMGH5KT_VIEW1(&p0, v.at(11), v.at(12), v.at(13), v.at(14), v.at(16), v.at(17), v.at(18), v.at(20), v.at(21),
+                        v.at(22), v.at(23), v.at(24), v.at(25), v.at(26), v.at(27), v.at(28), v.at(29), v.at(30),
+                        v.at(31), v.at(32), v.at(41), v.at(42), v.at(43), v.at(46), v.at(47), v.at(48), v.at(49),
+                        v.at(50), v.at(51));
+        return true;
+    }
+    case 2: view27(); return true;
+    case 3:
+        IVDMGH5KT_VIEW3(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
+                        v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
+                        v.at(29), v.at(18));
+        return true;
+    case 6:
+        IVDMGH5KT_VIEW6(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
+                        v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
+                        v.at(29));
+        return true;
+    case 4:
+        IVDMGH5KT_VIEW4(&w, &f, &o, v.at(50), v.at(51), v.at(28), v.at(29), v.at(49), v.at(43), v.at(11), v.at(12),
+                        v.at(30), v.at(14), v.at(33), v.at(26));
+        return true;
+    case 5:
+        IVDMGH5KT_VIEW5(&w, &f, &o, v.at(50), v.at(51), v.at(35), v.at(28), v.at(29), v.at(49), v.at(11), v.at(30),
+                        v.at(46), v.at(14), v.at(12), v.at(42), v.at(32), v.at(31), v.at(26), v.at(33), v.at(41),
+                        PartTextAt(r.texts, 52), PartTextAt(r.texts, 53));
+        return true;
+    case 7:
+        TurnSystem(0, 0, 180);
+        view27();
+        TurnSystem(0, 0, -180);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v49, double* v48, double* v43,
+                      double* v11, double* v12, double* v13, double* v30, double* v16, double* v17, double* v23,
+                      double* v31, double* v20, double* v51, double* v21, double* v22, double* v24, double* v14,
+                      double* v47, double* v27, double* v41, double* v19, double* v28, double* v50, double* v25,
+                      double* v26, double* v35, double* v18) {
+    const Values v{{49, v49}, {48, v48}, {43, v43}, {11, v11}, {12, v12}, {13, v13}, {30, v30}, {16, v16}, {17, v17},
+                   {23, v23}, {31, v31}, {20, v20}, {51, v51}, {21, v21}, {22, v22}, {24, v24}, {14, v14}, {47, v47},
+                   {27, v27}, {41, v41}, {19, v19}, {28, v28}, {50, v50}, {25, v25}, {26, v26}, {35, v35}, {18, v18}};
+    const Derived d = derive("IVDMGH5KT_VIEW27", v(24), v(27), v(28), v(50), v(51), v(35));
+    setDefaults(*font, *width);
+    const int32_t o = *origin;
+    const double x10 = v(48) - v(14) / 2 + v(13), top = v(11) + v(12), s0 = v(48) - v(14) / 2, s1 = v(48) + v(14) / 2,
+                 x11 = x10 + v(16) + v(17), x12 = x11 + v(18);
+    std::vector<XY> table{{0, 0},
+                          {0, v(49)},
+                          {v(48) - v(43) / 2, v(49)},
+                          {v(48) - v(43) / 2, v(49) + 2},
+                          {s0, v(49) + 2},
+                          {s0, top},
+                          {s1, top},
+                          {s1, top - v(47)},
+                          {x10 - v(47), top - v(47)},
+                          {x10, v(11) + v(30) / 2},
+                          {x11, v(11) + v(30) / 2},
+                          {x12, v(11) + v(31) / 2},
+                          {x12, v(11) - v(31) / 2},
+                          {x11, v(11) - v(30) / 2},
+                          {x10, v(11) - v(30) / 2},
+                          {x10 - v(47), v(11) - v(30) / 2 + v(47)},
+                          {s1, v(11) - v(30) / 2 + v(47)},
+                          {s1, v(49) + 2},
+                          {v(48) + v(43) / 2, v(49) + 2},
+                          {v(48) + v(43) / 2, v(49)},
+                          {v(20), v(49)}};
+    const std::vector<XY> front = frontPoints(v, d);
+    table.insert(table.end(), front.begin(), front.begin() + 11);  // P22 .. P32
+    table.push_back({v(48) + v(19), v(11)});                       // P33
+    table.insert(table.end(), front.begin() + 12, front.end());    // P34 .. P46
+    table.push_back({x12 + 2, v(11)});                             // P47
+    table.push_back({v(48) + v(19), top + 2});                     // P48
+    table.push_back({v(48) + v(19), v(49) - 2});                   // P49
+    table.push_back({-2, 0});                                      // P50
+    table.push_back({v(20) + v(21) + v(22) + v(23) + 2, 0});       // P51
+    table.push_back({x10 + v(16), v(11) + v(30) / 2});             // P52
+    table.push_back({x10 + v(16), v(11) - v(30) / 2});             // P53
+    const auto p = numbered(o, 1, table);
+    auto P = [&p](int n) { return p[static_cast<size_t>(n)]; };
+    const int32_t axis = line(P(1), P(40));
+    const int32_t g1 = openGroup();
+    std::vector<int32_t> ring;
+    for (int n = 2; n <= 32; ++n) ring.push_back(P(n));
+    frontEndOutline(ring, 21, v(25), v(26));  // from the line P23-P24 on
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    for (auto [a, b] :
+         {std::pair{3, 20}, {5, 18}, {9, 16}, {10, 15}, {11, 14}, {22, 31}, {23, 30}, {25, 28}, {33, 17}, {33, 8}})
+        line(P(a), P(b));
+    centre(P(33), P(47), *font, *width);
+    line(P(34), P(35));
+    line(P(36), P(37));
+    line(P(38), P(39));
+    for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}}) withMirror(P(a), P(b), axis);
+    const std::pair<int, int> flange[4] = {{41, 42}, {42, 43}, {43, 44}, {45, 46}};
+    for (auto [a, b] : flange) line(P(a), P(b));
+    for (auto [a, b] : flange) withMirror(P(a), P(b), axis);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(P(48), P(49));
+    line(P(50), P(51));
+    setDefaults(*font, *width);
+    line(P(52), P(53));
+    closeGroup(g2);
+    fixAll({g1, g2});
+    setDefaults(*font, *width);
+}
+
+void IVDMGH5KT_VIEW3(int32_t* width, int32_t* font, int32_t* origin, double* v48, double* v43, double* v11, double* v13,
+                     double* v30, double* v16, double* v17, double* v23, double* v31, double* v20, double* v51,
+                     double* v21, double* v22, double* v24, double* v14, double* v47, double* v27, double* v41,
+                     double* v19, double* v28, double* v50, double* v25, double* v26, double* v35, double* v46,
+                     double* v45, double* v29, double* v18) {
+    const Values v{{48, v48}, {43, v43}, {11, v11}, {13, v13}, {30, v30}, {16, v16}, {17, v17},
+                   {23, v23}, {31, v31}, {20, v20}, {51, v51}, {21, v21}, {22, v22}, {24, v24},
+                   {14, v14}, {47, v47}, {27, v27}, {41, v41}, {19, v19}, {28, v28}, {50, v50},
+                   {25, v25}, {26, v26}, {35, v35}, {46, v46}, {45, v45}, {29, v29}, {18, v18}};
+    planView("IVDMGH5KT_VIEW3", *width, *font, *origin, v, true);
+}
+
+void IVDMGH5KT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* v48, double* v43, double* v11, double* v13,
+                     double* v30, double* v16, double* v17, double* v23, double* v31, double* v20, double* v51,
+                     double* v21, double* v22, double* v24, double* v14, double* v47, double* v27, double* v41,
+                     double* v19, double* v28, double* v50, double* v25, double* v26, double* v35, double* v46,
+                     double* v45, double* v29) {
+    const Values v{{48, v48}, {43, v43}, {11, v11}, {13, v13}, {30, v30}, {16, v16}, {17, v17}, {23, v23}, {31, v31},
+                   {20, v20}, {51, v51}, {21, v21}, {22, v22}, {24, v24}, {14, v14}, {47, v47}, {27, v27}, {41, v41},
+                   {19, v19}, {28, v28}, {50, v50}, {25, v25}, {26, v26}, {35, v35}, {46, v46}, {45, v45}, {29, v29}};
+    planView("IVDMGH5KT_VIEW6", *width, *font, *origin, v, false);
+}
+
+}  // namespace tivrend::dm
+
+void IVDMGH5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMGH5KT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+}

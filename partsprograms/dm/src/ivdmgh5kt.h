@@ -1,0 +1,59 @@
+// IVDMGH5KT: a motor without shaft along the x axis, its rear end at x = 0: a housing whose section
+// is the circle V51 merged with the square V28 whose corners the circle V50 cuts, a pedestal and
+// a thin plate on top, a stem standing on the plate, a revolved top body on a second axis at the
+// height V11; at the front a revolved end part tapering into a centring spigot, crossed by a
+// square flange with four holes. Its side views (2, 7), top and bottom views (3, 6), end views
+// (4, 5, with the records of view 5), the 3D driver and model. Every argument is passed by
+// address; the values keep the family's numbers (vNN is V(NN)).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::dm {
+
+void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v49, double* v48, double* v43,
+                      double* v11, double* v12, double* v13, double* v30, double* v16, double* v17, double* v23,
+                      double* v31, double* v20, double* v51, double* v21, double* v22, double* v24, double* v14,
+                      double* v47, double* v27, double* v41, double* v19, double* v28, double* v50, double* v25,
+                      double* v26, double* v35, double* v18);
+void IVDMGH5KT_VIEW3(int32_t* width, int32_t* font, int32_t* origin, double* v48, double* v43, double* v11, double* v13,
+                     double* v30, double* v16, double* v17, double* v23, double* v31, double* v20, double* v51,
+                     double* v21, double* v22, double* v24, double* v14, double* v47, double* v27, double* v41,
+                     double* v19, double* v28, double* v50, double* v25, double* v26, double* v35, double* v46,
+                     double* v45, double* v29, double* v18);
+void IVDMGH5KT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* v48, double* v43, double* v11, double* v13,
+                     double* v30, double* v16, double* v17, double* v23, double* v31, double* v20, double* v51,
+                     double* v21, double* v22, double* v24, double* v14, double* v47, double* v27, double* v41,
+                     double* v19, double* v28, double* v50, double* v25, double* v26, double* v35, double* v46,
+                     double* v45, double* v29);
+void IVDMGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v50, double* v51, double* v28, double* v29,
+                     double* v49, double* v43, double* v11, double* v12, double* v30, double* v14, double* v33,
+                     double* v26);
+// The designation (30 characters) and description (50) go into the view's own records.
+void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50, double* v51, double* v35, double* v28,
+                     double* v29, double* v49, double* v11, double* v30, double* v46, double* v14, double* v12,
+                     double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
+                     const char* designation, const char* description);
+
+void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
+                     double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                     double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,
+                     double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
+                     double* v50, double* v51);
+// Housing, front end, flange (style A), plate, stem, top body (style B), gathered.
+int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
+                         double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                         double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,
+                         double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
+                         double* v50, double* v51, const char* styleA, const char* styleB);
+
+// The records of view 5: T1 "IV" and the designation cut to 30, with its length (the
+// designation's significant length plus 2, at most 30); T3 "A:" and its first 28 characters; T4
+// the description and the designation joined by one blank.
+struct ViewFiveTexts {
+    std::string t1, t2, t3, t4;
+    int32_t n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+};
+ViewFiveTexts MakeViewFiveTexts(const char* designation, const char* description);
+
+}  // namespace tivrend::dm

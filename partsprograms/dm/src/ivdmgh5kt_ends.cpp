@@ -1,0 +1,219 @@
+// IVDMGH5KT: the end views 4 and 5 and the records that view 5 writes of its own.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivdmgh5kt.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+int32_t constr = kConstruction;
+
+std::string field(const std::string& s, size_t width) {
+    std::string f = s.substr(0, std::min(s.size(), width));
+    f.resize(width, ' ');
+    return f;
+}
+
+size_t significant(std::string_view s) {
+    const size_t last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
+int32_t vectorAt(int32_t p, double dz) {
+    int32_t tip = at(p, 0, 0, dz);
+    return VECGEN(&p, &tip);
+}
+
+// The arc of the radius about the vector from a to b (counter-clockwise seen from its tip).
+int32_t arcAbout(double r, int32_t a, int32_t b, int32_t vector) { return ARCR2P(&r, &a, &b, &vector, &constr); }
+// The short arc of the radius from a to b about the centre c.
+int32_t shortArc(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a, &b, &c, &constr); }
+int32_t circleAbout(double r, int32_t vector) { return circle(r, vector); }
+
+int32_t group(std::vector<int32_t> ids) {
+    auto n = static_cast<int32_t>(ids.size());
+    return GRPGEN(&n, ids.data());
+}
+
+// The end views: what both draw, the plate's half width and the flange's details of view 5.
+struct EndValues {
+    double v50, v51, v28, v29, v49, v11, v12, v30, v14, v33, v26;
+    double plate;  // the plate's half width: V43/2 in view 4, V46/2 in view 5
+};
+
+struct FlangeValues {
+    double v35, v42, v32, v31, v41;
+};
+
+void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const FlangeValues* flange) {
+    setDefaults(font, width);
+    double ox = 0, oy = 0, oz = 0;
+    CARPNT(&o, &ox, &oy, &oz);
+    // The mirror image of a crossing in the horizontal axis, relative to the origin.
+    auto below = [&](int32_t p) {
+        double x = 0, y = 0, z = 0;
+        CARPNT(&p, &x, &y, &z);
+        return at(o, x - ox, -(y - oy));
+    };
+    const int32_t p1 = o, zPlus = vectorAt(p1, 1), zMinus = vectorAt(p1, -1);
+    const double q = e.v28 / 2, r51 = e.v51 / 2, r50 = e.v50 / 2, r30 = e.v30 / 2;
+    const int32_t p4 = at(o, 0, q), p5 = at(o, q, q), p6 = at(o, q, 0);
+    const int32_t s1 = line(p4, p5), s2 = line(p5, p6);
+    const int32_t c51 = circleAbout(r51, zPlus), c50 = circleAbout(r50, zPlus);
+    const int32_t x1 = crossing(c51, s1), x2 = crossing(c50, s1), x3 = crossing(c50, s2), x4 = crossing(c51, s2);
+    const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
+    const int32_t s3 = line(p7, p8), x5 = crossing(s3, c51);
+    const int32_t p9 = below(x4), p10 = below(x3), p11 = below(x2), p12 = below(x1);
+    const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
+    const int32_t q1 = at(o, e.plate, e.v49), q2 = at(o, e.plate, e.v49 + 2);
+    const double top = e.v11 + e.v12;
+    const int32_t p18 = at(o, e.v14 / 2, e.v49 + 2), p19 = at(o, e.v14 / 2, top), p20 = at(o, 0, top),
+                  p21 = at(o, 0, e.v49 + 2), p22 = at(o, 0, e.v49), p23 = at(o, 0, e.v11 + r30);
+    const int32_t c30 = circleAbout(r30, zb);
+    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = crossing(c30, line(p19, p18)),
+                  x8 = crossing(c30, line(p19, p20));
+    const int32_t m = line(p1, p13), n = flange ? line(p1, p8) : 0;
+
+    // The outline: housing arcs, lines, the top body's arcs, the stem's lines and the fillets.
+    int32_t a51 = 0, a49 = 0, a50 = 0, a1011 = 0, a1213 = 0;
+    if (!flange) {
+        a51 = arcAbout(r51, x5, x1, zMinus);
+        a49 = arcAbout(r51, x4, p9, zMinus);
+        a50 = arcAbout(r50, x2, x3, zMinus);
+        a1011 = arcAbout(r50, p10, p11, zMinus);
+        a1213 = arcAbout(r51, p12, p13, zMinus);
+    } else {
+        a51 = shortArc(r51, x5, x1, p1);
+        a50 = shortArc(r50, x2, x3, p1);
+        a49 = shortArc(r51, x4, p9, p1);
+        a1011 = shortArc(r50, p10, p11, p1);
+        a1213 = shortArc(r51, p12, p13, p1);
+    }
+    const int32_t l12 = line(x1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
+                  l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
+    const int32_t bodyRight = arcAbout(r30, x6, x7, zb), bodyTop = arcAbout(r30, x8, p23, zb);
+    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = line(p19, x8), l719 = line(x7, p19);
+    std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
+                                 l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
+    for (auto [first, second, radius] : {std::tuple{l719, l198, 1.0},
+                                         {side, a51, e.v33},
+                                         {a51, l12, e.v26},
+                                         {l34, a49, e.v26},
+                                         {a49, l910, e.v26},
+                                         {l1112, a1213, e.v26}})
+        outline.push_back(fillet(first, second, radius));
+
+    std::vector<int32_t> inner;
+    int32_t hole = 0;
+    if (!flange) {
+        inner = {line(q1, p22), line(p18, p21), line(x6, x7), line(x8, p20)};
+    } else {
+        const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
+                     g = (e.v50 - flange->v42) / 2;
+        const int32_t c35 = circleAbout(r35, zPlus);
+        const int32_t x9 = crossing(c35, s1), x10 = crossing(c35, s2), p24 = below(x10), p25 = below(x9);
+        inner = {arcAbout(r35, x9, x10, zMinus),
+                 arcAbout(r35, p24, p25, zMinus),
+                 line(x1, x9),
+                 line(x4, x10),
+                 line(p9, p24),
+                 line(p12, p25),
+                 line(q1, p22),
+                 line(p18, p21)};
+        const int32_t h1 = at(o, h, h);
+        hole = vectorAt(h1, 1);
+        setDefaults(kCentreFont, kCentreWidth);
+        const double f = h + g + 2;
+        const int32_t diagonal = line(at(o, f, f), at(o, -f, -f));
+        const int32_t mark = line(at(o, h - g, h + g), at(o, h + g, h - g));
+        inner.insert(inner.end(), {diagonal, mark, mirror(diagonal, n), mirror(mark, n)});
+        setDefaults(font, width);
+    }
+
+    const int32_t g1 = openGroup();
+    mirror(group(outline), m);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    mirror(group(inner), m);
+    if (flange) {
+        const int32_t h1 = circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
+        mirror(h1, n);
+        mirror(h2, n);
+        circleAbout(r30, zb);
+        circleAbout(flange->v31 / 2, zb);
+        circleAbout(flange->v41 / 2, zPlus);
+    }
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(o, r50, r50, 2);
+    centreLine(b, r30 + 2, r30 + 2, 2);
+    setDefaults(font, width);
+}
+
+// The records of view 5 in the system at the origin, x towards p6, y towards b.
+void viewFiveRecords(int32_t o, double v28, double v11, const char* designation, const char* description) {
+    static int32_t count = 0;  // kept from request to request
+    const ViewFiveTexts t = MakeViewFiveTexts(designation, description);
+    int32_t p6 = at(o, v28 / 2, 0), b = at(o, 0, v11);
+    int32_t l1 = LCSGEN(&o, &p6, &b);
+    double d = v28 / 4, back = -v28 / 4, zero = 0;
+    MOVREL(&l1, &d, &d, &zero);
+    int32_t n1 = t.n1, n2 = t.n2, n3 = t.n3, n4 = t.n4, s = 0, one = 1;
+    int32_t i1 = INFGE1(&l1, &n1, t.t1.data(), 30, &n2, t.t2.data(), 30, &n3, t.t3.data(), 30, &s, &constr);
+    MOVREL(&l1, &back, &back, &zero);
+    INFAD1(&i1, &one, &n4, t.t4.data(), 81);
+    int32_t l2 = LCSGEN(&o, &p6, &b), two = 2, next = count + 1;
+    double values[2] = {0.0, 0.0};
+    int32_t i2 = INFGE2(&l2, &count, &two, values, &s, &constr);
+    int32_t i3 = INFGE2(&l2, &next, &two, values, &s, &constr);
+    count = next;
+    int32_t ids[3] = {i1, i2, i3}, three = 3;
+    FIXENT(&three, ids);
+}
+
+}  // namespace
+
+ViewFiveTexts MakeViewFiveTexts(const char* designation, const char* description) {
+    const std::string des(designation, 30), desc(description, 50);
+    const size_t nd = significant(des);
+    ViewFiveTexts t;
+    t.t1 = field("IV" + des, 30);
+    t.n1 = static_cast<int32_t>(std::min<size_t>(nd + 2, 30));
+    t.t2 = field("H:" + field("Tivrend Ivelt GmbH", 25), 30);
+    t.n2 = static_cast<int32_t>(significant(t.t2));
+    t.t3 = field("A:" + des.substr(0, 28), 30);
+    t.n3 = static_cast<int32_t>(significant(t.t3));
+    t.t4 = field(desc.substr(0, significant(desc)) + " " + des.substr(0, nd), 81);
+    t.n4 = static_cast<int32_t>(significant(t.t4));
+    return t;
+}
+
+void IVDMGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v50, double* v51, double* v28, double* v29,
+                     double* v49, double* v43, double* v11, double* v12, double* v30, double* v14, double* v33,
+                     double* v26) {
+    endView(*width, *font, *origin, {*v50, *v51, *v28, *v29, *v49, *v11, *v12, *v30, *v14, *v33, *v26, *v43 / 2},
+            nullptr);
+}
+
+void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50, double* v51, double* v35, double* v28,
+                     double* v29, double* v49, double* v11, double* v30, double* v46, double* v14, double* v12,
+                     double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
+                     const char* designation, const char* description) {
+    const FlangeValues flange{*v35, *v42, *v32, *v31, *v41};
+    endView(*width, *font, *origin, {*v50, *v51, *v28, *v29, *v49, *v11, *v12, *v30, *v14, *v33, *v26, *v46 / 2},
+            &flange);
+    viewFiveRecords(*origin, *v28, *v11, designation, description);
+}
+
+}  // namespace tivrend::dm

@@ -1,0 +1,168 @@
+// IVDMGH5KT in 3D: the driver of modes 1 and 3 and the model.
+#include <cmath>
+#include <string>
+
+#include "ivdmgh5kt.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+// The section's crossings exist only for a housing circle and a corner circle between the square
+// and its diagonal, a pedestal narrower than the housing circle and a stem within the top body.
+void checkCrossings(double v14, double v28, double v29, double v30, double v50, double v51) {
+    const char* routine = "IVDMGH5KT_VIEW1";
+    if (!(v51 >= v28))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    if (!(v50 >= v28))
+        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
+    if (!(v50 * v50 <= 2 * v28 * v28))
+        Refuse(routine,
+               "the corner circle V50 = " + Num(v50) + " passes the square's corners (V28 = " + Num(v28) + ")");
+    if (!(v29 <= v51))
+        Refuse(routine, "the pedestal V29 = " + Num(v29) + " is wider than the housing circle V51 = " + Num(v51));
+    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
+}
+
+b3::Vec coordinates(int32_t p) {
+    b3::Vec c{};
+    PNT_RETRIEVE_COORDINATE(&p, &c.x, &c.y, &c.z);
+    return c;
+}
+
+}  // namespace
+
+void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
+                     double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                     double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,
+                     double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
+                     double* v50, double* v51) {
+    checkCrossings(*v14, *v28, *v29, *v30, *v50, *v51);
+    OpenSet("IVDMGH5KT");
+    const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),
+                      b = b3::styleField("solid_surface_gray", 40);
+    FixAndClose(
+        {IVDMGH5KT_SOLID1(origin, v11, v12, v13, v14, v16, v17, v18, v20, v21, v22, v23, v24, v25, v26, v27, v28, v29,
+                          v30, v31, v32, v41, v42, v43, v46, v47, v48, v49, v50, v51, a.c_str(), b.c_str())});
+}
+
+int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
+                         double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                         double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,
+                         double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
+                         double* v50, double* v51, const char* styleA, const char* styleB) {
+    const int32_t p0 = *origin;
+    auto P = [p0](double x, double y, double z) { return b3::at(p0, {x, y, z}); };
+    const double t = *v24 * std::tan(*v27 * kDegToRad), h = std::sqrt((*v42 / 2) * (*v42 / 2) / 2),
+                 x10 = *v48 - *v14 / 2 + *v13, q = *v28 / 2, r50 = *v50 / 2, r51 = *v51 / 2;
+    // The section in the plane x = 0, its arcs turning from +y towards +z about the x axis.
+    const int32_t pl1 = b3::placement(p0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const int32_t c50 = b3::circle(r50, pl1, 0), c51 = b3::circle(r51, pl1, 0);
+    const int32_t corner = P(0, q, q);
+    const int32_t k1 = b3::line(P(0, q, 0), corner), k2 = b3::line(corner, P(0, 0, q));
+    const int32_t x1 = b3::crossing(c51, k1), x2 = b3::crossing(c50, k1), x3 = b3::crossing(c50, k2),
+                  x4 = b3::crossing(c51, k2);
+    const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)), x5 = b3::crossing(c51, k3);
+    const b3::Vec c1 = coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3), c4 = coordinates(x4),
+                  c5 = coordinates(x5);
+    auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
+    const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = mirrored(c2, -1, 1),
+                  p11 = mirrored(c1, -1, 1), p16 = mirrored(c4, 1, -1), p17 = mirrored(c3, 1, -1),
+                  p18 = mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1), p20 = mirrored(c5, 1, -1),
+                  p28 = mirrored(c2, -1, -1), p29 = mirrored(c3, -1, -1);
+    const int32_t p12 = P(0, -r51, 0), p13 = P(0, *v49, -*v29 / 2), p14 = P(0, 0, r51), p15 = P(0, 0, -r51);
+    // The front end's half profile in the plane z = 0.
+    const double xa = *v20, xb = xa + *v21, xc = xb + *v24, xd = xb + *v22, xe = xd + *v23;
+    const int32_t p21 = P(xa, r51, 0), p22 = P(xb, r51, 0), p23 = P(xc, r51 - t, 0), p24 = P(xd, *v41 / 2, 0),
+                  p25 = P(xe, *v41 / 2, 0), p26 = P(xe, 0, 0), p27 = P(xa, 0, 0);
+    // The holes at (+-h, +-h) on the flange's rear face.
+    const int32_t pl2 = b3::placement(p0, {xb, h, h}, {1, 0, 0}, {0, 1, 0});
+    const int32_t hole = b3::circle(*v32 / 2, pl2, 0);
+    std::vector<int32_t> holes{hole};
+    for (double a : {90.0, 180.0, -90.0}) holes.push_back(b3::rotated(hole, p0, 0, a, 0));
+    const double pa = *v48 - *v43 / 2, pb = *v48 + *v43 / 2;
+    const int32_t p33 = P(pa, *v49, *v46 / 2), p34 = P(pb, *v49, *v46 / 2), p35 = P(pb, *v49, -*v46 / 2),
+                  p36 = P(pa, *v49, -*v46 / 2), p37 = P(*v48, *v49 + 2, 0);
+    const double neck = *v11 + *v30 / 2 - 2 * *v47, x42 = x10 + *v16 + *v17, x43 = x42 + *v18;
+    const int32_t p38 = P(*v48, *v11, 0);
+    const std::vector<int32_t> body{p38,
+                                    P(*v48, neck, 0),
+                                    P(x10 - *v47, neck, 0),
+                                    P(x10, *v11 + *v30 / 2, 0),
+                                    P(x42, *v11 + *v30 / 2, 0),
+                                    P(x43, *v11 + *v31 / 2, 0),
+                                    P(x43, *v11, 0)};
+
+    auto arc = [](double r, int32_t a, int32_t b, int32_t pl) { return b3::arc(r, a, b, pl, 1); };
+    const int32_t g1 = b3::openGroup();
+    for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {x1, x2}, {x3, x4}, {p16, p17}, {p18, p19}, {p20, p13}})
+        b3::line(a, b);
+    arc(r51, x5, x1, pl1);
+    arc(r51, x4, p14, pl1);
+    arc(r50, x2, x3, pl1);
+    arc(r51, p19, p20, pl1);
+    arc(r51, p15, p16, pl1);
+    arc(r50, p17, p18, pl1);
+    b3::closeGroup();
+    const int32_t g2 = b3::openGroup();
+    b3::line(p8, p9);
+    b3::line(p10, p11);
+    arc(r51, p14, p8, pl1);
+    arc(r50, p9, p10, pl1);
+    arc(r51, p11, p12, pl1);
+    b3::closeGroup();
+    const int32_t g2turned = b3::rotated(g2, p0, 0, 90, 0);
+    const int32_t g3 = b3::openGroup();
+    const auto front = b3::closedLines({p21, p22, p23, p24, p25, p26, p27});
+    b3::fillet(front[1], front[2], *v25);
+    b3::fillet(front[2], front[3], *v26);
+    b3::fillet(front[3], front[4], *v26 / 2);
+    b3::closeGroup();
+    int32_t g4 = b3::openGroup();
+    for (auto [a, b] : {std::pair{x3, p9}, {p10, p28}, {p29, p17}, {p18, x2}}) b3::line(a, b);
+    for (auto [a, b] : {std::pair{x2, x3}, {p9, p10}, {p28, p29}, {p17, p18}}) arc(r50, a, b, pl1);
+    b3::closeGroup();
+    double dx = xb, zero = 0;
+    SHIFT_DISPLACEMENT_ENT(&g4, &dx, &zero, &zero);
+    const int32_t g5 = b3::polygonGroup({p33, p34, p35, p36});
+    const int32_t g6 = b3::polygonGroup(body);
+
+    const int32_t ct1 = b3::contour({g1, g2, g2turned}), ct2 = b3::contour({g3}), ct3 = b3::contour({g4}),
+                  ct4 = b3::contour({g5}), ct5 = b3::contour({g6});
+    std::vector<int32_t> holeContours;
+    for (int32_t c : holes) holeContours.push_back(b3::contour({c}));
+    const int32_t section = b3::surface(ct1), frontFace = b3::surface(ct2), plateFace = b3::surface(ct4),
+                  bodyFace = b3::surface(ct5), flangeFace = b3::surface(ct3, holeContours);
+    const int32_t ax1 = b3::axis(p0, {1, 0, 0}), ax2 = b3::axis(p38, {1, 0, 0});
+    b3::surfaceStyle(std::string(styleA, 40));
+    const int32_t housing = b3::extrude(section, {1, 0, 0}, *v20);
+    const int32_t frontEnd = b3::revolve(frontFace, ax1);
+    const int32_t flange = b3::extrude(flangeFace, {1, 0, 0}, *v24);
+    b3::surfaceStyle(std::string(styleB, 40));
+    const int32_t plate = b3::extrude(plateFace, {0, 1, 0}, 2);
+    double d = *v14, length = *v11 + *v12 - *v49 - 2;
+    int32_t base = p37;
+    const int32_t stem = CYL_DIAMETER_GEN(&base, &d, &length);
+    b3::rotate(stem, p37, 90, 0, 0);
+    const int32_t top = b3::revolve(bodyFace, ax2);
+    std::string missing;
+    const int32_t group = b3::gatherBuilt("IVDMGH5KT_SOLID1",
+                                          {{"housing", housing},
+                                           {"front end", frontEnd},
+                                           {"flange", flange},
+                                           {"plate", plate},
+                                           {"stem", stem},
+                                           {"top body", top}},
+                                          &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace tivrend::dm

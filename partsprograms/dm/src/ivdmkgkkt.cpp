@@ -1,0 +1,165 @@
+// IVDMKGKKT: the root's dispatch and the 2D views.
+#include "ivdmkgkkt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw2d.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+struct XY {
+    double x, y;
+};
+
+std::vector<int32_t> points(int32_t o, const std::vector<XY>& table) {
+    std::vector<int32_t> ids;
+    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
+    return ids;
+}
+
+// The side and end views: stem and plate outline, the stem's end and the edge line at T2.
+void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, double right, double left, double t,
+                  double t2) {
+    setDefaults(font, width);
+    const auto p = points(o, {{d1 / 2, 0},
+                              {d1 / 2, -e},
+                              {right, -e},
+                              {right, -e - t},
+                              {left, -e - t},
+                              {left, (-e - t) + t},
+                              {-d1 / 2, -e},
+                              {-d1 / 2, 0},
+                              {right, -e - t + t2},
+                              {left, -e - t + t2}});
+    const int32_t outline = openGroup();
+    closedLines({p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t plain = openGroup();
+    line(p[1], p[6]);
+    line(p[8], p[9]);
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(font, width);
+}
+
+// Views 3 and 6: the plate from x0 to x0 + L with its corners radiused, the circles about the
+// stem's axis in the plain group.
+template <class Circles>
+void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, double w, double r, Circles circles) {
+    setDefaults(font, width);
+    const int32_t outline = openGroup();
+    filletCorners(closedLines(points(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}})),
+                  {r, r, r, r});
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t normal = normalAt(at(o, 0, 0));
+    const int32_t plain = openGroup();
+    circles(normal);
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(font, width);
+}
+
+void prepare(MotorRequest& r) {
+    const double mid = r.V(16) - r.V(11) / 2, down = -(r.V(15) + r.V(12)) / 2;
+    r.points[0] = at(r.origin, mid, 0);   // C6
+    r.points[1] = at(r.origin, 0, down);  // C45
+    r.points[2] = at(r.origin, 0, down);  // C27
+    r.points[3] = at(r.origin, mid, 0);   // C3
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t w = r.width, f = r.font, o = r.origin;
+    Values& v = r.v;
+    const double stemReach = (r.V(15) + r.V(12)) / 2 + 2;
+    switch (r.view) {
+    case 1: {
+        int32_t origin = Origin3d();
+        IVDMKGKKT_VIEW1(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(18), v.at(19));
+        return true;
+    }
+    case 2:
+    case 7:
+        IVDMKGKKT_VIEW27(&w, &f, &o, v.at(14), v.at(15), v.at(16), v.at(12), v.at(11), v.at(17));
+        centreLine(r.points[2], 0, stemReach, 3);
+        return true;
+    case 4:
+    case 5:
+        IVDMKGKKT_VIEW45(&w, &f, &o, v.at(14), v.at(15), v.at(13), v.at(12), v.at(17));
+        centreLine(r.points[1], 0, stemReach, 3);
+        return true;
+    case 3:
+        TurnSystem(0, 0, 180);
+        IVDMKGKKT_VIEW3(&w, &f, &o, v.at(18), v.at(14), v.at(16), v.at(13), v.at(11), v.at(19));
+        TurnSystem(0, 0, -180);
+        centreLine(o, 0, r.V(18) / 2 + 2, 3);
+        centreLine(r.points[3], r.V(11) / 2 + 2, 0, 1);
+        return true;
+    case 6:
+        IVDMKGKKT_VIEW6(&w, &f, &o, v.at(18), v.at(16), v.at(11), v.at(13), v.at(19));
+        centreLine(o, 0, r.V(18) / 2 + 2, 3);
+        centreLine(r.points[0], r.V(11) / 2 + 2, 0, 1);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r) {
+    if (!(r > 0)) Refuse(routine, "the plate's corner radius R = " + Num(r) + " is not above 0");
+    if (!(r <= l / 2)) Refuse(routine, "the corner radius R = " + Num(r) + " is above half the length L = " + Num(l));
+    if (!(r <= w / 2)) Refuse(routine, "the corner radius R = " + Num(r) + " is above half the width W = " + Num(w));
+    if (!(d2 > 0)) Refuse(routine, "the bore diameter D2 = " + Num(d2) + " is not above 0");
+    // The bore's distance from the radiused outline (x from X1 - L to X1, z within W/2).
+    const double qx = std::abs(x1 - l / 2) - (l / 2 - r), qz = -(w / 2 - r);
+    const double inside = r - std::hypot(std::max(qx, 0.0), std::max(qz, 0.0)) - std::min(std::max(qx, qz), 0.0);
+    if (!(d2 / 2 < inside))
+        Refuse(routine,
+               "the bore of diameter D2 = " + Num(d2) + " about the stem's axis does not lie inside the plate");
+}
+
+void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,
+                      double* l, double* t2) {
+    stemAndPlate(*width, *font, *point, *d1, *e, *x1, *x1 - *l, *t, *t2);
+}
+
+void IVDMKGKKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* w, double* t,
+                      double* t2) {
+    stemAndPlate(*width, *font, *point, *d1, *e, *w / 2, -*w / 2, *t, *t2);
+}
+
+void IVDMKGKKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* d2, double* d1, double* x1, double* w,
+                     double* l, double* r) {
+    CheckPlate("IVDMKGKKT_VIEW3", *l, *w, *x1, *d2, *r);
+    plateFace(*width, *font, *point, -*x1, *l, *w, *r, [&](int32_t normal) {
+        circle(*d2 / 2, normal);
+        circle(*d1 / 2, normal);
+    });
+}
+
+void IVDMKGKKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* d2, double* x1, double* l, double* w,
+                     double* r) {
+    CheckPlate("IVDMKGKKT_VIEW6", *l, *w, *x1, *d2, *r);
+    plateFace(*width, *font, *point, *x1 - *l, *l, *w, *r, [&](int32_t normal) {
+        int32_t none = 0, hidden = 4;
+        FONENT(&none, nullptr, &hidden);
+        circle(*d2 / 2, normal);
+    });
+}
+
+}  // namespace tivrend::dm
+
+void IVDMKGKKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMKGKKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+}

@@ -1,0 +1,35 @@
+// IVDMKGKKT: a flat plate with radiused corners and a bore, carried by a cylindrical stem that
+// stands on the reference point and runs along -y. Its four view routines, the 3D driver of modes
+// 1 and 3 and the model, which IVDMKUGKT also draws beside its body. Every argument is passed by
+// address; the symbols: L plate length, T thickness, W width, D1 stem diameter, E distance to the
+// plate's near face, X1 x of the plate's +x edge, T2 height of the edge line (2D), D2 bore
+// diameter, R corner radius.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::dm {
+
+void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,
+                      double* l, double* t2);
+void IVDMKGKKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* w, double* t,
+                      double* t2);
+void IVDMKGKKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* d2, double* d1, double* x1, double* w,
+                     double* l, double* r);
+void IVDMKGKKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* d2, double* x1, double* l, double* w,
+                     double* r);
+
+void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
+                     double* r);
+// Plate (with the bore), bore cylinder and stem, gathered; the plate and bore cylinder take style
+// 1, the stem style 2 (texts of 40 characters).
+int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
+                         double* r, const char* style1, const char* style2);
+
+// The plate's outline closes for 0 < R <= L/2, R <= W/2, and the bore (about x = 0) lies inside
+// it: refuses other values for the routine.
+void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r);
+// The model's sizes besides the plate's: positive T, E and D1, and the plate's outline.
+void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
+                       double r);
+
+}  // namespace tivrend::dm

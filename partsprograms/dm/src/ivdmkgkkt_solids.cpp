@@ -1,0 +1,76 @@
+// IVDMKGKKT in 3D: the driver of modes 1 and 3 and the plate-and-stem model.
+#include <string>
+
+#include "ivdmkgkkt.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+namespace b3 = tivrend::build3d;
+
+void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
+                       double r) {
+    CheckPlate(routine, l, w, x1, d2, r);
+    if (!(t > 0)) Refuse(routine, "the plate's thickness T = " + Num(t) + " is not above 0");
+    if (!(e > 0)) Refuse(routine, "the plate's distance E = " + Num(e) + " is not above 0");
+    if (!(d1 > 0)) Refuse(routine, "the stem's diameter D1 = " + Num(d1) + " is not above 0");
+}
+
+void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
+                     double* r) {
+    CheckPlateAndStem("IVDMKGKKT_VIEW1", *l, *t, *w, *d1, *e, *x1, *d2, *r);
+    OpenSet("IVDMKGKKT");
+    int32_t p = b3::at(*origin, {0, 0, 0});
+    const std::string plate = b3::styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string stem = b3::styleField("solid_surface_DarkSlateGray", 40);
+    FixAndClose({IVDMKGKKT_SOLID1(&p, l, t, w, d1, e, x1, d2, r, plate.c_str(), stem.c_str())});
+}
+
+int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
+                         double* r, const char* style1, const char* style2) {
+    const double L = *l, T = *t, W = *w, E = *e, X1 = *x1, R = *r;
+    const int32_t p0 = b3::at(*point, {0, 0, 0});
+    auto P = [p0](double x, double y, double z) { return b3::at(p0, {x, y, z}); };
+    const int32_t q1 = P(X1 - R, -E, W / 2), q2 = P(X1, -E, W / 2 - R), q3 = P(X1, -E, -W / 2 + R),
+                  q4 = P(X1 - R, -E, -W / 2);
+    // The corner placements: origin at the corner's centre, z axis along -y, x axis along +z.
+    const int32_t k1 = b3::placement(p0, {X1 - R, -E, W / 2 - R}, {0, -1, 0}, {0, 0, 1});
+    const int32_t k2 = b3::shifted(k1, {0, 0, -W + 2 * R}), k3 = b3::shifted(k2, {-L + 2 * R, 0, 0}),
+                  k4 = b3::shifted(k1, {-L + 2 * R, 0, 0}), k5 = b3::shifted(k1, {-X1 + R, 0, -W / 2 + R});
+    const int32_t q5 = P(X1 - L + R, -E, -W / 2), q6 = P(X1 - L, -E, -W / 2 + R), q7 = P(X1 - L, -E, W / 2 - R),
+                  q8 = P(X1 - L + R, -E, W / 2);
+    const int32_t b1 = P(0, -2 * E, 0), b2 = P(0, -T - E, 0), b3p = P(0, -T - E, -*d2 / 2), b4 = P(0, -2 * E, -*d2 / 2);
+    const int32_t s1 = P(0, -2 * E, 0), s2 = P(0, -2 * E, -*d1 / 2), s3 = P(0, 0, -*d1 / 2);
+    const int32_t outline = b3::openGroup();
+    b3::line(q2, q3);
+    b3::line(q4, q5);
+    b3::line(q6, q7);
+    b3::line(q8, q1);
+    b3::arc(R, q3, q4, k2, 0);
+    b3::arc(R, q5, q6, k3, 0);
+    b3::arc(R, q7, q8, k4, 0);
+    b3::arc(R, q1, q2, k1, 0);
+    b3::closeGroup();
+    const int32_t boreProfile = b3::polygonGroup({b1, b2, b3p, b4});
+    const int32_t stemProfile = b3::polygonGroup({p0, s1, s2, s3});
+    const int32_t bore = b3::circle(*d2 / 2, k5, 0);
+    const int32_t plateFace = b3::surface(b3::contour({outline}), {b3::contour({bore})});
+    const int32_t boreFace = b3::surface(b3::contour({boreProfile}));
+    const int32_t stemFace = b3::surface(b3::contour({stemProfile}));
+    const int32_t axis = b3::axis(p0, {0, -1, 0});
+    b3::surfaceStyle(std::string(style1, 40));
+    const int32_t plate = b3::extrude(plateFace, {0, -1, 0}, T);
+    b3::surfaceStyle(std::string(style1, 40));
+    const int32_t boreCylinder = b3::revolve(boreFace, axis);
+    b3::surfaceStyle(std::string(style2, 40));
+    const int32_t stem = b3::revolve(stemFace, axis);
+    std::string missing;
+    const int32_t group = b3::gatherBuilt(
+        "IVDMKGKKT_SOLID1", {{"plate", plate}, {"bore cylinder", boreCylinder}, {"stem", stem}}, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace tivrend::dm

@@ -1,0 +1,180 @@
+// IVDMKUGKT: the IVDMKURKT part with the IVDMKGKKT plate and stem attached at fitting 1's tip,
+// drawn and built through the routines of both families with V11 to V50 and V51 to V59.
+#include <string>
+
+#include "draw2d.h"
+#include "ivdmkgkkt.h"
+#include "ivdmkurkt.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+namespace {
+
+using namespace tivrend::draw2d;
+namespace b3 = tivrend::build3d;
+
+// The part's request and the plate's points: P25 to P28, Q29 to Q33, P34 (index n - 25).
+struct PlateRequest {
+    KurktRequest part;
+    int32_t p[10]{};
+    int32_t P(int n) const { return p[n - 25]; }
+};
+
+PlateRequest request;
+
+int32_t absolute(double x, double y) {
+    double z = 0;
+    int32_t constr = kConstruction;
+    return PNTCAB(&x, &y, &z, &constr);
+}
+
+void prepare(MotorRequest& r) {
+    request.part = PrepareKurkt("IVDMKUGKT", r);
+    const double xe = r.V(39) - r.V(37) / 2 + r.V(11), drop = -(r.V(55) + r.V(52)) / 2;
+    int32_t* p = request.p;
+    p[0] = absolute(xe - r.V(28), -r.V(23));
+    p[1] = absolute(r.V(28) + r.V(37) / 2 - r.V(39) - r.V(11), -r.V(23));
+    p[2] = absolute(r.V(50), -r.V(23));
+    p[3] = absolute(-r.V(50), -r.V(23));
+    for (int i = 0; i < 4; ++i) p[4 + i] = at(p[i], 0, drop);
+    p[8] = at(request.part.P(12), r.V(56) - r.V(51) / 2, 0);
+    p[9] = absolute(xe - r.V(28), -r.V(50));
+}
+
+// The plate with stem from the side at the point, and its centre line.
+void plateSide(MotorRequest& r, int at27, int middle) {
+    int32_t w = r.width, f = r.font, p = request.P(at27);
+    Values& v = r.v;
+    IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
+    centreLine(request.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+}
+
+void plateEnd(MotorRequest& r, int at45, int middle) {
+    int32_t w = r.width, f = r.font, p = request.P(at45);
+    Values& v = r.v;
+    IVDMKGKKT_VIEW45(&w, &f, &p, v.at(54), v.at(55), v.at(53), v.at(52), v.at(57));
+    centreLine(request.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+}
+
+void plateFace(MotorRequest& r, int32_t p) {
+    int32_t w = r.width, f = r.font;
+    Values& v = r.v;
+    IVDMKGKKT_VIEW6(&w, &f, &p, v.at(58), v.at(56), v.at(51), v.at(53), v.at(59));
+}
+
+bool dispatch(MotorRequest& r) {
+    KurktRequest& k = request.part;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1: {
+        int32_t o = Origin3d();
+        double *p11 = v.at(11), *p12 = v.at(12), *p13 = v.at(13), *p14 = v.at(14), *p15 = v.at(15), *p16 = v.at(16),
+               *p17 = v.at(17), *p19 = v.at(19), *p21 = v.at(21), *p23 = v.at(23), *p26 = v.at(26), *p27 = v.at(27),
+               *p28 = v.at(28), *p29 = v.at(29), *p30 = v.at(30), *p37 = v.at(37), *p38 = v.at(38), *p39 = v.at(39),
+               *p40 = v.at(40), *p41 = v.at(41), *p42 = v.at(42), *p46 = v.at(46), *p47 = v.at(47), *p48 = v.at(48),
+               *p49 = v.at(49), *p50 = v.at(50);
+        if (r.mode == 1)
+            IVDMKUGKT_VIEW11(&o, p11, p12, p13, p14, p15, p16, p17, p19, p21, p23, p26, p27, p28, p29, p30, v.at(31),
+                             v.at(32), v.at(33), v.at(34), v.at(35), v.at(36), p37, p38, p39, p40, p41, p42, p46, p47,
+                             p48, p49, p50, &k.alpha, &k.hc, &k.hb, v.at(51), v.at(52), v.at(53), v.at(54), v.at(55),
+                             v.at(56), v.at(58), v.at(59));
+        else
+            IVDMKUGKT_VIEW13(&o, p11, p12, p13, p14, p15, p16, p17, p19, p21, p23, p26, p27, p28, p29, p30, p37, p38,
+                             p39, p40, p41, p42, p46, p47, p48, p49, p50, &k.alpha, &k.hc, &k.hb, v.at(51), v.at(52),
+                             v.at(53), v.at(54), v.at(55), v.at(56), v.at(58), v.at(59));
+        return true;
+    }
+    case 2:
+        DrawKurktView(r, k);
+        r.nextViewValue();
+        plateSide(r, 25, 29);
+        return true;
+    case 4: plateEnd(r, 27, 31); return DrawKurktView(r, k);
+    case 5:
+        DrawKurktView(r, k);
+        plateEnd(r, 28, 32);
+        return true;
+    case 3:
+        plateFace(r, request.P(34));
+        r.nextViewValue();
+        return DrawKurktView(r, k);
+    case 6:
+        DrawKurktView(r, k);
+        r.nextViewValue();
+        plateFace(r, k.P(12));
+        centreLine(k.P(12), 0, r.V(58) / 2 + 2, 3);
+        centreLine(request.P(33), r.V(51) / 2 + 2, 0, 1);
+        return true;
+    case 7:
+        TurnSystem(0, 0, 180);
+        {
+            int32_t w = r.width, f = r.font, p = request.P(26);
+            IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
+        }
+        TurnSystem(0, 0, 180);
+        centreLine(request.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+        r.nextViewValue();
+        return DrawKurktView(r, k);
+    default: return false;
+    }
+}
+
+// The plate with stem at fitting 1's tip: x of fitting 1, y at the fitting's reach, z at the
+// fittings' height; both models in the one set.
+void buildBoth(int32_t origin, double* v11, double* v23, double* v28, double* v37, double* v39, double* v50,
+               int32_t part, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
+               double* r) {
+    int32_t p2 = b3::at(origin, {-*v37 / 2 + *v39 + *v11 - *v28, -*v23, *v50});
+    const std::string s1 = b3::styleField("solid_surface_DeepSkyBlue4", 40),
+                      s2 = b3::styleField("solid_surface_DarkSlateGray", 40);
+    const int32_t plate = IVDMKGKKT_SOLID1(&p2, l, t, w, d1, e, x1, d2, r, s1.c_str(), s2.c_str());
+    FixOne(part);
+    FixAndClose({plate});
+}
+
+}  // namespace
+
+void IVDMKUGKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
+                      double* v36, double* v37, double* v38, double* v39, double* v40, double* v41, double* v42,
+                      double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha, double* hc,
+                      double* hb, double* v51, double* v52, double* v53, double* v54, double* v55, double* v56,
+                      double* v58, double* v59) {
+    CheckPlateAndStem("IVDMKUGKT_VIEW11", *v51, *v52, *v53, *v54, *v55, *v56, *v58, *v59);
+    OpenSet("IVDMKUGKT");
+    int32_t p1 = b3::at(*origin, {0, 0, 0});
+    const std::string s1 = b3::styleField("solid_surface_DeepSkyBlue4", 40),
+                      s2 = b3::styleField("solid_surface_DarkSlateGray", 40);
+    const int32_t part = IVDMKURKT_SOLID11(&p1, v11, v12, v13, v14, v15, v16, v17, v19, v21, v23, v26, v27, v28, v29,
+                                           v30, v31, v32, v33, v34, v35, v36, v37, v38, v39, v40, v41, v42, v46, v47,
+                                           v48, v49, v50, alpha, hc, hb, s1.c_str(), s2.c_str());
+    buildBoth(*origin, v11, v23, v28, v37, v39, v50, part, v51, v52, v53, v54, v55, v56, v58, v59);
+}
+
+void IVDMKUGKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v37, double* v38, double* v39, double* v40, double* v41,
+                      double* v42, double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha,
+                      double* hc, double* hb, double* v51, double* v52, double* v53, double* v54, double* v55,
+                      double* v56, double* v58, double* v59) {
+    CheckPlateAndStem("IVDMKUGKT_VIEW13", *v51, *v52, *v53, *v54, *v55, *v56, *v58, *v59);
+    OpenSet("IVDMKUGKT");
+    int32_t p1 = b3::at(*origin, {0, 0, 0});
+    const std::string s1 = b3::styleField("solid_surface_DeepSkyBlue4", 40);
+    const int32_t part =
+        IVDMKURKT_SOLID13(&p1, v11, v12, v13, v14, v15, v16, v17, v39, v40, v41, v19, v21, v23, v26, v27, v28, v29, v30,
+                          v37, v38, v42, v46, v47, v48, v49, v50, alpha, hc, hb, s1.c_str());
+    buildBoth(*origin, v11, v23, v28, v37, v39, v50, part, v51, v52, v53, v54, v55, v56, v58, v59);
+}
+
+}  // namespace tivrend::dm
+
+void IVDMKUGKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMKUGKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+}

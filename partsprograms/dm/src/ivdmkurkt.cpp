@@ -1,0 +1,306 @@
+// IVDMKURKT: the root's derived values, points and dispatch, and the outline views and fittings.
+#include "ivdmkurkt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::dm {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+int32_t constr = kConstruction;
+
+struct XY {
+    double x, y;
+};
+
+std::vector<int32_t> points(int32_t o, const std::vector<XY>& table) {
+    std::vector<int32_t> ids;
+    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
+    return ids;
+}
+
+int32_t absolute(double x, double y) {
+    double z = 0;
+    return PNTCAB(&x, &y, &z, &constr);
+}
+
+// An outline group: the closed ring of lines through the points, its corners filleted with r
+// in ring order, made a drawn silhouette of its contour.
+int32_t roundedOutline(const std::vector<int32_t>& corners, double r) {
+    const int32_t g = openGroup();
+    filletCorners(closedLines(corners), {r, r, r, r});
+    closeGroup(g);
+    contourSilhouette(g);
+    return g;
+}
+
+void rect(int32_t point, double b, double h) {
+    int32_t one = 1;
+    SIL_RECT_CENTERED(&one, &one, &point, &b, &h);
+}
+
+KurktRequest request;
+
+void prepare(MotorRequest& r) { request = PrepareKurkt("IVDMKURKT", r); }
+
+bool dispatch(MotorRequest& r) {
+    if (r.view != 1) return DrawKurktView(r, request);
+    Values& v = r.v;
+    int32_t o = Origin3d();
+    KurktRequest& k = request;
+    if (r.mode == 1)
+        IVDMKURKT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(19), v.at(21),
+                         v.at(23), v.at(26), v.at(27), v.at(28), v.at(29), v.at(30), v.at(31), v.at(32), v.at(33),
+                         v.at(34), v.at(35), v.at(36), v.at(37), v.at(38), v.at(39), v.at(40), v.at(41), v.at(42),
+                         v.at(46), v.at(47), v.at(48), v.at(49), v.at(50), &k.alpha, &k.hc, &k.hb);
+    else
+        IVDMKURKT_VIEW13(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(19), v.at(21),
+                         v.at(23), v.at(26), v.at(27), v.at(28), v.at(29), v.at(30), v.at(37), v.at(38), v.at(39),
+                         v.at(40), v.at(41), v.at(42), v.at(46), v.at(47), v.at(48), v.at(49), v.at(50), &k.alpha,
+                         &k.hc, &k.hb);
+    return true;
+}
+
+}  // namespace
+
+KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
+    const Values& v = r.v;
+    if (!(v(17) > 0) || !(v(13) > 0) || !(v(13) <= 2 * v(17)))
+        Refuse(root, "the crown chord V13 = " + Num(v(13)) +
+                         " does not lie within twice the crown radius V17 = " + Num(v(17)));
+    if (!(v(19) > 0) || !(v(46) > 0) || !(v(46) <= 2 * v(19)))
+        Refuse(root, "the lower face's chord V46 = " + Num(v(46)) +
+                         " does not lie within twice its radius V19 = " + Num(v(19)));
+    KurktRequest k;
+    k.rA = v(11) / 50;
+    k.rB = v(37) / 20;
+    k.rC = v(24) / 50;
+    k.rD = (v(16) - v(48)) / 50;
+    k.alpha = std::asin(0.5 * v(13) / v(17)) / kDegToRad;
+    k.hc = v(17) * (1 - std::cos(k.alpha * kDegToRad));
+    k.hb = v(19) * (1 - std::cos((std::asin(0.5 * v(46) / v(19)) / kDegToRad) * kDegToRad));
+    const double x0 = v(39) - v(37) / 2, xe = x0 + v(11), back = v(37) / 2 - v(39) - v(11);
+    const XY table[13] = {{xe - v(28), v(50)},
+                          {xe - v(27), v(50)},
+                          {xe - v(26), v(50)},
+                          {-v(50), -v(23)},
+                          {v(50), -v(23)},
+                          {xe - v(26), -v(23)},
+                          {xe - v(27), -v(23)},
+                          {xe - v(28), -v(23)},
+                          {(x0 + v(11) / 2) - v(39) / 2, 0},
+                          {(v(37) / 2 - v(39)) - v(11) / 2 + v(39) / 2, 0},
+                          {v(26) + back, -v(23)},
+                          {v(27) + back, -v(23)},
+                          {v(28) + back, -v(23)}};
+    for (int i = 0; i < 13; ++i) k.p[i] = absolute(table[i].x, table[i].y);
+    return k;
+}
+
+bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
+    int32_t w = r.width, f = r.font, A = r.origin;
+    Values& v = r.v;
+    auto fitting = [&](int n, double* width, double* collar) {
+        int32_t p = k.P(n);
+        IVDMKURKT_VIEW27(&w, &f, &p, width, collar, v.at(23), v.at(13));
+    };
+    auto mark = [&](int n) { centreLine(k.P(n), 0, 5, 3); };
+    auto side = [&] {
+        IVDMKURKT_VIEW36(&w, &f, &A, v.at(16), v.at(17), v.at(13), v.at(12), v.at(48), v.at(22), v.at(18), v.at(37),
+                         v.at(49), v.at(39), v.at(11), v.at(25), v.at(24), v.at(44), v.at(43), v.at(38), v.at(14),
+                         v.at(41), v.at(42), v.at(21), &k.rC, &k.rB, &k.rA, &k.rD, &k.hc, &k.hb);
+    };
+    auto profiles = [&](int32_t view) {
+        IVDMKURKT_VIEW45(&w, &f, &A, v.at(37), v.at(16), v.at(21), v.at(47), v.at(15), v.at(14), v.at(22), v.at(40),
+                         v.at(49), &view);
+        r.nextViewValue();
+        IVDMKURKT_VIEW45_B(&w, &f, &A, v.at(16), v.at(48), v.at(12), &k.hc, v.at(13), v.at(22), v.at(18), v.at(17),
+                           v.at(21), &k.hb, v.at(46), v.at(19), v.at(20), v.at(45), &k.rC, &k.rD);
+    };
+    auto square = [&] { IVDMKURKT_VIEW27_B(&w, &f, &A, v.at(37), &k.rB); };
+    const double axisReach = (r.V(39) + r.V(11)) / 2 + 3;
+    switch (r.view) {
+    case 2:
+        square();
+        r.nextViewValue();
+        IVDMKURKT_VIEW2(&w, &f, &A, v.at(37), v.at(39), v.at(12), v.at(11), &k.rA, v.at(25), v.at(24), v.at(13), &k.rC);
+        r.nextViewValue();
+        fitting(17, v.at(35), v.at(29));
+        fitting(18, v.at(32), v.at(30));
+        fitting(19, v.at(32), v.at(30));
+        for (int n : {17, 18, 19}) mark(n);
+        centreLine(k.P(20), axisReach, 0, 1);
+        return true;
+    case 3:
+        TurnSystem(0, 180, 0);
+        side();
+        TurnSystem(0, -180, 0);
+        return true;
+    case 4:
+        rect(k.P(16), r.V(35), r.V(23));
+        rect(k.P(16), r.V(33), r.V(23));
+        TurnSystem(0, 0, 180);
+        profiles(4);
+        TurnSystem(0, 0, -180);
+        mark(16);
+        return true;
+    case 5:
+        rect(k.P(15), r.V(35), r.V(23));
+        profiles(5);
+        mark(15);
+        return true;
+    case 6: {
+        side();
+        r.nextViewValue();
+        for (int n : {12, 13}) {
+            int32_t p = k.P(n);
+            IVDMKURKT_VIEW6(&w, &f, &p, v.at(30), v.at(32), v.at(33), v.at(34));
+        }
+        int32_t p14 = k.P(14);
+        IVDMKURKT_VIEW6(&w, &f, &p14, v.at(29), v.at(31), v.at(35), v.at(36));
+        centreLine(k.P(12), r.V(30) / 2 + 1, r.V(30) / 2 + 1, 2);
+        centreLine(k.P(13), r.V(30) / 2 + 1, r.V(30) / 2 + 1, 2);
+        centreLine(k.P(14), r.V(29) / 2 + 1, r.V(29) / 2 + 1, 2);
+        return true;
+    }
+    case 7:
+        fitting(22, v.at(35), v.at(29));
+        fitting(23, v.at(32), v.at(30));
+        fitting(24, v.at(32), v.at(30));
+        for (int n : {22, 23, 24}) mark(n);
+        r.nextViewValue();
+        IVDMKURKT_VIEW7(&w, &f, &A, v.at(37), v.at(39), v.at(11), v.at(12), &k.rA, v.at(41), v.at(42), v.at(47),
+                        v.at(15), v.at(46), v.at(43), v.at(44), &k.rC, v.at(40), v.at(38));
+        r.nextViewValue();
+        square();
+        centreLine(A, 0, r.V(37) / 3, 3);
+        centreLine(k.P(21), axisReach, 0, 1);
+        return true;
+    default: return false;
+    }
+}
+
+void IVDMKURKT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* s, double* r) {
+    setDefaults(*font, *width);
+    const double h = *s / 2, right = -h + *s;
+    const int32_t g = roundedOutline(points(*point, {{-h, h}, {right, h}, {right, -h}, {-h, -h}}), *r);
+    fix(g);
+    setDefaults(*font, *width);
+}
+
+void IVDMKURKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* B, double* t, double* b2, double* L,
+                     double* ra, double* ct, double* lt, double* b3, double* rc) {
+    setDefaults(*font, *width);
+    const double x0 = -*B / 2 + *t, xe = x0 + *L, top0 = xe - *ct - *lt, top1 = xe - *ct;
+    const int32_t outline =
+        roundedOutline(points(*point, {{x0, *b2 / 2}, {xe, *b2 / 2}, {xe, -*b2 / 2}, {x0, -*b2 / 2}}), *ra);
+    const int32_t plain = openGroup();
+    filletCorners(closedLines(points(*point, {{top0, *b3 / 2}, {top1, *b3 / 2}, {top1, -*b3 / 2}, {top0, -*b3 / 2}})),
+                  {*rc, *rc, *rc, *rc});
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(*font, *width);
+}
+
+void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, double* t, double* L, double* b2,
+                     double* ra, double* xr, double* lr, double* sr, double* r, double* b1, double* xb, double* xs,
+                     double* rc, double* bL, double* a) {
+    setDefaults(*font, *width);
+    const double x0 = *B / 2 - *t, xe = x0 - *L, half = *B / 2;
+    const auto u = points(*point, {{xe, *b2 / 2},
+                                   {x0, *b2 / 2},
+                                   {x0, -*b2 / 2},
+                                   {xe, -*b2 / 2},
+                                   {x0 - *xr - *lr, *sr / 2},
+                                   {x0 - *xr, *sr / 2},
+                                   {x0 - *xr, *sr / 2 - *r},
+                                   {x0 - *xr - *lr, *sr / 2 - *r},
+                                   {x0, *b1 / 2},
+                                   {half - *xb, *b1 / 2},
+                                   {half - *xs, *b2 / 2 - *rc / 3},
+                                   {half - *xs, 0},
+                                   {half - *xb, 0},
+                                   {-half, *bL / 2},
+                                   {half - *a + *bL / 2, *bL / 2},
+                                   {half - *a, 0},
+                                   {half - *a + *bL / 2, -*bL / 2},
+                                   {-half, -*bL / 2}});
+    auto U = [&u](int n) { return u[static_cast<size_t>(n - 5)]; };
+    const int32_t axis = line(U(16), U(20));
+    const std::vector<int32_t> rail = closedLines({U(9), U(10), U(11), U(12)});
+    setDefaultWidth(2);
+    const int32_t l1314 = line(U(13), U(14)), l1415 = line(U(14), U(15)), l1417 = line(U(14), U(17)),
+                  l1516 = line(U(15), U(16));
+    const int32_t corner = fillet(l1415, l1516, *rc);
+    const int32_t outline = [&] {
+        setDefaultWidth(*width);
+        return roundedOutline({U(5), U(6), U(7), U(8)}, *ra);
+    }();
+    const int32_t plain = openGroup();
+    mirror(gather(rail), axis);
+    mirror(gather({l1314, l1415, l1417, l1516, corner}), axis);
+    line(U(18), U(19));
+    arcThrough(U(19), U(20), U(21));
+    line(U(21), U(22));
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(*font, *width);
+}
+
+void IVDMKURKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* w, double* n, double* k, double* b3) {
+    setDefaults(*font, *width);
+    const double h = *k - *b3 / 2, k6 = 0.6000000238418579 * h;
+    const auto p = points(*point, {{-*w / 2, 0},
+                                   {-*w / 2, k6},
+                                   {*w / 2, k6},
+                                   {*w / 2, 0},
+                                   {0, k6 + h / 10},
+                                   {-*n / 2, k6 - h / 10},
+                                   {-*w / 2, k6 - h / 5},
+                                   {*n / 2, k6 - h / 10},
+                                   {*w / 2, k6 - h / 5}});
+    auto N = [&p](int i) { return p[static_cast<size_t>(i - 5)]; };
+    const int32_t outline = openGroup();
+    for (auto [a, b] : {std::pair{6, 10}, {10, 11}, {11, 5}, {5, 8}, {8, 13}, {13, 12}, {12, 7}}) line(N(a), N(b));
+    arcThrough(N(6), N(9), N(7));
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t plain = openGroup();
+    line(N(6), N(11));
+    line(N(7), N(13));
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(*font, *width);
+}
+
+void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* f, double* s) {
+    setDefaults(*font, *width);
+    const double p = std::sqrt((*f / 2) * (*f / 2) * 0.5), q = std::sqrt((*s / 2) * (*s / 2) * 0.5);
+    const int32_t w0 = at(*point, 0, 0), nz = normalAt(w0);
+    const int32_t outline = openGroup();
+    circle(*D1 / 2, nz);
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t plain = openGroup();
+    circle(*D2 / 2, nz);
+    closedLines(points(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}}));
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(*font, *width);
+}
+
+}  // namespace tivrend::dm
+
+void IVDMKURKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVDMKURKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+}

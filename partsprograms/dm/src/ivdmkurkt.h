@@ -1,0 +1,91 @@
+// IVDMKURKT: a square base block with a wall along its -x side, a lug and two rails, a crowned
+// upper body that starts at the wall's mid-plane and runs along +x, and three fittings standing
+// out sideways near its far end. Its outline views and fittings (2, 7, 6), the front, end and side
+// profiles (4, 5, 3, 6), the 3D drivers of modes 1 and 3 and their models. IVDMKUGKT draws the same
+// part with the IVDMKGKKT plate attached, through the same routines. Every argument is passed by
+// address; the values keep the family's symbols (see the value files).
+#pragma once
+#include <cstdint>
+
+#include "motor_root.h"
+
+namespace tivrend::dm {
+
+// Outline views and fittings.
+void IVDMKURKT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* s, double* r);
+void IVDMKURKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* B, double* t, double* b2, double* L,
+                     double* ra, double* ct, double* lt, double* b3, double* rc);
+void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, double* t, double* L, double* b2,
+                     double* ra, double* xr, double* lr, double* sr, double* r, double* b1, double* xb, double* xs,
+                     double* rc, double* bL, double* a);
+void IVDMKURKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* w, double* n, double* k, double* b3);
+void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* f, double* s);
+
+// Front, end and side profiles.
+void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, double* H, double* e, double* sr,
+                      double* r, double* d, double* ei, double* bL, double* Hw, int32_t* view);
+void IVDMKURKT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, double* H, double* s, double* b2, double* hc,
+                        double* b3, double* ei, double* Ri, double* Rc, double* e, double* hb, double* b1, double* Rb,
+                        double* Rf, double* Re, double* rc, double* rd);
+void IVDMKURKT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* H, double* Rc, double* b3, double* b2,
+                      double* s, double* ei, double* Ri, double* B, double* Hw, double* t, double* L, double* ct,
+                      double* lt, double* xs, double* xb, double* a, double* d, double* xr, double* lr, double* e,
+                      double* rc, double* rb, double* ra, double* rd, double* hc, double* hb);
+
+// The 3D drivers take the request's values as the root hands them (see ivdmkurkt_solids.cpp).
+void IVDMKURKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
+                      double* v36, double* v37, double* v38, double* v39, double* v40, double* v41, double* v42,
+                      double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha, double* hc,
+                      double* hb);
+void IVDMKURKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v37, double* v38, double* v39, double* v40, double* v41,
+                      double* v42, double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha,
+                      double* hc, double* hb);
+int32_t IVDMKURKT_SOLID11(int32_t* point, double* L, double* b2, double* b3, double* d, double* r, double* H,
+                          double* Rc, double* Rb, double* e, double* k, double* g3, double* g2, double* g1, double* Db,
+                          double* Da, double* db, double* da, double* fa, double* sa, double* fb, double* sb, double* B,
+                          double* a, double* t, double* bL, double* xr, double* lr, double* b1, double* sr, double* s,
+                          double* Hw, double* zc, double* alpha, double* hc, double* hb, const char* style1,
+                          const char* style2);
+int32_t IVDMKURKT_SOLID11_PART1(int32_t* point, double* Do, double* di, double* sf, double* lf, double* ff, double* w,
+                                double* h, const char* style1, const char* style2);
+int32_t IVDMKURKT_SOLID13(int32_t* point, double* L, double* b2, double* b3, double* d, double* r, double* H,
+                          double* Rc, double* t, double* bL, double* xr, double* Rb, double* e, double* k, double* g3,
+                          double* g2, double* g1, double* Db, double* Da, double* B, double* a, double* lr, double* b1,
+                          double* sr, double* s, double* Hw, double* zc, double* alpha, double* hc, double* hb,
+                          const char* style);
+int32_t IVDMKURKT_SOLID13_PART1(double* Da, double* Db, double* g1, double* g2, double* g3, double* b3, double* k);
+
+// The 3D drivers of IVDMKUGKT: the IVDMKURKT model and the IVDMKGKKT plate with stem (V51 to V56,
+// V58, V59) in the set "IVDMKUGKT".
+void IVDMKUGKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
+                      double* v36, double* v37, double* v38, double* v39, double* v40, double* v41, double* v42,
+                      double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha, double* hc,
+                      double* hb, double* v51, double* v52, double* v53, double* v54, double* v55, double* v56,
+                      double* v58, double* v59);
+void IVDMKUGKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                      double* v17, double* v19, double* v21, double* v23, double* v26, double* v27, double* v28,
+                      double* v29, double* v30, double* v37, double* v38, double* v39, double* v40, double* v41,
+                      double* v42, double* v46, double* v47, double* v48, double* v49, double* v50, double* alpha,
+                      double* hc, double* hb, double* v51, double* v52, double* v53, double* v54, double* v55,
+                      double* v56, double* v58, double* v59);
+
+// What the roots of IVDMKURKT and IVDMKUGKT derive from V11 to V50 and the points they make for
+// the views: rA, rB, rC, rD, the crown's half angle alpha (degrees), its rise hc and the lower
+// face's rise hb; P12 to P24 (index n - 12).
+struct KurktRequest {
+    double rA = 0, rB = 0, rC = 0, rD = 0, alpha = 0, hc = 0, hb = 0;
+    int32_t p[13]{};
+    int32_t P(int n) const { return p[n - 12]; }
+};
+// Refuses, for the root, values whose arc sines or divisions do not exist.
+KurktRequest PrepareKurkt(const char* root, MotorRequest& r);
+// The rows of views 2 to 7 of IVDMKURKT; false for another view.
+bool DrawKurktView(MotorRequest& r, KurktRequest& k);
+
+}  // namespace tivrend::dm

@@ -1,0 +1,125 @@
+// IVDMGH5KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: housing 200 long, its section the circle 130 and the square 100 cut by the
+// circle 136; pedestal to 70, plate 80 x 70 to 72; stem 30 to 125; top body 40 about y = 110 from
+// x = 100 to 205; front end to 245 (spigot 60), flange 210 to 222.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kBelow{0, -65};
+const parttest::Point kBom{0, -65, 0};
+
+// Views 2, 7: the axis line from -2 to 247, the housing down to -65, the top body up to 130; view 7
+// turned about y. Views 3, 6: the outline 65 either side of the axis. Views 4, 5: the centre
+// cross 68 about the axis, the top body's cross up to 132.
+const parttest::Extents kView2{-2, -65, 247, 130};
+const parttest::Extents kView7{-247, -65, 2, 130};
+const parttest::Extents kView36{-2, -65, 247, 65};
+const parttest::Extents kView45{-68, -68, 68, 132};
+
+const std::string kA = "solid_surface_deepskyblue4";
+const std::string kB = "solid_surface_gray";
+const std::vector<Box> kBoxes{{0, -65, -65, 200, 70, 65}, {200, -65, -65, 245, 65, 65}, {210, -50, -50, 222, 50, 50},
+                              {60, 70, -35, 140, 72, 35}, {85, 72, -15, 115, 125, 15},  {100, 90, -20, 205, 130, 20}};
+
+const std::string kThirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+
+const parttest::Table kTable(
+    "IVDMGH5KT",
+    {
+        {.values = "IVDMGH5KT", .code = 11, .at = kBom, .solids = 6, .styles = {{kA, 3}, {kB, 3}}, .boxes = kBoxes},
+        {.values = "IVDMGH5KT", .code = 13, .at = kBom, .solids = 6, .styles = {{kA, 3}, {kB, 3}}, .boxes = kBoxes},
+        {.values = "IVDMGH5KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH5KT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH5KT", .code = 31, .at = kBelow, .extents = kView36},
+        {.values = "IVDMGH5KT", .code = 41, .at = kBelow, .extents = kView45},
+        {.values = "IVDMGH5KT", .code = 51, .at = kBelow, .extents = kView45},
+        {.values = "IVDMGH5KT", .code = 53, .at = kBelow, .extents = kView45},
+        {.values = "IVDMGH5KT", .code = 61, .at = kBelow, .extents = kView36},
+        {.values = "IVDMGH5KT", .code = 71, .at = kBelow, .extents = kView7},
+        // Modes 0, 2 and 4 before any record; views 0, 8 after theirs.
+        {.values = "IVDMGH5KT", .code = 10, .status = kNotServed},
+        {.values = "IVDMGH5KT", .code = 12, .status = kNotServed},
+        {.values = "IVDMGH5KT", .code = 22, .status = kNotServed},
+        {.values = "IVDMGH5KT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMGH5KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // The designation of view 5's records, blank and of 30 characters.
+        {.values = "IVDMGH5KT",
+         .label = "blank",
+         .changes = "T(52) = \"\"  # no designation",
+         .code = 51,
+         .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "long",
+         .changes = "T(52) = \"" + kThirty + "\"  # 30 characters",
+         .code = 51,
+         .at = kBelow},
+        // Values whose crossings do not exist: a corner circle inside the square, a stem wider than the
+        // top body; a housing circle inside the square would take a square root of a negative chord.
+        {.values = "IVDMGH5KT",
+         .label = "smallcorner",
+         .changes = "V(50) = 90  # below the square",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the corner circle V50 = 90 is below the square V28 = 100"},
+        {.values = "IVDMGH5KT",
+         .label = "widestem",
+         .changes = "V(14) = 50  # wider than the top body",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90  # below the square",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the housing circle V51 = 90 is below the square V28 = 100"},
+    },
+    parttest::thisSeries());
+
+PARTTEST_FAMILY_TABLE(IVDMGH5KT, kTable);
+
+// 11 and 13 build the same model in "IVDMGH5KT"; 71 is 21 mirrored left to right: the top body's
+// upper corner (125, 130) and the spigot's front face at 245.
+TEST(IVDMGH5KT, ModelAndMirror) {
+    const auto& m11 = kTable.result("IVDMGH5KT", 11).report["model"];
+    EXPECT_EQ(m11, kTable.result("IVDMGH5KT", 13).report["model"]);
+    EXPECT_EQ(m11["sets"], json::array({"IVDMGH5KT"}));
+    const auto& v2 = kTable.result("IVDMGH5KT", 21);
+    const auto& v7 = kTable.result("IVDMGH5KT", 71);
+    EXPECT_EQ(v2.report["entities"], v7.report["entities"]);
+    for (auto [x, y] : {std::pair{125.0, 130.0}, {122.0, 122.0}, {140.0, 72.0}}) {
+        EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x << ", " << y;
+        EXPECT_EQ(v2.drawing.lineEndsAt(x, y), v7.drawing.lineEndsAt(-x, y)) << x << ", " << y;
+    }
+}
+
+// View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
+// T3 "A:" and the designation's first 28 characters; a blank designation leaves "IV" and "A:".
+TEST(IVDMGH5KT, ViewFiveRecords) {
+    auto texts = [](const std::string& label) {
+        const json& info = kTable.result("IVDMGH5KT", 51, label).written()["info"];
+        for (const json& record : info) {
+            const json t = record.value("texts", json::array());
+            if (t.size() > 1 && t[1] == "H:Tivrend Ivelt GmbH") return t;
+        }
+        return json();
+    };
+    EXPECT_EQ(texts(""), json::array({"IVGH5-130", "H:Tivrend Ivelt GmbH", "A:GH5-130"}));
+    EXPECT_EQ(texts("blank"), json::array({"IV", "H:Tivrend Ivelt GmbH", "A:"}));
+    EXPECT_EQ(texts("long"),
+              json::array({"IV" + kThirty.substr(0, 28), "H:Tivrend Ivelt GmbH", "A:" + kThirty.substr(0, 28)}));
+}
+
+}  // namespace

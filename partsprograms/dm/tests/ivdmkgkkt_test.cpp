@@ -1,0 +1,103 @@
+// IVDMKGKKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: plate 120 x 80 x 20, x from -40 to 80, y from -15 to -35, corners of radius 10;
+// bore 30 on the axis; stem 20 from 0 to -30; the bore cylinder from -30 to -35.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// Records: (V16 - V11, -V12 - V15) in 3D; -V13/2 in views 3, 6, -V12 - V15 in the others.
+const parttest::Point kBom{-40, -35, 0};
+const parttest::Point kBelowPlate{0, -35};
+const parttest::Point kBelowFace{0, -40};
+
+// Views 2, 7: stem and plate from x = -40 to 80, the centre line from 2 to -37 about -17.5.
+// Views 4, 5: the same across the width 80. Views 3, 6: the plate from -40 to 80 and 40 across,
+// the centre line along x 62 either side of x = 20.
+const parttest::Extents kView27{-40, -37, 80, 2};
+const parttest::Extents kView45{-40, -37, 40, 2};
+const parttest::Extents kView36{-42, -40, 82, 40};
+
+const std::string kPlateStyle = "solid_surface_deepskyblue4";
+const std::string kStemStyle = "solid_surface_darkslategray";
+const Box kPlate{-40, -35, -40, 80, -15, 40};
+const Box kBoreCylinder{-15, -35, -15, 15, -30, 15};
+const Box kStem{-10, -30, -10, 10, 0, 10};
+
+const parttest::Table kTable(
+    "IVDMKGKKT",
+    {
+        {.values = "IVDMKGKKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kPlateStyle, 2}, {kStemStyle, 1}},
+         .boxes = {kPlate, kBoreCylinder, kStem}},
+        {.values = "IVDMKGKKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kPlateStyle, 2}, {kStemStyle, 1}},
+         .boxes = {kPlate, kBoreCylinder, kStem}},
+        {.values = "IVDMKGKKT", .code = 21, .at = kBelowPlate, .extents = kView27},
+        {.values = "IVDMKGKKT", .code = 71, .at = kBelowPlate, .extents = kView27},
+        {.values = "IVDMKGKKT", .code = 43, .at = kBelowPlate, .extents = kView45},
+        {.values = "IVDMKGKKT", .code = 41, .at = kBelowPlate, .extents = kView45},
+        {.values = "IVDMKGKKT", .code = 51, .at = kBelowPlate, .extents = kView45},
+        {.values = "IVDMKGKKT", .code = 31, .at = kBelowFace, .extents = kView36},
+        {.values = "IVDMKGKKT", .code = 61, .at = kBelowFace, .extents = kView36},
+        {.values = "IVDMKGKKT", .code = 63, .at = kBelowFace, .extents = kView36},
+        // Mode 2 is not taken; views 0, 8 and 9 after their records.
+        {.values = "IVDMKGKKT", .code = 12, .status = kNotServed},
+        {.values = "IVDMKGKKT", .code = 74, .status = kNotServed},
+        {.values = "IVDMKGKKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKGKKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKGKKT", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // Outlines that would not close: a corner radius above W/2, a bore reaching past the plate's
+        // -x edge (15 + 30 > 40), a corner of no radius.
+        {.values = "IVDMKGKKT",
+         .label = "widecorner",
+         .changes = "V(19) = 41  # above W/2",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the corner radius R = 41 is above half the width W = 80"},
+        {.values = "IVDMKGKKT",
+         .label = "widebore",
+         .changes = "V(18) = 90  # reaches past the -x edge",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = 90 about the stem's axis does not lie inside "
+                  "the plate"},
+        {.values = "IVDMKGKKT",
+         .label = "sharp",
+         .changes = "V(19) = 0  # no corner radius",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW6: the plate's corner radius R = 0 is not above 0"},
+    },
+    parttest::thisSeries());
+
+PARTTEST_FAMILY_TABLE(IVDMKGKKT, kTable);
+
+// 11 and 13 build the same model in the set "IVDMKGKKT"; 21 and 71 draw the same, as do 41 and
+// 51; view 3 shows bore and stem, view 6 the bore alone in font 4.
+TEST(IVDMKGKKT, CodesAlike) {
+    const auto& m11 = kTable.result("IVDMKGKKT", 11).report["model"];
+    EXPECT_EQ(m11, kTable.result("IVDMKGKKT", 13).report["model"]);
+    EXPECT_EQ(m11["sets"], json::array({"IVDMKGKKT"}));
+    EXPECT_EQ(kTable.result("IVDMKGKKT", 21).report["entities"], kTable.result("IVDMKGKKT", 71).report["entities"]);
+    EXPECT_EQ(kTable.result("IVDMKGKKT", 41).report["entities"], kTable.result("IVDMKGKKT", 51).report["entities"]);
+    EXPECT_EQ(kTable.result("IVDMKGKKT", 31).count("CIRCLE"), 2);
+    EXPECT_EQ(kTable.result("IVDMKGKKT", 61).count("CIRCLE"), 1);
+    EXPECT_EQ(kTable.result("IVDMKGKKT", 61).count("CIRCLE f4"), 1);
+}
+
+}  // namespace

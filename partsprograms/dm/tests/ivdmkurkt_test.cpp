@@ -1,0 +1,167 @@
+// IVDMKURKT and IVDMKUGKT through the real part call: the tables of their codes with the extents
+// of their views, worked out from the values, the solids and styles of their models (the upper
+// body's inclined cut is a CSG difference), and the facts checked by hand.
+//
+// The value set (IVDMKURKT.values): base block 100 square from z = 0 to 70, upper body 140 wide
+// from x = -45 to 155 up to 100, rails and lug beyond the block hanging to 55 and 57, fittings at
+// x = 85, 110, 135 with their 2D tips at y = -80 (crowns at -52) and 3D base points at y = -95.
+// IVDMKUGKT adds the plate with stem at fitting 1's tip: stem to -86, plate to -94.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kBelow{0, -70};
+const parttest::Point kBom{0, -70, 0};
+
+// View 2: the axis line 105.5 either side of x = 52.5, the fittings' centre lines down to -85,
+// the body's side at 70. View 7: the same mirrored left to right. Views 4 and 5: the profiles
+// from the base (0) to the crown (100), the fitting rectangles at 80 across down to -80 with
+// their centre lines to -85; view 4 turned about y. Views 3 and 6: the side outline from x = -50
+// to 155, up to 100; view 6 adds the fittings from above at 80 with their crosses to 91; view 3
+// turned about x.
+const parttest::Extents kView2{-53, -85, 158, 70};
+const parttest::Extents kView7{-158, -85, 53, 70};
+const parttest::Extents kView4{0, -85, 100, 70};
+const parttest::Extents kView5{-100, -85, 0, 70};
+const parttest::Extents kView3{-50, -100, 155, 0};
+const parttest::Extents kView6{-50, 0, 155, 91};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kGray = "solid_surface_darkslategray";
+
+const std::string kFlat = "V(13) = 200  # crown chord above twice the crown radius";
+const std::string kFlatFault = "the crown chord V13 = 200 does not lie within twice the crown radius V17 = 80";
+
+// The body's five solids; each fitting gathers cylinder, two flat segments and collar (its bore
+// within the flats' radius: no bore ring); mode 3 has three plain cylinders.
+const parttest::Table kTable(
+    "IVDMKURKT",
+    {
+        {.values = "IVDMKURKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = {{kBlue, 8}, {kGray, 9}},
+         .meshBooleans = true},
+        {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}, .meshBooleans = true},
+        {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
+        {.values = "IVDMKURKT", .code = 41, .at = kBelow, .extents = kView4},
+        {.values = "IVDMKURKT", .code = 51, .at = kBelow, .extents = kView5},
+        {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
+        {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
+        {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
+        // The mode test of the frame comes first: 12 and 14 give 3 before any record.
+        {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
+        {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
+        {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20.
+        {.values = "IVDMKURKT", .label = "k40", .changes = "V(23) = 40\nV(13) = 20", .code = 21, .at = kBelow},
+        // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
+        {.values = "IVDMKURKT",
+         .label = "flat",
+         .changes = kFlat,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT: " + kFlatFault},
+        {.values = "IVDMKURKT",
+         .label = "noradius",
+         .changes = "V(19) = 0  # lower face of no radius",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVDMKURKT: IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
+    },
+    parttest::thisSeries());
+
+PARTTEST_FAMILY_TABLE(IVDMKURKT, kTable);
+
+// The plate and stem in the one set: mode 1 with the fittings, mode 3 with the cylinders.
+const parttest::Extents kPlateView2{-53, -96, 158, 70};
+const parttest::Extents kPlateView7{-158, -96, 53, 70};
+const parttest::Extents kPlateView4{0, -96, 100, 70};
+const parttest::Extents kPlateView5{-100, -96, 0, 70};
+const parttest::Extents kPlateView6{-50, 0, 155, 100};
+
+const parttest::Table kPlated(
+    "IVDMKUGKT",
+    {
+        {.values = "IVDMKUGKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .styles = {{kBlue, 10}, {kGray, 10}},
+         .meshBooleans = true},
+        {.values = "IVDMKUGKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 10}, {kGray, 1}},
+         .meshBooleans = true},
+        {.values = "IVDMKUGKT", .code = 21, .at = kBelow, .extents = kPlateView2},
+        {.values = "IVDMKUGKT", .code = 31, .at = kBelow, .extents = kView3},
+        {.values = "IVDMKUGKT", .code = 41, .at = kBelow, .extents = kPlateView4},
+        {.values = "IVDMKUGKT", .code = 51, .at = kBelow, .extents = kPlateView5},
+        {.values = "IVDMKUGKT", .code = 61, .at = kBelow, .extents = kPlateView6},
+        {.values = "IVDMKUGKT", .code = 71, .at = kBelow, .extents = kPlateView7},
+        {.values = "IVDMKUGKT", .code = 14, .status = kNotServed},
+        {.values = "IVDMKUGKT", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKUGKT",
+         .label = "flat",
+         .changes = kFlat,
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKUGKT: " + kFlatFault},
+        {.values = "IVDMKUGKT",
+         .label = "widebore",
+         .changes = "V(58) = 50  # past the plate's width",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis does not lie inside "
+                  "the plate"},
+    },
+    parttest::thisSeries());
+
+PARTTEST_FAMILY_TABLE(IVDMKUGKT, kPlated);
+
+// Both models in the set of their root.
+TEST(IVDMKURKT_Models, Sets) {
+    for (int code : {11, 13})
+        EXPECT_EQ(kTable.result("IVDMKURKT", code).report["model"]["sets"], json::array({"IVDMKURKT"})) << code;
+}
+
+TEST(IVDMKUGKT_Models, Sets) {
+    for (int code : {11, 13})
+        EXPECT_EQ(kPlated.result("IVDMKUGKT", code).report["model"]["sets"], json::array({"IVDMKUGKT"})) << code;
+}
+
+// The square of views 2 and 7 (B = 100, rB = 5): its straight sides end 5 short of the corners.
+// The fittings from k = 40, b3 = 20: h = 30, the top corners 0.6 h = 18.000000715255737 above the
+// tip (single-precision 0.6), where the notch line and the line across it end.
+TEST(IVDMKURKT, HandChecked) {
+    const parttest::Drawing& v2 = kTable.result("IVDMKURKT", 21).drawing;
+    for (auto [x, y] : {std::pair{45.0, 50.0}, {50.0, 45.0}, {-45.0, -50.0}, {-50.0, -45.0}})
+        EXPECT_EQ(v2.lineEndsAt(x, y), 1) << x << ", " << y;
+    EXPECT_EQ(v2.lineEndsAt(50, 50), 0);
+    const parttest::Drawing& k40 = kTable.result("IVDMKURKT", 21, "k40").drawing;
+    const double top = -40 + 18.000000715255737;
+    for (double x : {85 - 4.0, 85 + 4.0, 110 - 4.0, 110 + 4.0, 135 - 5.0, 135 + 5.0})
+        EXPECT_EQ(k40.lineEndsAt(x, top, 1e-9), 2) << x;
+}
+
+// 21 draws the plate with stem hanging from fitting 1's tip (85, -80) along -y: the stem's sides
+// from the tip down to -86, the plate from -86 to -94 between x = 55 and 115.
+TEST(IVDMKUGKT, PlateOnFittingOne) {
+    const parttest::Drawing& v2 = kPlated.result("IVDMKUGKT", 21).drawing;
+    for (auto [x, y] : {std::pair{80.0, -80.0}, {90.0, -80.0}, {55.0, -94.0}, {115.0, -94.0}})
+        EXPECT_GE(v2.lineEndsAt(x, y), 1) << x << ", " << y;
+}
+
+}  // namespace
