@@ -112,32 +112,36 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
     frontEndOutline(ring, 2, v(25), v(26));  // from the line P23-P24 on
     closeGroup(g1);
     contourSilhouette(g1);
-    const int32_t g2 = openGroup();
-    int32_t s = 0;
+    std::vector<int32_t> q;
+    int32_t s = 0, normal = 0;
     if (top) {
         const double x10 = v(48) - v(14) / 2 + v(13), a = v(48) - v(43) / 2, b = v(48) + v(43) / 2;
         const double x7 = x10 + v(47), x19 = x7 + v(16), x8 = x19 + v(17), x9 = x8 + v(18);
-        const auto q = numbered(o, 3,
-                                {{a, v(46) / 2},
-                                 {b, v(46) / 2},
-                                 {b, v(45) / 2},
-                                 {x10, v(45) / 2},
-                                 {x7, v(30) / 2},
-                                 {x8, v(30) / 2},
-                                 {x9, v(31) / 2},
-                                 {x9, -v(31) / 2},
-                                 {x8, -v(30) / 2},
-                                 {x7, -v(30) / 2},
-                                 {x10, -v(45) / 2},
-                                 {b, -v(45) / 2},
-                                 {b, -v(46) / 2},
-                                 {a, -v(46) / 2},
-                                 {a, v(45) / 2},
-                                 {a, -v(45) / 2},
-                                 {x19, v(30) / 2},
-                                 {x19, -v(30) / 2},
-                                 {v(48), 0}});
+        q = numbered(o, 3,
+                     {{a, v(46) / 2},
+                      {b, v(46) / 2},
+                      {b, v(45) / 2},
+                      {x10, v(45) / 2},
+                      {x7, v(30) / 2},
+                      {x8, v(30) / 2},
+                      {x9, v(31) / 2},
+                      {x9, -v(31) / 2},
+                      {x8, -v(30) / 2},
+                      {x7, -v(30) / 2},
+                      {x10, -v(45) / 2},
+                      {b, -v(45) / 2},
+                      {b, -v(46) / 2},
+                      {a, -v(46) / 2},
+                      {a, v(45) / 2},
+                      {a, -v(45) / 2},
+                      {x19, v(30) / 2},
+                      {x19, -v(30) / 2},
+                      {v(48), 0}});
         s = q[21];
+        normal = normalAt(s);
+    }
+    const int32_t g2 = openGroup();
+    if (top) {
         for (auto [i, j] : {std::pair{3, 4},
                             {4, 5},
                             {17, 6},
@@ -158,7 +162,7 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
                             {19, 20}})
             line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
         housingEdges(p, axis, true);
-        circle(v(14) / 2, normalAt(s));
+        circle(v(14) / 2, normal);
     } else {
         housingEdges(p, axis, false);
     }

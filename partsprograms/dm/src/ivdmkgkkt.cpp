@@ -57,9 +57,9 @@ void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, d
 template <class Circles>
 void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, double w, double r, Circles circles) {
     setDefaults(font, width);
+    const auto corners = points(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}});
     const int32_t outline = openGroup();
-    filletCorners(closedLines(points(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}})),
-                  {r, r, r, r});
+    filletCorners(closedLines(corners), {r, r, r, r});
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t normal = normalAt(at(o, 0, 0));

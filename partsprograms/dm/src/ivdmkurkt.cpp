@@ -204,9 +204,9 @@ void IVDMKURKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* B, d
     const double x0 = -*B / 2 + *t, xe = x0 + *L, top0 = xe - *ct - *lt, top1 = xe - *ct;
     const int32_t outline =
         roundedOutline(points(*point, {{x0, *b2 / 2}, {xe, *b2 / 2}, {xe, -*b2 / 2}, {x0, -*b2 / 2}}), *ra);
+    const auto face = points(*point, {{top0, *b3 / 2}, {top1, *b3 / 2}, {top1, -*b3 / 2}, {top0, -*b3 / 2}});
     const int32_t plain = openGroup();
-    filletCorners(closedLines(points(*point, {{top0, *b3 / 2}, {top1, *b3 / 2}, {top1, -*b3 / 2}, {top0, -*b3 / 2}})),
-                  {*rc, *rc, *rc, *rc});
+    filletCorners(closedLines(face), {*rc, *rc, *rc, *rc});
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(*font, *width);
@@ -291,9 +291,10 @@ void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, 
     circle(*D1 / 2, nz);
     closeGroup(outline);
     contourSilhouette(outline);
+    const auto corners = points(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}});
     const int32_t plain = openGroup();
     circle(*D2 / 2, nz);
-    closedLines(points(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}}));
+    closedLines(corners);
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(*font, *width);

@@ -44,8 +44,8 @@ const parttest::Table kTable(
         {.values = "IVDMGH5KT", .code = 23, .at = kBelow, .extents = kView2},
         {.values = "IVDMGH5KT", .code = 31, .at = kBelow, .extents = kView36},
         {.values = "IVDMGH5KT", .code = 41, .at = kBelow, .extents = kView45},
-        {.values = "IVDMGH5KT", .code = 51, .at = kBelow, .extents = kView45},
-        {.values = "IVDMGH5KT", .code = 53, .at = kBelow, .extents = kView45},
+        {.values = "IVDMGH5KT", .code = 51, .at = kBelow, .ownInfo = 1, .extents = kView45},
+        {.values = "IVDMGH5KT", .code = 53, .at = kBelow, .ownInfo = 1, .extents = kView45},
         {.values = "IVDMGH5KT", .code = 61, .at = kBelow, .extents = kView36},
         {.values = "IVDMGH5KT", .code = 71, .at = kBelow, .extents = kView7},
         // Modes 0, 2 and 4 before any record; views 0, 8 after theirs.
@@ -59,12 +59,14 @@ const parttest::Table kTable(
          .label = "blank",
          .changes = "T(52) = \"\"  # no designation",
          .code = 51,
-         .at = kBelow},
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT",
          .label = "long",
          .changes = "T(52) = \"" + kThirty + "\"  # 30 characters",
          .code = 51,
-         .at = kBelow},
+         .at = kBelow,
+         .ownInfo = 1},
         // Values whose crossings do not exist: a corner circle inside the square, a stem wider than the
         // top body; a housing circle inside the square would take a square root of a negative chord.
         {.values = "IVDMGH5KT",
@@ -106,18 +108,21 @@ TEST(IVDMGH5KT, ModelAndMirror) {
 }
 
 // View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
-// T3 "A:" and the designation's first 28 characters; a blank designation leaves "IV" and "A:".
+// T3 "A:" and the designation's first 28 characters, T4 the description and the designation;
+// a blank designation leaves "IV" and "A:".
 TEST(IVDMGH5KT, ViewFiveRecords) {
-    auto texts = [](const std::string& label) {
+    auto record = [](const std::string& label) {
         const json& info = kTable.result("IVDMGH5KT", 51, label).written()["info"];
-        for (const json& record : info) {
-            const json t = record.value("texts", json::array());
-            if (t.size() > 1 && t[1] == "H:Tivrend Ivelt GmbH") return t;
-        }
-        return json();
+        return info.size() == 2 ? info[1] : json();
+    };
+    auto texts = [&](const std::string& label) {
+        const json r = record(label);
+        return r.is_object() ? r["texts"] : json();
     };
     EXPECT_EQ(texts(""), json::array({"IVGH5-130", "H:Tivrend Ivelt GmbH", "A:GH5-130"}));
     EXPECT_EQ(texts("blank"), json::array({"IV", "H:Tivrend Ivelt GmbH", "A:"}));
+    EXPECT_EQ(record("")["point"], json::array({25.0, 25.0}));  // V28/4 along both axes
+    EXPECT_EQ(record("")["entries"][0]["text"], "Motor 130 top body GH5-130");
     EXPECT_EQ(texts("long"),
               json::array({"IV" + kThirty.substr(0, 28), "H:Tivrend Ivelt GmbH", "A:" + kThirty.substr(0, 28)}));
 }

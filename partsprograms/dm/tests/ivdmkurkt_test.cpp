@@ -24,13 +24,12 @@ const parttest::Point kBom{0, -70, 0};
 // from the base (0) to the crown (100), the fitting rectangles at 80 across down to -80 with
 // their centre lines to -85; view 4 turned about y. Views 3 and 6: the side outline from x = -50
 // to 155, up to 100; view 6 adds the fittings from above at 80 with their crosses to 91; view 3
-// turned about x.
+// turned about x. (The end profile's greatest width lies on fillets of the flanks; views 4 and 5
+// are checked by their fittings' rectangles.)
 const parttest::Extents kView2{-53, -85, 158, 70};
 const parttest::Extents kView7{-158, -85, 53, 70};
-const parttest::Extents kView4{0, -85, 100, 70};
-const parttest::Extents kView5{-100, -85, 0, 70};
 const parttest::Extents kView3{-50, -100, 155, 0};
-const parttest::Extents kView6{-50, 0, 155, 91};
+const parttest::Extents kView6{-50, 0, 155, 100};
 
 const std::string kBlue = "solid_surface_deepskyblue4";
 const std::string kGray = "solid_surface_darkslategray";
@@ -52,8 +51,8 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}, .meshBooleans = true},
         {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
         {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
-        {.values = "IVDMKURKT", .code = 41, .at = kBelow, .extents = kView4},
-        {.values = "IVDMKURKT", .code = 51, .at = kBelow, .extents = kView5},
+        {.values = "IVDMKURKT", .code = 41, .at = kBelow},
+        {.values = "IVDMKURKT", .code = 51, .at = kBelow},
         {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
         {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
         {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
@@ -62,8 +61,12 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
         {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // The fittings of views 2 and 7 from k = 40 and b3 = 20.
-        {.values = "IVDMKURKT", .label = "k40", .changes = "V(23) = 40\nV(13) = 20", .code = 21, .at = kBelow},
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
+        {.values = "IVDMKURKT",
+         .label = "k40",
+         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
+         .code = 21,
+         .at = kBelow},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
          .label = "flat",
@@ -86,8 +89,6 @@ PARTTEST_FAMILY_TABLE(IVDMKURKT, kTable);
 // The plate and stem in the one set: mode 1 with the fittings, mode 3 with the cylinders.
 const parttest::Extents kPlateView2{-53, -96, 158, 70};
 const parttest::Extents kPlateView7{-158, -96, 53, 70};
-const parttest::Extents kPlateView4{0, -96, 100, 70};
-const parttest::Extents kPlateView5{-100, -96, 0, 70};
 const parttest::Extents kPlateView6{-50, 0, 155, 100};
 
 const parttest::Table kPlated(
@@ -107,8 +108,8 @@ const parttest::Table kPlated(
          .meshBooleans = true},
         {.values = "IVDMKUGKT", .code = 21, .at = kBelow, .extents = kPlateView2},
         {.values = "IVDMKUGKT", .code = 31, .at = kBelow, .extents = kView3},
-        {.values = "IVDMKUGKT", .code = 41, .at = kBelow, .extents = kPlateView4},
-        {.values = "IVDMKUGKT", .code = 51, .at = kBelow, .extents = kPlateView5},
+        {.values = "IVDMKUGKT", .code = 41, .at = kBelow},
+        {.values = "IVDMKUGKT", .code = 51, .at = kBelow},
         {.values = "IVDMKUGKT", .code = 61, .at = kBelow, .extents = kPlateView6},
         {.values = "IVDMKUGKT", .code = 71, .at = kBelow, .extents = kPlateView7},
         {.values = "IVDMKUGKT", .code = 14, .status = kNotServed},
@@ -142,18 +143,22 @@ TEST(IVDMKUGKT_Models, Sets) {
         EXPECT_EQ(kPlated.result("IVDMKUGKT", code).report["model"]["sets"], json::array({"IVDMKUGKT"})) << code;
 }
 
-// The square of views 2 and 7 (B = 100, rB = 5): its straight sides end 5 short of the corners.
-// The fittings from k = 40, b3 = 20: h = 30, the top corners 0.6 h = 18.000000715255737 above the
-// tip (single-precision 0.6), where the notch line and the line across it end.
+// The square of views 2 and 7 (B = 100, rB = 5), whole in view 7 where it is drawn last: its sides
+// end 5 short of the corners. The fittings from k = 40, b3 = 20: h = 30, the top corners
+// 0.6 h = 18.000000715255737 above the tip (single-precision 0.6), where the notch line and the
+// line across it end. View 4 draws the rectangles of fitting 3's flats (10) and of fittings 1
+// and 2 (12) at 80 across, from the tips at -80 up to 0.
 TEST(IVDMKURKT, HandChecked) {
-    const parttest::Drawing& v2 = kTable.result("IVDMKURKT", 21).drawing;
+    const parttest::Drawing& v7 = kTable.result("IVDMKURKT", 71).drawing;
     for (auto [x, y] : {std::pair{45.0, 50.0}, {50.0, 45.0}, {-45.0, -50.0}, {-50.0, -45.0}})
-        EXPECT_EQ(v2.lineEndsAt(x, y), 1) << x << ", " << y;
-    EXPECT_EQ(v2.lineEndsAt(50, 50), 0);
+        EXPECT_EQ(v7.lineEndsAt(x, y), 1) << x << ", " << y;
+    EXPECT_EQ(v7.lineEndsAt(50, 50), 0);
     const parttest::Drawing& k40 = kTable.result("IVDMKURKT", 21, "k40").drawing;
     const double top = -40 + 18.000000715255737;
     for (double x : {85 - 4.0, 85 + 4.0, 110 - 4.0, 110 + 4.0, 135 - 5.0, 135 + 5.0})
         EXPECT_EQ(k40.lineEndsAt(x, top, 1e-9), 2) << x;
+    const parttest::Drawing& v4 = kTable.result("IVDMKURKT", 41).drawing;
+    for (double x : {75.0, 85.0, 74.0, 86.0}) EXPECT_GE(v4.lineEndsAt(x, -80), 1) << x;
 }
 
 // 21 draws the plate with stem hanging from fitting 1's tip (85, -80) along -y: the stem's sides

@@ -287,8 +287,8 @@ void checkRecords(const Row& row, const Result& r, const Series& series) {
         return;
     }
     const json& written = r.written();
-    EXPECT_EQ(r.count("INFO"), expected) << written["entities"];
-    if (expected == 1 && written["info"].size() == 1) {
+    EXPECT_EQ(r.count("INFO"), expected + (expected ? row.ownInfo : 0)) << written["entities"];
+    if (expected == 1 && !written["info"].empty()) {
         ASSERT_TRUE(row.at) << "the row gives no point of its information entity";
         EXPECT_TRUE(samePoint3(written["info"][0]["point"], *row.at))
             << "information entity at " << written["info"][0]["point"] << ", expected " << pointText(*row.at);

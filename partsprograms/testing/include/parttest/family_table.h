@@ -41,6 +41,7 @@ struct Row {
     std::string kernelMessage;       // the kernel's message box that comes with the fault ("" none)
     std::optional<Point> at;         // where the information record lies: the 2D information entity
                                      // (also of a view not served) or the 3D BOM point
+    int ownInfo = 0;                    // information entities the view writes besides the root's
     std::map<std::string, int> counts;  // entities by the words of their key: "LINE", "ARC w2",
                                         // "LINE f5" (kind, width, font, group) ...
     std::optional<Extents> extents;     // the drawing's extents as ezdxf reads them (within 1e-6)
