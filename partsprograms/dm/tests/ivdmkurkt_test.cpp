@@ -66,7 +66,7 @@ const parttest::Table kTable(
          .label = "k40",
          .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
          .code = 21,
-         .at = kBelow},
+         .at = parttest::Point{0, -15}},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
          .label = "flat",
@@ -150,13 +150,13 @@ TEST(IVDMKUGKT_Models, Sets) {
 // and 2 (12) at 80 across, from the tips at -80 up to 0.
 TEST(IVDMKURKT, HandChecked) {
     const parttest::Drawing& v7 = kTable.result("IVDMKURKT", 71).drawing;
-    for (auto [x, y] : {std::pair{45.0, 50.0}, {50.0, 45.0}, {-45.0, -50.0}, {-50.0, -45.0}})
+    for (auto [x, y] : {std::pair{-45.0, 50.0}, {50.0, 45.0}, {50.0, -45.0}, {-45.0, -50.0}, {-50.0, -45.0}})
         EXPECT_EQ(v7.lineEndsAt(x, y), 1) << x << ", " << y;
     EXPECT_EQ(v7.lineEndsAt(50, 50), 0);
     const parttest::Drawing& k40 = kTable.result("IVDMKURKT", 21, "k40").drawing;
     const double top = -40 + 18.000000715255737;
     for (double x : {85 - 4.0, 85 + 4.0, 110 - 4.0, 110 + 4.0, 135 - 5.0, 135 + 5.0})
-        EXPECT_EQ(k40.lineEndsAt(x, top, 1e-9), 2) << x;
+        EXPECT_EQ(k40.lineEndsAt(x, top, 1e-6), 2) << x;  // the DXF keeps six decimals
     const parttest::Drawing& v4 = kTable.result("IVDMKURKT", 41).drawing;
     for (double x : {75.0, 85.0, 74.0, 86.0}) EXPECT_GE(v4.lineEndsAt(x, -80), 1) << x;
 }
