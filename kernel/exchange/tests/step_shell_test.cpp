@@ -2,6 +2,7 @@
 // by two faces in opposite senses, each vertex one VERTEX_POINT, and OpenCASCADE reads every solid
 // as a valid solid of positive volume without any repair.
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "CBRepSimpleSolid.h"
@@ -93,7 +94,8 @@ Mesh BoxWithTJunction() {
     Mesh m = Box(CVec3(0, 0, 0), CVec3(10, 10, 10));
     const CVec3 a(0, 0, 10), b(10, 0, 10), c(10, 10, 10), d(0, 10, 10), mid(0, 5, 10);
     // The box's top is {4, 5, 6} and {4, 6, 7}: replaced by a fan that passes mid.
-    m.erase(std::remove_if(m.begin(), m.end(), [](const auto& t) { return t.p[0].z == 10 && t.p[1].z == 10 && t.p[2].z == 10; }),
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [](const auto& t) { return t.p[0].z == 10 && t.p[1].z == 10 && t.p[2].z == 10; }),
             m.end());
     m.push_back({{a, b, mid}});
     m.push_back({{b, c, mid}});
@@ -193,6 +195,81 @@ TEST_F(StepShell, EmptyResultWritesNoSolidAndIsReported) {
         EXPECT_EQ(r.transferFails, 0) << r.output;
         EXPECT_TRUE(r.solids.empty()) << r.output;
     }
+}
+
+// Mesh-Boolean results as parts make them: a hole whose cutter reaches only 0.1 past the faces,
+// two blocks that touch along a face, and a slab 0.05 thick left of a block. Each is written as
+// one closed shell that OpenCASCADE reads as a valid solid, with the volume of the mesh written.
+TEST_F(StepShell, MeshBooleanResultsReadAsValidSolids) {
+    auto point = [&](double x, double y, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    auto block = [&](double x, double y, double z, double w, double h, double d) {
+        return engine_->BLK_GEN(w, h, d, engine_->A2P_3_PNT(point(x, y, z), point(x, y, z + 1), point(x + 1, y, z), 0),
+                                0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        double volume;  // of the exact solid
+    } cases[] = {
+        {"hole 0.1 past the faces",
+         [&] {
+             const int axis = engine_->A1P_GEN(point(5, 4, -0.1), engine_->DIR_COMPONENT(0, 0, 1, 0), 0);
+             engine_->DIFFERENCE_SLD(block(0, 0, 0, 10, 8, 4), engine_->CYL_GEN(2, 4.2, axis, 0), 1);
+         },
+         10 * 8 * 4 - kPi * 4 * 4},
+        {"touching union", [&] { engine_->UNION_SLD(block(0, 0, 0, 10, 8, 4), block(10, 0, 0, 10, 8, 4), 1); }, 640},
+        {"thin slab", [&] { engine_->DIFFERENCE_SLD(block(0, 0, 0, 10, 8, 4), block(-1, -1, 0.05, 12, 10, 4), 1); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.reset();
+        engine_ = std::make_unique<CMRISO13584>();
+        c.build();
+        ASSERT_EQ(part().m_cad->rootGroup()->entityCount(), 1);
+        const double written = WrittenMeshVolume(*part().m_cad->rootGroup()->entityAt(0));
+        EXPECT_NEAR(written, c.volume, c.volume * 0.005);
+        const std::string text = exportSTEP(0);
+        const auto shells = CheckShells(text);
+        ASSERT_EQ(shells.size(), 1u);
+        EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+        const OcctReport read = ReadWithOcct(path("out.stp"));
+        ASSERT_EQ(read.solids.size(), 1u) << read.output;
+        EXPECT_TRUE(read.solids[0].valid) << read.output;
+        EXPECT_NEAR(read.solids[0].volume, written, written * 1e-6) << read.output;
+    }
+}
+
+// A pin with a domed tip, as a gear unit's torque arm holds it: its profile in the plane
+// x = -210 turns about the line down z through (-210, 0, -150): radius 10 down to z = -170, then 8
+// down to -182, and a quarter arc that ends on the axis at -190. Turned a quarter about x through
+// (-250, 0, 0), the copies of the tip's pole agree only to single precision. The dome's face
+// closes at the pole without an edge there, every edge is shared, and OpenCASCADE reads one valid
+// solid: two cylinders under a half ball.
+TEST_F(StepShell, DomedTipTurnedFarFromTheOriginCloses) {
+    auto point = [&](double y, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(-210, y, z, 0); };
+    const double s = 8 * std::sqrt(0.5);
+    const int corners[] = {point(0, -150), point(10, -150), point(10, -170),
+                           point(8, -170), point(8, -182),  point(0, -190)};
+    std::vector<int> curves;
+    for (int i = 0; i < 4; ++i) curves.push_back(engine_->LIN_2_PNT(corners[i], corners[i + 1], 0));
+    curves.push_back(engine_->ARC_3_PNT(corners[4], point(s, -182 - s), corners[5], 0));
+    curves.push_back(engine_->LIN_2_PNT(corners[5], corners[0], 0));
+    const int profile = engine_->APS_GEN(engine_->CTR_GEN(int(curves.size()), curves.data(), 0, true), 0, nullptr, 0);
+    const int axis = engine_->A1P_GEN(corners[0], engine_->DIR_COMPONENT(0, 0, -1, 0), 0);
+    int pin = engine_->SLD_REVOLUTION(profile, 360, axis, 0);
+    ASSERT_NE(pin, 0);
+    engine_->ROTATE_ENT(pin, engine_->PNT_CARTESIAN_ABSOLUTE(-250, 0, 0, 0), 0, -90, 0);
+    engine_->FIX_ENT(1, &pin);
+    engine_->SurfaceModel(1);
+    const std::string text = exportSTEP(0);
+    const auto shells = CheckShells(text);
+    ASSERT_EQ(shells.size(), 1u) << text;
+    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+    const OcctReport read = ReadWithOcct(path("out.stp"));
+    ASSERT_EQ(read.solids.size(), 1u) << read.output;
+    EXPECT_TRUE(read.solids[0].valid) << read.output;
+    const double volume = kPi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
+    EXPECT_NEAR(read.solids[0].volume, volume, volume * 1e-4) << read.output;
 }
 
 // A solid far larger than the samples keeps its gaps inside the precision the file declares: the

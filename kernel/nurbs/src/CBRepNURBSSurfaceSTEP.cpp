@@ -1,7 +1,11 @@
 // STEP output of a surface: its control points and rational B-spline surface, and as a whole face
 // its four boundary curves, vertices, edges, loop, ADVANCED_FACE and style. A boundary that
 // collapses to a point (a cone apex, a sphere pole) gets no curve or edge; the vertex table keeps
-// the loop closed.
+// the loop closed. A boundary collapses when its control points lie together within the rounding
+// of single-precision points of their size, or within the shell's tolerance, below which the
+// shell makes its two ends one vertex anyway.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -15,6 +19,9 @@
 
 namespace {
 constexpr double kDegenerateTolerance = 0.00001;
+// Control points are kept in single precision and placed by a single-precision placement: a few
+// units in the last place of the largest coordinate.
+constexpr double kSingleRounding = 8.0 * 1.1920929e-7;
 
 std::string fixed6(double v) {
     char buffer[kFormatRealBufferSize];
@@ -32,13 +39,18 @@ std::string joined(const std::vector<T>& values, F&& format) {
     return s;
 }
 
-bool collapses(const std::vector<CBRepPoint>& points) {
+bool collapses(const std::vector<CBRepPoint>& points, double shellTolerance) {
     if (points.empty()) return true;
     CBRepPoint centroid;
-    for (const CBRepPoint& p : points) centroid += p;
+    double largest = 0;
+    for (const CBRepPoint& p : points) {
+        centroid += p;
+        largest = std::max({largest, std::fabs(p.X()), std::fabs(p.Y()), std::fabs(p.Z())});
+    }
     centroid /= double(points.size());
+    const double tolerance = std::max({kDegenerateTolerance, kSingleRounding * largest, shellTolerance});
     for (const CBRepPoint& p : points)
-        if ((p - centroid).Length() > kDegenerateTolerance) return false;
+        if ((p - centroid).Length() > tolerance) return false;
     return true;
 }
 
@@ -171,7 +183,7 @@ int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, 
 
     int next = S + 1, degenerate = 0, curveId[4] = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
-        if (collapses(boundaries[k].points)) {
+        if (collapses(boundaries[k].points, shell ? shell->Tolerance() : 0.0)) {
             degenerate |= 1 << k;
             continue;
         }
@@ -202,8 +214,7 @@ int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, 
         if (!shell) continue;
         mriso::step::ShellTopology::Curve curve{vertexId[topology.edge[e][0]], vertexId[topology.edge[e][1]], {}, {}};
         boundarySamples(e, m, curve.samples);
-        if (curve.startVertex == curve.endVertex)
-            curve.at = [this, m, e](double f) { return boundaryPoint(e, m, f); };
+        if (curve.startVertex == curve.endVertex) curve.at = [this, m, e](double f) { return boundaryPoint(e, m, f); };
         if (auto use = shell->UseEdge(curve)) {
             edgeId[e] = use->edgeId;
             sameSense[e] = use->sameSense;

@@ -3,6 +3,7 @@
 // (-190, 0, -100); both read back as valid solids with the boxes the values give.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "model_series.h"
@@ -10,27 +11,62 @@
 namespace {
 
 using parttest::Box;
-using to_test::modelParts;
 using parttest::kRefused;
+using to_test::modelParts;
 
-const parttest::Table kComponent("AN1PART1", {
-    // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
-    // inside its radius 25, and no tangent reaches the boss.
-    {.values = "IVTOAN1KT1", .label = "armInsideBoss", .changes = "V(86) = 10", .code = 11, .status = kRefused,
-     .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
-              "inside the boss circle of radius 25"},
-}, modelParts());
+// The component at P = (-250, 0, 0), arm and pin turned a quarter to -y (y' = z, z' = -y): the
+// hub from x = -250 to -200 with radius 25; the arm 20 thick from x = -220, from the boss's top
+// (25 beyond the axis) to its end face 150 below it and 50 across the boss; the pin about
+// x = -210 with radius 10 from 150 to 170 below the axis, then 8 to its domed tip at 190.
+const Box kHub{-250, -25, -25, -200, 25, 25}, kArm{-220, -150, -25, -200, 25, 25};
+const Box kPin{-220, -190, -10, -200, -150, 10};
+const parttest::Table kComponent(
+    "AN1PART1",
+    {
+        {.values = "IVTOAN1KT1",
+         .code = 11,
+         .solids = 3,
+         .styles = {{"solid_surface_azure3", 3}},
+         .boxes = {kHub, kArm, kPin},
+         .whole = Box{-250, -190, -25, -200, 25, 25}},
+        // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
+        // inside its radius 25, and no tangent reaches the boss.
+        {.values = "IVTOAN1KT1",
+         .label = "armInsideBoss",
+         .changes = "V(86) = 10",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
+                  "inside the boss circle of radius 25"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
+
+// The pin's domed tip is a quarter arc ending on its axis: the turned pin reads back whole, two
+// cylinders under a half ball.
+TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
+    const parttest::Result& r = kComponent.result("IVTOAN1KT1", 11);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double pi = std::acos(-1.0);
+    const double volume = pi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
+    EXPECT_NEAR(r.model->volumeWithBox(kPin), volume, 1e-4 * volume);
+}
 
 // The bracket: the block from x = -250 to -190, y = +-70, z = -150 to -50, its end-face edges
 // bevelled by 10; the core with the bore 40 and the cylinder 30 in it, about (y, z) = (0, -100).
 // Twelve solids and two groups of two corner blocks.
 const Box kCore{-250, -60, -140, -190, 60, -60}, kCylinder{-250, -15, -115, -190, 15, -85};
 const Box kUpperPlate{-240, -70, -60, -190, 70, -50}, kLowerPlate{-240, -70, -150, -190, 70, -140};
-const parttest::Table kBracket("KT1BRACKET", {
-    {.values = "IVTOAN1KT1", .code = 11, .solids = 16, .styles = {{"solid_surface_deepskyblue4", 16}},
-     .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate}, .whole = Box{-250, -70, -150, -190, 70, -50}},
-}, modelParts());
+const parttest::Table kBracket("KT1BRACKET",
+                               {
+                                   {.values = "IVTOAN1KT1",
+                                    .code = 11,
+                                    .solids = 16,
+                                    .styles = {{"solid_surface_deepskyblue4", 16}},
+                                    .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate},
+                                    .whole = Box{-250, -70, -150, -190, 70, -50}},
+                               },
+                               modelParts());
 PARTTEST_FAMILY_TABLE(KT1BRACKET, kBracket);
 
 }  // namespace
