@@ -76,7 +76,6 @@ public:
     }
 
 private:
-
     std::deque<std::unique_ptr<BasisPrimitiv>> m_entities;
     std::vector<std::unique_ptr<ObjectGroup>> m_groups;
     std::optional<std::string> m_name;
@@ -84,3 +83,7 @@ private:
     bool m_visible = true;
     CMat4 m_placement;
 };
+
+// The box of an entity where it lies, as the scene counts it: a solid's placed box, a CSG tree's
+// box; the empty box for any other entity.
+MRISO_API Bound EntityBound(const BasisPrimitiv& e);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "CMRISO13584.h"
 #include "CBRepSolid.h"
+#include "CMRISO13584.h"
 #include "CSG_Tree.h"
 
 namespace {
@@ -140,8 +140,10 @@ void ObjectGroup::draw(bool restricted) {
 
 void ObjectGroup::drawSldInf() {
     forEachEntity([](BasisPrimitiv& e) {
-        if (auto* solid = dynamic_cast<SolidObject*>(&e)) solid->drawSldInf();
-        else if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) tree->drawSldInf();
+        if (auto* solid = dynamic_cast<SolidObject*>(&e))
+            solid->drawSldInf();
+        else if (auto* tree = dynamic_cast<CSG_Tree*>(&e))
+            tree->drawSldInf();
     });
 }
 
@@ -208,18 +210,15 @@ int ObjectGroup::maxBoolOperations() const {
 }
 
 Bound ObjectGroup::bound() const {
-    // Solids (their placed boxes; B-rep solids their faces) and CSG trees count; other entities do not.
+    // Solids and CSG trees count; other entities do not.
     Bound b;
-    for (const auto& e : m_entities) {
-        if (const auto* brep = dynamic_cast<const CBRepSolid*>(e.get())) {
-            brep->EncloseInto(b);
-            b.Enclose(brep->TransformedBound());
-        } else if (const auto* solid = dynamic_cast<const SolidObject*>(e.get())) {
-            b.Enclose(solid->TransformedBound());
-        } else if (const auto* tree = dynamic_cast<const CSG_Tree*>(e.get())) {
-            b.Enclose(tree->BoundingBox());
-        }
-    }
+    for (const auto& e : m_entities) b.Enclose(EntityBound(*e));
     for (const auto& g : m_groups) b.Enclose(g->bound());
     return b;
+}
+
+Bound EntityBound(const BasisPrimitiv& e) {
+    if (const auto* solid = dynamic_cast<const SolidObject*>(&e)) return solid->PlacedBound();
+    if (const auto* tree = dynamic_cast<const CSG_Tree*>(&e)) return tree->BoundingBox();
+    return Bound();
 }

@@ -11,10 +11,12 @@
 #include "CCSGPolyhedron.h"
 #include "CSG_Tree.h"
 #include "CSldInf.h"
-#include "Contur.h"
 #include "CStyleSurface.h"
+#include "Contur.h"
+#include "ObjectGroup.h"
 #include "Primitives.h"
 #include "Surface.h"
+#include "TDB.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -51,8 +53,8 @@ TEST_F(SolidOps, DistanceOfTwoPoints) {
     const int d = engine_->DIR_COMPONENT(1, 0, 0, 0);
     const int next = nextId();
     EXPECT_DOUBLE_EQ(engine_->DISTANCE_2_PNT(a, b), 5.0);
-    EXPECT_TRUE(traced("DISTANCE_2_PNT: distance between " + std::to_string(a) + " <Point> and " +
-                       std::to_string(b) + " <Point> is 5"));
+    EXPECT_TRUE(traced("DISTANCE_2_PNT: distance between " + std::to_string(a) + " <Point> and " + std::to_string(b) +
+                       " <Point> is 5"));
     struct Case {
         int first, second, offending;
     } cases[] = {{a, c, c}, {d, b, d}, {999, a, 999}, {a, a, 0}};
@@ -61,8 +63,8 @@ TEST_F(SolidOps, DistanceOfTwoPoints) {
         const double r = engine_->DISTANCE_2_PNT(k.first, k.second);
         EXPECT_EQ(r, 0.0);
         if (k.offending) {
-            EXPECT_TRUE(traced("DISTANCE_2_PNT: entity " + std::to_string(k.offending) +
-                               " not found in TDB or is no point"))
+            EXPECT_TRUE(
+                traced("DISTANCE_2_PNT: entity " + std::to_string(k.offending) + " not found in TDB or is no point"))
                 << allTraces();
         }
     }
@@ -99,17 +101,23 @@ TEST_F(SolidOps, SweepSourcesAreChecked) {
         std::string trace;
     } cases[] = {
         {[&] { return engine_->SLD_EXTRUSION(999, d, 1, 0); }, "SLD_EXTRUSION: surface 999 not found in TDB"},
-        {[&] { return engine_->SLD_EXTRUSION(d, d, 1, 0); }, "SLD_EXTRUSION: entity " + std::to_string(d) + " is no surface"},
+        {[&] { return engine_->SLD_EXTRUSION(d, d, 1, 0); },
+         "SLD_EXTRUSION: entity " + std::to_string(d) + " is no surface"},
         {[&] { return engine_->SLD_EXTRUSION(s, 999, 1, 0); }, "SLD_EXTRUSION: direction 999 not found in TDB"},
-        {[&] { return engine_->SLD_EXTRUSION(s, s, 1, 0); }, "SLD_EXTRUSION: entity " + std::to_string(s) + " is no direction"},
+        {[&] { return engine_->SLD_EXTRUSION(s, s, 1, 0); },
+         "SLD_EXTRUSION: entity " + std::to_string(s) + " is no direction"},
         {[&] { return engine_->SLD_EXTRUSION(s, zero, 1, 0); }, "SLD_EXTRUSION: unable to create new extrusion solid"},
         {[&] { return engine_->SLD_EXTRUSION(s, d, 0, 0); }, "SLD_EXTRUSION: unable to create new extrusion solid"},
         {[&] { return engine_->SLD_REVOLUTION(999, 90, axis, 0); }, "SLD_REVOLUTION: surface 999 not found in TDB"},
-        {[&] { return engine_->SLD_REVOLUTION(d, 90, axis, 0); }, "SLD_REVOLUTION: entity " + std::to_string(d) + " is not surface"},
+        {[&] { return engine_->SLD_REVOLUTION(d, 90, axis, 0); },
+         "SLD_REVOLUTION: entity " + std::to_string(d) + " is not surface"},
         {[&] { return engine_->SLD_REVOLUTION(s, 90, 999, 0); }, "SLD_REVOLUTION: single axis 999 not found in TDB"},
-        {[&] { return engine_->SLD_REVOLUTION(s, 90, d, 0); }, "SLD_REVOLUTION: entity " + std::to_string(d) + " is no single axis"},
-        {[&] { return engine_->SLD_REVOLUTION(s, 0, axis, 0); }, "SLD_REVOLUTION: unable to create new extrusion solid"},
-        {[&] { return engine_->SLD_THREAD(d, 360, axis, 3, text, 0); }, "SLD_THREAD: entity " + std::to_string(d) + " is not surface"},
+        {[&] { return engine_->SLD_REVOLUTION(s, 90, d, 0); },
+         "SLD_REVOLUTION: entity " + std::to_string(d) + " is no single axis"},
+        {[&] { return engine_->SLD_REVOLUTION(s, 0, axis, 0); },
+         "SLD_REVOLUTION: unable to create new extrusion solid"},
+        {[&] { return engine_->SLD_THREAD(d, 360, axis, 3, text, 0); },
+         "SLD_THREAD: entity " + std::to_string(d) + " is not surface"},
         {[&] { return engine_->SLD_THREAD(s, 360, 999, 3, text, 0); }, "SLD_THREAD: single axis 999 not found in TDB"},
     };
     for (const auto& c : cases) {
@@ -217,9 +225,11 @@ TEST_F(SolidOps, PrimitiveSourcesAndConeAngles) {
         {[&] { return engine_->CYL_GEN(1, 1, 999, 0); }, "CYL_GEN: single axis 999 not found in TDB"},
         {[&] { return engine_->CYL_GEN(1, 1, p, 0); }, "CYL_GEN: entity " + std::to_string(p) + " is no single axis"},
         {[&] { return engine_->CON_GEN(30, 1, 1, 999, 0); }, "CON_GEN: single axis 999 not found in TDB"},
-        {[&] { return engine_->CON_GEN(30, 1, 1, d, 0); }, "CON_GEN: entity " + std::to_string(d) + " is no single axis"},
+        {[&] { return engine_->CON_GEN(30, 1, 1, d, 0); },
+         "CON_GEN: entity " + std::to_string(d) + " is no single axis"},
         {[&] { return engine_->BLK_GEN(1, 1, 1, 999, 0); }, "BLK_GEN: system 999 not found in TDB"},
-        {[&] { return engine_->BLK_GEN(1, 1, 1, axis, 0); }, "BLK_GEN: system " + std::to_string(axis) + " not found in TDB"},
+        {[&] { return engine_->BLK_GEN(1, 1, 1, axis, 0); },
+         "BLK_GEN: system " + std::to_string(axis) + " not found in TDB"},
         {[&] { return engine_->CON_GEN(-1, 1, 1, 999, 0); }, ""},
         {[&] { return engine_->CON_GEN(91, 1, 1, axis, 0); }, ""},
     };
@@ -300,8 +310,8 @@ TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
     for (double x0 : {0.0, 1.0, 250.0})
         for (double angle : {360.0, -360.0, 270.0, -270.0, 45.0}) {
             SCOPED_TRACE(testing::Message() << angle << " degrees from x = " << x0);
-            const CBRepSimpleSolid* turned =
-                solid(engine_->SLD_REVOLUTION(surface({{x0, 0, 0}, {x0 + 2, 0, 0}, {x0 + 2, 0, 1}, {x0, 0, 1}}), angle, axis, 0));
+            const CBRepSimpleSolid* turned = solid(engine_->SLD_REVOLUTION(
+                surface({{x0, 0, 0}, {x0 + 2, 0, 0}, {x0 + 2, 0, 1}, {x0, 0, 1}}), angle, axis, 0));
             ASSERT_NE(turned, nullptr);
             const double a = angle * 3.141592653589793 / 180;
             int sides = 0;
@@ -312,7 +322,8 @@ TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
                 const int last = s.UControlCount() - 1;
                 for (int j = 0; j < s.VControlCount(); ++j) {
                     const CBRepPoint p = s.ControlPoint(0, j), q = s.ControlPoint(last, j);
-                    const CBRepPoint end(p.X() * std::cos(a) - p.Y() * std::sin(a), p.X() * std::sin(a) + p.Y() * std::cos(a), p.Z());
+                    const CBRepPoint end(p.X() * std::cos(a) - p.Y() * std::sin(a),
+                                         p.X() * std::sin(a) + p.Y() * std::cos(a), p.Z());
                     if (std::fabs(angle) == 360)
                         EXPECT_EQ((q - p).Length(), 0) << j;
                     else
@@ -335,6 +346,78 @@ TEST_F(SolidOps, PartBoundEnclosesTheImportedSolid) {
     EXPECT_EQ(part().m_bound->MinX(), 0);
     EXPECT_EQ(part().m_bound->MaxY(), 1);
     EXPECT_EQ(part().m_bound->MaxZ(), 7);
+}
+
+// A profile whose loop crosses itself (a bow tie (0, 0), (4, 4), (4, 0), (0, 2) crossing at
+// (4/3, 4/3)) encloses two triangles, of area 4 (8/3 - 0) / 2 = 16/3 at x = 4 and 2 (4/3) / 2 = 4/3
+// at x = 0, that it runs round in opposite senses: the extrusion by 3 holds both, outward (its
+// mesh's signed volume 20), with two end faces and three sides for each.
+TEST_F(SolidOps, CrossedLoopExtrudesEveryRegionOutward) {
+    const int s = surface({{0, 0, 0}, {4, 4, 0}, {4, 0, 0}, {0, 2, 0}});
+    CBRepSimpleSolid* bowTie = solid(engine_->SLD_EXTRUSION(s, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 0));
+    ASSERT_NE(bowTie, nullptr) << allTraces();
+    std::unique_ptr<CCSGPolyhedron> mesh(bowTie->CSGPolyhedron());
+    double volume = 0;
+    for (const CCSGTriangle& t : mesh->Triangles())
+        volume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
+    EXPECT_NEAR(volume, 20, 1e-9);
+    EXPECT_EQ(bowTie->NURBSFaces().size(), 10u);
+    ASSERT_NE(bowTie->Extrusion(), nullptr);
+}
+
+// A mirrored copy of a profile's group of lines extrudes as the profile does: the square x 0..2,
+// z 1..3 in the plane y = 5 and its copy mirrored about the line along x through (0, 5, 0)
+// (z 1..3 to -3..-1), each extruded 2 along -y, are both outward blocks of volume 8.
+TEST_F(SolidOps, MirroredProfileGroupExtrudesOutward) {
+    const int corners[] = {point(0, 5, 1), point(2, 5, 1), point(2, 5, 3), point(0, 5, 3)};
+    const int group = engine_->CREATE_GROUP();
+    for (int i = 0; i < 4; ++i) engine_->LIN_2_PNT(corners[i], corners[(i + 1) % 4], 0);
+    engine_->CLOSE_GROUP();
+    const int copy = engine_->DUP_MIRROR_ENT(group, line({0, 5, 0}, {1, 5, 0}), 0);
+    ASSERT_NE(copy, 0);
+    for (int g : {group, copy}) {
+        int loop = engine_->CTR_GEN(1, &g, 0, true);
+        const int profile = engine_->APS_GEN(loop, 0, nullptr, 0);
+        CBRepSimpleSolid* block = solid(engine_->SLD_EXTRUSION(profile, engine_->DIR_COMPONENT(0, -1, 0, 0), 2, 0));
+        ASSERT_NE(block, nullptr) << allTraces();
+        std::unique_ptr<CCSGPolyhedron> mesh(block->CSGPolyhedron());
+        double volume = 0;
+        for (const CCSGTriangle& t : mesh->Triangles())
+            volume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
+        EXPECT_NEAR(volume, 8, 1e-9) << (g == group ? "profile" : "mirrored copy") << mesh->Triangles().size()
+                                     << allTraces();
+        const Bound box = EntityBound(*block);
+        EXPECT_NEAR(box.MinZ(), g == group ? 1 : -3, 1e-6);
+    }
+}
+
+// The box of a turned solid is where the solid lies after the turn, not also where it lay before:
+// the unit square's block 2 high (0..1, 0..1, 0..2), turned a quarter about x through (5, 0, 0)
+// (y' = -z, z' = y) and a half turn about z through (3, 0, 0) (x' = 6 - x, y' = -y).
+TEST_F(SolidOps, BoundOfATurnedSolidIsWhereItLies) {
+    struct Case {
+        const char* name;
+        CVec3 pivot, angles;  // about z, x, y
+        Bound box;
+    } cases[] = {
+        {"quarter about x", {5, 0, 0}, {0, 90, 0}, Bound(0, -2, 0, 1, 0, 1)},
+        {"half about z", {3, 0, 0}, {180, 0, 0}, Bound(5, -1, 0, 6, 0, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_->CLEAR_TDB();
+        const int id = engine_->SLD_EXTRUSION(unitSquare(), engine_->DIR_COMPONENT(0, 0, 1, 0), 2, 0);
+        ASSERT_NE(solid(id), nullptr);
+        engine_->ROTATE_ENT(id, point(c.pivot.x, c.pivot.y, c.pivot.z), c.angles.x, c.angles.y, c.angles.z);
+        for (const Bound& b : {EntityBound(*solid(id)), part().m_tdb->bound()}) {
+            EXPECT_NEAR(b.MinX(), c.box.MinX(), 1e-5);
+            EXPECT_NEAR(b.MinY(), c.box.MinY(), 1e-5);
+            EXPECT_NEAR(b.MinZ(), c.box.MinZ(), 1e-5);
+            EXPECT_NEAR(b.MaxX(), c.box.MaxX(), 1e-5);
+            EXPECT_NEAR(b.MaxY(), c.box.MaxY(), 1e-5);
+            EXPECT_NEAR(b.MaxZ(), c.box.MaxZ(), 1e-5);
+        }
+    }
 }
 
 // Booleans of solids of the construction database, and of groups (joined by unions first).
@@ -449,11 +532,19 @@ TEST_F(PipeOps, PathShapes) {
     } cases[] = {
         {"one line", {{0, 0, 0}, {10, 0, 0}}, "E", 10, 10, 0},
         {"right angle", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, "ERE", 9 + 40 + 9, 16 + kQuarter, 0},
-        {"straight middle corner", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, "EERE", 9 + 8 + 40 + 9,
-         16 + kQuarter, 0},
+        {"straight middle corner",
+         {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}},
+         "EERE",
+         9 + 8 + 40 + 9,
+         16 + kQuarter,
+         0},
         // The closing corner is rounded too: the profile starts the fillet radius along the first side.
-        {"closed square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, "ERERERER", 4 * (8 + 40),
-         24 + 4 * kQuarter, 2},
+        {"closed square",
+         {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}},
+         "ERERERER",
+         4 * (8 + 40),
+         24 + 4 * kQuarter,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -507,4 +598,3 @@ TEST_F(PipeOps, SourcesAreChecked) {
 }
 
 }  // namespace
-

@@ -19,6 +19,8 @@ public:
     explicit CBRepContur(const std::vector<CBRepPoint>& points);
     // Converts the contour's Point, Line, CircleArc and PolyLine segments; others are skipped.
     explicit CBRepContur(Contur* source);
+    // The closed polygon through the corners: each corner once, a straight edge along each side.
+    static std::unique_ptr<CBRepContur> Polygon(const std::vector<CBRepPoint>& corners);
     CBRepContur(const CBRepContur&) = delete;
     CBRepContur& operator=(const CBRepContur&) = delete;
     virtual ~CBRepContur();

@@ -20,8 +20,8 @@ public:
     // The profile moved along the direction (any length) by the length. The profile stays the
     // caller's. A direction or length of zero, or a profile loop without a normal, is refused:
     // the solid is left without faces (Refused() is true) and the reason is traced.
-    CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag, int id,
-                     bool endFace, bool startFace);
+    CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag, int id, bool endFace,
+                     bool startFace);
     // The profile turned about the axis by the angle in degrees; end faces only below a full turn.
     // An axis without direction or an angle of zero is refused as above.
     CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id, bool startFace,
@@ -51,6 +51,7 @@ public:
     CCSGPolyhedron* CSGPolyhedron() const override;
     void drawSldInf() override;
     void EncloseInto(Bound& box) const override;
+    void EnclosePlacedFaces(Bound& box) const override;
 
     // Each takes ownership of the face.
     virtual void AddSurface(CBRepSurface* face);
@@ -72,6 +73,11 @@ private:
     void buildExtrusion(CBRepHolePolygon& profile, const Direction& direction, double length, bool endFace,
                         bool startFace);
     void buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace, bool endFace);
+    // A profile without holes whose loop of straight sides crosses itself: the extrusion of each
+    // simple loop it falls into, so that every region it encloses is solid. False (nothing built)
+    // for any other profile.
+    bool extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3& normal, const Direction& direction, double length,
+                            bool endFace, bool startFace);
     void refuse(const char* reason);
     void copyContents(const CBRepSimpleSolid& other);
     const Faces* drawnFaces() const;

@@ -20,6 +20,12 @@ public:
     void Transform(const CMat4& m) override;
     // Extends the box by the faces in local coordinates; nothing here.
     virtual void EncloseInto(Bound& box) const;
+    // Each face's local box placed, within the placed local box of the solid.
+    Bound PlacedBound() const override;
+
+protected:
+    // Extends the box by each face's local box placed by the placement; nothing here.
+    virtual void EnclosePlacedFaces(Bound& box) const;
 
 private:
     void placeBy(const CMat4& m, bool doublePrecision);
@@ -34,6 +40,8 @@ public:
 
     void DrawDaten() override;
     void EncloseInto(Bound& box) const override;
+    // The placed boxes of the listed solids.
+    Bound PlacedBound() const override;
     // The solid stays the caller's and must outlive this one.
     void AddSolid(CBRepSolid* solid) { m_solids.push_back(solid); }
     const std::vector<CBRepSolid*>& Solids() const { return m_solids; }

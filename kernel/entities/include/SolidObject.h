@@ -46,6 +46,9 @@ public:
 
     // The local box placed; the empty box for a solid without one.
     Bound TransformedBound() const;
+    // The box of the solid where it lies (the scene's and the reports' box): the placed local box
+    // here; solids with faces enclose their placed faces.
+    virtual Bound PlacedBound() const { return TransformedBound(); }
     // Replaces a cached mesh by a fresh one.
     void RefreshPolyhedron();
     // Transforms a cached mesh by the placement.

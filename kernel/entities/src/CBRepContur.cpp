@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Bound.h"
+#include "CVec3.h"
 #include "Circle_Arc.h"
 #include "Contur.h"
-#include "CVec3.h"
 #include "Diagnostics.h"
 #include "PLine.h"
 
@@ -45,6 +45,16 @@ CBRepContur::CBRepContur(Contur* source) : m_source(source) {
 
 CBRepContur::~CBRepContur() = default;
 
+std::unique_ptr<CBRepContur> CBRepContur::Polygon(const std::vector<CBRepPoint>& corners) {
+    auto loop = std::make_unique<CBRepContur>();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        loop->m_points.push_back(std::make_unique<CBRepPoint>(corners[i]));
+        loop->m_edges.push_back(straightEdge(corners[i], corners[(i + 1) % corners.size()]));
+    }
+    loop->UpdateNormal();
+    return loop;
+}
+
 void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous) {
     switch (segment.Type()) {
     case TYPE_POINT: {
@@ -70,8 +80,8 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
         if (x.Length() > 0) x.Normalize();
         CVec3 y = (-arc.Normal()) ^ x;
         if (y.Length() > 0) y.Normalize();
-        const bool full = std::fabs(arc.BeginAngle()) <= kAngleTolerance &&
-                          std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
+        const bool full =
+            std::fabs(arc.BeginAngle()) <= kAngleTolerance && std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
         const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
         m_edges.push_back(std::make_unique<CBRepNURBSCurve>(point(c), point(x), point(y), arc.Radius(), 0, sweep, -1));
         previous = std::make_unique<CBRepPoint>(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
@@ -89,8 +99,7 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
         if (pline.PointCount() > 0) previous = std::make_unique<CBRepPoint>(*m_points.back());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

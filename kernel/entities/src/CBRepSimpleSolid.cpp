@@ -83,6 +83,22 @@ void CBRepSimpleSolid::EncloseInto(Bound& box) const {
     for (const auto& f : m_nurbsFaces) f->EncloseInto(box);
 }
 
+void CBRepSimpleSolid::EnclosePlacedFaces(Bound& box) const {
+    double columns[16];
+    PlacementMatrix().Copy(columns);
+    auto enclose = [&](const Faces& faces) {
+        for (const auto& f : faces) {
+            Bound local;
+            f->EncloseInto(local);
+            if (local.MinX() > local.MaxX()) continue;  // a face without points
+            local.Transform(columns);
+            box.Enclose(local);
+        }
+    };
+    enclose(m_planarFaces);
+    enclose(m_nurbsFaces);
+}
+
 const CBRepSimpleSolid::Faces* CBRepSimpleSolid::drawnFaces() const {
     switch (surfaceModel()) {
     case 0: return &m_planarFaces;

@@ -51,6 +51,17 @@ void CBRepSolid::Transform(const CMat4& m) {
 
 void CBRepSolid::EncloseInto(Bound&) const {}
 
+void CBRepSolid::EnclosePlacedFaces(Bound&) const {}
+
+Bound CBRepSolid::PlacedBound() const {
+    const Bound whole = TransformedBound();
+    Bound faces;
+    EnclosePlacedFaces(faces);
+    if (faces.MinX() > faces.MaxX()) return whole;  // no faces
+    if (whole.MinX() <= whole.MaxX()) faces.Intersect(whole);
+    return faces;
+}
+
 CBRepComposedSolid::CBRepComposedSolid() { setType(TYPE_BREP_COMPOSED_SOLID); }
 
 CBRepComposedSolid::CBRepComposedSolid(const CBRepComposedSolid& other) : CBRepSolid(other) {}
@@ -64,4 +75,10 @@ void CBRepComposedSolid::DrawDaten() {
 
 void CBRepComposedSolid::EncloseInto(Bound& box) const {
     for (const CBRepSolid* s : m_solids) s->EncloseInto(box);
+}
+
+Bound CBRepComposedSolid::PlacedBound() const {
+    Bound box;
+    for (const CBRepSolid* s : m_solids) box.Enclose(s->PlacedBound());
+    return box;
 }

@@ -10,6 +10,7 @@
 #include "CMRISO13584.h"
 #include "CSldInf.h"
 #include "Diagnostics.h"
+#include "LoopCrossings.h"
 #include "SweepGeometry.h"
 
 using mriso::ColumnMatrix;
@@ -73,6 +74,51 @@ bool onAxis(const CBRepNURBSCurve& curve, const CVec3& o, const CVec3& a) {
     });
 }
 
+// The sides of the regions of a crossed loop, in the order in which a shell pairs their edges:
+// where two regions meet at a crossing, the side that ends there is followed by the side of the
+// other region that starts there, so that the edge along the extrusion at the crossing joins the
+// regions (as the loop itself does) and the solid stays one piece. Every side runs the same way
+// about the extrusion (its surface's first control row is the side of the start face).
+std::vector<size_t> crossingOrder(const CBRepSimpleSolid::Faces& sides, const std::vector<int>& pieceOf) {
+    const size_t n = sides.size();
+    std::vector<CVec3> from(n), to(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto* face = dynamic_cast<const CBRepNURBSTrimmedSurface*>(sides[i].get());
+        if (!face) {
+            std::vector<size_t> order(n);
+            for (size_t k = 0; k < n; ++k) order[k] = k;
+            return order;
+        }
+        const CBRepNURBSSurface& s = face->Surface();
+        from[i] = vec(s.ControlPoint(0, 0));
+        to[i] = vec(s.ControlPoint(0, s.VControlCount() - 1));
+    }
+    auto starts = [&](const CVec3& p) {
+        std::vector<size_t> found;
+        for (size_t k = 0; k < n; ++k)
+            if (from[k].equals(p)) found.push_back(k);
+        return found;
+    };
+    std::vector<size_t> order;
+    std::vector<bool> placed(n, false);
+    // Cycles start at a side whose start is no crossing, then any side left.
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t first = 0; first < n; ++first) {
+            if (placed[first] || (pass == 0 && starts(from[first]).size() > 1)) continue;
+            for (size_t i = first; !placed[i];) {
+                placed[i] = true;
+                order.push_back(i);
+                const auto next = starts(to[i]);
+                size_t chosen = n;
+                for (size_t k : next)
+                    if (!placed[k] && (chosen == n || pieceOf[k] != pieceOf[i])) chosen = k;
+                if (chosen == n) break;
+                i = chosen;
+            }
+        }
+    return order;
+}
+
 std::vector<const SpaceLoop*> edgeLoopsOf(const CBRepNURBSTrimmedSurface& face) {
     std::vector<const SpaceLoop*> loops{&face.OuterEdges()};
     for (const auto& l : face.InnerLoops()) loops.push_back(&l);
@@ -88,8 +134,8 @@ void CBRepSimpleSolid::refuse(const char* reason) {
     LogError("CBRepSimpleSolid %i: %s", m_id, reason);
 }
 
-CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag,
-                                   int id, bool endFace, bool startFace)
+CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag, int id,
+                                   bool endFace, bool startFace)
     : CBRepSolid(cadFlag, id), m_serial(++m_counter) {
     setType(TYPE_BREP_SIMPLE_SOLID);
     SetBox(Bound());
@@ -103,6 +149,7 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
                                       bool endFace, bool startFace) {
     CVec3 n;
     if (!profileNormal(profile, n)) return refuse("the profile's outer contour has no normal");
+    if (extrudeCrossedLoop(profile, n, direction, length, endFace, startFace)) return;
     for (int k = 0; k < profile.InnerContourCount(); ++k)
         if (!profile.InnerContour(k)->Normal()) return refuse("an inner contour of the profile has no normal");
     mriso::ExtrusionFrame frame;
@@ -156,6 +203,52 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     for (const SideQuad& q : quads) m_planarFaces.push_back(sideFace(q));
     SetBox(box);
     SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
+}
+
+bool CBRepSimpleSolid::extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3& normal, const Direction& direction,
+                                          double length, bool endFace, bool startFace) {
+    if (profile.InnerContourCount() > 0) return false;
+    const CBRepContur& outer = *profile.OuterContour();
+    std::vector<CVec3> corners;
+    for (int i = 0; i < outer.CurveCount(); ++i) {
+        const CBRepNURBSCurve& side = *outer.CurveAt(i);
+        if (side.Degree() != 1 || side.ControlPointCount() != 2) return false;
+        corners.push_back(vec(side.StartPoint()));
+    }
+    const auto loops = mriso::SplitAtCrossings(corners, normal);
+    if (loops.size() < 2) return false;
+    std::vector<std::unique_ptr<CBRepSimpleSolid>> pieces;
+    for (const auto& loop : loops) {
+        std::vector<CBRepPoint> points;
+        for (const CVec3& p : loop) points.emplace_back(p.x, p.y, p.z);
+        CBRepHolePolygon piece;
+        piece.SetOuterContour(CBRepContur::Polygon(points).get());
+        pieces.push_back(
+            std::make_unique<CBRepSimpleSolid>(&piece, direction, length, CadFlag(), m_id, endFace, startFace));
+        if (pieces.back()->Refused()) return false;
+    }
+    Bound box;
+    Faces sides;
+    std::vector<int> pieceOfSide;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        auto& piece = *pieces[k];
+        for (auto& f : piece.m_planarFaces) m_planarFaces.push_back(std::move(f));
+        const size_t caps = size_t(startFace) + size_t(endFace);
+        for (size_t i = 0; i < piece.m_nurbsFaces.size(); ++i) {
+            if (i < caps) {
+                m_nurbsFaces.push_back(std::move(piece.m_nurbsFaces[i]));
+            } else {
+                sides.push_back(std::move(piece.m_nurbsFaces[i]));
+                pieceOfSide.push_back(int(k));
+            }
+        }
+        if (piece.Box()) box.Enclose(*piece.Box());
+    }
+    for (size_t i : crossingOrder(sides, pieceOfSide)) m_nurbsFaces.push_back(std::move(sides[i]));
+    SetBox(box);
+    SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
+    LogInfo("CBRepSimpleSolid %i: the profile's loop crosses itself: %i regions extruded", m_id, int(loops.size()));
+    return true;
 }
 
 CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id,
@@ -268,8 +361,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
                 const CVec3 here = faceNormal(*face);
                 const CVec3 before =
                     faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j - 1)[l], turnedAt(j)[l], i, flip)));
-                const CVec3 after = faceNormal(
-                    *sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, flip)));
+                const CVec3 after =
+                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, flip)));
                 const CVec3 atStart = (before + here) / 2, atEnd = (after + here) / 2;
                 corners[2]->Normal(atStart.x, atStart.y, atStart.z);
                 corners[3]->Normal(atStart.x, atStart.y, atStart.z);

@@ -272,6 +272,24 @@ TEST_F(StepShell, DomedTipTurnedFarFromTheOriginCloses) {
     EXPECT_NEAR(read.solids[0].volume, volume, volume * 1e-4) << read.output;
 }
 
+// A profile whose loop crosses itself (a bow tie crossing at (4/3, 4/3)) extrudes into its two
+// triangles, of areas 16/3 and 4/3, both outward; at the crossing the sides pair across the
+// triangles, so that the file holds one shell, read as one valid solid of volume 20 · 3 / 3 = 20.
+TEST_F(StepShell, CrossedLoopIsOneSolidOfEveryRegion) {
+    const int profile =
+        engine_->APS_GEN(Polygon(*engine_, {{0, 0, 0}, {4, 4, 0}, {4, 0, 0}, {0, 2, 0}}), 0, nullptr, 0);
+    engine_->SLD_EXTRUSION(profile, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 1);
+    engine_->SurfaceModel(1);
+    const std::string text = exportSTEP(0);
+    const auto shells = CheckShells(text);
+    ASSERT_EQ(shells.size(), 1u) << text;
+    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+    const OcctReport read = ReadWithOcct(path("out.stp"));
+    ASSERT_EQ(read.solids.size(), 1u) << read.output;
+    EXPECT_TRUE(read.solids[0].valid) << read.output;
+    EXPECT_NEAR(read.solids[0].volume, 20, 20 * 1e-6) << read.output;
+}
+
 // A solid far larger than the samples keeps its gaps inside the precision the file declares: the
 // file says so, and OpenCASCADE reads it closed.
 TEST_F(StepShell, LargeSolidDeclaresAPrecisionItsSizeNeeds) {

@@ -51,11 +51,9 @@ PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);
 
 // The rib blocks' loops cross themselves: each block is two triangles from the flange's rim to
 // the housing face joined by a strip 0.2 thick along the face, and all three belong to the solid.
-// Its box is checked by the row; its volume, the loop's enclosed area (both triangles and the
-// strip) times the thickness 12, is not yet what the kernel builds: its extrusion runs the strip,
-// which the loop goes round the other way, inside out (OpenCASCADE reads the triangles less the
-// strip, 14549.5 in place of 14839.4), though the solid reads valid.
-TEST(IVTOAN1KT1_Models, DISABLED_RibBlocksHoldEveryRegionOfTheirCrossedLoop) {
+// Its box is checked by the row; its volume is the loop's enclosed area (both triangles and the
+// strip, which the loop goes round the other way) times the thickness 12.
+TEST(IVTOAN1KT1_Models, RibBlocksHoldEveryRegionOfTheirCrossedLoop) {
     const parttest::Result& r = kKT1.result("IVTOAN1KT1", 13, "7VH");
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     // Loop RA in (z, x): (-25, w0), (-49.8, w0), (-49.8, -w0), (-25, -w0), (-50, -30), (-50, 30).

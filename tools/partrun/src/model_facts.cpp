@@ -1,14 +1,11 @@
 #include "model_facts.h"
 
 #include "BOMInfo.h"
-#include "CBRepSolid.h"
 #include "CMRISO13584.h"
-#include "CSG_Tree.h"
+#include "CStyleSurface.h"
 #include "InfoPoints.h"
 #include "ObjectGroup.h"
 #include "Part.h"
-#include "SolidObject.h"
-#include "CStyleSurface.h"
 
 namespace partrun {
 
@@ -16,15 +13,7 @@ namespace {
 
 // The box the facade's scene bound gives the entity (solids and CSG trees), placed by the part.
 bool boxOf(const BasisPrimitiv& e, const Part& part, std::array<double, 6>& out) {
-    Bound b;
-    if (const auto* brep = dynamic_cast<const CBRepSolid*>(&e)) {
-        brep->EncloseInto(b);
-        b.Enclose(brep->TransformedBound());
-    } else if (const auto* solid = dynamic_cast<const SolidObject*>(&e)) {
-        b.Enclose(solid->TransformedBound());
-    } else if (const auto* tree = dynamic_cast<const CSG_Tree*>(&e)) {
-        b.Enclose(tree->BoundingBox());
-    }
+    Bound b = EntityBound(e);
     if (b.IsEmpty()) return false;
     b.Transform(part.m_placement);
     out = {b.MinX(), b.MinY(), b.MinZ(), b.MaxX(), b.MaxY(), b.MaxZ()};
