@@ -20,7 +20,8 @@ public:
     void Transform(const CMat4& m) override;
     // Extends the box by the faces in local coordinates; nothing here.
     virtual void EncloseInto(Bound& box) const;
-    // Each face's local box placed, within the placed local box of the solid.
+    // Each face's local box placed (the exact faces reach the solid's extent; the local box may
+    // hold only the planar faces); the placed local box for a solid without faces.
     Bound PlacedBound() const override;
 
 protected:

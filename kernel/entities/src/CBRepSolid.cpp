@@ -54,12 +54,9 @@ void CBRepSolid::EncloseInto(Bound&) const {}
 void CBRepSolid::EnclosePlacedFaces(Bound&) const {}
 
 Bound CBRepSolid::PlacedBound() const {
-    const Bound whole = TransformedBound();
     Bound faces;
     EnclosePlacedFaces(faces);
-    if (faces.MinX() > faces.MaxX()) return whole;  // no faces
-    if (whole.MinX() <= whole.MaxX()) faces.Intersect(whole);
-    return faces;
+    return faces.MinX() > faces.MaxX() ? TransformedBound() : faces;  // without faces, the placed box
 }
 
 CBRepComposedSolid::CBRepComposedSolid() { setType(TYPE_BREP_COMPOSED_SOLID); }
