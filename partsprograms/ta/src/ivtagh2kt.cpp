@@ -93,14 +93,6 @@ void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) {
     });
 }
 
-// Views whose body routines are not part of the library yet end through the failure path rather
-// than answering with a drawing that lacks its body.
-[[noreturn]] void notYetDrawn(int32_t view) {
-    const std::string routine = "IVTAGH2KT_VIEW" + std::to_string(view);
-    Refuse(routine.c_str(),
-           "the body of view " + std::to_string(view) + " is not available yet; views 1, 2, 3 and 6 are");
-}
-
 // The two shaft ends of views 2, 3 and 6, then the view value raised once more for the body.
 void shaftEnds(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
@@ -148,7 +140,17 @@ bool dispatch(RootRequest& r) {
         IVTAGH2KT_VIEW6(w, f, o, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95), v(94), v(96));
         return true;
     case 4:
-    case 5: notYetDrawn(r.view);
+        IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
+                        v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
+                        v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(81), v(80),
+                        v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92), v(93), v(96));
+        return true;
+    case 5:
+        IVTAGH2KT_VIEW5(w, f, o, v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36), v(88), v(61),
+                        v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47), v(41), v(42),
+                        v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(54), v(53), v(55), v(22),
+                        v(26), v(23), v(25), v(24));
+        return true;
     default: return false;
     }
 }

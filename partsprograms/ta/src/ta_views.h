@@ -27,17 +27,16 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                      double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                      double* a22, double* a23, double* a24, double* a25);
-void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                     int32_t* view, double* a8);
-
+void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, int32_t* view,
+                     double* a8);
 
 // IVTAGH1KT1 and the families built on it. VIEW236: the shaft stub with its convex end (A8 its
 // x, A10 its diameter, A11 the end's radius, far end at A4 - A5) and the lug of radius A6 about
 // (A4 - A5 - A6, A7) with its tangents from (A8, A9/2) and (A8, A10/2), mirrored about the axis.
 // It refuses a convex end that cannot reach the stub's edges (A11 < A10/2) and a tangent start
 // inside the lug circle.
-void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                        double* a7, double* a8, double* a9, double* a10, double* a11);
+void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                        double* a8, double* a9, double* a10, double* a11);
 // The twin bodies of views 3 and 6 (the same outline of A4 .. A15, their own inner details) and
 // the chamfered collar of view 3.
 void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -48,8 +47,8 @@ void IVTAGH1KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                       double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                       double* a22, double* a23);
-void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                          double* a7, double* a8, double* a9, double* a10, double* a11);
+void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11);
 // The body of view 2: the housing's outline with its silhouette and the details inside it (rib
 // pairs, pockets, foot, the bore of diameter A47 seen end-on); A5 is the body's right face and
 // A5 + A9 the boss's end.
@@ -80,10 +79,9 @@ void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
 // The additions of view 4: the hub seen end-on (the circle of diameter A4 in the cross of rib
 // plates A5 long and A6 thick, A7 across their bevelled corners) and the side plate above the
 // body with its silhouette.
-void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                        double* a7);
-void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                          double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7);
+void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
 // IVTAGH2KT and the families on its housing: one shaft end from the reference point to the end
 // face at (A4 - A5)/2, the detail of IVTAGH1KT1_VIEW236 (A6 .. A11 in the same roles) within the
 // closed outline of the shaft end (A9 high to the step at A8, A12 high at the face) and with the
@@ -113,6 +111,29 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                      double* a15);
+
+// The end views 4 and 5 (IVTAGH2KT, IVTAGH4KT view 5): the housing about the axis at the
+// reference point (A4 the diameter of the circle about it, A5 down to the outline's bottom, A21
+// its fillets, the frame A32 by A33 whose corners run in to the circle), drawn for its left half
+// and mirrored. View 5 (A4 .. A45) adds the full circle, the octagon and the centre lines; view 4
+// (A4 .. A53, the housing's values two numbers higher) the boss of radius A40 at (-A4, A5) that
+// breaks the circle, its hole A41, the stepped shape and the hexagon of diameter A53 at
+// (-A51, A52). A missing crossing leaves out the lines that would end on it.
+void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53);
+void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45);
 
 // IVTAGH6KT1: the second forms of the bodies of views 2, 3 and 6 (the outline closed at the end
 // piece's length instead of at the reference point: C48 of view 2, A9 of views 3 and 6, with the

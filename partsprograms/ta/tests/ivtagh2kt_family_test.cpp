@@ -1,8 +1,8 @@
 // IVTAGH2KT through the real part call: the GH root with its two shaft ends in view 2, the body
-// of views 2, 3 and 6 between them, and both models; the end views 4 and 5 are refused until
-// they are part of the library.
+// of views 2, 3 and 6 between them, the end views 4 and 5, and both models.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -34,10 +34,24 @@ const parttest::Extents kView2{-3, -200, 403, 280};
 // Views 3 and 6: the centre line, the shaft ends' faces at y = +-V(29)/2 = 200.
 const parttest::Extents kSide{-3, -200, 403, 200};
 
-std::string notYet(int view) {
-    return "IVTAGH2KT: IVTAGH2KT_VIEW" + std::to_string(view) + ": the body of view " + std::to_string(view) +
-           " is not available yet; views 1, 2, 3 and 6 are";
-}
+// The end views need a housing whose top (V(18) + V(19)) lies above the lugs (V(61) + 30 = 280)
+// and above V(28) - V(17), whose frame lines from the rib plates' ends (V(29)/2 = 200) reach the
+// hub circle (radius V(33)/2 = 130) within V(40), and a boss (radius V(81) about (-V(85), V(84)))
+// that meets both the hub circle and the rib plate's face y = 200: the main set's 3D values of
+// these numbers give a housing that does not close that way.
+constexpr const char* kEnds =
+    "V(18) = 320  # the second centre line at y = 320, the octagon's middle\n"
+    "V(19) = 60   # the outline's top at 380, above the lugs' 280\n"
+    "V(23) = 80   # the octagon from 280 to 360, under the top\n"
+    "V(26) = 40   # the octagon's foot 40 below the centre line\n"
+    "V(27) = 160  # the top 160 wide, inside the 200 of the housing\n"
+    "V(28) = 500  # the housing's faces up to y = 300, above the lugs\n"
+    "V(40) = 80   # the frame lines 80 long: from x = 200 in to the hub circle at 129.6\n"
+    "V(81) = 80   # the boss's radius: it crosses y = 200 and the hub circle\n"
+    "V(84) = 150  # the boss at (-60, 150)";
+// Views 4 and 5: the rib plates' cross x = +-200, the centre lines 3 beyond the outline's top
+// (380) and bottom (-200).
+const parttest::Extents kEnd{-200, -203, 200, 383};
 
 const parttest::Table kTable(
     "IVTAGH2KT",
@@ -68,8 +82,8 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 130) lies inside the lug circle of radius "
                   "A6 = 30 about (20, 120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
-        {.values = "IVTAGH2KT", .code = 41, .status = kRefused, .fault = notYet(4)},
-        {.values = "IVTAGH2KT", .code = 51, .status = kRefused, .fault = notYet(5)},
+        {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
@@ -121,6 +135,54 @@ TEST(IVTAGH2KT, ViewsThreeAndSix) {
     ASSERT_EQ(six.of("CIRCLE").size(), 1u);
     EXPECT_TRUE(parttest::samePoint(six.of("CIRCLE")[0]["center"], json::array({340.0, 40.0})));
     EXPECT_EQ(six.circleRadii(), (std::multiset<double>{15}));
+}
+
+// The lines of a drawing as (x1, y1, x2, y2) rounded to 1e-3, each with its ends in x order;
+// mirrored about x = 0 when asked.
+std::multiset<std::array<double, 4>> lineSet(const parttest::Drawing& d, bool mirrored) {
+    auto r = [](double v) { return std::round(v * 1e3) / 1e3 + 0.0; };
+    std::multiset<std::array<double, 4>> out;
+    for (const json& l : d.of("LINE")) {
+        const double k = mirrored ? -1 : 1;
+        std::array<double, 4> e{r(k * l["start"][0].get<double>()), r(l["start"][1].get<double>()),
+                                r(k * l["end"][0].get<double>()), r(l["end"][1].get<double>())};
+        if (std::make_pair(e[2], e[3]) < std::make_pair(e[0], e[1])) e = {e[2], e[3], e[0], e[1]};
+        out.insert(e);
+    }
+    return out;
+}
+
+// View 5 is symmetric about the vertical through the axis; its centre lines run 3 beyond the
+// outline (A13/2 = 100 across, from -A5 = -200 to A19 + A20 = 380) at y = 0 and y = A19 = 320;
+// the frame lines end where they meet the hub circle, at x = -sqrt(130^2 - 10^2) = -129.615.
+TEST(IVTAGH2KT, ViewFiveSymmetricWithItsCentreLines) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51, "ends").drawing;
+    EXPECT_EQ(lineSet(d, false), lineSet(d, true));
+    for (auto [x, y] :
+         {std::pair{-103.0, 0.0}, {103.0, 0.0}, {-103.0, 320.0}, {103.0, 320.0}, {0.0, 383.0}, {0.0, -203.0}})
+        EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
+    const double c = std::sqrt(130.0 * 130.0 - 100.0);
+    for (double x : {-c, c})
+        for (double y : {10.0, -10.0}) EXPECT_GE(d.lineEndsAt(x, y, 1e-3), 1) << x << " " << y;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{130}));
+}
+
+// View 4: the centre line on the axis from -A15/2 - 3 to A15/2 + 3 only; the hub circle broken
+// by the boss (radius 80 about (-60, 150)) into one arc of radius 130, the boss's arc and its
+// hole of diameter 60; the hexagon's circle (diameter V(96) = 30) at (-V(92), V(93)) = (0, -120).
+TEST(IVTAGH2KT, ViewFourBossAndHexagon) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 41, "ends").drawing;
+    EXPECT_EQ(d.lineEndsAt(-103, 0), 1);
+    EXPECT_EQ(d.lineEndsAt(103, 0), 1);
+    EXPECT_EQ(d.lineEndsAt(-103, 320), 0);
+    EXPECT_EQ(d.arcsOfRadius(130), 1);
+    EXPECT_EQ(d.arcsOfRadius(80), 1);
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 30}));
+    for (const json& circle : d.of("CIRCLE")) {
+        const json centre =
+            circle["radius"].get<double>() < 20 ? json::array({0.0, -120.0}) : json::array({-60.0, 150.0});
+        EXPECT_TRUE(parttest::samePoint(circle["center"], centre)) << circle.dump();
+    }
 }
 
 TEST(IVTAGH2KT, InformationTexts) {

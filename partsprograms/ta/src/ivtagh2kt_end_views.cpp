@@ -1,0 +1,344 @@
+// IVTAGH2KT: the end views 4 and 5, the output axis seen end-on at the reference point. Both
+// draw the same housing (its left half, mirrored about the vertical through the axis): the
+// outline with its silhouette, the inner edges and the frame about the axis whose corners run in
+// to the circle about the axis. View 5 adds the full circle, the octagon and three centre lines;
+// view 4 the boss that breaks the circle, its hole, the stepped shape and the hexagon.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "draw2d.h"
+#include "ta_views.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+
+namespace {
+
+// A line between two points of a table, with its width (0: the caller's default width).
+struct Edge {
+    int i, j, width;
+};
+
+// The 41 inner edges both views share, in the order they are made.
+constexpr Edge kSharedEdges[] = {
+    {4, 17, 0},  {5, 36, 0},  {6, 37, 0},  {9, 19, 0},  {13, 27, 0}, {17, 18, 0}, {18, 21, 0}, {18, 22, 0}, {18, 38, 2},
+    {19, 20, 1}, {19, 22, 2}, {20, 10, 1}, {20, 23, 2}, {22, 34, 1}, {23, 24, 1}, {23, 45, 2}, {24, 25, 1}, {24, 28, 1},
+    {24, 45, 2}, {25, 26, 1}, {25, 29, 1}, {25, 49, 2}, {26, 27, 2}, {26, 47, 1}, {30, 31, 1}, {32, 33, 1}, {34, 35, 2},
+    {34, 55, 1}, {35, 23, 2}, {35, 53, 1}, {38, 22, 2}, {38, 39, 2}, {39, 40, 2}, {39, 41, 2}, {41, 42, 2}, {41, 43, 2},
+    {43, 44, 2}, {43, 57, 1}, {45, 46, 2}, {46, 47, 2}, {46, 51, 2}};
+
+// Points made from the reference point, a missing intersection kept as 0.
+class Points {
+public:
+    Points(int32_t ref, int count) : ref_(ref), p_(count + 1, 0) {}
+    int32_t& operator[](int k) { return p_[k]; }
+    int32_t operator[](int k) const { return p_[k]; }
+    void set(int k, double x, double y) { p_[k] = at(ref_, x, y); }
+
+private:
+    int32_t ref_;
+    std::vector<int32_t> p_;
+};
+
+// A line between two made points, 0 where one is missing (its lines are then not made).
+int32_t edge(int32_t a, int32_t b) { return a != 0 && b != 0 ? line(a, b) : 0; }
+// The crossing of two entities, 0 where one of them is missing or they do not cross.
+int32_t meet(int32_t a, int32_t b) { return a != 0 && b != 0 ? crossing(a, b) : 0; }
+
+// Appends the element when it was made.
+void keep(std::vector<int32_t>& list, int32_t id) {
+    if (id != 0) list.push_back(id);
+}
+
+// The edges of a table in their widths (0: `width`), appended to the list.
+template <class Table>
+void edges(const Points& p, const Table& table, int32_t width, std::vector<int32_t>& list) {
+    for (const Edge& e : table) {
+        setDefaultWidth(e.width == 0 ? width : e.width);
+        keep(list, edge(p[e.i], p[e.j]));
+    }
+}
+
+// The housing both views share; a[k] is the value Ak of view 5's numbering.
+struct Housing {
+    Points p;
+    int32_t normal = 0, circle = 0, axis = 0;
+    std::vector<int32_t> outline, details;
+    Housing(int32_t ref) : p(ref, 82) {}
+};
+
+// P1, its normal N (and what `afterNormal` makes right after it), then P3 .. P57 with the
+// construction lines and the circle K that their intersections need.
+template <class AfterNormal>
+void housingPoints(Housing& h, const double* a, AfterNormal afterNormal) {
+    Points& p = h.p;
+    p.set(1, 0, 0);
+    h.normal = normalAt(p[1]);
+    afterNormal();
+    const double w = a[5] + a[28] - a[29] + a[37];  // P47 lies at x = -w
+    const double xy[][2] = {{0, -a[5]},
+                            {-a[6] / 2, -a[5]},
+                            {-a[7] / 2, a[8] - a[5]},
+                            {-a[7] / 2, a[9] - a[5]},
+                            {-a[10] / 2, -a[11]},
+                            {-a[10] / 2, a[12] - a[11]},
+                            {-a[13] / 2, -a[14] / 2},
+                            {-a[13] / 2, a[14] / 2},
+                            {-a[10] / 2, a[15] - a[16]},
+                            {-a[10] / 2, a[15]},
+                            {-a[13] / 2, a[15] + a[10] / 2 - a[13] / 2},
+                            {-a[13] / 2, a[17] - a[5]},
+                            {-a[18] / 2, a[19] + a[20]},
+                            {0, a[19] + a[20]},
+                            {-a[22], a[8] - a[5]},
+                            {-a[22], -a[23]},
+                            {-a[24] / 2, -a[25] / 2},
+                            {-a[24] / 2, a[25] / 2},
+                            {-a[10] / 2, a[12] - a[11] - a[21]},
+                            {-a[26], -a[25] / 2},
+                            {-a[26], a[25] / 2},
+                            {-a[22], a[23]},
+                            {-a[22], a[27]},
+                            {-a[28], a[29] - a[5]},
+                            {-a[24] / 2, a[29] - a[5]},
+                            {-a[10] / 2, a[15] - a[16] + a[21]},
+                            {-a[10] / 2, a[15] - a[21]},
+                            {-a[24] / 2, a[30]},
+                            {-a[13] / 2, a[30] + a[24] / 2 - a[13] / 2},
+                            {-a[24] / 2, -a[31]},
+                            {-a[13] / 2, a[13] / 2 - a[24] / 2 - a[31]},
+                            {-a[32] / 2, -a[33] / 2},
+                            {-a[32] / 2, a[33] / 2},
+                            {0, a[8] - a[5]},
+                            {0, a[9] - a[5]},
+                            {-a[26], -a[23]},
+                            {-a[34], -a[35]},
+                            {-a[34], a[9] - a[5]},
+                            {-a[36], -a[35]},
+                            {-a[36], a[8] - a[5]},
+                            {-a[33] / 2, -a[32] / 2},
+                            {0, -a[32] / 2},
+                            {-a[26], a[23]},
+                            {-a[34], a[37]},
+                            {-w, a[37]},
+                            {a[34] - a[22], a[27]}};
+    int k = 3;
+    for (const auto& [x, y] : xy) p.set(k++, x, y);
+    p[49] = meet(line(p[25], p[48]), line(p[26], p[47]));
+    p.set(50, -a[34], a[34] + a[37]);
+    p[51] = meet(line(p[26], p[47]), line(p[46], p[50]));
+    p.set(52, a[34] - a[32] / 2, a[33] / 2);
+    h.circle = circle(a[4] / 2, h.normal);
+    p[53] = meet(line(p[35], p[52]), h.circle);
+    p.set(54, a[34] - a[32] / 2, -a[33] / 2);
+    p[55] = meet(line(p[34], p[54]), h.circle);
+    p.set(56, -a[33] / 2, a[34] - a[32] / 2);
+    p[57] = meet(line(p[43], p[56]), h.circle);
+}
+
+// The axis line, the seventeen outline elements in width `width` and the 41 shared edges.
+void housingEdges(Housing& h, const double* a, int32_t width) {
+    const Points& p = h.p;
+    h.axis = line(p[3], p[16]);
+    std::vector<int32_t> l;
+    for (int i = 3; i < 16; ++i) l.push_back(edge(p[i], p[i + 1]));
+    h.outline = l;
+    for (auto [i, j] : {std::pair{3, 4}, {4, 5}, {7, 8}, {8, 9}}) keep(h.outline, fillet(l[i], l[j], a[21]));
+    edges(p, kSharedEdges, width, h.details);
+}
+
+// Group 1: the outline and its mirror image, its contour a drawn silhouette.
+int32_t outlineGroup(const Housing& h) {
+    const int32_t g1 = openGroup();
+    mirror(gather(h.outline), h.axis);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    return g1;
+}
+
+void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) {
+    if (!elements.empty()) mirror(gather(elements), axis);
+}
+
+// The lines through the points in turn, back to the first.
+void closedChain(const Points& p, std::initializer_list<int> ks) {
+    const std::vector<int> v(ks);
+    for (std::size_t i = 0; i < v.size(); ++i) edge(p[v[i]], p[v[(i + 1) % v.size()]]);
+}
+
+}  // namespace
+
+void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45) {
+    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    setDefaults(*font, *width);
+    Housing h(*point);
+    housingPoints(h, a, [] {});
+    Points& p = h.p;
+    p.set(58, -a[33] / 2, a[32] / 2);
+    p.set(59, 0, a[32] / 2);
+    p.set(60, -a[33] / 2, a[32] / 2 - a[34]);
+    p[61] = meet(line(p[58], p[60]), h.circle);
+    const double top = a[19] - a[42], w = a[13] / 2 + 3;
+    const double xy[][2] = {{-a[24] / 2, a[13] / 2 + a[17] - a[24] / 2 - a[5]},
+                            {-a[24] / 2, a[38] + a[39]},
+                            {-a[13] / 2, a[38] + a[39] + a[13] / 2 - a[24] / 2},
+                            {-a[24] / 2, a[40]},
+                            {-a[13] / 2, a[40] + a[24] / 2 - a[13] / 2},
+                            {-a[24] / 2, a[39] + a[40]},
+                            {-a[13] / 2, a[39] + a[40] + a[13] / 2 - a[24] / 2},
+                            {-a[41] / 2, top + a[43] / 2 + a[44] / 2},
+                            {-a[45] / 2, top + a[43]},
+                            {a[45] / 2, top + a[43]},
+                            {a[41] / 2, top + a[43] / 2 + a[44] / 2},
+                            {a[41] / 2, top + a[43] / 2 - a[44] / 2},
+                            {a[45] / 2, top},
+                            {-a[45] / 2, top},
+                            {-a[41] / 2, top + a[43] / 2 - a[44] / 2},
+                            {-w, 0},
+                            {w, 0},
+                            {-w, a[19]},
+                            {w, a[19]},
+                            {0, a[19] + a[20] + 3},
+                            {0, -a[5] - 3}};
+    int k = 62;
+    for (const auto& [x, y] : xy) p.set(k++, x, y);
+
+    housingEdges(h, a, *width);
+    edges(p, std::initializer_list<Edge>{{47, 58, 2}, {58, 59, 2}, {58, 61, 1}}, *width, h.details);
+    std::vector<int32_t> bands;
+    edges(p, std::initializer_list<Edge>{{62, 27, 1}, {63, 64, 1}, {65, 66, 1}, {67, 68, 1}}, *width, bands);
+
+    const int32_t g1 = outlineGroup(h);
+    const int32_t g2 = openGroup();
+    gatheredAndMirrored(h.details, h.axis);
+    gatheredAndMirrored(bands, h.axis);
+    setDefaultWidth(1);
+    circle(a[4] / 2, h.normal);
+    closedChain(p, {69, 70, 71, 72, 73, 74, 75, 76});
+    setDefaults(kCentreFont, kCentreWidth);
+    edge(p[77], p[78]);
+    edge(p[79], p[80]);
+    edge(p[81], p[82]);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53) {
+    // b[k] is this view's Ak; the housing reads view 5's numbering, two lower.
+    const double b[54] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
+                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
+                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
+                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53};
+    setDefaults(*font, *width);
+    Housing h(*point);
+    int32_t below = 0;
+    housingPoints(h, b + 2, [&] { below = normalAt(h.p[1], -1.0); });
+    Points q(*point, 33);
+    const double y0 = b[7];  // the housing's bottom lies at -b[7]
+    q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
+    q.set(3, b[35] / 2, b[34] / 2);
+    q.set(4, b[35] / 2, b[34] / 2 - b[36]);
+    q[5] = meet(line(q[3], q[4]), h.circle);
+    q.set(6, -b[4], b[5]);
+    const int32_t bossNormal = normalAt(q[6]);
+    const int32_t bossUp = circle(b[40], bossNormal);
+    const int32_t bossDown = circle(b[40], normalAt(q[6], -1.0));
+    q[7] = meet(h.circle, bossUp);
+    q[8] = meet(circle(b[6] / 2, below), bossDown);
+    q.set(9, b[35] / 2 - b[36], b[34] / 2);
+    q[10] = meet(bossUp, line(q[3], q[9]));
+    const double xy[][2] = {{-b[26] / 2, b[42] - y0},
+                            {-b[15] / 2, b[43] - y0},
+                            {-b[20] / 2, b[44] - y0},
+                            {0, b[44] - y0},
+                            {-b[20] / 2, b[45] - y0},
+                            {-b[46] / 2, b[45] - y0},
+                            {-b[46] / 2, b[47]},
+                            {-b[48] / 2, b[21] + b[22]},
+                            {b[48] / 2, b[21] + b[22]},
+                            {b[46] / 2, b[47]},
+                            {b[46] / 2, b[44] - y0 + b[46] / 2 - b[48] / 2},
+                            {b[48] / 2, b[44] - y0},
+                            {-b[48] / 2, b[44] - y0},
+                            {-b[46] / 2, b[44] - y0 + b[46] / 2 - b[48] / 2},
+                            {-b[46] / 2, b[49]},
+                            {-b[48] / 2, b[50]},
+                            {b[48] / 2, b[50]},
+                            {b[46] / 2, b[49]},
+                            {-b[15] / 2 - 3, 0},
+                            {b[15] / 2 + 3, 0},
+                            {0, b[21] + b[22] + 3},
+                            {0, -b[7] - 3},
+                            {-b[51], b[52]}};
+    int k = 11;
+    for (const auto& [x, y] : xy) q.set(k++, x, y);
+
+    housingEdges(h, b + 2, *width);
+    std::vector<int32_t> steps;
+    setDefaultWidth(1);
+    keep(steps, edge(h.p[27], q[11]));
+    edges(q, std::initializer_list<Edge>{{11, 12, 1}, {11, 13, 1}, {12, 15, 2}, {13, 14, 1}, {13, 15, 1}, {15, 16, 2}},
+          *width, steps);
+
+    const int32_t g1 = outlineGroup(h);
+    const int32_t g2 = openGroup();
+    gatheredAndMirrored(h.details, h.axis);
+    gatheredAndMirrored(steps, h.axis);
+    setDefaultWidth(1);
+    if (q[7] != 0 && q[8] != 0) arc(b[6] / 2, q[8], q[7], h.normal);
+    setDefaultWidth(2);
+    edge(q[2], q[3]);
+    setDefaultWidth(1);
+    edge(q[3], q[5]);
+    setDefaultWidth(2);
+    edge(q[3], q[10]);
+    setDefaultWidth(1);
+    circle(b[41] / 2, bossNormal);
+    if (q[7] != 0 && q[8] != 0 && q[10] != 0) arcThrough(q[8], q[7], q[10]);
+    std::vector<int32_t> unused;
+    edges(q,
+          std::initializer_list<Edge>{{17, 18, 1},
+                                      {18, 23, 1},
+                                      {19, 20, 1},
+                                      {19, 22, 1},
+                                      {20, 21, 1},
+                                      {21, 22, 2},
+                                      {23, 24, 2},
+                                      {24, 17, 1},
+                                      {25, 26, 1},
+                                      {26, 27, 1},
+                                      {27, 28, 1}},
+          *width, unused);
+    setDefaults(kCentreFont, kCentreWidth);
+    edge(q[29], q[30]);
+    edge(q[31], q[32]);
+    closeGroup(g2);
+    int32_t hexCentre = q[33];
+    double d = b[53], none = 0, flats = 0.65 * b[53];
+    int32_t centreLines = 1, centreWidth = 2;
+    HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ta
