@@ -5,6 +5,7 @@
 #include <string>
 
 #include "build3d.h"
+#include "ivtagh2kt_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_models.h"
 #include "ta_root.h"
@@ -27,9 +28,11 @@ struct Style {
     const char* data() const { return text.data(); }
 };
 
-// The detailed model: the end components at x = 0 and, mirrored, at V(14); the housing from the
-// body's start (V(14) - V(79))/2.
-void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) {
+}  // namespace
+
+namespace gh2 {
+
+void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
@@ -37,7 +40,9 @@ void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) {
         int32_t b = build3d::at(*origin, {r.V(14), 0, 0});
         int32_t c = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2, 0, 0});
         double zero[8] = {};
-        int32_t one = 1, variant = 0, form = 1, unread = 1;
+        double tail[8];
+        for (int i = 0; i < 8; ++i) tail[i] = form.tail[i] == 0 ? 0 : r.V(form.tail[i]);
+        int32_t one = 1, variant = form.variant, code = form.familyCode, second = 1, unread = 1;
         for (int32_t side : {1, 2}) {
             int32_t at = side == 1 ? a : b;
             int32_t end = IVTAGH2KT_SOLID11_PART1(&at, v(14), v(16), &zero[0], &zero[1], &zero[2], &zero[3], &zero[4],
@@ -51,15 +56,12 @@ void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) {
             v(43), v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57),
             v(58), v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(72), v(73),
             v(74), v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88),
-            v(89), v(90), v(92), v(93), v(94), v(95), v(96), &zero[0], &zero[1], &zero[2], &zero[3], &zero[4], &zero[5],
-            &zero[6], &zero[7], blue.data(), 40, azure.data(), 40, &variant, &form, &unread, missing);
+            v(89), v(90), v(92), v(93), v(94), v(95), v(96), &tail[0], &tail[1], &tail[2], &tail[3], &tail[4], &tail[5],
+            &tail[6], &tail[7], blue.data(), 40, azure.data(), 40, &code, &second, &unread, missing);
     });
 }
 
-// The simplified model: the end components at x = 0 and, turned by a half turn about y through
-// (V(14), 0, 0), at V(14); the housing; the two plugs of diameter V(96), 0.7 V(96) long, the
-// second turned by 90 degrees about its start.
-void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) {
+void Model13(int32_t* origin, RootRequest& r, Housing13 housing13) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -78,10 +80,7 @@ void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) {
             }
             FIX_ENT(&one, &end);
         }
-        int32_t housing =
-            IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
-                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
-                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
+        int32_t housing = housing13(r, missing);
         if (housing != 0) FIX_ENT(&one, &housing);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
@@ -93,8 +92,7 @@ void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) {
     });
 }
 
-// The two shaft ends of views 2, 3 and 6, then the view value raised once more for the body.
-void shaftEnds(RootRequest& r) {
+void ShaftEnds(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     auto end = [&](int32_t* at) {
         IVTAGH2KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29), v(78));
@@ -109,6 +107,31 @@ void shaftEnds(RootRequest& r) {
     r.nextViewValue();
 }
 
+void View3(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    ShaftEnds(r);
+    IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),
+                    v(58), v(57), v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
+}
+
+void View6(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    ShaftEnds(r);
+    IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),
+                    v(94), v(96));
+}
+
+}  // namespace gh2
+
+namespace {
+
+int32_t housing13(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
+                             v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
+                             v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
+}
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
@@ -118,27 +141,20 @@ bool dispatch(RootRequest& r) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            IVTAGH2KT_VIEW11(&origin3d, r);
+            gh2::Model11(&origin3d, r, {.variant = 0, .familyCode = 0, .tail = {}});
         else
-            IVTAGH2KT_VIEW13(&origin3d, r);
+            gh2::Model13(&origin3d, r, housing13);
         return true;
     }
     case 2:
-        shaftEnds(r);
+        gh2::ShaftEnds(r);
         IVTAGH2KT_VIEW2(w, f, o, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59), v(32), v(12),
                         v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67), v(15),
                         v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
                         v(88), v(13), v(11), v(21));
         return true;
-    case 3:
-        shaftEnds(r);
-        IVTAGH2KT_VIEW3(w, f, o, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59), v(58), v(57),
-                        v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
-        return true;
-    case 6:
-        shaftEnds(r);
-        IVTAGH2KT_VIEW6(w, f, o, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95), v(94), v(96));
-        return true;
+    case 3: gh2::View3(r); return true;
+    case 6: gh2::View6(r); return true;
     case 4:
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
