@@ -3,6 +3,7 @@
 // end of IVTAGH2KT, the same detail with its outline and end face.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -36,10 +37,26 @@ void needOutside(const char* routine, const char* what, double x, double y, doub
                         Num(cy) + ")");
 }
 
-// The end face of a shaft end (IVTAGH2KT): its full height and the radius of its shoulders.
+// The end face of a shaft end (IVTAGH2KT): its full height and the radius of its shoulders; with
+// a shaft (IVTAGH4KT: its length along x from the reference point and its diameter), the closed
+// outline starts at the shaft's end and the shaft is drawn as an outline of its own.
 struct EndFace {
     double height, fillet;
+    double shaftLength = 0, shaftDiameter = 0;
+    bool shaft = false;
 };
+
+// The shaft of a shaft end: a rectangle from the reference point to x = length, centred on the
+// axis, in a group of its own with its silhouette.
+void shaftOutline(int32_t p, double length, double diameter) {
+    const int32_t s1 = at(p, 0, diameter / 2), s2 = at(p, length, diameter / 2), s3 = at(p, length, -diameter / 2),
+                  s4 = at(p, 0, -diameter / 2);
+    const int32_t g3 = openGroup();
+    for (auto [a, b] : {std::pair{s1, s2}, {s2, s3}, {s3, s4}, {s4, s1}}) line(a, b);
+    closeGroup(g3);
+    contourSilhouette(g3);
+    fix(g3);
+}
 
 // The stub with its convex end and the lug with its tangents, symmetric about the axis, from the
 // reference point to the far end; A6 .. A11 as both routines number them. With an end face the
@@ -69,9 +86,11 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     int32_t p12 = at(p, x8 - std::sqrt(a11 * a11 - half * half), 0);
     int32_t n12 = normalAt(p12);
     int32_t p14 = at(p, farEnd, 0);
-    int32_t p15 = 0, p16 = 0, p17 = 0, p18 = 0;
+    int32_t p15 = 0, p16 = 0, p17 = 0, p18 = 0, start = p1;
     if (face) {
-        p15 = at(p, 0, -a9 / 2);
+        const double x15 = face->shaft ? face->shaftLength : 0;
+        p15 = at(p, x15, -a9 / 2);
+        if (face->shaft) start = at(p, x15, 0);
         p16 = at(p, x8, -a9 / 2);
         p17 = at(p, farEnd, -face->height / 2);
         p18 = at(p, farEnd, face->height / 2);
@@ -80,7 +99,7 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
 
     int32_t g1 = 0;
     if (face) {
-        std::vector<int32_t> lower = {line(p1, p15), line(p15, p16), line(p16, p17), line(p17, p14)};
+        std::vector<int32_t> lower = {line(start, p15), line(p15, p16), line(p16, p17), line(p17, p14)};
         g1 = openGroup();
         mirror(gather(lower), axis);
         closeGroup(g1);
@@ -107,6 +126,7 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     }
     closeGroup(g2);
     fixAll({g1, g2});
+    if (face && face->shaft) shaftOutline(p, face->shaftLength, face->shaftDiameter);
 }
 
 }  // namespace
@@ -121,6 +141,14 @@ void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
     const EndFace face{*a12, *a13};
     stubWithLug("IVTAGH2KT_VIEW236", "shoulder height", *width, *font, *point, (*a4 - *a5) / 2, *a6, *a7, *a8, *a9,
+                *a10, *a11, &face);
+}
+
+void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                       double* a15) {
+    const EndFace face{*a12, *a13, *a15, *a14, true};
+    stubWithLug("IVTAGH4KT_VIEW236", "shoulder height", *width, *font, *point, (*a4 - *a5) / 2, *a6, *a7, *a8, *a9,
                 *a10, *a11, &face);
 }
 

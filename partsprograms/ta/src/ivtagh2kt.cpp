@@ -39,15 +39,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         int32_t a = build3d::at(*origin, {0, 0, 0});
         int32_t b = build3d::at(*origin, {r.V(14), 0, 0});
         int32_t c = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2, 0, 0});
-        double zero[8] = {};
-        double tail[8];
+        double part1[5], tail[8];
+        for (int i = 0; i < 5; ++i) part1[i] = form.part1[i] == 0 ? 0 : r.V(form.part1[i]);
         for (int i = 0; i < 8; ++i) tail[i] = form.tail[i] == 0 ? 0 : r.V(form.tail[i]);
         int32_t one = 1, variant = form.variant, code = form.familyCode, second = 1, unread = 1;
         for (int32_t side : {1, 2}) {
             int32_t at = side == 1 ? a : b;
-            int32_t end = IVTAGH2KT_SOLID11_PART1(&at, v(14), v(16), &zero[0], &zero[1], &zero[2], &zero[3], &zero[4],
-                                                  v(29), v(30), v(33), v(71), v(79), v(81), v(84), v(85), blue.data(),
-                                                  40, &variant, &side, missing);
+            int32_t end = IVTAGH2KT_SOLID11_PART1(&at, v(14), v(16), &part1[0], &part1[1], &part1[2], &part1[3],
+                                                  &part1[4], v(29), v(30), v(33), v(71), v(79), v(81), v(84), v(85),
+                                                  blue.data(), 40, &variant, &side, missing);
             if (end != 0) FIX_ENT(&one, &end);
         }
         return IVTAGH2KT_SOLID11(
@@ -61,7 +61,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     });
 }
 
-void Model13(int32_t* origin, RootRequest& r, Housing13 housing13) {
+void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, FirstEnd13 firstEnd) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -70,8 +70,9 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13) {
         int32_t pf = build3d::at(*origin, {r.V(14), 0, 0});
         int32_t one = 1;
         for (int32_t side : {1, 2}) {
-            int32_t end =
-                IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84), v(29), v(30), v(71), &side, missing);
+            int32_t end = side == 1 && firstEnd ? firstEnd(r, missing)
+                                                : IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84),
+                                                                          v(29), v(30), v(71), &side, missing);
             if (end == 0) continue;
             if (side == 2) {
                 double dx = r.V(14), none = 0;
@@ -92,31 +93,50 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13) {
     });
 }
 
-void ShaftEnds(RootRequest& r) {
+void ShaftEnds(RootRequest& r, bool shaft) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    auto end = [&](int32_t* at) {
-        IVTAGH2KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29), v(78));
-    };
-    end(&r.origin);
+    if (shaft)
+        IVTAGH4KT_VIEW236(&r.width, &r.font, &r.origin, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
+                          v(78), v(16), v(102));
+    else
+        IVTAGH2KT_VIEW236(&r.width, &r.font, &r.origin, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
+                          v(78));
     double dx = r.V(14), none = 0;
     int32_t mode = 0;
     int32_t farEnd = PNTCRE(&r.origin, &dx, &none, &none, &mode);
     TurnSystem(180, 0, 0);
-    end(&farEnd);
+    IVTAGH2KT_VIEW236(&r.width, &r.font, &farEnd, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29), v(78));
     TurnSystem(-180, 0, 0);
     r.nextViewValue();
 }
 
-void View3(RootRequest& r) {
+void View2(RootRequest& r, bool shaft) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    ShaftEnds(r);
+    ShaftEnds(r, shaft);
+    IVTAGH2KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59),
+                    v(32), v(12), v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67),
+                    v(15), v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
+                    v(88), v(13), v(11), v(21));
+}
+
+void View5(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    IVTAGH2KT_VIEW5(&r.width, &r.font, &r.origin, v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
+                    v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47), v(41),
+                    v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(54), v(53), v(55), v(22),
+                    v(26), v(23), v(25), v(24));
+}
+
+void View3(RootRequest& r, bool shaft) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    ShaftEnds(r, shaft);
     IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),
                     v(58), v(57), v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
 }
 
-void View6(RootRequest& r) {
+void View6(RootRequest& r, bool shaft) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    ShaftEnds(r);
+    ShaftEnds(r, shaft);
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),
                     v(94), v(96));
 }
@@ -141,32 +161,21 @@ bool dispatch(RootRequest& r) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            gh2::Model11(&origin3d, r, {.variant = 0, .familyCode = 0, .tail = {}});
+            gh2::Model11(&origin3d, r, {});
         else
             gh2::Model13(&origin3d, r, housing13);
         return true;
     }
-    case 2:
-        gh2::ShaftEnds(r);
-        IVTAGH2KT_VIEW2(w, f, o, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59), v(32), v(12),
-                        v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67), v(15),
-                        v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
-                        v(88), v(13), v(11), v(21));
-        return true;
-    case 3: gh2::View3(r); return true;
-    case 6: gh2::View6(r); return true;
+    case 2: gh2::View2(r, false); return true;
+    case 3: gh2::View3(r, false); return true;
+    case 6: gh2::View6(r, false); return true;
     case 4:
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
                         v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(81), v(80),
                         v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92), v(93), v(96));
         return true;
-    case 5:
-        IVTAGH2KT_VIEW5(w, f, o, v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36), v(88), v(61),
-                        v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47), v(41), v(42),
-                        v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(54), v(53), v(55), v(22),
-                        v(26), v(23), v(25), v(24));
-        return true;
+    case 5: gh2::View5(r); return true;
     default: return false;
     }
 }

@@ -9,20 +9,24 @@
 
 namespace tivrend::ta::gh2 {
 
-// The two shaft ends of views 2, 3 and 6: the first at the origin point, the second the same
-// after a half turn of the reference position at x = V(14); then the view value raised once more
-// for the body.
-void ShaftEnds(RootRequest& r);
-// The shaft ends and the body of view 3, of view 6.
-void View3(RootRequest& r);
-void View6(RootRequest& r);
+// The two shaft ends of views 2, 3 and 6: the first at the origin point (with the shaft of
+// V(16) diameter and V(102) length when asked: IVTAGH4KT_VIEW236), the second IVTAGH2KT's after a
+// half turn of the reference position at x = V(14); then the view value raised once more.
+void ShaftEnds(RootRequest& r, bool shaft);
+// The shaft ends and the body of view 2, 3 or 6; the end view 5.
+void View2(RootRequest& r, bool shaft);
+void View3(RootRequest& r, bool shaft);
+void View6(RootRequest& r, bool shaft);
+void View5(RootRequest& r);
 
-// What the detailed model differs in: the end components' variant, the housing's family code
-// (1 gives the pads their tapped holes) and the eight values after V(96) (value numbers, 0 a zero).
+// What the detailed model differs in: the end components' variant and their five values after
+// V(16), the housing's family code (1 gives the pads their tapped holes) and its eight values
+// after V(96) (value numbers; 0 passes a zero).
 struct Model11Form {
     int32_t variant = 0;
     int32_t familyCode = 0;
     int32_t tail[8] = {};
+    int32_t part1[5] = {};
 };
 // The detailed model (view code 11) in the family's 3D set: the end components at x = 0 and,
 // mirrored, at V(14); the housing from the body's start (V(14) - V(79))/2.
@@ -31,8 +35,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form);
 // The simplified model (view code 13): the end components at x = 0 and, turned by a half turn
 // about y through (V(14), 0, 0), at V(14); the housing that `housing` builds (0 when it built
 // nothing); the two plugs of diameter V(96), 0.7 V(96) long, the second turned by 90 degrees
-// about its start.
+// about its start. `firstEnd`, when given, builds the end component at x = 0 instead.
 using Housing13 = int32_t (*)(RootRequest& r, std::string* missing);
-void Model13(int32_t* origin, RootRequest& r, Housing13 housing);
+using FirstEnd13 = int32_t (*)(RootRequest& r, std::string* missing);
+void Model13(int32_t* origin, RootRequest& r, Housing13 housing, FirstEnd13 firstEnd = nullptr);
 
 }  // namespace tivrend::ta::gh2

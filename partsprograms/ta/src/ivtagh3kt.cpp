@@ -39,8 +39,8 @@ bool dispatch(RootRequest& r) {
             gh2::Model13(&origin3d, r, housing13);
         return true;
     }
-    case 3: gh2::View3(r); return true;
-    case 6: gh2::View6(r); return true;
+    case 3: gh2::View3(r, false); return true;
+    case 6: gh2::View6(r, false); return true;
     case 2:
     case 4:
     case 5: notYetDrawn(r.view);

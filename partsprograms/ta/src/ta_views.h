@@ -88,6 +88,11 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
 // shoulders filleted by A13. It refuses what IVTAGH1KT1_VIEW236 refuses.
 void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
+// IVTAGH4KT and IVTAGH5KT: the shaft end of IVTAGH2KT_VIEW236 with the shaft that leaves it, a
+// rectangle A14 high from the reference point to x = A15, where the closed outline now starts.
+void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                       double* a15);
 
 // The body of view 2 between the shaft ends (IVTAGH2KT, IVTAGH4KT): A4 the overall length, the
 // outline at x = A4/2 +- A5/2 and the body's faces at A4/2 +- A8/2, the lowest edge A11 below the

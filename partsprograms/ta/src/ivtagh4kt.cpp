@@ -1,0 +1,66 @@
+// IVTAGH4KT: the gear unit on IVTAGH2KT's housing with a shaft leaving the first shaft end. Views
+// 2, 3, 5 and 6 are IVTAGH2KT's with the same values, the first shaft end drawn with its shaft;
+// the models take the end component with the shaft at x = 0.
+#include <cstdint>
+#include <string>
+
+#include "ivtagh2kt_calls.h"
+#include "ta_models.h"
+#include "ta_root.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+int32_t housing13(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
+                             v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
+                             v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
+}
+
+int32_t shaftEnd13(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    int32_t first = 1;
+    return IVTAGH4KT_SOLID13_PART1(v(16), v(99), v(98), v(33), v(14), v(79), v(102), v(85), v(81), v(84), v(101), v(30),
+                                   v(71), v(29), &first, missing);
+}
+
+// View 4's own body is not part of the library yet: the failure path rather than a drawing that
+// lacks it.
+[[noreturn]] void notYetDrawn(int32_t view) {
+    const std::string routine = "IVTAGH4KT_VIEW" + std::to_string(view);
+    Refuse(routine.c_str(),
+           "the body of view " + std::to_string(view) + " is not available yet; views 1, 2, 3, 5 and 6 are");
+}
+
+bool dispatch(RootRequest& r) {
+    switch (r.view) {
+    case 1: {
+        int32_t origin3d = Origin3d();
+        if (r.mode == 1)
+            gh2::Model11(
+                &origin3d, r,
+                {.variant = 7, .familyCode = 7, .tail = {0, 102, 0, 0, 0, 0, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
+        else
+            gh2::Model13(&origin3d, r, housing13, shaftEnd13);
+        return true;
+    }
+    case 2: gh2::View2(r, true); return true;
+    case 3: gh2::View3(r, true); return true;
+    case 6: gh2::View6(r, true); return true;
+    case 5: gh2::View5(r); return true;
+    case 4: notYetDrawn(r.view);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace tivrend::ta
+
+void IVTAGH4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH4KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
