@@ -61,7 +61,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     });
 }
 
-void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, FirstEnd13 firstEnd) {
+void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -70,9 +70,10 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, FirstEnd13 fi
         int32_t pf = build3d::at(*origin, {r.V(14), 0, 0});
         int32_t one = 1;
         for (int32_t side : {1, 2}) {
-            int32_t end = side == 1 && firstEnd ? firstEnd(r, missing)
-                                                : IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84),
-                                                                          v(29), v(30), v(71), &side, missing);
+            const bool withShaft = shaftEnd && (side == 1 ? shafts != Shafts::None : shafts == Shafts::Both);
+            int32_t end = withShaft ? shaftEnd(r, side, missing)
+                                    : IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84), v(29), v(30),
+                                                              v(71), &side, missing);
             if (end == 0) continue;
             if (side == 2) {
                 double dx = r.V(14), none = 0;
@@ -93,26 +94,43 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, FirstEnd13 fi
     });
 }
 
-void ShaftEnds(RootRequest& r, bool shaft) {
+int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    if (shaft)
-        IVTAGH4KT_VIEW236(&r.width, &r.font, &r.origin, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
-                          v(78), v(16), v(102));
-    else
-        IVTAGH2KT_VIEW236(&r.width, &r.font, &r.origin, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
-                          v(78));
+    return IVTAGH4KT_SOLID13_PART1(v(16), v(99), v(98), v(33), v(14), v(79), v(102), v(85), v(81), v(84), v(101), v(30),
+                                   v(71), v(29), &side, missing);
+}
+
+int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
+                             v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
+                             v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(holes), v(holes + 1), v(holes + 2),
+                             v(holes + 3), v(39), v(62), v(40), v(26), missing);
+}
+
+void ShaftEnds(RootRequest& r, Shafts shafts) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    auto end = [&](int32_t* at, bool shaft) {
+        if (shaft)
+            IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
+                              v(78), v(16), v(102));
+        else
+            IVTAGH2KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
+                              v(78));
+    };
+    end(&r.origin, shafts != Shafts::None);
     double dx = r.V(14), none = 0;
     int32_t mode = 0;
     int32_t farEnd = PNTCRE(&r.origin, &dx, &none, &none, &mode);
     TurnSystem(180, 0, 0);
-    IVTAGH2KT_VIEW236(&r.width, &r.font, &farEnd, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29), v(78));
+    end(&farEnd, shafts == Shafts::Both);
     TurnSystem(-180, 0, 0);
     r.nextViewValue();
 }
 
-void View2(RootRequest& r, bool shaft) {
+void View2(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    ShaftEnds(r, shaft);
+    ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59),
                     v(32), v(12), v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67),
                     v(15), v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
@@ -127,16 +145,16 @@ void View5(RootRequest& r) {
                     v(26), v(23), v(25), v(24));
 }
 
-void View3(RootRequest& r, bool shaft) {
+void View3(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    ShaftEnds(r, shaft);
+    ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),
                     v(58), v(57), v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
 }
 
-void View6(RootRequest& r, bool shaft) {
+void View6(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    ShaftEnds(r, shaft);
+    ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),
                     v(94), v(96));
 }
@@ -166,9 +184,9 @@ bool dispatch(RootRequest& r) {
             gh2::Model13(&origin3d, r, housing13);
         return true;
     }
-    case 2: gh2::View2(r, false); return true;
-    case 3: gh2::View3(r, false); return true;
-    case 6: gh2::View6(r, false); return true;
+    case 2: gh2::View2(r, gh2::Shafts::None); return true;
+    case 3: gh2::View3(r, gh2::Shafts::None); return true;
+    case 6: gh2::View6(r, gh2::Shafts::None); return true;
     case 4:
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),

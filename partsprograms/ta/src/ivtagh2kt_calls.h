@@ -9,14 +9,16 @@
 
 namespace tivrend::ta::gh2 {
 
-// The two shaft ends of views 2, 3 and 6: the first at the origin point (with the shaft of
-// V(16) diameter and V(102) length when asked: IVTAGH4KT_VIEW236), the second IVTAGH2KT's after a
-// half turn of the reference position at x = V(14); then the view value raised once more.
-void ShaftEnds(RootRequest& r, bool shaft);
+// Which shaft ends carry the shaft (IVTAGH4KT_VIEW236, V(16) across and V(102) long): none
+// (IVTAGH2KT, IVTAGH3KT), the first (IVTAGH4KT), both (IVTAGH5KT).
+enum class Shafts { None, First, Both };
+// The two shaft ends of views 2, 3 and 6: the first at the origin point, the second the same
+// after a half turn of the reference position at x = V(14); then the view value raised once more.
+void ShaftEnds(RootRequest& r, Shafts shafts);
 // The shaft ends and the body of view 2, 3 or 6; the end view 5.
-void View2(RootRequest& r, bool shaft);
-void View3(RootRequest& r, bool shaft);
-void View6(RootRequest& r, bool shaft);
+void View2(RootRequest& r, Shafts shafts);
+void View3(RootRequest& r, Shafts shafts);
+void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);
 
 // What the detailed model differs in: the end components' variant and their five values after
@@ -35,9 +37,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form);
 // The simplified model (view code 13): the end components at x = 0 and, turned by a half turn
 // about y through (V(14), 0, 0), at V(14); the housing that `housing` builds (0 when it built
 // nothing); the two plugs of diameter V(96), 0.7 V(96) long, the second turned by 90 degrees
-// about its start. `firstEnd`, when given, builds the end component at x = 0 instead.
+// about its start. `shaftEnd` builds the end component (side 1 or 2) of the ends with the shaft.
 using Housing13 = int32_t (*)(RootRequest& r, std::string* missing);
-using FirstEnd13 = int32_t (*)(RootRequest& r, std::string* missing);
-void Model13(int32_t* origin, RootRequest& r, Housing13 housing, FirstEnd13 firstEnd = nullptr);
+using End13 = int32_t (*)(RootRequest& r, int32_t side, std::string* missing);
+void Model13(int32_t* origin, RootRequest& r, Housing13 housing, End13 shaftEnd = nullptr,
+             Shafts shafts = Shafts::None);
+// The end component with the shaft (IVTAGH4KT, IVTAGH5KT) on its side; the housing with the bolt
+// holes of the four values from V(holes) (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
+int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing);
+int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing);
 
 }  // namespace tivrend::ta::gh2

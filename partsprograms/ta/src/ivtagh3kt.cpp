@@ -14,13 +14,7 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t housing13(RootRequest& r, std::string* missing) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
-                             v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
-                             v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(98), v(99), v(100), v(101), v(39),
-                             v(62), v(40), v(26), missing);
-}
+int32_t housing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 98, missing); }
 
 // Views whose body routines are not part of the library yet end through the failure path rather
 // than answering with a drawing that lacks its body.
@@ -39,8 +33,8 @@ bool dispatch(RootRequest& r) {
             gh2::Model13(&origin3d, r, housing13);
         return true;
     }
-    case 3: gh2::View3(r, false); return true;
-    case 6: gh2::View6(r, false); return true;
+    case 3: gh2::View3(r, gh2::Shafts::None); return true;
+    case 6: gh2::View6(r, gh2::Shafts::None); return true;
     case 2:
     case 4:
     case 5: notYetDrawn(r.view);

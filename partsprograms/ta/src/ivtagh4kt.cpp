@@ -21,13 +21,6 @@ int32_t housing13(RootRequest& r, std::string* missing) {
                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
 }
 
-int32_t shaftEnd13(RootRequest& r, std::string* missing) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    int32_t first = 1;
-    return IVTAGH4KT_SOLID13_PART1(v(16), v(99), v(98), v(33), v(14), v(79), v(102), v(85), v(81), v(84), v(101), v(30),
-                                   v(71), v(29), &first, missing);
-}
-
 // View 4's own body is not part of the library yet: the failure path rather than a drawing that
 // lacks it.
 [[noreturn]] void notYetDrawn(int32_t view) {
@@ -45,12 +38,12 @@ bool dispatch(RootRequest& r) {
                 &origin3d, r,
                 {.variant = 7, .familyCode = 7, .tail = {0, 102, 0, 0, 0, 0, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
         else
-            gh2::Model13(&origin3d, r, housing13, shaftEnd13);
+            gh2::Model13(&origin3d, r, housing13, gh2::ShaftEnd13, gh2::Shafts::First);
         return true;
     }
-    case 2: gh2::View2(r, true); return true;
-    case 3: gh2::View3(r, true); return true;
-    case 6: gh2::View6(r, true); return true;
+    case 2: gh2::View2(r, gh2::Shafts::First); return true;
+    case 3: gh2::View3(r, gh2::Shafts::First); return true;
+    case 6: gh2::View6(r, gh2::Shafts::First); return true;
     case 5: gh2::View5(r); return true;
     case 4: notYetDrawn(r.view);
     default: return false;

@@ -22,6 +22,8 @@ const RootRow kTaRoots[] = {
      Of(17, -1), true, false, true},
     {"IVTAGH4KT", "IVTAGH4KT ", 10, "IVTAGH4KT", 102, 103, false, Of(14, 0.5, 63, -0.5), Of(17, -1), Half(36), Half(36),
      Of(17, -1), true, false, true},
+    {"IVTAGH5KT", "IVTAGH5KT ", 10, "IVTAGH5KT", 106, 107, false, Of(14, 0.5, 63, -0.5), Of(17, -1), Half(36),
+     Half(36), Of(17, -1), true, false, true},
     {"IVTAW4KT", "IVTAW4KT  ", 8, "IVTAW4KT ", 28, 29, true, Of(24, 1), Half(25), Half(25), Half(25), Half(25), false,
      false, false},
     {"IVTAW5KT", "IVTAW5KT  ", 8, "IVTAW5KT ", 32, 33, true, Of(23, 1), Half(24), Half(24), Half(24), Half(24), false,
