@@ -2,12 +2,16 @@
 // call them. The part name is the family's code; view code 11 runs the family's mode-1 driver at
 // the origin, 13 its mode-3 driver, every other code is not served. The values are the request's
 // V(11) to V(81); IVTUGH1KT takes its variant text from T(79) and its mounting position from T(80).
+// TU2D_VIEW2_B draws the square-circle end outline alone (D = V(24), B = V(23), R = V(25)) at the
+// base point of a 2D set of its own, for view code 21.
 #include <cstdint>
 #include <string_view>
 
 #include "mriso13584w/entrypoints.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/part_table.h"
+#include "tivrend/shared2d.h"
 #include "tu_models.h"
 
 namespace {
@@ -58,7 +62,23 @@ void gh1Root(int32_t* control, double* values, char* texts, int32_t, int32_t* st
         *status = 3;
 }
 
+void endOutline(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    if (PartControlAt(control, 2) != 21) {
+        *status = 3;
+        return;
+    }
+    int32_t length = 6, one = 1, none = 0;
+    double zero = 0;
+    SETBGN(&length, "VIEW2B", length);
+    int32_t p = PNTCAB(&zero, &zero, &zero, &none);
+    int32_t width = one, font = one;
+    IVTUGH2KT_VIEW2_B(&width, &font, &p, &PartValueAt(values, 24), &PartValueAt(values, 23), &PartValueAt(values, 25));
+    CLRTMP();
+    SETEND(&length, "VIEW2B", length);
+}
+
 const PartEntry kTable[] = {
+    {"TU2D_VIEW2_B ", "TU2D_VIEW2_B", endOutline},
     {"IVTUGH1KT ", "IVTUGH1KT", gh1Root},
     {"IVTUGH2KT ", "IVTUGH2KT", groupRoot<IVTUGH2KT_VIEW11>},
     {"IVTUGH3KT ", "IVTUGH3KT", groupRoot<IVTUGH3KT_VIEW11>},
@@ -71,6 +91,6 @@ const PartEntry kTable[] = {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                                double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     DispatchPart(kTable, partName, nameLength, control, values, texts, status);
 }

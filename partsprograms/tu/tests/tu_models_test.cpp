@@ -20,6 +20,8 @@ using parttest::Box;
 // The drivers write no records of their own: the roots write the BOM point.
 parttest::Series driverParts() {
     parttest::Series s = parttest::thisSeries();
+    s.name = "tu3d";
+    s.library = TU_MODEL_PARTS;
     s.records = false;
     return s;
 }
@@ -33,55 +35,75 @@ const Box kStrip{-150, 20, -195, 0, 60, -25};
 const Box kHousingHalf{-120, -120, -110, 120, 120, 0};
 
 parttest::Row detailed(const char* values, const char* label, const char* changes, int solids) {
-    return {.values = values, .label = label, .changes = changes, .code = 11, .solids = solids,
-            .boxes = {kStrip, kHousingHalf}, .whole = kGroupBox};
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = 11,
+            .solids = solids,
+            .boxes = {kStrip, kHousingHalf},
+            .whole = kGroupBox};
 }
 parttest::Row simplified(const char* values, const char* label, const char* changes) {
     return {.values = values, .label = label, .changes = changes, .code = 13, .solids = 9, .meshBooleans = true};
 }
 parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
-    return {.values = "IVTUGH2KT", .label = label, .changes = changes, .code = code,
-            .status = parttest::kRefused, .fault = fault};
+    return {.values = "IVTUGH2KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = fault};
 }
 
 // IVTUGH2KT: " 8" in mode 1 whatever V(50) holds; the values each model refuses.
-const parttest::Table kGH2("IVTUGH2KT", {
-    detailed("IVTUGH2KT", "", "", 37),
-    detailed("IVTUGH2KT", "code12", "V(50) = 12", 37),
-    simplified("IVTUGH2KT", "", ""),
-    {.values = "IVTUGH2KT", .code = 21, .status = parttest::kNotServed},
-    refused("flatcircle", "V(24) = 300", 11, "IVTUGH2KT_SOLID11: the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2)"),
-    refused("ribsmeet", "V(22) = 20", 11, "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
-    refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
-    refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
-    refused("widechord", "V(38) = 60", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 60"),
-}, driverParts());
+const parttest::Table kGH2(
+    "IVTUGH2KT",
+    {
+        detailed("IVTUGH2KT", "", "", 37),
+        detailed("IVTUGH2KT", "code12", "V(50) = 12", 37),
+        simplified("IVTUGH2KT", "", ""),
+        {.values = "IVTUGH2KT", .code = 21, .status = parttest::kNotServed},
+        refused("flatcircle", "V(24) = 300", 11,
+                "IVTUGH2KT_SOLID11: the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2)"),
+        refused("ribsmeet", "V(22) = 20", 11,
+                "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
+        refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
+        refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
+        refused("widechord", "V(38) = 60", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 60"),
+    },
+    driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH2KT, kGH2);
 
 // IVTUGH3KT: "1U" for V(50) = 12 exactly, else "1L"; the simplified model's holes along y (12)
 // and along x (11).
-const parttest::Table kGH3("IVTUGH3KT", {
-    detailed("IVTUGH3KT", "", "", 29),
-    detailed("IVTUGH3KT", "code11", "V(50) = 11", 29),
-    detailed("IVTUGH3KT", "near12", "V(50) = 12.0000001", 29),
-    simplified("IVTUGH3KT", "", ""),
-    simplified("IVTUGH3KT", "code11", "V(50) = 11"),
-}, driverParts());
+const parttest::Table kGH3("IVTUGH3KT",
+                           {
+                               detailed("IVTUGH3KT", "", "", 29),
+                               detailed("IVTUGH3KT", "code11", "V(50) = 11", 29),
+                               detailed("IVTUGH3KT", "near12", "V(50) = 12.0000001", 29),
+                               simplified("IVTUGH3KT", "", ""),
+                               simplified("IVTUGH3KT", "code11", "V(50) = 11"),
+                           },
+                           driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);
 
 // IVTUGH4KT: "6U" for 62, else "6L": four red plugs either way.
-const parttest::Table kGH4("IVTUGH4KT", {
-    detailed("IVTUGH4KT", "", "", 33),
-    detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
-}, driverParts());
+const parttest::Table kGH4("IVTUGH4KT",
+                           {
+                               detailed("IVTUGH4KT", "", "", 33),
+                               detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
+                           },
+                           driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);
 
 // IVTUGH5KT: "3H" for 32, "3V" for 31, " 7" else (also for 8).
-const parttest::Table kGH5("IVTUGH5KT", {
-    detailed("IVTUGH5KT", "", "", 29),
-    detailed("IVTUGH5KT", "code31", "V(50) = 31", 29),
-    detailed("IVTUGH5KT", "code8", "V(50) = 8", 29),
-}, driverParts());
+const parttest::Table kGH5("IVTUGH5KT",
+                           {
+                               detailed("IVTUGH5KT", "", "", 29),
+                               detailed("IVTUGH5KT", "code31", "V(50) = 31", 29),
+                               detailed("IVTUGH5KT", "code8", "V(50) = 8", 29),
+                           },
+                           driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT, kGH5);
 
 // IVTUGH4KT1 and IVTUGH5KT1 build into the sets of IVTUGH4KT and IVTUGH5KT.
@@ -94,43 +116,70 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT1, kGH5KT1);
 // picks the housing plates' holes (CSG differences) and the centre-section halves' holes.
 const Box kGH1Box{-250, -180, -400, 250, 180, 0};
 parttest::Row gh1(const char* label, const char* changes, bool differences) {
-    return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 13, .solids = 11,
-            .styles = {{"solid_surface_azure3", 1}}, .whole = kGH1Box, .meshBooleans = differences};
+    return {.values = "IVTUGH1KT",
+            .label = label,
+            .changes = changes,
+            .code = 13,
+            .solids = 11,
+            .styles = {{"solid_surface_azure3", 1}},
+            .whole = kGH1Box,
+            .meshBooleans = differences};
 }
 // The detailed model: 71 solids, the bore disc in the second colour, and the red taper parts of
 // the arrangement code (plate holes, then lugs); the lugs and ribs are groups of their own.
 parttest::Row gh1Detailed(const char* label, const char* changes, int solids, int red) {
-    return {.values = "IVTUGH1KT", .label = label, .changes = changes, .code = 11, .solids = solids,
-            .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", red}}, .whole = kGH1Box};
+    return {.values = "IVTUGH1KT",
+            .label = label,
+            .changes = changes,
+            .code = 11,
+            .solids = solids,
+            .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", red}},
+            .whole = kGH1Box};
 }
-const parttest::Table kGH1Simplified("IVTUGH1KT", {
-    gh1("", "", true),
-    gh1("1L", "T(80) = \"1L \"", true),
-    gh1("6U", "T(80) = \"6U \"", true),
-    gh1("7VH", "T(80) = \"7VH\"", false),
-    gh1("7H", "T(80) = \"7H \"", false),
-    gh1("7V", "T(80) = \"7V \"", false),
-    gh1("7", "T(80) = \" 7 \"", false),
-    {.values = "IVTUGH1KT", .label = "nooctagon", .changes = "V(25) = 0", .code = 13, .status = parttest::kRefused,
-     .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
-}, driverParts());
+const parttest::Table kGH1Simplified("IVTUGH1KT",
+                                     {
+                                         gh1("", "", true),
+                                         gh1("1L", "T(80) = \"1L \"", true),
+                                         gh1("6U", "T(80) = \"6U \"", true),
+                                         gh1("7VH", "T(80) = \"7VH\"", false),
+                                         gh1("7H", "T(80) = \"7H \"", false),
+                                         gh1("7V", "T(80) = \"7V \"", false),
+                                         gh1("7", "T(80) = \" 7 \"", false),
+                                         {.values = "IVTUGH1KT",
+                                          .label = "nooctagon",
+                                          .changes = "V(25) = 0",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
+                                     },
+                                     driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT13, kGH1Simplified);
 
-const parttest::Table kGH1("IVTUGH1KT", {
-    gh1Detailed("", "", 91, 8 + 12),
-    gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
-    gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
-    gh1Detailed("7H", "T(80) = \"7H \"", 75, 4),
-    gh1Detailed("1L", "T(80) = \"1L \"", 75, 4),
-    gh1Detailed("1U", "T(80) = \"1U \"", 75, 4),
-    gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
-    gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
-    gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
-    {.values = "IVTUGH1KT", .label = "footatface", .changes = "V(11) = 200", .code = 11,
-     .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
-    {.values = "IVTUGH1KT", .label = "ribsatone", .changes = "V(28) = 0", .code = 11,
-     .status = parttest::kRefused, .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
-}, driverParts());
+const parttest::Table kGH1("IVTUGH1KT",
+                           {
+                               gh1Detailed("", "", 91, 8 + 12),
+                               gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
+                               gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
+                               gh1Detailed("7H", "T(80) = \"7H \"", 75, 4),
+                               gh1Detailed("1L", "T(80) = \"1L \"", 75, 4),
+                               gh1Detailed("1U", "T(80) = \"1U \"", 75, 4),
+                               gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
+                               gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
+                               gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+                               {.values = "IVTUGH1KT",
+                                .label = "footatface",
+                                .changes = "V(11) = 200",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
+                               {.values = "IVTUGH1KT",
+                                .label = "ribsatone",
+                                .changes = "V(28) = 0",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
+                           },
+                           driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT, kGH1);
 
 // The set a row's model went into.
@@ -199,7 +248,7 @@ namespace {
 // The variant "04" notches the front plate (10 corners): less volume than the plain plate's.
 TEST(TU3D_IVTUGH1KT, VariantFourNotchesTheFrontPlate) {
     const parttest::Box front{220, -100, -290, 250, 130, -110};
-    const auto& plain = kGH1.result("IVTUGH1KT", 11), &notched = kGH1.result("IVTUGH1KT", 11, "variant04");
+    const auto &plain = kGH1.result("IVTUGH1KT", 11), &notched = kGH1.result("IVTUGH1KT", 11, "variant04");
     if (!plain.model || !notched.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double notch = 30 * (80 + 60) / 2.0 * 20;
     EXPECT_NEAR(plain.model->volumeWithBox(front) - notched.model->volumeWithBox(front), notch, notch * 0.05);

@@ -64,6 +64,11 @@ void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, d
 // each jaw closed by a flat DJ/2 from the centre; the hub circle and the jaws as one outline with
 // its silhouette, and the centre lines 3 beyond the hub.
 void IVTUGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* D, double* S, double* DJ);
+// The end outline of a body whose section is a square B with corners filleted R and a concentric
+// circle D bulging beyond the square's sides (B < D < B sqrt 2), with the centre lines 3 beyond the
+// circle. The TU gear units draw their output end with it; the FU gear unit and the flange
+// adapters IVSYFL5KT1 and IVSYFL5KT2 too.
+void IVTUGH2KT_VIEW2_B(int32_t* width, int32_t* font, int32_t* point, double* D, double* B, double* R);
 // The flange adapter of IVSYFL3KT, which the gear units IVTUGH4KT and IVTUGH5KT carry too. End-on:
 // the flange of four lugs on the diagonals (body D1, lug centres on D2, lug radius RL, fillets RF,
 // bore DB) with the holes DH on the lug centres (VIEW2) or without them (IVSYFL3KT_VIEW7); the

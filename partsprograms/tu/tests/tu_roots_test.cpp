@@ -1,0 +1,238 @@
+// The TU roots through the real part call: the dispatch of every view code, the records they
+// write, the set each family opens and the models its drivers build. The 2D views that need the
+// housing pieces end through the failure path until those are drawn; the square-circle end
+// outline is drawn on its own through the parts library of the tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using json = nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+// The group's foot face lies V(13) = 160 below the output axis: the BOM point there, the
+// information entity of views 2, 4, 5 and 7 too; views 3 and 6 keep it at the base point.
+const Point kGroupBom{0, -160, 0};
+const Point kGroupInfo{0, -160};
+const Point kBase{0, 0};
+const parttest::Box kGroupBox{-150, -160, -220, 300, 205, 0};
+
+std::string notDrawn(const char* root, const char* routine) {
+    return std::string(root) + ": " + routine + ": the housing views of the TU gear units are not drawn yet";
+}
+
+parttest::Row detailed(const char* family, int solids) {
+    return {.values = family, .code = 11, .at = kGroupBom, .solids = solids, .whole = kGroupBox};
+}
+parttest::Row simplified(const char* family) {
+    return {.values = family, .code = 13, .at = kGroupBom, .solids = 9, .meshBooleans = true};
+}
+parttest::Row housing(const char* family, int code, const Point& at, const char* routine) {
+    return {.values = family, .code = code, .status = kRefused, .fault = notDrawn(family, routine), .at = at};
+}
+
+const char* kLongB3 =
+    R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
+
+const parttest::Table kGH2("IVTUGH2KT",
+                           {
+                               detailed("IVTUGH2KT", 37),
+                               simplified("IVTUGH2KT"),
+                               housing("IVTUGH2KT", 21, kGroupInfo, "IVTUGH2KT_VIEW2"),
+                               housing("IVTUGH2KT", 33, kBase, "IVTUGH2KT_VIEW2"),
+                               {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
+                               {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
+                               {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
+                               // The texts of the records.
+                               {.values = "IVTUGH2KT",
+                                .label = "blankorder",
+                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+                                .code = 13,
+                                .at = kGroupBom,
+                                .solids = 9,
+                                .meshBooleans = true},
+                               {.values = "IVTUGH2KT",
+                                .label = "blankorder",
+                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+                                .code = 81,
+                                .status = kNotServed,
+                                .at = kBase},
+                               {.values = "IVTUGH2KT",
+                                .label = "nodesc3",
+                                .changes = "T(54) = \"\"  # blank description 3\nT(56) = \"12.5\"  # weight",
+                                .code = 81,
+                                .status = kNotServed,
+                                .at = kBase},
+                           });
+PARTTEST_FAMILY_TABLE(IVTUGH2KT, kGH2);
+
+// IVTUGH3KT draws into the 2D set of IVTUGH2KT and builds its detailed model with its own driver.
+const parttest::Table kGH3("IVTUGH3KT", {
+                                            detailed("IVTUGH3KT", 29),
+                                            simplified("IVTUGH3KT"),
+                                            {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
+                                        });
+PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
+
+const parttest::Table kGH4("IVTUGH4KT", {
+                                            detailed("IVTUGH4KT", 33),
+                                            simplified("IVTUGH4KT"),
+                                            housing("IVTUGH4KT", 61, kBase, "IVTUGH2KT_VIEW2"),
+                                            {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
+                                        });
+PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
+
+// IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
+const parttest::Table kGH5("IVTUGH5KT", {
+                                            detailed("IVTUGH5KT", 29),
+                                            simplified("IVTUGH5KT"),
+                                            housing("IVTUGH5KT", 71, kGroupInfo, "IVTUGH5KT_VIEW27"),
+                                            {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
+                                        });
+PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
+
+const parttest::Table kGH41("IVTUGH4KT1",
+                            {
+                                detailed("IVTUGH4KT1", 33),
+                                simplified("IVTUGH4KT1"),
+                                {.values = "IVTUGH4KT1", .code = 71, .status = kNotServed, .at = kGroupInfo},
+                            });
+PARTTEST_FAMILY_TABLE(IVTUGH4KT1, kGH41);
+
+const parttest::Table kGH51("IVTUGH5KT1", {
+                                              detailed("IVTUGH5KT1", 29),
+                                              simplified("IVTUGH5KT1"),
+                                              housing("IVTUGH5KT1", 73, kGroupInfo, "IVTUGH5KT_VIEW27"),
+                                          });
+PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
+
+// IVTUGH1KT: the foot face 180 below the output axis; the detailed model of " 8 " has 91 solids,
+// the simplified one 11, one of them in the second colour.
+const Point kGH1Bom{0, -180, 0};
+const parttest::Table kGH1("IVTUGH1KT", {
+                                            {.values = "IVTUGH1KT",
+                                             .code = 11,
+                                             .at = kGH1Bom,
+                                             .solids = 91,
+                                             .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+                                            {.values = "IVTUGH1KT",
+                                             .code = 13,
+                                             .at = kGH1Bom,
+                                             .solids = 11,
+                                             .styles = {{"solid_surface_azure3", 1}},
+                                             .meshBooleans = true},
+                                            housing("IVTUGH1KT", 71, Point{0, -180}, "IVTUGH1KT_VIEW27"),
+                                            {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+                                            {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+                                        });
+PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
+
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The 2D set of the family, ten characters: IVTUGH3KT opens the one of IVTUGH2KT, the
+// ten-character codes carry no trailing blank.
+json setOf(const parttest::Table& table, const char* family, int code) {
+    return table.result(family, code).report["sets"];
+}
+TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
+TEST(IVTUGH3KT, OpensTheTwoDimensionalSetOfIVTUGH2KT) {
+    EXPECT_EQ(setOf(kGH3, "IVTUGH3KT", 24), json::array({"IVTUGH2KT "}));
+}
+TEST(IVTUGH4KT1, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH41, "IVTUGH4KT1", 71), json::array({"IVTUGH4KT1"})); }
+
+TEST(IVTUGH2KT, RecordsOfTheModelAndTheView) {
+    const json& bom = kGH2.result("IVTUGH2KT", 13).report["model"]["bom_points"][0];
+    std::vector<std::string> fields;
+    for (const json& f : bom["fields"]) fields.push_back(trimmed(f.get<std::string>()));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-GH2KT-240", "GH2KT 240x300",
+                                        "Gear unit GH2KT", "Square housing 200", "96.5 kg", "", "1", "GH2KT", "", ""}));
+    EXPECT_EQ(bom["params"], json::parse(R"([{"name": "stl_weight", "value": "96.5"}])"));
+    const json& info = kGH2.result("IVTUGH2KT", 81).written()["info"][0];
+    EXPECT_EQ(info["texts"], json::array({"TVLGH2KT 240x300", "H:Tivrend Ivelt GmbH", "A:GH2KT 240x300"}));
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH2KT [TVL-GH2KT-240]|Square housing 200|96.5 kg");
+}
+
+// A blank order code takes the first 30 characters of the second description, in the BOM record
+// and in the information text; a blank third description leaves two "|" in a row.
+TEST(IVTUGH2KT, BlankTextsOfTheRecords) {
+    const json& bom = kGH2.result("IVTUGH2KT", 13, "blankorder").report["model"]["bom_points"][0];
+    EXPECT_EQ(trimmed(bom["fields"][2]), "IVTUGH2KT square housing 200,");
+    const json& info = kGH2.result("IVTUGH2KT", 81, "blankorder").written()["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH2KT [IVTUGH2KT square housing 200,]|Square housing 200|96.5 kg");
+    const json& weight = kGH2.result("IVTUGH2KT", 81, "nodesc3").written()["info"][0];
+    EXPECT_EQ(weight["entries"][0]["text"], "Gear unit GH2KT [TVL-GH2KT-240]||12.5 kg");
+    EXPECT_EQ(weight["params"][0]["value"], "12.5");
+}
+
+// The detailed model of IVTUGH3KT goes into its own 3D set, the simplified model of the group
+// into the part's.
+TEST(IVTUGH3KT, ModelSetsOfTheDrivers) {
+    EXPECT_EQ(kGH3.result("IVTUGH3KT", 11).report["model"]["sets"], json::array({"IVTUGH3KT"}));
+}
+
+}  // namespace
+
+namespace {
+
+parttest::Series endOutlineParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "tu2d";
+    s.library = TU_MODEL_PARTS;
+    s.records = false;
+    return s;
+}
+
+// The outline exists only while the circle meets the square's sides: B < D < B sqrt 2.
+const parttest::Table kEndOutline(
+    "TU2D_VIEW2_B",
+    {
+        {.values = "TU2D_VIEW2_B", .code = 21, .extents = {{-63, -63, 63, 63}}},
+        {.values = "TU2D_VIEW2_B",
+         .label = "circleinside",
+         .changes = "V(24) = 100  # D = B",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 100 meets the square's sides only for B = 100 < D < B sqrt 2"},
+        {.values = "TU2D_VIEW2_B",
+         .label = "circleoutside",
+         .changes = "V(24) = 142  # D > B sqrt 2 = 141.42",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 142 meets the square's sides only for B = 100 < D < B sqrt 2"},
+    },
+    endOutlineParts());
+PARTTEST_FAMILY_TABLE(TU2D_VIEW2_B, kEndOutline);
+
+// B = 100, D = 120, R = 5: each quadrant runs along the circle from the axis to (50, 33.17), up
+// the square's side to (50, 45), round the corner to (45, 50) and along the top to (33.17, 50)
+// and the circle again: 8 arcs of radius 60, 4 fillets, 8 straight pieces, 20 in all; the two
+// centre lines reach 3 beyond the circle.
+TEST(TU2D_VIEW2_B, QuadrantsOfTheWorkedExample) {
+    const parttest::Drawing& d = kEndOutline.result("TU2D_VIEW2_B", 21).drawing;
+    const double h = std::sqrt(120.0 * 120.0 - 100.0 * 100.0) / 2;
+    EXPECT_EQ(d.arcsOfRadius(60), 8);
+    EXPECT_EQ(d.arcsOfRadius(5), 4);
+    EXPECT_EQ(d.of("LINE", true).size(), 8u);
+    EXPECT_EQ(d.of("LINE", false).size(), 2u);
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(sx * 50, sy * h), 1) << sx << " " << sy;
+            EXPECT_EQ(d.lineEndsAt(sx * 50, sy * 45), 1) << sx << " " << sy;
+            EXPECT_EQ(d.lineEndsAt(sx * 45, sy * 50), 1) << sx << " " << sy;
+            EXPECT_EQ(d.lineEndsAt(sx * h, sy * 50), 1) << sx << " " << sy;
+        }
+    EXPECT_EQ(d.lineEndsAt(-63, 0), 1);
+    EXPECT_EQ(d.lineEndsAt(0, 63), 1);
+}
+
+}  // namespace
