@@ -2,8 +2,9 @@
 // call them. The part name is the family's code; view code 11 runs the family's mode-1 driver at
 // the origin, 13 its mode-3 driver, every other code is not served. The values are the request's
 // V(11) to V(81); IVTUGH1KT takes its variant text from T(79) and its mounting position from T(80).
-// TU2D_VIEW2_B draws the square-circle end outline alone (D = V(24), B = V(23), R = V(25)) at the
-// base point of a 2D set of its own, for view code 21.
+// TU2D_OUTLINE draws the square-circle end outline alone (D = V(24), B = V(23), R = V(25)) at the
+// base point of a 2D set of its own, for view code 21; TU2D_FRONT the housing front view with the
+// group's values (V(50) the mounting position code), TU2D_PLAINFRONT its twin with plain holes.
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "tivrend/part_table.h"
 #include "tivrend/shared2d.h"
 #include "tu_models.h"
+#include "tu_views.h"
 
 namespace {
 
@@ -62,23 +64,43 @@ void gh1Root(int32_t* control, double* values, char* texts, int32_t, int32_t* st
         *status = 3;
 }
 
-void endOutline(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+// Runs the piece in a 2D set of its own at the base point, for view code 21.
+template <class Draw>
+void alone(int32_t* control, int32_t* status, Draw draw) {
     if (PartControlAt(control, 2) != 21) {
         *status = 3;
         return;
     }
-    int32_t length = 6, one = 1, none = 0;
+    int32_t length = 6, none = 0, width = 1, font = 1;
     double zero = 0;
-    SETBGN(&length, "VIEW2B", length);
+    SETBGN(&length, "PIECE ", length);
     int32_t p = PNTCAB(&zero, &zero, &zero, &none);
-    int32_t width = one, font = one;
-    IVTUGH2KT_VIEW2_B(&width, &font, &p, &PartValueAt(values, 24), &PartValueAt(values, 23), &PartValueAt(values, 25));
+    draw(&width, &font, &p);
     CLRTMP();
-    SETEND(&length, "VIEW2B", length);
+    SETEND(&length, "PIECE ", length);
+}
+
+void endOutline(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    alone(control, status, [values](int32_t* w, int32_t* f, int32_t* p) {
+        IVTUGH2KT_VIEW2_B(w, f, p, &PartValueAt(values, 24), &PartValueAt(values, 23), &PartValueAt(values, 25));
+    });
+}
+
+void housingFront(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    Values v = request(values);
+    alone(control, status,
+          [&v](int32_t* w, int32_t* f, int32_t* p) { IVTUGH2KT_VIEW2(w, f, p, HousingFrontOf(v), v.at(50)); });
+}
+
+void housingFrontPlain(int32_t* control, double* values, char*, int32_t, int32_t* status) {
+    Values v = request(values);
+    alone(control, status, [&v](int32_t* w, int32_t* f, int32_t* p) { IVTUGH5KT_VIEW27(w, f, p, HousingFrontOf(v)); });
 }
 
 const PartEntry kTable[] = {
-    {"TU2D_VIEW2_B ", "TU2D_VIEW2_B", endOutline},
+    {"TU2D_OUTLINE ", "TU2D_OUTLINE", endOutline},
+    {"TU2D_FRONT ", "TU2D_FRONT", housingFront},
+    {"TU2D_PLAINFRONT ", "TU2D_PLAINFRONT", housingFrontPlain},
     {"IVTUGH1KT ", "IVTUGH1KT", gh1Root},
     {"IVTUGH2KT ", "IVTUGH2KT", groupRoot<IVTUGH2KT_VIEW11>},
     {"IVTUGH3KT ", "IVTUGH3KT", groupRoot<IVTUGH3KT_VIEW11>},

@@ -86,13 +86,13 @@ TEST(TU3D_Mounting, PositionFromTheCodeByExactComparison) {
         double code;
         const char* position;
     } cases[] = {
-        {mountingIVTUGH3KT, 12, "1U"},        {mountingIVTUGH3KT, 11, "1L"}, {mountingIVTUGH3KT, 12.0000001, "1L"},
-        {mountingIVTUGH4KT, 62, "6U"},        {mountingIVTUGH4KT, 61, "6L"}, {mountingIVTUGH4KT, 0, "6L"},
-        {mountingIVTUGH5KT, 32, "3H"},        {mountingIVTUGH5KT, 31, "3V"}, {mountingIVTUGH5KT, 8, " 7"},
-        {mountingIVTUGH5KT, 7, " 7"},         {mountingSimplified, 32, "3H"}, {mountingSimplified, 31, "3V"},
-        {mountingSimplified, 11, "1L"},       {mountingSimplified, 12, "1U"}, {mountingSimplified, 61, "6L"},
-        {mountingSimplified, 62, "6U"},       {mountingSimplified, 8, " 8"},  {mountingSimplified, 7, " 7"},
-        {mountingSimplified, 13, " 7"},       {mountingSimplified, 12.0000001, " 7"},
+        {mountingIVTUGH3KT, 12, "1U"},  {mountingIVTUGH3KT, 11, "1L"},          {mountingIVTUGH3KT, 12.0000001, "1L"},
+        {mountingIVTUGH4KT, 62, "6U"},  {mountingIVTUGH4KT, 61, "6L"},          {mountingIVTUGH4KT, 0, "6L"},
+        {mountingIVTUGH5KT, 32, "3H"},  {mountingIVTUGH5KT, 31, "3V"},          {mountingIVTUGH5KT, 8, " 7"},
+        {mountingIVTUGH5KT, 7, " 7"},   {mountingSimplified, 32, "3H"},         {mountingSimplified, 31, "3V"},
+        {mountingSimplified, 11, "1L"}, {mountingSimplified, 12, "1U"},         {mountingSimplified, 61, "6L"},
+        {mountingSimplified, 62, "6U"}, {mountingSimplified, 8, " 8"},          {mountingSimplified, 7, " 7"},
+        {mountingSimplified, 13, " 7"}, {mountingSimplified, 12.0000001, " 7"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.derive(c.code), c.position) << c.code;
 }
@@ -163,8 +163,8 @@ TEST_F(TuModels, ModelsGatherTheirMembers) {
             << position;
     }
     int32_t at = origin_;
-    EXPECT_EQ(members(IVTUGH1KT_SOLID11(&at, IVTUGH1KT_SOLID11_ARGS(load("IVTUGH1KT", {{63, 80}})), style, second,
-                                        "  ", " 8 ")),
+    EXPECT_EQ(members(IVTUGH1KT_SOLID11(&at, IVTUGH1KT_SOLID11_ARGS(load("IVTUGH1KT", {{63, 80}})), style, second, "  ",
+                                        " 8 ")),
               75);
     EXPECT_EQ(members(IVTUGH1KT_SOLID13(IVTUGH1KT_SOLID13_ARGS(load("IVTUGH1KT")), " 8 ")), 11);
     EXPECT_TRUE(boxes_.messages.empty());

@@ -194,16 +194,16 @@ parttest::Series endOutlineParts() {
 
 // The outline exists only while the circle meets the square's sides: B < D < B sqrt 2.
 const parttest::Table kEndOutline(
-    "TU2D_VIEW2_B",
+    "TU2D_OUTLINE",
     {
-        {.values = "TU2D_VIEW2_B", .code = 21, .extents = {{-63, -63, 63, 63}}},
-        {.values = "TU2D_VIEW2_B",
+        {.values = "TU2D_OUTLINE", .code = 21, .extents = {{-63, -63, 63, 63}}},
+        {.values = "TU2D_OUTLINE",
          .label = "circleinside",
          .changes = "V(24) = 100  # D = B",
          .code = 21,
          .status = parttest::kRefused,
          .fault = "IVTUGH2KT_VIEW2_B: the circle D = 100 meets the square's sides only for B = 100 < D < B sqrt 2"},
-        {.values = "TU2D_VIEW2_B",
+        {.values = "TU2D_OUTLINE",
          .label = "circleoutside",
          .changes = "V(24) = 142  # D > B sqrt 2 = 141.42",
          .code = 21,
@@ -211,14 +211,14 @@ const parttest::Table kEndOutline(
          .fault = "IVTUGH2KT_VIEW2_B: the circle D = 142 meets the square's sides only for B = 100 < D < B sqrt 2"},
     },
     endOutlineParts());
-PARTTEST_FAMILY_TABLE(TU2D_VIEW2_B, kEndOutline);
+PARTTEST_FAMILY_TABLE(TU2D_OUTLINE, kEndOutline);
 
 // B = 100, D = 120, R = 5: each quadrant runs along the circle from the axis to (50, 33.17), up
 // the square's side to (50, 45), round the corner to (45, 50) and along the top to (33.17, 50)
 // and the circle again: 8 arcs of radius 60, 4 fillets, 8 straight pieces, 20 in all; the two
 // centre lines reach 3 beyond the circle.
-TEST(TU2D_VIEW2_B, QuadrantsOfTheWorkedExample) {
-    const parttest::Drawing& d = kEndOutline.result("TU2D_VIEW2_B", 21).drawing;
+TEST(TU2D_OUTLINE, QuadrantsOfTheWorkedExample) {
+    const parttest::Drawing& d = kEndOutline.result("TU2D_OUTLINE", 21).drawing;
     const double h = std::sqrt(120.0 * 120.0 - 100.0 * 100.0) / 2;
     EXPECT_EQ(d.arcsOfRadius(60), 8);
     EXPECT_EQ(d.arcsOfRadius(5), 4);
@@ -233,6 +233,80 @@ TEST(TU2D_VIEW2_B, QuadrantsOfTheWorkedExample) {
         }
     EXPECT_EQ(d.lineEndsAt(-63, 0), 1);
     EXPECT_EQ(d.lineEndsAt(0, 63), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The housing front view alone: the outline from the side feet's face to the input body's step,
+// from the bottom face to the top; the holes by the mounting position code.
+const parttest::Extents kHousing{-150, -160, 260, 180};
+parttest::Row housingFront(const char* label, const char* changes) {
+    return {.values = "TU2D_FRONT", .label = label, .changes = changes, .code = 21, .extents = kHousing};
+}
+const parttest::Table kHousingFront("TU2D_FRONT",
+                                    {
+                                        housingFront("", ""),
+                                        housingFront("code61", "V(50) = 61"),
+                                        housingFront("code62", "V(50) = 62"),
+                                        housingFront("code11", "V(50) = 11"),
+                                        housingFront("code12", "V(50) = 12"),
+                                        housingFront("code31", "V(50) = 31"),
+                                        housingFront("near61", "V(50) = 61.0000001  # not 61: no holes"),
+                                    },
+                                    endOutlineParts());
+PARTTEST_FAMILY_TABLE(TU2D_FRONT, kHousingFront);
+
+const parttest::Table kHousingPlain("TU2D_PLAINFRONT",
+                                    {
+                                        {.values = "TU2D_FRONT", .code = 21, .extents = kHousing},
+                                    },
+                                    endOutlineParts());
+PARTTEST_FAMILY_TABLE(TU2D_PLAINFRONT, kHousingPlain);
+
+// Every hole is five lines in line type 4: a tapped one ends its core in an arc of radius 0.42 d,
+// a plain one in its drill point.
+const double kCore = 0.42f * 16;
+struct HoleCase {
+    const char* label;
+    int tapped, plain;
+    // The ends of lines at the bottom corner of the upper side hole (-150 + 30, 40 + 8) and of the
+    // left bottom hole (-40 - 8, -160 + 30): two of a tapped hole, three of a plain one (with the
+    // line across).
+    int sideEnds, bottomEnds;
+};
+
+TEST(TU2D_FRONT, HolesByTheMountingPositionCode) {
+    const HoleCase cases[] = {
+        {"", 4, 0, 2, 2},       {"code61", 2, 0, 2, 0}, {"code62", 2, 0, 0, 2}, {"code11", 0, 2, 3, 0},
+        {"code12", 0, 2, 0, 3}, {"code31", 0, 0, 0, 0}, {"near61", 0, 0, 0, 0},
+    };
+    for (const HoleCase& c : cases) {
+        const parttest::Drawing& d = kHousingFront.result("TU2D_FRONT", 21, c.label).drawing;
+        EXPECT_EQ(d.arcsOfRadius(kCore), c.tapped) << c.label;
+        EXPECT_EQ(d.of("LINE", false).size(), static_cast<size_t>(5 * (c.tapped + c.plain))) << c.label;
+        EXPECT_EQ(d.lineEndsAt(-120, 48), c.sideEnds) << c.label;
+        EXPECT_EQ(d.lineEndsAt(-48, -130), c.bottomEnds) << c.label;
+    }
+}
+
+// The twin draws plain holes in both faces, whatever the code.
+TEST(TU2D_PLAINFRONT, PlainHolesInBothFaces) {
+    const parttest::Drawing& d = kHousingPlain.result("TU2D_FRONT", 21).drawing;
+    EXPECT_EQ(d.arcsOfRadius(kCore), 0);
+    EXPECT_EQ(d.of("LINE", false).size(), 20u);
+    EXPECT_EQ(d.lineEndsAt(-120, 48), 3);
+    EXPECT_EQ(d.lineEndsAt(-48, -130), 3);
+}
+
+// The three bands from the top, 10 high and 30 apart, from x = 5 - 150 to the band end x = 100
+// (y = 120 also holds the lower top level);
+// the feet's inner corners at the base rounded 4, the other corners 5.
+TEST(TU2D_FRONT, BandsAndFillets) {
+    const parttest::Drawing& d = kHousingFront.result("TU2D_FRONT", 21, "code31").drawing;
+    for (double y : {170.0, 150.0, 140.0, 110.0}) EXPECT_EQ(d.horizontalAt(y), std::make_pair(-145.0, 100.0)) << y;
+    EXPECT_EQ(d.arcsOfRadius(4), 2);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The housing of the IVTUGH2KT group in the front view: the outline of 24 corners with its
+// silhouette, the edges of the feet, the three bands on the upper part, and the mounting holes of
+// the feet seen from the side. The bottom-face holes of a tapped pair and the side-face holes of
+// a plain pair are drawn between two quarter turns of the reference position.
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using namespace draw2d;
+
+// Turns the reference position about z by the angle (degrees).
+void turnZ(double angle) {
+    double turn[6] = {0, 0, 0, angle, 0, 0};
+    int32_t none = 0;
+    REFPOS(&none, &none, &none, turn);
+}
+
+void drawHousing(int32_t width, int32_t font, int32_t c, const HousingFront& v) {
+    const double a4 = *v.baseDepth, a5 = *v.inputHeight, a6 = *v.footSpacing, a7 = *v.pad, a8 = *v.axisHeight,
+                 a9 = *v.chamferStart, a10 = *v.bodyFace, a11 = *v.sideFoot, a12 = *v.sideFace, a13 = *v.height,
+                 a14 = *v.inputEnd, a15 = *v.roundEnd, a16 = *v.roundWidth, a17 = *v.lowerTop, a18 = *v.step,
+                 a19 = *v.inputDiameter, a20 = *v.baseEnd, a21 = *v.fillet, a22 = *v.bandEnd, a23 = *v.bandHeight,
+                 t = *v.pitch1 - *v.pitch2;
+    const double b = a5 - a4;
+    auto P = [c](double x, double y) { return at(c, x, y); };
+    setDefaults(font, width);
+    const double lowPad = a11 - a7 / 2 - a8, highPad = a11 + a7 / 2 - a8, upPad = a11 + a6 - a7 / 2 - a8;
+    const std::vector<int32_t> corners = {P(0, b),
+                                          P(-(a6 - a7) / 2, b),
+                                          P(-(a6 - a7) / 2, -a8),
+                                          P(-(a6 + a7) / 2, -a8),
+                                          P(-(a6 + a7) / 2, b),
+                                          P(-a9, b),
+                                          P(-a10, b + a10 - a9),
+                                          P(-a10, lowPad),
+                                          P(-a12, lowPad),
+                                          P(-a12, highPad),
+                                          P(-a10, highPad),
+                                          P(-a10, upPad),
+                                          P(-a12, upPad),
+                                          P(-a12, a13 - a8),
+                                          P(a14 - a15 - a16 / 2, a13 - a8),
+                                          P(a14 - a15 - a16 / 2, a17 - a8),
+                                          P(a14 - a18, a17 - a8),
+                                          P(a14 - a18, a5 - a19 / 2),
+                                          P(a14 - a20, a5 - a19 / 2),
+                                          P(a14 - a20, b),
+                                          P((a6 + a7) / 2, b),
+                                          P((a6 + a7) / 2, -a8),
+                                          P((a6 - a7) / 2, -a8),
+                                          P((a6 - a7) / 2, b)};
+    const int32_t outline = openGroup();
+    const std::vector<int32_t> lines = closedLines(corners);
+    // Line i runs from P(i + 1) to P(i + 2): the corner P(k) lies between lines k - 2 and k - 1.
+    // The feet's inner corners at the base, P2 and P24, are rounded one less, first and last.
+    fillet(lines[0], lines[1], a21 - 1);
+    for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) fillet(lines[corner - 2], lines[corner - 1], a21);
+    fillet(lines[22], lines[23], a21 - 1);
+    closeGroup(outline);
+    contourSilhouette(outline);
+
+    const int32_t details = openGroup();
+    const double padTop = a7 - a8, side = a7 - a12, top = a13 - a8, band0 = a21 - a12, bandEnd = a14 - a22;
+    line(corners[4], P(-(a6 + a7) / 2, padTop));
+    line(corners[7], P(side, lowPad));
+    line(corners[10], P(side, highPad));
+    line(corners[11], P(side, upPad));
+    line(corners[18], P(a14 - a20 - a7, a5 - a19 / 2));
+    line(corners[20], P((a6 + a7) / 2, padTop));
+    line(P((a6 - a7) / 2, a21 - a8), P((a6 - a7) / 2, padTop));
+    line(P(-(a6 - a7) / 2, a21 - a8), P(-(a6 - a7) / 2, padTop));
+    const double upTop = a11 + a6 + a7 / 2 - a8;
+    const int32_t rise = line(P(-a12, a11 + a6 + a21 - a7 / 2 - a8), P(-a12, upTop));
+    const int32_t run = line(P(-a12, upTop), P(side, upTop));
+    fillet(rise, run, a21);
+    setDefaultWidth(2);
+    line(P(a14 - a15, a17 - a8), P(a14 - a15, top));
+    setDefaultWidth(1);
+    line(P(a14 - a15 - a16 / 2 - a21, top), P(bandEnd, top));
+    for (int k = 0; k < 3; ++k) {
+        const double y = top - k * t;
+        if (k > 0) line(P(bandEnd, y), P(band0, y));
+        line(P(band0, y), P(band0, y - a23));
+        line(P(band0, y - a23), P(bandEnd, y - a23));
+    }
+    closeGroup(details);
+    fixAll({outline, details});
+}
+
+struct Holes {
+    int32_t side1, side2, bottom1, bottom2;
+};
+
+Holes holePoints(int32_t c, const HousingFront& v) {
+    const double a6 = *v.footSpacing, a8 = *v.axisHeight, a11 = *v.sideFoot, a12 = *v.sideFace;
+    return {at(c, -a12, a11 + a6 - a8), at(c, -a12, a11 - a8), at(c, -a6 / 2, -a8), at(c, a6 / 2, -a8)};
+}
+
+void tapped(int32_t* width, int32_t* font, int32_t point, const HousingFront& v) {
+    TAPPED_HOLE_SIDE_VIEW(width, font, &point, v.holeDiameter, v.holeDepth);
+}
+
+void plain(int32_t point, const HousingFront& v) {
+    int32_t four = 4, two = 2, contour = 0;
+    PGN_CHAMFER_OUTLINE(&four, &two, &point, v.holeDiameter, v.holeDepth, &contour);
+}
+
+void plainSideHoles(const Holes& h, const HousingFront& v) {
+    turnZ(-90);
+    plain(h.side1, v);
+    plain(h.side2, v);
+    turnZ(90);
+}
+
+void plainBottomHoles(const Holes& h, const HousingFront& v) {
+    plain(h.bottom1, v);
+    plain(h.bottom2, v);
+}
+
+}  // namespace
+
+HousingFront HousingFrontOf(Values& v) {
+    return {v.at(33), v.at(15), v.at(20), v.at(35), v.at(13), v.at(42), v.at(43), v.at(19),
+            v.at(14), v.at(12), v.at(16), v.at(47), v.at(44), v.at(11), v.at(26), v.at(30),
+            v.at(32), v.at(48), v.at(45), v.at(41), v.at(38), v.at(39), v.at(17), v.at(18)};
+}
+
+void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* d, double* l) {
+    setDefaults(*font, *width);
+    const int32_t group = openGroup();
+    setDefaults(4, 2);
+    const double r = *d / 2, core = 0.42f * *d, depth = *l;
+    auto T = [point](double x, double y) { return at(*point, x, y); };
+    const int32_t t2 = T(depth, r), t3 = T(depth, -r);
+    line(T(0, r), t2);
+    line(t2, t3);
+    line(t3, T(0, -r));
+    const int32_t t6 = T(depth, core), t8 = T(depth, -core);
+    line(T(0, core), t6);
+    arcThrough(t6, T(depth + core, 0), t8);
+    line(T(0, -core), t8);
+    closeGroup(group);
+    fix(group);
+}
+
+void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a, double* code) {
+    drawHousing(*width, *font, *point, a);
+    const Holes h = holePoints(*point, a);
+    const double m = *code;
+    if (m == 61 || m == 8) {
+        tapped(width, font, h.side1, a);
+        tapped(width, font, h.side2, a);
+    }
+    if (m == 62 || m == 8) {
+        turnZ(90);
+        tapped(width, font, h.bottom1, a);
+        tapped(width, font, h.bottom2, a);
+        turnZ(-90);
+    }
+    if (m == 11) plainSideHoles(h, a);
+    if (m == 12) plainBottomHoles(h, a);
+}
+
+void IVTUGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a) {
+    drawHousing(*width, *font, *point, a);
+    const Holes h = holePoints(*point, a);
+    plainSideHoles(h, a);
+    plainBottomHoles(h, a);
+}
+
+}  // namespace tivrend::tu
