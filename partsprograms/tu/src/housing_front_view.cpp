@@ -3,6 +3,7 @@
 // the feet seen from the side. The bottom-face holes of a tapped pair and the side-face holes of
 // a plain pair are drawn between two quarter turns of the reference position.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -67,30 +68,36 @@ void drawHousing(int32_t width, int32_t font, int32_t c, const HousingFront& v) 
     closeGroup(outline);
     contourSilhouette(outline);
 
-    const int32_t details = openGroup();
+    // The detail lines' ends are made before their group opens, so that the group holds lines only.
+    using Ends = std::pair<int32_t, int32_t>;
     const double padTop = a7 - a8, side = a7 - a12, top = a13 - a8, band0 = a21 - a12, bandEnd = a14 - a22;
-    line(corners[4], P(-(a6 + a7) / 2, padTop));
-    line(corners[7], P(side, lowPad));
-    line(corners[10], P(side, highPad));
-    line(corners[11], P(side, upPad));
-    line(corners[18], P(a14 - a20 - a7, a5 - a19 / 2));
-    line(corners[20], P((a6 + a7) / 2, padTop));
-    line(P((a6 - a7) / 2, a21 - a8), P((a6 - a7) / 2, padTop));
-    line(P(-(a6 - a7) / 2, a21 - a8), P(-(a6 - a7) / 2, padTop));
     const double upTop = a11 + a6 + a7 / 2 - a8;
-    const int32_t rise = line(P(-a12, a11 + a6 + a21 - a7 / 2 - a8), P(-a12, upTop));
-    const int32_t run = line(P(-a12, upTop), P(side, upTop));
-    fillet(rise, run, a21);
-    setDefaultWidth(2);
-    line(P(a14 - a15, a17 - a8), P(a14 - a15, top));
-    setDefaultWidth(1);
-    line(P(a14 - a15 - a16 / 2 - a21, top), P(bandEnd, top));
+    const std::vector<Ends> feet = {{corners[4], P(-(a6 + a7) / 2, padTop)},
+                                    {corners[7], P(side, lowPad)},
+                                    {corners[10], P(side, highPad)},
+                                    {corners[11], P(side, upPad)},
+                                    {corners[18], P(a14 - a20 - a7, a5 - a19 / 2)},
+                                    {corners[20], P((a6 + a7) / 2, padTop)},
+                                    {P((a6 - a7) / 2, a21 - a8), P((a6 - a7) / 2, padTop)},
+                                    {P(-(a6 - a7) / 2, a21 - a8), P(-(a6 - a7) / 2, padTop)}};
+    const int32_t upCorner = P(-a12, upTop);
+    const Ends rise{P(-a12, a11 + a6 + a21 - a7 / 2 - a8), upCorner}, run{upCorner, P(side, upTop)};
+    const Ends middle{P(a14 - a15, a17 - a8), P(a14 - a15, top)};
+    std::vector<Ends> bands = {{P(a14 - a15 - a16 / 2 - a21, top), P(bandEnd, top)}};
     for (int k = 0; k < 3; ++k) {
         const double y = top - k * t;
-        if (k > 0) line(P(bandEnd, y), P(band0, y));
-        line(P(band0, y), P(band0, y - a23));
-        line(P(band0, y - a23), P(bandEnd, y - a23));
+        const int32_t left = P(band0, y), low = P(band0, y - a23);
+        if (k > 0) bands.push_back({P(bandEnd, y), left});
+        bands.push_back({left, low});
+        bands.push_back({low, P(bandEnd, y - a23)});
     }
+    const int32_t details = openGroup();
+    for (const Ends& e : feet) line(e.first, e.second);
+    fillet(line(rise.first, rise.second), line(run.first, run.second), a21);
+    setDefaultWidth(2);
+    line(middle.first, middle.second);
+    setDefaultWidth(1);
+    for (const Ends& e : bands) line(e.first, e.second);
     closeGroup(details);
     fixAll({outline, details});
 }
@@ -135,18 +142,19 @@ HousingFront HousingFrontOf(Values& v) {
 
 void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* d, double* l) {
     setDefaults(*font, *width);
-    const int32_t group = openGroup();
-    setDefaults(4, 2);
     const double r = *d / 2, core = 0.42f * *d, depth = *l;
     auto T = [point](double x, double y) { return at(*point, x, y); };
-    const int32_t t2 = T(depth, r), t3 = T(depth, -r);
-    line(T(0, r), t2);
+    const int32_t t1 = T(0, r), t2 = T(depth, r), t3 = T(depth, -r), t4 = T(0, -r);
+    const int32_t t5 = T(0, core), t6 = T(depth, core), t7 = T(0, -core), t8 = T(depth, -core);
+    const int32_t t9 = T(depth + core, 0);
+    const int32_t group = openGroup();
+    setDefaults(4, 2);
+    line(t1, t2);
     line(t2, t3);
-    line(t3, T(0, -r));
-    const int32_t t6 = T(depth, core), t8 = T(depth, -core);
-    line(T(0, core), t6);
-    arcThrough(t6, T(depth + core, 0), t8);
-    line(T(0, -core), t8);
+    line(t3, t4);
+    line(t5, t6);
+    arcThrough(t6, t9, t8);
+    line(t7, t8);
     closeGroup(group);
     fix(group);
 }

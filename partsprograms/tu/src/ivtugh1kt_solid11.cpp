@@ -68,8 +68,9 @@ void checkDomain(const Values& a) {
     checkShift("block distance V(55) - V(53)", a(46) - a(44));
     if (a(29) / 2 - a(54) > 0) checkShift("wedge distance V(38)/2 + V(63)", a(29) / 2 + a(54));
     if (a(2) == a(50))
-        Refuse("IVTUGH1KT_SOLID11", "the foot edge V(11) = " + Num(a(2)) + " equals the housing face V(59): "
-                                    "block B2's slanted edge has no run");
+        Refuse("IVTUGH1KT_SOLID11", "the foot edge V(11) = " + Num(a(2)) +
+                                        " equals the housing face V(59): "
+                                        "block B2's slanted edge has no run");
 }
 
 }  // namespace
@@ -77,14 +78,14 @@ void checkDomain(const Values& a) {
 // One lug: a rectangle in the plane through R = point + (x, y, z) normal to y, extruded along -y
 // by the depth and turned about the z line through R; mode 1 with a hole of diameter d, mode 2
 // also with a red taper part in it.
-int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, double* x, double* y, double* z,
-                               double* e1, double* e2, double* e3, double* e4, double* depth, double* d) {
+int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, double* x, double* y, double* z, double* e1,
+                               double* e2, double* e3, double* e4, double* depth, double* d) {
     const int32_t down = build3d::direction({0, -1, 0});
     const Vec r{*x, *y, *z};
     const int32_t R = build3d::at(*point, r);
     auto around = [&](double dx, double dz) { return build3d::at(*point, {r.x + dx, r.y, r.z + dz}); };
-    const int32_t rect = build3d::polygonGroup({around(*e1, -*e3), around(-*e2, -*e3), around(-*e2, *e4),
-                                                around(*e1, *e4)});
+    const int32_t rect =
+        build3d::polygonGroup({around(*e1, -*e3), around(-*e2, -*e3), around(-*e2, *e4), around(*e1, *e4)});
     const int32_t outer = contourOf(rect);
     const int32_t place = build3d::placement(*point, r, {0, 1, 0}, {1, 0, 0});
     std::vector<int32_t> holes;
@@ -105,8 +106,7 @@ int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, doub
 // One rib (kind 2 as the model passes it): on a face (side 1 up, 2 down: a bar along x turned
 // about z; sides 3 and 4: a slanted plate in the plane z + width/2, extruded down by the width).
 int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, double* x, double* y, double* z,
-                               double* length, double* width, double* height, double* turn, double* slant,
-                               double*) {
+                               double* length, double* width, double* height, double* turn, double* slant, double*) {
     const int32_t dir = build3d::direction({0, 0, *side == 1 ? 1.0 : -1.0});
     const int32_t R = build3d::at(*point, {*x, *y, *z});
     auto at = [&](double px, double py, double pz) { return build3d::at(*point, {px, py, pz}); };
@@ -147,25 +147,27 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     std::vector<int32_t> front{P(a(3), a(36) - a(40), zM + a(35) / 2), P(a(3), a(38) - a(40), zM + a(35) / 2),
                                P(a(3), -a(40), zM + a(37) / 2)};
     if (v04)
-        for (auto [y, z] : {std::pair{-a(40), a(68) / 2}, {a(69) - a(40), a(67) / 2}, {a(69) - a(40), -a(67) / 2},
+        for (auto [y, z] : {std::pair{-a(40), a(68) / 2},
+                            {a(69) - a(40), a(67) / 2},
+                            {a(69) - a(40), -a(67) / 2},
                             {-a(40), -a(68) / 2}})
             front.push_back(P(a(3), y, zM + z));
     for (auto [y, z] : {std::pair{-a(40), -a(37) / 2}, {a(38) - a(40), -a(35) / 2}, {a(36) - a(40), -a(35) / 2}})
         front.push_back(P(a(3), y, zM + z));
-    const std::vector<double> frontRadii = v04 ? cornersOf(10, a(39), {2, 3, 4, 5, 7, 9, 0})
-                                               : cornersOf(6, a(39), {2, 3, 5, 0});
+    const std::vector<double> frontRadii =
+        v04 ? cornersOf(10, a(39), {2, 3, 4, 5, 7, 9, 0}) : cornersOf(6, a(39), {2, 3, 5, 0});
     const std::vector<int32_t> middle{P(a(3) - a(42), a(30), zM + a(26) / 2), P(a(3) - a(42), -a(31), zM + a(26) / 2),
                                       P(xS, -a(31), zM + a(26) / 2), P(xS, a(30), zM + a(26) / 2)};
     std::vector<int32_t> plate;
     if (v04)
         plate = {P(h, h, 0), P(h, -h, 0), P(-h, -h, 0), P(-h, h, 0)};
     else
-        plate = {P(cut, h, 0),  P(h, cut, 0),   P(h, -cut, 0), P(cut, -h, 0),
+        plate = {P(cut, h, 0),   P(h, cut, 0),   P(h, -cut, 0), P(cut, -h, 0),
                  P(-cut, -h, 0), P(-h, -cut, 0), P(-h, cut, 0), P(-cut, h, 0)};
     // The plate holes on the bolt circle, each with the points above and beside it, turned by
     // quarter turns about the z axis.
-    int32_t H[4][3] = {{P(c * a(9) / 2, s * a(9) / 2, 0), P(c * a(9) / 2, s * a(9) / 2, 1),
-                        P(c * a(9) / 2, s * a(9) / 2 + 1, 0)}};
+    int32_t H[4][3] = {
+        {P(c * a(9) / 2, s * a(9) / 2, 0), P(c * a(9) / 2, s * a(9) / 2, 1), P(c * a(9) / 2, s * a(9) / 2 + 1, 0)}};
     for (int k = 1; k < 4; ++k)
         for (int j = 0; j < 3; ++j) H[k][j] = build3d::rotated(H[k - 1][j], P1, 90, 0, 0);
     const std::vector<int32_t> sideBlock{P(xS, a(30), zM + a(26) / 2), P(xS, -a(31), zM + a(26) / 2),
@@ -175,20 +177,27 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double s16 = s * a(16);
     auto T = [&](double x, double y) { return P(x, y, zT); };
     const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
-    const std::vector<int32_t> G1{T(-a(2), a(64)),   T(-a(50), a(36) - a(40)), T(-a(49), a(5) - a(4)),
-                                  T(-a(49), a(64)),  T(-a(48), a(64)),         T(-a(48), a(5) - a(4)),
-                                  T(inner, h),       T(h - s16, h),            T(-h, s16 - h),
-                                  T(-h, a(66)),      T(-a(2), a(65)),          T(lug, a(65)),
+    const std::vector<int32_t> G1{T(-a(2), a(64)),
+                                  T(-a(50), a(36) - a(40)),
+                                  T(-a(49), a(5) - a(4)),
+                                  T(-a(49), a(64)),
+                                  T(-a(48), a(64)),
+                                  T(-a(48), a(5) - a(4)),
+                                  T(inner, h),
+                                  T(h - s16, h),
+                                  T(-h, s16 - h),
+                                  T(-h, a(66)),
+                                  T(-a(2), a(65)),
+                                  T(lug, a(65)),
                                   T(lug, a(64))};
     const std::vector<int32_t> G2{T(a(48), a(5) - a(4)), T(a(48), a(64)), T(a(49), a(64)), T(a(49), s16 - h + 1),
                                   T(h, s16 - h + 1),     T(h, s16 - h),   T(s16 - h, h),   T(-inner, h)};
     const double low = a(5) - 2 * a(4) - a(64);
-    const std::vector<int32_t> G3{T(-a(2), -a(65)),  T(-h, -a(66)),          T(-h, h - s16),
-                                  T(h - s16, -h),    T(-a(58) / 2, -h),      T(-a(58) / 2, -a(57)),
-                                  T(inner, -a(57)),  T(-a(48), -a(4)),       T(-a(48), low),
-                                  T(-a(49), low),    T(-a(49), -a(4)),       T(-a(50), a(5) - 2 * a(4) - a(36) + a(40)),
-                                  T(-a(50), a(40) - a(36)), T(-a(2), -a(64)), T(lug, -a(64)),
-                                  T(lug, -a(65))};
+    const std::vector<int32_t> G3{
+        T(-a(2), -a(65)),         T(-h, -a(66)),         T(-h, h - s16),   T(h - s16, -h),
+        T(-a(58) / 2, -h),        T(-a(58) / 2, -a(57)), T(inner, -a(57)), T(-a(48), -a(4)),
+        T(-a(48), low),           T(-a(49), low),        T(-a(49), -a(4)), T(-a(50), a(5) - 2 * a(4) - a(36) + a(40)),
+        T(-a(50), a(40) - a(36)), T(-a(2), -a(64)),      T(lug, -a(64)),   T(lug, -a(65))};
     const std::vector<int32_t> G4{T(h, h - s16),     T(h, a(43) - a(40)),  T(a(51), a(43) - a(40)), T(a(51), -a(40)),
                                   T(a(49), -a(40)),  T(a(49), low),        T(a(48), low),           T(a(48), -a(4)),
                                   T(-inner, -a(57)), T(a(58) / 2, -a(57)), T(a(58) / 2, -h),        T(s16 - h, -h)};
@@ -200,7 +209,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double yB2 = (a(36) - a(40)) - (a(53) - a(50)) * (a(36) - a(40) - a(64)) / (a(2) - a(50));
     const std::vector<int32_t> B2{P(-a(50), a(65), zW), P(-a(53), a(65), zW), P(-a(53), yB2, zW),
                                   P(-a(50), a(36) - a(40), zW)};
-    const std::vector<int32_t> B3{P(a(48), -a(34), zH),       P(-a(48), -a(34), zH), P(-a(58) / 2, -a(57), zH),
+    const std::vector<int32_t> B3{P(a(48), -a(34), zH),  P(-a(48), -a(34), zH), P(-a(58) / 2, -a(57), zH),
                                   P(-a(58) / 2, -h, zH), P(a(58) / 2, -h, zH),  P(a(58) / 2, -a(57), zH)};
     const double z4 = zM + a(7) / 2, x4 = a(3) - a(42);
     const std::vector<int32_t> B4{P(x4 - a(47), a(46) - a(40), z4), P(x4, a(46) - a(40), z4),
@@ -213,21 +222,23 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     // The profiles, the circles and the planar areas.
     const int32_t F = filletedChain(front, frontRadii);
     const int32_t M = build3d::polygonGroup(middle);
-    const int32_t Tp = v04 ? filletedChain(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8))
-                           : build3d::polygonGroup(plate);
+    const int32_t Tp =
+        v04 ? filletedChain(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
     const int32_t S = build3d::polygonGroup(sideBlock);
     const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedChain(G2, cornersOf(8, 1, {3, 4}));
     const int32_t g3 = filletedChain(G3, cornersOf(16, 1, {4, 5, 6}));
     const int32_t g4 = filletedChain(G4, cornersOf(12, 1, {8, 9, 10}));
     std::vector<int32_t> blocks;
-    for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6}) blocks.push_back(build3d::polygonGroup(*outline));
+    for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
+        blocks.push_back(build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
     for (int k = 0; k < 4; ++k) {
         int32_t pl = A2P_3_PNT(&H[k][0], &H[k][1], &H[k][2], &cad);
         holeCircles[k] = build3d::circle(a(11) / 2, pl, 0);
     }
     const int32_t spigotCircle = build3d::circle(a(10) / 2, build3d::placement(P1, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}), 0);
-    const int32_t boreCircle = build3d::circle(a(32) / 2, build3d::placement(P1, {xS, -a(33), zM}, {1, 0, 0}, {0, 1, 0}), 0);
+    const int32_t boreCircle =
+        build3d::circle(a(32) / 2, build3d::placement(P1, {xS, -a(33), zM}, {1, 0, 0}, {0, 1, 0}), 0);
 
     const int32_t cF = contourOf(F), cM = contourOf(M), cT = contourOf(Tp), cSpigot = contourOf(spigotCircle);
     const int32_t cS = contourOf(S), cG1 = contourOf(g1), cG2 = contourOf(g2), cG3 = contourOf(g3), cG4 = contourOf(g4);
@@ -304,8 +315,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     for (Rib r : ribs) {
         int32_t kind = 2, at = P1;
         double width = a(21), spare = 0;
-        const int32_t rib = IVTUGH1KT_SOLID11_SUB2(&at, &r.side, &kind, &r.x, &r.y, &r.z, &r.length, &width,
-                                                   &r.height, &r.turn, &r.slant, &spare);
+        const int32_t rib = IVTUGH1KT_SOLID11_SUB2(&at, &r.side, &kind, &r.x, &r.y, &r.z, &r.length, &width, &r.height,
+                                                   &r.turn, &r.slant, &spare);
         list.push_back({"rib", rib});
         if (r.stacked) {
             const int32_t c1 = copyAlong(rib, r.along, r.spacing);

@@ -17,8 +17,8 @@ namespace {
 
 using namespace simplified;
 
-constexpr double k105 = 1.0499999523162842;  // 1.05
-constexpr double k095 = 0.949999988079071;   // 0.95
+constexpr double k105 = 1.0499999523162842;        // 1.05
+constexpr double k095 = 0.949999988079071;         // 0.95
 constexpr double kQuarterPi = 0.7853981852531433;  // 0.78539816
 const std::string kMarker = build3d::styleField("solid_surface_azure3", 35);
 
@@ -26,13 +26,12 @@ const std::string kMarker = build3d::styleField("solid_surface_azure3", 35);
 // point 18 only (its y).
 std::vector<std::pair<double, double>> plateOutline(const Values& a, double y18) {
     const double top = a(14) - a(13);
-    return {{-a(5), k105 * a(10)}, {-a(6), top},       {-a(8), top},        {-a(8), a(20)},
-            {a(8), a(20)},          {a(8), top},        {a(6), top},         {a(6), a(20)},
-            {a(2) - a(3), a(20)},   {a(2) - a(3), -a(21)}, {a(23), -a(21)},  {a(23), -a(13)},
-            {a(8), -a(13)},         {a(8), -a(22)},     {-a(8), -a(22)},     {-a(8), -a(13)},
-            {-a(6), -a(13)},        {-a(5), y18},       {-a(5), -k105 * a(10)}, {-a(1), -a(10)},
-            {-a(1), -a(11)},        {-a(4) / 2, -a(12)}, {-a(4) / 2, a(12)}, {-a(1), a(11)},
-            {-a(1), a(10)}};
+    return {
+        {-a(5), k105 * a(10)}, {-a(6), top},        {-a(8), top},       {-a(8), a(20)},         {a(8), a(20)},
+        {a(8), top},           {a(6), top},         {a(6), a(20)},      {a(2) - a(3), a(20)},   {a(2) - a(3), -a(21)},
+        {a(23), -a(21)},       {a(23), -a(13)},     {a(8), -a(13)},     {a(8), -a(22)},         {-a(8), -a(22)},
+        {-a(8), -a(13)},       {-a(6), -a(13)},     {-a(5), y18},       {-a(5), -k105 * a(10)}, {-a(1), -a(10)},
+        {-a(1), -a(11)},       {-a(4) / 2, -a(12)}, {-a(4) / 2, a(12)}, {-a(1), a(11)},         {-a(1), a(10)}};
 }
 
 // The octagon of a centre-section half: the square of side a4 with its corners cut at 45
@@ -42,7 +41,8 @@ int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
     std::vector<int32_t> inner;
     if (holes) {
         const double k = (a(26) / 2) * std::sin(kQuarterPi);
-        for (auto [x, y] : {std::pair{k, k}, {-k, -k}, {k, -k}, {-k, k}}) inner.push_back(circleContour(f, a(27), x, y));
+        for (auto [x, y] : {std::pair{k, k}, {-k, -k}, {k, -k}, {-k, k}})
+            inner.push_back(circleContour(f, a(27), x, y));
     }
     return outline(f, {{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}}, inner);
 }
@@ -56,8 +56,8 @@ void checkDomain(const Values& a) {
     const char* routine = "IVTUGH1KT_SOLID13";
     const double u = octagonInset(a);
     if (!(u > 0))
-        Refuse(routine, "the centre section's octagon has no sides: V(27) = " + Num(a(4)) + " and V(25) = " +
-                            Num(a(24)) + " give the inset " + Num(u));
+        Refuse(routine, "the centre section's octagon has no sides: V(27) = " + Num(a(4)) +
+                            " and V(25) = " + Num(a(24)) + " give the inset " + Num(u));
     if (a(6) == k105 * a(5))
         Refuse(routine, "the core block's corner lines are parallel: V(58) = " + Num(a(6)) + " is 1.05 V(59)");
 }
@@ -80,21 +80,28 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
 
     const double sx = a(31) + a(29) / 2, sy = a(28) + a(29) / 2;
     SolidFrame block = modelFrame({0, 0, zm - a(36)});
-    const int32_t B5 = extrude(block,
-                               outline(block, {{sx, -a(30)}, {-sx, -a(30)}, {-sx, -sy}, {-a(5), -sy}, {-a(5), sy},
-                                               {-sx, sy}, {-sx, a(20)}, {sx, a(20)}}),
-                               1, 2 * a(36));
+    const int32_t B5 = extrude(
+        block,
+        outline(
+            block,
+            {{sx, -a(30)}, {-sx, -a(30)}, {-sx, -sy}, {-a(5), -sy}, {-a(5), sy}, {-sx, sy}, {-sx, a(20)}, {sx, a(20)}}),
+        1, 2 * a(36));
     SolidFrame flange = sideFrame({a(2), 0, zm});
     const int32_t B6 = extrude(flange,
-                               outline(flange, {{a(40) - a(21), -a(39) / 2}, {a(37) - a(21), -a(39) / 2},
-                                                {-a(21), -a(38) / 2}, {-a(21), a(38) / 2},
-                                                {a(37) - a(21), a(39) / 2}, {a(40) - a(21), a(39) / 2}}),
+                               outline(flange, {{a(40) - a(21), -a(39) / 2},
+                                                {a(37) - a(21), -a(39) / 2},
+                                                {-a(21), -a(38) / 2},
+                                                {-a(21), a(38) / 2},
+                                                {a(37) - a(21), a(39) / 2},
+                                                {a(40) - a(21), a(39) / 2}}),
                                -1, a(3));
     const double inner = a(2) - a(3);
     SolidFrame rect = modelFrame({0, 0, zm - a(41) / 2});
     const int32_t B7 = extrude(rect,
-                               outline(rect, {{inner - a(45), a(42) - a(21)}, {inner - a(45), a(43) - a(21) + a(44)},
-                                              {inner, a(43) - a(21) + a(44)}, {inner, a(42) - a(21)}}),
+                               outline(rect, {{inner - a(45), a(42) - a(21)},
+                                              {inner - a(45), a(43) - a(21) + a(44)},
+                                              {inner, a(43) - a(21) + a(44)},
+                                              {inner, a(42) - a(21)}}),
                                1, a(41));
 
     // The holes: in the left end face along -x, in the top face along +y, in the foot face along -y.
@@ -125,17 +132,16 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t upperPlate = drilled(B3, H2, H4, H7, H8, H11, H12);
 
     SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
-    const int32_t B20 = extrude(pad,
-                                outline(pad, {{-a(5), a(11)}, {-a(5), a(49)}, {-a(5) - 3, a(49)}, {-a(5) - 3, a(11)}}),
-                                -1, a(50));
+    const int32_t B20 =
+        extrude(pad, outline(pad, {{-a(5), a(11)}, {-a(5), a(49)}, {-a(5) - 3, a(49)}, {-a(5) - 3, a(11)}}), -1, a(50));
     SolidFrame core = modelFrame({0, 0, zm - a(51) / 2});
     const int32_t q1 = core.point(-a(5), a(11)), q2 = core.point(-a(5), -a(22));
     const int32_t q3 = core.point(-k105 * a(5), -k095 * a(30)), q4 = core.point(-a(6), -a(22));
     const int32_t Q = build3d::crossing(build3d::line(q1, q2), build3d::line(q3, q4));
-    std::vector<int32_t> corePoints{core.point(-a(6), -a(22)), core.point(inner, -a(22)),
-                                    core.point(inner, a(20)),  core.point(-a(6), a(20)),
-                                    core.point(-a(5), k105 * a(10)), core.point(-a(32), a(10)),
-                                    core.point(-a(32), a(11)), core.point(-a(5), a(11)), Q};
+    std::vector<int32_t> corePoints{
+        core.point(-a(6), -a(22)), core.point(inner, -a(22)),       core.point(inner, a(20)),
+        core.point(-a(6), a(20)),  core.point(-a(5), k105 * a(10)), core.point(-a(32), a(10)),
+        core.point(-a(32), a(11)), core.point(-a(5), a(11)),        Q};
     const int32_t B21 = extrude(core, build3d::polygonSurface(corePoints), 1, a(51));
 
     SolidFrame lowerHalf = modelFrame({0, 0, a(19)});
@@ -145,11 +151,17 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t B23 = extrude(upperHalf, centreSection(upperHalf, a, u, oneOf(position, {"7VH", " 8 ", "7V "})), -1,
                                 a(18) / 2 + a(19));
 
-    return gatherAll("IVTUGH1KT_SOLID13",
-                     {{"output shaft", B1}, {"marker disc", B4}, {"eight-sided block", B5}, {"end flange", B6},
-                      {"rectangular block", B7}, {"lower housing plate", lowerPlate},
-                      {"upper housing plate", upperPlate}, {"pad", B20}, {"core block", B21},
-                      {"lower centre-section half", B22}, {"upper centre-section half", B23}});
+    return gatherAll("IVTUGH1KT_SOLID13", {{"output shaft", B1},
+                                           {"marker disc", B4},
+                                           {"eight-sided block", B5},
+                                           {"end flange", B6},
+                                           {"rectangular block", B7},
+                                           {"lower housing plate", lowerPlate},
+                                           {"upper housing plate", upperPlate},
+                                           {"pad", B20},
+                                           {"core block", B21},
+                                           {"lower centre-section half", B22},
+                                           {"upper centre-section half", B23}});
 }
 
 }  // namespace tivrend::tu

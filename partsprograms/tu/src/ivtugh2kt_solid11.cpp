@@ -79,8 +79,8 @@ void checkDomain(const Values& q) {
         Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         if (!(std::fabs(m) <= q(36) / 2))
-            Refuse(routine, "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " +
-                                Num(q(36) / 2));
+            Refuse(routine,
+                   "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
     checkShift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
     checkShift(routine, "pads' spacing along z V(22)", q(12));
     checkShift(routine, "pads' spacing across the axis V(20)", q(10));
@@ -94,8 +94,8 @@ int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, 
     const double t = std::tan(*angle * kDegToRad) * (*D - *d) / 2;
     const int32_t A = build3d::at(*point, {*a, *D / 2, 0}), B = build3d::at(*point, {*a + t, 0, 0}),
                   C = build3d::at(*point, {*a + t, *D / 2, 0});
-    const int32_t profile = build3d::surface(
-        build3d::contour({build3d::line(A, B), build3d::line(B, C), build3d::line(C, A)}));
+    const int32_t profile =
+        build3d::surface(build3d::contour({build3d::line(A, B), build3d::line(B, C), build3d::line(C, A)}));
     return build3d::revolve(profile, build3d::axis(*point, {1, 0, 0}));
 }
 
@@ -189,7 +189,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                   D3 = pt(-q(4), -q(10) / 2 + q(25) / 2, zd + q(25)), D4 = pt(-q(4), -q(10) / 2 + q(25) / 2, zd);
     const double zf = c + q(12) / 2;
     const int32_t F1 = pt(-pad, -q(3), zf - q(25) / 2), F2 = pt(-pad, -q(3), zf + q(25) / 2),
-                  F3 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf + q(25) / 2), F4 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf - q(25) / 2);
+                  F3 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf + q(25) / 2),
+                  F4 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf - q(25) / 2);
     const int32_t X[4] = {pt(-q(4), q(10) / 2, c + q(12) / 2), pt(-q(4), q(10) / 2, c - q(12) / 2),
                           pt(-q(4), -q(10) / 2, c - q(12) / 2), pt(-q(4), -q(10) / 2, c + q(12) / 2)};
     const int32_t Y[4] = {pt(-q(10) / 2, -q(3), c - q(12) / 2), pt(q(10) / 2, -q(3), c - q(12) / 2),
@@ -212,7 +213,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         const int32_t corners[4][3] = {{T[1], K1, T[2]}, {T[3], K2, T[4]}, {T[5], K3, T[6]}, {T[7], K4, T[8]}};
         const int32_t arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
         for (int i = 0; i < 4; ++i) {
-            const int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
+            const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
+                          l2 = build3d::line(corners[i][1], corners[i][2]);
             build3d::fillet(l1, l2, q(15));
             arcThrough(R, arcs[i][0], arcs[i][1], Q0, 0);
         }
@@ -310,8 +312,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     if (oneOf(position, {"6U", " 8"}))
         for (int32_t p : Y) members.push_back({"red plug", turned(SLD_TAPER_RED(&p, &D, &d, &plug, &angle), p)});
     build3d::surfaceStyle(style);
-    for (int32_t p : Y)
-        members.push_back({"thread end", turned(IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle), p)});
+    for (int32_t p : Y) members.push_back({"thread end", turned(IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle), p)});
     return simplified::gatherAll("IVTUGH2KT_SOLID11", members);
 }
 

@@ -24,9 +24,8 @@ int32_t roundedSquare(SolidFrame& f, double side, double c) {
     const double h = side / 2;
     const int32_t p1 = f.point(h, c), p2 = f.point(c, h), p3 = f.point(-c, h), p4 = f.point(-h, c);
     const int32_t p5 = f.point(-h, -c), p6 = f.point(-c, -h), p7 = f.point(c, -h), p8 = f.point(h, -c);
-    std::vector<int32_t> edges{f.arc(0, 0, p1, p2),   build3d::line(p2, p3), f.arc(0, 0, p3, p4),
-                               build3d::line(p4, p5), f.arc(0, 0, p5, p6),   build3d::line(p6, p7),
-                               f.arc(0, 0, p7, p8),   build3d::line(p8, p1)};
+    std::vector<int32_t> edges{f.arc(0, 0, p1, p2), build3d::line(p2, p3), f.arc(0, 0, p3, p4), build3d::line(p4, p5),
+                               f.arc(0, 0, p5, p6), build3d::line(p6, p7), f.arc(0, 0, p7, p8), build3d::line(p8, p1)};
     return build3d::surface(build3d::contour(edges));
 }
 
@@ -60,21 +59,30 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame housing = modelFrame({0, 0, 0});
     const int32_t B2 = extrude(housing, roundedSquare(housing, a(7), c2), -1, a(9));
 
-    const std::vector<std::pair<double, double>> foot{
-        {-a(18), e},        {a(11) / 2, e},     {1.5 * a(10), a(11) / 2},  {1.5 * a(10), -a(16)},
-        {a(10) / 2, -a(16)}, {a(10) / 2, f},     {-a(10) / 2, f},           {-a(10) / 2, -a(16)},
-        {-1.5 * a(10), -a(16)}, {-1.5 * a(10), f}, {-a(18), f},            {-a(18), (a(10) - a(11)) / 2},
-        {-1.5 * a(10), (a(10) - a(11)) / 2}, {-1.5 * a(10), (a(11) - a(10)) / 2}, {-a(18), (a(11) - a(10)) / 2}};
+    const std::vector<std::pair<double, double>> foot{{-a(18), e},
+                                                      {a(11) / 2, e},
+                                                      {1.5 * a(10), a(11) / 2},
+                                                      {1.5 * a(10), -a(16)},
+                                                      {a(10) / 2, -a(16)},
+                                                      {a(10) / 2, f},
+                                                      {-a(10) / 2, f},
+                                                      {-a(10) / 2, -a(16)},
+                                                      {-1.5 * a(10), -a(16)},
+                                                      {-1.5 * a(10), f},
+                                                      {-a(18), f},
+                                                      {-a(18), (a(10) - a(11)) / 2},
+                                                      {-1.5 * a(10), (a(10) - a(11)) / 2},
+                                                      {-1.5 * a(10), (a(11) - a(10)) / 2},
+                                                      {-a(18), (a(11) - a(10)) / 2}};
     SolidFrame upper = modelFrame({0, 0, -a(15)});
     const int32_t B3 = extrude(upper, outline(upper, foot), -1, a(10));
     SolidFrame lower = modelFrame({0, 0, a(15) - a(9)});
     const int32_t B4 = extrude(lower, outline(lower, foot), 1, a(10));
 
     SolidFrame bridge = modelFrame({0, 0, a(22) - a(15) - a(10)});
-    const int32_t B5 = extrude(bridge,
-                               outline(bridge, {{-a(19), e}, {a(4) - a(21), e}, {a(4) - a(21), a(5) - a(20)},
-                                                {-a(19), a(5) - a(20)}}),
-                               -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
+    const int32_t B5 = extrude(
+        bridge, outline(bridge, {{-a(19), e}, {a(4) - a(21), e}, {a(4) - a(21), a(5) - a(20)}, {-a(19), a(5) - a(20)}}),
+        -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
 
     SolidFrame disc = sideFrame({-a(18), a(5), mid});
     const int32_t d1 = disc.point(a(24), h6), d2 = disc.point(a(24), -h6), d3 = disc.point(0, -r6),
@@ -85,13 +93,20 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
 
     SolidFrame web = modelFrame({0, 0, a(23) / 2 + mid});
     const int32_t B7 = extrude(web,
-                               outline(web, {{-a(18), e}, {-a(18), a(5)}, {a(4) - a(3), a(5)},
-                                             {a(4) - a(3), a(5) - a(2) / 2}, {0, a(5) - a(2) / 2}, {0, e}}),
+                               outline(web, {{-a(18), e},
+                                             {-a(18), a(5)},
+                                             {a(4) - a(3), a(5)},
+                                             {a(4) - a(3), a(5) - a(2) / 2},
+                                             {0, a(5) - a(2) / 2},
+                                             {0, e}}),
                                -1, a(23));
 
     SolidFrame cover = modelFrame({0, a(5), mid});
-    const int32_t coverArea = outline(cover, {{a(4) - a(3), 0}, {a(4) - a(27), 0}, {a(4) - a(27), a(25) / 2},
-                                              {a(4) - a(26), a(25) / 2}, {a(4) - a(3), a(28) / 2}});
+    const int32_t coverArea = outline(cover, {{a(4) - a(3), 0},
+                                              {a(4) - a(27), 0},
+                                              {a(4) - a(27), a(25) / 2},
+                                              {a(4) - a(26), a(25) / 2},
+                                              {a(4) - a(3), a(28) / 2}});
     int32_t axisFrom = cover.point(70.5, 0), axisTo = cover.point(75.5, 0), cad = 0;
     const int32_t inputAxis = A1P_2_PNT(&axisFrom, &axisTo, &cad);
     build3d::surfaceStyle(kStyle);
@@ -124,10 +139,15 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
         lowerPlate = cut(cut(lowerPlate, H5), H7);
     }
 
-    return gatherAll(
-        "IVTUGH2KT_SOLID13",
-        {{"input-side body", B1}, {"housing", B2}, {"bridge block", B5}, {"half-disc segment", B6},
-         {"web", B7}, {"cover", B8}, {"lug", B9}, {"upper foot plate", upperPlate}, {"lower foot plate", lowerPlate}});
+    return gatherAll("IVTUGH2KT_SOLID13", {{"input-side body", B1},
+                                           {"housing", B2},
+                                           {"bridge block", B5},
+                                           {"half-disc segment", B6},
+                                           {"web", B7},
+                                           {"cover", B8},
+                                           {"lug", B9},
+                                           {"upper foot plate", upperPlate},
+                                           {"lower foot plate", lowerPlate}});
 }
 
 }  // namespace tivrend::tu

@@ -26,9 +26,7 @@ int32_t outline(SolidFrame& f, const std::vector<std::pair<double, double>>& cor
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
-int32_t circleContour(SolidFrame& f, double d, double cx, double cy) {
-    return build3d::contour({f.circle(d, cx, cy)});
-}
+int32_t circleContour(SolidFrame& f, double d, double cx, double cy) { return build3d::contour({f.circle(d, cx, cy)}); }
 
 int32_t hole(SolidFrame f, double d, double depth, double sign) {
     return extrude(f, build3d::surface(circleContour(f, d)), sign, depth + kBeyond);

@@ -30,8 +30,7 @@ SolidFrame lugFrame(Vec origin);
 // The area swept along the frame's z axis (sign 1) or against it (-1), in the style.
 int32_t extrude(SolidFrame& f, int32_t area, double sign, double length, const std::string& style = kStyle);
 // The area inside the closed outline through the frame points (x, y).
-int32_t outline(SolidFrame& f, const std::vector<std::pair<double, double>>& corners,
-                std::vector<int32_t> holes = {});
+int32_t outline(SolidFrame& f, const std::vector<std::pair<double, double>>& corners, std::vector<int32_t> holes = {});
 // A disc of diameter d about the frame point (cx, cy): its contour.
 int32_t circleContour(SolidFrame& f, double d, double cx = 0, double cy = 0);
 // A hole cylinder of diameter d about the frame origin, depth + 0.1 long along the frame's z

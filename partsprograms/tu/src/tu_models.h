@@ -38,8 +38,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& s
 // The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
 // The lug and the rib of the detailed IVTUGH1KT model: each the group of its solids.
-int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, double* x, double* y, double* z,
-                               double* e1, double* e2, double* e3, double* e4, double* depth, double* d);
+int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, double* x, double* y, double* z, double* e1,
+                               double* e2, double* e3, double* e4, double* depth, double* d);
 int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, double* x, double* y, double* z,
                                double* length, double* width, double* height, double* turn, double* slant,
                                double* spare);

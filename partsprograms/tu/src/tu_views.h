@@ -32,4 +32,16 @@ void IVTUGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const Housi
 // depth l, the core 0.84 d with its rounded end.
 void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* d, double* l);
 
+// The values of the input-side body in the front view, in the order the roots hand them over:
+// diameter and length of the input-end section, diameter at the step, the end of the taper, the
+// middle section's upper edge above the input axis and its end, the inner diameter of the
+// input-end section, the x of the input end and of the side face from the output axis.
+struct InputSide {
+    double *endDiameter, *endLength, *stepDiameter, *taperEnd, *middleTop, *middleEnd, *innerDiameter, *inputEnd,
+        *sideFace;
+};
+// The group's elements V(30), V(26), V(27), V(28), V(38), V(45), V(29), V(16), V(14).
+InputSide InputSideOf(Values& v);
+void IVTUGH2KT_VIEW2_C(int32_t* width, int32_t* font, int32_t* point, const InputSide& a);
+
 }  // namespace tivrend::tu

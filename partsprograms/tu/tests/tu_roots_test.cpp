@@ -27,6 +27,16 @@ std::string notDrawn(const char* root, const char* routine) {
     return std::string(root) + ": " + routine + ": the housing views of the TU gear units are not drawn yet";
 }
 
+// View 2: the input axis from 3 beyond the side face (x = -150) to the input end (x = 300): the
+// hidden-line removal takes the axis inside the opaque input body and, in view 2 only, its 3
+// beyond the end (in view 7 those 3 stay); the housing from the bottom face to its top (y = 180); the centre
+// lines of the bottom holes 15 above the bottom face, reaching 15 + 3 below it.
+const parttest::Extents kFront{-153, -163, 300, 180};
+// Without the hole crosses the bottom face is the lowest; view 7 is view 2 turned about y, with
+// the axis 3 beyond the input end.
+const parttest::Extents kFrontNoCrosses{-153, -160, 300, 180};
+const parttest::Extents kRear{-303, -160, 153, 180};
+
 parttest::Row detailed(const char* family, int solids) {
     return {.values = family, .code = 11, .at = kGroupBom, .solids = solids, .whole = kGroupBox};
 }
@@ -44,8 +54,9 @@ const parttest::Table kGH2("IVTUGH2KT",
                            {
                                detailed("IVTUGH2KT", 37),
                                simplified("IVTUGH2KT"),
-                               housing("IVTUGH2KT", 21, kGroupInfo, "IVTUGH2KT_VIEW2"),
-                               housing("IVTUGH2KT", 33, kBase, "IVTUGH2KT_VIEW2"),
+                               {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFront},
+                               {.values = "IVTUGH2KT-views", .code = 23, .at = kGroupInfo, .extents = kFront},
+                               housing("IVTUGH2KT", 33, kBase, "IVTUGH2KT_VIEW3"),
                                {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
                                {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
                                {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -80,21 +91,32 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
-const parttest::Table kGH4("IVTUGH4KT", {
-                                            detailed("IVTUGH4KT", 33),
-                                            simplified("IVTUGH4KT"),
-                                            housing("IVTUGH4KT", 61, kBase, "IVTUGH2KT_VIEW2"),
-                                            {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
-                                        });
+const parttest::Table kGH4("IVTUGH4KT",
+                           {
+                               detailed("IVTUGH4KT", 33),
+                               simplified("IVTUGH4KT"),
+                               {.values = "IVTUGH4KT",
+                                .code = 21,
+                                .status = kRefused,
+                                .fault = "IVTUGH4KT: IVTUGH4KT_VIEW2: the flange of the front view is not placed yet",
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
+                           });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
 // IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
-const parttest::Table kGH5("IVTUGH5KT", {
-                                            detailed("IVTUGH5KT", 29),
-                                            simplified("IVTUGH5KT"),
-                                            housing("IVTUGH5KT", 71, kGroupInfo, "IVTUGH5KT_VIEW27"),
-                                            {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
-                                        });
+const parttest::Table kGH5("IVTUGH5KT",
+                           {
+                               detailed("IVTUGH5KT", 29),
+                               simplified("IVTUGH5KT"),
+                               {.values = "IVTUGH5KT",
+                                .code = 71,
+                                .status = kRefused,
+                                .fault = "IVTUGH5KT: IVTUGH4KT_VIEW2: the flange of the front view is not placed yet",
+                                .at = kGroupInfo},
+                               housing("IVTUGH5KT", 61, kBase, "IVTUGH2KT_VIEW6_B"),
+                               {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
+                           });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
 
 const parttest::Table kGH41("IVTUGH4KT1",
@@ -102,14 +124,19 @@ const parttest::Table kGH41("IVTUGH4KT1",
                                 detailed("IVTUGH4KT1", 33),
                                 simplified("IVTUGH4KT1"),
                                 {.values = "IVTUGH4KT1", .code = 71, .status = kNotServed, .at = kGroupInfo},
+                                // The front view without the hole crosses (the BOM texts of the family are left blank).
+                                {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT1, kGH41);
 
-const parttest::Table kGH51("IVTUGH5KT1", {
-                                              detailed("IVTUGH5KT1", 29),
-                                              simplified("IVTUGH5KT1"),
-                                              housing("IVTUGH5KT1", 73, kGroupInfo, "IVTUGH5KT_VIEW27"),
-                                          });
+const parttest::Table kGH51("IVTUGH5KT1",
+                            {
+                                detailed("IVTUGH5KT1", 29),
+                                simplified("IVTUGH5KT1"),
+                                {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
+                                {.values = "IVTUGH2KT-views", .code = 71, .at = kGroupInfo, .extents = kRear},
+                                housing("IVTUGH5KT1", 43, kGroupInfo, "IVTUGH2KT_VIEW4"),
+                            });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
 
 // IVTUGH1KT: the foot face 180 below the output axis; the detailed model of " 8 " has 91 solids,
