@@ -2,7 +2,9 @@
 // child processes' included) so that a busy machine shifts every figure alike.
 //
 // In process, warm against warm at the same optimisation level: our algorithm against CGAL's
-// corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles.
+// corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles; the
+// final pass that closes the result's T-junctions is timed apart ("closing %": its cost against
+// the Boolean without it).
 // Whole runs at 5,000 triangles: the worker program as the kernel runs it (ops.txt written, the
 // program started, res.txt read back) against CGAL's Nef Boolean in process with its conversions,
 // and against Manifold (the npm package manifold-3d, run by node as one process; it is installed
@@ -80,7 +82,9 @@ double cpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &self);
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return static_cast<double>(self.tv_sec) + static_cast<double>(self.tv_nsec) * 1e-9 + seconds(children.ru_utime) +
            seconds(children.ru_stime);
 }
@@ -105,6 +109,24 @@ double ours(const Input& in) {
     algorithm.B = &b;
     algorithm.Run(in.operation);
     return shapes::Volume(*algorithm.Result());
+}
+
+// The closing pass alone: the Boolean runs once without it, each call closes a fresh copy of that
+// result and returns its volume.
+std::function<double()> closing(const Input& in) {
+    Mesh a = in.a, b = in.b;
+    CCSGAlgorithm algorithm;
+    algorithm.A = &a;
+    algorithm.B = &b;
+    algorithm.closeJunctions = false;
+    algorithm.Run(in.operation);
+    auto open = std::make_shared<std::vector<CCSGTriangle>>(algorithm.Result()->triangles);
+    return [open] {
+        CCSGPolyhedron closed;
+        closed.triangles = *open;
+        CloseTJunctions(closed.triangles, JunctionTolerance(closed.triangles), nullptr);
+        return shapes::Volume(closed);
+    };
 }
 
 double corefinement(const Input& in) {
@@ -154,8 +176,8 @@ double workerRun(const Input& in, const fs::path& folder) {
 // Manifold in node: reads the same ops.txt, writes its result and prints "triangles volume".
 double manifoldRun(const Input& in, const fs::path& folder) {
     meru::fs::writeFileAtomic(folder / "ops.txt", shapes::OpsText(in.operation, in.a, in.b));
-    auto r = meru::process::run("/usr/bin/node", {(g_manifoldDir / "boolean.mjs").string(), (folder / "ops.txt").string(),
-                                                  (folder / "manifold.txt").string()});
+    auto r = meru::process::run("/usr/bin/node", {(g_manifoldDir / "boolean.mjs").string(),
+                                                  (folder / "ops.txt").string(), (folder / "manifold.txt").string()});
     if (!r.status.exitedWith(0)) return NAN;
     size_t triangles = 0;
     double volume = NAN;
@@ -182,6 +204,11 @@ void registerAll(const fs::path& folder) {
             };
             add("ours", ours);
             add("corefinement", corefinement);
+            auto* b = benchmark::RegisterBenchmark(name("closing", c.name, size).c_str(), [=](benchmark::State& s) {
+                timeRuns(s, triangles, warm, closing(*input));
+            });
+            b->UseManualTime()->Unit(benchmark::kMillisecond);
+            if (size >= 10000) b->Iterations(1);
         }
     auto input = std::make_shared<Input>(blockMinusCylinder(kWholeRunSize));
     const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
@@ -197,12 +224,13 @@ void registerAll(const fs::path& folder) {
     if (fs::exists(g_manifoldDir / "node_modules" / "manifold-3d"))
         add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
     else
-        std::fprintf(stderr, "Manifold: not installed in %s (build the target manifold_reference)\n", g_manifoldDir.c_str());
+        std::fprintf(stderr, "Manifold: not installed in %s (build the target manifold_reference)\n",
+                     g_manifoldDir.c_str());
 }
 
 void printTables(const meru::bench::MedianReporter& r) {
-    std::printf("\nin process, warm, CPU ms (medians)\n%-28s %10s %12s %14s %8s %14s %14s\n", "case", "triangles", "ours",
-                "corefinement", "ratio", "volume diff", "ours/(n log n)");
+    std::printf("\nin process, warm, CPU ms (medians)\n%-28s %10s %12s %14s %8s %14s %14s %10s\n", "case", "triangles",
+                "ours", "corefinement", "ratio", "volume diff", "ours/(n log n)", "closing %");
     for (const Case& c : cases()) {
         double base = 0;
         for (int size : c.sizes) {
@@ -213,12 +241,16 @@ void printTables(const meru::bench::MedianReporter& r) {
             const double perNLogN = ts / (n * std::log2(n));
             if (base == 0) base = perNLogN;
             const double vo = r.Value(o, "volume"), vc = r.Value(g, "volume");
+            // The closing pass against the Boolean without it.
+            const double tj = r.Seconds(name("closing", c.name, size));
+            char closingShare[16] = "-";
+            if (tj > 0 && ts > tj) std::snprintf(closingShare, sizeof closingShare, "%.1f", 100 * tj / (ts - tj));
             if (tc > 0)
-                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f\n", c.name, n, ts * 1e3, tc * 1e3, ts / tc,
-                            std::fabs(vo - vc) / std::fabs(vc), perNLogN / base);
+                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s\n", c.name, n, ts * 1e3, tc * 1e3,
+                            ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base, closingShare);
             else  // the reference was filtered out
-                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f\n", c.name, n, ts * 1e3, "-", "-", "-",
-                            perNLogN / base);
+                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s\n", c.name, n, ts * 1e3, "-", "-", "-",
+                            perNLogN / base, closingShare);
         }
     }
     const char* whole = "block minus cylinder, whole run";
