@@ -17,12 +17,16 @@ using parttest::kRefused;
 // The component at P = (-250, 0, 0), arm and pin turned a quarter to -y (y' = z, z' = -y): the
 // hub from x = -250 to -200 with radius 25; the arm 20 thick from x = -220, from the boss's top
 // (25 beyond the axis) to its end face 150 below it and 50 across the boss; the pin about
-// x = -210 with radius 10 from 150 to 170 below the axis, then 8 to its domed tip at 190.
+// x = -210 with radius 10 from 150 to 170 below the axis, then 8 to its domed tip at 190. The
+// quarter turn and the arm's slot are the values the model issue gave (the main set's views want
+// a swivel of 60).
+constexpr const char* kQuarterTurn = "V(82) = 90\nV(84) = 20\nV(88) = 190";
 const Box kHub{-250, -25, -25, -200, 25, 25}, kArm{-220, -150, -25, -200, 25, 25};
 const Box kPin{-220, -190, -10, -200, -150, 10};
 const parttest::Table kComponent("AN1PART1", {
-    {.values = "IVTOAN1KT1", .code = 11, .solids = 3, .styles = {{"solid_surface_azure3", 3}},
-     .boxes = {kHub, kArm, kPin}, .whole = Box{-250, -190, -25, -200, 25, 25}},
+    {.values = "IVTOAN1KT1", .label = "quarter", .changes = kQuarterTurn, .code = 11, .solids = 3,
+     .styles = {{"solid_surface_azure3", 3}}, .boxes = {kHub, kArm, kPin},
+     .whole = Box{-250, -190, -25, -200, 25, 25}},
     // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
     // inside its radius 25, and no tangent reaches the boss.
     {.values = "IVTOAN1KT1", .label = "armInsideBoss", .changes = "V(86) = 10", .code = 11, .status = kRefused,
@@ -34,7 +38,7 @@ PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
 // The pin's domed tip is a quarter arc ending on its axis: the turned pin reads back whole, two
 // cylinders under a half ball.
 TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
-    const parttest::Result& r = kComponent.result("IVTOAN1KT1", 11);
+    const parttest::Result& r = kComponent.result("IVTOAN1KT1", 11, "quarter");
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double pi = std::acos(-1.0);
     const double volume = pi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
