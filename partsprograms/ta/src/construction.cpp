@@ -118,4 +118,10 @@ int32_t extrudeCurves(const std::vector<int32_t>& outer, const std::vector<int32
 
 double tanDeg(double degrees) { return std::tan(kDegToRad * degrees); }
 
+std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fallback) {
+    for (const NamedPlaces& r : runs)
+        if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
+    return std::string(fallback) + " " + std::to_string(k);
+}
+
 }  // namespace tivrend::ta

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,5 +93,13 @@ inline int32_t gather(const char* model, const std::vector<Built>& solids, std::
 
 // tan of an angle in degrees, taken with the series' single-precision degree.
 double tanDeg(double degrees);
+
+// What a model calls its entry k in a report of one not built: the name of the first run of
+// places whose last place is k or later, with k; the fallback word with k past the last run.
+struct NamedPlaces {
+    int last;
+    const char* name;
+};
+std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fallback);
 
 }  // namespace tivrend::ta

@@ -30,19 +30,13 @@ struct Styles {
 
 // What the model calls its entries in a report of one not built, by their places 1 to 61.
 std::string entryName(int k) {
-    struct Range {
-        int last;
-        const char* name;
-    };
-    static const Range kNames[] = {
+    static const NamedPlaces kNames[] = {
         {1, "main block"},       {2, "bored plate"},         {6, "foot plate"}, {7, "first socket head"},
         {11, "corner block"},    {18, "web piece"},          {26, "foot rib"},  {37, "seat piece"},
         {38, "chamfered plate"}, {39, "second socket head"}, {40, "cylinder"},  {50, "tapered piece"},
         {51, "filleted shell"},  {53, "chamfered plate"},    {55, "end block"}, {61, "end piece"},
     };
-    for (const Range& r : kNames)
-        if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
-    return "entry " + std::to_string(k);
+    return placeName(kNames, k, "entry");
 }
 
 // The unit offset at the angle t (degrees) in the plane x = const: (0, sin t, cos t).

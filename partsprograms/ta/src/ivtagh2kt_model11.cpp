@@ -33,11 +33,7 @@ struct Styles {
 
 // What the model calls its components in a report of one not built, by their places 1 to 71.
 std::string componentName(int k) {
-    struct Range {
-        int last;
-        const char* name;
-    };
-    static const Range kNames[] = {
+    static const NamedPlaces kNames[] = {
         {1, "octagonal flange"}, {2, "bored plate"},      {6, "pad"},          {7, "first socket head"},
         {11, "corner block"},    {13, "corner wedge"},    {14, "flat gusset"}, {16, "slanted gusset"},
         {18, "long gusset"},     {21, "end rib"},         {22, "end web"},     {25, "end rib"},
@@ -45,9 +41,7 @@ std::string componentName(int k) {
         {40, "shaft cylinder"},  {50, "outer rib"},       {52, "cut plate"},   {60, "pad rib"},
         {62, "long block"},      {63, "ridge bar"},       {67, "end lug"},     {71, "web plate"},
     };
-    for (const Range& r : kNames)
-        if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
-    return "component " + std::to_string(k);
+    return placeName(kNames, k, "component");
 }
 
 class Housing {
