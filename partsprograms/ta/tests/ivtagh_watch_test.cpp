@@ -5,18 +5,15 @@
 
 #include <string>
 
-#include "parttest/family_table.h"
+#include "parttest/watch.h"
 
 namespace {
 
+using parttest::watch::kBack;
+
 const parttest::Point kLow{0, -200}, kHalf{0, -100};
 
-parttest::Series watched() {
-    parttest::Series s = parttest::thisSeries();
-    s.name = "ta-watch";
-    s.library = TA_WATCH_PARTS;
-    return s;
-}
+parttest::Series watched() { return parttest::watch::watched("ta-watch", TA_WATCH_PARTS); }
 
 const parttest::Table kGh1("IVTAGH1KT1",
                            {
@@ -32,8 +29,6 @@ const parttest::Table kGh6("IVTAGH6KT1",
                            watched());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1_Watched, kGh1);
 PARTTEST_FAMILY_TABLE(IVTAGH6KT1_Watched, kGh6);
-
-const std::string kBack = "after the request: view value +0, hidden-line mode unchanged";
 
 TEST(IVTAGH1KT1_Watched, ViewValueBackAfterPlanAndEndViews) {
     for (int code : {31, 41}) EXPECT_NE(kGh1.result("IVTAGH1KT1", code).err.find(kBack), std::string::npos) << code;

@@ -6,6 +6,10 @@
 // request the library writes to the error output:
 //   silhouettes at view values +1 +2
 //   after the request: view value +0, hidden-line mode unchanged
+// and, for a model, the entries of every 3D group it gathered, the model's own group last:
+//   groups gathered: 4 4 2 18
+// A series may add routines that the tests call directly, not through a root (SOURCES of
+// parttest_add_watch_parts defining parttest_watch_direct, see parttest/watch_direct.h).
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <exception>
 #include <string>
 
+#include "parttest/watch_direct.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "watched_roots.h"
@@ -25,7 +30,7 @@ void EVALUATE_SENSE_COUNTERCLOCKWISE();
 namespace {
 
 double raised = 0;
-std::string silhouettes;
+std::string silhouettes, gathered;
 
 template <class F>
 F real(const char* name) {
@@ -58,17 +63,29 @@ extern "C" [[gnu::visibility("hidden")]] int32_t SILGEN(int32_t* count, int32_t*
     return real<int32_t (*)(int32_t*, int32_t*, int32_t*)>("SILGEN")(count, elements, mode);
 }
 
+extern "C" [[gnu::visibility("hidden")]] int32_t GATHER_ENT_GRP(int32_t* count, int32_t* entities) {
+    if (count) gathered += " " + std::to_string(*count);
+    return real<int32_t (*)(int32_t*, int32_t*)>("GATHER_ENT_GRP")(count, entities);
+}
+
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string part(partName, static_cast<size_t>(nameLength));
     part = part.substr(0, part.find(' '));
     *status = 9;
+    if (parttest_watch_direct) {
+        EVALUATE_SENSE_COUNTERCLOCKWISE();
+        raised = 0;
+        if (parttest_watch_direct(part.c_str(), control, values, status)) return;
+        *status = 9;
+    }
     for (const Root& r : kRoots) {
         if (part != r.name) continue;
         int32_t before = -1, after = -1;
         GETHID(&before);
         raised = 0;
         silhouettes.clear();
+        gathered.clear();
         *status = 0;
         EVALUATE_SENSE_COUNTERCLOCKWISE();
         try {
@@ -83,5 +100,6 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                      after == before
                          ? "unchanged"
                          : ("changed from " + std::to_string(before) + " to " + std::to_string(after)).c_str());
+        if (!gathered.empty()) std::fprintf(stderr, "groups gathered:%s\n", gathered.c_str());
     }
 }
