@@ -95,13 +95,6 @@ const parttest::Table kTable("IVSYVS2KT", {
 });
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 
-int countOf(const json& entities, const std::string& kind) {
-    int n = 0;
-    for (const auto& [key, count] : entities.items())
-        if (key.rfind(kind + " ", 0) == 0) n += count.get<int>();
-    return n;
-}
-
 // At TotalLength 60 the neck's bottom is filleted to the housing's bottom corner; above 60 it
 // meets the front face, and the front face between the lug's fillet and the bottom corner's is
 // drawn again: one line more in the view's fourth group (lug's top, neck's bottom, boss base).
