@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
@@ -94,6 +95,22 @@ TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {
     EXPECT_NE(with, without);
 }
 
+// With PlateEndWidth equal to ShaftDiameter the outline of views 3 and 6 runs straight from the
+// filleted flange corners to the shaft shoulder (8 lines, no step of no length at the side plates'
+// front end): at each shoulder corner the sloped line and the shoulder's line end, in view 6 also
+// the line down to the rib's fillet.
+TEST(IVSYKGKT2, PlainPlatesOutlineRunsStraightToTheShoulder) {
+    for (const auto& [code, ends] : {std::pair{31, 2}, std::pair{61, 3}}) {
+        const parttest::Drawing& d = kTable.result("IVSYKGKT2", code, "plainplates").drawing;
+        for (const json& l : d.of("LINE"))
+            EXPECT_FALSE(parttest::samePoint(l["start"], l["end"])) << code << ": a line of no length";
+        EXPECT_EQ(d.lineEndsAt(170, 20), ends) << code;
+        EXPECT_EQ(d.lineEndsAt(170, -20), ends) << code;
+        // The main set's outline steps at the side plates' front end, +-35.
+        EXPECT_GE(kTable.result("IVSYKGKT2", code).drawing.lineEndsAt(170, 35), 2) << code;
+    }
+}
+
 // View 31 moves the information entity by -FlangeWidth/2.
 TEST(IVSYKGKT2, RecordsOfTheTopView) {
     EXPECT_EQ(kTable.result("IVSYKGKT2", 31).report["info"][0]["point"], json::array({0.0, -70.0}));
@@ -129,6 +146,12 @@ TEST(IVSYKGKT2_Watched, ModelGroupEntries) {
     EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 11), 18);
     EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2-noring", 13), 9);
     EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 13), 10);
+    // The ring attachment (a group of two) follows the five body solids in the detailed model,
+    // ahead of the eight screws (groups of four); the simplified model puts it last.
+    const std::string body5 = "s s s s s", screws = " 4 4 4 4 4 4 4 4", rest4 = " s s s s";
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2", 11), body5 + " 2" + screws + rest4);
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2-noring", 11), body5 + screws + rest4);
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2", 13), body5 + rest4 + " 2");
 }
 
 }  // namespace

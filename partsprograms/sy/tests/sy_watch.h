@@ -8,6 +8,7 @@ namespace sywatch {
 inline parttest::Series watched() { return parttest::watch::watched("sy-watch", SY_WATCH_PARTS); }
 
 using parttest::watch::kBack;
+using parttest::watch::modelGroup;
 using parttest::watch::modelGroupEntries;
 using parttest::watch::silhouettes;
 

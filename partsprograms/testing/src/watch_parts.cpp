@@ -8,6 +8,8 @@
 //   after the request: view value +0, hidden-line mode unchanged
 // and, for a model, the entries of every 3D group it gathered, the model's own group last:
 //   groups gathered: 4 4 2 18
+// and what the last group's entries are, in order: a solid (s) or a gathered group (its entries):
+//   last group's entries: s s s s s 2 4 4 s
 // A series may add routines that the tests call directly, not through a root (SOURCES of
 // parttest_add_watch_parts defining parttest_watch_direct, see parttest/watch_direct.h).
 #include <dlfcn.h>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <string>
 
 #include "parttest/watch_direct.h"
@@ -30,7 +33,8 @@ void EVALUATE_SENSE_COUNTERCLOCKWISE();
 namespace {
 
 double raised = 0;
-std::string silhouettes, gathered;
+std::string silhouettes, gathered, lastEntries;
+std::map<int32_t, int32_t> groupSizes;  // the gathered groups' ids and entries
 
 template <class F>
 F real(const char* name) {
@@ -64,8 +68,16 @@ extern "C" [[gnu::visibility("hidden")]] int32_t SILGEN(int32_t* count, int32_t*
 }
 
 extern "C" [[gnu::visibility("hidden")]] int32_t GATHER_ENT_GRP(int32_t* count, int32_t* entities) {
-    if (count) gathered += " " + std::to_string(*count);
-    return real<int32_t (*)(int32_t*, int32_t*)>("GATHER_ENT_GRP")(count, entities);
+    const int32_t group = real<int32_t (*)(int32_t*, int32_t*)>("GATHER_ENT_GRP")(count, entities);
+    if (!count) return group;
+    gathered += " " + std::to_string(*count);
+    lastEntries.clear();
+    for (int32_t i = 0; entities && i < *count; ++i) {
+        const auto it = groupSizes.find(entities[i]);
+        lastEntries += " " + (it == groupSizes.end() ? std::string("s") : std::to_string(it->second));
+    }
+    groupSizes[group] = *count;
+    return group;
 }
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
@@ -86,6 +98,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         raised = 0;
         silhouettes.clear();
         gathered.clear();
+        groupSizes.clear();
         *status = 0;
         EVALUATE_SENSE_COUNTERCLOCKWISE();
         try {
@@ -100,6 +113,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                      after == before
                          ? "unchanged"
                          : ("changed from " + std::to_string(before) + " to " + std::to_string(after)).c_str());
-        if (!gathered.empty()) std::fprintf(stderr, "groups gathered:%s\n", gathered.c_str());
+        if (!gathered.empty())
+            std::fprintf(stderr, "groups gathered:%s\nlast group's entries:%s\n", gathered.c_str(), lastEntries.c_str());
     }
 }

@@ -35,4 +35,13 @@ inline int modelGroupEntries(const Table& t, const char* values, int code) {
     return std::stoi(line.substr(line.rfind(' ') + 1));
 }
 
+// The model's own group entry by entry: "s" a solid, a number a gathered group of that many entries.
+inline std::string modelGroup(const Table& t, const char* values, int code) {
+    const std::string& err = t.result(values, code).err;
+    const std::string head = "last group's entries: ";
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+
 }  // namespace parttest::watch
