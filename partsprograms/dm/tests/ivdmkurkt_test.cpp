@@ -8,6 +8,9 @@
 // IVDMKUGKT adds the plate with stem at fitting 1's tip: stem to -86, plate to -94.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "parttest/family_table.h"
 
 namespace {
@@ -159,6 +162,30 @@ TEST(IVDMKURKT, HandChecked) {
         EXPECT_EQ(k40.lineEndsAt(x, top, 1e-6), 2) << x;  // the DXF keeps six decimals
     const parttest::Drawing& v4 = kTable.result("IVDMKURKT", 41).drawing;
     for (double x : {75.0, 85.0, 74.0, 86.0}) EXPECT_GE(v4.lineEndsAt(x, -80), 1) << x;
+}
+
+// The end profile's arcs through two points have their centres on the side of the third point,
+// which lies 0.1 off the chord's middle: the flanks from the side step R1 (-80, 70) to the lower
+// face's edge R6 (-53.92, 60), radius 30, have their centres outside the body (concave flanks:
+// the chord's middle (-66.96, 65) plus 26.56 along its outer normal (0.358, 0.934)); the edge arc
+// of radius 200 over the side steps' chord at x = -80.67 (+-69.33) has its centre towards the base,
+// at x = -80.67 + sqrt(200^2 - 69.33^2) = 106.93, and so rises 12.4 towards the crown.
+TEST(IVDMKURKT, EndProfileArcsTakeTheSideOfTheirThirdPoint) {
+    auto centreOf = [](const parttest::Drawing& d, double radius) {
+        std::vector<json> at;
+        for (const json& a : d.of("ARC"))
+            if (std::abs(a["radius"].get<double>() - radius) < 1e-6) at.push_back(a["center"]);
+        return at;
+    };
+    const parttest::Drawing& v5 = kTable.result("IVDMKURKT", 51).drawing;
+    const std::vector<json> flanks = centreOf(v5, 30), edge = centreOf(v5, 200);
+    ASSERT_EQ(flanks.size(), 2u);
+    ASSERT_EQ(edge.size(), 1u);
+    EXPECT_TRUE(parttest::samePoint(edge[0], json::array({106.93, 0.0}), 0.01)) << edge[0];
+    for (const json& c : flanks)
+        EXPECT_TRUE(parttest::samePoint(c, json::array({-57.45, 89.79}), 0.01) ||
+                    parttest::samePoint(c, json::array({-57.45, -89.79}), 0.01))
+            << c;
 }
 
 // 21 draws the plate with stem hanging from fitting 1's tip (85, -80) along -y: the stem's sides
