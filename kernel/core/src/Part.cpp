@@ -8,9 +8,9 @@
 
 #include "CBRepSolid.h"
 #include "CMRISO13584.h"
+#include "CStyleSurface.h"
 #include "GLMatrix.h"
 #include "KernelShared.h"
-#include "CStyleSurface.h"
 #include "PartStyles.h"
 
 namespace {
@@ -43,7 +43,8 @@ void Part::draw(bool tdb, bool cad, bool solid) {
 void Part::updateBound() {
     Bound b = m_tdb->bound();
     b.Enclose(m_cad->bound());
-    if (const auto* imported = dynamic_cast<const CBRepSolid*>(m_importedSolid.get())) imported->EncloseInto(b);
+    if (const auto* imported = dynamic_cast<const CBRepSolid*>(m_importedSolid.get()))
+        b.Enclose(imported->PlacedBound());
     b.Transform(m_placement);
     *m_bound = b;
 }

@@ -27,6 +27,7 @@ public:
 
     void Draw() override;
     void EncloseInto(Bound& bound) const override;
+    void EnclosePlaced(const CMat4& m, Bound& bound) const override;
     CBRepSurface* Clone() const override;
     void Triangles(std::vector<CCSGTriangle>& list) override;
     void VertexPoints(std::vector<CBRepPoint>& points) const override;

@@ -20,12 +20,12 @@ public:
     void Transform(const CMat4& m) override;
     // Extends the box by the faces in local coordinates; nothing here.
     virtual void EncloseInto(Bound& box) const;
-    // Each face's local box placed (the exact faces reach the solid's extent; the local box may
-    // hold only the planar faces); the placed local box for a solid without faces.
+    // The faces placed by the solid's placement (the exact faces reach the solid's extent; the
+    // local box may hold only the planar faces); the placed local box for a solid without faces.
     Bound PlacedBound() const override;
 
 protected:
-    // Extends the box by each face's local box placed by the placement; nothing here.
+    // Extends the box by each face mapped by the placement; nothing here.
     virtual void EnclosePlacedFaces(Bound& box) const;
 
 private:

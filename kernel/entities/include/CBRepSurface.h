@@ -26,6 +26,9 @@ public:
     // Draws the face in the current model-view matrix; needs a current rendering context.
     virtual void Draw() = 0;
     virtual void EncloseInto(Bound& bound) const = 0;
+    // Extends the box by the face mapped by m (a solid's placement); here the mapped corners of
+    // the face's own box, which a face with exact points of its own narrows.
+    virtual void EnclosePlaced(const CMat4& m, Bound& bound) const;
     // An independent copy, owned by the caller.
     virtual CBRepSurface* Clone() const = 0;
     // Appends the face's triangles, in its own coordinates.
@@ -34,8 +37,8 @@ public:
     // without STEP output writes nothing and returns id. Within a shell the face uses the vertices
     // and edges that the shell's faces wrote before it and leaves its own for those that follow.
     virtual int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
-                           std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
-                           std::vector<int>& styledItems, mriso::step::ShellTopology* shell = nullptr) const;
+                           std::vector<int>& faceIds, CStyleSurface* style, int* faceId, std::vector<int>& styledItems,
+                           mriso::step::ShellTopology* shell = nullptr) const;
     virtual void DebugPrint() const {}
     // Saves the lighting attributes and, for a selected face, loads the selection style.
     virtual void PushAttributes();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Bound.h"
+#include "CMat4.h"
 #include "Diagnostics.h"
 #include "PickHandles.h"
 #include "PolygonTessellation.h"
@@ -40,9 +42,7 @@ CBRepHolePolygon::CBRepHolePolygon(const Surface* surface) : CBRepHolePolygon() 
 
 CBRepHolePolygon::~CBRepHolePolygon() = default;
 
-void CBRepHolePolygon::SetOuterContour(CBRepContur* loop) {
-    m_outer.reset(loop ? loop->Clone() : nullptr);
-}
+void CBRepHolePolygon::SetOuterContour(CBRepContur* loop) { m_outer.reset(loop ? loop->Clone() : nullptr); }
 
 void CBRepHolePolygon::AddInnerContour(CBRepContur* loop) {
     if (loop) m_inner.emplace_back(loop->Clone());
@@ -87,6 +87,12 @@ void CBRepHolePolygon::Draw() {
 
 void CBRepHolePolygon::EncloseInto(Bound& bound) const {
     forEachLoop([&](const CBRepContur& loop) { loop.EncloseInto(bound); });
+}
+
+void CBRepHolePolygon::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    forEachLoop([&](const CBRepContur& loop) {
+        for (int i = 0; i < loop.PointCount(); ++i) (m * *loop.PointAt(i)).EncloseInto(bound);
+    });
 }
 
 CBRepSurface* CBRepHolePolygon::Clone() const {
@@ -144,8 +150,10 @@ void CBRepHolePolygon::DebugPrint() const {
     DebugOutput("%s\n", rule.c_str());
     DebugOutput("CBRepHolePolygon:\n");
     DebugOutput("  Outer Contour:");
-    if (m_outer) m_outer->DebugPrint();
-    else DebugOutput("\n");
+    if (m_outer)
+        m_outer->DebugPrint();
+    else
+        DebugOutput("\n");
     for (size_t i = 0; i < m_inner.size(); ++i) {
         DebugOutput("  Inner Contour %d:", static_cast<int>(i));
         m_inner[i]->DebugPrint();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Bound.h"
+#include "CMat4.h"
 #include "PickHandles.h"
 #include "PolygonTessellation.h"
 
@@ -66,6 +67,10 @@ void CBRepSimplePolygon::Draw() {
 
 void CBRepSimplePolygon::EncloseInto(Bound& bound) const {
     for (const auto& p : m_points) p->EncloseInto(bound);
+}
+
+void CBRepSimplePolygon::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    for (const auto& p : m_points) (m * *p).EncloseInto(bound);
 }
 
 CBRepSurface* CBRepSimplePolygon::Clone() const {

@@ -84,19 +84,9 @@ void CBRepSimpleSolid::EncloseInto(Bound& box) const {
 }
 
 void CBRepSimpleSolid::EnclosePlacedFaces(Bound& box) const {
-    double columns[16];
-    PlacementMatrix().Copy(columns);
-    auto enclose = [&](const Faces& faces) {
-        for (const auto& f : faces) {
-            Bound local;
-            f->EncloseInto(local);
-            if (local.MinX() > local.MaxX()) continue;  // a face without points
-            local.Transform(columns);
-            box.Enclose(local);
-        }
-    };
-    enclose(m_planarFaces);
-    enclose(m_nurbsFaces);
+    const CMat4 placement = PlacementMatrix();
+    for (const auto& f : m_planarFaces) f->EnclosePlaced(placement, box);
+    for (const auto& f : m_nurbsFaces) f->EnclosePlaced(placement, box);
 }
 
 const CBRepSimpleSolid::Faces* CBRepSimpleSolid::drawnFaces() const {

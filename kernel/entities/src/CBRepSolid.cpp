@@ -1,5 +1,6 @@
 #include "CBRepSolid.h"
 
+#include "Bound.h"
 #include "CCSGPolyhedron.h"
 #include "CMat4.h"
 #include "CSldInf.h"

@@ -2,11 +2,13 @@
 
 #include <GL/gl.h>
 
+#include "Bound.h"
+#include "CMat4.h"
 #include "CStyleSurface.h"
 #include "PartStyles.h"
 
-int CBRepSurface::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&,
-                             CStyleSurface*, int*, std::vector<int>&, mriso::step::ShellTopology*) const {
+int CBRepSurface::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&, CStyleSurface*,
+                             int*, std::vector<int>&, mriso::step::ShellTopology*) const {
     return id;
 }
 
@@ -18,3 +20,13 @@ void CBRepSurface::PushAttributes() {
 void CBRepSurface::PopAttributes() { glPopAttrib(); }
 
 void CBRepSurface::VertexPoints(std::vector<CBRepPoint>&) const {}
+
+void CBRepSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    Bound own;
+    EncloseInto(own);
+    if (own.IsEmpty()) return;
+    double columns[16];
+    m.Copy(columns);
+    own.Transform(columns);
+    bound.Enclose(own);
+}

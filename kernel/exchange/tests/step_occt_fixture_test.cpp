@@ -10,9 +10,9 @@
 
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "Part.h"
 #include "CSTEPData.h"
 #include "CSTEPTopology.h"
+#include "Part.h"
 #include "nurbs_render_fixture.h"
 #include "occt_fixtures.h"
 #include "step_test_support.h"
@@ -155,6 +155,11 @@ TEST(OcctFixtures, ImportFillsOnePartPerSolid) {
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], e.box[k], 1e-3 * (e.box[3] - e.box[0])) << k;
         ASSERT_NE(solid->Style(), nullptr);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(solid->Style()->Front().diffuse[k], e.rgb[k], 1e-4);
+        // The part's box holds the solid in its placement, as OpenCASCADE's box of the occurrence.
+        double part[6];
+        engine.PartBoundingBox(engine.m_parts[before - 1 + i].get(), part[0], part[1], part[2], part[3], part[4],
+                               part[5]);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(part[k], e.box[k], 1e-3 * (e.box[3] - e.box[0])) << k;
     }
     EXPECT_EQ(engine.CurrentPart(), engine.m_parts.back().get());
     EXPECT_EQ(engine.CurrentPart()->m_importedSolid, nullptr);

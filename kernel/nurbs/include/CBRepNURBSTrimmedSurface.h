@@ -48,6 +48,8 @@ public:
 
     void Draw() override;
     void EncloseInto(Bound& bound) const override;
+    // A trimmed face: its edges mapped (a NURBS curve's controls map with it).
+    void EnclosePlaced(const CMat4& m, Bound& bound) const override;
     CBRepNURBSTrimmedSurface* Clone() const override;
     // A NURBS face gives no triangles: its solid's mesh comes from the planar faces.
     void Triangles(std::vector<CCSGTriangle>&) override {}

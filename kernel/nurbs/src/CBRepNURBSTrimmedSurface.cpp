@@ -4,6 +4,7 @@
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
+#include "CMat4.h"
 #include "Diagnostics.h"
 
 int CBRepNURBSTrimmedSurface::m_counter = 0;
@@ -88,9 +89,9 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, con
 }
 
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other)
-    : CBRepSurface(other), m_serial(other.m_serial), m_sourceId(other.m_sourceId),
-      m_trimmed(other.m_trimmed), m_surface(other.m_surface), m_outerEdges(other.m_outerEdges),
-      m_innerEdges(other.m_innerEdges), m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims) {}
+    : CBRepSurface(other), m_serial(other.m_serial), m_sourceId(other.m_sourceId), m_trimmed(other.m_trimmed),
+      m_surface(other.m_surface), m_outerEdges(other.m_outerEdges), m_innerEdges(other.m_innerEdges),
+      m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims) {}
 
 CBRepNURBSTrimmedSurface::~CBRepNURBSTrimmedSurface() = default;
 
@@ -102,6 +103,23 @@ void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
     for (const CBRepNURBSCurve& c : m_outerEdges) c.EncloseInto(bound);
     for (const SpaceLoop& loop : m_innerEdges)
         for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
+}
+
+void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    if (!m_trimmed) {
+        CBRepSurface::EnclosePlaced(m, bound);
+        return;
+    }
+    double columns[16];
+    m.Copy(columns);
+    const auto add = [&](const CBRepNURBSCurve& c) {
+        CBRepNURBSCurve placed = c;
+        placed.Transform(columns);
+        placed.EncloseInto(bound);
+    };
+    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) add(c);
 }
 
 CBRepNURBSTrimmedSurface* CBRepNURBSTrimmedSurface::Clone() const { return new CBRepNURBSTrimmedSurface(*this); }
