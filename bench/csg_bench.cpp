@@ -111,22 +111,31 @@ double ours(const Input& in) {
     return shapes::Volume(*algorithm.Result());
 }
 
-// The closing pass alone: the Boolean runs once without it, each call closes a fresh copy of that
-// result and returns its volume.
-std::function<double()> closing(const Input& in) {
+// The closing pass alone: the Boolean runs once without it; each iteration closes a fresh copy of
+// that result (the copying untimed, one untimed run first where warm) and counts its volume.
+void timeClosing(benchmark::State& state, size_t triangles, bool warm, const Input& in) {
     Mesh a = in.a, b = in.b;
     CCSGAlgorithm algorithm;
     algorithm.A = &a;
     algorithm.B = &b;
     algorithm.closeJunctions = false;
     algorithm.Run(in.operation);
-    auto open = std::make_shared<std::vector<CCSGTriangle>>(algorithm.Result()->triangles);
-    return [open] {
+    const std::vector<CCSGTriangle> open = algorithm.Result()->triangles;
+    if (warm) {
+        std::vector<CCSGTriangle> once = open;
+        CloseTJunctions(once, JunctionTolerance(once), nullptr);
+    }
+    double volume = 0;
+    for (auto _ : state) {
         CCSGPolyhedron closed;
-        closed.triangles = *open;
+        closed.triangles = open;
+        const double t0 = cpuSeconds();
         CloseTJunctions(closed.triangles, JunctionTolerance(closed.triangles), nullptr);
-        return shapes::Volume(closed);
-    };
+        state.SetIterationTime(cpuSeconds() - t0);
+        volume = shapes::Volume(closed);
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["volume"] = volume;
 }
 
 double corefinement(const Input& in) {
@@ -205,7 +214,7 @@ void registerAll(const fs::path& folder) {
             add("ours", ours);
             add("corefinement", corefinement);
             auto* b = benchmark::RegisterBenchmark(name("closing", c.name, size).c_str(), [=](benchmark::State& s) {
-                timeRuns(s, triangles, warm, closing(*input));
+                timeClosing(s, triangles, warm, *input);
             });
             b->UseManualTime()->Unit(benchmark::kMillisecond);
             if (size >= 10000) b->Iterations(1);

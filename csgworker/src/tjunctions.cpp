@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
-#include "meru/csgworker/boxgrid.h"
+#include "meru/csgworker/pointtree.h"
 
 namespace meru::csgworker {
 
@@ -63,7 +63,8 @@ std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, Po
     std::unordered_map<uint64_t, int> count;
     count.reserve(faces.size() * 3);
     for (const Corners& f : faces)
-        for (int k = 0; k < 3; ++k) ++count[directedKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)])];
+        for (int k = 0; k < 3; ++k)
+            ++count[directedKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)])];
     std::vector<std::pair<int, int>> open;
     for (const auto& [key, n] : count) {
         if (poller) poller->tick(1024);
@@ -76,49 +77,43 @@ std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, Po
     return open;
 }
 
-// The ends of the open edges, ascending, and a grid over them.
+// The ends of the open edges, ascending, and a tree over them.
 struct Candidates {
     std::vector<int> ids;
-    std::unique_ptr<BoxGrid> grid;
-    std::vector<unsigned> seen;  // per candidate, the stamp of the last edge that found it
-    unsigned stamp = 0;
+    std::vector<CCSGPoint> at;  // the points of ids, in their order
+    std::unique_ptr<PointTree> tree;
 };
 
 Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
     Candidates c;
+    c.ids.reserve(2 * open.size());
     for (const auto& [a, b] : open) {
         c.ids.push_back(a);
         c.ids.push_back(b);
     }
     std::sort(c.ids.begin(), c.ids.end());
     c.ids.erase(std::unique(c.ids.begin(), c.ids.end()), c.ids.end());
-    std::vector<BoxGrid::Box> boxes;
-    boxes.reserve(c.ids.size());
-    for (int i : c.ids) boxes.push_back({points[static_cast<size_t>(i)], points[static_cast<size_t>(i)]});
-    c.grid = std::make_unique<BoxGrid>(boxes);
-    c.seen.assign(c.ids.size(), 0);
+    c.at.reserve(c.ids.size());
+    for (int i : c.ids) c.at.push_back(points[static_cast<size_t>(i)]);
+    c.tree = std::make_unique<PointTree>(c.at);
     return c;
 }
 
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
 // point to itself.
-std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, Candidates& c, double tol, int& joined) {
+std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
     for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
-    std::vector<int> near;
-    const CCSGPoint d{tol, tol, tol};
     for (size_t n = 0; n < c.ids.size(); ++n) {
-        const size_t i = static_cast<size_t>(c.ids[n]);
-        c.grid->Query(points[i] - d, points[i] + d, near);
-        for (int j : near) {
-            if (static_cast<size_t>(j) >= n) break;
-            const size_t earlier = static_cast<size_t>(c.ids[static_cast<size_t>(j)]);
-            if ((points[earlier] - points[i]).Length() <= tol) {
-                to[i] = to[earlier];
-                ++joined;
-                break;
-            }
-        }
+        const CCSGPoint& p = c.at[n];
+        size_t first = n;
+        c.tree->NearSegment(p, p, tol, [&](int j) {
+            const size_t k = static_cast<size_t>(j);
+            if (k < first && (c.at[k] - p).Length() <= tol) first = k;
+        });
+        if (first == n) continue;
+        to[static_cast<size_t>(c.ids[n])] = to[static_cast<size_t>(c.ids[first])];
+        ++joined;
     }
     return to;
 }
@@ -127,34 +122,9 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, Candidates
 // index to its higher one. Edges without such points are left out.
 using EdgeStops = std::unordered_map<uint64_t, std::vector<int>>;
 
-// The candidates near the segment from p to q: the segment is walked in pieces no longer than a
-// grid cell, so that a long edge looks only at the cells it passes and not at its whole box.
-void candidatesNear(const CCSGPoint& p, const CCSGPoint& q, double tol, Candidates& c, std::vector<int>& near,
-                    std::vector<int>& found) {
-    found.clear();
-    ++c.stamp;
-    const CCSGPoint e = q - p, d{tol, tol, tol};
-    const double cell = c.grid->CellSize();
-    const double length = e.Length();
-    const int pieces = cell > 0 && length > cell ? static_cast<int>(std::min(1e6, std::ceil(length / cell))) : 1;
-    for (int i = 0; i < pieces; ++i) {
-        const CCSGPoint a = p + e * (static_cast<double>(i) / pieces);
-        const CCSGPoint b = i + 1 == pieces ? q : p + e * (static_cast<double>(i + 1) / pieces);
-        const CCSGPoint lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-        const CCSGPoint hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-        c.grid->Query(lo - d, hi + d, near);
-        for (int j : near)
-            if (c.seen[static_cast<size_t>(j)] != c.stamp) {
-                c.seen[static_cast<size_t>(j)] = c.stamp;
-                found.push_back(j);
-            }
-    }
-}
-
 EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
-                    Candidates& c, double tol, Poller* poller) {
+                    const Candidates& c, double tol, Poller* poller) {
     EdgeStops stops;
-    std::vector<int> near, found;
     std::vector<std::pair<double, int>> on;
     for (const auto& [a, b] : open) {
         if (poller) poller->tick(512);
@@ -162,16 +132,15 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const CCSGPoint& q = points[static_cast<size_t>(b)];
         const CCSGPoint e = q - p;
         const double len2 = e.Dot(e);
-        candidatesNear(p, q, tol, c, near, found);
         on.clear();
-        for (int j : found) {
+        c.tree->NearSegment(p, q, tol, [&](int j) {
             const int v = c.ids[static_cast<size_t>(j)];
-            if (v == a || v == b) continue;
+            if (v == a || v == b) return;
             const CCSGPoint w = points[static_cast<size_t>(v)] - p;
             const double s = w.Dot(e) / len2;
-            if (s <= 0 || s >= 1) continue;
+            if (s <= 0 || s >= 1) return;
             if ((w - e * s).Length() <= tol) on.emplace_back(s, v);
-        }
+        });
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());
         std::vector<int>& list = stops[edgeKey(a, b)];
@@ -250,36 +219,63 @@ JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double toler
 
     Candidates ends = candidatesOf(open, m.points);
     const std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
+    // The faces that stay, each with the triangle it came from; a face whose corners were joined
+    // is made anew even where no edge of it is cut.
     std::vector<Corners> faces;
+    std::vector<size_t> from;
+    std::vector<char> moved;
     faces.reserve(m.faces.size());
-    for (Corners f : m.faces) {
-        for (int& c : f) c = to[static_cast<size_t>(c)];
-        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2])
+    from.reserve(m.faces.size());
+    moved.reserve(m.faces.size());
+    for (size_t i = 0; i < m.faces.size(); ++i) {
+        Corners f = m.faces[i];
+        bool joined = false;
+        for (int& c : f) {
+            joined |= to[static_cast<size_t>(c)] != c;
+            c = to[static_cast<size_t>(c)];
+        }
+        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2]) {
             ++stats.dropped;
-        else
-            faces.push_back(f);
+            continue;
+        }
+        faces.push_back(f);
+        from.push_back(i);
+        moved.push_back(joined);
     }
-    m.faces.swap(faces);
 
     if (stats.joined > 0) {
-        open = openEdges(m.faces, poller);
+        open = openEdges(faces, poller);
         ends = candidatesOf(open, m.points);
     }
     const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return stats;
-    // Each stop adds at most two triangles to each of the two faces beside its edge, and a
-    // centroid fan one more per face.
-    size_t stopCount = 0;
-    for (const auto& [edge, list] : stops) stopCount += list.size();
-    std::vector<CCSGTriangle> out;
-    out.reserve(m.faces.size() + 2 * stops.size() + 4 * stopCount);
+    // Only the triangles with a cut side or a joined corner change: the first piece takes the
+    // triangle's place, the others go after the last triangle; the dropped ones leave.
+    auto cut = [&](const Corners& f) {
+        for (int k = 0; k < 3; ++k)
+            if (stops.count(edgeKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)]))) return true;
+        return false;
+    };
+    std::vector<char> kept(triangles.size(), 0);
+    std::vector<CCSGTriangle> pieces, added;
     std::vector<int> ring;
-    for (const Corners& f : m.faces) {
+    for (size_t k = 0; k < faces.size(); ++k) {
         if (poller) poller->tick(1024);
-        rebuild(f, m, stops, out, ring);
+        kept[from[k]] = 1;
+        if (!moved[k] && (stops.empty() || !cut(faces[k]))) continue;
+        pieces.clear();
+        rebuild(faces[k], m, stops, pieces, ring);
+        triangles[from[k]] = pieces.front();
+        added.insert(added.end(), pieces.begin() + 1, pieces.end());
     }
-    triangles.swap(out);
+    if (stats.dropped > 0) {
+        size_t n = 0;
+        for (size_t i = 0; i < triangles.size(); ++i)
+            if (kept[i]) triangles[n++] = triangles[i];
+        triangles.resize(n);
+    }
+    triangles.insert(triangles.end(), added.begin(), added.end());
     return stats;
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "csg_shapes.h"
 #include "meru/csgworker/algorithm.h"
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
+#include "meru/csgworker/pointtree.h"
 #include "meru/trace.h"
 
 namespace meru::csgworker {
@@ -73,11 +78,9 @@ TEST(Boolean, EmptyOperand) {
         size_t triangles;
     };
     const Case cases[] = {
-        {"A u 0", kUnion, a, {}, 12},        {"0 u B", kUnion, {}, a, 12},
-        {"A - 0", kDifference, a, {}, 12},   {"0 - B", kDifference, {}, a, 0},
-        {"A n 0", kIntersection, a, {}, 0},  {"0 n B", kIntersection, {}, a, 0},
-        {"A u flat", kUnion, a, flat, 12},   {"A - flat", kDifference, a, flat, 12},
-        {"0 u 0", kUnion, {}, {}, 0},
+        {"A u 0", kUnion, a, {}, 12},      {"0 u B", kUnion, {}, a, 12},           {"A - 0", kDifference, a, {}, 12},
+        {"0 - B", kDifference, {}, a, 0},  {"A n 0", kIntersection, a, {}, 0},     {"0 n B", kIntersection, {}, a, 0},
+        {"A u flat", kUnion, a, flat, 12}, {"A - flat", kDifference, a, flat, 12}, {"0 u 0", kUnion, {}, {}, 0},
     };
     for (const Case& c : cases) {
         Outcome o = run(c.operation, c.a, c.b);
@@ -137,7 +140,8 @@ TEST(Coplanar, FlagsByOrientation) {
     const Case cases[] = {
         {"same orientation", base, CCSGTriangle({0.5, 0.5, 0}, {2.5, 0.5, 0}, {0.5, 2.5, 0}), 1},
         {"opposite", base, CCSGTriangle({0.5, 0.5, 0}, {0.5, 2.5, 0}, {2.5, 0.5, 0}), 2},
-        {"within 0.0001 of the plane", base, CCSGTriangle({0.5, 0.5, 0.00005}, {2.5, 0.5, 0.00005}, {0.5, 2.5, 0.00005}), 1},
+        {"within 0.0001 of the plane", base,
+         CCSGTriangle({0.5, 0.5, 0.00005}, {2.5, 0.5, 0.00005}, {0.5, 2.5, 0.00005}), 1},
         {"touching at an edge", base, CCSGTriangle({2, 0, 0}, {2, 2, 0}, {0, 2, 0}), 1},
         {"apart in the plane", base, CCSGTriangle({5, 5, 0}, {7, 5, 0}, {5, 7, 0}), 0},
         {"parallel planes", base, CCSGTriangle({0.5, 0.5, 0.001}, {2.5, 0.5, 0.001}, {0.5, 2.5, 0.001}), 0},
@@ -195,6 +199,39 @@ TEST(BoxGrid, FindsEveryOverlappingBox) {
             for (int a = 0; a < 3; ++a) overlap = overlap && q.max[a] >= boxes[i].min[a] && boxes[i].max[a] >= q.min[a];
             if (overlap) {
                 EXPECT_TRUE(std::binary_search(found.begin(), found.end(), static_cast<int>(i)));
+            }
+        }
+    }
+}
+
+// Points bunched on two rims and scattered in a block, and segments of every length and
+// direction (a point as a segment too): the tree visits each point within the tolerance of the
+// segment, each once.
+TEST(PointTree, VisitsEveryPointNearASegmentOnce) {
+    std::vector<CCSGPoint> points;
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    for (int i = 0; i < 300; ++i) {
+        const double a = 2 * M_PI * i / 300;
+        points.push_back({10 * std::cos(a), 10 * std::sin(a), i % 2 ? 0.0 : 5.0});
+        points.push_back({next() * 100 - 50, next() * 100 - 50, next() * 10});
+    }
+    const PointTree tree(points);
+    auto distance = [](const CCSGPoint& x, const CCSGPoint& p, const CCSGPoint& q) {
+        const CCSGPoint e = q - p, w = x - p;
+        const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
+        return (w - e * t).Length();
+    };
+    for (int s = 0; s < 200; ++s) {
+        const CCSGPoint p = points[static_cast<size_t>(next() * 599)];
+        const CCSGPoint q = s % 10 == 0 ? p : points[static_cast<size_t>(next() * 599)];
+        const double tol = s % 3 == 0 ? 1e-9 : next() * 3;
+        std::vector<int> visits(points.size(), 0);
+        tree.NearSegment(p, q, tol, [&](int i) { ++visits[static_cast<size_t>(i)]; });
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_LE(visits[i], 1) << i;
+            if (distance(points[i], p, q) <= tol) {
+                EXPECT_EQ(visits[i], 1) << "segment " << s << ", point " << i;
             }
         }
     }
