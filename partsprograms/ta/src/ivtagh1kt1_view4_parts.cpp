@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bolt_circle.h"
 #include "draw2d.h"
 #include "root_frame.h"
 #include "ta_views.h"
@@ -68,8 +69,7 @@ int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) 
 
 }  // namespace
 
-void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                        double* a7) {
+void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7) {
     const double r = *a4 / 2;
     setDefaults(*font, *width);
     crossInCircle(*point, r, *a5 / 2, *a6 / 2, r + (*a5 - *a7) / 2);
@@ -77,43 +77,24 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
 
 void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11) {
-    const int32_t count = static_cast<int32_t>(*a10);
-    if (count < 1 || count > kMaxFlangeHoles)
-        Refuse("IVTAGH6KT1_VIEW4", "A10 = " + Num(*a10) + " gives " + std::to_string(count) +
-                                       " threaded holes; the flange takes 1 to " + std::to_string(kMaxFlangeHoles));
+    CheckHoleCount("IVTAGH6KT1_VIEW4", "A10", *a10, kMaxFlangeHoles, "flange");
     setDefaults(*font, *width);
     const int32_t ref = *point;
     int32_t n = crossInCircle(ref, *a4 / 2, *a5 / 2, *a6 / 2, *a5 / 2);
-
     // The holes: the first at the angle A11 on the pitch circle, the others turned by 360/A10 each.
-    const double r = *a8 / 2, alpha = *a11 * kDegToRad, hx = r * std::cos(alpha), hy = r * std::sin(alpha);
-    double core = kThreadCore * *a9;
-    int32_t none = 0;
-    std::vector<int32_t> holes(static_cast<size_t>(count));
-    for (int32_t k = 0; k < count; ++k) {
-        const double theta = k * (360 / *a10);
-        if (k > 0) TurnSystem(theta, 0, 0);
-        int32_t h = at(ref, hx, hy);
-        THREAD_END_VIEW(&h, &core, a9, &none, font, width, width, &holes[static_cast<size_t>(k)]);
-        if (k > 0) TurnSystem(-theta, 0, 0);
-    }
-    int32_t inner = circle(*a7 / 2, n);
-    setDefaults(kCentreFont, kCentreWidth);
-    int32_t pitch = circle(r, n);
-    fixAll({inner, pitch});
-    fixAll(holes);
+    DrawBoltCircle(ref, n, font, width, {*a7, *a8, *a9, *a10, *a11});
 }
 
-void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                          double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
+void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13) {
     const double yt = *a5 + *a6, c = (*a4 - *a7) / 2, w = *a4 / 2, v = *a7 / 2;
     const double inner = yt - ((*a13 - *a10) + (*a11 - *a12));
     setDefaults(*font, *width);
     const int32_t ref = *point;
-    const double xy[16][2] = {{0, 0},          {0, 0},           {-w, yt - c},      {-v, yt},
-                              {v, yt},         {w, yt - c},      {w, *a8 / 2 + *a9}, {v, *a8 / 2},
-                              {-v, *a8 / 2},   {-w, *a8 / 2 + *a9}, {-w, *a10},     {-v, inner},
-                              {v, inner},      {w, *a10},        {0, yt + 3},       {0, *a8 / 2}};
+    const double xy[16][2] = {
+        {0, 0},       {0, 0},        {-w, yt - c},        {-v, yt},   {v, yt},     {w, yt - c}, {w, *a8 / 2 + *a9},
+        {v, *a8 / 2}, {-v, *a8 / 2}, {-w, *a8 / 2 + *a9}, {-w, *a10}, {-v, inner}, {v, inner},  {w, *a10},
+        {0, yt + 3},  {0, *a8 / 2}};
     int32_t s[16]{};
     for (int i = 1; i <= 15; ++i) s[i] = at(ref, xy[i][0], xy[i][1]);
     int32_t g1 = openGroup();

@@ -128,13 +128,20 @@ void ShaftEnds(RootRequest& r, Shafts shafts) {
     r.nextViewValue();
 }
 
-void View2(RootRequest& r, Shafts shafts) {
+void View2(RootRequest& r, Shafts shafts, int32_t holes) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
-    IVTAGH2KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97), v(59),
-                    v(32), v(12), v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64), v(78), v(67),
-                    v(15), v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60), v(55), v(77), v(45),
-                    v(88), v(13), v(11), v(21));
+    if (holes == 0)
+        IVTAGH2KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97),
+                        v(59), v(32), v(12), v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64),
+                        v(78), v(67), v(15), v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60),
+                        v(55), v(77), v(45), v(88), v(13), v(11), v(21));
+    else
+        IVTAGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97),
+                        v(59), v(32), v(12), v(66), v(68), v(69), v(18), v(19), v(57), v(26), v(23), v(46), v(64),
+                        v(78), v(67), v(15), v(36), v(56), v(58), v(70), v(35), v(34), v(51), v(53), v(62), v(60),
+                        v(55), v(77), v(45), v(88), v(13), v(11), v(21), v(holes + 2), v(holes), v(holes + 3),
+                        v(holes + 1));
 }
 
 void View5(RootRequest& r) {

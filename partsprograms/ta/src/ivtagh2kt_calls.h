@@ -15,8 +15,10 @@ enum class Shafts { None, First, Both };
 // The two shaft ends of views 2, 3 and 6: the first at the origin point, the second the same
 // after a half turn of the reference position at x = V(14); then the view value raised once more.
 void ShaftEnds(RootRequest& r, Shafts shafts);
-// The shaft ends and the body of view 2, 3 or 6; the end view 5.
-void View2(RootRequest& r, Shafts shafts);
+// The shaft ends and the body of view 2, 3 or 6; the end view 5. View 2 of the bolted housing
+// (IVTAGH3KT_VIEW2) takes its holes from the four values from V(holes): their y above and below
+// the axis, their spacing and diameter (IVTAGH3KT: V(98), IVTAGH5KT: V(103)); 0 draws IVTAGH2KT's.
+void View2(RootRequest& r, Shafts shafts, int32_t holes = 0);
 void View3(RootRequest& r, Shafts shafts);
 void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);

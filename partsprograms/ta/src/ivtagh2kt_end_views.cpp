@@ -2,13 +2,17 @@
 // draw the same housing (its left half, mirrored about the vertical through the axis): the
 // outline with its silhouette, the inner edges and the frame about the axis whose corners run in
 // to the circle about the axis. View 5 adds the full circle, the octagon and three centre lines;
-// view 4 the boss that breaks the circle, its hole, the stepped shape and the hexagon.
+// view 4 the boss that breaks the circle, its hole, the stepped shape and the hexagon. The other
+// families on the housing add the bores of the side wall (IVTAGH3KT, IVTAGH5KT) and the threaded
+// holes of the flange on their bolt circle (IVTAGH4KT, IVTAGH5KT).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "bolt_circle.h"
 #include "draw2d.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
@@ -171,21 +175,49 @@ void closedChain(const Points& p, std::initializer_list<int> ks) {
     for (std::size_t i = 0; i < v.size(); ++i) edge(p[v[i]], p[v[(i + 1) % v.size()]]);
 }
 
-}  // namespace
+constexpr int32_t kHiddenFont = 4;
 
-void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
-                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                     double* a43, double* a44, double* a45) {
-    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
-                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
-                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
-                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+// The bores of the side wall seen from the side (IVTAGH3KT, IVTAGH5KT): from x = start to the
+// housing's face at x = face, their axes at y = upper and y = -below, both of the diameter.
+struct SideBores {
+    double start, upper, diameter, below;
+};
+
+// What a family adds to the housing of an end view: the bores, the bolt circle (none where
+// null), and in view 4 the hexagon's circle diameter.
+struct Extras {
+    const SideBores* bores = nullptr;
+    const BoltCircle* bolts = nullptr;
+    double hexDiameter = 0;
+};
+
+// The bores' six lines in width 2 (edges in font 4, axes in font 5 and 3 longer at each end),
+// appended to the list; the default font is 5 afterwards.
+void sideBores(int32_t ref, double face, const SideBores& b, std::vector<int32_t>& list) {
+    Points p(ref, 12);
+    int k = 1;
+    for (double y : {b.upper, -b.below}) {
+        p.set(k, b.start, y + b.diameter / 2);
+        p.set(k + 1, face, y + b.diameter / 2);
+        p.set(k + 2, b.start, y - b.diameter / 2);
+        p.set(k + 3, face, y - b.diameter / 2);
+        p.set(k + 4, b.start - 3, y);
+        p.set(k + 5, face + 3, y);
+        k += 6;
+    }
+    for (int first : {1, 7}) {
+        setDefaults(kHiddenFont, 2);
+        keep(list, edge(p[first], p[first + 1]));
+        keep(list, edge(p[first + 2], p[first + 3]));
+        setDefaults(kCentreFont, 2);
+        keep(list, edge(p[first + 4], p[first + 5]));
+    }
+}
+
+// View 5 of the housing; a[k] is its argument Ak (k = 4 .. 45).
+void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Extras& extras) {
     setDefaults(*font, *width);
-    Housing h(*point);
+    Housing h(ref);
     housingPoints(h, a, [] {});
     Points& p = h.p;
     p.set(58, -a[33] / 2, a[32] / 2);
@@ -219,14 +251,16 @@ void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 
     housingEdges(h, a, *width);
     edges(p, std::initializer_list<Edge>{{47, 58, 2}, {58, 59, 2}, {58, 61, 1}}, *width, h.details);
-    std::vector<int32_t> bands;
+    std::vector<int32_t> bands, bores;
     edges(p, std::initializer_list<Edge>{{62, 27, 1}, {63, 64, 1}, {65, 66, 1}, {67, 68, 1}}, *width, bands);
+    if (extras.bores != nullptr) sideBores(ref, a[10] / 2, *extras.bores, bores);
 
     const int32_t g1 = outlineGroup(h);
     const int32_t g2 = openGroup();
     gatheredAndMirrored(h.details, h.axis);
     gatheredAndMirrored(bands, h.axis);
-    setDefaultWidth(1);
+    gatheredAndMirrored(bores, h.axis);
+    setDefaults(*font, 1);
     circle(a[4] / 2, h.normal);
     closedChain(p, {69, 70, 71, 72, 73, 74, 75, 76});
     setDefaults(kCentreFont, kCentreWidth);
@@ -235,26 +269,16 @@ void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     edge(p[81], p[82]);
     closeGroup(g2);
     fixAll({g1, g2});
+    if (extras.bolts != nullptr) DrawBoltCircle(ref, h.normal, font, width, *extras.bolts);
 }
 
-void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
-                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
-                     double* a50, double* a51, double* a52, double* a53) {
-    // b[k] is this view's Ak; the housing reads view 5's numbering, two lower.
-    const double b[54] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
-                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
-                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
-                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53};
+// View 4 of the housing; b[k] is its argument Ak (k = 4 .. 52).
+void view4(int32_t* width, int32_t* font, int32_t ref, const double* b, const Extras& extras) {
     setDefaults(*font, *width);
-    Housing h(*point);
+    Housing h(ref);
     int32_t below = 0;
     housingPoints(h, b + 2, [&] { below = normalAt(h.p[1], -1.0); });
-    Points q(*point, 33);
+    Points q(ref, 33);
     const double y0 = b[7];  // the housing's bottom lies at -b[7]
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
@@ -300,12 +324,15 @@ void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     keep(steps, edge(h.p[27], q[11]));
     edges(q, std::initializer_list<Edge>{{11, 12, 1}, {11, 13, 1}, {12, 15, 2}, {13, 14, 1}, {13, 15, 1}, {15, 16, 2}},
           *width, steps);
+    std::vector<int32_t> bores;
+    if (extras.bores != nullptr) sideBores(ref, b[12] / 2, *extras.bores, bores);
 
     const int32_t g1 = outlineGroup(h);
     const int32_t g2 = openGroup();
     gatheredAndMirrored(h.details, h.axis);
     gatheredAndMirrored(steps, h.axis);
-    setDefaultWidth(1);
+    gatheredAndMirrored(bores, h.axis);
+    setDefaults(*font, 1);
     if (q[7] != 0 && q[8] != 0) arc(b[6] / 2, q[8], q[7], h.normal);
     setDefaultWidth(2);
     edge(q[2], q[3]);
@@ -335,10 +362,131 @@ void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     edge(q[31], q[32]);
     closeGroup(g2);
     int32_t hexCentre = q[33];
-    double d = b[53], none = 0, flats = 0.65 * b[53];
+    double d = extras.hexDiameter, none = 0, flats = 0.65 * extras.hexDiameter;
     int32_t centreLines = 1, centreWidth = 2;
     HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
     fixAll({g1, g2});
+    if (extras.bolts != nullptr) DrawBoltCircle(ref, h.normal, font, width, *extras.bolts);
+}
+
+// The values A4 .. A<last> of a routine's arguments as v[k].
+template <std::size_t N>
+std::array<double, N> valuesOf(std::initializer_list<double*> args) {
+    std::array<double, N> v{};
+    std::size_t k = 4;
+    for (double* x : args) v[k++] = *x;
+    return v;
+}
+
+}  // namespace
+
+void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45) {
+    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    view5(width, font, *point, a.data(), {});
+}
+
+void IVTAGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49) {
+    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    const SideBores bores{*a46, *a47, *a48, *a49};
+    view5(width, font, *point, a.data(), {.bores = &bores});
+}
+
+void IVTAGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54) {
+    CheckHoleCount("IVTAGH5KT_VIEW5", "A50", *a50, kMaxBoltCircleHoles5, "bolt circle");
+    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    const SideBores bores{*a46, *a52, *a53, *a54};
+    const BoltCircle bolts{*a47, *a48, *a49, *a50, *a51};
+    view5(width, font, *point, a.data(), {.bores = &bores, .bolts = &bolts});
+}
+
+void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53) {
+    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    view4(width, font, *point, b.data(), {.hexDiameter = *a53});
+}
+
+void IVTAGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57) {
+    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const SideBores bores{*a53, *a54, *a55, *a56};
+    view4(width, font, *point, b.data(), {.bores = &bores, .hexDiameter = *a57});
+}
+
+void IVTAGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57, double* a58) {
+    CheckHoleCount("IVTAGH4KT_VIEW4", "A57", *a57, kMaxBoltCircleHoles4, "bolt circle");
+    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
+    view4(width, font, *point, b.data(), {.bolts = &bolts, .hexDiameter = *a53});
+}
+
+void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57, double* a58, double* a59, double* a60, double* a61, double* a62) {
+    CheckHoleCount("IVTAGH5KT_VIEW4", "A57", *a57, kMaxBoltCircleHoles5, "bolt circle");
+    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const SideBores bores{*a53, *a59, *a60, *a61};
+    const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
+    view4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
 }
 
 }  // namespace tivrend::ta

@@ -1,6 +1,7 @@
-// IVTAGH2KT: the body of view 2, the housing seen along z between the two shaft ends: its outline
-// round the flange and the lugs, the inner edges, the small filleted triangles, the rectangles,
-// the centre line and the bore with its cross.
+// The body of view 2, the housing seen along z between the two shaft ends: its outline round the
+// flange and the lugs, the inner edges, the small filleted triangles, the rectangles, the centre
+// line and the bore with its cross (IVTAGH2KT); IVTAGH3KT adds the four bolt holes of the lugs
+// and the flange fork, seen end-on with their crosses.
 #include <cmath>
 #include <vector>
 
@@ -13,17 +14,16 @@ namespace tivrend::ta {
 
 using namespace draw2d;
 
-void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
-                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                     double* a43, double* a44, double* a45) {
-    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
-                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
-                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
-                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+namespace {
+
+// The bolt holes of IVTAGH3KT: a pair A46 apart about x = A4/2 at y = A47, a pair at y = -A49,
+// all of diameter A48.
+struct BoltHoles {
+    double spacing, upper, diameter, below;
+};
+
+// a[k] is the argument Ak (k = 4 .. 45).
+void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const BoltHoles* holes) {
     const int32_t ref = *point;
     setDefaults(*font, *width);
     const double m = a[4] / 2, r = a[4] - a[12], t = std::tan(a[32] * kDegToRad) * (a[31] - a[21]);
@@ -124,6 +124,17 @@ void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     p[31] = crossing(line(p[6], p[7]), line(p[27], p[30]));
     make(32, 79);
     int32_t bore = normalAt(p[79]);
+    // The bolt holes' centres, each with its normal.
+    int32_t hole[4]{}, holeNormal[4]{};
+    if (holes != nullptr) {
+        const double xs[4] = {m - holes->spacing / 2, m + holes->spacing / 2, m - holes->spacing / 2,
+                              m + holes->spacing / 2};
+        const double ys[4] = {holes->upper, holes->upper, -holes->below, -holes->below};
+        for (int i = 0; i < 4; ++i) {
+            hole[i] = at(ref, xs[i], ys[i]);
+            holeNormal[i] = normalAt(hole[i]);
+        }
+    }
     auto l = [&p](int i, int j) { return line(p[i], p[j]); };
 
     // The mirror lines and the fillet partners, none of them drawn.
@@ -136,7 +147,7 @@ void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     std::vector<int32_t> outline;
     for (auto [i, j] :
          PointPairs{{2, 40},  {3, 4},   {4, 5},   {5, 6},   {6, 10},  {8, 11},  {10, 8},  {11, 12}, {12, 13}, {13, 14},
-               {14, 15}, {15, 19}, {19, 20}, {20, 43}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 41}})
+                    {14, 15}, {15, 19}, {19, 20}, {20, 43}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 41}})
         outline.push_back(l(i, j));
     fillet(outline[4], outline[6], a[26]);
     for (auto [i, j] : PointPairs{{40, 3}, {41, 42}, {42, 2}, {43, 44}, {44, 45}, {45, 46}, {46, 21}}) l(i, j);
@@ -200,9 +211,44 @@ void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     l(77, 78);
     setDefaults(*font, 1);
     circle(a[45] / 2, bore);
+    if (holes != nullptr)
+        for (int32_t n : holeNormal) circle(holes->diameter / 2, n);
     closeGroup(g2);
     fixAll({g1, g2});
     centreLine(p[79], a[45] / 2 + 3, a[45] / 2 + 3, 2);
+    if (holes != nullptr)
+        for (int32_t c : hole) centreLine(c, holes->diameter / 2 + 3, holes->diameter / 2 + 3, 2);
+}
+
+}  // namespace
+
+void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45) {
+    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    body(width, font, point, a, nullptr);
+}
+
+void IVTAGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49) {
+    const double a[46] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    const BoltHoles holes{*a46, *a47, *a48, *a49};
+    body(width, font, point, a, &holes);
 }
 
 }  // namespace tivrend::ta

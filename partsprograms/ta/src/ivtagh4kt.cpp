@@ -1,12 +1,14 @@
 // IVTAGH4KT: the gear unit on IVTAGH2KT's housing with a shaft leaving the first shaft end. Views
 // 2, 3, 5 and 6 are IVTAGH2KT's with the same values, the first shaft end drawn with its shaft;
-// the models take the end component with the shaft at x = 0.
+// view 4 adds the flange's threaded holes on their bolt circle (V(16) .. V(101)); the models take
+// the end component with the shaft at x = 0.
 #include <cstdint>
 #include <string>
 
 #include "ivtagh2kt_calls.h"
 #include "ta_models.h"
 #include "ta_root.h"
+#include "ta_views.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 
@@ -21,15 +23,8 @@ int32_t housing13(RootRequest& r, std::string* missing) {
                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
 }
 
-// View 4's own body is not part of the library yet: the failure path rather than a drawing that
-// lacks it.
-[[noreturn]] void notYetDrawn(int32_t view) {
-    const std::string routine = "IVTAGH4KT_VIEW" + std::to_string(view);
-    Refuse(routine.c_str(),
-           "the body of view " + std::to_string(view) + " is not available yet; views 1, 2, 3, 5 and 6 are");
-}
-
 bool dispatch(RootRequest& r) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
@@ -45,7 +40,13 @@ bool dispatch(RootRequest& r) {
     case 3: gh2::View3(r, gh2::Shafts::First); return true;
     case 6: gh2::View6(r, gh2::Shafts::First); return true;
     case 5: gh2::View5(r); return true;
-    case 4: notYetDrawn(r.view);
+    case 4:
+        IVTAGH4KT_VIEW4(&r.width, &r.font, &r.origin, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15),
+                        v(60), v(77), v(36), v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48),
+                        v(37), v(89), v(47), v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49),
+                        v(87), v(81), v(80), v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92),
+                        v(93), v(96), v(16), v(98), v(99), v(100), v(101));
+        return true;
     default: return false;
     }
 }

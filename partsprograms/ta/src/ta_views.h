@@ -105,6 +105,17 @@ void IVTAGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                      double* a43, double* a44, double* a45);
 
+// The same body with the four bolt holes of the lugs and the flange fork seen end-on (IVTAGH3KT,
+// IVTAGH5KT): a pair A46 apart about x = A4/2 on y = A47 and on y = -A49, of diameter A48, each
+// with its centre cross 3 beyond it.
+void IVTAGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49);
+
 // The bodies of views 3 and 6 between the shaft ends (IVTAGH2KT to IVTAGH5KT), symmetric about
 // the axis: view 3 from x = A4/2 - A5/2 to the boss's end A4 - A12, its fillets A11 and A25;
 // view 6 from A4/2 - A5/2 to A4/2 + A5/2, its fillets A10, the plug of diameter A15 seen end-on
@@ -139,6 +150,65 @@ void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                      double* a43, double* a44, double* a45);
+
+// The end views of the families on the same housing, built as IVTAGH2KT's with what each adds:
+// the bores of the side wall seen from the side (edges in font 4, axes in font 5 3 beyond them,
+// mirrored) from x = start to the housing's face, their axes at y = upper and -below; the threaded
+// holes on a bolt circle (inner circle, bolt circle, nominal diameter, count, first angle) of at
+// most kMaxBoltCircleHoles4 (IVTAGH4KT) or kMaxBoltCircleHoles5 (IVTAGH5KT) holes, other counts
+// refused before anything is drawn.
+//   IVTAGH3KT_VIEW4: view 4's A4 .. A52, the bores (start, upper, diameter, below) A53 .. A56, the
+//     hexagon's circle A57.
+//   IVTAGH3KT_VIEW5: view 5's A4 .. A45, the bores A46 .. A49.
+//   IVTAGH4KT_VIEW4: IVTAGH2KT_VIEW4's A4 .. A53, the bolt circle A54 .. A58.
+//   IVTAGH5KT_VIEW4: view 4's A4 .. A52, the bores' start A53, the bolt circle A54 .. A58, the
+//     bores' upper, diameter, below A59 .. A61, the hexagon's circle A62.
+//   IVTAGH5KT_VIEW5: view 5's A4 .. A45, the bores' start A46, the bolt circle A47 .. A51, the
+//     bores' upper, diameter, below A52 .. A54.
+constexpr int32_t kMaxBoltCircleHoles4 = 8;
+constexpr int32_t kMaxBoltCircleHoles5 = 10;
+void IVTAGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57);
+void IVTAGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49);
+void IVTAGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57, double* a58);
+void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                     double* a57, double* a58, double* a59, double* a60, double* a61, double* a62);
+void IVTAGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                     double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                     double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                     double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                     double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                     double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                     double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                     double* a50, double* a51, double* a52, double* a53, double* a54);
 
 // IVTAGH6KT1: the second forms of the bodies of views 2, 3 and 6 (the outline closed at the end
 // piece's length instead of at the reference point: C48 of view 2, A9 of views 3 and 6, with the

@@ -1,16 +1,19 @@
 // IVTAGH3KT through the real part call: the shaft ends and the bodies of views 3 and 6 that it
-// draws with IVTAGH2KT's routines, both models with the bolted housing, and the views whose own
-// bodies are not part of the library yet refused.
+// draws with IVTAGH2KT's routines, its own views 2, 4 and 5 (IVTAGH2KT's with the bolt holes seen
+// end-on and their bores seen from the side), both models with the bolted housing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
 
 using parttest::kNotServed;
-using parttest::kRefused;
 
 // The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 100 below
 // in views 3 and 6; the BOM point at ((V(14) - V(63))/2, -V(17), 0).
@@ -20,10 +23,10 @@ const parttest::Point kBom{10, -200, 0};
 // Views 3 and 6: the centre line from -3 to V(14) + 3, the shaft ends' faces at y = +-V(29)/2.
 const parttest::Extents kSide{-3, -200, 403, 200};
 
-std::string notYet(int view) {
-    return "IVTAGH3KT: IVTAGH3KT_VIEW" + std::to_string(view) + ": the body of view " + std::to_string(view) +
-           " is not available yet; views 1, 3 and 6 are";
-}
+// View 2: the centre line from -3 to V(14) + 3, the flange end at y = -200, the lugs' top at 280.
+const parttest::Extents kView2{-3, -200, 403, 280};
+// View 4 with the hexagon's circle V(96) = 20 (13 across flats).
+const std::string kEndsHex20 = std::string(kEnds) + "\nV(96) = 20  # the hexagon's circle 20: 13 across flats";
 
 const parttest::Table kTable(
     "IVTAGH3KT",
@@ -37,11 +40,24 @@ const parttest::Table kTable(
          .solids = 17,
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .meshBooleans = true},
-        {.values = "IVTAGH3KT", .code = 21, .status = kRefused, .fault = notYet(2)},
+        {.values = "IVTAGH3KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}, .extents = kView2},
         {.values = "IVTAGH3KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH3KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
-        {.values = "IVTAGH3KT", .code = 41, .status = kRefused, .fault = notYet(4)},
-        {.values = "IVTAGH3KT", .code = 51, .status = kRefused, .fault = notYet(5)},
+        // The bores' edges in font 4: two bores, two edges each, on both sides.
+        {.values = "IVTAGH3KT",
+         .label = "ends",
+         .changes = kEndsHex20,
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE f4", 8}},
+         .extents = kEnd},
+        {.values = "IVTAGH3KT",
+         .label = "ends",
+         .changes = kEnds,
+         .code = 53,
+         .at = kLow,
+         .counts = {{"LINE f4", 8}},
+         .extents = kEnd},
         {.values = "IVTAGH3KT", .code = 63, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
         {.values = "IVTAGH3KT", .code = 71, .status = kNotServed, .at = kLow},
     });
@@ -54,6 +70,54 @@ TEST(IVTAGH3KT, ViewThreeIsTheBodyOfIVTAGH2KT) {
     for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(390, y), 2) << y;
     for (double x : {0.0, 400.0})
         for (double y : {130.0, -130.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
+}
+
+// Whether the drawing has a line from (x1, y1) to (x2, y2), in either direction.
+bool hasLine(const std::vector<nlohmann::json>& lines, double x1, double y1, double x2, double y2) {
+    auto at = [](const nlohmann::json& p, double x, double y) {
+        return std::abs(p[0].get<double>() - x) < 1e-6 && std::abs(p[1].get<double>() - y) < 1e-6;
+    };
+    for (const nlohmann::json& l : lines)
+        if ((at(l["start"], x1, y1) && at(l["end"], x2, y2)) || (at(l["start"], x2, y2) && at(l["end"], x1, y1)))
+            return true;
+    return false;
+}
+
+// View 2: the bolt holes (diameter V(101) = 18) V(100) = 200 apart about x = 200, at y = V(98) =
+// 220 and -V(99) = -135, each with its cross 3 beyond it; the bore of diameter 20 at (225, 0).
+TEST(IVTAGH3KT, ViewTwoBoltHoles) {
+    const parttest::Drawing& d = kTable.result("IVTAGH3KT", 21).drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{9, 9, 9, 9, 10}));
+    std::multiset<std::pair<double, double>> centres;
+    for (const nlohmann::json& c : d.of("CIRCLE"))
+        if (c["radius"].get<double>() < 9.5)
+            centres.insert({std::round(c["center"][0].get<double>()), std::round(c["center"][1].get<double>())});
+    EXPECT_EQ(centres, (std::multiset<std::pair<double, double>>{{100, 220}, {300, 220}, {100, -135}, {300, -135}}));
+    EXPECT_TRUE(hasLine(d.of("LINE", false), 88, 220, 112, 220));
+    EXPECT_TRUE(hasLine(d.of("LINE", false), 300, -147, 300, -123));
+}
+
+// View 4: the hexagon of V(96) = 20 at (-V(92), V(93)) = (0, -120) is 13 across flats, its corners
+// 13/sqrt(3) from its centre (within the single-precision factors of the hexagon's routine); the bores from x = V(82) =
+// 100 to the housing's face V(15)/2 = 130 on y = 220 +- 9, their axes from 97 to 133, mirrored. View 5 has the same
+// bores.
+TEST(IVTAGH3KT, ViewFourHexagonAndBores) {
+    const parttest::Drawing& d = kTable.result("IVTAGH3KT", 41, "ends").drawing;
+    const double corner = 13 / std::sqrt(3.0);
+    int sides = 0;
+    for (const nlohmann::json& l : d.of("LINE")) {
+        auto r = [](const nlohmann::json& p) { return std::hypot(p[0].get<double>(), p[1].get<double>() + 120); };
+        if (std::abs(r(l["start"]) - corner) < 1e-3 && std::abs(r(l["end"]) - corner) < 1e-3) ++sides;
+    }
+    EXPECT_EQ(sides, 6);
+    for (const parttest::Drawing* v : {&d, &kTable.result("IVTAGH3KT", 53, "ends").drawing}) {
+        const std::vector<nlohmann::json> hidden = v->of("LINE", false);
+        for (double k : {1.0, -1.0}) {
+            EXPECT_TRUE(hasLine(hidden, k * 100, 229, k * 130, 229)) << k;
+            EXPECT_TRUE(hasLine(hidden, k * 100, -144, k * 130, -144)) << k;
+            EXPECT_TRUE(hasLine(hidden, k * 97, 220, k * 133, 220)) << k;
+        }
+    }
 }
 
 TEST(IVTAGH3KT, InformationTexts) {

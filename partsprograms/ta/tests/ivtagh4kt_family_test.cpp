@@ -1,6 +1,6 @@
 // IVTAGH4KT through the real part call: IVTAGH2KT's views 2, 3, 5 and 6 with the first shaft end
-// drawn with its shaft, the simplified model with the shaft's end component at x = 0; view 4, whose
-// own body is not part of the library yet, refused.
+// drawn with its shaft, view 4 with the flange's threaded holes on their bolt circle (counts the
+// routine keeps no room for refused), the simplified model with the shaft's end component at x = 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,10 @@ const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
+// View 4's bolt circle: four holes from 45 degrees; 2.5 holes, that is two 360/2.5 degrees apart.
+const std::string kEndsFour = std::string(kEnds) + "\nV(100) = 4\nV(101) = 45";
+const std::string kEndsTwoAndAHalf = std::string(kEnds) + "\nV(100) = 2.5";
+
 const parttest::Table kTable(
     "IVTAGH4KT",
     {
@@ -32,10 +36,21 @@ const parttest::Table kTable(
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
+        {.values = "IVTAGH4KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH4KT", .label = "four", .changes = kEndsFour, .code = 43, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "twoandahalf", .changes = kEndsTwoAndAHalf, .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
+         .label = "nine",
+         .changes = "V(100) = 9",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the body of view 4 is not available yet; views 1, 2, 3, 5 and 6 are"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: A57 = 9 gives 9 threaded holes; the bolt circle takes 1 to 8"},
+        {.values = "IVTAGH4KT",
+         .label = "none",
+         .changes = "V(100) = 0.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: A57 = 0.5 gives 0 threaded holes; the bolt circle takes 1 to 8"},
         {.values = "IVTAGH4KT", .label = "ends", .changes = kEnds, .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 71, .status = kNotServed, .at = kLow},
@@ -53,6 +68,25 @@ TEST(IVTAGH4KT, FirstShaftEndWithItsShaft) {
         for (double y : {130.0, -130.0}) EXPECT_EQ(d.lineEndsAt(400, y), 2) << code << ": " << y;
         EXPECT_EQ(d.lineEndsAt(0, 130), 0) << code;
     }
+}
+
+// View 4: the cores of the threads (0.86 V(99) across) on the bolt circle of diameter V(98) = 200,
+// V(100) = 6 of them 60 degrees apart from V(101) = 30 degrees (angles from +y: -60); four from 45
+// degrees at 45, 135, 225 and 315; 2.5 give two, 144 degrees apart. The circle of diameter V(16) =
+// 100 and the bolt circle about the axis.
+TEST(IVTAGH4KT, ViewFourBoltCircle) {
+    const double core = 0.8600000143051147 * 22 / 2;
+    const parttest::Drawing& d = kTable.result("IVTAGH4KT", 41, "ends").drawing;
+    EXPECT_TRUE(parttest::isRing(d.circleAngles(core), -60, 60, 6, 1e-4));
+    EXPECT_EQ(d.circleAngles(core).size(), 6u);
+    EXPECT_EQ(d.circleAngles(50).size(), 1u);
+    EXPECT_EQ(d.circleAngles(100).size(), 1u);
+    const auto four = kTable.result("IVTAGH4KT", 43, "four").drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(four, -45, 90, 4, 1e-4));
+    EXPECT_EQ(four.size(), 4u);
+    const auto two = kTable.result("IVTAGH4KT", 41, "twoandahalf").drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(two, -60, 144, 2, 1e-4));
+    EXPECT_EQ(two.size(), 2u);
 }
 
 }  // namespace

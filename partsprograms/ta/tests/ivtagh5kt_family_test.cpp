@@ -1,12 +1,15 @@
-// IVTAGH5KT through the real part call: IVTAGH2KT's bodies of views 3 and 6 between two shaft ends
-// that both carry the shaft, the simplified model with the shaft's end component on both sides
-// and the bolted housing; the views whose own bodies are not part of the library yet refused.
+// IVTAGH5KT through the real part call: IVTAGH3KT's body of view 2 and IVTAGH2KT's of views 3 and
+// 6 between two shaft ends that both carry the shaft, the end views with the bores and the
+// flange's threaded holes (counts the routines keep no room for refused), the simplified model
+// with the shaft's end component on both sides and the bolted housing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -18,10 +21,8 @@ const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
-std::string notYet(const std::string& routine, int view) {
-    return "IVTAGH5KT: " + routine + ": the body of view " + std::to_string(view) +
-           " is not available yet; views 1, 3 and 6 are";
-}
+// View 4 with ten threaded holes on the bolt circle.
+const std::string kEndsTen = std::string(kEnds) + "\nV(100) = 10";
 
 const parttest::Table kTable(
     "IVTAGH5KT",
@@ -35,10 +36,35 @@ const parttest::Table kTable(
          .solids = 19,
          .styles = {{"solid_surface_deepskyblue4", 16}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .meshBooleans = true},
-        {.values = "IVTAGH5KT", .code = 21, .status = kRefused, .fault = notYet("IVTAGH3KT_VIEW2", 2)},
+        {.values = "IVTAGH5KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}},
+        {.values = "IVTAGH5KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 33, .at = kHalf},
-        {.values = "IVTAGH5KT", .code = 41, .status = kRefused, .fault = notYet("IVTAGH5KT_VIEW4", 4)},
-        {.values = "IVTAGH5KT", .code = 51, .status = kRefused, .fault = notYet("IVTAGH5KT_VIEW5", 5)},
+        {.values = "IVTAGH5KT",
+         .label = "ten",
+         .changes = kEndsTen,
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE f4", 8}},
+         .extents = kEnd},
+        {.values = "IVTAGH5KT",
+         .label = "eleven",
+         .changes = "V(100) = 11",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW4: A57 = 11 gives 11 threaded holes; the bolt circle takes 1 to 10"},
+        {.values = "IVTAGH5KT",
+         .label = "ends",
+         .changes = kEnds,
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE f4", 8}},
+         .extents = kEnd},
+        {.values = "IVTAGH5KT",
+         .label = "none",
+         .changes = "V(100) = 0.5",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW5: A50 = 0.5 gives 0 threaded holes; the bolt circle takes 1 to 10"},
         {.values = "IVTAGH5KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });
@@ -53,6 +79,21 @@ TEST(IVTAGH5KT, ShaftsAtBothEnds) {
         for (double x : xs)
             for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << code << ": " << x << " " << y;
     }
+}
+
+// View 2 is IVTAGH3KT's with the holes of V(103) .. V(106): diameter 18, 200 apart, at y = 220 and
+// -135; view 4 has V(100) = 10 threads 36 degrees apart from V(101) = 30 degrees (-60 from +y),
+// view 5 the six of the main set 60 degrees apart, each with the circle of V(16) = 100 about the axis.
+TEST(IVTAGH5KT, BoltHolesOfViewsTwoFourAndFive) {
+    EXPECT_EQ(kTable.result("IVTAGH5KT", 21).drawing.circleRadii(), (std::multiset<double>{9, 9, 9, 9, 10}));
+    const double core = 0.8600000143051147 * 22 / 2;
+    const auto ten = kTable.result("IVTAGH5KT", 41, "ten").drawing.circleAngles(core);
+    EXPECT_TRUE(parttest::isRing(ten, -60, 36, 10, 1e-4));
+    EXPECT_EQ(ten.size(), 10u);
+    const parttest::Drawing& five = kTable.result("IVTAGH5KT", 51, "ends").drawing;
+    EXPECT_TRUE(parttest::isRing(five.circleAngles(core), -60, 60, 6, 1e-4));
+    EXPECT_EQ(five.circleAngles(50).size(), 1u);
+    EXPECT_EQ(five.circleAngles(100).size(), 1u);
 }
 
 }  // namespace

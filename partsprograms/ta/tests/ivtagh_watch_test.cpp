@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gh2_end_values.h"
 #include "parttest/watch.h"
 
 namespace {
@@ -27,7 +28,16 @@ const parttest::Table kGh6("IVTAGH6KT1",
                                {.values = "IVTAGH6KT1", .code = 41, .at = kLow},
                            },
                            watched());
+// IVTAGH5KT: the shaft ends of view 2 turned about the far end and back, the bolt circle of view 4
+// turned hole by hole and back.
+const parttest::Table kGh5("IVTAGH5KT",
+                           {
+                               {.values = "IVTAGH5KT", .code = 21, .at = kLow},
+                               {.values = "IVTAGH5KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow},
+                           },
+                           watched());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1_Watched, kGh1);
+PARTTEST_FAMILY_TABLE(IVTAGH5KT_Watched, kGh5);
 PARTTEST_FAMILY_TABLE(IVTAGH6KT1_Watched, kGh6);
 
 TEST(IVTAGH1KT1_Watched, ViewValueBackAfterPlanAndEndViews) {
@@ -36,6 +46,17 @@ TEST(IVTAGH1KT1_Watched, ViewValueBackAfterPlanAndEndViews) {
 
 TEST(IVTAGH6KT1_Watched, ViewValueBackAfterPlanAndEndViews) {
     for (int code : {31, 41}) EXPECT_NE(kGh6.result("IVTAGH6KT1", code).err.find(kBack), std::string::npos) << code;
+}
+
+// The view value raised by 2 for view 2 (the two shaft ends and their shafts at +1, the body at
+// +2) and by 1 for view 4 (the outline and the hexagon at +1), each taken back.
+TEST(IVTAGH5KT_Watched, ViewValueBackAfterSideAndEndViews) {
+    const std::string& two = kGh5.result("IVTAGH5KT", 21).err;
+    EXPECT_NE(two.find("silhouettes at view values +1 +1 +1 +1 +2\n"), std::string::npos) << two;
+    EXPECT_NE(two.find(kBack), std::string::npos);
+    const std::string& four = kGh5.result("IVTAGH5KT", 41, "ends").err;
+    EXPECT_NE(four.find("silhouettes at view values +1 +1\n"), std::string::npos) << four;
+    EXPECT_NE(four.find(kBack), std::string::npos);
 }
 
 }  // namespace
