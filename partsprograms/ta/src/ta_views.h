@@ -89,7 +89,8 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
 void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13);
 // IVTAGH4KT and IVTAGH5KT: the shaft end of IVTAGH2KT_VIEW236 with the shaft that leaves it, a
-// rectangle A14 high from the reference point to x = A15, where the closed outline now starts.
+// rectangle A14 high from the reference point to x = A15, where the closed outline now starts. It
+// refuses a shaft that reaches the step A8 or beyond as well.
 void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                        double* a15);

@@ -35,6 +35,13 @@ const parttest::Table kTable(
          .meshBooleans = true},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
+        {.values = "IVTAGH4KT",
+         .label = "longshaft",
+         .changes = "V(102) = 30",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end A15 = 30 is not before the step A8 = 30: the outline "
+                  "would run back over the shaft"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kEndsFour, .code = 43, .at = kLow},

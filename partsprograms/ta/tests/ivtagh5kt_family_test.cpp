@@ -4,6 +4,8 @@
 // with the shaft's end component on both sides and the bolted housing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,15 +72,34 @@ const parttest::Table kTable(
     });
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kTable);
 
+// Whether the continuous lines along y cover x0 .. x1 without a gap.
+bool covered(const parttest::Drawing& d, double y, double x0, double x1) {
+    std::vector<std::pair<double, double>> spans;
+    for (const nlohmann::json& l : d.of("LINE", true)) {
+        const double ya = l["start"][1], yb = l["end"][1], xa = l["start"][0], xb = l["end"][0];
+        if (std::abs(ya - y) < 1e-6 && std::abs(yb - y) < 1e-6) spans.push_back(std::minmax(xa, xb));
+    }
+    std::sort(spans.begin(), spans.end());
+    double reached = x0;
+    for (auto [a, b] : spans)
+        if (a <= reached + 1e-6) reached = std::max(reached, b);
+    return reached >= x1 - 1e-6;
+}
+
 // Both shaft ends carry the shaft, V(16) = 100 high and V(102) = 20 long: from x = 0 to 20 and,
-// turned about x = 400, from 400 back to 380 (view 6; in view 3 the body's boss, V(22) = 100 high out to
-// x = V(14) - V(97) = 390, meets the far shaft's corners and the hidden-line pass trims a line there).
+// turned about x = 400, from 400 back to 380 (view 6). In view 3 the body's boss, V(22) = 100 high
+// from the fillet (V(78) = 5) at the face x = 350 out to V(14) - V(97) = 390, lies in front of the
+// far shaft's corners: the edges at y = +-50 run on unbroken from the boss to the shaft's end at
+// 400 (the hidden-line pass keeps the shaft's edge under the boss's on one side only, so that
+// (380, -50) ends one line).
 TEST(IVTAGH5KT, ShaftsAtBothEnds) {
     for (auto [code, xs] : {std::pair{33, std::vector<double>{0, 20}}, {61, std::vector<double>{0, 20, 380, 400}}}) {
         const parttest::Drawing& d = kTable.result("IVTAGH5KT", code).drawing;
         for (double x : xs)
             for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << code << ": " << x << " " << y;
     }
+    const parttest::Drawing& three = kTable.result("IVTAGH5KT", 33).drawing;
+    for (double y : {50.0, -50.0}) EXPECT_TRUE(covered(three, y, 350 + 5, 400)) << y;
 }
 
 // View 2 is IVTAGH3KT's with the holes of V(103) .. V(106): diameter 18, 200 apart, at y = 220 and

@@ -63,14 +63,17 @@ const parttest::Table kEndPlainTable("END13PLAIN", {
 }, modelParts());
 PARTTEST_FAMILY_TABLE(END13PLAIN, kEndPlainTable);
 
-// The flange end: shaft x = 0 to 20.1 (d 100), flange x = 20 to 50.1 (d 260).
+// The flange end: shaft x = 0 to 20.1 (d 100), flange x = 20 to 50.1 (d 260), the plates from
+// x = V(71) = 30.
 const parttest::Box kEndShaft{0, -50, -50, 20.1, 50, 50};
 const parttest::Box kEndFlange{20, -130, -130, 50.1, 130, 130};
+const parttest::Box kFlangeEndPlate1{30, -200, -10, 50, 200, 10};
+const parttest::Box kFlangeEndPlate2{30, -10, -200, 50, 10, 200};
 const parttest::Table kEndFlangeTable("END13FLANGE", {
     {.values = "IVTAGH4KT", .label = "position1", .changes = "V(300) = 1", .code = 13, .solids = 4,
-     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kEndPlate1, kEndPlate2, kEndFlange}},
+     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
     {.values = "IVTAGH4KT", .label = "position2", .changes = "V(300) = 2", .code = 13, .solids = 4,
-     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kEndPlate1, kEndPlate2, kEndFlange}},
+     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
 }, modelParts());
 PARTTEST_FAMILY_TABLE(END13FLANGE, kEndFlangeTable);
 

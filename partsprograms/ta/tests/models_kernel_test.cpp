@@ -337,7 +337,7 @@ TEST_F(TaModels, FlangeEndTakesTheWholeHolesOfItsCount) {
     EXPECT_EQ(missing_, "");
     EXPECT_EQ(typesIn(g).size(), 6u + 5u);
     // The markers: as long as the arms (Ls), narrow across (22, turned boxes up to 22 sqrt 2).
-    const double s = std::sqrt(130.0 * 130 - 10 * 10), Ls = std::hypot(40, 200 - s);
+    const double s = std::sqrt(130.0 * 130 - 10 * 10), Ls = std::hypot(50 - 30, 200 - s);
     std::vector<double> angles;  // of the markers' centres, from +y towards +z
     for (SolidObject* solid : plainSolids(from, to)) {
         Bound b = solid->TransformedBound();
