@@ -39,6 +39,9 @@ const parttest::Table kTable(
     "IVTAGH2KT",
     {
         {.values = "IVTAGH2KT", .code = 12, .status = kNotServed},
+        // The detailed model: the detailed housing of family code 0 (the 103 solids of its own table) and the plain end
+        // component at both ends (five each); bores and holes are mesh Booleans.
+        {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .meshBooleans = true},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,

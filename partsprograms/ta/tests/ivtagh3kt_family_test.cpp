@@ -32,6 +32,9 @@ const parttest::Table kTable(
     "IVTAGH3KT",
     {
         {.values = "IVTAGH3KT", .code = 12, .status = kNotServed},
+        // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
+        // them) and the end component of variant 1 at both ends (five each); bores and holes are mesh Booleans.
+        {.values = "IVTAGH3KT", .code = 11, .at = kBom, .solids = 121, .meshBooleans = true},
         // The end components (three solids each), the housing's nine and the two plugs; its holes
         // are mesh Booleans.
         {.values = "IVTAGH3KT",

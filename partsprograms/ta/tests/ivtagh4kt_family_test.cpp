@@ -25,6 +25,10 @@ const parttest::Table kTable(
     "IVTAGH4KT",
     {
         {.values = "IVTAGH4KT", .code = 12, .status = kNotServed},
+        // The detailed model: the detailed housing of code 7 (103 solids), the flange end with its markers and
+        // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them; bores and
+        // holes are mesh Booleans.
+        {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .meshBooleans = true},
         // The shaft's end component (shaft, hub, two plates), IVTAGH2KT's turned one (three), the
         // housing's nine solids and the two plugs; the components' bores are mesh Booleans.
         {.values = "IVTAGH4KT",

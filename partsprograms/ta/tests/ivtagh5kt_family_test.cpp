@@ -30,6 +30,10 @@ const parttest::Table kTable(
     "IVTAGH5KT",
     {
         {.values = "IVTAGH5KT", .code = 12, .status = kNotServed},
+        // The detailed model: the detailed housing with the pads tapped (code 8: 111 solids) and the flange end at both
+        // ends (12 each), as the housing's and the end component's tables count them; bores and holes are mesh
+        // Booleans.
+        {.values = "IVTAGH5KT", .code = 11, .at = kBom, .solids = 135, .meshBooleans = true},
         // The shaft's end component (four solids) on both sides, the bolted housing's nine solids
         // and the two plugs; bores and holes are mesh Booleans.
         {.values = "IVTAGH5KT",
