@@ -67,6 +67,7 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 130) lies inside the lug circle of radius "
                   "A6 = 30 about (20, 120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
+        {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
@@ -95,6 +96,16 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
         if (std::abs(a["radius"].get<double>() - 30) < 1e-6)
             centres.insert(std::round(a["center"][0].get<double>() * 1e3) / 1e3);
     EXPECT_EQ(centres, (std::multiset<double>{-18.284, 418.284}));
+}
+
+// With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
+// 200: their end faces (V(29) = 400 high) at x = 40 and 160, where the slanted outline, the face's
+// outline and the face's detail line end at each corner (the unit's own ends lie under the body,
+// which these two values alone do not shorten).
+TEST(IVTAGH2KT, ShortUnitShaftEnds) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
+    for (double x : {40.0, 160.0})
+        for (double y : {200.0, -200.0}) EXPECT_EQ(d.lineEndsAt(x, y), 3) << x << " " << y;
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at
