@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -104,6 +105,23 @@ TEST(IVTAGH5KT, ShaftsAtBothEnds) {
     }
     const parttest::Drawing& three = kTable.result("IVTAGH5KT", 33).drawing;
     for (double y : {50.0, -50.0}) EXPECT_TRUE(covered(three, y, 350 + 5, 400)) << y;
+}
+
+// The simplified model as the kernel holds it (its bores are mesh Booleans): the shaft cylinder
+// (d V(16) = 100, V(102) + 0.1 long) at x = 0 to 20.1 and, shifted by V(14) = 400 and turned half
+// about y through (400, 0, 0), at 379.9 to 400.
+TEST(IVTAGH5KT, ModelShaftsAtBothEnds) {
+    const std::vector<std::array<double, 6>> shafts{{0, -50, -50, 20.1, 50, 50}, {379.9, -50, -50, 400, 50, 50}};
+    for (const auto& want : shafts) {
+        int found = 0;
+        for (const nlohmann::json& solid : kTable.result("IVTAGH5KT", 13).report["model"]["solids"]) {
+            if (!solid.contains("box")) continue;
+            bool same = true;
+            for (size_t k = 0; k < 6; ++k) same = same && std::abs(solid["box"][k].get<double>() - want[k]) < 0.01;
+            found += same;
+        }
+        EXPECT_EQ(found, 1) << want[0];
+    }
 }
 
 // View 2 is IVTAGH3KT's with the holes of V(103) .. V(106): diameter 18, 200 apart, at y = 220 and
