@@ -32,6 +32,17 @@ void TurnSystem(double a, double b, double c) {
     REFPOS(&none, &none, &none, r);
 }
 
+namespace {
+// Puts back the hidden-line mode in force before the part and takes back what it added to the
+// view value.
+void closeBracket(int32_t savedMode, double viewValueAdded) {
+    int32_t none = 0;
+    HIDENT(&none, nullptr, &savedMode);
+    double back = -viewValueAdded;
+    DEFRVL(&back);
+}
+}  // namespace
+
 void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* texts, int32_t* status,
              void (*prepare)(RootRequest&), bool (*dispatch)(RootRequest&)) {
     const RootRow* row = &rowRef;
@@ -65,7 +76,7 @@ void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* text
             r.nextViewValue();
         }
         if (r.view == 1 && (r.mode != 2 || row->bomInModeTwo)) {
-            WriteBomPoint(t, row->bomDx(r.v), row->bomDy(r.v), 0.0);
+            WriteBomPoint(t, row->bomDx(r.v), row->bomDy(r.v), row->bomDz(r.v));
         } else {
             double dy = 0;
             bool move = true;
@@ -79,16 +90,17 @@ void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* text
                 move = false;
             WriteInformationEntity(t, r.origin, move, 0.0, dy);
         }
-        if (!dispatch(r)) *status = 3;
+        try {
+            if (!dispatch(r)) *status = 3;
+        } catch (...) {
+            // A refused part leaves the hidden-line mode and the view value as it found them.
+            if (bracket) closeBracket(savedClass, r.viewValueTotal_);
+            throw;
+        }
     } else {
         *status = 3;
     }
-    if (bracket) {
-        int32_t none = 0;
-        HIDENT(&none, nullptr, &savedClass);
-        double back = -r.viewValueTotal_;
-        DEFRVL(&back);
-    }
+    if (bracket) closeBracket(savedClass, r.viewValueTotal_);
     CLRTMP();
     SETEND(&setLength, row->set2d, setLength);
 }

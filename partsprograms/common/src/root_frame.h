@@ -37,6 +37,7 @@ struct RootRow {
     bool bracket;         // the hidden-line bracket
     bool moveEveryView;   // the information entity is moved by view2457 in every 2D view
     bool bomInModeTwo = true;  // view 1 in mode 2 writes the BOM point (else the information entity)
+    Linear bomDz = None;       // the 3D BOM point's offset along z
 };
 
 // One request as the family's dispatch sees it.

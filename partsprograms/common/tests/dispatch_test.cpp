@@ -93,6 +93,9 @@ TEST(PartTable, TellingEntries) {
         {"IVTOAN1KT2", "IVTOAN1KT2"},
         {"IVTOAN1KT3 130", "IVTOAN1KT3"},
         {"IVTOAN1KT13", ""},
+        {"IVTIGH1KT", "IVTIGH1KT"},
+        {"IVTIGH1KT1", ""},  // compared on ten characters: the family code and a blank
+        {"IVTIGH1KT 440", "IVTIGH1KT"},
         {"", ""},
         {"IVTAGH", ""},
     };

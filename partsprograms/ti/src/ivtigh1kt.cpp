@@ -1,0 +1,275 @@
+// IVTIGH1KT: the root of the gear unit with a shaft end on each side of its housing. The position
+// code PartTexts(74)(1:3) names the housing faces with tapped holes and the shaft ends that carry
+// the flange; the front views 2 and 7 are composed here from the housing outline, the end face
+// (this family's plain one or the flanged one of the TA series), the corner ribs, the centre
+// lines and the tapped holes.
+#include <cstdint>
+#include <string_view>
+
+#include "draw2d.h"
+#include "ivtigh1kt_models.h"
+#include "ivtigh1kt_views.h"
+#include "ta_views.h"
+#include "tessaron/entrypoints.h"
+#include "ti_root.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+constexpr double kSingle1p3 = 1.2999999523162842;  // 1.3: drilled depth over thread depth
+
+// The position codes: the faces with tapped holes (seen from the side in the views 2, 4, 5 and
+// 7, end-on in the view that faces them), and the plain (unflanged) shaft ends. List A
+// holds the codes whose end at the origin (view 2) is plain, list B those whose far end is.
+bool underside(std::string_view c) { return OneOf(c, {"1U ", "6U ", " 8 "}); }
+bool top(std::string_view c) { return OneOf(c, {"6O ", " 8 ", "1O "}); }
+bool side(std::string_view c) { return OneOf(c, {"1L ", "6L ", " 8 "}); }
+bool listA(std::string_view c) { return OneOf(c, {"6O ", "1O ", "1U ", "1L ", "7H ", "6U ", "6L "}); }
+bool listB(std::string_view c) { return OneOf(c, {"6O ", "1O ", "1U ", "1L ", "7V ", "6U ", "6L "}); }
+
+// The construction points the root makes before the view split: the base points of the views,
+// the plug of view 7, the far ends of the overall length and the ends of the front views' centre
+// lines (made unturned, so that they keep their places in the mirrored view 7).
+struct Points {
+    int32_t o = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, e = 0, q3 = 0, q4 = 0, q5 = 0, q6 = 0;
+    int32_t axis2[2]{}, axis7[2]{}, vertical[2]{}, diagonals[4]{};
+};
+Points g_points;
+
+int32_t absolute(double x, double y) {
+    double z = 0;
+    int32_t construction = draw2d::kConstruction;
+    return PNTCAB(&x, &y, &z, &construction);
+}
+
+void prepare(RootRequest& r) {
+    using draw2d::at;
+    Points& p = g_points;
+    p.o = r.origin;
+    const double h = r.V(14), x15 = r.V(15), x16 = r.V(16), y18 = r.V(18);
+    p.p4 = at(p.o, -h / 2, 0);
+    p.p5 = at(p.o, h / 2, 0);
+    p.p3 = at(p.o, 0, h / 2);
+    p.p6 = at(p.o, 0, -h / 2);
+    p.e = at(p.o, r.V(63), r.V(62));
+    p.q4 = at(p.o, -h, 0);
+    p.q5 = at(p.o, h, 0);
+    p.q3 = at(p.o, 0, h);
+    p.q6 = at(p.o, 0, -h);
+    p.axis2[0] = absolute(-x15 - 3, 0);
+    p.axis2[1] = absolute(x16 + 3, 0);
+    p.axis7[0] = absolute(-x16 - 3, 0);
+    p.axis7[1] = absolute(x15 + 3, 0);
+    p.vertical[0] = absolute(0, y18 + 3);
+    p.vertical[1] = absolute(0, -y18 - 3);
+    p.diagonals[0] = absolute(-x15, x15);
+    p.diagonals[1] = absolute(x15, -x15);
+    p.diagonals[2] = absolute(-x15, -x15);
+    p.diagonals[3] = absolute(x15, x15);
+}
+
+// One request's drawing: the values by address and the position code.
+struct Drawing {
+    RootRequest& r;
+    std::string_view code;
+    int32_t W = 1, F = 1;
+    double* v(int32_t k) { return r.v.at(k); }
+    // Half the drilled depth of the tapped holes.
+    double H() const { return kSingle1p3 * r.V(22) / 2; }
+
+    // One tapped hole at (x, y), its axis turned by `turn` degrees (0 into the top face).
+    void hole(double x, double y, double turn) {
+        int32_t width = 2, font = 4, group = 0, p = absolute(x, y);
+        double core = kSingle0p8 * r.V(21), drilled = kSingle1p3 * r.V(22), countersink = 90.0;
+        HEX_SIDE_VIEW(&width, &font, &p, v(21), &core, v(22), &drilled, &countersink, &turn, &group);
+    }
+    // The two holes of a face and then their centre lines, crossing the face by H + 3 (mode 3
+    // vertical, mode 1 horizontal).
+    void holePair(double x1, double y1, double x2, double y2, double turn, double lx1, double ly1, double lx2,
+                  double ly2, int32_t mode) {
+        hole(x1, y1, turn);
+        hole(x2, y2, turn);
+        const double reach = H() + 3;
+        for (int32_t p : {absolute(lx1, ly1), absolute(lx2, ly2)})
+            draw2d::centreLine(p, mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
+    }
+
+    // The end face at the origin: plain, or with the flange and its six tapped holes.
+    void endFace(bool plain) {
+        int32_t o = g_points.o;
+        if (plain) {
+            IVTIGH1KT_VIEW27_B(&W, &F, &o, v(31), v(32), v(30));
+        } else {
+            double six = 6.0, start = 60.0;
+            ta::IVTAGH6KT1_VIEW4(&W, &F, &o, v(31), v(32), v(30), v(12), v(11), v(20), &six, &start);
+        }
+    }
+
+    // The axes through the origin and the two diagonals, 3 beyond the housing.
+    static void centreLines(bool rear) {
+        const Points& p = g_points;
+        const int32_t group = draw2d::openGroup();
+        draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+        const int32_t* axis = rear ? p.axis7 : p.axis2;
+        draw2d::line(axis[0], axis[1]);
+        draw2d::line(p.vertical[0], p.vertical[1]);
+        draw2d::line(p.diagonals[0], p.diagonals[1]);
+        draw2d::line(p.diagonals[2], p.diagonals[3]);
+        draw2d::setDefaults(1, 1);
+        draw2d::closeGroup(group);
+        draw2d::fix(group);
+    }
+
+    // Views 2 and 7 (view 7 is view 2 seen from the far end: drawn mirrored, the holes not).
+    void front(bool rear) {
+        int32_t o = g_points.o;
+        if (rear) Mirror(180);
+        IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
+                         v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
+                         v(19), v(55));
+        if (rear) {
+            const bool large = r.V(57) == 14;
+            double d1 = large ? 21.0 : 16.0, d0 = 0.0, s = large ? 12.0 : 8.0;
+            int32_t e = g_points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
+            HEX_END_VIEW(&d1, &d0, &s, &e, &withLines, &font, &width, &lineWidth);
+        }
+        r.nextViewValue();
+        endFace(rear ? listB(code) : listA(code));
+        r.nextViewValue();
+        IVTIGH1KT_VIEW27_C(&W, &F, &o, v(66), v(24), v(39), v(18), v(15), v(34), v(71), v(16), v(70), v(52), v(53),
+                           v(64), v(33), v(36), v(35), v(37), v(61), v(56));
+        centreLines(rear);
+        if (rear) Mirror(-180);
+
+        const double x = r.V(24) / 2, y18 = r.V(18), y19 = r.V(19), h = H();
+        if (underside(code)) holePair(-x, -y18, x, -y18, 180, -x, -y18 + h, x, -y18 + h, 3);
+        // The top holes' centre lines mirror the underside ones about the axis (y = V18 - H).
+        if (top(code)) holePair(-x, y19 - y18, x, y19 - y18, 0, -x, y18 - h, x, y18 - h, 3);
+        if (side(code)) {
+            const double s = rear ? r.V(15) : -r.V(15);
+            const double lx = rear ? s - h : s + h;
+            holePair(s, -x, s, x, rear ? 270 : 90, lx, -x, lx, x, 1);
+        }
+    }
+
+    // A shaft end at the point, along +x of the current reference position: plain when the code
+    // is in the piece's list, else flanged; this family's pieces, or the TA series' for V(70) = 0.
+    void shaftEnd(int32_t at, bool plain) {
+        double rf = 1.0;
+        const bool own = r.V(70) != 0;
+        if (plain && own)
+            IVTIGH1KT_VIEW3456_B(&W, &F, &at, v(14), v(25), v(46), v(45), v(47), v(31), v(30), v(44), v(32), &rf,
+                                 v(13));
+        else if (plain)
+            ta::IVTAGH2KT_VIEW236(&W, &F, &at, v(14), v(25), v(46), v(45), v(47), v(31), v(30), v(44), v(32), &rf);
+        else if (own)
+            IVTIGH1KT_VIEW3456(&W, &F, &at, v(14), v(25), v(46), v(45), v(47), v(31), v(30), v(44), v(32), &rf, v(12),
+                               v(13));
+        else
+            ta::IVTAGH4KT_VIEW236(&W, &F, &at, v(14), v(25), v(46), v(45), v(47), v(31), v(30), v(44), v(32), &rf,
+                                  v(12), v(13));
+    }
+    void holePattern(int32_t at, int32_t sx, int32_t sy) { IVTIGH1KT_VIEW346(&W, &F, &at, v(sx), v(sy), v(21)); }
+
+    // The top holes and then the underside holes of the side views, V(72) apart about x = xm; the
+    // first of each pair on the side of `first` (-1 or 1).
+    void topAndUnderside(double xm, double first) {
+        const double a = xm + first * r.V(72) / 2, b = xm - first * r.V(72) / 2, y18 = r.V(18), y19 = r.V(19), h = H();
+        if (top(code)) holePair(a, y19 - y18, b, y19 - y18, 0, a, y18 - h, b, y18 - h, 3);
+        if (underside(code)) holePair(a, -y18, b, -y18, 180, a, -y18 + h, b, -y18 + h, 3);
+    }
+    // The side holes of the views 3 and 6 in the left side, V(72) apart about y = ym.
+    void sideHoles(double ym) {
+        const double y = r.V(72) / 2, x = -r.V(15), h = H();
+        if (side(code)) holePair(x, ym - y, x, ym + y, 90, x + h, ym - y, x + h, ym + y, 1);
+    }
+
+    // View 4, the side view across the shaft from the origin's end.
+    void view4() {
+        int32_t p4 = g_points.p4;
+        IVTIGH1KT_VIEW4(&W, &F, &p4, v(17), v(18), v(19), v(60), v(24), v(56), v(48), v(36), v(37), v(38), v(61), v(15),
+                        v(66), v(42), v(43), v(40), v(41));
+        Turn(180);
+        shaftEnd(g_points.o, listA(code));
+        Turn(-180);
+        shaftEnd(g_points.q4, listB(code));
+        if (side(code)) holePattern(p4, 72, 24);
+        draw2d::centreLine(p4, r.V(14) / 2 + 3, r.V(18) + 3, 2);
+        topAndUnderside(-r.V(14) / 2, -1);
+    }
+
+    // View 5, the side view from the far end.
+    void view5() {
+        int32_t p5 = g_points.p5;
+        IVTIGH1KT_VIEW5(&W, &F, &p5, v(25), v(18), v(19), v(60), v(65), v(64), v(27), v(26), v(28));
+        Turn(180);
+        shaftEnd(g_points.q5, listB(code));
+        Turn(-180);
+        shaftEnd(g_points.o, listA(code));
+        draw2d::centreLine(p5, r.V(14) / 2 + 3, r.V(18) + 3, 2);
+        topAndUnderside(r.V(14) / 2, 1);
+    }
+
+    // Views 3 and 6, the shaft along y: view 3 from the top (P3 at y = V(14)/2), view 6 from below.
+    void view3() {
+        int32_t p3 = g_points.p3;
+        IVTIGH1KT_VIEW3(&W, &F, &p3, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
+                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
+        Turn(90);
+        shaftEnd(g_points.o, listA(code));
+        Turn(-90);
+        Turn(-90);
+        shaftEnd(g_points.q3, listB(code));
+        Turn(90);
+        if (top(code)) holePattern(p3, 24, 72);
+        sideHoles(r.V(14) / 2);
+    }
+    void view6() {
+        int32_t p6 = g_points.p6;
+        IVTIGH1KT_VIEW6(&W, &F, &p6, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
+                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
+        Turn(90);
+        shaftEnd(g_points.q6, listB(code));
+        Turn(-90);
+        Turn(-90);
+        shaftEnd(g_points.o, listA(code));
+        Turn(90);
+        if (underside(code)) holePattern(p6, 24, 72);
+        sideHoles(-r.V(14) / 2);
+    }
+};
+
+[[noreturn]] void notYet(const char* routine, const char* what) {
+    Refuse(routine, std::string(what) + " of IVTIGH1KT is not built yet");
+}
+
+bool dispatch(RootRequest& r) {
+    Drawing d{r, ShortText(r, 74, 3)};
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) notYet("IVTIGH1KT_VIEW11", "the coloured model");
+        IVTIGH1KT_VIEW13(Origin3d(), r, d.code);
+        return true;
+    case 2:
+    case 7: d.front(r.view == 7); return true;
+    case 3: d.view3(); return true;
+    case 4: d.view4(); return true;
+    case 5: d.view5(); return true;
+    case 6: d.view6(); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace tivrend::ti
+
+void IVTIGH1KT(TIVREND_FAMILY_ROOT_ARGS) {
+    (void)textLength;
+    tivrend::ti::RunTiRoot("IVTIGH1KT", control, values, texts, status, tivrend::ti::prepare, tivrend::ti::dispatch);
+}

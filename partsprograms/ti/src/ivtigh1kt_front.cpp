@@ -1,0 +1,131 @@
+// IVTIGH1KT_VIEW27: the housing of IVTIGH1KT seen along the shaft. The closed outline runs from
+// the step of the right side down to the feet, along the underside with its chamfered corners, up
+// the left side past its boss, over the top with its groove and back to the right side; it is
+// made a contour and a silhouette before the fillets of the detail group trim some of its lines.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtigh1kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using namespace draw2d;
+
+constexpr double kSingle0p98 = 0.9800000190734863;  // 0.98
+
+struct XY {
+    double x, y;
+};
+
+// The crossing of the lines a-b and c-d (a construction point) and where it lies.
+struct Crossing {
+    int32_t id;
+    XY at;
+};
+Crossing crossingOf(int32_t a, int32_t b, int32_t c, int32_t d) {
+    const int32_t first = line(a, b), second = line(c, d);
+    int32_t p = crossing(first, second);
+    double x = 0, y = 0, z = 0;
+    CARPNT(&p, &x, &y, &z);
+    return {p, {x, y}};
+}
+
+}  // namespace
+
+void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64, double* v69, double* v65, double* v24,
+                      double* v40, double* v41, double* v17, double* v42, double* v16, double* v51, double* v18,
+                      double* v52, double* v53, double* v39, double* v15, double* v56, double* v66, double* v60,
+                      double* v61, double* v67, double* v43, double* v49, double* v59, double* v25, double* v27,
+                      double* v19, double* v55) {
+    setDefaults(*font, *width);
+    const int32_t o = *point;
+    const double V15 = *v15, V16 = *v16, V18 = *v18, V19 = *v19, V24 = *v24, V39 = *v39, V40 = *v40, V41 = *v41,
+                 V49 = *v49, V52 = *v52, V53 = *v53, V55 = *v55, V56 = *v56, V64 = *v64, V65 = *v65, V66 = *v66,
+                 V67 = *v67, V69 = *v69;
+    const double run = *v17 / 2 - *v42 / 2;
+    const double t43 = std::tan(*v43 * kDegToRad) * run, t51 = std::tan(*v51 * kDegToRad) * run;
+    const double k = (V19 - 2 * V18) * std::fabs(-V15 + (V24 + V39) / 2) / std::fabs(-V18 + (V24 + V56) / 2);
+    const double g = (*v25 - *v27) / 2;
+    auto P = [o](double x, double y) { return at(o, x, y); };
+
+    const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43, -V65),
+                  p6 = P(0, -V65), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
+    const Crossing c9 = crossingOf(p5, p6, p7, p8);
+    const int32_t p9 = c9.id, p10 = P((V24 - V39) / 2, -V18), p11 = P(V40 + V41, -V64);
+    const Crossing c12 = crossingOf(p5, p6, p10, p11);
+    const XY q12 = c12.at, q9 = c9.at;
+    const int32_t p12 = c12.id, p13 = P(-q12.x, q12.y), p14 = P(-(V24 - V39) / 2, -V18),
+                  p15 = P(-(V24 + V39) / 2, -V18), p16 = P(-V15, -(V24 + V56) / 2), p17 = P(-V15, -(V24 - V56) / 2),
+                  p18 = P(-V67, -V40 - V41), p19 = P(-V66, 0), p20 = P(-V66, -V18);
+    const Crossing c21 = crossingOf(p17, p18, p19, p20);
+    const int32_t p21 = c21.id, p22 = P(V52 + t43, -V65), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
+                  p25 = P(V40 - t43, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43), q12.y), p28 = P(-V40, -V64),
+                  p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
+                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2),
+                  p34 = P(-(V24 + V39) / 2 + k, V19 - V18), p35 = P(-V24 / 2 + V55 / 2 - k, V19 - V18),
+                  p36 = P(-q12.x, -q12.y), p37 = P(q12.x, -q12.y), p38 = P(V24 / 2 - V55 / 2 + k, V19 - V18),
+                  p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2 - k), V19 - V18), p40 = P(q9.x, -q9.y), p41 = P(V16, -q9.y),
+                  p42 = P(V52 - V53, V64), p43 = P(V49, V64), p44 = P(V49 + t51, -q9.y), p45 = P(V16 - V69 / 4, -q9.y),
+                  p46 = P(V16 - V69 / 4, -q9.y - g), p47 = P(V16, -q9.y - g), p48 = P(V16 - V69 / 4, -V64),
+                  p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
+
+    const int32_t axis = line(p2, p19);
+    const std::vector<int32_t> bosses = {line(p11, p24), line(p12, p11), line(p18, p29), line(p24, p13),
+                                         line(p25, p26), line(p27, p28), line(p29, p30), line(p21, p18)};
+
+    const int32_t outline = openGroup();
+    setDefaultWidth(1);
+    const int32_t l98 = line(p9, p8);
+    line(p2, p3);
+    line(p3, p4);
+    const int32_t l45 = line(p4, p5), l59 = line(p5, p9), l810 = line(p8, p10), l1012 = line(p10, p12);
+    line(p12, p13);
+    const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16), l1617 = line(p16, p17),
+                  l1721 = line(p17, p21);
+    fillet(l45, l59, *v60);
+    fillet(l98, l810, *v60);
+    fillet(l810, l1012, *v60);
+    fillet(l1314, l1415, *v60);
+    fillet(l1415, l1516, *v60);
+    fillet(l1516, l1617, *v61);
+    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = line(p33, p34), l3435 = line(p34, p35),
+                  l3536 = line(p35, p36);
+    line(p36, p37);
+    const int32_t l3738 = line(p37, p38), l3839 = line(p38, p39);
+    line(p39, p40);
+    line(p40, p41);
+    line(p41, p2);
+    line(p21, p31);
+    closeGroup(outline);
+    contourSilhouette(outline);
+
+    const int32_t details = openGroup();
+    mirror(gather(bosses), axis);
+    line(p23, p4);
+    line(p7, p9);
+    line(p22, p23);
+    line(p23, p7);
+    line(p40, p42);
+    line(p42, p43);
+    line(p43, p44);
+    const int32_t l4546 = line(p45, p46), l4647 = line(p46, p47);
+    fillet(l4546, l4647, *v61);
+    const int32_t l4849 = line(p48, p49), l4950 = line(p49, p50);
+    fillet(l4849, l4950, *v61);
+    fillet(l1617, l1721, *v61);
+    fillet(l3132, l3233, *v61);
+    fillet(l3233, l3334, *v61);
+    fillet(l3334, l3435, *v59);
+    fillet(l3435, l3536, *v59);
+    fillet(l3738, l3839, *v59);
+    closeGroup(details);
+    fixAll({outline, details});
+}
+
+}  // namespace tivrend::ti

@@ -1,0 +1,30 @@
+// The 3D models of IVTIGH1KT and their drivers. The builders take their values by address, the
+// position code as a text with its length, and return the id of the group of the solids they
+// built; a solid the kernel did not build is left out of the group and named in *missing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "root_frame.h"
+
+namespace tivrend::ti {
+
+// The simplified end assembly at the upper end (side 1, end face at z = 0) or the lower one
+// (side 2, built at the upper end and turned by its driver): the plate a3 across from z = -a6 to
+// -(a5 - a4)/2, with six holes a9 on the circle a1 at a flanged end, two crossed ribs a10 thick
+// under it and the end disc a7 thick, a2 across at a flanged end and a3 otherwise.
+int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, const char* code, int32_t codeLength,
+                                int32_t* side, std::string* missing);
+// The simplified housing: the prism of the front views' outline a13 thick about z = 0, with the
+// blind bores a10 across and a17 deep of the faces the code drills.
+int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, const char* code, int32_t codeLength,
+                          std::string* missing);
+
+// The driver of the simplified model (view 1, mode 3) at the 3D origin point.
+void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code);
+
+}  // namespace tivrend::ti

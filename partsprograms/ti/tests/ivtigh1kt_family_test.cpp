@@ -1,0 +1,261 @@
+// IVTIGH1KT through the real part call: the dispatch of every view code, the records it writes,
+// the front views by position code, and the values it refuses. The main set is a housing 200 high
+// (underside y = -100, top y = 100) between the left side x = -100 and the stepped right side
+// x = 130, its left boss out to x = -110, the tips of the shaft ends 440 apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using json = nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+// The information entity V(18) = 100 below the origin in the views 2, 4, 5 and 7, V(14)/2 = 220
+// below it in the views 3 and 6; the BOM point at (0, -V(18), -V(14)/2).
+const Point kFrontInfo{0, -100}, kSideInfo{0, -220}, kBom{0, -100, -220}, kOrigin{0, 0};
+
+// The models: the end discs' faces at z = 0 and -V(14) = -440, the housing from its bossed end
+// x = -V(66) = -110 to the right side x = 130, from the underside y = -100 to the top y = 100.
+const parttest::Box kModelBox{-110, -100, -440, 130, 100, 0};
+
+// View 2: the left boss at x = -110, the horizontal axis to V(16) + 3 = 133, the vertical axis and
+// the hole centre lines 3 beyond the underside and the top (H = 1.3 * 18 / 2 = 11.7: the lines of
+// the underside holes from -100 + 11.7 - 14.7 = -103). View 7 is view 2 mirrored.
+const parttest::Extents kFront{-110, -103, 133, 103};
+const parttest::Extents kRear{-133, -103, 110, 103};
+
+std::string notYet(const char* routine, const char* what) {
+    return std::string("IVTIGH1KT: ") + routine + ": " + what + " of IVTIGH1KT is not built yet";
+}
+
+parttest::Row front(const char* values, int code) {
+    return {.values = values, .code = code, .at = kFrontInfo, .extents = code / 10 == 7 ? kRear : kFront};
+}
+
+// Views 3 to 6: the shaft-end tips at the origin and 440 from it, the base point midway. The
+// centre line along the shaft reaches 3 beyond both tips, the other one 3 beyond the housing:
+// V(18) + 3 = 103 in the side views 4 and 5, from x = -V(15) - 3 to V(16) + 3 in the views 3
+// and 6.
+parttest::Row side(const char* values, int code) {
+    static const parttest::Extents kExtents[] = {
+        {-103, -3, 133, 443}, {-443, -103, 3, 103}, {-3, -103, 443, 103}, {-103, -443, 133, 3}};
+    const int view = code / 10;
+    return {.values = values,
+            .code = code,
+            .at = view == 3 || view == 6 ? kSideInfo : kFrontInfo,
+            .extents = kExtents[view - 3]};
+}
+
+const parttest::Table kTable(
+    "IVTIGH1KT",
+    {
+        front("IVTIGH1KT", 21),
+        front("IVTIGH1KT", 23),
+        front("IVTIGH1KT", 71),
+        front("IVTIGH1KT", 73),
+        {.values = "IVTIGH1KT",
+         .code = 11,
+         .status = kRefused,
+         .fault = notYet("IVTIGH1KT_VIEW11", "the coloured model"),
+         .at = kBom},
+        // The simplified model: two end assemblies of four solids, the housing and the plug.
+        // The housing's bores are mesh-Boolean differences (two of them pass the end face by
+        // 0.1 only): "7VH" drills none, so that its model is read whole.
+        {.values = "IVTIGH1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_lightgray", 1}},
+         .meshBooleans = true},
+        {.values = "IVTIGH1KT-7VH", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
+        {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10, .meshBooleans = true},
+        side("IVTIGH1KT", 31),
+        side("IVTIGH1KT", 41),
+        side("IVTIGH1KT", 51),
+        side("IVTIGH1KT", 61),
+        // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
+        {.values = "IVTIGH1KT", .code = 15, .status = kNotServed},
+        {.values = "IVTIGH1KT", .code = 22, .status = kNotServed},
+        {.values = "IVTIGH1KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The position codes and the switches of the front views.
+        front("IVTIGH1KT-7V", 21),
+        front("IVTIGH1KT-7V", 71),
+        front("IVTIGH1KT-7H", 21),
+        front("IVTIGH1KT-7H", 71),
+        front("IVTIGH1KT-7VH", 21),
+        front("IVTIGH1KT-1U", 21),
+        front("IVTIGH1KT-1L", 71),
+        front("IVTIGH1KT-1O", 21),
+        {.values = "IVTIGH1KT", .label = "unknown", .changes = R"(T(74) = "7VX")", .code = 21, .at = kFrontInfo},
+        front("IVTIGH1KT-plug8", 71),
+        front("IVTIGH1KT-ta", 21),
+        front("IVTIGH1KT-halfcut", 21),
+        side("IVTIGH1KT-7V", 41),
+        side("IVTIGH1KT-7H", 41),
+        side("IVTIGH1KT-7VH", 31),
+        side("IVTIGH1KT-1U", 61),
+        side("IVTIGH1KT-1L", 31),
+        side("IVTIGH1KT-1L", 41),
+        side("IVTIGH1KT-1O", 51),
+        side("IVTIGH1KT-ta", 41),
+        side("IVTIGH1KT-ta", 61),
+        side("IVTIGH1KT-halfcut", 51),
+        // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
+        // angle whose sine is 0.
+        {.values = "IVTIGH1KT",
+         .label = "noaxis",
+         .changes = "V(66) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: V66 = 0 leaves the mirror axis of the ribs without length",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatribs",
+         .changes = "V(33) = 0",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: the rib angle V33 = 0 has a sine of 0: the ribs collapse",
+         .at = kFrontInfo},
+        // The housing of the views 3 and 6 refuses a rib angle whose sine is 0 (its right rib
+        // trace divides by it), this family's shaft ends an arc radius below V(30)/2.
+        {.values = "IVTIGH1KT",
+         .label = "flattraces",
+         .changes = "V(38) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault =
+             "IVTIGH1KT: IVTIGH1KT_VIEW3: the rib angle V38 = 0 has a sine of 0: the right rib trace divides by it",
+         .at = kSideInfo},
+        {.values = "IVTIGH1KT",
+         .label = "shortarc",
+         .changes = "V(44) = 29.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456: the arc radius V44 = 29.5 is less than V30/2 = 30",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT-1L",
+         .label = "shortarc",
+         .changes = "V(44) = 29.5",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456_B: the arc radius V44 = 29.5 is less than V30/2 = 30",
+         .at = kFrontInfo},
+    });
+PARTTEST_FAMILY_TABLE(IVTIGH1KT, kTable);
+
+// The centres of the drawing's circles of the radius.
+std::vector<std::pair<double, double>> circlesOf(const parttest::Drawing& d, double radius) {
+    std::vector<std::pair<double, double>> centres;
+    for (const json& c : d.of("CIRCLE"))
+        if (std::abs(c["radius"].get<double>() - radius) < 1e-6)
+            centres.emplace_back(c["center"][0].get<double>(), c["center"][1].get<double>());
+    return centres;
+}
+
+// The position code picks the faces with tapped holes (each hole 11 lines in font 4, its centre
+// line 3 beyond the face) and the end face: flanged with six tapped holes M10 on the circle of
+// diameter 70 (thread circles 0.86 * 10 across), or plain.
+TEST(IVTIGH1KT, PositionCodesPickHolesAndEndFaces) {
+    struct Case {
+        const char* values;
+        int code;
+        bool underside, top, side, flange;
+    } cases[] = {
+        {"IVTIGH1KT", 21, true, true, true, true},        {"IVTIGH1KT", 71, true, true, true, true},
+        {"IVTIGH1KT-7V", 21, false, false, false, true},  {"IVTIGH1KT-7V", 71, false, false, false, false},
+        {"IVTIGH1KT-7H", 21, false, false, false, false}, {"IVTIGH1KT-7H", 71, false, false, false, true},
+        {"IVTIGH1KT-7VH", 21, false, false, false, true}, {"IVTIGH1KT-1U", 21, true, false, false, false},
+        {"IVTIGH1KT-1L", 71, false, false, true, false},  {"IVTIGH1KT-1O", 21, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + " " + std::to_string(c.code));
+        const parttest::Result& r = kTable.result(c.values, c.code);
+        const parttest::Drawing& d = r.drawing;
+        EXPECT_EQ(r.count("LINE f4"), 22 * (c.underside + c.top + c.side));
+        EXPECT_EQ(d.lineEndsAt(-60, -103) + d.lineEndsAt(60, -103), c.underside ? 2 : 0);
+        EXPECT_EQ(d.lineEndsAt(-60, 103) + d.lineEndsAt(60, 103), c.top ? 2 : 0);
+        // The side holes lie in the left side x = -100, drawn in view 7 at x = 100.
+        const double x = c.code / 10 == 7 ? 103 : -103;
+        EXPECT_EQ(d.lineEndsAt(x, -60) + d.lineEndsAt(x, 60), c.side ? 2 : 0);
+        const std::vector<double> threads = d.circleAngles(4.3);
+        EXPECT_EQ(threads.size(), c.flange ? 6u : 0u);
+        if (c.flange) EXPECT_TRUE(parttest::isRing(threads, threads[0], 60, 6, 1e-6));
+        EXPECT_EQ(circlesOf(d, 50).size(), 1u);  // the hub
+    }
+}
+
+// A code outside the table draws no holes and flanges both ends.
+TEST(IVTIGH1KT, UnknownPositionCodeFlangesBothEnds) {
+    const parttest::Result& r = kTable.result("IVTIGH1KT", 21, "unknown");
+    EXPECT_EQ(r.count("LINE f4"), 0);
+    EXPECT_EQ(r.drawing.circleAngles(4.3).size(), 6u);
+}
+
+// View 7 shows the plug at (V(63), V(62)) = (-115, 40): circle 21 and hexagon 12 across flats for
+// V(57) = 14 exactly, circle 16 and hexagon 8 otherwise.
+TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
+    struct Case {
+        const char* values;
+        double radius, flats;
+    } cases[] = {{"IVTIGH1KT", 10.5, 12}, {"IVTIGH1KT-plug8", 8, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const parttest::Drawing& d = kTable.result(c.values, 71).drawing;
+        const auto plug = circlesOf(d, c.radius);
+        ASSERT_EQ(plug.size(), 1u);
+        EXPECT_NEAR(plug[0].first, -115, 1e-6);
+        EXPECT_NEAR(plug[0].second, 40, 1e-6);
+        // The hexagon's flats: vertical sides at x = -115 -+ S/2.
+        EXPECT_GE(d.lineEndsAt(-115 - c.flats / 2, 40 + c.flats / 2 / 1.7319999933242798, 1e-6), 1);
+        EXPECT_GE(d.lineEndsAt(-115 + c.flats / 2, 40 - c.flats / 2 / 1.7319999933242798, 1e-6), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Views 3 to 6: the shaft end at the origin and the far one (flanged: the plate 140 across and 15
+// thick at the tip, its corners 70 off the axis), the end-on hole pattern of the face the view
+// shows (core circles 0.8 * 12 across), the tapped holes seen from the side (11 lines in font 4
+// each) and this family's pieces or the TA series' (their key arc of radius V(46) = 10).
+TEST(IVTIGH1KT, SideViewsPickShaftEndsAndHoles) {
+    struct Case {
+        const char* values;
+        int code;
+        bool nearFlange, farFlange;
+        int patternHoles, sideHoles;
+        bool taPieces;
+    } cases[] = {
+        {"IVTIGH1KT", 41, true, true, 4, 4, false},      {"IVTIGH1KT", 31, true, true, 4, 2, false},
+        {"IVTIGH1KT", 51, true, true, 0, 4, false},      {"IVTIGH1KT", 61, true, true, 4, 2, false},
+        {"IVTIGH1KT-7V", 41, true, false, 0, 0, false},  {"IVTIGH1KT-7H", 41, false, true, 0, 0, false},
+        {"IVTIGH1KT-7VH", 31, true, true, 0, 0, false},  {"IVTIGH1KT-1U", 61, false, false, 4, 0, false},
+        {"IVTIGH1KT-1L", 31, false, false, 0, 2, false}, {"IVTIGH1KT-1L", 41, false, false, 4, 0, false},
+        {"IVTIGH1KT-1O", 51, false, false, 0, 2, false}, {"IVTIGH1KT-ta", 41, true, true, 4, 4, true},
+        {"IVTIGH1KT-ta", 61, true, true, 4, 2, true},    {"IVTIGH1KT-halfcut", 51, true, true, 0, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + " " + std::to_string(c.code));
+        const parttest::Result& r = kTable.result(c.values, c.code);
+        const parttest::Drawing& d = r.drawing;
+        const int view = c.code / 10;
+        const bool along = view == 4 || view == 5;  // the shaft along x
+        const double farEnd = view == 4 || view == 6 ? -440 : 440;
+        auto plateCorner = [&](double tip) { return along ? d.lineEndsAt(tip, 70) > 0 : d.lineEndsAt(70, tip) > 0; };
+        EXPECT_EQ(plateCorner(0), c.nearFlange);
+        EXPECT_EQ(plateCorner(farEnd), c.farFlange);
+        EXPECT_EQ(circlesOf(d, 4.8).size(), static_cast<size_t>(c.patternHoles));
+        EXPECT_EQ(r.count("LINE f4"), 11 * c.sideHoles);
+        EXPECT_EQ(d.arcsOfRadius(10) > 0, c.taPieces);
+    }
+}
+
+}  // namespace
