@@ -76,6 +76,8 @@ const parttest::Table kTable(
          .meshBooleans = true},
         {.values = "IVTIGH1KT-7VH", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
         {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10, .meshBooleans = true},
+        {.values = "IVTIGH1KT-1L", .code = 13, .at = kBom, .solids = 10, .meshBooleans = true},
+        {.values = "IVTIGH1KT-7V", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),
         side("IVTIGH1KT", 51),
@@ -255,6 +257,48 @@ TEST(IVTIGH1KT, SideViewsPickShaftEndsAndHoles) {
         EXPECT_EQ(circlesOf(d, 4.8).size(), static_cast<size_t>(c.patternHoles));
         EXPECT_EQ(r.count("LINE f4"), 11 * c.sideHoles);
         EXPECT_EQ(d.arcsOfRadius(10) > 0, c.taPieces);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The simplified model as the kernel holds it. The housing (the solid from x = -110 to 130) is
+// drilled by the code: its box takes in the bore cylinders 0.5 beyond the underside (y = -100.5)
+// or the top (100.5); the end face's bores end inside the bosses (x = -110). A flanged end has the
+// end disc V(12) = 140 across, a plain one V(31) = 100: the upper end's from z = -80 to 0, the
+// lower end's, turned and moved by -440, from -440 to -360.
+TEST(IVTIGH1KT_Models, SimplifiedModelByPositionCode) {
+    struct Case {
+        const char* values;
+        bool upperFlange, lowerFlange, drilled;
+        double lowY, highY;
+    } cases[] = {
+        {"IVTIGH1KT", true, true, true, -100.5, 100.5},  {"IVTIGH1KT-1U", false, false, true, -100.5, 100},
+        {"IVTIGH1KT-1L", false, false, true, -100, 100}, {"IVTIGH1KT-7VH", true, true, false, -100, 100},
+        {"IVTIGH1KT-7V", true, false, false, -100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const json& solids = kTable.result(c.values, 13).report["model"]["solids"];
+        int housings = 0, upper = 0, lower = 0;
+        for (const json& s : solids) {
+            const std::vector<double> b = s["box"].get<std::vector<double>>();
+            if (std::abs(b[0] + 110) < 1e-6 && std::abs(b[3] - 130) < 1e-6) {
+                ++housings;
+                EXPECT_EQ(s["kind"] == "CSGTree", c.drilled);
+                EXPECT_NEAR(b[1], c.lowY, 1e-6);
+                EXPECT_NEAR(b[4], c.highY, 1e-6);
+            }
+            if (std::abs(b[3] - b[0] - 140) < 1e-4) {
+                upper += std::abs(b[5]) < 1e-4 && std::abs(b[2] + 80) < 1e-4;
+                lower += std::abs(b[2] + 440) < 1e-4 && std::abs(b[5] + 360) < 1e-4;
+            }
+        }
+        EXPECT_EQ(housings, 1);
+        EXPECT_EQ(upper, c.upperFlange ? 1 : 0);
+        EXPECT_EQ(lower, c.lowerFlange ? 1 : 0);
     }
 }
 
