@@ -24,6 +24,15 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           double* a15, double* a16, double* a17, double* a18, const char* code, int32_t codeLength,
                           std::string* missing);
 
+// The sub-solid of the coloured housings of IVTIGH1KT and IVTIGH2KT at the point: three prisms
+// between the top edge LEN/2 long at (X0, Y0, Z0) and the foot edge LEN long HGT along y from it,
+// DEP deep along z, extruded |HGT| along y; the orientation code 1 to 4 picks the signs (1: +y
+// extrusion, foot at +HGT, depth +DEP; 2: -y, -HGT, +DEP; 3: +y, +HGT, -DEP; 4: -y, -HGT, -DEP).
+// A zero LEN, HGT or DEP flattens every prism: none is built, all are named in *missing, and the
+// result is 0 (no group).
+int32_t IVTIGH1KT_SOLID11_SUB1(int32_t* pnt, int32_t* kind, double* x0, double* y0, double* z0, double* len,
+                               double* hgt, double* dep, std::string* missing);
+
 // The driver of the simplified model (view 1, mode 3) at the 3D origin point.
 void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code);
 
