@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Bound.h"
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
 #include "ObjectGroup.h"
@@ -48,12 +49,25 @@ protected:
     std::string missing_;
 };
 
+// The top edge at (5, -20, -30), 40/2 long, the foot edge 40 long 10 away along y, 20 deep
+// along z: x from 5 - 20 to 5 + 20; the code turns y (extrusion and foot by 10 each) and z.
 TEST_F(IVTIGH1KT_Sub11, EveryOrientationGathersThreePrisms) {
-    for (int32_t kind : {1, 2, 3, 4}) {
+    struct Case {
+        int32_t kind;
+        double y0, y1, z0, z1;
+    } cases[] = {{1, -20, 0, -30, -10}, {2, -40, -20, -30, -10}, {3, -20, 0, -50, -30}, {4, -40, -20, -50, -30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         missing_.clear();
-        const int32_t group = build(kind, 40, 10, 20);
-        EXPECT_EQ(members(group), 3) << kind;
-        EXPECT_EQ(missing_, "") << kind;
+        const int32_t group = build(c.kind, 40, 10, 20);
+        ASSERT_EQ(members(group), 3);
+        EXPECT_EQ(missing_, "");
+        Bound all;
+        const ObjectGroup* g = engine_->CurrentPart()->m_tdb->findGroup(group);
+        for (int i = 0; i < g->entityCount(); ++i) all.Enclose(EntityBound(*g->entityAt(i)));
+        const double expected[6] = {-15, c.y0, c.z0, 25, c.y1, c.z1};
+        const double got[6] = {all.MinX(), all.MinY(), all.MinZ(), all.MaxX(), all.MaxY(), all.MaxZ()};
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-6) << k;
     }
     // A negative height extrudes by its size.
     EXPECT_EQ(members(build(1, 40, -10, 20)), 3);
