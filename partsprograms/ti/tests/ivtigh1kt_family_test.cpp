@@ -86,6 +86,12 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH1KT", .code = 22, .status = kNotServed},
         {.values = "IVTIGH1KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        {.values = "IVTIGH1KT",
+         .label = "blanktexts",
+         .changes = "T(75) = \"\"\nT(80) = \"\"",
+         .code = 81,
+         .status = kNotServed,
+         .at = kOrigin},
         // The position codes and the switches of the front views.
         front("IVTIGH1KT-7V", 21),
         front("IVTIGH1KT-7V", 71),
@@ -299,6 +305,27 @@ TEST(IVTIGH1KT_Models, SimplifiedModelByPositionCode) {
         EXPECT_EQ(housings, 1);
         EXPECT_EQ(upper, c.upperFlange ? 1 : 0);
         EXPECT_EQ(lower, c.lowerFlange ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The records' texts: the order code as given, or description 2 in its place when it is blank;
+// the weight with its unit and the stl_weight attribute, or neither when it is blank.
+TEST(IVTIGH1KT, InformationTexts) {
+    struct Case {
+        const char* label;
+        const char* text;
+        size_t params;
+    } cases[] = {{"", "Gear unit GH1KT [TVL-GH1KT-160]|Shaft ends 60|42.5 kg", 1},
+                 {"blanktexts", "Gear unit GH1KT [GH1KT 440x200]|Shaft ends 60|", 0}};
+    for (const Case& c : cases) {
+        const json& info = kTable.result("IVTIGH1KT", 81, c.label).written()["info"][0];
+        EXPECT_EQ(info["entries"][0]["text"], c.text);
+        EXPECT_EQ(info["params"].size(), c.params);
+        EXPECT_EQ(info["texts"][0], "TVLGH1KT 440x200");
     }
 }
 
