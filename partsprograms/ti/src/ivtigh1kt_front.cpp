@@ -10,6 +10,7 @@
 #include "ivtigh1kt_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -50,7 +51,11 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                  V67 = *v67, V69 = *v69;
     const double run = *v17 / 2 - *v42 / 2;
     const double t43 = std::tan(*v43 * kDegToRad) * run, t51 = std::tan(*v51 * kDegToRad) * run;
-    const double k = (V19 - 2 * V18) * std::fabs(-V15 + (V24 + V39) / 2) / std::fabs(-V18 + (V24 + V56) / 2);
+    // The slope of the lower-left chamfer shifts the top chamfers; a chamfer without height has none.
+    const double rise = std::fabs(-V18 + (V24 + V56) / 2);
+    if (rise == 0)
+        Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(V18));
+    const double k = (V19 - 2 * V18) * std::fabs(-V15 + (V24 + V39) / 2) / rise;
     const double g = (*v25 - *v27) / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
 

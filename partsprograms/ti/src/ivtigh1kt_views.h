@@ -8,7 +8,8 @@ namespace tivrend::ti {
 
 // The housing seen along the shaft in the front views 2 and 7: the outline with its feet, the
 // chamfered corners, the stepped right side and the notch, a contour and silhouette, and the
-// bosses (mirrored about the shaft axis) and step edges as details.
+// bosses (mirrored about the shaft axis) and step edges as details. It refuses a lower-left
+// chamfer without height (V18 = (V24 + V56)/2), whose slope shifts the top chamfers.
 void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64, double* v69, double* v65, double* v24,
                       double* v40, double* v41, double* v17, double* v42, double* v16, double* v51, double* v18,
                       double* v52, double* v53, double* v39, double* v15, double* v56, double* v66, double* v60,

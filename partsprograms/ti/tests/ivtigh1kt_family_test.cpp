@@ -131,6 +131,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: the rib angle V33 = 0 has a sine of 0: the ribs collapse",
          .at = kFrontInfo},
+        // The front views' housing refuses a lower-left chamfer without height (its slope would
+        // divide by 0).
+        {.values = "IVTIGH1KT",
+         .label = "flatchamfer",
+         .changes = "V(56) = 80",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the lower-left chamfer has no height: V18 = (V24 + V56)/2 = 100",
+         .at = kFrontInfo},
         // The housing of the views 3 and 6 refuses a rib angle whose sine is 0 (its right rib
         // trace divides by it), this family's shaft ends an arc radius below V(30)/2.
         {.values = "IVTIGH1KT",
