@@ -158,7 +158,7 @@ struct Drawing {
     }
 
     // A shaft end at the point, along +x of the current reference position: plain when the code
-    // is in the piece's list, else flanged; this family's pieces, or the TA series' for V(70) = 0.
+    // is in the list of its end, else flanged; this family's own, or the TA series' for V(70) = 0.
     void shaftEnd(int32_t at, bool plain) {
         double rf = 1.0;
         const bool own = r.V(70) != 0;

@@ -22,7 +22,7 @@ constexpr double kSingle0p7 = 0.699999988079071;  // 0.7
 
 struct ShaftEnd {
     double V14, V25, V46, V45, V47, V31, V30, V44, V32, RF, V13;
-    double V12;  // the flange plate's diameter (flanged piece only)
+    double V12;  // the flange plate's diameter (flanged shaft end only)
 };
 
 // The end point of the tangent from the point to the circle, and its height.
@@ -43,7 +43,7 @@ void drawShaftEnd(const char* routine, int32_t width, int32_t font, int32_t ref,
     if (v.V44 < v.V30 / 2)
         Refuse(routine, "the arc radius V44 = " + Num(v.V44) + " is less than V30/2 = " + Num(v.V30 / 2));
     setDefaults(font, width);
-    // The plain piece places its points from (-V13, 0) with V13 added to each x: the same places.
+    // The plain shaft end places its points from (-V13, 0) with V13 added to each x: the same places.
     const int32_t o = flanged ? ref : at(ref, -v.V13, 0);
     const double dx = flanged ? 0 : v.V13, x0 = (v.V14 - v.V25) / 2, start = flanged ? v.V13 : 0;
     auto P = [o, dx](double x, double y) { return at(o, x + dx, y); };

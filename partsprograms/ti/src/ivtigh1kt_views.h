@@ -1,4 +1,4 @@
-// The 2D view pieces of IVTIGH1KT. Every argument is passed by address: the line width, the line
+// The 2D view routines of IVTIGH1KT. Every argument is passed by address: the line width, the line
 // font and the view's base point (a construction point of the 2D interface) first, then the
 // values named by their element of PartValues.
 #pragma once

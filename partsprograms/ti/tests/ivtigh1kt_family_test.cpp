@@ -242,14 +242,14 @@ namespace {
 // Views 3 to 6: the shaft end at the origin and the far one (flanged: the plate 140 across and 15
 // thick at the tip, its corners 70 off the axis), the end-on hole pattern of the face the view
 // shows (core circles 0.8 * 12 across), the tapped holes seen from the side (11 lines in font 4
-// each) and this family's pieces or the TA series' (their key arc of radius V(46) = 10).
+// each) and this family's own shaft ends or the TA series' (their key arc of radius V(46) = 10).
 TEST(IVTIGH1KT, SideViewsPickShaftEndsAndHoles) {
     struct Case {
         const char* values;
         int code;
         bool nearFlange, farFlange;
         int patternHoles, sideHoles;
-        bool taPieces;
+        bool taShaftEnds;
     } cases[] = {
         {"IVTIGH1KT", 41, true, true, 4, 4, false},      {"IVTIGH1KT", 31, true, true, 4, 2, false},
         {"IVTIGH1KT", 51, true, true, 0, 4, false},      {"IVTIGH1KT", 61, true, true, 4, 2, false},
@@ -271,7 +271,7 @@ TEST(IVTIGH1KT, SideViewsPickShaftEndsAndHoles) {
         EXPECT_EQ(plateCorner(farEnd), c.farFlange);
         EXPECT_EQ(circlesOf(d, 4.8).size(), static_cast<size_t>(c.patternHoles));
         EXPECT_EQ(r.count("LINE f4"), 11 * c.sideHoles);
-        EXPECT_EQ(d.arcsOfRadius(10) > 0, c.taPieces);
+        EXPECT_EQ(d.arcsOfRadius(10) > 0, c.taShaftEnds);
     }
 }
 
