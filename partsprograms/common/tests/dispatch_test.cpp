@@ -96,6 +96,8 @@ TEST(PartTable, TellingEntries) {
         {"IVTIGH1KT", "IVTIGH1KT"},
         {"IVTIGH1KT1", ""},  // compared on ten characters: the family code and a blank
         {"IVTIGH1KT 440", "IVTIGH1KT"},
+        {"IVTOAN2KT2 120", "IVTOAN2KT2"},
+        {"IVTOAN2KT12", ""},
         {"", ""},
         {"IVTAGH", ""},
     };

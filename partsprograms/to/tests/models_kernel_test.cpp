@@ -16,6 +16,7 @@
 #include "Part.h"
 #include "SolidObject.h"
 #include "TDB.h"
+#include "an2_views.h"
 #include "driver_args.h"
 #include "meru/fs.h"
 #include "meru/ui.h"
@@ -357,6 +358,18 @@ TEST_F(ToModels, KT2ComponentTakesV92OnlyInViewThirteen) {
             highest = std::max(highest, dynamic_cast<SolidObject*>(set->entityAt(i))->TransformedBound().MaxY());
         EXPECT_NEAR(highest, top, 0.5);
     }
+}
+
+// The bulge of IVTOAN2KT1's view 4 in whole numbers truncated toward zero: 3.7 and radius 10 put
+// its centre 3 inside the face and its ends 9 either side (sqrt 91 = 9.54); -3.7 gives -3; a
+// radius below |N| is refused rather than the root of a negative number taken.
+TEST(AN2Views, SideFaceBulgeInWholeNumbers) {
+    const SideBulge a = SideFaceBulge(3.7, 10), b = SideFaceBulge(-3.7, 10);
+    EXPECT_EQ(a.N, 3);
+    EXPECT_EQ(a.M, 9);
+    EXPECT_EQ(b.N, -3);
+    EXPECT_EQ(b.M, 9);
+    EXPECT_THROW(SideFaceBulge(5.2, 4.9), tivrend::PartFault);
 }
 
 }  // namespace

@@ -1,0 +1,245 @@
+// IVTOAN2KT1 and IVTOAN2KT2: the roots of the gear units with the square plate and the output
+// shaft. They follow the TE root procedure as the IVTOAN1 roots do, with the BOM texts at
+// T(130) to T(135), no variant code and the information record V45 + V44 + V33 below the origin.
+// Each 2D view is composed of several routines at anchor points made from many values, some
+// under a half turn of the reference position that the view undoes, with raises of the view
+// value between them; IVTOAN2KT2 draws its own shaft routines in place of three of IVTOAN2KT1's.
+#include <iterator>
+
+#include "an2_views.h"
+#include "draw2d.h"
+#include "mriso13584w/entrypoints.h"
+#include "te_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "to_drivers.h"
+
+namespace tivrend::to {
+
+An2Args::An2Args(int32_t anchor, const Values& v, std::span<const An2Arg> list, std::initializer_list<An2Arg> more)
+    : Q(anchor) {
+    for (An2Arg x : list) a_.push_back(x.element != 0 ? v(x.element) : x.constant);
+    for (An2Arg x : more) a_.push_back(x.element != 0 ? v(x.element) : x.constant);
+}
+
+double An2Args::operator()(int32_t k) const {
+    return a_[static_cast<size_t>(CheckedOffset("a", k, 4, 3 + static_cast<int32_t>(a_.size())))];
+}
+
+std::vector<int32_t> LinesThrough(const std::vector<int32_t>& points) {
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
+    return lines;
+}
+
+namespace {
+
+using draw2d::at;
+
+// The argument lists of the view routines, the same in both roots.
+constexpr An2Arg kView2[] = {V(87), V(46), V(47),  V(48), V(86), V(45), V(44), V(33), V(36), V(40), V(41),
+                             V(42), V(35), C(8.0), V(34), V(39), V(38), V(37), V(11), V(13), V(12), V(43)};
+constexpr An2Arg kView2B[] = {V(87), V(95), V(32), V(114), V(72), V(23), V(71), V(70),  V(31),
+                              V(24), V(28), V(30), V(29),  V(26), V(25), V(27), V(124), V(21),
+                              V(20), V(16), V(19), V(123), V(15), V(18), V(122)};
+constexpr An2Arg kView27[] = {V(117), V(108), V(115), V(33), V(86)};
+constexpr An2Arg kView3[] = {V(124), V(21), V(123), V(20), V(18), V(19), V(122), V(16), V(49), C(31),
+                             V(71),  V(30), V(29),  V(26), V(25), V(77), V(15),  V(62), V(80), V(76),
+                             V(75),  V(24), V(28),  V(70), V(81), V(64), V(32),  V(31), V(94), V(114)};
+constexpr An2Arg kView36B[] = {V(117), V(108), V(115), V(33), V(86), V(50), V(94)};
+constexpr An2Arg kView36[] = {V(41), V(51), V(52), V(36),  V(54),  V(37), C(8.0), V(79),   V(87), V(82), V(81),
+                              V(78), V(83), V(94), V(105), V(106), V(53), V(93),  C(10.0), V(86), V(67), V(39),
+                              V(89), V(60), V(63), V(88),  V(50),  V(64), V(69),  V(34),   V(57), V(58), V(59)};
+constexpr An2Arg kView4[] = {V(41), V(53),   V(52),  V(36), V(54), V(46), V(44),  V(11),  V(12),  V(13), C(8.0), V(79),
+                             V(47), V(48),   V(33),  V(82), V(67), V(94), V(105), V(106), V(121), V(60), V(63),  V(95),
+                             V(93), C(10.0), V(104), V(45), V(50), V(81), V(78),  V(83),  V(84),  V(64), V(69)};
+constexpr An2Arg kView5[] = {V(41),  V(53), V(52), V(36), V(54), V(46),   V(44),  V(11), V(12),  V(13),
+                             C(8.0), V(79), V(47), V(48), V(33), V(82),   V(67),  V(94), V(105), V(106),
+                             V(121), V(60), V(63), V(95), V(93), C(10.0), V(104), V(45), V(50),  V(117)};
+constexpr An2Arg kView45[] = {V(124), V(123), V(122), C(31), V(23), V(71), V(77),
+                              V(76),  V(75),  V(32),  V(62), V(80), V(74)};
+constexpr An2Arg kView5B[] = {V(108), C(130.0)};
+constexpr An2Arg kView7[] = {V(46), V(47), V(48),  V(33), V(87), V(45),  V(44), V(94), V(50), V(88), V(121),
+                             V(60), V(89), V(104), V(95), V(93), V(101), V(96), V(86), V(98), V(97), V(59)};
+constexpr An2Arg kKT2View27[] = {V(108), V(115), V(86), V(116), V(91), V(90), V(118), V(107)};
+constexpr An2Arg kKT2View36[] = {V(108), V(118), V(112), V(115), V(86), V(113), V(50), V(107), V(116)};
+constexpr An2Arg kKT2View45[] = {V(107), V(108), V(110), V(111)};
+
+static_assert(std::size(kView2) == 22 && std::size(kView7) == 22 && std::size(kView2B) == 25);
+static_assert(std::size(kView3) == 30 && std::size(kView36) == 33 && std::size(kView4) == 35);
+static_assert(std::size(kView5) == 30 && std::size(kView45) == 13 && std::size(kView36B) == 7);
+static_assert(std::size(kView27) == 5 && std::size(kView5B) == 2 && std::size(kKT2View27) == 8);
+static_assert(std::size(kKT2View36) == 9 && std::size(kKT2View45) == 4);
+
+// The anchor points of both roots; P2, P3 and P9 to P11 are IVTOAN2KT2's shaft anchors.
+struct Anchors {
+    int32_t P[12]{};
+};
+
+Anchors makeAnchors(const te::Request& r, bool kt2) {
+    auto V = [&](int32_t k) { return r.V(k); };
+    const double H = V(52) + V(53) + V(54) + V(82);
+    const int32_t O = r.point2d;
+    Anchors a;
+    a.P[0] = O;
+    a.P[1] = at(O, -V(37) - V(33), V(81) + H);
+    a.P[2] = kt2 ? at(O, V(115), V(56)) : at(O, 0, V(105) + H - V(117));
+    a.P[3] = kt2 ? at(O, V(115), -V(56)) : at(O, 0, -H - V(105) + V(117));
+    a.P[4] = at(O, -V(37) - V(33), -H - V(81));
+    a.P[5] = at(O, V(105) + H, V(117));
+    a.P[6] = at(O, -H - V(81), V(95) - V(72));
+    a.P[7] = at(O, -H - V(81) - 31.0 + 7.0, V(71) * 0.5 + V(23) + V(95) - V(72));
+    a.P[8] = at(O, V(81) + H, V(95) - V(72));
+    if (kt2) {
+        a.P[9] = at(O, -H - V(105), V(117));
+        a.P[10] = at(O, V(115), V(117));
+        a.P[11] = at(O, -V(115), V(117));
+    }
+    return a;
+}
+
+// The half turn of the reference position about its x axis (angle 2) or its y axis (angle 3),
+// and the turn back.
+void turn(int32_t angle, double degrees) {
+    int32_t none = 0;
+    double reals[6] = {0, 0, 0, 0, 0, 0};
+    reals[angle + 2] = degrees;
+    REFPOS(&none, &none, &none, reals);
+}
+
+// The circle of the arm's bolt in view 4 with its centre cross; the cross alone at the shaft's
+// end in view 5.
+void boltCircle(const te::Request& r, int32_t P) {
+    int32_t w = 1, f = 1, p = P;
+    double d = r.V(70);
+    SIL_CIRCLE(&w, &f, &p, &d);
+    draw2d::centreLine(P, d * 0.5 + 2.0, d * 0.5 + 2.0, 2);
+}
+void shaftCross(const te::Request& r, int32_t P) {
+    const double h = r.V(108) * 0.5 + 2.0;
+    draw2d::centreLine(P, h, h, 2);
+}
+
+bool handOver(const te::Request& r, bool kt2) {
+    if (r.view == 1) {
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t ref = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (r.mode == 1)
+            (kt2 ? IVTOAN2KT2_VIEW11 : IVTOAN2KT1_VIEW11)(&ref, r.v);
+        else
+            (kt2 ? IVTOAN2KT2_VIEW13 : IVTOAN2KT1_VIEW13)(&ref, r.v);
+        return true;
+    }
+    if (r.view < 2 || r.view > 7) return false;
+    const Anchors A = makeAnchors(r, kt2);
+    const int32_t* P = A.P;
+    auto args = [&](int32_t anchor, std::span<const An2Arg> list, std::initializer_list<An2Arg> more = {}) {
+        return An2Args(anchor, r.v, list, more);
+    };
+    auto raise = [&] { te::RaiseViewValue(r); };
+    switch (r.view) {
+    case 2:
+        if (kt2) {
+            IVTOAN2KT2_VIEW27(args(P[10], kKT2View27));
+            raise();
+        }
+        IVTOAN2KT1_VIEW2(args(P[0], kView2));
+        IVTOAN2KT1_VIEW2_B(args(P[0], kView2B));
+        if (!kt2) IVTOAN2KT1_VIEW27(args(P[0], kView27));
+        break;
+    case 3:
+        IVTOAN2KT1_VIEW3(args(P[1], kView3));
+        if (kt2)
+            IVTOAN2KT2_VIEW36(args(P[2], kKT2View36));
+        else
+            IVTOAN2KT1_VIEW36_B(args(P[2], kView36B));
+        raise();
+        IVTOAN2KT1_VIEW36(args(P[0], kView36), 3);
+        break;
+    case 4:
+        if (kt2) {
+            IVTOAN2KT2_VIEW45(args(P[9], kKT2View45));
+            raise();
+        }
+        turn(3, 180);
+        IVTOAN2KT1_VIEW4(args(P[0], kView4));
+        turn(3, -180);
+        raise();
+        boltCircle(r, P[7]);
+        raise();
+        IVTOAN2KT1_VIEW45(args(P[6], kView45));
+        break;
+    case 5:
+        turn(3, 180);
+        IVTOAN2KT1_VIEW45(args(P[8], kView45));
+        turn(3, -180);
+        raise();
+        IVTOAN2KT1_VIEW5(args(P[0], kView5));
+        raise();
+        if (kt2)
+            IVTOAN2KT2_VIEW45(args(P[5], kKT2View45));
+        else
+            IVTOAN2KT1_VIEW5_B(args(P[5], kView5B));
+        shaftCross(r, P[5]);
+        break;
+    case 6:
+        turn(2, 180);
+        IVTOAN2KT1_VIEW6(args(P[4], kView3));
+        if (kt2)
+            IVTOAN2KT2_VIEW36(args(P[3], kKT2View36));
+        else
+            IVTOAN2KT1_VIEW36_B(args(P[3], kView36B));
+        raise();
+        IVTOAN2KT1_VIEW36(args(P[0], kView36), 6);
+        turn(2, -180);
+        break;
+    case 7:
+        if (kt2) {
+            turn(3, 180);
+            IVTOAN2KT2_VIEW27(args(P[11], kKT2View27));
+            turn(3, -180);
+            raise();
+        }
+        IVTOAN2KT1_VIEW7(args(P[0], kView7));
+        raise();
+        turn(3, 180);
+        IVTOAN2KT1_VIEW7_B(args(P[0], kView2B, {V(94)}));
+        if (!kt2) IVTOAN2KT1_VIEW27(args(P[0], kView27));
+        turn(3, -180);
+        break;
+    }
+    return true;
+}
+
+// The root procedure's row of an AN2 family: values V(11) to V(129), BOM texts T(130) to T(135),
+// the information entity and the BOM point V45 + V44 + V33 below the origin.
+te::Family an2Family(const char* setName, bool (*hand)(const te::Request&)) {
+    return te::Family{setName,
+                      129,
+                      {},
+                      [](const te::Request& r) { return r.V(45) + r.V(44) + r.V(33); },
+                      [](const te::Request&) { return 0.0; },
+                      [](const te::Request& r) {
+                          return te::Offset3d{0, -r.V(45) - r.V(44) - r.V(33), 0};
+                      },
+                      hand,
+                      te::HiddenLineSetUp::afterReferencePoint};
+}
+
+const te::Family kKT1 = an2Family("IVTOAN2KT1", [](const te::Request& r) { return handOver(r, false); });
+const te::Family kKT2 = an2Family("IVTOAN2KT2", [](const te::Request& r) { return handOver(r, true); });
+
+}  // namespace
+
+}  // namespace tivrend::to
+
+void IVTOAN2KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::to::kKT1, control, values, texts, status);
+}
+
+void IVTOAN2KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::to::kKT2, control, values, texts, status);
+}

@@ -1,0 +1,227 @@
+// IVTOAN2KT1 and IVTOAN2KT2 through their roots: every code of the dispatch, the records, the
+// refused bulge, and facts of the views worked out from the main sets: housing from x = -150 to
+// 150 and y = -130 to 130 (V87, V86; V46 + V47 + V48 + V33, V44 + V45 + V33), records V45 + V44 +
+// V33 = 130 below the origin; in views 3 and 6 the side component's point P1 = (-V37 - V33,
+// V81 + H) = (-140, 70) with H = V52 + V53 + V54 + V82 = 40; the shaft's end P5 = (V105 + H,
+// V117) = (140, 0) in view 5.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "an1_roots.h"
+
+namespace {
+
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+const Point kBelow{0, -130};
+const Point kOrigin{0, 0};
+const Point kBom{0, -130, 0};
+
+std::vector<parttest::Row> rows(const std::string& family, int solids11, int solids13) {
+    return {
+        {.values = family, .code = 11, .at = kBom, .solids = solids11, .meshBooleans = true},
+        {.values = family, .code = 13, .at = kBom, .solids = solids13},
+        {.values = family, .code = 21, .at = kBelow},
+        {.values = family, .code = 33, .at = kOrigin},
+        {.values = family, .code = 41, .at = kBelow},
+        {.values = family, .code = 53, .at = kBelow},
+        {.values = family, .code = 61, .at = kOrigin},
+        {.values = family, .code = 71, .at = kBelow},
+        {.values = family, .code = 22, .status = kNotServed},
+        {.values = family, .code = 81, .status = kNotServed, .at = kOrigin},
+    };
+}
+
+std::vector<parttest::Row> kt1Rows() {
+    std::vector<parttest::Row> r = rows("IVTOAN2KT1", 51, 13);
+    // The view-4 bulge: N = trunc(V67 - V81 + V78) = trunc(3.7) = 3 inside the face, radius 10.
+    r.push_back(
+        {.values = "IVTOAN2KT1", .label = "bulge", .changes = "V(67) = 13.7\nV(83) = 10", .code = 41, .at = kBelow});
+    // A radius below |N| = 15 - 30 + 20 = 5 leaves no bulge: refused, not the root of -9.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "flatBulge",
+                 .changes = "V(83) = 4",
+                 .code = 43,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the bulge's radius V(83) = 4 is less than |N| = 5 "
+                          "(V(67) - V(81) + V(78) = 5)"});
+    // The shaft 100 across against the notches' reference diameter 130.
+    r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
+    return r;
+}
+
+const parttest::Table kKT1("IVTOAN2KT1", kt1Rows(), to_test::roots());
+const parttest::Table kKT2("IVTOAN2KT2", rows("IVTOAN2KT2", 53, 14), to_test::roots());
+PARTTEST_FAMILY_TABLE(IVTOAN2KT1_Root, kKT1);
+PARTTEST_FAMILY_TABLE(IVTOAN2KT2_Root, kKT2);
+
+double at(const nlohmann::json& p, int i) { return p[static_cast<size_t>(i)].get<double>(); }
+double lengthOf(const nlohmann::json& l) {
+    return std::hypot(at(l["end"], 0) - at(l["start"], 0), at(l["end"], 1) - at(l["start"], 1));
+}
+bool midpointAt(const nlohmann::json& l, double x, double y) {
+    return std::abs((at(l["start"], 0) + at(l["end"], 0)) / 2 - x) < 1e-6 &&
+           std::abs((at(l["start"], 1) + at(l["end"], 1)) / 2 - y) < 1e-6;
+}
+
+// View 2's face: the pitch circle of radius 47.5 (diameter 95 whatever the values), thirteen
+// holes of the roots' diameter 8, each with both centre lines of half-length 8; the fourteenth
+// circle of radius 4 is the tongue's small circle, with its vertical centre line only.
+TEST(IVTOAN2KT1_Root, FaceHolesAndPitchCircle) {
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 21).drawing;
+    int pitch = 0, holes = 0, crossed = 0;
+    for (double r : d.circleRadii()) pitch += std::abs(r - 47.5) < 1e-9;
+    const auto centreLines = d.of("LINE", false);
+    for (const auto& c : d.of("CIRCLE")) {
+        if (std::abs(c["radius"].get<double>() - 4) > 1e-9) continue;
+        ++holes;
+        int lines = 0;
+        for (const auto& l : centreLines)
+            lines += midpointAt(l, at(c["center"], 0), at(c["center"], 1)) && std::abs(lengthOf(l) - 16) < 1e-6;
+        crossed += lines == 2;
+    }
+    EXPECT_EQ(pitch, 1);
+    EXPECT_EQ(holes, 14);
+    EXPECT_EQ(crossed, 13);
+}
+
+// The rear view's twin receives V94: its projection ends at V94 - V87 = -140 from the point,
+// 140 after the half turn about y, from yc - V124/2 = 10 to yc + V124/2 = 70 (yc = V95 - V72);
+// the front view's twin ends at -V87 = -150.
+TEST(IVTOAN2KT1_Root, RearTwinEndsAtV94) {
+    const parttest::Drawing& rear = kKT1.result("IVTOAN2KT1", 71).drawing;
+    EXPECT_EQ(rear.lineEndsAt(140, 10), 2);
+    EXPECT_EQ(rear.lineEndsAt(140, 70), 2);
+    const parttest::Drawing& front = kKT1.result("IVTOAN2KT1", 21).drawing;
+    EXPECT_EQ(front.lineEndsAt(-140, 10), 0);
+}
+
+// View 6 is drawn under the half turn about x (angle 2): its outline is view 3's mirrored about
+// the x axis.
+TEST(IVTOAN2KT1_Root, BottomViewIsTheTopViewTurnedAboutX) {
+    for (const parttest::Table* t : {&kKT1, &kKT2}) {
+        const parttest::Extents top = t->result(t->family(), 33).drawing.extents();
+        const parttest::Extents bottom = t->result(t->family(), 61).drawing.extents();
+        EXPECT_NEAR(bottom[0], top[0], 1e-6) << t->family();
+        EXPECT_NEAR(bottom[1], -top[3], 1e-6) << t->family();
+        EXPECT_NEAR(bottom[2], top[2], 1e-6) << t->family();
+        EXPECT_NEAR(bottom[3], -top[1], 1e-6) << t->family();
+    }
+}
+
+// The arm's end in view 3: two fillets of radius V62/2 = 15 on the end V62 = 30 wide share
+// their centre (-V15, V80 - 15) from P1 = (-260, 225): one half circle of diameter 30.
+TEST(IVTOAN2KT1_Root, ArmEndIsOneHalfCircle) {
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 33).drawing;
+    double sweep = 0;
+    int arcs = 0;
+    for (const auto& a : d.of("ARC")) {
+        if (std::abs(a["radius"].get<double>() - 15) > 1e-9) continue;
+        ++arcs;
+        EXPECT_NEAR(at(a["center"], 0), -260, 1e-6);
+        EXPECT_NEAR(at(a["center"], 1), 225, 1e-6);
+        sweep += std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 360, 360);
+    }
+    EXPECT_EQ(arcs, 2);
+    EXPECT_NEAR(sweep, 180, 1e-6);
+}
+
+// With V108 = 100 the notch radius is (130 - 100)/4 = 7.5, each notch centred on the rim, 50
+// from the shaft's end P5 = (140, 0), on the diagonals.
+TEST(IVTOAN2KT1_Root, NotchesOfTheShaftEnd) {
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 51, "shaft100").drawing;
+    std::vector<double> angles;
+    for (const auto& a : d.of("ARC")) {
+        if (std::abs(a["radius"].get<double>() - 7.5) > 1e-9) continue;
+        const double x = at(a["center"], 0) - 140, y = at(a["center"], 1);
+        EXPECT_NEAR(std::hypot(x, y), 50, 1e-6);
+        angles.push_back(std::fmod(std::atan2(-x, y) * 180 / M_PI + 360, 360));
+    }
+    EXPECT_TRUE(parttest::isRing(angles, 45, 90, 4, 1e-6));
+}
+
+// The bulge's circle in view 4 stands N = 3 inside the side face XS = X0 + V82 + V67 = 30 + 10 +
+// 13.7: its centre lies at x = -(53.7 - 3) after the half turn about y, at y = V84 = 0 (the two
+// fillets of radius V94 = 10 at the face's ends lie at y = -120 and 120).
+TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 41, "bulge").drawing;
+    std::vector<std::pair<double, double>> centres;
+    for (const auto& a : d.of("ARC"))
+        if (std::abs(a["radius"].get<double>() - 10) < 1e-9 && std::abs(at(a["center"], 1)) < 100)
+            centres.emplace_back(at(a["center"], 0), at(a["center"], 1));
+    ASSERT_EQ(centres.size(), 1u);
+    EXPECT_NEAR(centres[0].first, -50.7, 1e-6);
+    EXPECT_NEAR(centres[0].second, 0, 1e-6);
+}
+
+// Radii the 2D interface refuses with its own message 117, as the views leave it to: the square's
+// corners of view 2 (V36 sqrt 2 - V40 = 282.8 - 300 < 0) and the notches of view 5 (V108 = 130,
+// the reference diameter: radius 0). The interface then draws nothing more of the part; what
+// was drawn before stays (view 5's hub and body, not view 2's face, the first routine).
+const parttest::Table
+    kRefusedRadii("IVTOAN2KT1",
+                  {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21},
+                   {.values = "IVTOAN2KT1", .label = "notch0", .changes = "V(108) = 130", .code = 51}},
+                  to_test::roots());
+
+TEST(IVTOAN2KT1_Root, InterfaceRefusesRadiiOfZero) {
+    struct Case {
+        int code;
+        const char* label;
+        const char* routine;
+        bool drawnBefore;
+    };
+    for (Case c : {Case{21, "squareCorner0", "ARCF2E", false}, Case{51, "notch0", "CIRRVC", true}}) {
+        const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", c.code, c.label);
+        int errors = 0;
+        for (const auto& m : r.report["messages"])
+            if (m["level"] == 2) {
+                ++errors;
+                EXPECT_EQ(m["number"], 117) << c.label;
+                EXPECT_NE(m["text"].get<std::string>().find(c.routine), std::string::npos) << m;
+            }
+        EXPECT_EQ(errors, 1) << c.label;
+        EXPECT_EQ(r.report["status"], 0) << c.label;
+        EXPECT_EQ(r.count("LINE") > 0, c.drawnBefore) << c.label;
+    }
+}
+
+// The view value, watched through the parts library of the tests: the view value at which each
+// silhouette is made and what the request leaves behind. View 4 raises it twice for IVTOAN2KT1
+// (body, bolt circle, hub) and three times for IVTOAN2KT2 (its slotted disc first); view 7 draws
+// the face with its two socket heads, then one higher the tongue and the shaft.
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "to-watch";
+    s.library = TO_WATCH_PARTS;
+    return s;
+}
+const parttest::Table kWatch1("IVTOAN2KT1",
+                              {{.values = "IVTOAN2KT1", .code = 41, .at = kBelow},
+                               {.values = "IVTOAN2KT1", .code = 71, .at = kBelow}},
+                              watched());
+const parttest::Table kWatch2("IVTOAN2KT2", {{.values = "IVTOAN2KT2", .code = 41, .at = kBelow}}, watched());
+PARTTEST_FAMILY_TABLE(IVTOAN2KT1_Watched, kWatch1);
+PARTTEST_FAMILY_TABLE(IVTOAN2KT2_Watched, kWatch2);
+
+std::string silhouettes(const parttest::Table& t, int code) {
+    const std::string& err = t.result(t.family(), code).err;
+    const std::string head = "silhouettes at view values";
+    const size_t found = err.find(head);
+    if (found == std::string::npos) return "(none reported)";
+    return err.substr(found + head.size(), err.find('\n', found) - found - head.size());
+}
+
+TEST(IVTOAN2KT1_Watched, RaisesBetweenTheRoutinesAndBack) {
+    const std::string back = "after the request: view value +0, hidden-line mode unchanged";
+    EXPECT_EQ(silhouettes(kWatch1, 41), " +1 +2 +3");
+    EXPECT_EQ(silhouettes(kWatch1, 71), " +1 +1 +1 +2 +2");
+    EXPECT_EQ(silhouettes(kWatch2, 41), " +1 +2 +3 +4");
+    for (int code : {41, 71}) EXPECT_NE(kWatch1.result("IVTOAN2KT1", code).err.find(back), std::string::npos);
+    EXPECT_NE(kWatch2.result("IVTOAN2KT2", 41).err.find(back), std::string::npos);
+}
+
+}  // namespace
