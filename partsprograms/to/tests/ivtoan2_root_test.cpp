@@ -24,10 +24,16 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
     return {
         {.values = family, .code = 11, .at = kBom, .solids = solids11, .meshBooleans = true},
         {.values = family, .code = 13, .at = kBom, .solids = solids13},
-        {.values = family, .code = 21, .at = kBelow},
+        // From the tongue's band at -XF = -(V87 + V114 + V31 + V28 + V30 + V29 + V26 + V25) = -280 to
+        // the shaft's centre line 10 beyond V115 = 250; from the face's centre line 3 V13 = 180
+        // about V46 / 2 = 30.
+        {.values = family, .code = 21, .at = kBelow, .extents = {{-280, -150, 260, 210}}},
         {.values = family, .code = 33, .at = kOrigin},
         {.values = family, .code = 41, .at = kBelow},
-        {.values = family, .code = 53, .at = kBelow},
+        // From the body's centre line V52 = 10 beyond its foot to the hub's profile axis, hidden
+        // behind the body: the hub at V81 + H = 70, the axis from 157 beyond it reaching V80 / 2 + 10
+        // further; across the housing, 130 each side.
+        {.values = family, .code = 53, .at = kBelow, .extents = {{-10, -130, 322, 130}}},
         {.values = family, .code = 61, .at = kOrigin},
         {.values = family, .code = 71, .at = kBelow},
         {.values = family, .code = 22, .status = kNotServed},
