@@ -54,6 +54,9 @@ std::vector<parttest::Row> kt1Rows() {
                  .status = kRefused,
                  .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the bulge's radius V(83) = 4 is less than |N| = 5 "
                           "(V(67) - V(81) + V(78) = 5)"});
+    // No order code: the first 30 characters of T(132) stand in for it.
+    r.push_back(
+        {.values = "IVTOAN2KT1", .label = "noOrder", .changes = "T(130) = \"\"", .code = 13, .at = kBom, .solids = 13});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     return r;
@@ -71,6 +74,23 @@ double lengthOf(const nlohmann::json& l) {
 bool midpointAt(const nlohmann::json& l, double x, double y) {
     return std::abs((at(l["start"], 0) + at(l["end"], 0)) / 2 - x) < 1e-6 &&
            std::abs((at(l["start"], 1) + at(l["end"], 1)) / 2 - y) < 1e-6;
+}
+
+// The BOM texts stand in T(130) to T(135): order code, descriptions 1 to 3, short text and
+// weight, in the records of both kinds; a blank order code is taken from T(132).
+TEST(IVTOAN2KT1_Root, RecordsFromTheTextsFrom130) {
+    const auto& bom = kKT1.result("IVTOAN2KT1", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][2], "IVTOAN2KT1-300-60");
+    EXPECT_EQ(bom["fields"][3], "IVTOAN2KT1 plate 200 shaft 120");
+    EXPECT_EQ(bom["fields"][4], "Gear unit with square plate");
+    EXPECT_EQ(bom["fields"][5], "output shaft 120");
+    EXPECT_EQ(bom["fields"][6], "38.5 kg");
+    EXPECT_EQ(bom["fields"][9], "AN2KT1");
+    const auto& info = kKT1.result("IVTOAN2KT1", 71).report["info"][0];
+    EXPECT_EQ(info["texts"][0], "TVLIVTOAN2KT1 plate 200 shaft 120");
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit with square plate [IVTOAN2KT1-300-60]|output shaft 120|38.5 kg");
+    const auto& bare = kKT1.result("IVTOAN2KT1", 13, "noOrder").report["model"]["bom_points"][0];
+    EXPECT_EQ(bare["fields"][2], "IVTOAN2KT1 plate 200 shaft 120");
 }
 
 // View 2's face: the pitch circle of radius 47.5 (diameter 95 whatever the values), thirteen
