@@ -43,7 +43,9 @@ constexpr double kRad45 = 0.7853981573134661;     // 45 degrees in radians
 
 // The bulge of the side face in view 4, as whole numbers truncated toward zero: its centre lies N
 // = trunc(rise) inside the face and its ends M = trunc(sqrt(radius^2 - N^2)) either side of its
-// axis. A radius below |N| leaves no bulge: refused (rise = V67 - V81 + V78, radius V83).
+// axis. A radius below |N| leaves no bulge, one that makes M = 0 a bulge without width (its ends
+// one point, which the 2D interface cannot fillet): both refused (rise = V67 - V81 + V78, radius
+// V83).
 struct SideBulge {
     long N, M;
 };

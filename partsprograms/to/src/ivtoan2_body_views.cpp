@@ -22,7 +22,12 @@ SideBulge SideFaceBulge(double rise, double radius) {
     if (!(square >= 0))
         Refuse("IVTOAN2KT1_VIEW4", "the bulge's radius V(83) = " + Num(radius) + " is less than |N| = " +
                                        std::to_string(std::labs(N)) + " (V(67) - V(81) + V(78) = " + Num(rise) + ")");
-    return {N, static_cast<long>(std::sqrt(square))};
+    const long M = static_cast<long>(std::sqrt(square));
+    if (M == 0)
+        Refuse("IVTOAN2KT1_VIEW4", "the bulge's radius V(83) = " + Num(radius) +
+                                       " leaves its ends no whole unit apart (N = " + std::to_string(N) +
+                                       ", M = trunc(sqrt(" + Num(square) + ")) = 0)");
+    return {N, M};
 }
 
 void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {

@@ -57,6 +57,14 @@ std::vector<parttest::Row> kt1Rows() {
     // No order code: the first 30 characters of T(132) stand in for it.
     r.push_back(
         {.values = "IVTOAN2KT1", .label = "noOrder", .changes = "T(130) = \"\"", .code = 13, .at = kBom, .solids = 13});
+    // The radius |N| itself: both ends of the bulge in one point.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "pointBulge",
+                 .changes = "V(83) = 5",
+                 .code = 41,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the bulge's radius V(83) = 5 leaves its ends no whole unit "
+                          "apart (N = 5, M = trunc(sqrt(0)) = 0)"});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     return r;

@@ -362,7 +362,8 @@ TEST_F(ToModels, KT2ComponentTakesV92OnlyInViewThirteen) {
 
 // The bulge of IVTOAN2KT1's view 4 in whole numbers truncated toward zero: 3.7 and radius 10 put
 // its centre 3 inside the face and its ends 9 either side (sqrt 91 = 9.54); -3.7 gives -3; a
-// radius below |N| is refused rather than the root of a negative number taken.
+// radius below |N| is refused rather than the root of a negative number taken, and so is one whose
+// ends fall together (M = 0).
 TEST(AN2Views, SideFaceBulgeInWholeNumbers) {
     const SideBulge a = SideFaceBulge(3.7, 10), b = SideFaceBulge(-3.7, 10);
     EXPECT_EQ(a.N, 3);
@@ -370,6 +371,7 @@ TEST(AN2Views, SideFaceBulgeInWholeNumbers) {
     EXPECT_EQ(b.N, -3);
     EXPECT_EQ(b.M, 9);
     EXPECT_THROW(SideFaceBulge(5.2, 4.9), tivrend::PartFault);
+    EXPECT_THROW(SideFaceBulge(5, 5.05), tivrend::PartFault);  // M = trunc(sqrt 0.5) = 0
 }
 
 }  // namespace
