@@ -135,16 +135,16 @@ TEST(IVTOAN2KT1_Root, RearTwinEndsAtV94) {
 
 // View 6 is drawn under the half turn about x (angle 2): its outline is view 3's mirrored about
 // the x axis.
-TEST(IVTOAN2KT1_Root, BottomViewIsTheTopViewTurnedAboutX) {
-    for (const parttest::Table* t : {&kKT1, &kKT2}) {
-        const parttest::Extents top = t->result(t->family(), 33).drawing.extents();
-        const parttest::Extents bottom = t->result(t->family(), 61).drawing.extents();
-        EXPECT_NEAR(bottom[0], top[0], 1e-6) << t->family();
-        EXPECT_NEAR(bottom[1], -top[3], 1e-6) << t->family();
-        EXPECT_NEAR(bottom[2], top[2], 1e-6) << t->family();
-        EXPECT_NEAR(bottom[3], -top[1], 1e-6) << t->family();
-    }
+void expectTopViewMirrored(const parttest::Table& t) {
+    const parttest::Extents top = t.result(t.family(), 33).drawing.extents();
+    const parttest::Extents bottom = t.result(t.family(), 61).drawing.extents();
+    EXPECT_NEAR(bottom[0], top[0], 1e-6);
+    EXPECT_NEAR(bottom[1], -top[3], 1e-6);
+    EXPECT_NEAR(bottom[2], top[2], 1e-6);
+    EXPECT_NEAR(bottom[3], -top[1], 1e-6);
 }
+TEST(IVTOAN2KT1_Root, BottomViewIsTheTopViewTurnedAboutX) { expectTopViewMirrored(kKT1); }
+TEST(IVTOAN2KT2_Root, BottomViewIsTheTopViewTurnedAboutX) { expectTopViewMirrored(kKT2); }
 
 // The arm's end in view 3: two fillets of radius V62/2 = 15 on the end V62 = 30 wide share
 // their centre (-V15, V80 - 15) from P1 = (-260, 225): one half circle of diameter 30.
@@ -249,13 +249,17 @@ std::string silhouettes(const parttest::Table& t, int code) {
     return err.substr(found + head.size(), err.find('\n', found) - found - head.size());
 }
 
+const std::string kBack = "after the request: view value +0, hidden-line mode unchanged";
+
 TEST(IVTOAN2KT1_Watched, RaisesBetweenTheRoutinesAndBack) {
-    const std::string back = "after the request: view value +0, hidden-line mode unchanged";
     EXPECT_EQ(silhouettes(kWatch1, 41), " +1 +2 +3");
     EXPECT_EQ(silhouettes(kWatch1, 71), " +1 +1 +1 +2 +2");
+    for (int code : {41, 71}) EXPECT_NE(kWatch1.result("IVTOAN2KT1", code).err.find(kBack), std::string::npos);
+}
+
+TEST(IVTOAN2KT2_Watched, RaisesBetweenTheRoutinesAndBack) {
     EXPECT_EQ(silhouettes(kWatch2, 41), " +1 +2 +3 +4");
-    for (int code : {41, 71}) EXPECT_NE(kWatch1.result("IVTOAN2KT1", code).err.find(back), std::string::npos);
-    EXPECT_NE(kWatch2.result("IVTOAN2KT2", 41).err.find(back), std::string::npos);
+    EXPECT_NE(kWatch2.result("IVTOAN2KT2", 41).err.find(kBack), std::string::npos);
 }
 
 }  // namespace
