@@ -203,7 +203,9 @@ TEST(IVTIGH1KT, PositionCodesPickHolesAndEndFaces) {
         EXPECT_EQ(d.lineEndsAt(x, -60) + d.lineEndsAt(x, 60), c.side ? 2 : 0);
         const std::vector<double> threads = d.circleAngles(4.3);
         EXPECT_EQ(threads.size(), c.flange ? 6u : 0u);
-        if (c.flange) EXPECT_TRUE(parttest::isRing(threads, threads[0], 60, 6, 1e-6));
+        if (c.flange) {
+            EXPECT_TRUE(parttest::isRing(threads, threads[0], 60, 6, 1e-6));
+        }
         EXPECT_EQ(circlesOf(d, 50).size(), 1u);  // the hub
     }
 }
