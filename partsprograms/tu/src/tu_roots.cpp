@@ -46,74 +46,195 @@ bool serves2d(int32_t view, bool withRearView) { return view >= 2 && view <= (wi
     Refuse(routine, "the housing views of the TU gear units are not drawn yet");
 }
 
-// The pieces of the group's front view, the arguments of the view routines taken by address from
-// a copy of the request.
-struct FrontView {
-    Request r;
+// How the families of the group differ in their views: the housing with the holes by V(50) or its
+// twin with plain holes, the centre lines of the feet holes in view 2, and the flange adapter
+// (always, or by V(50) for IVTUGH5KT).
+enum class Crosses { all, none, byCode };
+enum class Flange { none, always, byCode };
+struct GroupViews {
+    bool plainTwin;
+    Crosses crosses;
+    Flange flange;
+};
+
+void turn(double aboutZ, double aboutY) {
+    double record[6] = {0, 0, 0, aboutZ, 0, aboutY};
+    int32_t none = 0;
+    REFPOS(&none, &none, &none, record);
+}
+void turnZ(double angle) { turn(angle, 0); }
+void turnY(double angle) { turn(0, angle); }
+
+// The pieces of the group's views, the arguments of the view routines taken by address from a copy
+// of the request.
+struct GroupView {
+    const Request& r;
+    GroupViews how;
     Values v;
     int32_t W, F, R;
-    explicit FrontView(const Request& request)
-        : r(request), v(request.v), W(request.width), F(request.font), R(request.point2d) {}
-    // The housing: its twin with plain holes in both faces, or the holes by V(50).
-    void housing(bool plainTwin) {
-        if (plainTwin)
+    GroupView(const Request& request, GroupViews views)
+        : r(request), how(views), v(request.v), W(request.width), F(request.font), R(request.point2d) {}
+    int32_t P(double dx, double dy) const { return draw2d::at(R, dx, dy); }
+    void raise() const { te::RaiseViewValue(r); }
+    double code() { return v(50); }
+    // The flange pieces of IVTUGH5KT: the upper ones for 32 and 7, the lower ones for 31 and 7.
+    bool upper() { return how.flange == Flange::always || code() == 32 || code() == 7; }
+    bool lower() { return how.flange == Flange::always || code() == 31 || code() == 7; }
+
+    void frontHousing() {
+        if (how.plainTwin)
             IVTUGH5KT_VIEW27(&W, &F, &R, HousingFrontOf(v));
         else
             IVTUGH2KT_VIEW2(&W, &F, &R, HousingFrontOf(v), v.at(50));
     }
     void inputSide() {
-        int32_t q = draw2d::at(R, v(16), v(15));
+        int32_t q = P(v(16), v(15));
         IVTUGH2KT_VIEW2_C(&W, &F, &q, InputSideOf(v));
     }
     void endOutline() { IVTUGH2KT_VIEW2_B(&W, &F, &R, v.at(24), v.at(23), v.at(25)); }
-    // The centre lines of the four feet holes, 3 beyond both ends of the holes.
-    void holeCrosses() {
-        const double x = -v(14) + v(18) / 2, y = v(19) - v(13), h = v(18) / 2 + 3, zero = 0;
-        cross(draw2d::at(R, -v(20) / 2, v(18) / 2 - v(13)), zero, h, 3);
-        cross(draw2d::at(R, v(20) / 2, v(18) / 2 - v(13)), zero, h, 3);
-        cross(draw2d::at(R, x, y + v(20)), h, zero, 1);
-        cross(draw2d::at(R, x, y), h, zero, 1);
+    void view45(double x) {
+        int32_t q = P(x, v(15));
+        IVTUGH2KT_VIEW45(&W, &F, &q, v.at(30), v.at(29), v.at(31));
     }
+    void sideHousing() {
+        if (how.plainTwin)
+            IVTUGH5KT_VIEW4(&W, &F, &R, HousingSideOf(v));
+        else
+            IVTUGH2KT_VIEW4(&W, &F, &R, HousingSideOf(v), v.at(50));
+    }
+    void bottomHousing() {
+        if (how.plainTwin)
+            IVTUGH5KT_VIEW6(&W, &F, &R, HousingBottomOf(v));
+        else
+            IVTUGH2KT_VIEW6(&W, &F, &R, HousingBottomOf(v), v.at(50));
+    }
+
     static void cross(int32_t p, double hx, double hy, int32_t mode) {
         int32_t font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
         LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
     }
+    // The centre lines of the feet holes, 3 beyond both ends of the holes: the bottom pair
+    // vertical, the side pair horizontal; seen from behind (view 7) mirrored to the other side.
+    void bottomCrosses(bool behind) {
+        const double h = v(18) / 2 + 3, y = v(18) / 2 - v(13), x = v(20) / 2;
+        cross(P(behind ? x : -x, y), 0, h, 3);
+        cross(P(behind ? -x : x, y), 0, h, 3);
+    }
+    void sideCrosses(bool behind) {
+        const double h = v(18) / 2 + 3, x = (behind ? 1 : -1) * (v(14) - v(18) / 2), y = v(19) - v(13);
+        cross(P(x, y + v(20)), h, 0, 1);
+        cross(P(x, y), h, 0, 1);
+    }
+
+    // The flange adapter end-on at the output axis: its lugs with the pitch circle of the lug
+    // centres, then by V(51) the flange with four arms (50) or the square flange with its thread
+    // circle, and the cross over the centring diameter.
+    int32_t pitch(double d) {
+        int32_t two = 2, five = 5, none = 0, circle = 0, contour = 0, group = 0;
+        CIR_CENTER_LINES_GRP(&R, &two, &five, &two, &five, &d, &two, &none, &circle, &contour, &group);
+        return circle;
+    }
+    void flangeFront() {
+        int32_t mode = r.mode;
+        IVTUGH4KT_VIEW2(&W, &F, &R, v.at(57), v.at(59), v.at(58), v.at(67), v.at(60), v.at(51));
+        draw2d::fix(pitch(v(59)));
+        raise();
+        const double k = v(61) / 2 + 3;
+        if (v(51) == 50) {
+            IVTUGH4KT_VIEW2_C(&W, &F, &R, v.at(61), v.at(62), v.at(51), v.at(52), v.at(54), v.at(67), &mode);
+            cross(R, k, k, 2);
+        } else {
+            IVTUGH4KT_VIEW2_B(&W, &F, &R, v.at(51), v.at(62), v.at(61), v.at(63), v.at(67), v.at(54), v.at(52), &mode);
+            const int32_t circle = pitch(v(52));
+            cross(R, k, k, 2);
+            draw2d::fix(circle);
+        }
+    }
+    // The flange adapter from the side at the point q.
+    void flangeSide(int32_t q) {
+        IVTUGH4KT_VIEW3456(&W, &F, &q, v.at(65), v.at(51), v.at(53), v.at(61), v.at(66), v.at(57), v.at(64), v.at(62),
+                           v.at(60), v.at(68), v.at(59), v.at(55), v.at(54), v.at(63), r.viewValueAdded);
+    }
+    // The flange at q drawn in the reference position turned about z by the angle.
+    void flangeTurned(int32_t q, double angle) {
+        turnZ(angle);
+        flangeSide(q);
+        turnZ(-angle);
+    }
+
+    void front() {
+        frontHousing();
+        raise();
+        inputSide();
+        raise();
+        endOutline();
+        if (how.flange != Flange::none) {
+            raise();
+            if (upper()) flangeFront();
+        }
+        if (how.crosses == Crosses::all) {
+            bottomCrosses(false);
+            sideCrosses(false);
+        } else if (how.crosses == Crosses::byCode && code() == 62) {
+            bottomCrosses(false);
+        } else if (how.crosses == Crosses::byCode && code() == 61) {
+            sideCrosses(false);
+        }
+    }
+    // View 2 seen from behind, no raise before the end outline; the flange and the centre lines
+    // in the unturned position.
+    void rear() {
+        turnY(180);
+        frontHousing();
+        raise();
+        inputSide();
+        endOutline();
+        turnY(-180);
+        if (how.flange == Flange::none) return;
+        raise();
+        if (lower()) flangeFront();
+        bottomCrosses(true);
+        sideCrosses(true);
+    }
+    void top() {
+        IVTUGH2KT_VIEW3(&W, &F, &R, HousingTopOf(v));
+        int32_t q = P(v(16), v(34) / 2);
+        raise();
+        IVTUGH2KT_VIEW3_B(&W, &F, &q, InputSideTopOf(v));
+        if (how.flange == Flange::none) return;
+        if (upper()) flangeTurned(R, -90);
+        if (lower()) flangeTurned(P(0, v(34)), 90);
+    }
+    void side() {
+        view45(-v(34) / 2);
+        raise();
+        sideHousing();
+        if (how.flange == Flange::none) return;
+        raise();
+        if (upper()) flangeSide(R);
+        if (lower()) flangeTurned(P(-v(34), 0), 180);
+    }
+    void input() {
+        IVTUGH2KT_VIEW5(&W, &F, &R, HousingInputOf(v));
+        if (how.flange != Flange::none) {
+            if (upper()) flangeTurned(R, 180);
+            if (lower()) flangeSide(P(v(34), 0));
+        }
+        raise();
+        view45(v(34) / 2);
+    }
+    void bottom() {
+        int32_t q = P(v(16), -v(34) / 2);
+        IVTUGH2KT_VIEW6_B(&W, &F, &q, InputSideBottomOf(v));
+        raise();
+        bottomHousing();
+        if (how.flange == Flange::none) return;
+        if (upper()) flangeTurned(R, 90);
+        if (lower()) flangeTurned(P(0, -v(34)), -90);
+    }
 };
 
-void turnY(double angle) {
-    double turn[6] = {0, 0, 0, 0, 0, angle};
-    int32_t none = 0;
-    REFPOS(&none, &none, &none, turn);
-}
-
-// View 2 of IVTUGH2KT, IVTUGH3KT and IVTUGH4KT1 (without the hole crosses), and of IVTUGH5KT1 with
-// the housing's twin.
-void frontView(const Request& r, bool crosses, bool plainTwin) {
-    FrontView f(r);
-    f.housing(plainTwin);
-    te::RaiseViewValue(r);
-    f.inputSide();
-    te::RaiseViewValue(r);
-    f.endOutline();
-    if (crosses) f.holeCrosses();
-}
-
-// View 7 of IVTUGH5KT1: view 2 seen from behind, no raise before the end outline.
-void rearView(const Request& r) {
-    FrontView f(r);
-    turnY(180);
-    f.housing(true);
-    te::RaiseViewValue(r);
-    f.inputSide();
-    f.endOutline();
-    turnY(-180);
-}
-
-// What a view of the group draws: the front view of the families without the flange, the others
-// not yet.
-enum class Front { withCrosses, withoutCrosses, plainTwin, flange };
-
-template <Detailed detailed, bool withRearView, Front front>
+template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     if (r.view == 1) {
         if (r.mode == 1) {
@@ -125,18 +246,16 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 2 && front != Front::flange) {
-        frontView(r, front == Front::withCrosses, front == Front::plainTwin);
-        return true;
+    GroupView g(r, how);
+    switch (r.view) {
+    case 2: g.front(); break;
+    case 3: g.top(); break;
+    case 4: g.side(); break;
+    case 5: g.input(); break;
+    case 6: g.bottom(); break;
+    default: g.rear(); break;
     }
-    if (r.view == 7 && front == Front::plainTwin) {
-        rearView(r);
-        return true;
-    }
-    if (r.view == 2 || r.view == 7) Refuse("IVTUGH4KT_VIEW2", "the flange of the front view is not placed yet");
-    static const char* const kFirstPiece[] = {
-        "", "", "", "IVTUGH2KT_VIEW3", "IVTUGH2KT_VIEW4", "IVTUGH2KT_VIEW5", "IVTUGH2KT_VIEW6_B"};
-    housingNotDrawn(kFirstPiece[r.view]);
+    return true;
 }
 
 bool gh1HandOver(const Request& r) {
@@ -174,13 +293,18 @@ Family group(const char* setName, int lastValue, std::vector<int> skipped, bool 
             .hiddenLines = te::HiddenLineSetUp::afterReferencePoint};
 }
 
-const Family kGH2 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH2KT_VIEW11, false, Front::withCrosses>);
+constexpr GroupViews kTapped{false, Crosses::all, Flange::none};
+const Family kGH2 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH2KT_VIEW11, false, kTapped>);
 // IVTUGH3KT draws into the set of IVTUGH2KT; its driver opens the 3D set "IVTUGH3KT".
-const Family kGH3 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH3KT_VIEW11, false, Front::withCrosses>);
-const Family kGH4 = group("IVTUGH4KT ", 68, {56}, groupHandOver<IVTUGH4KT_VIEW11, false, Front::flange>);
-const Family kGH5 = group("IVTUGH5KT ", 68, {56}, groupHandOver<IVTUGH5KT_VIEW11, true, Front::flange>);
-const Family kGH41 = group("IVTUGH4KT1", 68, kNoFlange, groupHandOver<IVTUGH4KT_VIEW11, false, Front::withoutCrosses>);
-const Family kGH51 = group("IVTUGH5KT1", 68, kNoFlange, groupHandOver<IVTUGH5KT_VIEW11, true, Front::plainTwin>);
+const Family kGH3 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH3KT_VIEW11, false, kTapped>);
+const Family kGH4 = group("IVTUGH4KT ", 68, {56},
+                          groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::byCode, Flange::always}>);
+const Family kGH5 = group("IVTUGH5KT ", 68, {56},
+                          groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::all, Flange::byCode}>);
+const Family kGH41 = group("IVTUGH4KT1", 68, kNoFlange,
+                           groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::none, Flange::none}>);
+const Family kGH51 = group("IVTUGH5KT1", 68, kNoFlange,
+                           groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::none, Flange::none}>);
 // IVTUGH1KT: V(11) to V(78) and V(81); T(79) is the variant, T(80) the mounting position.
 const Family kGH1 = group("IVTUGH1KT ", 81, {79, 80}, gh1HandOver);
 

@@ -2,6 +2,7 @@
 // default line width and line type, the point it draws at, then its values by reference.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "tivrend/values.h"
 
@@ -43,5 +44,94 @@ struct InputSide {
 // The group's elements V(30), V(26), V(27), V(28), V(38), V(45), V(29), V(16), V(14).
 InputSide InputSideOf(Values& v);
 void IVTUGH2KT_VIEW2_C(int32_t* width, int32_t* font, int32_t* point, const InputSide& a);
+
+// The input-side body from above: diameters and lengths as in the front view, the middle
+// section's diameter, its end, the width of the semicircular end and the distance of its centre
+// from the input end, the fillet radius, the inner diameter, the x of the input end and of the side
+// face from the output axis.
+struct InputSideTop {
+    double *endDiameter, *endLength, *stepDiameter, *taperEnd, *middleDiameter, *middleEnd, *lugWidth, *lugCentre,
+        *fillet, *innerDiameter, *inputEnd, *sideFace;
+};
+// The group's elements V(30), V(26), V(27), V(28), V(46), V(45), V(44), V(47), V(48), V(29), V(16),
+// V(14).
+InputSideTop InputSideTopOf(Values& v);
+void IVTUGH2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const InputSideTop& a);
+
+// The input-side body from below, a half mirrored about the input axis: the diameters and lengths
+// of the top view without the end section, the middle section reaching the output axis.
+struct InputSideBottom {
+    double *endDiameter, *endLength, *stepDiameter, *taperEnd, *middleDiameter, *inputEnd, *fillet, *innerDiameter;
+};
+// The group's elements V(30), V(26), V(27), V(28), V(46), V(16), V(48), V(29).
+InputSideBottom InputSideBottomOf(Values& v);
+void IVTUGH2KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, const InputSideBottom& a);
+
+// The housing from above: the side face's x, the length over the output hubs, each hub's
+// projection and diameter, the outer diameter about the input axis, the input end's x, the
+// distance back from it to the outline's end, the fillet radius, the end outline's square and the
+// inner diameter about the input axis.
+struct HousingTop {
+    double *sideFace, *length, *hubProjection, *hubDiameter, *outerDiameter, *inputEnd, *outlineEnd, *fillet, *square,
+        *innerDiameter;
+};
+// The group's elements V(14), V(34), V(36), V(24), V(46), V(16), V(28), V(48), V(23), V(37).
+HousingTop HousingTopOf(Values& v);
+void IVTUGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const HousingTop& a);
+
+// The housing from below: the side face's x, the length over the output hubs, each hub's
+// projection and diameter, the input end's x, the distance back from it to the base's end, the
+// width of the input-side part, the end outline's square, the pad size, the web thickness, the
+// fillet at the input-side corner, the spacing of the feet along the input axis, the other
+// fillets, the x of the webs' end and of the chamfer line, the spacing of the feet along the
+// output axis and the hole diameter.
+struct HousingBottom {
+    double *sideFace, *length, *hubProjection, *hubDiameter, *inputEnd, *baseEnd, *inputWidth, *square, *pad, *web,
+        *inputFillet, *footSpacing, *fillet, *webEnd, *chamfer, *footDistance, *holeDiameter;
+};
+// The group's elements V(14), V(34), V(36), V(24), V(16), V(32), V(37), V(23), V(35), V(41), V(49),
+// V(20), V(48), V(43), V(42), V(22), V(17).
+HousingBottom HousingBottomOf(Values& v);
+// The bottom-face holes by the mounting position code, compared exactly: tapped for 62 and 8,
+// plain for 12, none for any other value.
+void IVTUGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const HousingBottom& a, double* code);
+// The same housing with plain holes.
+void IVTUGH5KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const HousingBottom& a);
+
+// The housing seen onto the side face with the side feet: the length over the output hubs, the
+// base's depth below the input axis, the input axis height, the spacing of the feet along the
+// output axis, the pad size, the output axis height over the bottom face, each hub's projection
+// and diameter, the diameters of the input-side body's end circle and of the inner and outer
+// circles about the input axis, the fillet radius, the rib thickness, the spacing of the feet
+// along the input axis, the end outline's square, the lug width, the lower top level, the two rib
+// pitch terms, the total height and the hole diameter.
+struct HousingSide {
+    double *length, *baseDepth, *inputHeight, *footDistance, *pad, *axisHeight, *hubProjection, *hubDiameter,
+        *endCircle, *innerCircle, *outerCircle, *fillet, *rib, *footSpacing, *square, *lugWidth, *lowerTop, *pitch1,
+        *pitch2, *height, *holeDiameter;
+};
+// The group's elements V(34), V(33), V(15), V(22), V(35), V(13), V(36), V(24), V(27), V(37), V(46),
+// V(48), V(41), V(20), V(23), V(44), V(11), V(38), V(39), V(12), V(17).
+HousingSide HousingSideOf(Values& v);
+// The side-face holes by the mounting position code, compared exactly: tapped for 61 and 8, plain
+// for 11, none for any other value. Values for which a crossing of the outline with the circles
+// about the input axis does not exist are refused before anything is drawn.
+void IVTUGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const HousingSide& a, double* code);
+// The same housing with plain holes.
+void IVTUGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const HousingSide& a);
+
+// The housing from the input side, below the output axis: the values of the side view up to the
+// hub diameter, then the fillet radius, the web offset and the end outline's square.
+struct HousingInput {
+    double *length, *baseDepth, *inputHeight, *footDistance, *pad, *axisHeight, *hubProjection, *hubDiameter, *fillet,
+        *web, *square;
+};
+// The group's elements V(34), V(33), V(15), V(22), V(35), V(13), V(36), V(24), V(48), V(41), V(23).
+HousingInput HousingInputOf(Values& v);
+void IVTUGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const HousingInput& a);
+
+// Four foot holes seen end-on, each with both centre lines, fixed: tapped (the core 0.84 d, the
+// thread's three quarters d) or plain (the circle d).
+void FootHolesEndOn(const std::vector<int32_t>& points, bool tapped, double d);
 
 }  // namespace tivrend::tu

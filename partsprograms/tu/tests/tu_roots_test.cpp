@@ -1,7 +1,8 @@
 // The TU roots through the real part call: the dispatch of every view code, the records they
-// write, the set each family opens and the models its drivers build. The 2D views that need the
-// housing pieces end through the failure path until those are drawn; the square-circle end
-// outline is drawn on its own through the parts library of the tests.
+// write, the set each family opens, the views they draw and the models its drivers build. The 2D
+// views of IVTUGH1KT end through the failure path until its pieces are drawn; the square-circle
+// end outline and the housing front view are drawn on their own through the parts library of the
+// tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,11 +32,11 @@ std::string notDrawn(const char* root, const char* routine) {
 // hidden-line removal takes the axis inside the opaque input body and, in view 2 only, its 3
 // beyond the end (in view 7 those 3 stay); the housing from the bottom face to its top (y = 180); the centre
 // lines of the bottom holes 15 above the bottom face, reaching 15 + 3 below it.
-const parttest::Extents kFront{-153, -163, 300, 180};
+const parttest::Extents kFront{-153, -163, 300, 200};
 // Without the hole crosses the bottom face is the lowest; view 7 is view 2 turned about y, with
 // the axis 3 beyond the input end.
-const parttest::Extents kFrontNoCrosses{-153, -160, 300, 180};
-const parttest::Extents kRear{-303, -160, 153, 180};
+const parttest::Extents kFrontNoCrosses{-153, -160, 300, 200};
+const parttest::Extents kRear{-303, -160, 153, 200};
 
 parttest::Row detailed(const char* family, int solids) {
     return {.values = family, .code = 11, .at = kGroupBom, .solids = solids, .whole = kGroupBox};
@@ -46,6 +47,24 @@ parttest::Row simplified(const char* family) {
 parttest::Row housing(const char* family, int code, const Point& at, const char* routine) {
     return {.values = family, .code = code, .status = kRefused, .fault = notDrawn(family, routine), .at = at};
 }
+// A view of the group's 2D values: the information entity at the foot face in views 2, 4, 5 and
+// 7, at the base point in views 3 and 6.
+parttest::Row view(const char* values, int code, const char* label = "", const char* changes = "") {
+    const int v = code / 10;
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .at = (v == 3 || v == 6) ? kBase : kGroupInfo};
+}
+// The side view's end circle must reach the hub end faces (180 apart) below the input axis, the
+// outer circle about the input axis the hub line 20 above it: refused otherwise.
+const char* kNoEndCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub end face from (-180, -120) to (-180, 100) does not meet the circle 170 "
+    "across about the input axis (-90, 100)";
+const char* kNoOuterCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120) does not meet the circle 30 across "
+    "about the input axis (-90, 100)";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -56,7 +75,28 @@ const parttest::Table kGH2("IVTUGH2KT",
                                simplified("IVTUGH2KT"),
                                {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFront},
                                {.values = "IVTUGH2KT-views", .code = 23, .at = kGroupInfo, .extents = kFront},
-                               housing("IVTUGH2KT", 33, kBase, "IVTUGH2KT_VIEW3"),
+                               view("IVTUGH2KT-views", 33),
+                               view("IVTUGH2KT-views", 41),
+                               view("IVTUGH2KT-views", 41, "code11", "V(50) = 11"),
+                               view("IVTUGH2KT-views", 41, "code62", "V(50) = 62"),
+                               view("IVTUGH2KT-views", 51),
+                               view("IVTUGH2KT-views", 61),
+                               view("IVTUGH2KT-views", 61, "code12", "V(50) = 12"),
+                               view("IVTUGH2KT-views", 61, "code61", "V(50) = 61"),
+                               {.values = "IVTUGH2KT-views",
+                                .label = "endcircle",
+                                .changes = "V(27) = 170  # narrower than the hubs' 180",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = kNoEndCircle,
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH2KT-views",
+                                .label = "outercircle",
+                                .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = kNoOuterCircle,
+                                .at = kGroupInfo},
                                {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
                                {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
                                {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -88,20 +128,26 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                             detailed("IVTUGH3KT", 29),
                                             simplified("IVTUGH3KT"),
                                             {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
+                                            view("IVTUGH2KT-views", 21),
+                                            view("IVTUGH2KT-views", 31),
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
-const parttest::Table kGH4("IVTUGH4KT",
-                           {
-                               detailed("IVTUGH4KT", 33),
-                               simplified("IVTUGH4KT"),
-                               {.values = "IVTUGH4KT",
-                                .code = 21,
-                                .status = kRefused,
-                                .fault = "IVTUGH4KT: IVTUGH4KT_VIEW2: the flange of the front view is not placed yet",
-                                .at = kGroupInfo},
-                               {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
-                           });
+const parttest::Table kGH4("IVTUGH4KT", {
+                                            detailed("IVTUGH4KT", 33),
+                                            simplified("IVTUGH4KT"),
+                                            view("IVTUGH4KT-views", 21),
+                                            view("IVTUGH4KT-views", 23),
+                                            view("IVTUGH4KT-views", 21, "square",
+                                                 "V(51) = 70  # the square flange, its corners cut by the circle 70"),
+                                            view("IVTUGH4KT-views", 21, "code62", "V(50) = 62"),
+                                            view("IVTUGH4KT-views", 21, "code61", "V(50) = 61"),
+                                            view("IVTUGH4KT-views", 31),
+                                            view("IVTUGH4KT-views", 41),
+                                            view("IVTUGH4KT-views", 51),
+                                            view("IVTUGH4KT-views", 61),
+                                            {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
+                                        });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
 // IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
@@ -109,12 +155,16 @@ const parttest::Table kGH5("IVTUGH5KT",
                            {
                                detailed("IVTUGH5KT", 29),
                                simplified("IVTUGH5KT"),
-                               {.values = "IVTUGH5KT",
-                                .code = 71,
-                                .status = kRefused,
-                                .fault = "IVTUGH5KT: IVTUGH4KT_VIEW2: the flange of the front view is not placed yet",
-                                .at = kGroupInfo},
-                               housing("IVTUGH5KT", 61, kBase, "IVTUGH2KT_VIEW6_B"),
+                               view("IVTUGH5KT-views", 21),
+                               view("IVTUGH5KT-views", 23),
+                               view("IVTUGH5KT-views", 31),
+                               view("IVTUGH5KT-views", 41),
+                               view("IVTUGH5KT-views", 51),
+                               view("IVTUGH5KT-views", 61),
+                               view("IVTUGH5KT-views", 71),
+                               view("IVTUGH5KT-views", 21, "upper", "V(50) = 32  # the upper flange pieces"),
+                               view("IVTUGH5KT-views", 71, "upper", "V(50) = 32"),
+                               view("IVTUGH5KT-views", 31, "lower", "V(50) = 31  # the lower flange pieces"),
                                {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
                            });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
@@ -126,6 +176,10 @@ const parttest::Table kGH41("IVTUGH4KT1",
                                 {.values = "IVTUGH4KT1", .code = 71, .status = kNotServed, .at = kGroupInfo},
                                 // The front view without the hole crosses (the BOM texts of the family are left blank).
                                 {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
+                                view("IVTUGH2KT-views", 31),
+                                view("IVTUGH2KT-views", 41),
+                                view("IVTUGH2KT-views", 51),
+                                view("IVTUGH2KT-views", 61),
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT1, kGH41);
 
@@ -135,7 +189,8 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                 simplified("IVTUGH5KT1"),
                                 {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
                                 {.values = "IVTUGH2KT-views", .code = 71, .at = kGroupInfo, .extents = kRear},
-                                housing("IVTUGH5KT1", 43, kGroupInfo, "IVTUGH2KT_VIEW4"),
+                                view("IVTUGH2KT-views", 43),
+                                view("IVTUGH2KT-views", 63),
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
 
@@ -199,6 +254,32 @@ TEST(IVTUGH2KT, BlankTextsOfTheRecords) {
     const json& weight = kGH2.result("IVTUGH2KT", 81, "nodesc3").written()["info"][0];
     EXPECT_EQ(weight["entries"][0]["text"], "Gear unit GH2KT [TVL-GH2KT-240]||12.5 kg");
     EXPECT_EQ(weight["params"][0]["value"], "12.5");
+}
+
+int circlesOfRadius(const parttest::Drawing& d, double r) {
+    int n = 0;
+    for (double x : d.circleRadii()) n += std::fabs(x - r) < 1e-4;
+    return n;
+}
+
+// The feet holes seen end-on: a tapped one is its core circle 0.84 d = 13.44 with three quarters of
+// the thread circle d = 16, a plain one the circle d. View 4 shows the side-face holes (61, 8
+// tapped, 11 plain), view 6 the bottom-face ones (62, 8 tapped, 12 plain).
+TEST(IVTUGH2KT, EndOnHolesByTheMountingPositionCode) {
+    struct Case {
+        int code;
+        const char* label;
+        int tapped, plain;
+    };
+    const Case cases[] = {{41, "", 4, 0}, {41, "code11", 0, 4}, {41, "code62", 0, 0},
+                          {61, "", 4, 0}, {61, "code12", 0, 4}, {61, "code61", 0, 0}};
+    const double core = 0.84f * 16 / 2;
+    for (const Case& c : cases) {
+        const parttest::Drawing& d = kGH2.result("IVTUGH2KT-views", c.code, c.label).drawing;
+        EXPECT_EQ(circlesOfRadius(d, core), c.tapped) << c.code << c.label;
+        EXPECT_EQ(d.arcsOfRadius(8), c.tapped) << c.code << c.label;
+        EXPECT_EQ(circlesOfRadius(d, 8), c.plain) << c.code << c.label;
+    }
 }
 
 // The detailed model of IVTUGH3KT goes into its own 3D set, the simplified model of the group
@@ -334,6 +415,43 @@ TEST(TU2D_FRONT, BandsAndFillets) {
     const parttest::Drawing& d = kHousingFront.result("TU2D_FRONT", 21, "code31").drawing;
     for (double y : {170.0, 150.0, 140.0, 110.0}) EXPECT_EQ(d.horizontalAt(y), std::make_pair(-145.0, 100.0)) << y;
     EXPECT_EQ(d.arcsOfRadius(4), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// IVTUGH4KT's flange adapter end-on: the lug centres' pitch circle 140, and for the square flange
+// (V(51) other than 50) the thread circle 60 too. The hole crosses by the code: 62 the bottom pair
+// (vertical, x = +-40, from 18 above to 18 below the axes 15 inside the bottom face), 61 the side
+// pair (horizontal, y = -40 and 40, from 3 beyond the side face x = -150), 8 none.
+TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
+    const parttest::Drawing& arms = kGH4.result("IVTUGH4KT-views", 21).drawing;
+    const parttest::Drawing& square = kGH4.result("IVTUGH4KT-views", 21, "square").drawing;
+    EXPECT_EQ(circlesOfRadius(arms, 70), 1);
+    EXPECT_EQ(circlesOfRadius(arms, 30), 0);
+    EXPECT_EQ(circlesOfRadius(square, 70), 1);
+    EXPECT_EQ(circlesOfRadius(square, 30), 1);
+    struct Case {
+        const char* label;
+        int bottom, side;
+    };
+    for (const Case& c : {Case{"", 0, 0}, Case{"code62", 1, 0}, Case{"code61", 0, 1}}) {
+        const parttest::Drawing& d = kGH4.result("IVTUGH4KT-views", 21, c.label).drawing;
+        EXPECT_EQ(d.lineEndsAt(-40, -163), c.bottom) << c.label;
+        EXPECT_EQ(d.lineEndsAt(40, -163), c.bottom) << c.label;
+        EXPECT_EQ(d.lineEndsAt(-153, -40), c.side) << c.label;
+        EXPECT_EQ(d.lineEndsAt(-153, 40), c.side) << c.label;
+    }
+}
+
+// IVTUGH5KT: code 7 draws the flange in the front view and in the view from behind, 32 only in the
+// front view.
+TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21).drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71).drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21, "upper").drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71, "upper").drawing, 70), 0);
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// The housing of the IVTUGH2KT group seen along the input axis: view 4 onto the side face with the
+// side feet (the housing between the two output hubs, the input-side body's end circle, the ribs
+// between the two circles about the input axis, the feet and the side-face holes end-on) and view
+// 5 from the input side (the part below the output axis). Both are built as the half on one side
+// of the middle and mirrored. The crossings of view 4 with the circles about the input axis are
+// checked before anything is made: values for which one does not exist are refused.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw2d.h"
+#include "tivrend/values.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using namespace draw2d;
+
+struct Xy {
+    double x, y;
+};
+
+// The first crossing of the segment a-b with the circle (centre c, radius r) met from a, as the
+// 2D interface takes it (the nearer of the two when a lies outside the circle, the farther when it
+// lies inside); false when that crossing is not on the segment.
+bool meetsCircle(Xy a, Xy b, Xy c, double r) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0)) return false;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    const double along = (c.x - a.x) * ux + (c.y - a.y) * uy, across = (c.y - a.y) * ux - (c.x - a.x) * uy;
+    const double q = r * r - across * across, tol = 1e-9 * (1 + r * r);
+    if (!(q >= -tol)) return false;
+    const double s = std::sqrt(std::fmax(q, 0.0));
+    double first = along - s;
+    if (first < -1e-9) first = along + s;
+    return first >= -1e-9 && first <= length + 1e-9;
+}
+
+struct Crossing {
+    const char* what;
+    Xy from, to;
+    double diameter;
+};
+
+void requireCrossings(const std::vector<Crossing>& crossings, Xy centre) {
+    for (const Crossing& k : crossings)
+        if (!meetsCircle(k.from, k.to, centre, k.diameter / 2))
+            Refuse("IVTUGH2KT_VIEW4", std::string(k.what) + " from (" + Num(k.from.x) + ", " + Num(k.from.y) +
+                                          ") to (" + Num(k.to.x) + ", " + Num(k.to.y) + ") does not meet the circle " +
+                                          Num(k.diameter) + " across about the input axis (" + Num(centre.x) + ", " +
+                                          Num(centre.y) + ")");
+}
+
+std::vector<int32_t> chain(const std::vector<int32_t>& points) {
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
+    return lines;
+}
+
+void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
+    const double a4 = *v.length, a5 = *v.baseDepth, a6 = *v.inputHeight, a7 = *v.footDistance, a8 = *v.pad,
+                 a9 = *v.axisHeight, a10 = *v.hubProjection, a11 = *v.hubDiameter, a12 = *v.endCircle,
+                 a13 = *v.innerCircle, a14 = *v.outerCircle, a15 = *v.fillet, a16 = *v.rib, a17 = *v.footSpacing,
+                 a18 = *v.square, a19 = *v.lugWidth, a20 = *v.lowerTop, a23 = *v.height;
+    const double b = a6 - a5, xf = -(a4 + a7 - a8) / 2, t = *v.pitch1 - *v.pitch2, yR = a6 + a13 / 2;
+    const double xm = -a4 / 2, left = xm - a13, xl = -(a4 + a19) / 2;
+    requireCrossings({{"the hub end face", {-a4, -a11 / 2}, {-a4, a6}, a12},
+                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, a14},
+                      {"the lug's side", {xl, a20 - a9}, {xl, a20 - a19 - a9}, a14},
+                      {"the first rib's top", {xm, yR}, {left, yR}, a14},
+                      {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, a13},
+                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, a13},
+                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, a13},
+                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, a14},
+                      {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, a13},
+                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, a13},
+                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, a14},
+                      {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, a13}},
+                     {xm, a6});
+
+    auto P = [c](double x, double y) { return at(c, x, y); };
+    setDefaults(font, width);
+    const int32_t M = P(xm, a6), up = normalAt(M, 1.0), down = normalAt(M, -1.0);
+    const int32_t k12 = circle(a12 / 2, up), k14 = circle(a14 / 2, up), k13 = circle(a13 / 2, up);
+    auto meet = [&](double x0, double y0, double x1, double y1, int32_t k) {
+        return crossing(line(P(x0, y0), P(x1, y1)), k);
+    };
+    const int32_t q1 = meet(-a4, -a11 / 2, -a4, a6, k12);
+    const int32_t q2 = meet(-a4, a11 / 2, xm, a11 / 2, k14);
+    const int32_t q3 = meet(xl, a20 - a9, xl, a20 - a19 - a9, k14);
+    const int32_t q4 = meet(xm, yR, left, yR, k14);
+    const int32_t q5 = meet(xm, yR - a16, left, yR - a16, k13);
+    const int32_t q6 = meet(-a4, a11 / 2, xm, a11 / 2, k13);
+    const int32_t ribTop2 = line(P(xm, yR - t), P(left, yR - t));
+    const int32_t q7 = crossing(ribTop2, k13), q8 = crossing(ribTop2, k14);
+    const int32_t q9 = meet(xm, yR - a16 - t, left, yR - a16 - t, k13);
+    const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(left, yR - 2 * t));
+    const int32_t q10 = crossing(ribTop3, k13), q11 = crossing(ribTop3, k14);
+    const int32_t q12 = meet(xm, yR - a16 - 2 * t, left, yR - a16 - 2 * t, k13);
+    const int32_t q4d = at(q4, 0, -a16), q8d = at(q8, 0, -a16), q11d = at(q11, 0, -a16);
+
+    const int32_t o1 = P(xm, b), o2 = P(xf, b), o3 = P(xf, -a9), o4 = P(xf - a8, -a9), o5 = P(a10 - a4, -a11 / 2),
+                  o6 = P(-a4, -a11 / 2), o7 = P(xm, a6 + a12 / 2);
+    std::vector<int32_t> outline = chain({o1, o2, o3, o4, o5, o6, q1});
+    outline.push_back(arc(a12 / 2, q1, o7, down));
+    outline.push_back(fillet(outline[1], outline[2], a15));
+    const int32_t centre = line(o1, M);
+
+    const double lo = (a17 - a8) / 2, hi = (a17 + a8) / 2, half = -(a4 + a16) / 2, s = 0.32f * a18;
+    std::vector<int32_t> d1 = chain({o2, P(xf, lo)});
+    append(d1, chain({P(half, b), P(half, lo)}));
+    append(d1, chain({P(xf - a16, b), P(xf - a16, -hi)}));
+    append(d1, chain({P(xf - a16, b), o2}));
+    append(d1, chain({P(xf - a16, -lo), P(xf - a16, lo)}));
+    const int32_t r1 = P(a10 - a4, -lo);
+    const std::vector<int32_t> square = chain({r1, P(a10 - a4 + a8, -lo), P(a10 - a4 + a8, -hi), P(a10 - a4, -hi), r1});
+    append(d1, square);
+    d1.push_back(fillet(square[0], square[1], a15));
+    d1.push_back(fillet(square[1], square[2], a15));
+    append(d1, chain({P(half, -a18 / 2), P(xf, -a18 / 2)}));
+    append(d1, chain({P(xf - a16, -a18 / 2), P(-a4, -a18 / 2)}));
+    append(d1, chain({P(a10 - a4, -a18 / 2), o5}));
+    append(d1, chain({P(-a4, -s), P(a10 - a4, -s)}));
+    append(d1, chain({P(xf, -s), P(half, -s)}));
+
+    const int32_t hubCorner = P(-a4, a11 / 2);
+    std::vector<int32_t> d2 = chain({q1, hubCorner, q6});
+    append(d2, chain({P(-a4, a18 / 2), P(-(a4 + a13) / 2, a18 / 2)}));
+    append(d2, chain({P(-a4, s), P(a10 - a4, s)}));
+
+    std::vector<int32_t> d3 = {arc(a14 / 2, q2, q3, down)};
+    append(d3, chain({P(xm, yR), q4, q4d, q5}));
+    append(d3, chain({q7, q8, q8d, q9}));
+    append(d3, chain({q10, q11, q11d, q12}));
+
+    const double xa = -(a4 + a13) / 2, xb = -(a4 - a13) / 2;
+    const int32_t s1 = P(a10 - a4, lo), s2 = P(a10 - a4, hi), s3 = P(xa, hi), s4 = P(xa, a6), top = P(xm, yR),
+                  s5 = P(xb, a6), s6 = P(xb, hi), s7 = P(-a10, hi), s8 = P(-a10, lo);
+    const int32_t lug[4] = {P(xl, a20 - a9), P((a19 - a4) / 2, a20 - a9), P((a19 - a4) / 2, a23 - a9), P(xl, a23 - a9)};
+    const int32_t axes[6] = {P(xm, b - 3), o7, P(-(a4 + a12) / 2, a6), P((a12 - a4) / 2, a6), P(-a4 - 3, 0), P(3, 0)};
+
+    const int32_t g1 = openGroup();
+    mirror(gather(outline), centre);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    for (const std::vector<int32_t>* list : {&d1, &d2, &d3}) mirror(gather(*list), centre);
+    std::vector<int32_t> body = chain({s1, s2, s3, s4});
+    arcThrough(s4, top, s5);
+    append(body, chain({s5, s6, s7, s8, s1}));
+    fillet(body[1], body[2], a15);
+    fillet(body[3], body[4], a15);
+    chain({lug[0], lug[1], lug[2], lug[3], lug[0]});
+    setDefaults(kCentreFont, kCentreWidth);
+    for (int i = 0; i < 6; i += 2) line(axes[i], axes[i + 1]);
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+std::vector<int32_t> sideHoles(int32_t c, const HousingSide& v) {
+    const double a4 = *v.length, a7 = *v.footDistance, y = *v.footSpacing / 2;
+    return {at(c, -(a4 + a7) / 2, y), at(c, (a7 - a4) / 2, y), at(c, -(a4 + a7) / 2, -y), at(c, (a7 - a4) / 2, -y)};
+}
+
+}  // namespace
+
+void IVTUGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const HousingSide& v, double* code) {
+    drawSide(*width, *font, *point, v);
+    const double m = *code;
+    if (m == 61 || m == 8) FootHolesEndOn(sideHoles(*point, v), true, *v.holeDiameter);
+    if (m == 11) FootHolesEndOn(sideHoles(*point, v), false, *v.holeDiameter);
+}
+
+void IVTUGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const HousingSide& v) {
+    drawSide(*width, *font, *point, v);
+    FootHolesEndOn(sideHoles(*point, v), false, *v.holeDiameter);
+}
+
+HousingSide HousingSideOf(Values& v) {
+    return {v.at(34), v.at(33), v.at(15), v.at(22), v.at(35), v.at(13), v.at(36),
+            v.at(24), v.at(27), v.at(37), v.at(46), v.at(48), v.at(41), v.at(20),
+            v.at(23), v.at(44), v.at(11), v.at(38), v.at(39), v.at(12), v.at(17)};
+}
+
+// From the input side: the half from the output axis to the middle, the hub and the foot below
+// it, closed along the output axis and mirrored about the middle; the foot's web and the square's
+// edge.
+void IVTUGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const HousingInput& v) {
+    const double a4 = *v.length, a5 = *v.baseDepth, a6 = *v.inputHeight, a7 = *v.footDistance, a8 = *v.pad,
+                 a9 = *v.axisHeight, a10 = *v.hubProjection, a11 = *v.hubDiameter, a12 = *v.fillet, a13 = *v.web,
+                 a14 = *v.square;
+    const double b = a6 - a5, xg = (a4 - a7 + a8) / 2, xw = xg - a13;
+    auto P = [point](double x, double y) { return at(*point, x, y); };
+    setDefaults(*font, *width);
+    const int32_t c = *point, mid = P(a4 / 2, 0), base = P(a4 / 2, b), g1 = P(xg, b), g2 = P(xg, -a9), h1 = P(a10, -a9),
+                  h2 = P(a10, -a11 / 2), h3 = P(0, -a11 / 2);
+    std::vector<int32_t> half = {line(c, mid)};
+    append(half, chain({base, g1, g2, h1, h2, h3, c}));
+    half.push_back(fillet(half[2], half[3], a12));
+    const int32_t middle = line(mid, base);
+    const int32_t w1 = P(xw, b), w2 = P(xw, 0), e1 = P(a10, -a14 / 2), e2 = P(0, -a14 / 2), e3 = P(xw, -a14 / 2);
+    std::vector<int32_t> details = chain({g1, w1});
+    append(details, chain({h2, e1}));
+    append(details, chain({w1, w2}));
+    append(details, chain({e2, e3}));
+
+    const int32_t outline = openGroup();
+    mirror(gather(half), middle);
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t inside = openGroup();
+    mirror(gather(details), middle);
+    closeGroup(inside);
+    fixAll({outline, inside});
+}
+
+HousingInput HousingInputOf(Values& v) {
+    return {v.at(34), v.at(33), v.at(15), v.at(22), v.at(35), v.at(13),
+            v.at(36), v.at(24), v.at(48), v.at(41), v.at(23)};
+}
+
+}  // namespace tivrend::tu
