@@ -258,6 +258,73 @@ bool groupHandOver(const Request& r) {
     return true;
 }
 
+// IVTUGH1KT's views 2 and 7: the housing and its square face, the axis lines, the output flange's
+// bolt circle (tapped by the mounting position, the flange seen from the other side in view 7)
+// and the holes of the top, end and foot faces by the mounting position, each pair with its
+// centre lines. View 7 is view 2 drawn in the reference position turned about y; the centre
+// lines of its holes are placed where its holes are, at the offsets of view 2.
+struct Gh1Front {
+    const Request& r;
+    Values v;
+    std::string_view m;
+    int32_t W, F, R;
+    Gh1Front(const Request& request, std::string_view position)
+        : r(request), v(request.v), m(position), W(request.width), F(request.font), R(request.point2d) {}
+    int32_t P(double dx, double dy) { return draw2d::at(R, dx, dy); }
+    bool among(std::initializer_list<std::string_view> codes) const {
+        for (std::string_view c : codes)
+            if (m == c) return true;
+        return false;
+    }
+    // A pair of holes, turned about z by the angle so that they run into their face, with their
+    // centre lines (mode 1 along x, 3 along y).
+    void pair(int32_t h1, int32_t h2, int32_t c1, int32_t c2, double angle, bool tapped, int32_t mode) {
+        int32_t two = 2, four = 4;
+        double d = tapped ? v(24) : 0.84f * v(24);
+        if (angle != 0) turnZ(angle);
+        for (int32_t p : {h1, h2}) {
+            if (tapped)
+                TAPPED_HOLE_SIDE_VIEW(&two, &four, &p, &d, v.at(81));
+            else
+                IVTUGH1KT_VIEW27_E(&two, &four, &p, &d, v.at(81));
+        }
+        if (angle != 0) turnZ(-angle);
+        const double h = v(81) / 2 + 3;
+        GroupView::cross(c1, mode == 1 ? h : 0, mode == 3 ? h : 0, mode);
+        GroupView::cross(c2, mode == 1 ? h : 0, mode == 3 ? h : 0, mode);
+    }
+    void draw(bool behind) {
+        const double top = v(14) - v(13), half = v(81) / 2;
+        const int32_t axis[4] = {P(-v(11) + 3, 0), P(v(11) - 3, 0), P(0, -v(13) - 3), P(0, top + 3)};
+        if (behind) turnY(180);
+        IVTUGH1KT_VIEW27(&W, &F, &R, ArgsOf(v, {72, 27, 57, 13, 66, 58, 59, 47, 73, 11, 74, 71, 14, 75, 49, 33,
+                                                12, 51, 45, 48, 67, 52, 56, 19, 53, 54, 30, 65, 25, 28, 29}));
+        te::RaiseViewValue(r);
+        IVTUGH1KT_VIEW27_B(&W, &F, &R, v.at(19), v.at(27), v.at(26), v.at(25));
+        const int32_t axes = draw2d::openGroup();
+        draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+        draw2d::line(axis[0], axis[1]);
+        draw2d::line(axis[2], axis[3]);
+        draw2d::setDefaults(1, 1);
+        draw2d::closeGroup(axes);
+        draw2d::fix(axes);
+        if (among({"7VH", " 8 ", behind ? "7H " : "7V "}))
+            IVTUGH1KT_VIEW27_C(&W, &F, &R, v.at(18), v.at(20));
+        else
+            IVTUGH1KT_VIEW27_D(&W, &F, &R, v.at(18), v.at(20));
+        const int32_t t1 = P(v(23), top), t2 = P(-v(22), top), e1 = P(-v(11), v(17) / 2), e2 = P(-v(11), -v(17) / 2),
+                      f1 = P(-v(22), -v(13)), f2 = P(v(23), -v(13));
+        const int32_t t1c = P(v(23), top - half), t2c = P(-v(22), top - half), e1c = P(-v(11) + half, v(17) / 2),
+                      e2c = P(-v(11) + half, -v(17) / 2), f1c = P(-v(22), -v(13) + half), f2c = P(v(23), -v(13) + half);
+        if (among({" 8 "})) pair(t1, t2, t1c, t2c, -90, true, 3);
+        if (among({" 8 ", "1L ", "6L "})) pair(e1, e2, e1c, e2c, 0, true, 1);
+        if (among({" 8 ", "1U ", "6U "})) pair(f1, f2, f1c, f2c, 90, true, 3);
+        if (among({"7VH", "7H ", "7V ", "1L ", "6L "})) pair(f1, f2, f1c, f2c, 90, false, 3);
+        if (among({"7VH", "7H ", "7V ", "1U ", "6U "})) pair(e1, e2, e1c, e2c, 0, false, 1);
+        if (behind) turnY(-180);
+    }
+};
+
 bool gh1HandOver(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
     if (r.view == 1) {
@@ -270,7 +337,13 @@ bool gh1HandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, true)) return false;
-    housingNotDrawn("IVTUGH1KT_VIEW27");
+    if (r.view == 2 || r.view == 7) {
+        Gh1Front(r, position).draw(r.view == 7);
+        return true;
+    }
+    static const char* const kFirstPiece[] = {
+        "", "", "", "IVTUGH1KT_VIEW3", "IVTUGH1KT_VIEW45_C", "IVTUGH1KT_VIEW45", "IVTUGH1KT_VIEW6"};
+    housingNotDrawn(kFirstPiece[r.view]);
 }
 
 // The group's values: V(11) to V(50), and for IVTUGH4KT and IVTUGH5KT the flange's V(51) to V(68)

@@ -2,6 +2,7 @@
 // default line width and line type, the point it draws at, then its values by reference.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "tivrend/values.h"
@@ -129,6 +130,30 @@ struct HousingInput {
 // The group's elements V(34), V(33), V(15), V(22), V(35), V(13), V(36), V(24), V(48), V(41), V(23).
 HousingInput HousingInputOf(Values& v);
 void IVTUGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const HousingInput& a);
+
+// The values of a view routine by argument number: a(4) is the first double.
+struct ViewArgs {
+    std::vector<double*> a;
+    double operator()(int n) const { return *a[n - 4]; }
+};
+// The request's elements in the order of the routine's arguments.
+ViewArgs ArgsOf(Values& v, std::initializer_list<int> elements);
+
+// IVTUGH1KT along the output shaft: the housing with its slots, pockets and inner edges, by the
+// arguments 4 to 34 of the root's list.
+void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+// The centre section's square face, its corners chamfered to touch the circle and filleted, and
+// the shaft circle.
+void IVTUGH1KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* shaft, double* side, double* radius,
+                        double* chamferCircle);
+// The output flange's bolt circle with four holes at 45 degrees: tapped (_C) or plain (_D), both
+// 0.8 d across.
+void IVTUGH1KT_BOLT_CIRCLE(int32_t* width, int32_t* font, int32_t* point, double* pitch, double* d, bool tapped);
+void IVTUGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* pitch, double* d);
+void IVTUGH1KT_VIEW27_D(int32_t* width, int32_t* font, int32_t* point, double* pitch, double* d);
+// A drilled hole from the side along +x from the point: 0.84 d wide (0.42 d each side), the depth
+// long, its end a half circle.
+void IVTUGH1KT_VIEW27_E(int32_t* width, int32_t* font, int32_t* point, double* d, double* depth);
 
 // Four foot holes seen end-on, each with both centre lines, fixed: tapped (the core 0.84 d, the
 // thread's three quarters d) or plain (the circle d).

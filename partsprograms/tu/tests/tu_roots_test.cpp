@@ -197,6 +197,10 @@ PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
 // IVTUGH1KT: the foot face 180 below the output axis; the detailed model of " 8 " has 91 solids,
 // the simplified one 11, one of them in the second colour.
 const Point kGH1Bom{0, -180, 0};
+// Views 2 and 7 of the 2D values by the mounting position T(80).
+parttest::Row gh1(const char* label, const char* changes, int code) {
+    return {.values = "IVTUGH1KT-views", .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
+}
 const parttest::Table kGH1("IVTUGH1KT", {
                                             {.values = "IVTUGH1KT",
                                              .code = 11,
@@ -209,7 +213,14 @@ const parttest::Table kGH1("IVTUGH1KT", {
                                              .solids = 11,
                                              .styles = {{"solid_surface_azure3", 1}},
                                              .meshBooleans = true},
-                                            housing("IVTUGH1KT", 71, Point{0, -180}, "IVTUGH1KT_VIEW27"),
+                                            gh1("", "", 21),
+                                            gh1("", "", 71),
+                                            gh1("7V", R"(T(80) = "7V ")", 21),
+                                            gh1("7V", R"(T(80) = "7V ")", 71),
+                                            gh1("1L", R"(T(80) = "1L ")", 21),
+                                            gh1("1U", R"(T(80) = "1U ")", 21),
+                                            gh1("1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)", 21),
+                                            housing("IVTUGH1KT", 31, kBase, "IVTUGH1KT_VIEW3"),
                                             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
                                             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
                                         });
@@ -452,6 +463,33 @@ TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71).drawing, 70), 1);
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21, "upper").drawing, 70), 1);
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71, "upper").drawing, 70), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// IVTUGH1KT's holes in views 2 and 7: a tapped face hole ends its core in an arc of radius
+// 0.42 x 18, a plain one 0.84 x 18 wide in an arc of radius 0.42 x 0.84 x 18; the output flange's
+// tapped holes show three quarters of the thread circle 14 (radius 7), its plain holes none.
+// " 8 " taps all six face holes and the flange; "7V " taps the flange seen from the front only,
+// and drills the foot and end faces; "1L " taps the end face and drills the foot face, "1U " the
+// other way round; "1Lx" is no mounting position: no face holes, the plain flange.
+TEST(IVTUGH1KT, HolesByTheMountingPosition) {
+    struct Case {
+        const char* label;
+        int code, tappedFaces, plainFaces, flangeThreads;
+    };
+    const Case cases[] = {{"", 21, 6, 0, 4},   {"", 71, 6, 0, 4},   {"7V", 21, 0, 4, 4}, {"7V", 71, 0, 4, 0},
+                          {"1L", 21, 2, 2, 0}, {"1U", 21, 2, 2, 0}, {"1Lx", 21, 0, 0, 0}};
+    const double tapped = 0.42f * 18, plain = 0.42f * (0.84f * 18);
+    for (const Case& c : cases) {
+        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", c.code, c.label).drawing;
+        EXPECT_EQ(d.arcsOfRadius(tapped), c.tappedFaces) << c.label << " " << c.code;
+        EXPECT_EQ(d.arcsOfRadius(plain), c.plainFaces) << c.label << " " << c.code;
+        EXPECT_EQ(d.arcsOfRadius(7), c.flangeThreads) << c.label << " " << c.code;
+        EXPECT_EQ(circlesOfRadius(d, 0.8f * 14 / 2), 4) << c.label << " " << c.code;
+    }
 }
 
 }  // namespace
