@@ -14,25 +14,54 @@
 
 namespace tivrend::tu {
 
+std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
+                                   const std::vector<std::pair<int, double>>& corners) {
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
+    std::vector<int32_t> all = lines;
+    for (const auto& [k, r] : corners) all.push_back(draw2d::fillet(lines[k - 1], lines[k], r));
+    return all;
+}
+
+int32_t Moved(int32_t entity, int32_t vector) {
+    int32_t constr = draw2d::kConstruction;
+    return DUPMOV(&entity, &vector, &constr);
+}
+
+int32_t Offset(int32_t from, double dx, double dy) {
+    int32_t base = from, tip = draw2d::at(from, dx, dy);
+    return VECGEN(&base, &tip);
+}
+
+void HolesAtCorners(int32_t point, double half, double d, bool tapped) {
+    const int32_t centres[4] = {draw2d::at(point, -half, -half), draw2d::at(point, -half, half),
+                                draw2d::at(point, half, half), draw2d::at(point, half, -half)};
+    std::vector<int32_t> fixed;
+    double core = 0.8f * d;
+    int32_t both = 2, one = 1, two = 2, five = 5, none = 0;
+    for (int32_t c : centres) {
+        int32_t group = 0, round = 0, outline = 0;
+        if (tapped) {
+            THREAD_END_VIEW(&c, &core, &d, &both, &one, &one, &two, &group);
+            fixed.push_back(group);
+        } else {
+            CIR_CENTER_LINES_GRP(&c, &one, &one, &two, &five, &core, &both, &none, &round, &outline, &group);
+            fixed.push_back(round);
+            fixed.push_back(group);
+        }
+    }
+    draw2d::fixAll(fixed);
+}
+
 namespace {
 
 using namespace draw2d;
 
-// The lines through the points in order and the fillets of the radius at the corners listed (the
-// index of the corner's point in the chain); the lines and fillets in the order made.
 std::vector<int32_t> filletedChain(const std::vector<int32_t>& points,
                                    const std::vector<std::pair<int, double>>& corners) {
-    std::vector<int32_t> lines, all;
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
-    all = lines;
-    for (const auto& [k, r] : corners) all.push_back(fillet(lines[k - 1], lines[k], r));
-    return all;
+    return FilletedChain(points, corners);
 }
-
-int32_t moved(int32_t entity, int32_t vector) {
-    int32_t constr = kConstruction;
-    return DUPMOV(&entity, &vector, &constr);
-}
+int32_t moved(int32_t entity, int32_t vector) { return Moved(entity, vector); }
 
 // The point mirrored about the vertical line through r.
 int32_t mirroredX(int32_t r, int32_t p) {
@@ -183,27 +212,13 @@ void IVTUGH1KT_BOLT_CIRCLE(int32_t* width, int32_t* font, int32_t* point, double
     const double e = *pitch / (2 * std::sqrt(2.0));
     setDefaults(*font, *width);
     const int32_t normal = normalAt(*point);
-    const int32_t centres[4] = {at(*point, -e, -e), at(*point, -e, e), at(*point, e, e), at(*point, e, -e)};
     const int32_t pitchGroup = openGroup();
     setDefaults(kCentreFont, kCentreWidth);
     circle(*pitch / 2, normal);
     setDefaults(*font, *width);
     closeGroup(pitchGroup);
-    std::vector<int32_t> fixed = {pitchGroup};
-    double core = 0.8f * *d;
-    int32_t both = 2, one = 1, two = 2, five = 5, none = 0;
-    for (int32_t c : centres) {
-        int32_t group = 0, round = 0, outline = 0;
-        if (tapped) {
-            THREAD_END_VIEW(&c, &core, d, &both, &one, &one, &two, &group);
-            fixed.push_back(group);
-        } else {
-            CIR_CENTER_LINES_GRP(&c, &one, &one, &two, &five, &core, &both, &none, &round, &outline, &group);
-            fixed.push_back(round);
-            fixed.push_back(group);
-        }
-    }
-    fixAll(fixed);
+    fix(pitchGroup);
+    HolesAtCorners(*point, e, *d, tapped);
 }
 
 void IVTUGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* pitch, double* d) {

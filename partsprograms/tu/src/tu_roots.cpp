@@ -2,10 +2,8 @@
 // the set, the values and BOM texts, the BOM point at the foot face (0, -V(13), 0), the
 // information entity V(13) below the base point in the views 2, 4, 5 and 7, and the hand-over.
 // View 1 builds the model through the family's 3D driver: mode 1 the detailed model, mode 3 the
-// simplified one. The 2D views are placed by the roots from the housing, input-side and end
-// outline pieces: the front view (and the view from behind of IVTUGH5KT1) of the families without
-// the flange adapter is drawn; the other views end the part through the failure path until their
-// pieces are drawn, rather than hand over a drawing without its housing.
+// simplified one. The 2D views are placed by the roots from the housing, input-side, end outline
+// and flange adapter pieces, with the centre lines of the mounting holes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,10 +39,6 @@ using Detailed = void (*)(int32_t*, const Values&);
 
 // The 2D views a family serves: 2 to 6, and 7 for the families with the view from behind.
 bool serves2d(int32_t view, bool withRearView) { return view >= 2 && view <= (withRearView ? 7 : 6); }
-
-[[noreturn]] void housingNotDrawn(const char* routine) {
-    Refuse(routine, "the housing views of the TU gear units are not drawn yet");
-}
 
 // How the families of the group differ in their views: the housing with the holes by V(50) or its
 // twin with plain holes, the centre lines of the feet holes in view 2, and the flange adapter
@@ -341,9 +335,53 @@ bool gh1HandOver(const Request& r) {
         Gh1Front(r, position).draw(r.view == 7);
         return true;
     }
-    static const char* const kFirstPiece[] = {
-        "", "", "", "IVTUGH1KT_VIEW3", "IVTUGH1KT_VIEW45_C", "IVTUGH1KT_VIEW45", "IVTUGH1KT_VIEW6"};
-    housingNotDrawn(kFirstPiece[r.view]);
+    Gh1Front g(r, position);
+    const double far = r.v(21) + r.v(37) / 2;
+    const bool footVariant = variant == "06";
+    auto flange = [&](int32_t q) {
+        if (footVariant)
+            IVTUGH1KT_VIEW45_B(&g.W, &g.F, &q, ArgsOf(g.v, {46, 49, 44, 47, 45, 48, 37, 21, 13, 14, 50}));
+        else
+            IVTUGH1KT_VIEW45_C(&g.W, &g.F, &q, ArgsOf(g.v, {48, 49, 78, 76, 46, 44, 47, 45, 37, 21, 13, 14, 50}));
+    };
+    auto housing = [&](int32_t q) {
+        IVTUGH1KT_VIEW45(&g.W, &g.F, &q,
+                         ArgsOf(g.v, {43, 17, 16, 32, 15, 47, 27, 37, 19, 21, 49, 45, 38, 36, 13, 14, 40, 31, 30, 33,
+                                      39, 48, 63, 73, 74, 35, 75, 11, 72, 59, 25, 34, 42, 41, 29, 70, 71, 44, 58}));
+    };
+    if (r.view == 4) {
+        int32_t q = g.P(-far, 0);
+        flange(q);
+        te::RaiseViewValue(r);
+        housing(q);
+        const ViewArgs holes = ArgsOf(g.v, {17, 24, 41, 42});
+        if (g.among({"1L ", " 8 ", "6L "}))
+            IVTUGH1KT_VIEW4(&g.W, &g.F, &q, holes);
+        else
+            IVTUGH1KT_VIEW4_B(&g.W, &g.F, &q, holes);
+        return true;
+    }
+    if (r.view == 5) {
+        int32_t q = g.P(far, 0);
+        housing(q);
+        te::RaiseViewValue(r);
+        flange(q);
+        return true;
+    }
+    // Views 3 and 6: the face holes of the top face for " 8 ", of the foot face tapped or plain.
+    if (r.view == 3) {
+        int32_t q = g.P(0, far);
+        IVTUGH1KT_VIEW3(&g.W, &g.F, &q, IVTUGH1KT_VIEW3_ARGS(g.v));
+        if (g.among({" 8 "})) IVTUGH1KT_VIEW36(&g.W, &g.F, &q, g.v.at(17), g.v.at(24));
+        return true;
+    }
+    int32_t q = g.P(0, -far);
+    IVTUGH1KT_VIEW6(&g.W, &g.F, &q, IVTUGH1KT_VIEW6_ARGS(g.v));
+    if (g.among({"1U ", " 8 ", "6U "}))
+        IVTUGH1KT_VIEW36(&g.W, &g.F, &q, g.v.at(17), g.v.at(24));
+    else
+        IVTUGH1KT_VIEW6_B(&g.W, &g.F, &q, g.v.at(17), g.v.at(24));
+    return true;
 }
 
 // The group's values: V(11) to V(50), and for IVTUGH4KT and IVTUGH5KT the flange's V(51) to V(68)

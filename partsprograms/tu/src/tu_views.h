@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "tivrend/values.h"
@@ -154,6 +155,37 @@ void IVTUGH1KT_VIEW27_D(int32_t* width, int32_t* font, int32_t* point, double* p
 // A drilled hole from the side along +x from the point: 0.84 d wide (0.42 d each side), the depth
 // long, its end a half circle.
 void IVTUGH1KT_VIEW27_E(int32_t* width, int32_t* font, int32_t* point, double* d, double* depth);
+
+// The lines through the points in order and the fillets of the radius at the corners listed (the
+// index of the corner's point in the chain); the lines and then the fillets, in the order made.
+std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
+                                   const std::vector<std::pair<int, double>>& corners);
+// A copy of the entity moved by the vector; the vector from the point by (dx, dy).
+int32_t Moved(int32_t entity, int32_t vector);
+int32_t Offset(int32_t from, double dx, double dy);
+// Four holes end-on at (+-half, +-half) from the point, fixed: tapped (the core 0.8 d, the
+// thread's three quarters d) or plain (the circle 0.8 d), each with both centre lines.
+void HolesAtCorners(int32_t point, double half, double d, bool tapped);
+
+// IVTUGH1KT along its long axis (views 4 and 5): the housing by the arguments 4 to 42 of the
+// root's list; the end flange's profile, a foot (_B) or with a central recess (_C); the four holes
+// of the end face, tapped (VIEW4) or plain (VIEW4_B), with the centre line of the circle below.
+void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUGH1KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUGH1KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUGH1KT_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+
+// IVTUGH1KT from above and from below, by the arguments of the root's lists (their values by
+// IVTUGH1KT_VIEW3_ARGS and IVTUGH1KT_VIEW6_ARGS).
+void IVTUGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUGH1KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+ViewArgs IVTUGH1KT_VIEW3_ARGS(Values& v);
+// The four holes of the top or foot face end-on at the corners of the square of the side given:
+// tapped, or plain.
+void IVTUGH1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* side, double* d);
+void IVTUGH1KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, double* side, double* d);
+ViewArgs IVTUGH1KT_VIEW6_ARGS(Values& v);
 
 // Four foot holes seen end-on, each with both centre lines, fixed: tapped (the core 0.84 d, the
 // thread's three quarters d) or plain (the circle d).

@@ -1,8 +1,7 @@
 // The TU roots through the real part call: the dispatch of every view code, the records they
-// write, the set each family opens, the views they draw and the models its drivers build. The 2D
-// views of IVTUGH1KT end through the failure path until its pieces are drawn; the square-circle
-// end outline and the housing front view are drawn on their own through the parts library of the
-// tests.
+// write, the set each family opens, the views they draw and the models its drivers build. The
+// square-circle end outline and the housing front view are also drawn on their own through the
+// parts library of the tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,14 +23,10 @@ const Point kGroupInfo{0, -160};
 const Point kBase{0, 0};
 const parttest::Box kGroupBox{-150, -160, -220, 300, 205, 0};
 
-std::string notDrawn(const char* root, const char* routine) {
-    return std::string(root) + ": " + routine + ": the housing views of the TU gear units are not drawn yet";
-}
-
 // View 2: the input axis from 3 beyond the side face (x = -150) to the input end (x = 300): the
 // hidden-line removal takes the axis inside the opaque input body and, in view 2 only, its 3
-// beyond the end (in view 7 those 3 stay); the housing from the bottom face to its top (y = 180); the centre
-// lines of the bottom holes 15 above the bottom face, reaching 15 + 3 below it.
+// beyond the end (in view 7 those 3 stay); the housing from the bottom face to its top (y = 200);
+// the centre lines of the bottom holes 15 above the bottom face, reaching 15 + 3 below it.
 const parttest::Extents kFront{-153, -163, 300, 200};
 // Without the hole crosses the bottom face is the lowest; view 7 is view 2 turned about y, with
 // the axis 3 beyond the input end.
@@ -43,9 +38,6 @@ parttest::Row detailed(const char* family, int solids) {
 }
 parttest::Row simplified(const char* family) {
     return {.values = family, .code = 13, .at = kGroupBom, .solids = 9, .meshBooleans = true};
-}
-parttest::Row housing(const char* family, int code, const Point& at, const char* routine) {
-    return {.values = family, .code = code, .status = kRefused, .fault = notDrawn(family, routine), .at = at};
 }
 // A view of the group's 2D values: the information entity at the foot face in views 2, 4, 5 and
 // 7, at the base point in views 3 and 6.
@@ -201,29 +193,39 @@ const Point kGH1Bom{0, -180, 0};
 parttest::Row gh1(const char* label, const char* changes, int code) {
     return {.values = "IVTUGH1KT-views", .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
 }
-const parttest::Table kGH1("IVTUGH1KT", {
-                                            {.values = "IVTUGH1KT",
-                                             .code = 11,
-                                             .at = kGH1Bom,
-                                             .solids = 91,
-                                             .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
-                                            {.values = "IVTUGH1KT",
-                                             .code = 13,
-                                             .at = kGH1Bom,
-                                             .solids = 11,
-                                             .styles = {{"solid_surface_azure3", 1}},
-                                             .meshBooleans = true},
-                                            gh1("", "", 21),
-                                            gh1("", "", 71),
-                                            gh1("7V", R"(T(80) = "7V ")", 21),
-                                            gh1("7V", R"(T(80) = "7V ")", 71),
-                                            gh1("1L", R"(T(80) = "1L ")", 21),
-                                            gh1("1U", R"(T(80) = "1U ")", 21),
-                                            gh1("1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)", 21),
-                                            housing("IVTUGH1KT", 31, kBase, "IVTUGH1KT_VIEW3"),
-                                            {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
-                                            {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
-                                        });
+const parttest::Table
+    kGH1("IVTUGH1KT",
+         {
+             {.values = "IVTUGH1KT",
+              .code = 11,
+              .at = kGH1Bom,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+             {.values = "IVTUGH1KT",
+              .code = 13,
+              .at = kGH1Bom,
+              .solids = 11,
+              .styles = {{"solid_surface_azure3", 1}},
+              .meshBooleans = true},
+             gh1("", "", 21),
+             gh1("", "", 71),
+             gh1("7V", R"(T(80) = "7V ")", 21),
+             gh1("7V", R"(T(80) = "7V ")", 71),
+             gh1("1L", R"(T(80) = "1L ")", 21),
+             gh1("1U", R"(T(80) = "1U ")", 21),
+             gh1("1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)", 21),
+             {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
+             {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
+             gh1("", "", 41),
+             gh1("", "", 51),
+             gh1("06", R"(T(79) = "06"  # the foot-shaped end flange)", 51),
+             gh1("60", R"(T(79) = "60"  # not "06": the recessed end flange)", 51),
+             {.values = "IVTUGH1KT-views", .label = "1U", .changes = R"(T(80) = "1U ")", .code = 31, .at = kBase},
+             {.values = "IVTUGH1KT-views", .label = "1U", .changes = R"(T(80) = "1U ")", .code = 61, .at = kBase},
+             {.values = "IVTUGH1KT-views", .label = "7V", .changes = R"(T(80) = "7V ")", .code = 61, .at = kBase},
+             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+         });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
 std::string trimmed(std::string s) {
@@ -489,6 +491,37 @@ TEST(IVTUGH1KT, HolesByTheMountingPosition) {
         EXPECT_EQ(d.arcsOfRadius(plain), c.plainFaces) << c.label << " " << c.code;
         EXPECT_EQ(d.arcsOfRadius(7), c.flangeThreads) << c.label << " " << c.code;
         EXPECT_EQ(circlesOfRadius(d, 0.8f * 14 / 2), 4) << c.label << " " << c.code;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end flange of view 5 by the variant T(79): "06" the foot (its corners rounded 10, as the
+// housing's), any other text the profile with the central recess, three corners of each half
+// rounded 10 / 2 = 5.
+TEST(IVTUGH1KT, EndFlangeByTheVariant) {
+    EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51, "06").drawing.arcsOfRadius(5), 0);
+    EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51, "60").drawing.arcsOfRadius(5), 6);
+    EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51).drawing.arcsOfRadius(5), 6);
+}
+
+// The top and foot faces' holes end-on, 18 across: tapped ones show three quarters of the thread
+// circle (radius 9), plain ones the circle 0.8 x 18. View 3 has them only for " 8 ", view 6
+// always: tapped for " 8 " and "1U ", plain for "7V ".
+TEST(IVTUGH1KT, TopAndFootHolesByTheMountingPosition) {
+    struct Case {
+        int code;
+        const char* label;
+        int threads, circles;
+    };
+    const double plain = 0.8f * 18 / 2;
+    for (const Case& c :
+         {Case{31, "", 4, 4}, Case{31, "1U", 0, 0}, Case{61, "", 4, 4}, Case{61, "1U", 4, 4}, Case{61, "7V", 0, 4}}) {
+        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", c.code, c.label).drawing;
+        EXPECT_EQ(d.arcsOfRadius(9), c.threads) << c.code << c.label;
+        EXPECT_EQ(circlesOfRadius(d, plain), c.circles) << c.code << c.label;
     }
 }
 
