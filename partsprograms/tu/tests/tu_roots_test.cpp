@@ -69,12 +69,12 @@ const parttest::Table kGH2("IVTUGH2KT",
                                {.values = "IVTUGH2KT-views", .code = 23, .at = kGroupInfo, .extents = kFront},
                                view("IVTUGH2KT-views", 33),
                                view("IVTUGH2KT-views", 41),
-                               view("IVTUGH2KT-views", 41, "code11", "V(50) = 11"),
-                               view("IVTUGH2KT-views", 41, "code62", "V(50) = 62"),
+                               view("IVTUGH2KT-11", 41),
+                               view("IVTUGH2KT-62", 41),
                                view("IVTUGH2KT-views", 51),
                                view("IVTUGH2KT-views", 61),
-                               view("IVTUGH2KT-views", 61, "code12", "V(50) = 12"),
-                               view("IVTUGH2KT-views", 61, "code61", "V(50) = 61"),
+                               view("IVTUGH2KT-12", 61),
+                               view("IVTUGH2KT-61", 61),
                                {.values = "IVTUGH2KT-views",
                                 .label = "endcircle",
                                 .changes = "V(27) = 170  # narrower than the hubs' 180",
@@ -143,22 +143,21 @@ const parttest::Table kGH4("IVTUGH4KT", {
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
 // IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
-const parttest::Table kGH5("IVTUGH5KT",
-                           {
-                               detailed("IVTUGH5KT", 29),
-                               simplified("IVTUGH5KT"),
-                               view("IVTUGH5KT-views", 21),
-                               view("IVTUGH5KT-views", 23),
-                               view("IVTUGH5KT-views", 31),
-                               view("IVTUGH5KT-views", 41),
-                               view("IVTUGH5KT-views", 51),
-                               view("IVTUGH5KT-views", 61),
-                               view("IVTUGH5KT-views", 71),
-                               view("IVTUGH5KT-views", 21, "upper", "V(50) = 32  # the upper flange pieces"),
-                               view("IVTUGH5KT-views", 71, "upper", "V(50) = 32"),
-                               view("IVTUGH5KT-views", 31, "lower", "V(50) = 31  # the lower flange pieces"),
-                               {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
-                           });
+const parttest::Table kGH5("IVTUGH5KT", {
+                                            detailed("IVTUGH5KT", 29),
+                                            simplified("IVTUGH5KT"),
+                                            view("IVTUGH5KT-views", 21),
+                                            view("IVTUGH5KT-views", 23),
+                                            view("IVTUGH5KT-views", 31),
+                                            view("IVTUGH5KT-views", 41),
+                                            view("IVTUGH5KT-views", 51),
+                                            view("IVTUGH5KT-views", 61),
+                                            view("IVTUGH5KT-views", 71),
+                                            view("IVTUGH5KT-32", 21),
+                                            view("IVTUGH5KT-32", 71),
+                                            view("IVTUGH5KT-31", 31),
+                                            {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
+                                        });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
 
 const parttest::Table kGH41("IVTUGH4KT1",
@@ -190,42 +189,43 @@ PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
 // the simplified one 11, one of them in the second colour.
 const Point kGH1Bom{0, -180, 0};
 // Views 2 and 7 of the 2D values by the mounting position T(80).
-parttest::Row gh1(const char* label, const char* changes, int code) {
-    return {.values = "IVTUGH1KT-views", .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
+parttest::Row gh1(const char* values, int code, const char* label = "", const char* changes = "") {
+    return {.values = values, .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
 }
-const parttest::Table
-    kGH1("IVTUGH1KT",
-         {
-             {.values = "IVTUGH1KT",
-              .code = 11,
-              .at = kGH1Bom,
-              .solids = 91,
-              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
-             {.values = "IVTUGH1KT",
-              .code = 13,
-              .at = kGH1Bom,
-              .solids = 11,
-              .styles = {{"solid_surface_azure3", 1}},
-              .meshBooleans = true},
-             gh1("", "", 21),
-             gh1("", "", 71),
-             gh1("7V", R"(T(80) = "7V ")", 21),
-             gh1("7V", R"(T(80) = "7V ")", 71),
-             gh1("1L", R"(T(80) = "1L ")", 21),
-             gh1("1U", R"(T(80) = "1U ")", 21),
-             gh1("1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)", 21),
-             {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
-             gh1("", "", 41),
-             gh1("", "", 51),
-             gh1("06", R"(T(79) = "06"  # the foot-shaped end flange)", 51),
-             gh1("60", R"(T(79) = "60"  # not "06": the recessed end flange)", 51),
-             {.values = "IVTUGH1KT-views", .label = "1U", .changes = R"(T(80) = "1U ")", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-views", .label = "1U", .changes = R"(T(80) = "1U ")", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT-views", .label = "7V", .changes = R"(T(80) = "7V ")", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
-             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
-         });
+const parttest::Table kGH1("IVTUGH1KT",
+                           {
+                               {.values = "IVTUGH1KT",
+                                .code = 11,
+                                .at = kGH1Bom,
+                                .solids = 91,
+                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+                               {.values = "IVTUGH1KT",
+                                .code = 13,
+                                .at = kGH1Bom,
+                                .solids = 11,
+                                .styles = {{"solid_surface_azure3", 1}},
+                                .meshBooleans = true},
+                               gh1("IVTUGH1KT-views", 21),
+                               gh1("IVTUGH1KT-views", 71),
+                               gh1("IVTUGH1KT-7V", 21),
+                               gh1("IVTUGH1KT-7V", 71),
+                               gh1("IVTUGH1KT-7H", 21),
+                               gh1("IVTUGH1KT-7H", 71),
+                               gh1("IVTUGH1KT-1L", 21),
+                               gh1("IVTUGH1KT-1U", 21),
+                               gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
+                               {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
+                               {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
+                               gh1("IVTUGH1KT-views", 41),
+                               gh1("IVTUGH1KT-views", 51),
+                               gh1("IVTUGH1KT-06", 51),
+                               gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
+                               {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
+                               {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
+                               {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
+                               {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+                               {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+                           });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
 std::string trimmed(std::string s) {
@@ -281,17 +281,17 @@ int circlesOfRadius(const parttest::Drawing& d, double r) {
 TEST(IVTUGH2KT, EndOnHolesByTheMountingPositionCode) {
     struct Case {
         int code;
-        const char* label;
+        const char* values;
         int tapped, plain;
     };
-    const Case cases[] = {{41, "", 4, 0}, {41, "code11", 0, 4}, {41, "code62", 0, 0},
-                          {61, "", 4, 0}, {61, "code12", 0, 4}, {61, "code61", 0, 0}};
+    const Case cases[] = {{41, "IVTUGH2KT-views", 4, 0}, {41, "IVTUGH2KT-11", 0, 4}, {41, "IVTUGH2KT-62", 0, 0},
+                          {61, "IVTUGH2KT-views", 4, 0}, {61, "IVTUGH2KT-12", 0, 4}, {61, "IVTUGH2KT-61", 0, 0}};
     const double core = 0.84f * 16 / 2;
     for (const Case& c : cases) {
-        const parttest::Drawing& d = kGH2.result("IVTUGH2KT-views", c.code, c.label).drawing;
-        EXPECT_EQ(circlesOfRadius(d, core), c.tapped) << c.code << c.label;
-        EXPECT_EQ(d.arcsOfRadius(8), c.tapped) << c.code << c.label;
-        EXPECT_EQ(circlesOfRadius(d, 8), c.plain) << c.code << c.label;
+        const parttest::Drawing& d = kGH2.result(c.values, c.code).drawing;
+        EXPECT_EQ(circlesOfRadius(d, core), c.tapped) << c.code << c.values;
+        EXPECT_EQ(d.arcsOfRadius(8), c.tapped) << c.code << c.values;
+        EXPECT_EQ(circlesOfRadius(d, 8), c.plain) << c.code << c.values;
     }
 }
 
@@ -463,8 +463,8 @@ TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
 TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21).drawing, 70), 1);
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71).drawing, 70), 1);
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21, "upper").drawing, 70), 1);
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71, "upper").drawing, 70), 0);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-32", 21).drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-32", 71).drawing, 70), 0);
 }
 
 }  // namespace
@@ -479,18 +479,21 @@ namespace {
 // other way round; "1Lx" is no mounting position: no face holes, the plain flange.
 TEST(IVTUGH1KT, HolesByTheMountingPosition) {
     struct Case {
-        const char* label;
+        const char *values, *label;
         int code, tappedFaces, plainFaces, flangeThreads;
     };
-    const Case cases[] = {{"", 21, 6, 0, 4},   {"", 71, 6, 0, 4},   {"7V", 21, 0, 4, 4}, {"7V", 71, 0, 4, 0},
-                          {"1L", 21, 2, 2, 0}, {"1U", 21, 2, 2, 0}, {"1Lx", 21, 0, 0, 0}};
+    const Case cases[] = {{"IVTUGH1KT-views", "", 21, 6, 0, 4},   {"IVTUGH1KT-views", "", 71, 6, 0, 4},
+                          {"IVTUGH1KT-7V", "", 21, 0, 4, 4},      {"IVTUGH1KT-7V", "", 71, 0, 4, 0},
+                          {"IVTUGH1KT-7H", "", 21, 0, 4, 0},      {"IVTUGH1KT-7H", "", 71, 0, 4, 4},
+                          {"IVTUGH1KT-1L", "", 21, 2, 2, 0},      {"IVTUGH1KT-1U", "", 21, 2, 2, 0},
+                          {"IVTUGH1KT-views", "1Lx", 21, 0, 0, 0}};
     const double tapped = 0.42f * 18, plain = 0.42f * (0.84f * 18);
     for (const Case& c : cases) {
-        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", c.code, c.label).drawing;
-        EXPECT_EQ(d.arcsOfRadius(tapped), c.tappedFaces) << c.label << " " << c.code;
-        EXPECT_EQ(d.arcsOfRadius(plain), c.plainFaces) << c.label << " " << c.code;
-        EXPECT_EQ(d.arcsOfRadius(7), c.flangeThreads) << c.label << " " << c.code;
-        EXPECT_EQ(circlesOfRadius(d, 0.8f * 14 / 2), 4) << c.label << " " << c.code;
+        const parttest::Drawing& d = kGH1.result(c.values, c.code, c.label).drawing;
+        EXPECT_EQ(d.arcsOfRadius(tapped), c.tappedFaces) << c.values << c.label << " " << c.code;
+        EXPECT_EQ(d.arcsOfRadius(plain), c.plainFaces) << c.values << c.label << " " << c.code;
+        EXPECT_EQ(d.arcsOfRadius(7), c.flangeThreads) << c.values << c.label << " " << c.code;
+        EXPECT_EQ(circlesOfRadius(d, 0.8f * 14 / 2), 4) << c.values << c.label << " " << c.code;
     }
 }
 
@@ -502,7 +505,7 @@ namespace {
 // housing's), any other text the profile with the central recess, three corners of each half
 // rounded 10 / 2 = 5.
 TEST(IVTUGH1KT, EndFlangeByTheVariant) {
-    EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51, "06").drawing.arcsOfRadius(5), 0);
+    EXPECT_EQ(kGH1.result("IVTUGH1KT-06", 51).drawing.arcsOfRadius(5), 0);
     EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51, "60").drawing.arcsOfRadius(5), 6);
     EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51).drawing.arcsOfRadius(5), 6);
 }
@@ -513,15 +516,16 @@ TEST(IVTUGH1KT, EndFlangeByTheVariant) {
 TEST(IVTUGH1KT, TopAndFootHolesByTheMountingPosition) {
     struct Case {
         int code;
-        const char* label;
+        const char* values;
         int threads, circles;
     };
     const double plain = 0.8f * 18 / 2;
     for (const Case& c :
-         {Case{31, "", 4, 4}, Case{31, "1U", 0, 0}, Case{61, "", 4, 4}, Case{61, "1U", 4, 4}, Case{61, "7V", 0, 4}}) {
-        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", c.code, c.label).drawing;
-        EXPECT_EQ(d.arcsOfRadius(9), c.threads) << c.code << c.label;
-        EXPECT_EQ(circlesOfRadius(d, plain), c.circles) << c.code << c.label;
+         {Case{31, "IVTUGH1KT-views", 4, 4}, Case{31, "IVTUGH1KT-1U", 0, 0}, Case{61, "IVTUGH1KT-views", 4, 4},
+          Case{61, "IVTUGH1KT-1U", 4, 4}, Case{61, "IVTUGH1KT-7V", 0, 4}}) {
+        const parttest::Drawing& d = kGH1.result(c.values, c.code).drawing;
+        EXPECT_EQ(d.arcsOfRadius(9), c.threads) << c.code << c.values;
+        EXPECT_EQ(circlesOfRadius(d, plain), c.circles) << c.code << c.values;
     }
 }
 
