@@ -207,6 +207,8 @@ const parttest::Table kGH1("IVTUGH1KT",
                                 .meshBooleans = true},
                                gh1("IVTUGH1KT-views", 21),
                                gh1("IVTUGH1KT-views", 71),
+                               // Seen from behind the holes at x = -120 show at x = 120.
+                               gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
                                gh1("IVTUGH1KT-7V", 21),
                                gh1("IVTUGH1KT-7V", 71),
                                gh1("IVTUGH1KT-7H", 21),
@@ -527,6 +529,21 @@ TEST(IVTUGH1KT, TopAndFootHolesByTheMountingPosition) {
         EXPECT_EQ(d.arcsOfRadius(9), c.threads) << c.code << c.values;
         EXPECT_EQ(circlesOfRadius(d, plain), c.circles) << c.code << c.values;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// View 7 draws the housing turned about y: the top and foot holes at x = -120 of the front view
+// show at x = 120, and their centre lines with them (vertical, from 18 above to 18 below the axis
+// 15 inside the face: top face y = 180, foot face y = -180), not at the front view's place.
+TEST(IVTUGH1KT, CentreLinesOfTheHolesSeenFromBehind) {
+    const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", 71, "hole120").drawing;
+    EXPECT_EQ(d.lineEndsAt(120, 183), 1);
+    EXPECT_EQ(d.lineEndsAt(120, -183), 1);
+    EXPECT_EQ(d.lineEndsAt(-120, 183), 0);
+    EXPECT_EQ(d.lineEndsAt(-120, -183), 0);
 }
 
 }  // namespace
