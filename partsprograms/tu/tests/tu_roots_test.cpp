@@ -463,6 +463,14 @@ TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
     }
 }
 
+// The mode reaches only the flange pieces: mode 1 draws the four tapped holes 8 of the arms (three
+// quarters of their thread circle, radius 4), mode 3 leaves them out; the housing's two inner
+// corners at the base are rounded 5 - 1 = 4 in both.
+TEST(IVTUGH4KT, ThreadsOfTheFlangeInModeOne) {
+    EXPECT_EQ(kGH4.result("IVTUGH4KT-views", 21).drawing.arcsOfRadius(4), 2 + 4);
+    EXPECT_EQ(kGH4.result("IVTUGH4KT-views", 23).drawing.arcsOfRadius(4), 2);
+}
+
 // IVTUGH5KT: code 7 draws the flange in the front view and in the view from behind, 32 only in the
 // front view.
 TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
