@@ -1,0 +1,54 @@
+// The SD families IVSYSD1KT, IVSYSD1KTO, IVSYSD2KT and IVSYSD2KTO: a bracket whose eight-cornered
+// body carries on its front face a hub with four jaws between two crossing slots, a gusset below
+// the hub and a web above it running up to a boss; IVSYSD1KT and IVSYSD2KT with a ring bolt on the
+// boss. The SD2 families set the hub off the body on a neck. The O variants are the body without
+// the ring bolt. Their 2D view routines, 3D drivers, wrappers and models; every argument is passed
+// by address, a routine's values named by the element of PartValues that the root hands over.
+#pragma once
+#include <cstdint>
+
+#include "tivrend/values.h"
+
+namespace tivrend::sy::sd {
+
+// The view routines of the two SD1 families, on the values in IVSYSD1KT's numbering (IVSYSD1KTO
+// hands its V52 to V54 over as V58 to V60); with the ring bolt's drawings when `ring` is set, else
+// the boss's bore and thread seen from above. The side view's fifth screw lies V36 below the axis;
+// `side` is +1 for view 2 and -1 for view 7, drawn along -x.
+void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
+void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+
+// The same for the SD2 families in IVSYSD2KT's numbering (IVSYSD2KTO hands its V54 to V56 over as
+// V60 to V62; V35 is the bore's thread).
+void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
+void sd2Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+
+// The refusals of the square roots the views take: the slots V17 within the hub V18 (and the
+// jaws V19), the boss V26 narrower than the hub.
+void checkSlots(const char* routine, double V17, double V18);
+void checkEndFace(const char* routine, double V17, double V18, double V19, double V26);
+
+// The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).
+struct Coloured {
+    bool sd2 = false, ring = false;
+    double B, L, C, M, E, A, S, D, DJ, TG, HG, X, XW, TW, XG = 0, XB, HB, LJ = 0, DN = 0, T, DB, DC;
+    double W[16];  // W[1] to W[15]
+    double DT, RI = 0, RD = 0, RC = 0, RH = 0, RR = 0, KH, DH, N;
+    char MC[3] = {' ', ' ', ' '};
+};
+int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
+                      const char* style3);
+// The neck's diameter of the SD2 models: DN by the factor of the pair (N, MC).
+double neckDiameter(double N, const char MC[3], double DN);
+// The driver of view code 11: the coloured model in the 3D set of the name, at a point made at
+// the origin point inside the set.
+void colouredDriver(const char* routine, const char* setName, int32_t origin, const Coloured& c);
+
+// The fixed-colour models: the SD1 body (its four solids) and the SD2 body (five), in the
+// numbering of IVSYSD1KT and IVSYSD2KT; with the ring bolt on its boss when `ring` is set.
+int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
+int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
+
+}  // namespace tivrend::sy::sd

@@ -1,0 +1,176 @@
+// The coloured models of the SD1 and SD2 families and their drivers of view code 11. The bracket:
+// the eight-cornered plate (back face x = 0, front face x = T, outline in the y-z plane), the hub
+// on the axis y = YA = A - E with four jaws between the crossing slots, the gusset below and the
+// web above it, the boss with its bore and the red part, the counterbored and the socket-head
+// screws on the front face, and on IVSYSD1KT and IVSYSD2KT the ring bolt. The SD2 models set the
+// hub (length LJ) off the plate on a neck whose diameter the neck table gives.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "sd.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+// A closed chain of lines through the points, gathered in a group, and the planar surface it
+// bounds (its contour made of the group).
+int32_t chainSurface(const std::vector<int32_t>& points) {
+    const int32_t group = openGroup();
+    closedLines(points);
+    closeGroup();
+    return surface(contour({group}));
+}
+
+void checkJaws(const char* routine, double S, double D, double DJ) {
+    if (!(S >= 0 && S < D)) Refuse(routine, "the slots S = " + Num(S) + " must be narrower than the hub D = " + Num(D));
+    if (!(DJ > D)) Refuse(routine, "the jaws DJ = " + Num(DJ) + " must reach beyond the hub D = " + Num(D));
+}
+
+// The neck table: (size, motor code, factor); the first matching row wins.
+struct NeckRow {
+    double N;
+    const char* MC;
+    double factor;
+};
+const NeckRow kNeck[] = {{20, "D08", 0.85}, {30, "D08", 1.0}, {30, "D09", 0.85}, {40, "D11", 1.0}, {50, "D11", 0.9},
+                         {60, "D13", 0.85}, {60, "D16", 0.8}, {70, "D16", 0.85}, {80, "D18", 0.9}};
+
+}  // namespace
+
+double neckDiameter(double N, const char MC[3], double DN) {
+    for (const NeckRow& row : kNeck)
+        if (row.N == N && std::memcmp(row.MC, MC, 3) == 0) return row.factor * DN;
+    return DN;
+}
+
+int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
+                      const char* style3) {
+    const double F = c.sd2 ? neckDiameter(c.N, c.MC, c.DN) : 0;
+    const double YA = c.A - c.E, XJ = c.sd2 ? c.X - c.LJ : c.T;
+    const int32_t P0 = at(P, {0, 0, 0});
+    auto Q = [P0](double x, double y, double z) { return at(P0, {x, y, z}); };
+    const int32_t ML = line(Q(0, -c.E, 0), Q(0, c.L - c.E, 0));
+
+    // The plate's outline and its mirror image about the line along y.
+    const int32_t Q1 = Q(0, -c.E, c.C / 2), Q2 = Q(0, c.L / 2 - c.M / 2 - c.E, c.B / 2),
+                  Q3 = Q(0, c.L / 2 + c.M / 2 - c.E, c.B / 2), Q4 = Q(0, c.L - c.E, c.C / 2);
+    const int32_t Q5 = mirrored(Q4, ML), Q6 = mirrored(Q3, ML), Q7 = mirrored(Q2, ML), Q8 = mirrored(Q1, ML);
+    const int32_t HU1 = Q(XJ, YA, 0), HU2 = Q(XJ, YA, c.D / 2), HU3 = Q(c.X, YA, c.D / 2), HU4 = Q(c.X, YA, 0);
+
+    // The jaw between the slots' sides and the hub's and the jaws' circles, in the plane x = XJ.
+    const int32_t PJ = placement(HU1, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t CI = circle(c.D / 2, PJ, 0), CO = circle(c.DJ / 2, PJ, 0);
+    const int32_t NA = line(Q(XJ, YA, c.S / 2), Q(XJ, YA + 2 * c.HB, c.S / 2));
+    const int32_t NB = line(Q(XJ, YA + c.S / 2, 0), Q(XJ, YA + c.S / 2, c.B));
+    const int32_t K1 = crossing(NB, CI), K2 = crossing(NB, CO), K3 = crossing(NA, CO), K4 = crossing(NA, CI);
+
+    std::vector<int32_t> gusset, web;
+    if (c.sd2) {
+        gusset = {Q(c.T, YA - c.HG, c.TG / 2), Q(c.X, YA - c.S / 2, c.TG / 2), Q(c.X, YA, c.TG / 2),
+                  Q(c.T, YA, c.TG / 2)};
+        web = {Q(c.T, YA, c.TW / 2), Q(c.X, YA, c.TW / 2), Q(c.XW, YA + c.S / 2, c.TW / 2),
+               Q(c.XB + c.TW / 2, c.L - c.E, c.TW / 2), Q(c.XB - c.TW / 2, c.L - c.E, c.TW / 2)};
+    } else {
+        gusset = {Q(c.T, YA - c.HG, c.TG / 2), Q(c.XG, YA - c.S / 2, c.TG / 2), Q(c.T, YA - c.S / 2, c.TG / 2)};
+        web = {Q(c.XB - c.TW / 2, YA + c.S / 2, c.TW / 2), Q(c.XW, YA + c.S / 2, c.TW / 2),
+               Q(c.XB + c.TW / 2, c.L - c.E, c.TW / 2), Q(c.XB - c.TW / 2, c.L - c.E, c.TW / 2)};
+    }
+    const int32_t BO1 = Q(c.XB, c.L - c.E, 0), BO2 = Q(c.XB, YA + c.HB, 0);
+    const std::vector<int32_t> boss{Q(c.XB + c.DB / 2, c.L - c.E, 0), Q(c.XB + c.TW / 2, c.L - c.E, 0),
+                                    Q(c.XB + c.DT / 2, YA + c.HB, 0), Q(c.XB + c.DB / 2, YA + c.HB, 0)};
+    const double* W = c.W;
+    const double xc = c.T - c.DC / 2;
+    const int32_t H[13] = {0,
+                           Q(xc, YA - W[9], W[6]),
+                           Q(xc, YA + W[7], -W[8]),
+                           Q(c.T, YA - W[11], W[5]),
+                           Q(c.T, YA - W[11], -W[4]),
+                           Q(c.T, YA - W[3], -W[15]),
+                           Q(c.T, YA + W[10], -W[15]),
+                           Q(c.T, YA + W[12], -W[13]),
+                           Q(c.T, YA + W[12], W[14]),
+                           Q(c.T, YA + W[10], W[15]),
+                           Q(c.T, YA - W[3], W[15]),
+                           Q(c.T, YA - W[2], -W[15]),
+                           Q(c.T, YA - W[1], W[15])};
+
+    const int32_t plateFace = chainSurface({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
+    const int32_t hubFace = chainSurface({HU1, HU2, HU3, HU4});
+    const int32_t jawFace = chainSurface({K1, K2, K3, K4});
+    int32_t neckFace = 0;
+    if (c.sd2) neckFace = chainSurface({HU1, Q(c.T, YA, 0), Q(c.T, YA, F / 2), Q(c.X - c.LJ, YA, F / 2)});
+    const int32_t gussetFace = chainSurface(gusset), webFace = chainSurface(web), bossFace = chainSurface(boss);
+
+    const int32_t AH = axis(HU1, {1, 0, 0}), AB = axis(BO1, {0, 1, 0});
+    std::vector<Built> solids;
+    auto add = [&solids](const char* name, int32_t id) {
+        solids.push_back({name, id});
+        return id;
+    };
+    surfaceStyle(style1);
+    add("plate", extrude(plateFace, {1, 0, 0}, c.T));
+    surfaceStyle(style1);
+    add("hub", revolve(hubFace, AH));
+    surfaceStyle(style1);
+    int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, c.sd2 ? c.LJ : c.X - c.T));
+    for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
+    if (c.sd2) {
+        surfaceStyle(style1);
+        add("neck", revolve(neckFace, axis(HU1, {-1, 0, 0})));
+    }
+    surfaceStyle(style1);
+    add("gusset", extrude(gussetFace, {0, 0, -1}, c.TG));
+    surfaceStyle(style1);
+    add("web", extrude(webFace, {0, 0, -1}, c.TW));
+    surfaceStyle(style1);
+    add("boss", revolve(bossFace, AB));
+    surfaceStyle(style3);
+    {
+        int32_t at0 = BO2;
+        double d1 = c.DB, d2 = 0.84 * c.DB, length = c.TW / 2 - c.DT / 2, angle = 45;
+        const int32_t red = add("red part", SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle));
+        rotate(red, BO2, 270, 0, 0);
+    }
+    auto head = [&](int k, double D, double Hh, double s, double t, double r) {
+        surfaceStyle(style2);
+        int32_t at0 = H[k];
+        const int32_t id = SLD_SOCKET_HEAD(&at0, &D, &Hh, &s, &t, &r);
+        rotate(id, H[k], 180, 0, 0);
+        add("screw head", id);
+    };
+    for (int k : {1, 2}) head(k, c.DC, 0.65 * c.DC, c.DC / 2, 0.1 * c.DC, 0.05 * c.DC);
+    for (int k = 3; k <= 10; ++k) head(k, c.DH, c.KH, c.DH / 2, c.KH / 2, 0.05 * c.DH);
+    if (c.ring) {
+        surfaceStyle(style2);
+        int32_t at0 = BO2;
+        double dt = c.DT, rd = c.RD, ri = c.RI, rh = c.RH, thick = 2 * c.RR, rc = c.RC;
+        add("ring bolt", SLD_RING_TORUS(&at0, &dt, &rd, &ri, &rh, &thick, &rc));
+    }
+    if (c.N >= 60)
+        for (int k : {11, 12}) head(k, c.DH, c.KH, c.DH / 2, c.KH / 2, 0.05 * c.DH);
+    std::string missing;
+    const int32_t group = gatherBuilt(routine, solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+void colouredDriver(const char* routine, const char* setName, int32_t origin, const Coloured& c) {
+    checkJaws(routine, c.S, c.D, c.DJ);
+    const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
+                      s3 = styleField("solid_surface_Red", 40);
+    buildInSet(setName, [&](std::string*) {
+        const int32_t P = at(origin, {0, 0, 0});
+        return colouredModel(routine, P, c, s1.c_str(), s2.c_str(), s3.c_str());
+    });
+}
+
+}  // namespace tivrend::sy::sd
