@@ -1,0 +1,280 @@
+// IVSYSD1KT and IVSYSD1KTO through the real part call: one table per family with every code it
+// answers, the codes it does not, the sizes on either side of 60 and the values it refuses, and
+// the facts of the records, views and models checked by hand.
+//
+// The main sets: body 300 high from its base 100 below the origin, 160 across its flats, 40
+// thick; the hub's axis 50 above the origin (a = V16 - V15), hub 80, jaws 100, slots 30, from the
+// body's face to x = 200; the boss at x = 70 with its top 220 above the origin, IVSYSD1KT's ring
+// bolt reaching 40 higher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3", kRed = "solid_surface_red",
+                  kRing = "solid_surface_lightgrey";
+const Point kInfo{0, -100}, kHalfWidth{0, -80}, kBom{0, -100, 0};
+
+// The drawings' extents. Side views: the axis line 1.05 x 100 about x = 100, the base at -100, up
+// to the boss's top (220) or the ring bolt's centre line (220 + 20 + 1.05 x 20 = 261). Views from
+// above and below: the axis line and the flats at +-80. End views: the horizontal centre line
+// 1.05 x 80 about the axis, the vertical one 1.05 x 160 about y = -100 + 160.
+std::vector<Row> viewRows(const char* values, double top, double endTop) {
+    const Extents side{-5, -100, 205, top}, mirrored{-205, -100, 5, top}, plan{-5, -80, 205, 80},
+        end{-84, -108, 84, endTop};
+    std::vector<Row> rows;
+    for (int mode : {1, 3}) {
+        rows.push_back({.values = values, .code = 20 + mode, .at = kInfo, .extents = side});
+        rows.push_back({.values = values, .code = 30 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back({.values = values, .code = 40 + mode, .at = kInfo, .counts = {{"CIRCLE", 0}}, .extents = end});
+        rows.push_back({.values = values, .code = 50 + mode, .at = kInfo, .extents = end});
+        rows.push_back({.values = values, .code = 60 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back({.values = values, .code = 70 + mode, .at = kInfo, .extents = mirrored});
+    }
+    rows.push_back({.values = values, .code = 81, .status = kNotServed, .at = Point{0, 0}});
+    rows.push_back({.values = values, .code = 12, .status = kNotServed});
+    return rows;
+}
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The fixed-colour model: the body (its length with the screws' 10), the hub's end piece from the
+// face to x = 200, the gusset down to 90 below the axis, the web from xL = 70 - 20 - 20/tan 30 up
+// to the boss's top; IVSYSD1KT's ring bolt on (70, 220).
+const double kXL = 50 - 20 / std::tan(0.5235987715423107);
+const Box kBody13{0, -100, -80, 50, 200, 80}, kEnd13{40, 10, -40, 200, 90, 40}, kGusset13{40, -40, -20, 110, 10, 20},
+    kWeb13{kXL, 90, -20, 150, 220, 20};
+const Box kPlate{0, -100, -80, 40, 200, 80}, kHub{40, 10, -40, 200, 90, 40};
+
+// Sides of a view 5 hole row: the holes' circles (radius 6) and the hexagon heads' three each.
+// Side views: the axis line, the ring bolt's two centre lines and one per screw.
+Row sizeRow(const char* values, int code, int n) {
+    if (code == 51) return {.values = values, .code = code, .at = kInfo, .counts = {{"CIRCLE", n + 6}}};
+    return {.values = values, .code = code, .at = kInfo, .counts = {{"LINE w2 f5", 1 + n}}};
+}
+
+const parttest::Table
+    kTable("IVSYSD1KT",
+           viewRows("IVSYSD1KT", 261, 261) +
+               std::vector<Row>{
+                   {.values = "IVSYSD1KT",
+                    .code = 11,
+                    .at = kBom,
+                    .solids = 52,
+                    .styles = {{kBody, 9}, {kHeads, 42}, {kRed, 1}},
+                    .boxes = {kPlate, kHub},
+                    .whole = Box{0, -100, -80, 200, 260, 80}},
+                   {.values = "IVSYSD1KT",
+                    .code = 13,
+                    .at = kBom,
+                    .solids = 6,
+                    .styles = {{kBody, 4}, {kRing, 2}},
+                    .boxes = {kBody13, kEnd13, kGusset13, kWeb13},
+                    .whole = Box{0, -100, -80, 200, 260, 80}},
+                   // Four screws and eight holes below 60, five and ten from 60 on; two more screw heads.
+                   {.values = "IVSYSD1KT-N599", .code = 11, .at = kBom, .solids = 52},
+                   {.values = "IVSYSD1KT-N60", .code = 11, .at = kBom, .solids = 60, .styles = {{kHeads, 50}}},
+                   sizeRow("IVSYSD1KT-N599", 21, 4 + 2),
+                   sizeRow("IVSYSD1KT-N60", 21, 5 + 2),
+                   sizeRow("IVSYSD1KT-N599", 71, 4 + 2),
+                   sizeRow("IVSYSD1KT-N60", 71, 5 + 2),
+                   sizeRow("IVSYSD1KT-N599", 51, 8),
+                   sizeRow("IVSYSD1KT-N60", 51, 10),
+                   // The worked examples of the coloured model: the plate's corners and the jaws' corners.
+                   {.values = "IVSYSD1KT",
+                    .label = "outline",
+                    .changes = "V(11) = 200\nV(12) = 400\nV(14) = 200\nV(30) = 270",
+                    .code = 11,
+                    .at = kBom,
+                    .solids = 52},
+                   {.values = "IVSYSD1KT",
+                    .label = "jaws",
+                    .changes = "V(17) = 20\nV(19) = 120",
+                    .code = 11,
+                    .at = kBom,
+                    .solids = 52},
+                   // Values outside the family.
+                   {.values = "IVSYSD1KT",
+                    .label = "jawsinside",
+                    .changes = "V(19) = 70",
+                    .code = 13,
+                    .status = kRefused,
+                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the "
+                             "hub V(18) = 80"},
+                   {.values = "IVSYSD1KT",
+                    .label = "wideslots",
+                    .changes = "V(17) = 80",
+                    .code = 11,
+                    .status = kRefused,
+                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots S = 80 must be narrower than the hub D = 80"},
+                   {.values = "IVSYSD1KT",
+                    .label = "flushjaws",
+                    .changes = "V(19) = 80",
+                    .code = 11,
+                    .status = kRefused,
+                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+               });
+PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
+
+const parttest::Table kTableO(
+    "IVSYSD1KTO",
+    viewRows("IVSYSD1KTO", 220, 228) +
+        std::vector<Row>{
+            {.values = "IVSYSD1KTO",
+             .code = 11,
+             .at = kBom,
+             .solids = 50,
+             .styles = {{kBody, 9}, {kHeads, 40}, {kRed, 1}},
+             .boxes = {kPlate, kHub},
+             .whole = Box{0, -100, -80, 200, 220, 80}},
+            {.values = "IVSYSD1KTO",
+             .code = 13,
+             .at = kBom,
+             .solids = 4,
+             .styles = {{kBody, 4}},
+             .boxes = {kBody13, kEnd13, kGusset13, kWeb13},
+             .whole = Box{0, -100, -80, 200, 220, 80}},
+            {.values = "IVSYSD1KTO-N599", .code = 11, .at = kBom, .solids = 50},
+            {.values = "IVSYSD1KTO-N60", .code = 11, .at = kBom, .solids = 58},
+            {.values = "IVSYSD1KTO-N599", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 4}}},
+            {.values = "IVSYSD1KTO-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 5}}},
+            {.values = "IVSYSD1KTO-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8 + 6}}},
+            {.values = "IVSYSD1KTO-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10 + 6}}},
+            // Values outside the family.
+            {.values = "IVSYSD1KTO",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD1KTO: IVSYSD1KTO_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub V(18) = "
+                 "80"},
+            {.values = "IVSYSD1KTO",
+             .label = "wideslots",
+             .changes = "V(17) = 90",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            {.values = "IVSYSD1KTO",
+             .label = "slotsbeyondjaws",
+             .changes = "V(17) = 70\nV(19) = 60",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the slots V(17) = 70 must lie within the jaws V(19) = 60"},
+            {.values = "IVSYSD1KTO",
+             .label = "wideboss",
+             .changes = "V(26) = 80",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
+        });
+PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
+
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The records with the weight 12.5: "12.5 kg" in the BOM information and the main text, the
+// "stl_weight" value 12.5 (four characters) without its unit.
+TEST(IVSYSD1KT, RecordsWithTheWeight) {
+    const json& bom = kTable.result("IVSYSD1KT", 11).report["model"]["bom_points"][0];
+    std::vector<std::string> fields;
+    for (const json& f : bom["fields"]) fields.push_back(trimmed(f.get<std::string>()));
+    EXPECT_EQ(fields, (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD1-80", "IVSYSD1KT D80",
+                                                "Coupling bracket SD1", "Hub 80 with ring bolt", "12.5 kg", "", "1",
+                                                "SD1KT", "", ""}));
+    EXPECT_EQ(bom["params"], json::parse(R"([{"name": "stl_weight", "value": "12.5"}])"));
+    const json& info = kTable.result("IVSYSD1KT", 21).report["info"][0];
+    EXPECT_EQ(info["texts"], json::array({"TVLIVSYSD1KT D80", "H:Tivrend Ivelt GmbH", "A:IVSYSD1KT D80"}));
+    EXPECT_EQ(info["entries"][0]["text"], "Coupling bracket SD1 [TVL-SD1-80]|Hub 80 with ring bolt|12.5 kg");
+    EXPECT_EQ(info["params"], json::parse(R"([{"a": 1, "b": 1, "name": "stl_weight", "value": "12.5"}])"));
+}
+
+// A blank order code: the bracket and the third BOM string hold the first 30 characters of BOM
+// text 3.
+TEST(IVSYSD1KT, BlankOrderCodeTakesBomTextThree) {
+    const std::string first30 = "IVSYSD1KT D80 coupling bracket";
+    const json& bom = kTable.result("IVSYSD1KT-N60", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(trimmed(bom["fields"][2]), first30);
+    const json& info = kTable.result("IVSYSD1KT-N60", 21).report["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Coupling bracket SD1 [" + first30 + "]|Hub 80 with ring bolt|12.5 kg");
+}
+
+// The lines of a drawing as unordered pairs of ends, x negated for `mirror`, rounded to 1e-6.
+using Segment = std::tuple<long, long, long, long>;
+std::multiset<Segment> segments(const parttest::Drawing& d, bool mirror) {
+    std::multiset<Segment> out;
+    auto r = [](double v) { return std::lround(v * 1e6); };
+    for (const json& l : d.of("LINE")) {
+        const double s = mirror ? -1 : 1;
+        std::pair a{r(s * l["start"][0].get<double>()), r(l["start"][1].get<double>())};
+        std::pair b{r(s * l["end"][0].get<double>()), r(l["end"][1].get<double>())};
+        if (b < a) std::swap(a, b);
+        out.insert({a.first, a.second, b.first, b.second});
+    }
+    return out;
+}
+
+// View 7 is view 2 mirrored about the vertical through the origin, but for its fifth screw: 15
+// below the axis (V37) where view 2 has it 10 below (V36). The screw is the rectangle from the face
+// at x = 40 to 50 about its centre line (4 lines and 1).
+TEST(IVSYSD1KT, ViewSevenMirrorsViewTwoButTheFifthScrew) {
+    const auto two = segments(kTable.result("IVSYSD1KT-N60", 21).drawing, true);
+    const auto seven = segments(kTable.result("IVSYSD1KT-N60", 71).drawing, false);
+    std::vector<Segment> onlyTwo, onlySeven;
+    std::set_difference(two.begin(), two.end(), seven.begin(), seven.end(), std::back_inserter(onlyTwo));
+    std::set_difference(seven.begin(), seven.end(), two.begin(), two.end(), std::back_inserter(onlySeven));
+    ASSERT_EQ(onlyTwo.size(), 5u);
+    ASSERT_EQ(onlySeven.size(), 5u);
+    auto around = [](const std::vector<Segment>& lines, double y) {
+        for (const auto& [x0, y0, x1, y1] : lines)
+            if (std::abs(y0 * 1e-6 - y) > 6 + 1e-6 || std::abs(y1 * 1e-6 - y) > 6 + 1e-6) return false;
+        return true;
+    };
+    EXPECT_TRUE(around(onlyTwo, 50 - 10));
+    EXPECT_TRUE(around(onlySeven, 50 - 15));
+}
+
+// The plate of B = 200, L = 400, C = 120, M = 200, E = 100: corners (y, z) = (-100, +-60),
+// (0, +-100), (200, +-100), (300, +-60); its section is 200 x 200 with two trapezoids 100 high
+// between the widths 120 and 200, 40 thick.
+TEST(IVSYSD1KT_Models, PlateCorners) {
+    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "outline");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(r.model->volumeWithBox({0, -100, -100, 40, 300, 100}), (200 * 200 + 2 * 100 * 160) * 40.0, 1);
+}
+
+// The jaws of S = 20, D = 80, DJ = 120 (axis at y = 50): the first between the slots' sides y - 50 =
+// 10 and z = 10, its corners (10, sqrt(40² - 10²) = 38.7298), (10, sqrt(60² - 10²) = 59.1608),
+// (59.1608, 10) and (38.7298, 10), 160 long from the face x = 40.
+TEST(IVSYSD1KT_Models, JawCorners) {
+    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "jaws");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double i = std::sqrt(40.0 * 40 - 10 * 10), o = std::sqrt(60.0 * 60 - 10 * 10);
+    EXPECT_NEAR(i, 38.7298, 1e-4);
+    EXPECT_NEAR(o, 59.1608, 1e-4);
+    const Box jaw{40, 50 + 10, 10, 200, 50 + o, o};
+    // The quadrilateral (10, i), (10, o), (o, 10), (i, 10) by the shoelace formula.
+    const double area = 0.5 * std::abs((10 * o - 10 * i) + (10 * 10 - o * o) + (o * 10 - i * 10) + (i * i - 10 * 10));
+    EXPECT_NEAR(r.model->volumeWithBox(jaw), area * 160, 0.5);
+}
+
+}  // namespace

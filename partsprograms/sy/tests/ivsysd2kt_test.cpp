@@ -1,0 +1,208 @@
+// IVSYSD2KT and IVSYSD2KTO through the real part call: one table per family with every code it
+// answers, the codes it does not, the sizes on either side of 60, the neck table and the values it
+// refuses, and the facts of the views and models checked by hand.
+//
+// The main sets: body 240 high from its base 100 below the origin, 160 across its flats, 40
+// thick; the hub's axis on the origin; the neck 60 from the body's face to x = 180, the hub's end
+// piece 80 (jaws 100, slots 30) to x = 260; the boss at x = 90 with its top 160 above the axis,
+// IVSYSD2KT's ring bolt reaching 40 higher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3", kRed = "solid_surface_red",
+                  kRing = "solid_surface_lightgrey";
+const Point kInfo{0, -100}, kHalfWidth{0, -80}, kBom{0, -100, 0};
+
+// The drawings' extents. Side views: the axis line 1.05 x 130 about x = 130, the base at -100, up
+// to the boss's top (160) or the ring bolt's centre line (160 + 20 + 1.05 x 20 = 201). Views from
+// above and below: the axis line and the flats at +-80. End views: the vertical centre line 1.05 x
+// 130 about y = 30; view 4's horizontal centre line 1.1 x 80 about the origin, view 5's only 1.1 x
+// 40 about the axis, within the body's +-80.
+std::vector<Row> viewRows(const char* values, double top) {
+    const Extents side{-6.5, -100, 266.5, top}, mirrored{-266.5, -100, 6.5, top}, plan{-6.5, -80, 266.5, 80};
+    const double endTop = std::max(top, 166.5);
+    std::vector<Row> rows;
+    for (int mode : {1, 3}) {
+        rows.push_back({.values = values, .code = 20 + mode, .at = kInfo, .extents = side});
+        rows.push_back({.values = values, .code = 30 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back({.values = values,
+                        .code = 40 + mode,
+                        .at = kInfo,
+                        .counts = {{"CIRCLE", 0}},
+                        .extents = Extents{-88, -106.5, 88, endTop}});
+        rows.push_back({.values = values, .code = 50 + mode, .at = kInfo, .extents = Extents{-80, -106.5, 80, endTop}});
+        rows.push_back({.values = values, .code = 60 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back({.values = values, .code = 70 + mode, .at = kInfo, .extents = mirrored});
+    }
+    rows.push_back({.values = values, .code = 81, .status = kNotServed, .at = Point{0, 0}});
+    rows.push_back({.values = values, .code = 12, .status = kNotServed});
+    return rows;
+}
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The fixed-colour model: the body (its length with the screws' 10); the upper web from xL = 90 -
+// 15 - 20/tan 30 and from s = 30 - sqrt(30² - 20²) above the axis up to the boss's top, 30 thick;
+// the lower web from 150 back to the face and from -s down to 90 below the axis; the end piece from
+// x = 260 back to the face, the hub 60 from x = 180 back to it.
+const double kXL = 75 - 20 / std::tan(0.5235987715423107), kS = 30 - std::sqrt(30.0 * 30 - 20 * 20);
+const Box kBody13{0, -100, -80, 50, 140, 80}, kUpper13{kXL, kS, -15, 200, 160, 15},
+    kLower13{40, -90, -20, 150, -kS, 20}, kEnd13{40, -40, -40, 260, 40, 40}, kHub13{40, -30, -30, 180, 30, 30};
+const Box kPlate{0, -100, -80, 40, 140, 80}, kHub{180, -40, -40, 260, 40, 40};
+// The neck of the diameter F from the body's face to the hub.
+Box neck(double F) { return {40, -F / 2, -F / 2, 180, F / 2, F / 2}; }
+
+const parttest::Table kTable(
+    "IVSYSD2KT",
+    viewRows("IVSYSD2KT", 201) +
+        std::vector<Row>{
+            {.values = "IVSYSD2KT",
+             .code = 11,
+             .at = kBom,
+             .solids = 53,
+             .styles = {{kBody, 10}, {kHeads, 42}, {kRed, 1}},
+             .boxes = {kPlate, kHub, neck(60)},
+             .whole = Box{0, -100, -80, 260, 200, 80}},
+            {.values = "IVSYSD2KT",
+             .code = 13,
+             .at = kBom,
+             .solids = 7,
+             .styles = {{kBody, 5}, {kRing, 2}},
+             .boxes = {kBody13, kUpper13, kLower13, kEnd13, kHub13},
+             .whole = Box{0, -100, -80, 260, 200, 80}},
+            // Four screws and eight holes below 60, five and ten from 60 on; two more screw heads. The neck
+            // by the pairs (size, motor code): (59.9, D08) none, (60, D16) 0.8 DN, (80, D18) 0.9 DN.
+            {.values = "IVSYSD2KT-N599", .code = 11, .at = kBom, .solids = 53, .boxes = {neck(60)}},
+            {.values = "IVSYSD2KT-N60",
+             .code = 11,
+             .at = kBom,
+             .solids = 61,
+             .styles = {{kHeads, 50}},
+             .boxes = {neck(48)}},
+            {.values = "IVSYSD2KT-N80", .code = 11, .at = kBom, .solids = 61, .boxes = {neck(54)}},
+            {.values = "IVSYSD2KT-N599", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 4}}},
+            {.values = "IVSYSD2KT-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 5}}},
+            {.values = "IVSYSD2KT-N599", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 4}}},
+            {.values = "IVSYSD2KT-N60", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 5}}},
+            // Hole circles (radius 6) and the two hexagon heads' three circles each.
+            {.values = "IVSYSD2KT-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8 + 6}}},
+            {.values = "IVSYSD2KT-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10 + 6}}},
+            // Values outside the family.
+            {.values = "IVSYSD2KT",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub "
+                      "V(18) = 80"},
+            {.values = "IVSYSD2KT",
+             .label = "widegusset",
+             .changes = "V(20) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KT: IVSYSD2KT_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+            {.values = "IVSYSD2KT",
+             .label = "wideslots",
+             .changes = "V(17) = 90",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: IVSYSD2KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            {.values = "IVSYSD2KT",
+             .label = "flushjaws",
+             .changes = "V(19) = 80",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+        });
+PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);
+
+const parttest::Table kTableO(
+    "IVSYSD2KTO",
+    viewRows("IVSYSD2KTO", 160) +
+        std::vector<Row>{
+            {.values = "IVSYSD2KTO",
+             .code = 11,
+             .at = kBom,
+             .solids = 51,
+             .styles = {{kBody, 10}, {kHeads, 40}, {kRed, 1}},
+             .boxes = {kPlate, kHub, neck(54)},
+             .whole = Box{0, -100, -80, 260, 160, 80}},
+            {.values = "IVSYSD2KTO",
+             .code = 13,
+             .at = kBom,
+             .solids = 5,
+             .styles = {{kBody, 5}},
+             .boxes = {kBody13, kUpper13, kLower13, kEnd13, kHub13},
+             .whole = Box{0, -100, -80, 260, 160, 80}},
+            {.values = "IVSYSD2KTO-N599", .code = 11, .at = kBom, .solids = 51, .boxes = {neck(60)}},
+            {.values = "IVSYSD2KTO-N60", .code = 11, .at = kBom, .solids = 59, .boxes = {neck(60)}},
+            {.values = "IVSYSD2KTO-N599", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 4}}},
+            {.values = "IVSYSD2KTO-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 5}}},
+            {.values = "IVSYSD2KTO-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8 + 6}}},
+            {.values = "IVSYSD2KTO-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10 + 6}}},
+            // Values outside the family.
+            {.values = "IVSYSD2KTO",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub V(18) = "
+                 "80"},
+            {.values = "IVSYSD2KTO",
+             .label = "widegusset",
+             .changes = "V(20) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+            {.values = "IVSYSD2KTO",
+             .label = "wideslots",
+             .changes = "V(17) = 90",
+             .code = 71,
+             .status = kRefused,
+             .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+        });
+PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
+
+// The view 5 ring of arcs and lines about the axis: four arcs of the hub's circle (radius 40) and
+// four of the jaws' (radius 50), each the short way round: the jaws' tops between the slots'
+// sides at 30/2 from the axes, the hub's arcs across the slots and under the jaws.
+TEST(IVSYSD2KT, JawFaceOfViewFive) {
+    const parttest::Drawing& d = kTable.result("IVSYSD2KT", 51).drawing;
+    const double s = std::sqrt(50.0 * 50 - 15 * 15), h = std::sqrt(40.0 * 40 - 15 * 15);
+    int jawTops = 0;
+    for (const json& a : d.of("ARC")) {
+        if (std::abs(a["radius"].get<double>() - 50) > 1e-6) continue;
+        double sweep = a["end_angle"].get<double>() - a["start_angle"].get<double>();
+        if (sweep < 0) sweep += 360;
+        EXPECT_NEAR(sweep, 2 * std::atan2(s, 15) * 180 / M_PI - 90, 1e-6);
+        ++jawTops;
+    }
+    EXPECT_EQ(jawTops, 4);
+    for (double x : {-1.0, 1.0})
+        for (double y : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(x * s, y * 15), 1) << x << y;
+            EXPECT_EQ(d.lineEndsAt(x * h, y * 15), 1) << x << y;
+        }
+}
+
+}  // namespace
