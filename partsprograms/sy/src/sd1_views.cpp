@@ -2,6 +2,7 @@
 // (7 drawn along -x), the views from above (3) and below (6) across the body's width, and the end
 // views 4 and 5 along the hub. The outline is group 1 and a silhouette, the inner edges group 2;
 // the screws (and in view 5 the jaws' end face) one view value higher.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -177,7 +178,9 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
                   H9 = PA(V(50), -V(37)), H10 = PA(-V(50), -V(36));
     const int32_t X1 = PA(V(43), V(42)), X2 = PA(-V(41), -V(44));
     const int32_t R1 = circle(V(18) / 2, Wn), R2 = circle(V(19) / 2, Wn);
-    const int32_t Ly = line(PA(0, V(17) / 2), PA(V(11) / 2, V(17) / 2));
+    // The upper slot's side reaches the jaws' circle even where it stands out of the body (the 2D
+    // interface takes no crossing beyond a line's end).
+    const int32_t Ly = line(PA(0, V(17) / 2), PA(std::max(V(11), V(19)) / 2, V(17) / 2));
     const int32_t Lx = line(PA(V(17) / 2, 0), PA(V(17) / 2, top));
     // The jaws' corners: on the slot lines at the hub (R1) and the jaws' circle (R2), in every
     // quadrant; m the mirror image about the vertical, y about the horizontal axis line.

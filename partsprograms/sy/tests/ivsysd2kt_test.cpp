@@ -104,6 +104,15 @@ const parttest::Table kTable(
             // Hole circles (radius 6) and the two hexagon heads' three circles each.
             {.values = "IVSYSD2KT-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8 + 6}}},
             {.values = "IVSYSD2KT-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10 + 6}}},
+            // A hub wider than the body (170 > 160): its circle's arcs close the outline at the sides (two
+            // arcs besides the ring bolt's), view 4 draws the chords between their ends.
+            {.values = "IVSYSD2KT",
+             .label = "widehub",
+             .changes = "V(18) = 170\nV(19) = 200",
+             .code = 41,
+             .at = kInfo,
+             .counts = {{"ARC", 3}, {"CIRCLE", 0}}},
+            {.values = "IVSYSD2KT", .label = "widehub", .changes = "V(18) = 170\nV(19) = 200", .code = 51, .at = kInfo},
             // Values outside the family.
             {.values = "IVSYSD2KT",
              .label = "jawsinside",
