@@ -3,80 +3,111 @@
 // without the ring bolt; its screws' values V52 to V54 are IVSYSD1KT's V58 to V60, and its model
 // lands in IVSYSD1KT's 3D set.
 #include <cstdint>
+#include <string>
 
-#include "mriso13584w/entrypoints.h"
-#include "sd.h"
 #include "sd_root.h"
+#include "sd_routines.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
-Coloured sd1Coloured(const Values& V, bool ring) {
-    Coloured c;
-    c.ring = ring;
-    c.B = V(11), c.L = V(12), c.C = V(13), c.M = V(14), c.E = V(15), c.A = V(16), c.S = V(17), c.D = V(18);
-    c.DJ = V(19), c.TG = V(20), c.HG = V(22), c.X = V(23), c.XW = V(25), c.TW = V(26), c.XG = V(28);
-    c.XB = V(29), c.HB = V(30), c.T = V(32), c.DB = V(33), c.DC = V(35);
-    for (int k = 1; k <= 15; ++k) c.W[k] = V(35 + k);
-    c.DT = V(51);
-    if (ring) c.RI = V(52), c.RD = V(53), c.RC = V(54), c.RH = V(56), c.RR = V(57);
-    c.KH = V(58), c.DH = V(59), c.N = V(60);
-    return c;
-}
-
-void fixed(const char* model, int32_t origin, const Values& V, bool ring) {
-    int32_t group = sd1Fixed(model, origin, V, ring), one = 1;
-    FIX_ENT(&one, &group);
-    CLEAR_TDB();
-}
-
-// Both families in IVSYSD1KT's numbering.
-bool handOver(const Request& r, const Values& V, bool ring) {
-    const int32_t R = r.point2d, W = r.width, F = r.font;
-    const char* family = ring ? "IVSYSD1KT" : "IVSYSD1KTO";
-    auto name = [family](const char* routine) { return std::string(family) + routine; };
+bool handOver1KT(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t R = k.R, W = k.W, F = k.F, view = r.view;
     switch (r.view) {
     case 1:
-        if (r.mode == 1)
-            colouredDriver(name("_SOLID11").c_str(), "IVSYSD1KT", originPoint(), sd1Coloured(V, ring));
-        else
-            fixed(name("_SOLID13").c_str(), ring ? originPoint() : 0, V, ring);
+        if (r.mode == 1) {
+            int32_t P = originPoint();
+            IVSYSD1KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
+                             V(25), V(26), V(28), V(29), V(30), V(32), V(33), V(35), V(36), V(37), V(38), V(39), V(40),
+                             V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53),
+                             V(54), V(56), V(57), V(58), V(59), V(60));
+        } else {
+            int32_t P = originPoint();
+            IVSYSD1KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(32), V(58), V(23), V(18), V(16), V(20), V(22),
+                             V(28), V(26), V(25), V(30), V(29), V(24), V(55), V(54), V(51), V(56), V(57), V(19), V(53),
+                             V(52));
+        }
         return true;
-    case 2: sd1Side(name("_VIEW2").c_str(), R, W, F, 1, V, ring); return true;
-    case 7: {
-        Values seven = V;
-        seven.set(36, V(37));  // the fifth screw
-        sd1Side(name("_VIEW7").c_str(), R, W, F, -1, seven, ring);
+    case 2:
+        IVSYSD1KT_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                        V(30), V(32), V(36), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), V(55), V(56),
+                        V(58), V(59), V(60));
         return true;
-    }
     case 3:
-    case 6: sd1Plan(name("_VIEW36").c_str(), R, W, F, r.view, V, ring); return true;
+    case 6:
+        IVSYSD1KT_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(31), V(32), V(39), V(40), V(48), V(49), V(51), V(53), V(57), V(58), V(59));
+        return true;
     case 4:
-    case 5: sd1End(name("_VIEW45").c_str(), R, W, F, r.view, V, ring); return true;
+    case 5:
+        IVSYSD1KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
+                         V(22), V(24), V(26), V(27), V(30), V(35), V(36), V(37), V(38), V(39), V(40), V(41), V(42),
+                         V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(53), V(54), V(55), V(56),
+                         V(57), V(59), V(60));
+        return true;
+    case 7:
+        IVSYSD1KT_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                        V(30), V(32), V(37), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), V(55), V(56),
+                        V(58), V(59), V(60));
+        return true;
     default: return false;
     }
 }
 
-bool handOverSd1(const Request& r) { return handOver(r, r.v, true); }
-
-bool handOverSd1O(const Request& r) {
-    Values V = r.v;
-    V.set(58, r.V(52)), V.set(59, r.V(53)), V.set(60, r.V(54));
-    return handOver(r, V, false);
+bool handOver1KTO(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t R = k.R, W = k.W, F = k.F, view = r.view;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = originPoint();
+            IVSYSD1KTO_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
+                              V(25), V(26), V(28), V(29), V(30), V(32), V(33), V(35), V(36), V(37), V(38), V(39), V(40),
+                              V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53),
+                              V(54));
+        } else {
+            IVSYSD1KTO_VIEW13(V(11), V(13), V(12), V(14), V(15), V(32), V(52), V(23), V(18), V(16), V(20), V(22), V(28),
+                              V(26), V(25), V(30), V(29), V(24), V(51), V(19));
+        }
+        return true;
+    case 2:
+        IVSYSD1KTO_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(30), V(32), V(36), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54));
+        return true;
+    case 3:
+    case 6:
+        IVSYSD1KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
+                          V(29), V(31), V(32), V(33), V(39), V(40), V(48), V(49), V(51), V(52), V(53));
+        return true;
+    case 4:
+    case 5:
+        IVSYSD1KTO_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
+                          V(21), V(22), V(24), V(26), V(27), V(30), V(35), V(36), V(37), V(38), V(39), V(40), V(41),
+                          V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(53), V(54));
+        return true;
+    case 7:
+        IVSYSD1KTO_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(30), V(32), V(37), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54));
+        return true;
+    default: return false;
+    }
 }
 
-const te::Family kSd1 = sdFamily("IVSYSD1KT ", 60, 34, 15, handOverSd1);
-const te::Family kSd1O = sdFamily("IVSYSD1KTO", 54, 34, 15, handOverSd1O);
+const te::Family kBase = sdFamily("IVSYSD1KT ", 60, 34, 15, handOver1KT);
+const te::Family kO = sdFamily("IVSYSD1KTO", 54, 34, 15, handOver1KTO);
 
 }  // namespace
 
 }  // namespace tivrend::sy::sd
 
 void IVSYSD1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd1, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kBase, control, values, texts, status);
 }
 void IVSYSD1KTO(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd1O, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kO, control, values, texts, status);
 }

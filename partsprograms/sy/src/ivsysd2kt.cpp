@@ -3,82 +3,113 @@
 // and the wrapper (code 13). IVSYSD2KTO is IVSYSD2KT without the ring bolt; its screws' values V54
 // to V56 are IVSYSD2KT's V60 to V62, and its model lands in IVSYSD2KT's 3D set.
 #include <cstdint>
-#include <cstring>
+#include <string>
 
-#include "mriso13584w/entrypoints.h"
-#include "sd.h"
 #include "sd_root.h"
+#include "sd_routines.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
-Coloured sd2Coloured(const Values& V, const std::string& code, bool ring) {
-    Coloured c;
-    c.sd2 = true, c.ring = ring;
-    c.B = V(11), c.L = V(12), c.C = V(13), c.M = V(14), c.E = V(15), c.A = V(16), c.S = V(17), c.D = V(18);
-    c.DJ = V(19), c.TG = V(20), c.HG = V(22), c.X = V(23), c.XW = V(25), c.TW = V(26);
-    c.XB = V(29), c.HB = V(30), c.LJ = V(32), c.DN = V(33), c.T = V(34), c.DB = V(35), c.DC = V(37);
-    for (int k = 1; k <= 15; ++k) c.W[k] = V(37 + k);
-    c.DT = V(53);
-    if (ring) c.RI = V(54), c.RD = V(55), c.RC = V(56), c.RH = V(58), c.RR = V(59);
-    c.KH = V(60), c.DH = V(61), c.N = V(62);
-    std::memcpy(c.MC, code.data(), 3);
-    return c;
-}
-
-void fixed(const char* model, int32_t origin, const Values& V, bool ring) {
-    int32_t group = sd2Fixed(model, origin, V, ring), one = 1;
-    FIX_ENT(&one, &group);
-    CLEAR_TDB();
-}
-
-// Both families in IVSYSD2KT's numbering; the code text is PartTexts(k).
-bool handOver(const Request& r, const Values& V, bool ring, int32_t k) {
-    const int32_t R = r.point2d, W = r.width, F = r.font;
-    const char* family = ring ? "IVSYSD2KT" : "IVSYSD2KTO";
-    auto name = [family](const char* routine) { return std::string(family) + routine; };
+bool handOver2KT(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t R = k.R, W = k.W, F = k.F, view = r.view;
     switch (r.view) {
     case 1:
-        if (r.mode == 1)
-            colouredDriver(name("_SOLID11").c_str(), "IVSYSD2KT", originPoint(), sd2Coloured(V, codeText(r, k), ring));
-        else
-            fixed(name("_SOLID13").c_str(), ring ? originPoint() : 0, V, ring);
+        if (r.mode == 1) {
+            std::string code = codeText(r, 63);
+            int32_t P = originPoint();
+            IVSYSD2KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
+                             V(25), V(26), V(29), V(30), V(32), V(33), V(34), V(35), V(37), V(38), V(39), V(40), V(41),
+                             V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),
+                             V(55), V(56), V(58), V(59), V(60), V(61), V(62), code.data(), 3);
+        } else {
+            int32_t P = originPoint();
+            IVSYSD2KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(34), V(60), V(23), V(18), V(16), V(20), V(22),
+                             V(28), V(26), V(25), V(30), V(29), V(24), V(57), V(56), V(53), V(58), V(59), V(19), V(32),
+                             V(33), V(55), V(54));
+        }
         return true;
-    case 2: sd2Side(name("_VIEW2").c_str(), R, W, F, 1, V, ring); return true;
-    case 7: {
-        Values seven = V;
-        seven.set(38, V(39));  // the fifth screw
-        sd2Side(name("_VIEW7").c_str(), R, W, F, -1, seven, ring);
+    case 2:
+        IVSYSD2KT_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                        V(30), V(32), V(33), V(34), V(38), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
+                        V(57), V(58), V(60), V(61), V(62));
         return true;
-    }
     case 3:
-    case 6: sd2Plan(name("_VIEW36").c_str(), R, W, F, r.view, V, ring); return true;
+    case 6:
+        IVSYSD2KT_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(31), V(32), V(33), V(34), V(41), V(42), V(50), V(51), V(53), V(55), V(59), V(60), V(61));
+        return true;
     case 4:
-    case 5: sd2End(name("_VIEW45").c_str(), R, W, F, r.view, V, ring); return true;
+    case 5:
+        IVSYSD2KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
+                         V(22), V(24), V(26), V(27), V(30), V(37), V(38), V(39), V(40), V(41), V(42), V(43), V(44),
+                         V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(55), V(56), V(57), V(58),
+                         V(59), V(61), V(62));
+        return true;
+    case 7:
+        IVSYSD2KT_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                        V(30), V(32), V(33), V(34), V(39), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
+                        V(57), V(58), V(60), V(61), V(62));
+        return true;
     default: return false;
     }
 }
 
-bool handOverSd2(const Request& r) { return handOver(r, r.v, true, 63); }
-
-bool handOverSd2O(const Request& r) {
-    Values V = r.v;
-    V.set(60, r.V(54)), V.set(61, r.V(55)), V.set(62, r.V(56));
-    return handOver(r, V, false, 57);
+bool handOver2KTO(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t R = k.R, W = k.W, F = k.F, view = r.view;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            std::string code = codeText(r, 57);
+            int32_t P = originPoint();
+            IVSYSD2KTO_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
+                              V(25), V(26), V(29), V(30), V(32), V(33), V(34), V(35), V(37), V(38), V(39), V(40), V(41),
+                              V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),
+                              V(55), V(56), code.data(), 3);
+        } else {
+            IVSYSD2KTO_VIEW13(V(11), V(13), V(12), V(14), V(15), V(34), V(54), V(23), V(18), V(16), V(20), V(22), V(28),
+                              V(26), V(25), V(30), V(29), V(24), V(53), V(19), V(32), V(33));
+        }
+        return true;
+    case 2:
+        IVSYSD2KTO_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(30), V(32), V(33), V(34), V(38), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56));
+        return true;
+    case 3:
+    case 6:
+        IVSYSD2KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
+                          V(29), V(31), V(32), V(33), V(34), V(35), V(41), V(42), V(50), V(51), V(53), V(54), V(55));
+        return true;
+    case 4:
+    case 5:
+        IVSYSD2KTO_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
+                          V(21), V(22), V(24), V(26), V(27), V(30), V(37), V(38), V(39), V(40), V(41), V(42), V(43),
+                          V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(55), V(56));
+        return true;
+    case 7:
+        IVSYSD2KTO_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
+                         V(30), V(32), V(33), V(34), V(39), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56));
+        return true;
+    default: return false;
+    }
 }
 
-const te::Family kSd2 = sdFamily("IVSYSD2KT ", 62, 36, 15, handOverSd2, true);
-const te::Family kSd2O = sdFamily("IVSYSD2KTO", 56, 36, 15, handOverSd2O, true);
+const te::Family kBase = sdFamily("IVSYSD2KT ", 62, 36, 15, handOver2KT, true);
+const te::Family kO = sdFamily("IVSYSD2KTO", 56, 36, 15, handOver2KTO, true);
 
 }  // namespace
 
 }  // namespace tivrend::sy::sd
 
 void IVSYSD2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd2, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kBase, control, values, texts, status);
 }
 void IVSYSD2KTO(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd2O, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kO, control, values, texts, status);
 }

@@ -6,6 +6,7 @@
 // by address, a routine's values named by the element of PartValues that the root hands over.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "tivrend/values.h"
 
@@ -50,5 +51,13 @@ void colouredDriver(const char* routine, const char* setName, int32_t origin, co
 // numbering of IVSYSD1KT and IVSYSD2KT; with the ring bolt on its boss when `ring` is set.
 int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
 int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
+
+// The symbols of the coloured models from the values in IVSYSD1KT's and IVSYSD2KT's numbering
+// (the motor code text's first 3 characters for SD2).
+Coloured sd1Coloured(const Values& V, bool ring);
+Coloured sd2Coloured(const Values& V, const std::string& code, bool ring);
+// The wrapper of view code 13: the fixed-colour model fixed, the construction entities cleared.
+void fixedWrapper(int32_t (*model)(const char*, int32_t, const Values&, bool), const char* name, int32_t origin,
+                  const Values& V, bool ring);
 
 }  // namespace tivrend::sy::sd

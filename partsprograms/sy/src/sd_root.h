@@ -17,6 +17,15 @@ namespace tivrend::sy::sd {
 te::Family sdFamily(const char* setName, int lastValue, int skippedValue, int offsetElement,
                     bool (*handOver)(const Request&), bool codeText = false, int32_t setLength = 10);
 
+// What a hand-over starts from: a copy of the request's values, which the routines take by
+// address, and the width, font and reference point of the 2D routines.
+struct Call {
+    Request c;
+    int32_t W, F, R;
+    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
+    double* V(int32_t k) { return c.v.at(k); }
+};
+
 // The origin point of the 3D hand-over (a temporary point at the origin).
 int32_t originPoint();
 
