@@ -97,16 +97,10 @@ const parttest::Table
                    sizeRow("IVSYSD1KT-N60", 71, 5 + 2),
                    sizeRow("IVSYSD1KT-N599", 51, 8),
                    sizeRow("IVSYSD1KT-N60", 51, 10),
-                   // The worked examples of the coloured model: the plate's corners and the jaws' corners.
+                   // The worked examples of the coloured model in one: the plate's corners and the jaws'.
                    {.values = "IVSYSD1KT",
-                    .label = "outline",
-                    .changes = "V(11) = 200\nV(12) = 400\nV(14) = 200\nV(30) = 270",
-                    .code = 11,
-                    .at = kBom,
-                    .solids = 52},
-                   {.values = "IVSYSD1KT",
-                    .label = "jaws",
-                    .changes = "V(17) = 20\nV(19) = 120",
+                    .label = "examples",
+                    .changes = "V(11) = 200\nV(12) = 400\nV(14) = 200\nV(30) = 270\nV(17) = 20\nV(19) = 120",
                     .code = 11,
                     .at = kBom,
                     .solids = 52},
@@ -257,7 +251,7 @@ TEST(IVSYSD1KT, ViewSevenMirrorsViewTwoButTheFifthScrew) {
 // (0, +-100), (200, +-100), (300, +-60); its section is 200 x 200 with two trapezoids 100 high
 // between the widths 120 and 200, 40 thick.
 TEST(IVSYSD1KT_Models, PlateCorners) {
-    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "outline");
+    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "examples");
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     EXPECT_NEAR(r.model->volumeWithBox({0, -100, -100, 40, 300, 100}), (200 * 200 + 2 * 100 * 160) * 40.0, 1);
 }
@@ -266,7 +260,7 @@ TEST(IVSYSD1KT_Models, PlateCorners) {
 // 10 and z = 10, its corners (10, sqrt(40² - 10²) = 38.7298), (10, sqrt(60² - 10²) = 59.1608),
 // (59.1608, 10) and (38.7298, 10), 160 long from the face x = 40.
 TEST(IVSYSD1KT_Models, JawCorners) {
-    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "jaws");
+    const parttest::Result& r = kTable.result("IVSYSD1KT", 11, "examples");
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double i = std::sqrt(40.0 * 40 - 10 * 10), o = std::sqrt(60.0 * 60 - 10 * 10);
     EXPECT_NEAR(i, 38.7298, 1e-4);
