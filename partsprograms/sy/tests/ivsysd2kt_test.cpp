@@ -207,23 +207,25 @@ std::string trimmed(std::string s) {
 
 // The BOM texts follow the motor code text: PartTexts(64) to (69) for IVSYSD2KT, (58) to (63) for
 // IVSYSD2KTO.
+std::vector<std::string> bomFields(const parttest::Table& table, const char* values) {
+    std::vector<std::string> out;
+    for (const json& f : table.result(values, 11).report["model"]["bom_points"][0]["fields"])
+        out.push_back(trimmed(f.get<std::string>()));
+    return out;
+}
 TEST(IVSYSD2KT, RecordsAfterTheMotorCode) {
-    auto fields = [](const parttest::Table& table, const char* values) {
-        std::vector<std::string> out;
-        for (const json& f : table.result(values, 11).report["model"]["bom_points"][0]["fields"])
-            out.push_back(trimmed(f.get<std::string>()));
-        return out;
-    };
     EXPECT_EQ(
-        fields(kTable, "IVSYSD2KT"),
+        bomFields(kTable, "IVSYSD2KT"),
         (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD2-80", "IVSYSD2KT D80", "Coupling bracket SD2",
                                   "Hub 80 on a neck, ring bolt", "14.2 kg", "", "1", "SD2KT", "", ""}));
-    EXPECT_EQ(
-        fields(kTableO, "IVSYSD2KTO"),
-        (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD2O-80", "IVSYSD2KTO D80", "Coupling bracket SD2O",
-                                  "Hub 80 on a neck", "13.4 kg", "", "1", "SD2KTO", "", ""}));
     const json& info = kTable.result("IVSYSD2KT", 31).report["info"][0];
     EXPECT_EQ(info["entries"][0]["text"], "Coupling bracket SD2 [TVL-SD2-80]|Hub 80 on a neck, ring bolt|14.2 kg");
+}
+TEST(IVSYSD2KTO, RecordsAfterTheMotorCode) {
+    EXPECT_EQ(
+        bomFields(kTableO, "IVSYSD2KTO"),
+        (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD2O-80", "IVSYSD2KTO D80", "Coupling bracket SD2O",
+                                  "Hub 80 on a neck", "13.4 kg", "", "1", "SD2KTO", "", ""}));
 }
 
 // The view 5 ring of arcs and lines about the axis: four arcs of the hub's circle (radius 40) and
