@@ -2,8 +2,9 @@
 // body carries on its front face a hub with four jaws between two crossing slots, a gusset below
 // the hub and a web above it running up to a boss; IVSYSD1KT and IVSYSD2KT with a ring bolt on the
 // boss. The SD2 families set the hub off the body on a neck. The O variants are the body without
-// the ring bolt. Their 2D view routines, 3D drivers, wrappers and models; every argument is passed
-// by address, a routine's values named by the element of PartValues that the root hands over.
+// the ring bolt. What their 2D view routines, 3D drivers, wrappers and models do, on the values by
+// the element of PartValues that the root hands over; the routines by their names, which take every
+// argument by address, are in sd_routines.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,9 +44,9 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                       const char* style3);
 // The neck's diameter of the SD2 models: DN by the factor of the pair (N, MC).
 double neckDiameter(double N, const char MC[3], double DN);
-// The driver of view code 11: the coloured model in the 3D set of the name, at a point made at
-// the origin point inside the set.
-void colouredDriver(const char* routine, const char* setName, int32_t origin, const Coloured& c);
+// The driver of view code 11: the coloured model (named `model` in a refusal) in the 3D set of the
+// name, at a point made at the origin point inside the set.
+void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c);
 
 // The fixed-colour models: the SD1 body (its four solids) and the SD2 body (five), in the
 // numbering of IVSYSD1KT and IVSYSD2KT; with the ring bolt on its boss when `ring` is set.

@@ -163,13 +163,13 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     return group;
 }
 
-void colouredDriver(const char* routine, const char* setName, int32_t origin, const Coloured& c) {
-    checkJaws(routine, c.S, c.D, c.DJ);
+void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
+    checkJaws(model, c.S, c.D, c.DJ);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet(setName, [&](std::string*) {
         const int32_t P = at(origin, {0, 0, 0});
-        return colouredModel(routine, P, c, s1.c_str(), s2.c_str(), s3.c_str());
+        return colouredModel(model, P, c, s1.c_str(), s2.c_str(), s3.c_str());
     });
 }
 
