@@ -1,0 +1,85 @@
+// The SD1 and SD2 view routines watched through a parts library of the tests that follows the
+// global view value (the view value of each silhouette, counted from the value before the
+// request, and what the request leaves behind): each view routine sets its own hidden-line mode
+// and raises the view value by one for what lies in front, and puts both back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::kRefused;
+using parttest::Point;
+
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "sd-watch";
+    s.library = SD_WATCH_PARTS;
+    return s;
+}
+
+const Point kInfo{0, -100};
+const parttest::Table kWatch1("IVSYSD1KT",
+                              {
+                                  {.values = "IVSYSD1KT-N60", .code = 21, .at = kInfo},
+                                  {.values = "IVSYSD1KT", .code = 51, .at = kInfo},
+                              },
+                              watched());
+PARTTEST_FAMILY_TABLE(IVSYSD1KT_Watched, kWatch1);
+
+const parttest::Table kWatch2("IVSYSD2KT",
+                              {
+                                  {.values = "IVSYSD2KT", .code = 41, .at = kInfo},
+                                  {.values = "IVSYSD2KT", .code = 51, .at = kInfo},
+                                  {.values = "IVSYSD2KT",
+                                   .label = "wideslots",
+                                   .changes = "V(17) = 90",
+                                   .code = 21,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD2KT: IVSYSD2KT_VIEW2: the slots V(17) = 90 must lie within the hub "
+                                            "V(18) = 80"},
+                              },
+                              watched());
+PARTTEST_FAMILY_TABLE(IVSYSD2KT_Watched, kWatch2);
+
+const parttest::Table kWatch2O("IVSYSD2KTO", {{.values = "IVSYSD2KTO", .code = 31, .at = Point{0, -80}}}, watched());
+PARTTEST_FAMILY_TABLE(IVSYSD2KTO_Watched, kWatch2O);
+
+std::string afterLine(const std::string& err, const std::string& head) {
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+std::string silhouettes(const parttest::Result& r) { return afterLine(r.err, "silhouettes at view values"); }
+const std::string kBack = "after the request: view value +0, hidden-line mode unchanged";
+
+// View 2 of size 60: the outline and the ring bolt's outline at the start, the five screws one
+// view value higher. View 5: the outline, the hexagon heads (no silhouettes), the ring bolt's
+// outline, then one higher the jaws' end face.
+TEST(IVSYSD1KT_Watched, ScrewsAndJawFaceOneViewValueHigher) {
+    EXPECT_EQ(silhouettes(kWatch1.result("IVSYSD1KT-N60", 21)), " +0 +0 +1 +1 +1 +1 +1");
+    EXPECT_EQ(silhouettes(kWatch1.result("IVSYSD1KT", 51)), " +0 +0 +1");
+    EXPECT_NE(kWatch1.result("IVSYSD1KT-N60", 21).err.find(kBack), std::string::npos);
+    EXPECT_NE(kWatch1.result("IVSYSD1KT", 51).err.find(kBack), std::string::npos);
+}
+
+// View 4 raises the view value and lowers it again with nothing drawn between: its silhouettes
+// (the body's and the ring bolt's outline) lie at the start. A refused view leaves both as it
+// found them.
+TEST(IVSYSD2KT_Watched, ViewFourDrawsNothingRaised) {
+    EXPECT_EQ(silhouettes(kWatch2.result("IVSYSD2KT", 41)), " +0 +0");
+    EXPECT_EQ(silhouettes(kWatch2.result("IVSYSD2KT", 51)), " +0 +0 +1");
+    for (int code : {41, 51}) EXPECT_NE(kWatch2.result("IVSYSD2KT", code).err.find(kBack), std::string::npos) << code;
+    EXPECT_NE(kWatch2.result("IVSYSD2KT", 21, "wideslots").err.find(kBack), std::string::npos);
+}
+
+// View 3 of IVSYSD2KTO: the outline at the start, the two screws one higher.
+TEST(IVSYSD2KTO_Watched, ScrewsOneViewValueHigher) {
+    const parttest::Result& r = kWatch2O.result("IVSYSD2KTO", 31);
+    EXPECT_EQ(silhouettes(r), " +0 +1 +1");
+    EXPECT_NE(r.err.find(kBack), std::string::npos);
+}
+
+}  // namespace
