@@ -40,8 +40,9 @@ struct Coloured {
     double DT, RI = 0, RD = 0, RC = 0, RH = 0, RR = 0, KH, DH, N;
     char MC[3] = {' ', ' ', ' '};
 };
+// The coloured model's group; a solid the kernel did not build is left out and named in *missing.
 int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
-                      const char* style3);
+                      const char* style3, std::string* missing);
 // The neck's diameter of the SD2 models: DN by the factor of the pair (N, MC).
 double neckDiameter(double N, const char MC[3], double DN);
 // The driver of view code 11: the coloured model (named `model` in a refusal) in the 3D set of the

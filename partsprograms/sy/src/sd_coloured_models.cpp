@@ -53,7 +53,7 @@ double neckDiameter(double N, const char MC[3], double DN) {
 }
 
 int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
-                      const char* style3) {
+                      const char* style3, std::string* missing) {
     const double F = c.sd2 ? neckDiameter(c.N, c.MC, c.DN) : 0;
     const double YA = c.A - c.E, XJ = c.sd2 ? c.X - c.LJ : c.T;
     const int32_t P0 = at(P, {0, 0, 0});
@@ -157,19 +157,16 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     }
     if (c.N >= 60)
         for (int k : {11, 12}) head(k, c.DH, c.KH, c.DH / 2, c.KH / 2, 0.05 * c.DH);
-    std::string missing;
-    const int32_t group = gatherBuilt(routine, solids, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    return gatherBuilt(routine, solids, missing);
 }
 
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
     checkJaws(model, c.S, c.D, c.DJ);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
-    buildInSet(setName, [&](std::string*) {
+    buildInSet(setName, [&](std::string* missing) {
         const int32_t P = at(origin, {0, 0, 0});
-        return colouredModel(model, P, c, s1.c_str(), s2.c_str(), s3.c_str());
+        return colouredModel(model, P, c, s1.c_str(), s2.c_str(), s3.c_str(), missing);
     });
 }
 
