@@ -21,10 +21,13 @@ parttest::Series watched() {
 }
 
 const Point kInfo{0, -100};
+const parttest::Point kBom{0, -100, 0};
 const parttest::Table kWatch1("IVSYSD1KT",
                               {
                                   {.values = "IVSYSD1KT-N60", .code = 21, .at = kInfo},
                                   {.values = "IVSYSD1KT", .code = 51, .at = kInfo},
+                                  {.values = "IVSYSD1KT-N599", .code = 11, .at = kBom},
+                                  {.values = "IVSYSD1KT-N60", .code = 11, .at = kBom},
                               },
                               watched());
 PARTTEST_FAMILY_TABLE(IVSYSD1KT_Watched, kWatch1);
@@ -63,6 +66,15 @@ TEST(IVSYSD1KT_Watched, ScrewsAndJawFaceOneViewValueHigher) {
     EXPECT_EQ(silhouettes(kWatch1.result("IVSYSD1KT", 51)), " +0 +0 +1");
     EXPECT_NE(kWatch1.result("IVSYSD1KT-N60", 21).err.find(kBack), std::string::npos);
     EXPECT_NE(kWatch1.result("IVSYSD1KT", 51).err.find(kBack), std::string::npos);
+}
+
+// The coloured model's group: the plate, the hub, the four jaws, the gusset, the web, the boss and
+// the red part (solids), the ten screw heads (groups of four solids), the ring bolt (two), and from
+// size 60 on two screw heads more: 21 entries below 60, 23 from 60 on.
+TEST(IVSYSD1KT_Watched, ColouredModelGathersTwentyOneOrTwentyThree) {
+    const std::string below60 = " s s s s s s s s s s 4 4 4 4 4 4 4 4 4 4 2";
+    EXPECT_EQ(afterLine(kWatch1.result("IVSYSD1KT-N599", 11).err, "last group's entries:"), below60);
+    EXPECT_EQ(afterLine(kWatch1.result("IVSYSD1KT-N60", 11).err, "last group's entries:"), below60 + " 4 4");
 }
 
 // View 4 raises the view value and lowers it again with nothing drawn between: its silhouettes
