@@ -1,0 +1,149 @@
+// IVSYDS2KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, the crank angles outside the family refused by name, and the facts of
+// the family checked by hand.
+//
+// The main set: bar 30 x 8, low end from x = 15 to the lower bend at xb0 = 15 - 45 = -30 (top
+// face), crank 30 degrees up by h = 40 - 8 = 32 (s2 h = tan 30 x 32 = 18.475), raised end from
+// y = 24 to 32 ending at x = -105, hole 11 at x = -85, the profile handing over to the plate at
+// xe = -85 + 5.5 + 1 = -78.5; screw heads 13 x 8 at x = 0 and -20 under the bottom face y = -8.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfo{0, -16};  // -BAR_T - HEAD_H
+const parttest::Point kBom{0, -16, 0};
+const double t30 = std::tan(30.0 * 3.14159265358979 / 180.0);
+const double xb0 = -30, xb1 = xb0 - t30 * 8, sh = t30 * 32;
+
+// Side view: the raised end at -105, the low end at 15; the hole's axis 7 above and below its
+// centre y = 28; the screw heads' axis lines 1.3 x 8/2 either side of their middle 4 below y = -8.
+const parttest::Extents kSide{-105, -8 - 9.2, 15, 35};
+// From above and below: the bar's centre line 3 beyond both ends, the bar +-15 wide.
+const parttest::Extents kPlan{-108, -15, 18, 15};
+// End views: the whole height from -8 to 32 and the heads' axis line.
+const parttest::Extents kEnd{-15, -8 - 9.2, 15, 32};
+
+const Box kBar{-78.5, -8, -15, 15, 32, 15};
+const Box kBarDeepened{-78.5, -16, -15, 15, 32, 15};
+const Box kPlate{-105, 24, -15, -78.5, 32, 15};
+const Box kWhole{-105, -16, -15, 15, 32, 15};
+
+parttest::Row view(int code, parttest::Extents extents) {
+    return {.values = "IVSYDS2KT", .code = code, .at = kInfo, .extents = extents};
+}
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {
+        .values = "IVSYDS2KT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
+}
+
+const parttest::Table kTable(
+    "IVSYDS2KT",
+    {
+        // The bar's two solids and two socket heads of four solids each.
+        {.values = "IVSYDS2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{"solid_surface_deepskyblue4", 2}, {"solid_surface_azure3", 8}},
+         .boxes = {kBar, kPlate},
+         .whole = kWhole},
+        {.values = "IVSYDS2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{"solid_surface_deepskyblue4", 2}},
+         .boxes = {kBarDeepened, kPlate},
+         .whole = kWhole},
+        view(21, kSide),
+        view(23, kSide),
+        view(31, kPlan),
+        view(33, kPlan),
+        view(61, kPlan),
+        view(63, kPlan),
+        view(41, kEnd),
+        view(43, kEnd),
+        view(51, kEnd),
+        view(53, kEnd),
+        {.values = "IVSYDS2KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYDS2KT", .code = 12, .status = kNotServed},
+        // PartValues(20) is not read.
+        {.values = "IVSYDS2KT", .label = "value20", .changes = "V(20) = 0", .code = 21, .at = kInfo, .extents = kSide},
+        // Crank angles outside (0, 90): tangents of CRANK_W and 45 - CRANK_W/2.
+        refused("nocrank", "V(16) = 0", 21,
+                "IVSYDS2KT: IVSYDS2KT_VIEW2: the crank angle CRANK_W = 0 must lie between 0 and 90 degrees"),
+        refused("flatcrank", "V(16) = 90", 11,
+                "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+        refused("backcrank", "V(16) = -10", 13,
+                "IVSYDS2KT: IVSYDS2KT_VIEW13: the crank angle CRANK_W = -10 must lie between 0 and 90 degrees"),
+        refused("flatcrank", "V(16) = 90", 61,
+                "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+    });
+PARTTEST_FAMILY_TABLE(IVSYDS2KT, kTable);
+
+// The x of the continuous lines straight across the bar's width (from y = 15 to -15) between
+// its ends: the bend lines of the views from above and below.
+std::vector<double> bendLines(int code) {
+    std::vector<double> xs;
+    for (const json& l : kTable.result("IVSYDS2KT", code).drawing.of("LINE", true)) {
+        const double x0 = l["start"][0], x1 = l["end"][0], y0 = l["start"][1], y1 = l["end"][1];
+        if (std::abs(x0 - x1) < 1e-6 && std::abs(std::abs(y0 - y1) - 30) < 1e-6 && x0 > -104 && x0 < 14)
+            xs.push_back(x0);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// From above the top face's bends at xb0 and xb0 - s2 h; from below the bottom face's, tan 30 x 8
+// = 4.619 nearer the raised end (CRANK_W = 30: s1 = tan(45 - 15) = tan 30); only the view from
+// below shows the two screw heads.
+TEST(IVSYDS2KT, BendLinesOfTheFaceSeen) {
+    const std::vector<double> top = bendLines(31), bottom = bendLines(61);
+    ASSERT_EQ(top.size(), 2u);
+    ASSERT_EQ(bottom.size(), 2u);
+    EXPECT_NEAR(top[0], xb0 - sh, 1e-6);
+    EXPECT_NEAR(top[1], xb0, 1e-6);
+    EXPECT_NEAR(bottom[0], xb1 - sh, 1e-6);
+    EXPECT_NEAR(bottom[1], xb1, 1e-6);
+    EXPECT_EQ(kTable.result("IVSYDS2KT", 31).drawing.circleRadii(), (std::multiset<double>{5.5}));
+    EXPECT_EQ(kTable.result("IVSYDS2KT", 61).drawing.circleRadii(), (std::multiset<double>{5.5, 6.5, 6.5}));
+}
+
+// The side view's faces: the low end's top face from the fillet of 4 (tangent 4 tan 30 beyond
+// xb0) and its bottom face from the fillet of 12 (12 tan 30 beyond xb1) both end at the low end.
+TEST(IVSYDS2KT, SideViewFaces) {
+    const parttest::Drawing& d = kTable.result("IVSYDS2KT", 21).drawing;
+    EXPECT_NEAR(d.horizontalAt(0).first, xb0 + 4 * t30, 1e-6);
+    EXPECT_NEAR(d.horizontalAt(-8).first, xb1 + 12 * t30, 1e-6);
+    EXPECT_NEAR(d.horizontalAt(0).second, 15, 1e-6);
+    // The raised end's top face from the end to the upper bend's fillet of 12.
+    EXPECT_NEAR(d.horizontalAt(32).first, -105, 1e-6);
+    EXPECT_NEAR(d.horizontalAt(32).second, xb0 - sh - 12 * t30, 1e-6);
+    // Value 20 is not read.
+    EXPECT_EQ(kTable.result("IVSYDS2KT", 21, "value20").report["entities"],
+              kTable.result("IVSYDS2KT", 21).report["entities"]);
+}
+
+// The end views differ only in the line across the section: the low end's top face (5) or the
+// raised end's bottom face (4).
+TEST(IVSYDS2KT, EndViewsDifferInOneLine) {
+    const parttest::Drawing &four = kTable.result("IVSYDS2KT", 41).drawing,
+                            &five = kTable.result("IVSYDS2KT", 51).drawing;
+    EXPECT_EQ(four.horizontalAt(24), (std::pair{-15.0, 15.0}));
+    EXPECT_EQ(five.horizontalAt(0), (std::pair{-15.0, 15.0}));
+    ASSERT_EQ(four.linesNotIn(five).size(), 1u);
+    ASSERT_EQ(five.linesNotIn(four).size(), 1u);
+}
+
+}  // namespace
