@@ -1,0 +1,47 @@
+// IVSYFPKT: a rectangular plate with rounded corners and top edge, four holes, a window and a
+// cross-shaped recess on its underside, two bars standing on its top face. The origin lies in the
+// plane of the bars' top faces, half `PlateOffset` from the plate's centre along its length. Its
+// 2D views (plan from the bars' side 2, side view 5, end view 6, plan from below 7), the driver of
+// the detailed model (11) and the two models. Every argument is passed by address, in the order
+// the root hands them over.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::sy {
+
+void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLength, double* PlateLength,
+                    double* BarSpan, double* PlateWidth, double* BarWidth, double* WindowWidth, double* WindowLength,
+                    double* HolePitchW, double* HolePitchL, double* HoleDia, double* PlateRadius, double* WindowRadius,
+                    double* TotalHeight, double* PlateThickness, double* PlateOffset);
+void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLength, double* BarSpan,
+                    double* TotalHeight, double* PlateThickness, double* PlateLength, double* HolePitchL,
+                    double* HoleDia, double* PlateRadius, double* PlateOffset);
+void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWidth, double* TotalHeight,
+                    double* PlateThickness, double* PlateWidth, double* HolePitchW, double* HoleDia);
+void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* PlateLength, double* PlateWidth,
+                    double* PlateRadius, double* RecessLength, double* RecessWidth, double* PlateOffset,
+                    double* ArmWidth, double* WindowLength, double* WindowWidth, double* WindowRadius,
+                    double* ArmRadius, double* RecessRadius, double* ArmOuterWidth, double* HolePitchW,
+                    double* HolePitchL, double* HoleDia);
+
+// The detailed model's values, in the order of the driver's arguments after the origin.
+struct FpModelValues {
+    double PlateWidth, PlateLength, HolePitchW, RecessWidth, RecessLength, HolePitchL, PlateOffset, ArmSpan, HoleDia,
+        ArmWidth, ArmRadius, WindowRadius, PlateRadius, PlateThickness, TotalHeight, BarWidth, BarSpan, BarLength,
+        WindowLength;
+};
+
+// The detailed model in the set "IVSYFPKT ": the group of its six solids fixed.
+void IVSYFPKT_VIEW11(int32_t* origin, const FpModelValues& v);
+// The group of the six solids of the detailed model (a solid the kernel could not build is left
+// out and named in `*missing`).
+int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* style, int32_t styleLength,
+                         std::string* missing);
+// The simplified model: two bars and the plate with its window, from absolute points, each
+// solid turned into place and fixed on its own; no set, no group.
+void IVSYFPKT_SOLID13(int32_t* origin, double* BarWidth, double* BarLength, double* BarSpan, double* TotalHeight,
+                      double* PlateThickness, double* PlateWidth, double* PlateLength, double* WindowWidth,
+                      double* WindowLength);
+
+}  // namespace tivrend::sy

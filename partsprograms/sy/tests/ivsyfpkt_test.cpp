@@ -1,0 +1,110 @@
+// IVSYFPKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, and the facts of the family checked by hand.
+//
+// The main set: plate 120 x 170 x 15 (y from -30 to -15 in 3D), its centre c = 50 from the
+// origin along the length (2D y = 50, 3D z = -50), bars 40 x 20 and 15 high whose outer end faces
+// lie c -/+ 65 apart.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+
+const parttest::Point kInfoA{0, -60};  // views 2, 4, 5, 7: half the plate's width
+const parttest::Point kInfoB{0, -30};  // views 3 and 6: the bottom face
+const parttest::Point kBom{0, -30, 0};
+
+// The plans: the plate's centre cross 3 beyond the plate, x -/+ 63, y 50 -/+ 88.
+const parttest::Extents kPlan{-63, -38, 63, 138};
+// The end view: the plate's width, the hole centre lines 3 below the bottom face, the bar's top.
+const parttest::Extents kEnd{-60, -33, 60, 0};
+// The side view is drawn along the length (x from -35 to 135, y from -33 to 0) turned a quarter
+// turn anticlockwise: (x, y) -> (-y, x).
+const parttest::Extents kSide{0, -35, 33, 135};
+
+// Detailed model: zc = -50, the plate z from -135 to 35; yR = -20, yM = -22.5; the bars from
+// their top faces 30 down, at z = zc + 65 - 20 .. zc + 65 and shifted by 20 - 130.
+const Box kWhole{-60, -30, -135, 60, 0, 35};
+const Box kEdge{-60, -20, -135, 60, -15, 35};
+const Box kUpper{-60, -22.5, -135, 60, -20, 35};
+const Box kTop{-55, -20, -130, 55, -15, 30};
+const Box kLower{-60, -30, -135, 60, -22.5, 35};
+const Box kBar1{-20, -30, -5, 20, 0, 15};
+const Box kBar2{-20, -30, -115, 20, 0, -95};
+// Simplified model: the bars centred on z = 0 and -(130 - 20), 15 deep; the plate centred on
+// z = -(130 - 20)/2 = -55.
+const Box kBar1s{-20, -15, -10, 20, 0, 10};
+const Box kBar2s{-20, -15, -120, 20, 0, -100};
+const Box kPlate{-60, -30, -140, 60, -15, 30};
+
+parttest::Row view(int code, parttest::Point at, parttest::Extents extents) {
+    return {.values = "IVSYFPKT", .code = code, .at = at, .extents = extents};
+}
+
+const parttest::Table kTable(
+    "IVSYFPKT",
+    {
+        {.values = "IVSYFPKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .styles = {{"solid_surface_deepskyblue4", 6}},
+         .boxes = {kEdge, kUpper, kTop, kLower, kBar1, kBar2},
+         .whole = kWhole},
+        // Exactly three solids, each fixed on its own, no set.
+        {.values = "IVSYFPKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{"solid_surface_deepskyblue4", 3}},
+         .boxes = {kBar1s, kBar2s, kPlate},
+         .whole = Box{-60, -30, -140, 60, 0, 30}},
+        view(21, kInfoA, kPlan),
+        view(23, kInfoA, kPlan),
+        view(51, kInfoA, kSide),
+        view(53, kInfoA, kSide),
+        view(61, kInfoB, kEnd),
+        view(63, kInfoB, kEnd),
+        view(71, kInfoA, kPlan),
+        view(73, kInfoA, kPlan),
+        {.values = "IVSYFPKT", .code = 31, .status = kNotServed, .at = kInfoB},
+        {.values = "IVSYFPKT", .code = 41, .status = kNotServed, .at = kInfoA},
+        {.values = "IVSYFPKT", .code = 12, .status = kNotServed},
+        // Bars of no height: view 2 leaves out their lines.
+        {.values = "IVSYFPKT",
+         .label = "nobars",
+         .changes = "V(26) = 15",
+         .code = 21,
+         .at = parttest::Point{0, -60},
+         .extents = kPlan},
+        // PartValues(33) is not read.
+        {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
+    });
+PARTTEST_FAMILY_TABLE(IVSYFPKT, kTable);
+
+// TotalHeight = PlateThickness omits the six bar lines of each half, and nothing else.
+TEST(IVSYFPKT, NoBarLinesWithoutBarHeight) {
+    const parttest::Drawing &bars = kTable.result("IVSYFPKT", 21).drawing,
+                            &none = kTable.result("IVSYFPKT", 21, "nobars").drawing;
+    EXPECT_EQ(bars.linesNotIn(none).size(), 12u);
+    EXPECT_TRUE(none.linesNotIn(bars).empty());
+    // The bars' outer ends at c -/+ 65 = 115 and -15, x from -20 to 20.
+    EXPECT_EQ(bars.horizontalAt(115), (std::pair{-20.0, 20.0}));
+    EXPECT_EQ(bars.horizontalAt(-15), (std::pair{-20.0, 20.0}));
+    // Four holes in both plans.
+    EXPECT_EQ(bars.circleRadii(), (std::multiset<double>{4.5, 4.5, 4.5, 4.5}));
+}
+
+// The underside view draws the recess arms' ends with arcs of radius ArmWidth; the plan from the
+// bars' side no recess.
+TEST(IVSYFPKT, RecessOnlyFromBelow) {
+    EXPECT_EQ(kTable.result("IVSYFPKT", 21).drawing.arcsOfRadius(10), 0);
+    EXPECT_EQ(kTable.result("IVSYFPKT", 71).drawing.arcsOfRadius(10), 4);
+    EXPECT_EQ(kTable.result("IVSYFPKT", 71, "value33").report["entities"],
+              kTable.result("IVSYFPKT", 71).report["entities"]);
+}
+
+}  // namespace
