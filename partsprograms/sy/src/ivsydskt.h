@@ -1,0 +1,37 @@
+// IVSYDSKT: a hub with a spigot from which an arm reaches out sideways, two flank plates joining
+// the hub tangentially to the arm root, a web sector between them and a window; socket-head
+// screws on a pitch circle at the hub's far face. Its front and rear views (2, 7) with the screws
+// of the front view, its side views (4, 5) and top view (3), and its two 3D models. The values
+// are handed over by name (the order of the family's values).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::sy::ds {
+
+struct Values {
+    double BORE_X, ARM_L, ARM_H, BORE_D, ARM_T, HUB_D, HUB_DC, PCD, HUB_BORE, ARM_X, WEB_R1, WEB_R2, FIL_R1, FIL_R2,
+        FIL_R3, WEB_X, SPIGOT_D, HUB_L, HUB_LC, SPIGOT_L, FLANK_T, WINDOW_STEP, SCREW_N, SCREW_W, SCREW_HH, SCREW_HD,
+        ARM_HE;
+};
+
+// View 2 (the arm towards +x of the turned reference position) or 7.
+void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view);
+// The screw heads and their pitch circle of view 2, drawn unturned (the arm towards -x).
+void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v);
+void view3(int32_t W, int32_t F, int32_t O, const Values& v);
+// Views 4 and 5: each raises the view value twice by 0.10000000149011612 and adds it to *added.
+void view45(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view, double* added);
+
+// Mode 1: the coloured model and one socket-head screw per screw position in the set "IVSYDSKT ".
+void model11(int32_t O3, const Values& v);
+// Mode 3: the simplified model of four solids, no set.
+void model13(const Values& v);
+
+// The values the views and models cannot take, refused through the failure path.
+void checkScrewCountForModel(const Values& v);
+void checkScrewCountForFrontView(const Values& v);
+void checkHubOverArm(const Values& v);
+void checkFlankTangent(const Values& v);
+
+}  // namespace tivrend::sy::ds

@@ -1,0 +1,126 @@
+// IVSYDSKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, the values the views and models cannot take refused by name, and the
+// screw patterns checked by hand.
+//
+// The main set: hub 60 (R = 30) and 40 long on a spigot 54 x 5 (the far face at z = 45), the arm
+// to x = -120 (3D) 30 high and 16 thick, six screws 8.5 x 5 at 60 degrees on a pitch circle of 45.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfoA{0, -30};  // -HUB_D/2
+const parttest::Point kInfoB{0, -8};   // -ARM_T/2
+const parttest::Point kBom{0, -30, 0};
+
+// Along the hub axis: the centre lines 3 beyond the hub (R + 3 = 33) and the arm's end (123); view
+// 2 turned by half a turn, the screws inside the hub (22.5 + 4.25 + 3 < 33).
+const parttest::Extents kFront{-123, -33, 33, 33};
+const parttest::Extents kRear{-33, -33, 123, 33};
+// Along the arm: from the spigot's free end to the far face 45 and the screws' centre lines
+// 5 + 3 beyond it; the hub's centre line 3 beyond R. View 5 turned by half a turn.
+const parttest::Extents kSide4{0, -33, 53, 33};
+const parttest::Extents kSide5{-53, -33, 0, 33};
+// From above: the arm's centre line from -123 to R + 3, the screws turned to -y down to -53.
+const parttest::Extents kTop{-123, -53, 33, 0};
+
+// Both models reach from the arm's end to the hub's far side and from the spigot's free end to
+// the screw heads (or the envelope) 5 beyond the far face.
+const Box kWhole{-120, -30, 0, 30, 30, 50};
+const Box kArmPlate{-120, -15, 5, -50, 15, 45};
+const Box kSpigot{-27, -27, 0, 27, 27, 5.1};
+const Box kHubWithFlanks{-60, -30, 5, 30, 30, 45};
+const Box kEnvelope{-30, -30, 5, 30, 30, 50};
+const Box kHub{-30, -30, 0, 30, 30, 45};
+
+parttest::Row view(const char* values, int code, parttest::Point at, parttest::Extents extents) {
+    return {.values = values, .code = code, .at = at, .extents = extents};
+}
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {.values = "IVSYDSKT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
+}
+
+const parttest::Table kTable(
+    "IVSYDSKT",
+    {
+        // Hub, two flanks, arm and web; six screw heads of four solids each.
+        {.values = "IVSYDSKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 24}},
+         .boxes = {kHub},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{"solid_surface_deepskyblue4", 4}},
+         .boxes = {kArmPlate, kSpigot, kHubWithFlanks, kEnvelope},
+         .whole = kWhole},
+        view("IVSYDSKT", 21, kInfoA, kFront),
+        view("IVSYDSKT", 23, kInfoA, kFront),
+        view("IVSYDSKT", 31, kInfoB, kTop),
+        view("IVSYDSKT", 33, kInfoB, kTop),
+        view("IVSYDSKT", 41, kInfoA, kSide4),
+        view("IVSYDSKT", 43, kInfoA, kSide4),
+        view("IVSYDSKT", 51, kInfoA, kSide5),
+        view("IVSYDSKT", 53, kInfoA, kSide5),
+        view("IVSYDSKT", 71, kInfoA, kRear),
+        view("IVSYDSKT", 73, kInfoA, kRear),
+        {.values = "IVSYDSKT", .code = 61, .status = kNotServed, .at = kInfoB},
+        {.values = "IVSYDSKT", .code = 22, .status = kNotServed},
+        // Eight screws at 22.5 degrees.
+        {.values = "IVSYDSKT-eight",
+         .code = 11,
+         .at = kBom,
+         .solids = 37,
+         .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 32}},
+         .whole = kWhole},
+        view("IVSYDSKT-eight", 21, kInfoA, kFront),
+        view("IVSYDSKT-eight", 31, kInfoB, kTop),
+        view("IVSYDSKT-eight", 41, kInfoA, kSide4),
+        // Seven screws: a pattern the side views do not know, none drawn there.
+        {.values = "IVSYDSKT",
+         .label = "seven",
+         .changes = "V(33) = 7",
+         .code = 41,
+         .at = kInfoA,
+         .extents = parttest::Extents{0, -33, 45, 33}},
+        // The driver keeps one entry per screw, the front view at most nine groups.
+        refused("noscrews", "V(33) = 0", 11,
+                "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
+        refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
+        refused("nine", "V(33) = 9", 23, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
+        // View 3 divides by HUB_D - ARM_H; the model's flank angle needs the tangent off the axis.
+        refused("armashigh", "V(13) = 60", 31,
+                "IVSYDSKT: IVSYDSKT_VIEW3: the hub diameter HUB_D = 60 must be greater than the arm height ARM_H = 60"),
+        refused("armashigh", "V(13) = 60", 11,
+                "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
+                "root (ARM_X = 60, ARM_H = 60) must touch it off the arm's axis"),
+        refused("nohub", "V(16) = 0", 11,
+                "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "
+                "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),
+    });
+PARTTEST_FAMILY_TABLE(IVSYDSKT, kTable);
+
+// Six screws at 60 degrees: six circles 60 degrees apart on the pitch circle, one on the arm
+// axis (-x in view 2: 90 degrees from +y towards -x). Eight at 22.5: 45 apart, the first 22.5
+// off the arm axis.
+TEST(IVSYDSKT, ScrewCirclesOfTheFrontView) {
+    const std::vector<double> six = kTable.result("IVSYDSKT", 21).drawing.circleAngles(4.25);
+    EXPECT_TRUE(parttest::isRing(six, 90, 60, 6, 1e-6)) << testing::PrintToString(six);
+    const std::vector<double> eight = kTable.result("IVSYDSKT-eight", 21).drawing.circleAngles(4.25);
+    EXPECT_TRUE(parttest::isRing(eight, 112.5, 45, 8, 1e-6)) << testing::PrintToString(eight);
+    // Only the front view shows the screws; only the rear view the circle HUB_BORE + 2.
+    EXPECT_TRUE(kTable.result("IVSYDSKT", 71).drawing.circleAngles(4.25).empty());
+    EXPECT_EQ(kTable.result("IVSYDSKT", 71).drawing.circleRadii().count(16), 1u);
+    EXPECT_EQ(kTable.result("IVSYDSKT", 21).drawing.circleRadii().count(16), 0u);
+}
+
+}  // namespace
