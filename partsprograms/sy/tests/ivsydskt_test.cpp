@@ -37,6 +37,12 @@ const Box kSpigot{-27, -27, 0, 27, 27, 5.1};
 const Box kHubWithFlanks{-60, -30, 5, 30, 30, 45};
 const Box kEnvelope{-30, -30, 5, 30, 30, 50};
 const Box kHub{-30, -30, 0, 30, 30, 45};
+// The screw heads' cylinders (diameter 8.5, from the far face 5 - 2.5 high under their rounded
+// edge) at 22.5 on the pitch circle: at 180 degrees (on the arm axis), 120 and 0 of the six.
+const double s120 = 22.5 * 0.8660254037844386;
+const Box kScrew180{-26.75, -4.25, 45, -18.25, 4.25, 47.5};
+const Box kScrew120{-11.25 - 4.25, s120 - 4.25, 45, -11.25 + 4.25, s120 + 4.25, 47.5};
+const Box kScrew0{18.25, -4.25, 45, 26.75, 4.25, 47.5};
 
 parttest::Row view(const char* values, int code, parttest::Point at, parttest::Extents extents) {
     return {.values = values, .code = code, .at = at, .extents = extents};
@@ -54,7 +60,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 29,
          .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 24}},
-         .boxes = {kHub},
+         .boxes = {kHub, kScrew180, kScrew120, kScrew0},
          .whole = kWhole},
         {.values = "IVSYDSKT",
          .code = 13,
