@@ -1,0 +1,116 @@
+// IVMAFB1KT: the root's dispatch and the 2D views.
+#include "ivmafb1kt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+// 45 degrees as the single-precision degree factor gives it.
+const double kRad45 = 0.7853981573134661;
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t origin = dm::Origin3d();
+            IVMAFB1KT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
+        } else {
+            dm::Origin3d();
+            IVMAFB1KT_SOLID13(v.at(11), v.at(16), v.at(13), v.at(14), v.at(17), v.at(12));
+        }
+        return true;
+    case 2:
+        IVMAFB1KT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
+        return true;
+    case 4:
+    case 5: IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18)); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVMAFB1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V16, double* V17) {
+    setDefaults(*font, *width);
+    const double s = std::sin(kRad45), c = std::cos(kRad45);
+    const int32_t o = *origin;
+    const int32_t e = at(o, *V12, 0), mid = at(o, *V12 / 2, 0), t1 = at(o, 0, *V11 / 2), t2 = at(o, *V13, *V11 / 2),
+                  r = at(o, *V13, *V16 / 2), n1 = at(o, *V12, *V17 / 2 - *V15), n2 = at(o, *V12 - *V15, *V17 / 2),
+                  n3 = at(o, *V12 - *V15, *V17 / 2 - *V15), s1 = at(r, s * *V14 / 2, c * *V14 / 2),
+                  s2 = at(n3, c * *V15, s * *V15);
+    const int32_t axis = line(o, e);
+    const int32_t t1m = mirror(t1, axis), t2m = mirror(t2, axis), s1m = mirror(s1, axis), n2m = mirror(n2, axis),
+                  n1m = mirror(n1, axis), s2m = mirror(s2, axis);
+    double radius = *V14;
+    int32_t mode = kConstruction;
+    const int32_t outline = openGroup();
+    line(t2, t1);
+    line(t1, t1m);
+    line(t1m, t2m);
+    int32_t a = t2m, b = n2m, p = s1m;
+    ARCR3P(&radius, &a, &b, &p, &mode);
+    arcThrough(n2m, s2m, n1m);
+    line(n1m, n1);
+    arcThrough(n1, s2, n2);
+    a = n2, b = t2, p = s1;
+    ARCR3P(&radius, &a, &b, &p, &mode);
+    closeGroup(outline);
+    const int32_t c0 = contour(outline);
+    const int32_t edge = openGroup();
+    line(n2m, n2);
+    closeGroup(edge);
+    centreLine(mid, 1.1 * *V12 / 2, 0, 1);
+    silhouette(c0);
+    fixAll({outline, edge});
+}
+
+void IVMAFB1KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* view, double* V11, double* V17,
+                      double* V18) {
+    setDefaults(*font, *width);
+    // No chords for a pitch of 0 or less.
+    const double q = *V18 > 0 ? (*V17 / 2) / *V18 : 0;
+    const int32_t n = static_cast<int32_t>(std::min(q, 1e6));
+    int32_t o = *origin;
+    const int32_t v = normalAt(o);
+    const int32_t a = at(o, 0, *V11 / 2), b = at(o, 0, -*V11 / 2), k = at(o, *V11 / 2, 0), d = at(o, *V17 / 2, 0),
+                  f = at(o, 0, *V17 / 2);
+    const int32_t ly = line(a, b), lx = line(mirror(k, ly), k);
+    const int32_t fm = mirror(f, lx), dmr = mirror(d, ly);
+    const int32_t outline = openGroup();
+    circle(*V11 / 2, v);
+    closeGroup(outline);
+    const int32_t edge = openGroup();
+    if (*view == 5) {
+        circle(*V17 / 2, v);
+        line(f, fm);
+        line(dmr, d);
+    }
+    closeGroup(edge);
+    centreLine(o, 1.1 * *V11 / 2, 1.1 * *V11 / 2, 2);
+    if (*view == 5)
+        for (int32_t i = 1; i <= n; ++i) IVMAFB1KT_VIEW45_PART1(&o, width, font, &i, V17, V18);
+    silhouette(contour(outline));
+    fixAll({outline, edge});
+}
+
+}  // namespace tivrend::ma
+
+void IVMAFB1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMAFB1KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}

@@ -1,0 +1,74 @@
+// IVMAFB1KT in 3D: the driver of mode 1, the detailed model and the simplified one.
+#include <cmath>
+
+#include "ivmafb1kt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+void IVMAFB1KT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17) {
+    dm::OpenSet("IVMAFB1KT");
+    int32_t base = b3::at(*origin, {0, 0, 0});
+    const std::string hood = DetailStyle("solid_surface_DeepSkyBlue4"),
+                      disc = DetailStyle("solid_surface_DarkSlateGray");
+    dm::FixAndClose({IVMAFB1KT_SOLID11(&base, V11, V12, V13, V14, V15, V16, V17, hood.c_str(), disc.c_str())});
+}
+
+int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, double* RA, double* TA, double* DC,
+                          double* DM, const char* style1, const char* style2) {
+    const int32_t f1 = b3::at(*base, {0, 0, 0});
+    auto P = [f1](double x, double y) { return b3::at(f1, {x, y, 0}); };
+    const double la = *LA, ta = *TA, ym = -*DM / 2;
+    const int32_t f2 = P(0, -*DA / 2), f3 = P(*XA, -*DA / 2), f4 = P(la - ta, ym), f5 = P(la - ta, 0),
+                  f9 = P(la - ta, ym + ta), f10 = P(la, ym), f11 = P(la, ym + ta), f12 = P(la - ta / 2, ym + ta),
+                  f13 = P(la - ta / 2, 0), f14 = P(la - 5 * ta, ym + ta), f15 = P(la - 5 * ta, ym),
+                  f16 = P(*XA, -*DA / 2 + ta / 2), f17 = P(0, -*DA / 2 + ta / 2);
+    // The arc's placement: centre (XA, -DC/2), axis along -z, reference along +y.
+    const int32_t pl = b3::placement(f1, {*XA, -*DC / 2, 0}, {0, 0, -1}, {0, 1, 0});
+    const int32_t shell = b3::openGroup();
+    b3::line(f2, f3);
+    b3::arc(*RA, f3, f4, pl, 0);
+    for (auto [a, b] : {std::pair{f4, f9}, {f9, f14}, {f14, f15}, {f15, f16}, {f16, f17}, {f17, f2}}) b3::line(a, b);
+    b3::closeGroup();
+    const int32_t ring = LoopGroup({f9, f4, f10, f11});
+    const int32_t disc = LoopGroup({f5, f9, f12, f13});
+    const int32_t s1 = b3::surface(b3::contour({shell})), s2 = b3::surface(b3::contour({ring})),
+                  s3 = b3::surface(b3::contour({disc}));
+    const int32_t axis = b3::axis(f1, {1, 0, 0});
+    b3::surfaceStyle(style1);
+    const int32_t shellSolid = b3::revolve(s1, axis);
+    b3::surfaceStyle(style1);
+    const int32_t ringSolid = b3::revolve(s2, axis);
+    b3::surfaceStyle(style2);
+    const int32_t discSolid = b3::revolve(s3, axis);
+    return b3::gather({shellSolid, ringSolid, discSolid});
+}
+
+void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA) {
+    CheckShoulderReach("IVMAFB1KT_SOLID13", *DM, *DC, *RA, "V(14)");
+    b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
+    const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, *DM / 2);
+    const int32_t l31 = b3::line(p3, p1);
+    const int32_t p4 = m.point(0, 0), p5 = m.point(x5, *DM / 2);
+    const int32_t l53 = b3::line(p5, p3);
+    const int32_t p7 = m.point(*XA, *DA / 2);
+    const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
+    const int32_t arc = m.arc(*XA, *DC / 2, p5, p7, 1);
+    const int32_t l42 = b3::line(p4, p2);
+    const int32_t s = b3::surface(b3::contour({l31, l53, l14, l27, arc, l42}));
+    double x0 = -20, x1 = 70.7, zero = 0;
+    int32_t cad = 0;
+    int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);
+    const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
+    b3::surfaceStyle(SimpleStyle("solid_surface_DeepSkyBlue4"));
+    dm::FixOne(b3::revolve(s, axis));
+    CLEAR_TDB();
+}
+
+}  // namespace tivrend::ma

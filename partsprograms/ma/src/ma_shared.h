@@ -1,0 +1,36 @@
+// Routines that several MA add-on families call: the chord grid of the hood end views
+// (IVMAFB1KT, IVMAFB2KT and IVMAIGKT draw it), the pieces the add-on models share, and the checks
+// that keep their square roots real. Every argument of a routine with a family name is passed by
+// address.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::ma {
+
+using build3d::Vec;
+
+// The four chords of the circle of diameter D about R at x = +d, -d and y = +d, -d, d = N * P (0
+// for N of 0 or less), as one fixed group. A chord that would shrink to the point where the line
+// touches the circle (d = D/2) or miss it is not drawn.
+void IVMAFB1KT_VIEW45_PART1(int32_t* R, int32_t* width, int32_t* font, int32_t* N, double* D, double* P);
+
+// The styles of the add-on models: the detailed ones 40 characters, the simplified ones 35.
+std::string DetailStyle(const char* name);
+std::string SimpleStyle(const char* name);
+
+// The frame of a 3D driver: the set, a copy of the origin point, the model's group fixed, the set
+// closed and the construction table emptied.
+void DriveModel(const char* set, int32_t origin, int32_t (*model)(int32_t copy, void* context), void* context);
+
+// The shoulder of the hood and shell models ends where the arc of radius RA about (XA, DC/2) meets
+// the diameter DM: it needs |DM - DC|/2 <= RA.
+void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names);
+
+// A closed group of lines through the points in order (the last back to the first).
+int32_t LoopGroup(const std::vector<int32_t>& points);
+
+}  // namespace tivrend::ma

@@ -1,0 +1,102 @@
+// IVMAFB1KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: shell 140 across to x = 80, shoulder arc of radius 50 about (80, 20) to the neck
+// ring 100 across from x = 120 to 128, the ring 8 wide; chords 12 apart on the end face.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kBelow{0, -70};
+const parttest::Point kBom{0, -70, 0};
+
+// View 2: the outline from x = 0 to 128 within y = +-70, the centre line 1.1 * 64 either side of
+// x = 64. Views 4 and 5: the shell circle of radius 70, the centre lines 77 either side.
+const parttest::Extents kView2{64 - 70.4, -70, 64 + 70.4, 70};
+const parttest::Extents kEnd{-77, -77, 77, 77};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kGray = "solid_surface_darkslategray";
+const Box kShell{0, -70, -70, 120, 70, 70};
+const Box kRing{120, -50, -50, 128, 50, 50};
+const Box kDisc{120, -42, -42, 124, 42, 42};
+const Box kWhole{0, -70, -70, 128, 70, 70};
+
+const parttest::Table kTable(
+    "IVMAFB1KT",
+    {
+        {.values = "IVMAFB1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kBlue, 2}, {kGray, 1}},
+         .boxes = {kShell, kRing, kDisc}},
+        {.values = "IVMAFB1KT", .code = 13, .at = kBom, .solids = 1, .styles = {{kBlue, 1}}, .boxes = {kWhole}},
+        {.values = "IVMAFB1KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVMAFB1KT", .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = "IVMAFB1KT", .code = 51, .at = kBelow, .extents = kEnd},
+        {.values = "IVMAFB1KT", .code = 53, .at = kBelow, .extents = kEnd},
+        // Mode 2 before any record; views 3, 6, 7 and 8 after theirs.
+        {.values = "IVMAFB1KT", .code = 52, .status = kNotServed},
+        {.values = "IVMAFB1KT", .code = 31, .status = kNotServed, .at = kBelow},
+        {.values = "IVMAFB1KT", .code = 71, .status = kNotServed, .at = kBelow},
+        {.values = "IVMAFB1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // A ring of diameter 96 puts the fourth chords on the tangents of its circle: no chord there.
+        {.values = "IVMAFB1KT",
+         .label = "touching",
+         .changes = "V(17) = 96",
+         .code = 51,
+         .at = kBelow,
+         .extents = kEnd},
+        // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
+        {.values = "IVMAFB1KT",
+         .label = "shortshoulder",
+         .changes = "V(14) = 20",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID13: the shoulder radius V(14) = 20 is below |DM - DC|/2 = 30: the arc "
+                  "never reaches the diameter DM"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVMAFB1KT, kTable);
+
+// View 4 draws the shell circle and the centre cross alone; view 5 adds the ring circle, its two
+// diameters and 4 chords a side at 12, 24, 36 and 48 from the centre, each ending on the ring
+// circle; 53 draws what 51 draws.
+TEST(IVMAFB1KT, EndViewChords) {
+    const auto& v4 = kTable.result("IVMAFB1KT", 41);
+    const auto& v5 = kTable.result("IVMAFB1KT", 51);
+    EXPECT_EQ(v4.drawing.of("LINE", true).size(), 0u);
+    EXPECT_EQ(v4.drawing.circleRadii(), (std::multiset<double>{70}));
+    EXPECT_EQ(v5.drawing.circleRadii(), (std::multiset<double>{50, 70}));
+    EXPECT_EQ(v5.drawing.of("LINE", true).size(), 2u + 16u);
+    for (double d : {12.0, 24.0, 36.0, 48.0}) {
+        const double h = std::sqrt(50 * 50 - d * d);
+        for (auto [x, y] : {std::pair{d, h}, {-d, -h}, {h, d}, {-h, -d}})
+            EXPECT_GE(v5.drawing.lineEndsAt(x, y, 1e-6), 1) << x << " " << y;
+    }
+    EXPECT_EQ(v5.report["entities"], kTable.result("IVMAFB1KT", 53).report["entities"]);
+    // With the ring 96 across, d = 48 = D/2: the chords there would be points and are left out.
+    EXPECT_EQ(kTable.result("IVMAFB1KT", 51, "touching").drawing.of("LINE", true).size(), 2u + 12u);
+}
+
+// The side view: the shell's edges at +-70 from 0 to 80, the ring's inner face at x = 120 across
+// the ring's diameter, the end face at x = 128 between the corner arcs of radius 8.
+TEST(IVMAFB1KT, SideView) {
+    const auto& d = kTable.result("IVMAFB1KT", 21).drawing;
+    EXPECT_EQ(d.horizontalAt(70), (std::pair<double, double>{0, 80}));
+    EXPECT_EQ(d.lineEndsAt(120, 50), 1);
+    EXPECT_EQ(d.lineEndsAt(128, 42), 1);
+    EXPECT_EQ(d.arcsOfRadius(50), 2);
+    EXPECT_EQ(d.arcsOfRadius(8), 2);
+}
+
+}  // namespace
