@@ -22,6 +22,11 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
                             Num(std::fabs(DM - DC) / 2) + ": the arc never reaches the diameter DM");
 }
 
+void FixSolids(std::vector<int32_t> ids) {
+    int32_t n = static_cast<int32_t>(ids.size());
+    FIX_ENT(&n, ids.data());
+}
+
 int32_t LoopGroup(const std::vector<int32_t>& points) { return b3::polygonGroup(points); }
 
 }  // namespace tivrend::ma

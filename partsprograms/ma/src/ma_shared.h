@@ -30,6 +30,9 @@ void DriveModel(const char* set, int32_t origin, int32_t (*model)(int32_t copy, 
 // the diameter DM: it needs |DM - DC|/2 <= RA.
 void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names);
 
+// Moves the solids into the CAD table (one FIX_ENT).
+void FixSolids(std::vector<int32_t> ids);
+
 // A closed group of lines through the points in order (the last back to the first).
 int32_t LoopGroup(const std::vector<int32_t>& points);
 

@@ -1,0 +1,176 @@
+// IVMABRFBKT: the root's dispatch and the 2D views.
+#include "ivmabrfbkt.h"
+
+#include <cmath>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+const double kRad45 = 0.7853981573134661;
+
+int32_t arcR3(double radius, int32_t a, int32_t b, int32_t side) {
+    int32_t mode = kConstruction;
+    return ARCR3P(&radius, &a, &b, &side, &mode);
+}
+
+int32_t polygonOf(std::vector<int32_t> points) {
+    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
+    return PGNPTS(&n, points.data(), &mode);
+}
+
+// A point of the first quadrant with its images in the other three.
+struct Quad {
+    int32_t pp, mp, pm, mm;  // (+,+), (-,+), (+,-), (-,-)
+};
+Quad quad(int32_t p, int32_t vertical, int32_t horizontal) {
+    Quad q{p, mirror(p, vertical), mirror(p, horizontal), 0};
+    q.mm = mirror(q.mp, horizontal);
+    return q;
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t origin = dm::Origin3d();
+            IVMABRFBKT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                              v.at(19), v.at(20), v.at(21), v.at(22));
+        } else {
+            dm::Origin3d();
+            IVMABRFBKT_SOLID13(v.at(11), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18), v.at(19), v.at(20), v.at(21),
+                               v.at(22));
+        }
+        return true;
+    case 2:
+        IVMABRFBKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
+                         v.at(19), v.at(20), v.at(21));
+        return true;
+    case 4:
+    case 5:
+        IVMABRFBKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(16), v.at(19), v.at(20), v.at(21), v.at(22));
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V13,
+                      double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
+                      double* V21) {
+    const double half = std::fabs(*V19 - *V12) / 2;
+    if (*V14 < half)
+        Refuse("IVMABRFBKT_VIEW2", "the shoulder radius V(14) = " + Num(*V14) + " is below |V(19) - V(12)|/2 = " +
+                                       Num(half) + ": the arms' outer line never meets the shoulder");
+    setDefaults(*font, *width);
+    const double c = std::cos(kRad45), s = std::sin(kRad45);
+    const double g = *V14 - std::sqrt(*V14 * *V14 - half * half);
+    const int32_t o = *origin;
+    const int32_t e = at(o, *V17, 0), mid = at(o, *V17 / 2, 0), f1 = at(o, *V17, *V20 / 2), f2 = at(o, *V18, *V20 / 2),
+                  f3 = at(o, *V18, *V16 / 2), f4 = at(o, *V17, *V16 / 2), f5 = at(o, *V17, *V19 / 2),
+                  t2 = at(o, *V13, *V11 / 2), t1 = at(o, 0, *V11 / 2), r = at(o, *V13, *V12 / 2),
+                  sp = at(r, c * *V14 / 2, s * *V14 / 2), k = at(o, *V13, *V19 / 2), n = at(o, *V18, *V12 / 2);
+    const int32_t shoulder = arcR3(*V14, n, t2, sp);
+    const int32_t x = crossing(line(f5, k), shoulder);
+    const int32_t w1 = at(o, *V13, *V21 / 2), w2 = at(o, *V17, *V21 / 2), w3 = at(o, *V18 - g, *V21 / 2),
+                  w4 = at(o, *V18 - g, *V20 / 2);
+    const int32_t axis = line(o, e);
+    auto m = [axis](int32_t p) { return mirror(p, axis); };
+    const int32_t t1m = m(t1), t2m = m(t2), spm = m(sp), f5m = m(f5), f4m = m(f4), f3m = m(f3), f2m = m(f2),
+                  f1m = m(f1), xm = m(x), nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
+    const int32_t outline = openGroup();
+    polygonOf({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});
+    arcR3(*V15, f5, t2, sp);
+    polygonOf({t2, t1, t1m, t2m});
+    arcR3(*V15, t2m, f5m, spm);
+    closeGroup(outline);
+    const int32_t edge = openGroup();
+    line(f3, n);
+    arcR3(*V14, n, t2, sp);
+    line(f5, x);
+    arcR3(*V14, t2m, nm, spm);
+    line(nm, f3m);
+    line(f5m, xm);
+    line(w1, w3);
+    line(w1m, w3m);
+    line(w4, f2);
+    line(w4m, f2m);
+    if (*V20 > *V21) {
+        line(w3, w4);
+        line(w3, w2);
+        line(w3m, w4m);
+        line(w3m, w2m);
+    }
+    closeGroup(edge);
+    centreLine(mid, 1.1 * *V17 / 2, 0, 1);
+    silhouette(outline);
+    fixAll({outline, edge});
+}
+
+void IVMABRFBKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* view, double* V11, double* V16,
+                       double* V19, double* V20, double* V21, double* V22) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin, v = normalAt(o);
+    const int32_t horizontal = line(at(o, *V11 / 2, 0), at(o, -*V11 / 2, 0));
+    const int32_t top = at(o, 0, *V11 / 2), vertical = line(top, mirror(top, horizontal));
+    const int32_t c1 = circle(*V11 / 2, v), c2 = circle(*V19 / 2, v), c3 = circle(*V22 / 2, v);
+    const double far = 0.6 * *V11;
+    const int32_t g = line(at(o, *V21 / 2, *V16 / 2), at(o, *V21 / 2, far));
+    const int32_t h = line(at(o, *V16 / 2, *V21 / 2), at(o, far, *V21 / 2));
+    const int32_t g4 = at(o, *V20 / 2, *V16 / 2), h4 = at(o, *V16 / 2, *V20 / 2);
+    const int32_t gp = line(g4, at(o, *V20 / 2, far)), hp = line(h4, at(o, far, *V20 / 2));
+    const int32_t outline = openGroup();
+    circle(*V11 / 2, v);
+    closeGroup(outline);
+    const int32_t edge = openGroup();
+    if (*view == 5) {
+        auto Q = [&](int32_t p) { return quad(p, vertical, horizontal); };
+        const Quad p1 = Q(crossing(g, c1)), p2 = Q(crossing(g, c2)), p3 = Q(crossing(h, c1)), p4 = Q(crossing(h, c2)),
+                   q1 = Q(crossing(gp, c2)), q2 = Q(crossing(gp, c3)), q3 = Q(crossing(hp, c2)),
+                   q4 = Q(crossing(hp, c3)), G4 = Q(g4), H4 = Q(h4);
+        const double r2 = *V19 / 2, r3 = *V22 / 2;
+        arc(r2, q1.pp, q1.mp, v);
+        arc(r3, q2.mp, q4.mp, v);
+        arc(r2, q3.mp, q3.mm, v);
+        arc(r3, q4.mm, q2.mm, v);
+        arc(r2, q1.mm, q1.pm, v);
+        arc(r3, q2.pm, q4.pm, v);
+        arc(r2, q3.pm, q3.pp, v);
+        arc(r3, q4.pp, q2.pp, v);
+        polygonOf({q1.mp, G4.mp, G4.pp, q1.pp});
+        polygonOf({q3.pp, H4.pp, H4.pm, q3.pm});
+        polygonOf({q1.pm, G4.pm, G4.mm, q1.mm});
+        polygonOf({q3.mm, H4.mm, H4.mp, q3.mp});
+        line(p2.pp, p1.pp);
+        line(p2.mp, p1.mp);
+        line(p4.mp, p3.mp);
+        line(p4.mm, p3.mm);
+        line(p2.mm, p1.mm);
+        line(p2.pm, p1.pm);
+        line(p4.pm, p3.pm);
+        line(p4.pp, p3.pp);
+    }
+    closeGroup(edge);
+    centreLine(o, 1.05 * *V11 / 2, 1.05 * *V11 / 2, 2);
+    silhouette(outline);
+    fixAll({outline, edge});
+}
+
+}  // namespace tivrend::ma
+
+void IVMABRFBKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMABRFBKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}

@@ -1,0 +1,122 @@
+// IVMABRFBKT in 3D: the driver of mode 1, the detailed model and the simplified one.
+#include <cmath>
+
+#include "ivmabrfbkt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+// The solid and its copies turned by 90, 180 and 270 degrees about the x axis through the point.
+std::vector<int32_t> fourTurns(int32_t solid, int32_t point) {
+    std::vector<int32_t> turns{solid};
+    for (int i = 0; i < 3; ++i) turns.push_back(b3::rotated(turns.back(), point, 0, 90, 0));
+    return turns;
+}
+
+}  // namespace
+
+void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22) {
+    dm::OpenSet("IVMABRFBKT");
+    int32_t base = b3::at(*origin, {0, 0, 0});
+    const std::string shell = DetailStyle("solid_surface_DeepSkyBlue4"),
+                      plate = DetailStyle("solid_surface_DarkSlateGray");
+    dm::FixAndClose({IVMABRFBKT_SOLID11(&base, V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V21, V22,
+                                        shell.c_str(), plate.c_str())});
+}
+
+int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                           double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
+                           const char* style1, const char* style2) {
+    const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
+    const int32_t p1 = b3::at(*base, {0, 0, 0});
+    auto P = [p1](double x, double y, double z = 0) { return b3::at(p1, {x, y, z}); };
+    const double r11 = *V11 / 2, q = *V20 / 4;
+    const int32_t p2 = P(0, -r11), p3 = P(*V13, -r11), p4 = P(*V18, -*V22 / 2), p5 = P(*V18 - *V20, -*V22 / 2),
+                  p6 = P(*V18 - *V20, 0), p10 = P(*V13, -r11 + q), p11 = P(0, -r11 + q), p12 = P(*V18 - q, -*V22 / 2),
+                  p13 = P(*V18 - q, 0), p14 = P(*V17, *V16 / 2, *V20 / 2), p15 = P(*V17, *V16 / 2, -*V20 / 2),
+                  p16 = P(*V17, W, -*V20 / 2), p17 = P(*V17, W, *V20 / 2), p18 = P(*V13, -*V19 / 2, *V21 / 2),
+                  p19 = P(*V13, -r11, *V21 / 2), p20 = P(*V17, -*V19 / 2, *V21 / 2);
+    // The arcs' placements: axis along -z, reference along +y, about P7 and P21.
+    const int32_t q1 = b3::placement(p1, {*V13, -*V12 / 2, 0}, {0, 0, -1}, {0, 1, 0});
+    const int32_t q2 = b3::placement(p1, {*V13, -r11 + *V15, *V21 / 2}, {0, 0, -1}, {0, 1, 0});
+    const int32_t a = b3::openGroup();
+    b3::line(p11, p2);
+    b3::line(p2, p3);
+    b3::arc(*V14, p3, p4, q1, 0);
+    b3::line(p4, p5);
+    b3::line(p5, p10);
+    b3::line(p10, p11);
+    b3::closeGroup();
+    const int32_t b = LoopGroup({p6, p5, p12, p13});
+    const int32_t c = LoopGroup({p14, p15, p16, p17});
+    const int32_t d = b3::openGroup();
+    b3::line(p18, p19);
+    b3::arc(*V15, p19, p20, q2, 0);
+    b3::line(p20, p18);
+    b3::closeGroup();
+    const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),
+                  sc = b3::surface(b3::contour({c})), sd = b3::surface(b3::contour({d}));
+    const int32_t axis = b3::axis(p1, {1, 0, 0});
+    b3::surfaceStyle(style1);
+    const int32_t s1 = b3::revolve(sa, axis);
+    b3::surfaceStyle(style2);
+    const int32_t s2 = b3::revolve(sb, axis);
+    b3::surfaceStyle(style1);
+    const auto ribs = fourTurns(b3::extrude(sc, {-1, 0, 0}, *V17 - *V13), p1);
+    b3::surfaceStyle(style1);
+    const auto fins = fourTurns(b3::extrude(sd, {0, 0, -1}, *V21), p1);
+    std::vector<int32_t> all{s1, s2};
+    all.insert(all.end(), ribs.begin(), ribs.end());
+    all.insert(all.end(), fins.begin(), fins.end());
+    return b3::gather(all);
+}
+
+void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* XP, double* LB, double* WP, double* T1,
+                        double* T2, double* DM) {
+    CheckShoulderReach("IVMABRFBKT_SOLID13", *DM, *DC, *RA, "V(14)");
+    const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
+    b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const double x4 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
+    const int32_t e1 = body.point(0, *DA / 2), e2 = body.point(*LB, 0), e3 = body.point(0, 0),
+                  e4 = body.point(x4, *DM / 2), e6 = body.point(*XA, *DA / 2);
+    const int32_t arc = body.arc(*XA, *DC / 2, e4, e6, 1);
+    const int32_t l23 = b3::line(e2, e3), l16 = b3::line(e1, e6), l42 = b3::line(e4, e2), l31 = b3::line(e3, e1);
+    const int32_t s = b3::surface(b3::contour({arc, l23, l16, l42, l31}));
+    double x0 = -20, x1 = 112.6, zero = 0;
+    int32_t cad = 0;
+    int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);
+    const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
+    b3::surfaceStyle(style);
+    dm::FixOne(b3::revolve(s, axis));
+    // The plates turn about the body's origin point.
+    const double w = *WP / 2;
+    b3::SolidFrame first({1, 0, 0}, {0, 0, 1}, {0, 0, -*T1 / 2});
+    const int32_t f1 = first.point(*XP, w), f2 = first.point(*XA, w), f3 = first.point(*XP, -w),
+                  f4 = first.point(*XA, -w);
+    const int32_t plate1 =
+        b3::surface(b3::contour({b3::line(f4, f2), b3::line(f2, f1), b3::line(f1, f3), b3::line(f3, f4)}));
+    b3::surfaceStyle(style);
+    const int32_t p1 = b3::extrude(plate1, first.normal(1), *T1);
+    FixSolids({p1, b3::rotated(p1, e3, 0, 90, 0)});
+    b3::SolidFrame fork({1, 0, 0}, {0, 0, 1}, {0, 0, -*T2 / 2});
+    const double a = *DA / 2;
+    const int32_t k1 = fork.point(*XP, -w), k2 = fork.point(*XA / 2, a), k3 = fork.point(*XP, a),
+                  k4 = fork.point(*XP, w), k5 = fork.point(*XA / 2, -a), k6 = fork.point(*XA, -w),
+                  k7 = fork.point(*XA, w), k8 = fork.point(*XP, -a);
+    const int32_t forked =
+        b3::surface(b3::contour({b3::line(k5, k2), b3::line(k4, k7), b3::line(k6, k1), b3::line(k8, k5),
+                                 b3::line(k2, k3), b3::line(k3, k4), b3::line(k7, k6), b3::line(k1, k8)}));
+    b3::surfaceStyle(style);
+    const int32_t p2 = b3::extrude(forked, fork.normal(1), *T2);
+    FixSolids({p2, b3::rotated(p2, e3, 0, 90, 0)});
+    CLEAR_TDB();
+}
+
+}  // namespace tivrend::ma

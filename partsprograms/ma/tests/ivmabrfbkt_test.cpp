@@ -1,0 +1,137 @@
+// IVMABRFBKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: shell 200 across to x = 60, the shoulder a quarter circle of radius 50 about
+// (60, 50) to the bore of diameter 100 at x = 110; arms 40 to 160 across and 16 wide from x = 60 to
+// 104, ribs 6 thick whose edge of radius 58.4 about (60, 41.6) joins them to the shell; the end
+// plate 100 across.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kBelow{0, -100};
+const parttest::Point kBom{0, -100, 0};
+
+// View 2: the outline from x = 0 to 110 within y = +-100, the centre line 1.1 * 52 either side
+// of x = 52. Views 4 and 5: the shell circle of radius 100, the centre lines 105 either side.
+const parttest::Extents kView2{52 - 57.2, -100, 110, 100};
+const parttest::Extents kEnd{-105, -105, 105, 105};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kGray = "solid_surface_darkslategray";
+const Box kShell{0, -100, -100, 110, 100, 100};
+const Box kPlate{94, -50, -50, 106, 50, 50};
+const Box kArmUp{60, 20, -8, 104, 80, 8};
+const Box kArmDown{60, -80, -8, 104, -20, 8};
+const Box kRibDown{60, -100, -3, 104, -80, 3};
+const Box kRibBack{60, -3, -100, 104, 3, -80};
+// Mode 3: the plate from x = 60 to 104 and 160 wide, 16 thick, and the forked plate from x = 30
+// to 104 and 200 wide, 6 thick, each with its copy turned about x.
+const Box kPlate1{60, -80, -8, 104, 80, 8};
+const Box kPlate1Turned{60, -8, -80, 104, 8, 80};
+const Box kFork{30, -100, -3, 104, 100, 3};
+const Box kForkTurned{30, -3, -100, 104, 3, 100};
+
+const std::string kWideArms = "V(19) = 220  # |V(19) - V(12)|/2 = 60 above the shoulder radius 50";
+const std::string kWidePlate = "V(22) = 210  # |V(22) - V(12)|/2 = 55 above the shoulder radius 50";
+
+const parttest::Table kTable(
+    "IVMABRFBKT",
+    {
+        {.values = "IVMABRFBKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBlue, 9}, {kGray, 1}},
+         .boxes = {kShell, kPlate, kArmUp, kArmDown, kRibDown, kRibBack}},
+        {.values = "IVMABRFBKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}},
+         .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
+        {.values = "IVMABRFBKT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVMABRFBKT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVMABRFBKT", .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = "IVMABRFBKT", .code = 51, .at = kBelow, .extents = kEnd},
+        // Mode 2 before any record; views 3, 6, 7 and 0 after theirs.
+        {.values = "IVMABRFBKT", .code = 52, .status = kNotServed},
+        {.values = "IVMABRFBKT", .code = 31, .status = kNotServed, .at = kBelow},
+        {.values = "IVMABRFBKT", .code = 61, .status = kNotServed, .at = kBelow},
+        {.values = "IVMABRFBKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // Ribs as wide as thick: view 2 leaves out the lines at the bottom of the shoulder.
+        {.values = "IVMABRFBKT",
+         .label = "thickribs",
+         .changes = "V(21) = 16",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
+        // V(11) = 192 widens the arms to 1.015 V(19)/2 (the shell, shoulder and ribs kept
+        // consistent: shoulder about (60, 46) to the bore 92 across, rib edge 68.5 about (60, 27.5)).
+        {.values = "IVMABRFBKT",
+         .label = "d192",
+         .changes = "V(11) = 192\nV(12) = 92\nV(15) = 68.5\nV(22) = 92",
+         .code = 11,
+         .at = parttest::Point{0, -96, 0},
+         .solids = 10,
+         .boxes = {{0, -96, -96, 110, 96, 96}, {60, 20, -8, 104, 81.2, 8}}},
+        // The arms' outer line misses the shoulder in view 2, the bore misses it in mode 3.
+        {.values = "IVMABRFBKT",
+         .label = "widearms",
+         .changes = kWideArms,
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 is below |V(19) - V(12)|/2 = 60: the "
+                  "arms' outer line never meets the shoulder"},
+        {.values = "IVMABRFBKT",
+         .label = "wideplate",
+         .changes = kWidePlate,
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder radius V(14) = 50 is below |DM - DC|/2 = 55: the arc "
+                  "never reaches the diameter DM"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);
+
+// View 4 draws the shell circle and the centre cross alone; view 5 adds the arms' eight arcs
+// (four of radius 80 over the arms' ends, four of radius 50 of the end plate between them), their
+// four polygons and the eight rib lines from radius 80 out to 100 at 3 from an axis.
+TEST(IVMABRFBKT, EndViews) {
+    const auto& v4 = kTable.result("IVMABRFBKT", 41).drawing;
+    const auto& v5 = kTable.result("IVMABRFBKT", 51).drawing;
+    EXPECT_EQ(v4.of("LINE", true).size(), 0u);
+    EXPECT_EQ(v4.of("ARC").size(), 0u);
+    EXPECT_EQ(v5.arcsOfRadius(80), 4);
+    EXPECT_EQ(v5.arcsOfRadius(50), 4);
+    const double inner = std::sqrt(80 * 80 - 9.0), outer = std::sqrt(100 * 100 - 9.0);
+    for (auto [x, y] : {std::pair{3.0, inner}, {3.0, outer}, {-inner, -3.0}, {-outer, -3.0}})
+        EXPECT_EQ(v5.lineEndsAt(x, y, 1e-6), 1) << x << " " << y;
+}
+
+// In view 2 the lines W3-W4 and W3-W2 and their mirror images appear only when V(20) > V(21):
+// four lines more, at x = 110 - g with g = 50 - sqrt(50^2 - 30^2) = 10.
+TEST(IVMABRFBKT, ShoulderLines) {
+    const auto& thin = kTable.result("IVMABRFBKT", 21).drawing;
+    const auto& thick = kTable.result("IVMABRFBKT", 21, "thickribs").drawing;
+    EXPECT_EQ(thin.of("LINE", true).size(), thick.of("LINE", true).size() + 4);
+    EXPECT_EQ(thin.lineEndsAt(100, 8, 1e-6), 2);
+    EXPECT_EQ(kTable.result("IVMABRFBKT", 23).report["entities"], kTable.result("IVMABRFBKT", 21).report["entities"]);
+}
+
+// The model builds in the 10-character set "IVMABRFBKT"; mode 3 opens none.
+TEST(IVMABRFBKT_Models, Sets) {
+    EXPECT_EQ(kTable.result("IVMABRFBKT", 11).report["model"]["sets"], json::array({"IVMABRFBKT"}));
+    EXPECT_EQ(kTable.result("IVMABRFBKT", 13).report["model"]["sets"], json::array());
+}
+
+}  // namespace
