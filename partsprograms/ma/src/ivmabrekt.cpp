@@ -1,0 +1,219 @@
+// IVMABREKT: the root's dispatch and the 2D views.
+#include "ivmabrekt.h"
+
+#include <cmath>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+int32_t polygonOf(std::vector<int32_t> points) {
+    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
+    return PGNPTS(&n, points.data(), &mode);
+}
+
+// The axial extent of the part: beyond the far face when the attachment reaches past it.
+double extent(double V11, double V23) { return V23 < 0 ? V11 - V23 : V11; }
+
+// Views 2, 3 and 7 draw under hidden-line mode 2 and raise the view value once between their two
+// silhouettes; both are taken back at the end.
+class Bracket {
+public:
+    Bracket() {
+        GETHID(&saved_);
+        set(2);
+    }
+    ~Bracket() {
+        set(saved_);
+        raiseLevel(-1);
+    }
+
+private:
+    static void set(int32_t mode) {
+        int32_t none = 0;
+        HIDENT(&none, nullptr, &mode);
+    }
+    int32_t saved_ = 0;
+};
+
+// The outer face seen from outside, x negated by sign -1: the rectangle from x = V11 - V23 - V15
+// to V11 - V23 across V16, its corners filleted with V19.
+int32_t outerFace(int32_t o, double sign, double V11, double V15, double V16, double V19, double V23) {
+    const int32_t axis = line(o, at(o, sign, 0));
+    const int32_t e11 = at(o, sign * (V11 - V23), V16 / 2), e12 = at(o, sign * (V11 - V23 - V15), V16 / 2);
+    const int32_t e11m = mirror(e11, axis), e12m = mirror(e12, axis);
+    const int32_t g = openGroup();
+    filletCorners({line(e11m, e11), line(e11, e12), line(e12, e12m), line(e12m, e11m)}, {V19, V19, V19, V19});
+    closeGroup(g);
+    return g;
+}
+
+// The cylinder seen from the side, x negated by sign -1: its outline with the far corners filleted
+// with V22, and the joint line at x = V12.
+std::pair<int32_t, int32_t> cylinder(int32_t o, double sign, double V11, double V12, double V22, double V25) {
+    const int32_t axis = line(o, at(o, sign * V11, 0));
+    const int32_t e8 = at(o, sign * V11, V25 / 2), e9 = at(o, 0, V25 / 2), e10 = at(o, sign * V12, V25 / 2);
+    const int32_t e8m = mirror(e8, axis), e9m = mirror(e9, axis), e10m = mirror(e10, axis);
+    const int32_t g1 = openGroup();
+    const int32_t top = line(e8, e9);
+    line(e9, e9m);
+    const int32_t bottom = line(e9m, e8m), far = line(e8m, e8);
+    fillet(bottom, far, V22);
+    fillet(far, top, V22);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    line(e10, e10m);
+    closeGroup(g2);
+    return {g1, g2};
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1: {
+        int32_t p = dm::Origin3d();
+        IVMABREKT_VIEW1(&p, v.at(11));
+        return true;
+    }
+    case 2:
+        IVMABREKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(25));
+        return true;
+    case 3:
+        IVMABREKT_VIEW3(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(20),
+                        v.at(21), v.at(22), v.at(23), v.at(24), v.at(25));
+        return true;
+    case 4:
+        IVMABREKT_VIEW4(&o, &w, &f, v.at(13), v.at(14), v.at(16), v.at(17), v.at(18), v.at(24), v.at(25));
+        return true;
+    case 7:
+        IVMABREKT_VIEW7(&o, &w, &f, v.at(11), v.at(12), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(25));
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVMABREKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V15, double* V16,
+                     double* V19, double* V22, double* V23, double* V25) {
+    setDefaults(*font, *width);
+    Bracket bracket;
+    const int32_t o = *origin;
+    const double L = extent(*V11, *V23);
+    auto [g1, g2] = cylinder(o, 1, *V11, *V12, *V22, *V25);
+    silhouette(g1);
+    fixAll({g1, g2});
+    raiseLevel(1);
+    const int32_t g3 = outerFace(o, 1, *V11, *V15, *V16, *V19, *V23);
+    centreLine(at(o, L / 2, 0), 1.05 * L / 2, 0, 1);
+    silhouette(g3);
+    fix(g3);
+}
+
+void IVMABREKT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V15, double* V16,
+                     double* V19, double* V22, double* V23, double* V25) {
+    setDefaults(*font, *width);
+    Bracket bracket;
+    const int32_t o = *origin;
+    const double L = extent(*V11, *V23);
+    const int32_t g1 = outerFace(o, -1, *V11, *V15, *V16, *V19, *V23);
+    silhouette(g1);
+    fix(g1);
+    raiseLevel(1);
+    auto [g2, g3] = cylinder(o, -1, *V11, *V12, *V22, *V25);
+    centreLine(at(o, -L / 2, 0), 1.05 * L / 2, 0, 1);
+    silhouette(g2);
+    fixAll({g2, g3});
+}
+
+void IVMABREKT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V17, double* V18, double* V20, double* V21, double* V22, double* V23,
+                     double* V24, double* V25) {
+    if (*V17 > *V25)
+        Refuse("IVMABREKT_VIEW3", "the inner part's width V(17) = " + Num(*V17) +
+                                      " is wider than the cylinder V(25) = " + Num(*V25) +
+                                      ": its chord has no segment height");
+    setDefaults(*font, *width);
+    Bracket bracket;
+    const int32_t o = *origin;
+    const double L = extent(*V11, *V23), r = *V25 / 2;
+    const double s = r - std::sqrt(r * r - *V17 / 2 * (*V17 / 2)), yF = -r + s * std::sin(*V18 * kDegToRad);
+    const int32_t axis = line(o, at(o, *V11, 0));
+    const int32_t f10 = at(o, 0, r), f11 = at(o, *V12, r), f12 = at(o, *V11, r);
+    const int32_t f10m = mirror(f10, axis), f11m = mirror(f11, axis), f12m = mirror(f12, axis);
+    const double xi = *V11 - *V21, xo = *V11 - *V23, yi = *V13 - *V24;
+    const int32_t f16 = at(o, xi - *V20, yF), f17 = at(o, xi, yF), f19 = at(o, xi, yi), f20 = at(o, xo, yi),
+                  f21 = at(o, xi - *V20, yi), f22 = at(o, xo - *V15, yi), f23 = at(o, xo - *V15, *V14 - *V24),
+                  f24 = at(o, xo - *V15, -*V24), f25 = at(o, xo, -*V24), f26 = at(o, xo, *V14 - *V24);
+    const int32_t g1 = openGroup();
+    line(f10, f10m);
+    const int32_t c2 = line(f10m, f12m), c3 = line(f12m, f12), c4 = line(f12, f10);
+    fillet(c2, c3, *V22);
+    fillet(c3, c4, *V22);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    line(f11, f11m);
+    closeGroup(g2);
+    centreLine(at(o, L / 2, 0), 1.05 * L / 2, 0, 1);
+    silhouette(g1);
+    fixAll({g1, g2});
+    raiseLevel(1);
+    const int32_t g3 = openGroup();
+    polygonOf({f21, f22, f24, f25, f20, f19});
+    line(f19, f17);
+    line(f17, f16);
+    line(f16, f21);
+    closeGroup(g3);
+    const int32_t g4 = openGroup();
+    line(f23, f26);
+    line(f19, f21);
+    closeGroup(g4);
+    silhouette(g3);
+    fixAll({g3, g4});
+}
+
+void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13, double* V14, double* V16, double* V17,
+                     double* V18, double* V24, double* V25) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin, n = normalAt(o);
+    const double r = *V25 / 2, depth = *V24 - *V13;
+    const int32_t h5 = at(o, -r, 0), h6 = at(o, *V24, 0), la = line(h5, h6), h8 = at(o, (*V24 - r) / 2, 0),
+                  h9 = at(o, *V24, *V16 / 2), h10 = at(o, *V24 - *V14, *V16 / 2), h11 = at(o, depth, *V16 / 2),
+                  h12 = at(o, depth, *V17 / 2);
+    const int32_t h14 = at(h12, -depth, -std::tan((90 - *V18) * kDegToRad) * depth);
+    const int32_t c = circle(r, n);
+    const int32_t h17 = crossing(c, line(h12, h14));
+    const int32_t h17m = mirror(h17, la), h12m = mirror(h12, la), h11m = mirror(h11, la), h10m = mirror(h10, la),
+                  h9m = mirror(h9, la);
+    const int32_t g1 = openGroup();
+    polygonOf({h17m, h12m, h11m, h9m, h9, h11, h12, h17});
+    arc(r, h17, h17m, n);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    line(h10m, h10);
+    line(h12, h12m);
+    arc(r, h17m, h17, n);
+    closeGroup(g2);
+    centreLine(h8, 1.05 * (*V24 + r) / 2, 0, 1);
+    centreLine(o, 0, 1.05 * r, 3);
+    silhouette(g1);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ma
+
+void IVMABREKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMABREKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}
