@@ -132,15 +132,17 @@ void IVMABRFBKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* 
     const int32_t h = line(at(o, *V16 / 2, *V21 / 2), at(o, far, *V21 / 2));
     const int32_t g4 = at(o, *V20 / 2, *V16 / 2), h4 = at(o, *V16 / 2, *V20 / 2);
     const int32_t gp = line(g4, at(o, *V20 / 2, far)), hp = line(h4, at(o, far, *V20 / 2));
+    // The points of the arms and ribs in the four quadrants, before the groups (view 5 only).
+    const bool five = *view == 5;
+    auto Q = [&](int32_t p) { return five ? quad(p, vertical, horizontal) : Quad{}; };
+    const Quad p1 = Q(crossing(g, c1)), p2 = Q(crossing(g, c2)), p3 = Q(crossing(h, c1)), p4 = Q(crossing(h, c2)),
+               q1 = Q(crossing(gp, c2)), q2 = Q(crossing(gp, c3)), q3 = Q(crossing(hp, c2)), q4 = Q(crossing(hp, c3)),
+               G4 = Q(g4), H4 = Q(h4);
     const int32_t outline = openGroup();
     circle(*V11 / 2, v);
     closeGroup(outline);
     const int32_t edge = openGroup();
-    if (*view == 5) {
-        auto Q = [&](int32_t p) { return quad(p, vertical, horizontal); };
-        const Quad p1 = Q(crossing(g, c1)), p2 = Q(crossing(g, c2)), p3 = Q(crossing(h, c1)), p4 = Q(crossing(h, c2)),
-                   q1 = Q(crossing(gp, c2)), q2 = Q(crossing(gp, c3)), q3 = Q(crossing(hp, c2)),
-                   q4 = Q(crossing(hp, c3)), G4 = Q(g4), H4 = Q(h4);
+    if (five) {
         const double r2 = *V19 / 2, r3 = *V22 / 2;
         arc(r2, q1.pp, q1.mp, v);
         arc(r3, q2.mp, q4.mp, v);

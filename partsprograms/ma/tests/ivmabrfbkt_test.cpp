@@ -113,6 +113,8 @@ TEST(IVMABRFBKT, EndViews) {
     EXPECT_EQ(v4.of("ARC").size(), 0u);
     EXPECT_EQ(v5.arcsOfRadius(80), 4);
     EXPECT_EQ(v5.arcsOfRadius(50), 4);
+    // The construction points of the arms stay out of the drawn groups.
+    EXPECT_EQ(kTable.result("IVMABRFBKT", 51).count("POINT"), 0);
     const double inner = std::sqrt(80 * 80 - 9.0), outer = std::sqrt(100 * 100 - 9.0);
     for (auto [x, y] : {std::pair{3.0, inner}, {3.0, outer}, {-inner, -3.0}, {-outer, -3.0}})
         EXPECT_EQ(v5.lineEndsAt(x, y, 1e-6), 1) << x << " " << y;

@@ -278,7 +278,10 @@ void checkRecords(const Row& row, const Result& r, const Series& series) {
     const int expected = records && modePassed ? 1 : 0;
     if (model) {
         const json& points = j["model"]["bom_points"];
-        ASSERT_EQ(points.size(), static_cast<size_t>(row.status == kServed ? expected : 0)) << points;
+        // A model not served has no BOM point, unless the row says where the root wrote it before
+        // the dispatch refused the mode (IVMABRHLKT's code 12).
+        const bool written = row.status == kServed || (row.status == kNotServed && row.at);
+        ASSERT_EQ(points.size(), static_cast<size_t>(written ? expected : 0)) << points;
         if (!points.empty()) {
             ASSERT_TRUE(row.at) << "the row gives no point of its BOM point";
             EXPECT_TRUE(samePoint3(points[0]["point"], *row.at)) << "BOM point at " << points[0]["point"]
@@ -366,7 +369,7 @@ void checkRow(const Table& table, size_t index) {
         EXPECT_FALSE(j.contains("dxf") || j.contains("step"));
         if (model && row.status == kNotServed) {
             EXPECT_TRUE(j["model"]["solids"].empty());
-            EXPECT_TRUE(j["model"]["bom_points"].empty());
+            EXPECT_EQ(j["model"]["bom_points"].empty(), !row.at);
         }
         return;
     }

@@ -1,0 +1,215 @@
+// IVMABRHLKT: the root's dispatch and the 2D views.
+#include "ivmabrhlkt.h"
+
+#include <array>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+// The detail group's close: centre lines as plain lines in font 5 and width 2 (left set).
+void centreLines(const std::vector<std::pair<int32_t, int32_t>>& ends) {
+    setDefaults(kCentreFont, kCentreWidth);
+    for (auto [a, b] : ends) line(a, b);
+}
+
+// The outline group made a contour and a silhouette; both groups fixed.
+void finish(int32_t g1, int32_t g2) {
+    silhouette(contour(g1));
+    fixAll({g1, g2});
+}
+
+// The corners of the bracket seen along the axis or from below.
+std::vector<int32_t> bracketCorners(int32_t o, double V18, double V12, double V14) {
+    const double x = V18 / 2, y = V12 / 2 + V14;
+    return {at(o, -x, y), at(o, x, y), at(o, x, -y), at(o, -x, -y)};
+}
+
+// The points of lines, made before the groups: (x1, y1, x2, y2) each.
+std::vector<std::pair<int32_t, int32_t>> ends(int32_t o, std::initializer_list<std::array<double, 4>> lines) {
+    std::vector<std::pair<int32_t, int32_t>> e;
+    for (const auto& l : lines) e.push_back({at(o, l[0], l[1]), at(o, l[2], l[3])});
+    return e;
+}
+
+void lines(const std::vector<std::pair<int32_t, int32_t>>& e) {
+    for (auto [a, b] : e) line(a, b);
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1: {
+        if (r.mode == 2) return false;
+        int32_t p = dm::Origin3d();
+        IVMABRHLKT_VIEW1(&p, v.at(11));
+        return true;
+    }
+    case 2:
+        IVMABRHLKT_VIEW2(&w, &f, &o, v.at(16), v.at(18), v.at(15), v.at(13), v.at(14), v.at(20), v.at(17), v.at(22),
+                         v.at(19), v.at(21), v.at(24), v.at(25));
+        return true;
+    case 3: IVMABRHLKT_VIEW3(&w, &f, &o, v.at(18), v.at(12), v.at(14), v.at(11), v.at(23)); return true;
+    case 4:
+        IVMABRHLKT_VIEW4(&w, &f, &o, v.at(15), v.at(13), v.at(14), v.at(12), v.at(17), v.at(18), v.at(11), v.at(16),
+                         v.at(20), v.at(22), v.at(19), v.at(21), v.at(23), v.at(24), v.at(25), v.at(26));
+        return true;
+    case 6: IVMABRHLKT_VIEW6(&w, &f, &o, v.at(18), v.at(19), v.at(12), v.at(14), v.at(24)); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V16, double* V18, double* V15,
+                      double* V13, double* V14, double* V20, double* V17, double* V22, double* V19, double* V21,
+                      double* V24, double* V25) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin, a = at(o, 0, 0);
+    const bool plain = *V24 == 0;
+    const double yb = *V16 - *V17, ye = *V15 - *V13 - *V14, yT = plain ? *V15 - *V13 - 3 * *V14 : yb + *V25,
+                 w = plain ? *V18 / 2 : *V24 / 2;
+    const int32_t b1 = at(o, 0, *V16), b2 = at(o, *V18 / 2, *V16), b3 = at(o, w, yT), b4 = at(o, *V20 / 2, yT),
+                  b5 = at(o, *V20 / 2, yb + *V22), b6 = at(o, *V19 / 2, yb + *V21), b7 = at(o, *V19 / 2, yb),
+                  b8 = at(o, 0, yb), b9 = at(o, -*V19 / 2, yb + *V21), b10 = at(o, -*V20 / 2, yb + *V22),
+                  b11 = at(o, -*V20 / 2, yT), b12 = at(o, *V18 / 2, ye), b13 = at(o, -*V18 / 2, ye),
+                  b14 = at(o, 0, *V16 + 3), b15 = at(o, 0, yb - 3), b16 = at(o, w, ye);
+    const int32_t la = line(a, b8);
+    std::vector<int32_t> half{line(b1, b2)};
+    if (plain) {
+        half.push_back(line(b2, b3));
+    } else {
+        half.push_back(line(b2, b12));
+        half.push_back(line(b12, b16));
+        half.push_back(line(b16, b3));
+    }
+    for (auto [p, q] : {std::pair{b3, b4}, {b4, b5}, {b5, b6}, {b6, b7}, {b7, b8}}) half.push_back(line(p, q));
+    const int32_t g1 = openGroup();
+    mirror(gather(half), la);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    line(b4, b11);
+    line(b5, b10);
+    line(b6, b9);
+    line(b12, b13);
+    centreLines({{b14, b15}});
+    closeGroup(g2);
+    finish(g1, g2);
+}
+
+void IVMABRHLKT_VIEW3(int32_t* width, int32_t* font, int32_t* origin, double* V18, double* V12, double* V14,
+                      double* V11, double* V23) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin;
+    at(o, 0, 0);
+    const double u = *V23 == 0 ? *V18 / 2 : *V23 / 2, x = *V18 / 2, y = *V12 / 2, b = *V11 / 2, reach = y + *V14 + 3;
+    const auto corners = bracketCorners(o, *V18, *V12, *V14);
+    const auto faces = ends(o, {{-x, y, x, y}, {-u, b, u, b}, {-x, -y, x, -y}, {-u, -b, u, -b}});
+    const auto sides = *V23 != 0 ? ends(o, {{-u, y, -u, b}, {u, y, u, b}, {-u, -y, -u, -b}, {u, -y, u, -b}})
+                                 : std::vector<std::pair<int32_t, int32_t>>{};
+    const auto centre = ends(o, {{-x - 3, 0, x + 3, 0}, {0, reach, 0, -reach}});
+    const int32_t g1 = openGroup();
+    closedLines(corners);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    lines(faces);
+    lines(sides);
+    centreLines(centre);
+    closeGroup(g2);
+    finish(g1, g2);
+}
+
+void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V18, double* V19, double* V12,
+                      double* V14, double* V24) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin, a = at(o, 0, 0), n = normalAt(a);
+    const double reach = *V12 / 2 + *V14 + 3;
+    const auto corners = bracketCorners(o, *V18, *V12, *V14);
+    const auto centre = ends(o, {{-*V18 / 2 - 3, 0, *V18 / 2 + 3, 0}, {0, reach, 0, -reach}});
+    const int32_t g1 = openGroup();
+    closedLines(corners);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    if (*V24 == 0) circle(*V18 / 2, n);
+    circle(*V19 / 2, n);
+    centreLines(centre);
+    closeGroup(g2);
+    finish(g1, g2);
+}
+
+void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V15, double* V13, double* V14,
+                      double* V12, double* V17, double* V18, double* V11, double* V16, double* V20, double* V22,
+                      double* V19, double* V21, double* V23, double* V24, double* V25, double* V26) {
+    setDefaults(*font, *width);
+    const int32_t o = *origin, a = at(o, 0, 0);
+    const bool plain = *V24 == 0;
+    const double yb = *V16 - *V17, yT = plain ? *V15 - *V13 - 3 * *V14 : yb + *V25, w = plain ? *V18 / 2 : *V24 / 2,
+                 v = plain ? *V18 / 2 : *V23 / 2, r1 = *V13, r2 = *V13 + *V14, wall = *V12 / 2;
+    const int32_t k0 = at(o, 0, *V15), n1 = normalAt(k0, 1), n2 = normalAt(k0, -1);
+    auto P = [o](double x, double y) { return at(o, x, y); };
+    const int32_t j9 = P(wall, -*V13), j10 = P(wall, -*V13 + *V17), j11 = P(wall + *V14, -*V13),
+                  j12 = P(wall + *V14, -*V13 + *V17), j13 = P(w, yT), j14 = P(w, yT + *V13), j15 = P(0, *V15 - *V13),
+                  j27 = P(wall, -v), j28 = P(*V11 / 2, -v), j29 = P(*V11 / 2, v), j30 = P(wall, v), j31 = P(wall, *V16),
+                  j32 = P(wall + *V14, *V16), j33 = P(*V20 / 2, yT), j34 = P(*V20 / 2, yb + *V22),
+                  j35 = P(*V19 / 2, yb + *V21), j36 = P(*V19 / 2, yb), j37 = P(0, yb), j38 = P(-*V19 / 2, yb + *V21),
+                  j39 = P(-*V20 / 2, yb + *V22), j40 = P(-w, yT), j42 = P(0, yb - 3), j43 = P(0, *V15 - *V13 + 3),
+                  j44 = P(-wall - *V14 - 3, 0), j45 = P(wall + *V14 + 3, 0), j46 = P(-*V18, *V15 - *V13),
+                  j47 = P(*V18, *V15 - *V13), j48 = P(-wall - *V14 - 3, *V15), j49 = P(wall + *V14 + 3, *V15);
+    const int32_t c1 = circle(r1, n1), j18 = crossing(c1, line(j9, j10));
+    const int32_t c2 = circle(r2, n1), j22 = crossing(c2, line(j11, j12)), j25 = crossing(c2, line(j13, j14));
+    double x25 = 0, y25 = 0, z25 = 0;
+    int32_t j25id = j25;
+    CARPNT(&j25id, &x25, &y25, &z25);
+    double ox = 0, oy = 0, oz = 0;
+    int32_t oid = o;
+    CARPNT(&oid, &ox, &oy, &oz);
+    const int32_t j41 = P(x25 - ox - *V18, y25 - oy);
+    const int32_t la = line(a, j37);
+    const int32_t rr1 = arc(r1, j15, j18, n1), rr2 = arc(r2, j22, j25, n2);
+    std::vector<int32_t> half{rr1, rr2, line(j13, j33)};
+    const int32_t e = line(j18, j27);
+    half.push_back(e);
+    for (auto [p, q] : {std::pair{j25, j13},
+                        {j27, j28},
+                        {j28, j29},
+                        {j29, j30},
+                        {j30, j31},
+                        {j31, j32},
+                        {j32, j22},
+                        {j33, j34},
+                        {j34, j35},
+                        {j35, j36},
+                        {j36, j37}})
+        half.push_back(line(p, q));
+    if (!plain) half.push_back(fillet(rr1, e, *V26));
+    const int32_t g1 = openGroup();
+    mirror(gather(half), la);
+    closeGroup(g1);
+    const int32_t g2 = openGroup();
+    arc(r2, j25, j41, n2);
+    const int32_t inner = line(j27, j30);
+    line(j34, j39);
+    line(j35, j38);
+    mirror(inner, la);
+    line(j13, j40);
+    centreLines({{j42, j43}, {j44, j45}, {j46, j47}, {j48, j49}});
+    closeGroup(g2);
+    finish(g1, g2);
+}
+
+}  // namespace tivrend::ma
+
+void IVMABRHLKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMABRHLKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}

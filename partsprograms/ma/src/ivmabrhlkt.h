@@ -1,0 +1,26 @@
+// IVMABRHLKT: a body of revolution on the local y axis from y = V16 - V17 up to V16 in three
+// sections (V19, V20 and V18 wide from the bottom), and a forked bracket across it: two walls V14
+// thick and V12 apart, closed below by arcs of the radii V13 and V13 + V14 about (0, V15), with a
+// boss between the walls. V24 = 0 keeps the width V18 down under the bracket (the plain form); V23
+// = 0 gives the boss the full extent V18. The views 2, 3, 4 and 6, the 3D driver and the model.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::ma {
+
+void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V16, double* V18, double* V15,
+                      double* V13, double* V14, double* V20, double* V17, double* V22, double* V19, double* V21,
+                      double* V24, double* V25);
+void IVMABRHLKT_VIEW3(int32_t* width, int32_t* font, int32_t* origin, double* V18, double* V12, double* V14,
+                      double* V11, double* V23);
+void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V15, double* V13, double* V14,
+                      double* V12, double* V17, double* V18, double* V11, double* V16, double* V20, double* V22,
+                      double* V19, double* V21, double* V23, double* V24, double* V25, double* V26);
+void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V18, double* V19, double* V12,
+                      double* V14, double* V24);
+// V is V(11) .. V(25) in order.
+void IVMABRHLKT_VIEW1(int32_t* point, double* V);
+// The fork, the two bosses and the body: the group of the four solids.
+int32_t IVMABRHLKT_SOLID1(int32_t* base, double* V, const char* style);
+
+}  // namespace tivrend::ma

@@ -1,0 +1,82 @@
+// IVMABRHLKT in 3D: the driver of modes 1 and 3 and the model.
+#include <cmath>
+
+#include "ivmabrhlkt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+// The fork's legs meet its arcs only when the clear width fits inside the inner arc.
+void checkForkArcs(const char* routine, double V12, double V13) {
+    if (V12 / 2 > V13)
+        Refuse(routine, "half the clear width V(12)/2 = " + Num(V12 / 2) +
+                            " is beyond the inner arc's radius V(13) = " + Num(V13) +
+                            ": the legs never meet the fork's arcs");
+}
+
+}  // namespace
+
+void IVMABRHLKT_VIEW1(int32_t* point, double* V) {
+    checkForkArcs("IVMABRHLKT_VIEW1", V[12 - 11], V[13 - 11]);
+    dm::OpenSet("IVMABRHLK");
+    int32_t p2 = b3::at(*point, {0, 0, 0});
+    const std::string style = DetailStyle("solid_surface_DeepSkyBlue4");
+    dm::FixAndClose({IVMABRHLKT_SOLID1(&p2, V, style.c_str())});
+}
+
+int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
+    auto V = [values](int k) { return values[k - 11]; };
+    checkForkArcs("IVMABRHLKT_SOLID1", V(12), V(13));
+    const int32_t p1 = b3::at(*base, {0, 0, 0});
+    auto P = [p1](double x, double y, double z) { return b3::at(p1, {x, y, z}); };
+    const double x = -V(18) / 2, wall = V(12) / 2, outer = wall + V(14), r1 = V(13) + V(14), r2 = V(13);
+    const double low = V(15) - V(13);
+    // The placement of the fork's arcs: origin (x, V15, 0), axis along -x, reference along +y.
+    const int32_t q = b3::placement(p1, {x, V(15), 0}, {-1, 0, 0}, {0, 1, 0});
+    const int32_t p5 = P(x, V(16), outer), p6 = P(x, V(16), wall), p7 = P(x, low, outer), p8 = P(x, low, wall),
+                  p9 = P(x, V(16), -outer), p10 = P(x, V(16), -wall), p11 = P(x, low, -outer), p12 = P(x, low, -wall),
+                  p13 = P(x, V(15), r1), p14 = P(x, V(15), r2), p15 = P(x, V(15), -r1), p16 = P(x, V(15), -r2);
+    const int32_t k1 = b3::line(p7, p5), k2 = b3::line(p8, p6), k3 = b3::line(p11, p9), k4 = b3::line(p12, p10);
+    const int32_t c1 = b3::arc(r1, p15, p13, q, 0), c2 = b3::arc(r2, p16, p14, q, 0);
+    const int32_t i1 = b3::crossing(k1, c1), i2 = b3::crossing(k2, c2), i3 = b3::crossing(k3, c1),
+                  i4 = b3::crossing(k4, c2);
+    const double B = V(23) == 0.0 ? V(18) / 2 : V(23) / 2;
+    const bool plain = V(24) == 0.0;
+    const double y25 = plain ? V(15) - V(13) - 3 * V(14) : V(16) - V(17) + V(25), z26 = plain ? V(18) / 2 : V(24) / 2;
+    const double yb = V(16) - V(17), top = V(15) - V(13) - V(14) / 2;
+    const int32_t p17 = P(0, 0, V(11) / 2), p18 = P(0, 0, wall), p19 = P(0, B, wall), p20 = P(0, B, V(11) / 2),
+                  p21 = P(0, yb, 0), p22 = P(0, yb, V(19) / 2), p23 = P(0, yb + V(21), V(19) / 2),
+                  p24 = P(0, yb + V(22), V(20) / 2), p25 = P(0, y25, V(20) / 2), p26 = P(0, y25, z26),
+                  p27 = P(0, top, z26), p28 = P(0, top, 0);
+    const int32_t a = b3::openGroup();
+    b3::arc(r1, i3, i1, q, 1);
+    b3::line(i1, p5);
+    b3::line(p5, p6);
+    b3::line(p6, i2);
+    b3::arc(r2, i2, i4, q, 0);
+    b3::line(i4, p10);
+    b3::line(p10, p9);
+    b3::line(p9, i3);
+    b3::closeGroup();
+    const int32_t b = LoopGroup({p17, p18, p19, p20});
+    const int32_t c = LoopGroup({p21, p22, p23, p24, p25, p26, p27, p28});
+    const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),
+                  sc = b3::surface(b3::contour({c}));
+    const int32_t az = b3::axis(p1, {0, 0, 1}), ay = b3::axis(p21, {0, 1, 0});
+    b3::surfaceStyle(style);
+    const int32_t s1 = b3::extrude(sa, {1, 0, 0}, V(18));
+    b3::surfaceStyle(style);
+    const int32_t s2 = b3::revolve(sb, az);
+    const int32_t s3 = b3::shifted(s2, {0, 0, -V(11) / 2 - V(12) / 2});
+    b3::surfaceStyle(style);
+    const int32_t s4 = b3::revolve(sc, ay);
+    return b3::gather({s1, s2, s3, s4});
+}
+
+}  // namespace tivrend::ma

@@ -1,0 +1,107 @@
+// IVMABRHLKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its model, worked out from the values, and the facts checked by hand.
+//
+// The value set: the body on the y axis from y = -160 to 40 (40, 44 and 50 across, 36 under the
+// bracket from y = -50 up); the bracket about (0, 0): walls 10 thick, 40 apart, up to y = 40,
+// arcs of radius 30 and 40; the boss pads from 15 to 20 off the axis, 20 long.
+#include <gtest/gtest.h>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kLower{0, -160};
+const parttest::Point kAcross{0, -30};
+const parttest::Point kBom{0, -160, 0};
+
+// View 2: the body 50 wide at most, the centre line 3 beyond its ends. Views 3 and 6: the bracket's
+// rectangle 50 by 60, the centre lines 3 beyond it. View 4: the centre line through the arcs'
+// lowest inner point runs from -50 to 50; the axis from 3 below the lower end up to the walls' top.
+const parttest::Extents kView2{-25, -163, 25, 43};
+const parttest::Extents kAlong{-28, -33, 28, 33};
+const parttest::Extents kView4{-50, -163, 50, 40};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const Box kFork{-25, -40, -30, 25, 40, 30};
+const Box kBoss{-10, -10, 15, 10, 10, 20};
+const Box kBoss2{-10, -10, -20, 10, 10, -15};
+const Box kBody{-22, -160, -22, 22, -35, 22};
+const Box kPlainBody{-25, -160, -25, 25, -35, 25};
+const Box kFullBoss{-25, -25, 15, 25, 25, 20};
+
+const parttest::Table kTable(
+    "IVMABRHLKT",
+    {
+        {.values = "IVMABRHLKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBlue, 4}},
+         .boxes = {kFork, kBoss, kBoss2, kBody}},
+        {.values = "IVMABRHLKT", .code = 13, .at = kBom, .solids = 4, .boxes = {kFork, kBoss, kBoss2, kBody}},
+        {.values = "IVMABRHLKT", .code = 21, .at = kLower, .extents = kView2},
+        {.values = "IVMABRHLKT", .code = 22, .at = kLower, .extents = kView2},
+        {.values = "IVMABRHLKT", .code = 31, .at = kAcross, .extents = kAlong},
+        {.values = "IVMABRHLKT", .code = 41, .at = kLower, .extents = kView4},
+        {.values = "IVMABRHLKT", .code = 61, .at = kAcross, .extents = kAlong},
+        {.values = "IVMABRHLKT-plain", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kBoss, kPlainBody}},
+        {.values = "IVMABRHLKT-plain", .code = 21, .at = kLower, .extents = kView2},
+        {.values = "IVMABRHLKT-plain", .code = 41, .at = kLower, .extents = kView4},
+        {.values = "IVMABRHLKT-plain", .code = 61, .at = kAcross, .extents = kAlong},
+        {.values = "IVMABRHLKT-fullboss", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kFullBoss}},
+        {.values = "IVMABRHLKT-fullboss", .code = 31, .at = kAcross, .extents = kAlong},
+        // View 1 in mode 2 after its record, mode 4 before any; views 5, 7 and 0 after theirs.
+        {.values = "IVMABRHLKT", .code = 12, .status = kNotServed, .at = kBom},
+        {.values = "IVMABRHLKT", .code = 24, .status = kNotServed},
+        {.values = "IVMABRHLKT", .code = 51, .status = kNotServed, .at = kLower},
+        {.values = "IVMABRHLKT", .code = 72, .status = kNotServed, .at = kLower},
+        {.values = "IVMABRHLKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // Walls further apart than the inner arc is wide: the fork's square roots have no value.
+        {.values = "IVMABRHLKT",
+         .label = "widewalls",
+         .changes = "V(12) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: half the clear width V(12)/2 = 35 is beyond the inner arc's radius "
+                  "V(13) = 30: the legs never meet the fork's arcs"},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
+
+PARTTEST_FAMILY_TABLE(IVMABRHLKT, kTable);
+
+// The plain form keeps the width 50 down to y = -60 and shows the circle of diameter 50 from
+// below; the other narrows to 36 from y = -40 and has view 4's fillets of radius 3.
+TEST(IVMABRHLKT, PlainForm) {
+    const auto& v2 = kTable.result("IVMABRHLKT", 21).drawing;
+    const auto& plain2 = kTable.result("IVMABRHLKT-plain", 21).drawing;
+    EXPECT_EQ(plain2.lineEndsAt(25, -60), 2);
+    EXPECT_EQ(v2.lineEndsAt(18, -40), 2);
+    EXPECT_EQ(v2.lineEndsAt(18, -50), 2);
+    EXPECT_EQ(kTable.result("IVMABRHLKT", 61).drawing.circleRadii(), (std::multiset<double>{20}));
+    EXPECT_EQ(kTable.result("IVMABRHLKT-plain", 61).drawing.circleRadii(), (std::multiset<double>{20, 25}));
+    EXPECT_EQ(kTable.result("IVMABRHLKT", 41).drawing.arcsOfRadius(3), 2);
+    EXPECT_EQ(kTable.result("IVMABRHLKT-plain", 41).drawing.arcsOfRadius(3), 0);
+}
+
+// V(23) = 0: the boss in view 3 spans the bracket's full extent and has no sides.
+TEST(IVMABRHLKT, FullBoss) {
+    const auto& boss = kTable.result("IVMABRHLKT", 31).drawing;
+    const auto& full = kTable.result("IVMABRHLKT-fullboss", 31).drawing;
+    EXPECT_EQ(boss.of("LINE", true).size(), full.of("LINE", true).size() + 4);
+    EXPECT_EQ(boss.horizontalAt(15), (std::pair<double, double>{-10, 10}));
+    EXPECT_EQ(full.horizontalAt(15), (std::pair<double, double>{-25, 25}));
+    EXPECT_EQ(kTable.result("IVMABRHLKT", 22).report["entities"], kTable.result("IVMABRHLKT", 21).report["entities"]);
+}
+
+// The model builds in the nine-character set "IVMABRHLK", in modes 1 and 3 alike.
+TEST(IVMABRHLKT_Models, Sets) {
+    EXPECT_EQ(kTable.result("IVMABRHLKT", 11).report["model"]["sets"], json::array({"IVMABRHLK"}));
+    EXPECT_EQ(kTable.result("IVMABRHLKT", 13).report["model"]["sets"], json::array({"IVMABRHLK"}));
+}
+
+}  // namespace
