@@ -1,0 +1,191 @@
+// IVMABRE2KT: the root's dispatch and the views 2 to 5.
+#include "ivmabre2kt.h"
+
+#include <cmath>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+// The coordinates of a point relative to O.
+std::pair<double, double> relative(int32_t p, int32_t o) {
+    double x = 0, y = 0, z = 0, ox = 0, oy = 0, oz = 0;
+    CARPNT(&p, &x, &y, &z);
+    CARPNT(&o, &ox, &oy, &oz);
+    return {x - ox, y - oy};
+}
+
+// The end of every view: the defaults back, one centre line.
+void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_t mode) {
+    setDefaultWidth(width);
+    setDefaults(font, width);
+    centreLine(at, hx, hy, mode);
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font;
+    Values& v = r.v;
+    double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
+           *V17 = v.at(17), *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V22 = v.at(22), *V23 = v.at(23),
+           *V24 = v.at(24), *V25 = v.at(25);
+    switch (r.view) {
+    case 1: IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24); return true;
+    case 2:
+        IVMABRE2KT_VIEW2(&w, &f, &o, V12, V16, V11, V13, V19, V20, V25, V17, V18, V14, V15, V24, V22, V23);
+        return true;
+    case 3:
+        dm::TurnSystem(90, 0, 0);
+        IVMABRE2KT_VIEW3(&w, &f, &o, V25, V13, V16, V11, V12, V24, V17, V18, V20, V19, V15, V14);
+        dm::TurnSystem(-90, 0, 0);
+        return true;
+    case 4: IVMABRE2KT_VIEW4(&w, &f, &o, V12); return true;
+    case 5: IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14); return true;
+    case 6:
+        dm::TurnSystem(-90, 0, 0);
+        IVMABRE2KT_VIEW6(&w, &f, &o, V11, V13, V12, V16, V20, V19, V25, V23, V24, V22, V17, V18, V14, V15);
+        dm::TurnSystem(90, 0, 0);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, double* V16, double* V11, double* V13,
+                      double* V19, double* V20, double* V25, double* V17, double* V18, double* V14, double* V15,
+                      double* V24, double* V22, double* V23) {
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    const int32_t o = *O, a = at(o, 0, 0), n = normalAt(a);
+    const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
+    auto P = [o](double x, double y) { return at(o, x, y); };
+    const int32_t p3 = P(*V13, *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)), p5 = P(*V11, *V16 / 2),
+                  p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
+    const int32_t p7 = crossing(line(p3, p4), line(p5, p6));
+    const auto [x7, y7] = relative(p7, o);
+    const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -*V12 / 2), l3 = line(p13, p14);
+    const int32_t p15 = crossing(circle(*V12 / 2, n), l3), p16 = crossing(circle(y7, n), l3);
+    const double y15 = relative(p15, o).second, y16 = relative(p16, o).second;
+    const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
+                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P((*V11 + x7) / 2, *V23),
+                  p19 = P((*V11 + x7) / 2, y16), p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2),
+                  p23 = P(*V13, y15), p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
+                  p27 = P(*V13, y15 + *V14), p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
+    const int32_t l4 = line(p24, p25), l5 = line(p27, p19), p30 = crossing(l4, l5), l6 = line(p17, p18),
+                  p31 = crossing(l4, l6);
+    const int32_t la = line(a, p12);
+    const int32_t e1 = line(a, p8), e2 = line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5), e5 = line(p8, p9),
+                  e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
+    const int32_t f1 = fillet(e6, e2, *V14), f2 = fillet(e2, e4, *V15);
+    const int32_t g1 = openGroup();
+    mirror(gather({e1, e2, e3, e4, e5, e6, e7, e8, f1, f2}), la);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    line(p9, p21);
+    line(p10, p28);
+    const int32_t j1 = line(p17, p21), j2 = line(p19, p18), j3 = line(p20, p17);
+    line(p20, p23);
+    line(p22, p23);
+    const int32_t j4 = line(p23, p27);
+    setDefaultWidth(2);
+    line(p25, p30);
+    line(p24, p31);
+    setDefaultWidth(*width);
+    line(p21, p18);
+    const int32_t j5 = line(p27, p19);
+    fillet(j4, j5, *V14);
+    fillet(j3, j1, *V14);
+    fillet(j5, j2, *V15);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    close(*width, *font, m, *V11 / 2 + 2, 0, 1);
+}
+
+void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, double* V13, double* V16, double* V11,
+                      double* V12, double* V24, double* V17, double* V18, double* V20, double* V19, double* V15,
+                      double* V14) {
+    (void)V24;
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    const int32_t o = *O, a = at(o, 0, 0);
+    const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
+    auto P = [o](double x, double y) { return at(o, x, y); };
+    const int32_t q2 = P(*V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11), q4 = P(*V16 / 2, -*V11),
+                  q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
+    const int32_t q6 = crossing(line(q2, q3), line(q4, q5));
+    const auto [x6, y6] = relative(q6, o);
+    const int32_t q7 = P(*V12 / 2, 0), q8 = P(*V12 / 2, -*V13), q12 = P(*V17 / 2, -*V11),
+                  q13 = P(*V17 / 2, -*V11 - *V18), q14 = P(0, -*V11 - *V18), q15 = P(-*V17 / 2, -*V11),
+                  q16 = P(0, y6 + *V15 / 2), q17 = P(x6, y6 + *V15 / 2), m = P(0, -*V11 / 2);
+    const int32_t la = line(a, q14);
+    const int32_t s1 = line(a, q7), s2 = line(q4, q12), e3 = line(q4, q6), s4 = line(q7, q8), e5 = line(q6, q2),
+                  e6 = line(q2, q8), s7 = line(q12, q13), s8 = line(q13, q14);
+    const int32_t f1 = fillet(e3, e5, *V15), f2 = fillet(e5, e6, *V14);
+    const int32_t g1 = openGroup();
+    mirror(gather({s1, s2, e3, s4, e5, e6, s7, s8, f1, f2}), la);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    setDefaultWidth(2);
+    mirror(line(q16, q17), la);
+    setDefaultWidth(*width);
+    mirror(line(q12, q15), la);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    close(*width, *font, m, 0, *V11 / 2 + 3, 3);
+}
+
+void IVMABRE2KT_VIEW4(int32_t* width, int32_t* font, int32_t* O, double* V12) {
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    const int32_t o = *O, n = normalAt(at(o, 0, 0));
+    const int32_t g1 = openGroup();
+    circle(*V12 / 2, n);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    fix(g1);
+    close(*width, *font, o, *V12 / 2 + 2, *V12 / 2 + 2, 2);
+}
+
+void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, double* V25, double* V16, double* V17,
+                      double* V23, double* V24, double* V14) {
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    const int32_t o = *O, n = normalAt(at(o, 0, 0));
+    auto P = [o](double x, double y) { return at(o, x, y); };
+    const int32_t r3 = P(0, *V23), r4 = P(*V12 / 2, *V23), r5 = P(*V24 / 2, *V23), r6 = P(*V24 / 2, -*V12 / 2),
+                  r9 = P(0, *V25), r10 = P(0, -*V25);
+    const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6)),
+                  la = line(r9, r10);
+    const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
+    const int32_t f = fillet(b4, b3, *V14);
+    const int32_t g1 = openGroup();
+    circle(*V12 / 2, n);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    mirror(gather({b1, b2, b3, b4, f}), la);
+    circle(*V16 / 2, n);
+    circle(*V17 / 2, n);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    close(*width, *font, o, *V12 / 2 + 2, *V12 / 2 + 2, 2);
+}
+
+}  // namespace tivrend::ma
+
+void IVMABRE2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMABRE2KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}

@@ -1,0 +1,31 @@
+// IVMABRE2KT: a body of revolution on the x axis from x = 0: a cylinder of diameter V12 to x = V13,
+// a step in to the radius V25, two conical faces (V20 from the axis, V19 from the end face) meeting
+// at a ridge and ending at the end face x = V11 of diameter V16, and a hub V17 across and V18 long;
+// two flats V24 apart cut it from its lower edge up to y = V23 beyond x = V22. The views 2 to 6 and
+// the model (one for modes 1 and 3).
+#pragma once
+#include <cstdint>
+
+namespace tivrend::ma {
+
+void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, double* V16, double* V11, double* V13,
+                      double* V19, double* V20, double* V25, double* V17, double* V18, double* V14, double* V15,
+                      double* V24, double* V22, double* V23);
+void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, double* V13, double* V16, double* V11,
+                      double* V12, double* V24, double* V17, double* V18, double* V20, double* V19, double* V15,
+                      double* V14);
+void IVMABRE2KT_VIEW4(int32_t* width, int32_t* font, int32_t* O, double* V12);
+void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, double* V25, double* V16, double* V17,
+                      double* V23, double* V24, double* V14);
+// View 6: the body with its axis along the local y axis, drawn in the active system.
+void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, double* V13, double* V12, double* V16,
+                      double* V20, double* V19, double* V25, double* V23, double* V24, double* V22, double* V17,
+                      double* V18, double* V14, double* V15);
+// The model fixed into the set that is open, the construction table emptied.
+void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V20, double* V22, double* V23, double* V24);
+// The cylinder and the turned body, both with the flats cut by two prisms: the group of the two.
+int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
+                          double* V18, double* V19, double* V20, double* V22, double* V23, double* V24);
+
+}  // namespace tivrend::ma

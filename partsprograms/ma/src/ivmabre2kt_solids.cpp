@@ -1,0 +1,95 @@
+// IVMABRE2KT in 3D: the model (modes 1 and 3) and its wrapper.
+#include <cmath>
+#include <string>
+
+#include "ivmabre2kt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+int32_t cad = 0;
+
+// The arc of the fillet's radius about the centre from one point to another under the clockwise
+// sense evaluation (flag 0: counter-clockwise about the placement's z axis).
+int32_t arcAbout(b3::SolidFrame& f, double cx, double cy, int32_t from, int32_t to) {
+    return f.arc(cx, cy, from, to, 0);
+}
+
+// A profile's surface: the contour of the curves in the listed order.
+int32_t surfaceOf(std::vector<int32_t> curves) { return b3::surface(b3::contour(std::move(curves))); }
+
+int32_t difference(int32_t a, int32_t b, const std::string& style) {
+    b3::surfaceStyle(style);
+    return DIFFERENCE_SLD(&a, &b, &cad);
+}
+
+}  // namespace
+
+void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V20, double* V22, double* V23, double* V24) {
+    dm::FixOne(IVMABRE2KT_SOLID1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24));
+    CLEAR_TDB();
+}
+
+int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
+                          double* V18, double* V19, double* V20, double* V22, double* V23, double* V24) {
+    EVALUATE_SENSE_CLOCKWISE();
+    const std::string style = SimpleStyle("solid_surface_deepskyblue4");
+    const double u = *V20 * kDegToRad, w = *V19 * kDegToRad, r = *V12 / 2, r14 = *V14;
+    // S1, the cylinder: the circle in the plane x = 0, extruded along x by V13.
+    b3::SolidFrame ma({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+    const int32_t disc = surfaceOf({ma.circle(*V12, 0, 0)});
+    b3::surfaceStyle(style);
+    const int32_t s1 = b3::extrude(disc, ma.normal(1), *V13);
+    // S2, the turned body, in the model's own axes.
+    b3::SolidFrame mi({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t b1 = mi.point(*V11 + *V18, 0), b2 = mi.point(*V11 - (r - *V16 / 2) * std::tan(w), r),
+                  b4 = mi.point(*V13, r), b5 = mi.point(*V11, *V17 / 2), b6 = mi.point(*V13, 0),
+                  b7 = mi.point(*V11, r - r14 - (*V11 - *V13 - r14) * std::tan(u)), b8 = mi.point(*V11, *V16 / 2),
+                  b9 = mi.point(*V11 + *V18, *V17 / 2), b10 = mi.point(*V13 + r14, r - r14);
+    const int32_t l1 = b3::line(b6, b4), l2 = b3::line(b9, b1), l3 = b3::line(b2, b8), l4 = b3::line(b8, b5),
+                  l5 = b3::line(b1, b6);
+    const int32_t c1 = arcAbout(mi, *V13 + r14, r, b4, b10);
+    const int32_t l6 = b3::line(b5, b9), l7 = b3::line(b10, b7);
+    const int32_t f = b3::fillet(l7, l3, *V15);
+    int32_t sense = 0, fid = f;
+    ARC_RETRIEVE_SENSE(&fid, &sense);
+    const int32_t begin = PNT_BEGIN_ENT(&fid, &cad), end = PNT_END_ENT(&fid, &cad);
+    const int32_t e1 = sense == 1 ? begin : end, e2 = sense == 1 ? end : begin;
+    const int32_t l8 = b3::line(e1, b8), l9 = b3::line(b10, e2);
+    const int32_t body = surfaceOf({l1, l2, l4, l5, c1, l6, f, l8, l9});
+    double x0 = 4.0, x1 = 72.0, zero = 0;
+    int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);
+    const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
+    b3::surfaceStyle(style);
+    const int32_t s2 = b3::revolve(body, axis);
+    // The cutters, from x = V22 on over V11: local (x, y) lands at (V22 + z, x, y).
+    b3::SolidFrame me({0, 1, 0}, {1, 0, 0}, {*V22, 0, 0});
+    const double h = *V24 / 2;
+    const int32_t d1 = me.point(*V23, r + 1), d3 = me.point(-r, r + 1), d4 = me.point(-r, h),
+                  d5 = me.point(*V23, h + r14), d6 = me.point(*V23 - r14, h);
+    const int32_t cut1 = surfaceOf({b3::line(d3, d1), b3::line(d1, d5), b3::line(d4, d3), b3::line(d6, d4),
+                                    arcAbout(me, *V23 - r14, h + r14, d6, d5)});
+    b3::surfaceStyle(style);
+    const int32_t s3 = b3::extrude(cut1, me.normal(1), *V11);
+    const int32_t k1 = difference(s1, s3, style), k2 = difference(s2, s3, style);
+    const int32_t g1 = me.point(*V23 - r14, -h), g2 = me.point(-r, -r - 1), g4 = me.point(*V23, -r - 1),
+                  g5 = me.point(-r, -h), g6 = me.point(*V23, -h - r14);
+    const int32_t c3 = arcAbout(me, *V23 - r14, -h - r14, g6, g1);
+    const int32_t cut2 = surfaceOf({b3::line(g1, g5), b3::line(g5, g2), c3, b3::line(g4, g6), b3::line(g2, g4)});
+    b3::surfaceStyle(style);
+    const int32_t s4 = b3::extrude(cut2, me.normal(1), *V11);
+    const int32_t k3 = difference(k1, s4, style), k4 = difference(k2, s4, style);
+    const int32_t group = b3::gather({k3, k4});
+    EVALUATE_SENSE_COUNTERCLOCKWISE();
+    return group;
+}
+
+}  // namespace tivrend::ma

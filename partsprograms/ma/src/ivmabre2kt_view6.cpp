@@ -1,0 +1,57 @@
+// IVMABRE2KT's view 6: the body with its axis along the local y axis and the outline of the flats.
+#include <cmath>
+
+#include "draw2d.h"
+#include "ivmabre2kt.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+
+void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, double* V13, double* V12, double* V16,
+                      double* V20, double* V19, double* V25, double* V23, double* V24, double* V22, double* V17,
+                      double* V18, double* V14, double* V15) {
+    (void)V23;
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    int32_t r = *R;
+    double xR = 0, yR = 0, zR = 0;
+    CARPNT(&r, &xR, &yR, &zR);
+    const double u = *V20 * kDegToRad, w = *V19 * kDegToRad;
+    auto P = [r](double x, double y) { return at(r, x, y); };
+    const int32_t p1 = P(0, 0), p2 = P(*V25, *V13), p3 = P(*V25 + (*V13 - *V11) * std::tan(u), *V11),
+                  p4 = P(*V16 / 2, *V11), p5 = P(*V25, *V11 - (*V25 - *V16 / 2) * std::tan(w)), p6 = P(*V12 / 2, *V13),
+                  p7 = P(*V12 / 2, 0), p8 = P(*V12 / 2 + 2, *V22), p9 = P(*V24 / 2, *V22), p10 = P(*V24 / 2, *V11),
+                  p11 = P(*V17 / 2, *V11), p12 = P(*V17 / 2, *V18 + *V11), p13 = P(0, *V18 + *V11);
+    int32_t q1 = crossing(line(p2, p3), line(p4, p5));
+    double x1 = 0, y1 = 0, z1 = 0;
+    CARPNT(&q1, &x1, &y1, &z1);
+    y1 -= yR;
+    const int32_t p14 = P(0, *V11);
+    const int32_t q2 = crossing(line(p9, p10), line(q1, p4));
+    const int32_t p15 = P(0, y1 - *V15 / 2), p16 = P(*V24 / 2, y1 - *V15 / 2);
+    const int32_t q3 = crossing(line(p7, p6), line(p9, p8));
+    const int32_t p17 = P(0, *V11 / 2);
+    const int32_t axis = line(p1, p13);
+    const int32_t a1 = line(p1, p7), a2 = line(p2, q1), a3 = line(p4, p11), a4 = line(p6, p2), a5 = line(p7, p6),
+                  a6 = line(p11, p12), a7 = line(p12, p13), a8 = line(q1, p4);
+    const int32_t a9 = fillet(a2, a8, *V14), a10 = fillet(a4, a2, *V14);
+    const int32_t b1 = line(p9, q2), b2 = line(p11, p14), b3 = line(q3, p9);
+    setDefaultWidth(2);
+    const int32_t b4 = line(p15, p16);
+    const int32_t g1 = openGroup();
+    mirror(gather({a1, a2, a3, a4, a5, a6, a7, a8, a9, a10}), axis);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    mirror(gather({b1, b2, b3, b4}), axis);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    setDefaultWidth(*width);
+    setDefaults(*font, *width);
+    centreLine(p17, 0.0, *V11 / 2 + 3, 3);
+}
+
+}  // namespace tivrend::ma

@@ -1,0 +1,90 @@
+// IVMABRE2KT through the real part call: the table of its codes with the extents of its views,
+// worked out from the values, and the facts checked by hand.
+//
+// The value set: the cylinder 100 across to x = 40, the step in to the radius 45, the cones at 10
+// degrees from the axis and 45 degrees from the end face meeting at the ridge (88.56, 36.44), the
+// end face 50 across at x = 100, the hub 30 across to x = 120; the flats 70 apart from x = 20 on,
+// up to y = 10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+
+const parttest::Point kBelow{0, -50};
+const parttest::Point kBom{0, -50, 0};
+
+// View 2: the body from x = 0 to the hub's end at 120 within y = +-50, the centre line 52 either
+// side of x = 50. Views 3 and 6: the same body drawn along the local y axis in the system turned
+// by a quarter turn (the centre line 53 either side of the middle, 3 beyond the start face).
+// Views 4 and 5: the circle of radius 50 and the centre lines 52 either side.
+const parttest::Extents kView2{-2, -50, 120, 50};
+const parttest::Extents kTurned{-3, -50, 120, 50};
+const parttest::Extents kEnd{-52, -52, 52, 52};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+
+const parttest::Table
+    kTable("IVMABRE2KT",
+           {
+               // The cylinder and the turned body, each minus the two flats (differences the worker makes).
+               {.values = "IVMABRE2KT", .code = 11, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
+               {.values = "IVMABRE2KT", .code = 13, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
+               {.values = "IVMABRE2KT", .code = 21, .at = kBelow, .extents = kView2},
+               {.values = "IVMABRE2KT", .code = 23, .at = kBelow, .extents = kView2},
+               {.values = "IVMABRE2KT", .code = 31, .at = kBelow, .extents = kTurned},
+               {.values = "IVMABRE2KT", .code = 41, .at = kBelow, .extents = kEnd},
+               {.values = "IVMABRE2KT", .code = 51, .at = kBelow, .extents = kEnd},
+               {.values = "IVMABRE2KT", .code = 61, .at = kBelow, .extents = kTurned},
+               // Mode 2 before any record; views 7 and 8 after theirs, moved like every other 2D view.
+               {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
+               {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
+               {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
+           });
+
+PARTTEST_FAMILY_TABLE(IVMABRE2KT, kTable);
+
+// View 2: the thick lines at x = 88.56 - 3 (half V(15) before the ridge), the flats' outline from
+// x = 20 where the lower flat meets the body circle at y = -sqrt(50^2 - 35^2).
+TEST(IVMABRE2KT, SideView) {
+    const auto& r = kTable.result("IVMABRE2KT", 21);
+    EXPECT_EQ(r.count("LINE w2 f1"), 2);
+    EXPECT_EQ(r.drawing.lineEndsAt(40, -std::sqrt(2500.0 - 1225.0), 1e-6), 3);
+    EXPECT_EQ(r.report["entities"], kTable.result("IVMABRE2KT", 23).report["entities"]);
+}
+
+// View 5: the flats' section as two arcs of radius 45 each side with their fillets, the circles of
+// the end face and the hub inside the outline circle.
+TEST(IVMABRE2KT, EndView) {
+    const auto& d = kTable.result("IVMABRE2KT", 51).drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 50}));
+    EXPECT_EQ(d.arcsOfRadius(45), 4);
+    EXPECT_EQ(d.arcsOfRadius(3), 2);
+    EXPECT_EQ(kTable.result("IVMABRE2KT", 41).drawing.circleRadii(), (std::multiset<double>{50}));
+}
+
+// The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
+// radius before x = 20; the turned body runs on to the hub's end at 120, and the flats 35 off the
+// axis, from x = 20 on, leave it short of the radius 50 across them (z) but not along y.
+TEST(IVMABRE2KT_Models, Solids) {
+    const auto& r = kTable.result("IVMABRE2KT", 11);
+    EXPECT_EQ(r.report["model"]["sets"], json::array());
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    auto boxes = r.model->boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    std::sort(boxes.begin(), boxes.end());
+    EXPECT_TRUE(parttest::near(boxes[0], {0, -50, -50, 40, 50, 50}, 0.01)) << parttest::text(boxes[0]);
+    EXPECT_NEAR(boxes[1][0], 40, 0.01);
+    EXPECT_NEAR(boxes[1][3], 120, 0.01);
+    EXPECT_NEAR(boxes[1][4], 50, 0.01);
+    EXPECT_LT(boxes[1][5], 49.0);
+    EXPECT_EQ(r.report["model"], kTable.result("IVMABRE2KT", 13).report["model"]);
+}
+
+}  // namespace
