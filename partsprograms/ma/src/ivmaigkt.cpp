@@ -1,0 +1,292 @@
+// IVMAIGKT: the root on the table frame with a row of its own, the dispatch and the 2D views.
+#include "ivmaigkt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw2d.h"
+#include "ivmafb1kt.h"
+#include "ma_shared.h"
+#include "root_frame.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+
+namespace {
+
+// The root's frame: set "IVMAIGKT  ", values 11 to 39, the BOM texts from 40, modes 1 and 3, the
+// BOM point D2/2 below the axis, the information entity DA/2 below it in the views 2 to 7, and the
+// hidden-line bracket.
+const RootRow kRow{"IVMAIGKT", "IVMAIGKT  ", 10,       "",       39,       40,   false,
+                   None,       Half(24),     Half(29), Half(29), Half(29), true, false};
+
+// The chamfer's width over the height H at the angle ALPHA.
+double chamfer(double H, double ALPHA) { return H / std::tan(ALPHA * kDegToRad); }
+
+// The step points P1 to P8 of the side views: the start face, the steps' corners.
+std::vector<int32_t> steps(int32_t r, double D1, double L1, double D2, double L2, double D3, double L3, double D4) {
+    return {at(r, 0, 0),
+            at(r, 0, D1 / 2),
+            at(r, L1, D1 / 2),
+            at(r, L1, D2 / 2),
+            at(r, L1 + L2, D2 / 2),
+            at(r, L1 + L2, D3 / 2),
+            at(r, L1 + L2 + L3, D3 / 2),
+            at(r, L1 + L2 + L3, D4 / 2)};
+}
+
+// The lines between consecutive points.
+std::vector<int32_t> chain(const std::vector<int32_t>& p) {
+    std::vector<int32_t> lines;
+    for (size_t i = 1; i < p.size(); ++i) lines.push_back(line(p[i - 1], p[i]));
+    return lines;
+}
+
+// The step lines across the body seen from the side: at L1 over D1, at L1 + L2 and L1 + L2 + L3
+// over D3.
+void stepLines(int32_t r, const std::vector<int32_t>& p, double D1, double L1, double L2, double D3, double L3) {
+    line(p[2], at(r, L1, -D1 / 2));
+    line(p[5], at(r, L1 + L2, -D3 / 2));
+    line(p[6], at(r, L1 + L2 + L3, -D3 / 2));
+}
+
+// Views 3 and 6: the body's outline from above, the step lines, and (view 3) the boss circles.
+void topView(int32_t r, double D1, double L1, double D2, double L2, double D3, double L3, double D4, double L4,
+             double XB, const double* bossRadii) {
+    const double S = L1 + L2 + L3 + L4;
+    auto p = steps(r, D1, L1, D2, L2, D3, L3, D4);
+    p.push_back(at(r, S, D4 / 2));
+    const int32_t p10 = at(r, S, 0), p28 = at(r, S / 2, 0), axis = line(p[0], p10);
+    const int32_t p11 = bossRadii ? at(r, XB, 0) : 0, v = bossRadii ? normalAt(p11) : 0;
+    auto lines = chain(p);
+    lines.push_back(line(p[8], p10));
+    const int32_t g1 = openGroup();
+    mirror(gather(lines), axis);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    stepLines(r, p, D1, L1, L2, D3, L3);
+    if (bossRadii)
+        for (int i = 0; i < 3; ++i) circle(bossRadii[i], v);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(p28, S / 2 + 3, 0, 1);
+    if (bossRadii) centreLine(p11, 0, bossRadii[0] + 2, 3);
+}
+
+void endView(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,
+             double* HT, double* HB, double* H) {
+    setDefaults(*F, *W);
+    const int32_t r = *R, v = normalAt(r);
+    const double c = chamfer(*H, *ALPHA), m = *D4 < *D2 ? *D2 : *D4;
+    const int32_t q5 = at(r, *DB / 2, 0), q6 = at(r, *DB / 2, *D4 / 2);
+    const int32_t q7 = crossing(circle(*D4 / 2, v), line(q5, q6));
+    double x7 = 0, y7 = 0, z7 = 0, xr = 0, yr = 0, zr = 0;
+    int32_t q7id = q7, rid = r;
+    CARPNT(&q7id, &x7, &y7, &z7);
+    CARPNT(&rid, &xr, &yr, &zr);
+    const int32_t q8 = at(r, 0, *HT), q9 = at(r, *DT / 2 - c, *HT), q10 = at(r, *DT / 2, *HT - *H),
+                  q12 = at(r, 0, -*D2 / 2), q13 = at(r, *DT / 2, *HB), q14 = at(r, *DB / 2, *HB),
+                  q15 = at(r, *DB / 2, y7 - yr), q17 = at(r, -*DT / 2, *HT - *H), q18 = at(r, -*DB / 2, *HB),
+                  q19 = at(r, 0, *HT / 2 - m / 4), q20 = at(r, 0, -*D4 / 2);
+    const int32_t mirrorLine = line(q8, q12);
+    const int32_t g1 = openGroup();
+    chain({q8, q9, q10, q13, q14, q15});
+    arc(*D4 / 2, q20, q15, v);
+    closeGroup(g1);
+    const int32_t m1 = mirror(g1, mirrorLine);
+    silhouette(contour({g1, m1}));
+    const int32_t g2 = openGroup();
+    circle(*D4 / 2, v);
+    line(q10, q17);
+    line(q14, q18);
+    closeGroup(g2);
+    fixAll({g1, m1, g2});
+    setDefaults(*F, *W);
+    centreLine(r, m / 2 + 2, 0, 1);
+    centreLine(q19, 0, (*HT + m / 2) / 2 + 2, 3);
+}
+
+void silCircle(int32_t o, double D) {
+    int32_t w = 1, f = 1;
+    SIL_CIRCLE(&w, &f, &o, &D);
+}
+
+bool dispatch(RootRequest& r) {
+    // The chamfer height of the boss: a constant of the root.
+    double h = 2.0;
+    double* H = &h;
+    if (r.view == 1) {
+        IVMAIGKT_VIEW1(r.v.at(11), r.v.at(12), r.v.at(13), r.v.at(14), r.v.at(15), r.v.at(16), r.v.at(17), r.v.at(18),
+                       r.v.at(19), r.v.at(20), r.v.at(21), r.v.at(22), r.v.at(23), r.v.at(24), r.v.at(26), r.v.at(28),
+                       r.v.at(29), r.v.at(30), r.v.at(31), r.v.at(32), r.v.at(33), r.v.at(34), r.v.at(35), H,
+                       r.v.at(38));
+        return true;
+    }
+    if (r.view < 2 || r.view > 6) return false;
+    Values& v = r.v;
+    int32_t W = 1, F = 1, O = r.origin, A = r.points[0], B = r.points[1];
+    double *D1 = v.at(11), *L1 = v.at(12), *L2 = v.at(13), *L3 = v.at(14), *D3 = v.at(15), *L4 = v.at(16),
+           *DT = v.at(17), *E = v.at(18), *ALPHA = v.at(19), *HT = v.at(20), *HB = v.at(21), *DB = v.at(22),
+           *D4 = v.at(23), *D2 = v.at(24), *G = v.at(26), *DS = v.at(28), *DA = v.at(29), *DC = v.at(30),
+           *XA = v.at(31), *RA = v.at(32), *TA = v.at(33), *DM = v.at(34), *LA = v.at(35), *PG = v.at(36);
+    const bool addOn = v(38) == 3.0 || v(38) == 4.0;
+    int32_t at0 = addOn ? A : O;
+    auto piece = [&] {
+        if (*G > 0) IVMAIGKT_VIEW236(&W, &F, &O, DS, G);
+        r.nextViewValue();
+        IVMAFB1KT_VIEW2(&A, &W, &F, DA, LA, XA, RA, TA, DC, DM);
+    };
+    auto hoodEnd = [&](int32_t view) {
+        if (!addOn) return;
+        r.nextViewValue();
+        IVMAFB1KT_VIEW45(&O, &W, &F, &view, DA, DM, PG);
+    };
+    switch (r.view) {
+    case 2:
+        IVMAIGKT_VIEW2(&W, &F, &at0, ALPHA, D1, L1, D2, L2, D3, L3, D4, L4, E, DB, HB, DT, HT, H);
+        if (addOn) piece();
+        return true;
+    case 3:
+        IVMAIGKT_VIEW3(&W, &F, &at0, ALPHA, D1, L1, D2, L2, D3, L3, D4, L4, E, DB, DT, H);
+        if (addOn) {
+            piece();
+            IVMAIGKT_VIEW3_B(&W, &F, &B, H, ALPHA, DT, DB);
+        }
+        return true;
+    case 6:
+        IVMAIGKT_VIEW6(&W, &F, &at0, D1, L1, D2, L2, D3, L3, D4, L4);
+        if (addOn) piece();
+        return true;
+    case 4:
+        IVMAIGKT_VIEW4(&W, &F, &O, D2, D4, DT, DB, ALPHA, HT, HB, H);
+        r.nextViewValue();
+        silCircle(O, *D2);
+        silCircle(O, *D1);
+        hoodEnd(4);
+        return true;
+    default:
+        silCircle(O, *D2);
+        r.nextViewValue();
+        IVMAIGKT_VIEW5(&W, &F, &O, D2, D4, DT, DB, ALPHA, HT, HB, H);
+        hoodEnd(5);
+        return true;
+    }
+}
+
+// The construction points A (the body's start in the add-on variants) and B (the boss axis there).
+void prepare(RootRequest& r) {
+    const double XB = r.v(13) + r.v(12) + r.v(14) + r.v(16) - r.v(18), G = r.v(26);
+    r.points[0] = at(r.origin, G, 0);
+    r.points[1] = at(r.origin, XB + G, 0);
+}
+
+}  // namespace
+
+void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
+                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* HB, double* DT,
+                    double* HT, double* H) {
+    setDefaults(*F, *W);
+    const int32_t r = *R;
+    const double S = *L1 + *L2 + *L3 + *L4, XB = S - *E, c = chamfer(*H, *ALPHA), L123 = *L1 + *L2 + *L3;
+    const auto p = steps(r, *D1, *L1, *D2, *L2, *D3, *L3, *D4);
+    const int32_t p9 = at(r, XB - *DB / 2, *D4 / 2), p10 = at(r, XB - *DB / 2, *HB), p11 = at(r, XB - *DT / 2, *HB),
+                  p12 = at(r, XB - *DT / 2, *HT - *H), p13 = at(r, XB - *DT / 2 + c, *HT),
+                  p14 = at(r, XB + *DT / 2 - c, *HT), p15 = at(r, XB + *DT / 2, *HT - *H),
+                  p16 = at(r, XB + *DT / 2, *HB), p17 = at(r, XB + *DB / 2, *HB), p18 = at(r, XB + *DB / 2, *D4 / 2),
+                  p19 = at(r, S, *D4 / 2), p20 = at(r, S, 0), p21 = at(r, *DB / 2, *D4 / 2), p22 = at(r, *DB / 2, 0);
+    const int32_t v = normalAt(r);
+    const int32_t p23 = crossing(circle(*D4 / 2, v), line(p21, p22));
+    double x = 0, y23 = 0, z = 0, xr = 0, yr = 0, zr = 0;
+    int32_t id = p23, rid = r;
+    CARPNT(&id, &x, &y23, &z);
+    CARPNT(&rid, &xr, &yr, &zr);
+    y23 -= yr;
+    const int32_t p27 = at(r, XB, y23), p28 = at(r, S / 2, 0), p29 = at(r, S, -*D4 / 2), p30 = at(r, L123, -*D4 / 2),
+                  p31 = at(r, XB, *HT / 2);
+    const int32_t axis = line(p[0], p20);
+    const auto seven = chain(p);
+    const int32_t penetration = arcThrough(p9, p27, p18), shoulder = line(p11, p16), edge = line(p12, p15);
+    const int32_t g1 = openGroup();
+    mirror(gather(seven), axis);
+    chain({p[7], p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p29, p30});
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    gather({penetration, shoulder, edge});
+    stepLines(r, p, *D1, *L1, *L2, *D3, *L3);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    setDefaults(*F, *W);
+    centreLine(p28, S / 2 + 3, 0, 1);
+    centreLine(p31, 0, *HT / 2 + 2, 3);
+}
+
+void IVMAIGKT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
+                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H) {
+    setDefaults(*F, *W);
+    const double XB = *L1 + *L2 + *L3 + *L4 - *E, c = chamfer(*H, *ALPHA);
+    const double radii[3] = {*DB / 2, *DT / 2, *DT / 2 - c};
+    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, radii);
+    setDefaults(*F, *W);
+}
+
+void IVMAIGKT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* D1, double* L1, double* D2, double* L2, double* D3,
+                    double* L3, double* D4, double* L4) {
+    setDefaults(*F, *W);
+    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, 0, nullptr);
+    setDefaults(*F, *W);
+}
+
+void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB) {
+    setDefaults(*F, *W);
+    const int32_t r = *R, v = normalAt(r);
+    const double c = chamfer(*H, *ALPHA);
+    const int32_t g1 = openGroup();
+    circle(*DB / 2, v);
+    closeGroup(g1);
+    silhouette(contour(g1));
+    const int32_t g2 = openGroup();
+    circle(*DT / 2 - c, v);
+    circle(*DT / 2, v);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    setDefaults(*F, *W);
+    centreLine(r, 0, *DB / 2 + 2, 3);
+}
+
+void IVMAIGKT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,
+                    double* HT, double* HB, double* H) {
+    endView(W, F, R, D2, D4, DT, DB, ALPHA, HT, HB, H);
+}
+
+void IVMAIGKT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,
+                    double* HT, double* HB, double* H) {
+    endView(W, F, R, D2, D4, DT, DB, ALPHA, HT, HB, H);
+}
+
+void IVMAIGKT_VIEW236(int32_t* W, int32_t* F, int32_t* R, double* D, double* L) {
+    setDefaults(*F, *W);
+    const int32_t r = *R;
+    at(r, 0, 0);
+    const auto corners =
+        std::vector<int32_t>{at(r, 0, *D / 2), at(r, *L, *D / 2), at(r, *L, -*D / 2), at(r, 0, -*D / 2)};
+    const int32_t g = openGroup();
+    closedLines(corners);
+    closeGroup(g);
+    silhouette(contour(g));
+    fix(g);
+    setDefaults(*F, *W);
+}
+
+}  // namespace tivrend::ma
+
+void IVMAIGKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::RunRoot(tivrend::ma::kRow, control, values, texts, status, tivrend::ma::prepare, tivrend::ma::dispatch);
+}

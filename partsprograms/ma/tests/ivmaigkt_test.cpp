@@ -1,0 +1,158 @@
+// IVMAIGKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its model, worked out from the values, and the facts checked by hand; its view
+// values watched through the parts library of the tests.
+//
+// The value set: the body 150 long in steps 60, 80, 90 and 100 across (20, 30, 40 and 60 long),
+// the boss at x = 120: base 40 across at 60, top 30 across at 80; in variant 3 the body and the
+// hood (140 across, 128 long) start at x = 10 behind the cylinder piece 50 across; variant 1 the
+// body alone at x = 0; variant 4 with G = 0 the body and the hood at x = 0 without the piece.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+
+const parttest::Point kInfo{0, -70};
+const parttest::Point kBom{0, -40, 0};
+
+// Variant 1: the side view's axis 3 beyond the body (x = -3 to 153), the boss's from y = -2 to
+// 82; from above the body within y = +-50; the end view's centre lines 52 beyond the axis and up
+// to 82. Variant 3 adds the piece from x = 0, the hood within y = +-70 and the body's axis to 163;
+// its end views the hood's circle 70 and centre lines 77 either side. Variant 4 with G = 0: the
+// hood's centre line from 64 - 70.4.
+const parttest::Extents kSide1{-3, -50, 153, 82};
+const parttest::Extents kTop1{-3, -50, 153, 50};
+const parttest::Extents kEnd1{-52, -52, 52, 82};
+const parttest::Extents kSide3{0, -70, 163, 82};
+const parttest::Extents kTop3{0, -70, 163, 70};
+const parttest::Extents kEnd3{-77, -77, 77, 82};
+const parttest::Extents kSide4{64 - 70.4, -70, 153, 82};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kGray = "solid_surface_darkslategray";
+const std::vector<Box> kBody{{0, -30, -30, 20, 30, 30},
+                             {20, -40, -40, 50, 40, 40},
+                             {50, -45, -45, 90, 45, 45},
+                             {90, -50, -50, 150, 50, 50},
+                             {100, 0, -20, 140, 80, 20}};
+const std::vector<Box> kBodyHoodPiece{{10, -30, -30, 30, 30, 30},   {100, -50, -50, 160, 50, 50},
+                                      {110, 0, -20, 150, 80, 20},   {10, -70, -70, 130, 70, 70},
+                                      {130, -50, -50, 138, 50, 50}, {0, -25, -25, 10, 25, 25}};
+
+const parttest::Table
+    kTable("IVMAIGKT",
+           {
+               {.values = "IVMAIGKT",
+                .code = 11,
+                .at = kBom,
+                .solids = 9,
+                .styles = {{kBlue, 7}, {kGray, 2}},
+                .boxes = kBodyHoodPiece},
+               {.values = "IVMAIGKT", .code = 13, .at = kBom, .solids = 9, .boxes = kBodyHoodPiece},
+               {.values = "IVMAIGKT", .code = 21, .at = kInfo, .extents = kSide3},
+               {.values = "IVMAIGKT", .code = 31, .at = kInfo, .extents = kTop3},
+               {.values = "IVMAIGKT", .code = 41, .at = kInfo, .extents = kEnd3},
+               {.values = "IVMAIGKT", .code = 51, .at = kInfo, .extents = kEnd3},
+               {.values = "IVMAIGKT", .code = 61, .at = kInfo, .extents = kTop3},
+               {.values = "IVMAIGKT-v1", .code = 11, .at = kBom, .solids = 5, .styles = {{kBlue, 5}}, .boxes = kBody},
+               {.values = "IVMAIGKT-v1", .code = 21, .at = kInfo, .extents = kSide1},
+               {.values = "IVMAIGKT-v1", .code = 31, .at = kInfo, .extents = kTop1},
+               {.values = "IVMAIGKT-v1", .code = 41, .at = kInfo, .extents = kEnd1},
+               {.values = "IVMAIGKT-v1", .code = 51, .at = kInfo, .extents = kEnd1},
+               {.values = "IVMAIGKT-v1", .code = 61, .at = kInfo, .extents = kTop1},
+               {.values = "IVMAIGKT-v4", .code = 11, .at = kBom, .solids = 8, .boxes = {kBody[0], kBody[4]}},
+               {.values = "IVMAIGKT-v4", .code = 23, .at = kInfo, .extents = kSide4},
+               // The cylinder piece 15 long: body and hood from x = 15, the group of three members.
+               {.values = "IVMAIGKT",
+                .label = "g15",
+                .changes = "V(26) = 15",
+                .code = 11,
+                .at = kBom,
+                .solids = 9,
+                .boxes = {{0, -25, -25, 15, 25, 25}, {15, -70, -70, 135, 70, 70}}},
+               // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
+               {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
+               {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},
+               {.values = "IVMAIGKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+           });
+
+PARTTEST_FAMILY_TABLE(IVMAIGKT, kTable);
+
+// Variant 3, G = 10: the piece's rectangle from x = 0 to 10, 25 either side; the body and the hood
+// from x = 10 (the hood hides the body's lines inside it; the boss's top stands out above it, at
+// y = 80 from x = 10 + 120 - 15 + 2 to 10 + 120 + 15 - 2). Variant 4 with G = 0 draws no piece,
+// the boss's top from 107 to 133.
+TEST(IVMAIGKT, CylinderPiece) {
+    const auto& v3 = kTable.result("IVMAIGKT", 21).drawing;
+    EXPECT_EQ(v3.lineEndsAt(0, 25), 2);
+    EXPECT_EQ(v3.lineEndsAt(0, -25), 2);
+    EXPECT_EQ(v3.horizontalAt(80), (std::pair<double, double>{117, 143}));
+    EXPECT_EQ(v3.horizontalAt(70), (std::pair<double, double>{10, 90}));
+    const auto& v4 = kTable.result("IVMAIGKT-v4", 23).drawing;
+    EXPECT_EQ(v4.lineEndsAt(0, 25), 0);
+    EXPECT_EQ(v4.horizontalAt(80), (std::pair<double, double>{107, 133}));
+}
+
+// View 3: the three boss circles (20, 15 and 15 - 2) about (120, 0) alone; with the hood a second
+// time about (130, 0) after it, over the hood that hides the first three. Code 41 draws the end view
+// and then, one view value up, the circles of D2 and D1; 51 the circle of D2 first, which the end
+// view's body circle then hides. With the hood its end view comes last, 51 with the chords.
+TEST(IVMAIGKT, BossAndEndViews) {
+    EXPECT_EQ(kTable.result("IVMAIGKT-v1", 31).drawing.circleRadii(), (std::multiset<double>{13, 15, 20}));
+    EXPECT_EQ(kTable.result("IVMAIGKT-v1", 61).drawing.circleRadii(), (std::multiset<double>{}));
+    EXPECT_EQ(kTable.result("IVMAIGKT", 31).drawing.circleRadii(), (std::multiset<double>{13, 15, 20}));
+    EXPECT_EQ(kTable.result("IVMAIGKT-v1", 41).drawing.circleRadii(), (std::multiset<double>{30, 40, 50}));
+    EXPECT_EQ(kTable.result("IVMAIGKT-v1", 51).drawing.circleRadii(), (std::multiset<double>{50}));
+    EXPECT_EQ(kTable.result("IVMAIGKT", 51).count("LINE w1 f1"),
+              kTable.result("IVMAIGKT", 41).count("LINE w1 f1") + 2 + 16);
+}
+
+// The model opens no set and is the same in modes 1 and 3.
+TEST(IVMAIGKT_Models, Sets) {
+    EXPECT_EQ(kTable.result("IVMAIGKT", 11).report["model"]["sets"], json::array());
+    EXPECT_EQ(kTable.result("IVMAIGKT", 11).report["model"], kTable.result("IVMAIGKT", 13).report["model"]);
+}
+
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "ma-watch";
+    s.library = MA_WATCH_PARTS;
+    return s;
+}
+
+const parttest::Table kWatch("IVMAIGKT",
+                             {
+                                 {.values = "IVMAIGKT", .code = 21, .at = kInfo},
+                                 {.values = "IVMAIGKT", .code = 41, .at = kInfo},
+                                 {.values = "IVMAIGKT-v4", .code = 23, .at = kInfo},
+                             },
+                             watched());
+PARTTEST_FAMILY_TABLE(IVMAIGKT_Watched, kWatch);
+
+std::string afterLine(const std::string& err, const std::string& head) {
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+
+// Code 21 with the hood: the body and the piece one view value up (the root's bracket), the hood
+// two; code 41: the end view, the two circles and the hood's end view one level each. Each request
+// lowers the view value by all it raised (2 and 3) and gives back the hidden-line mode.
+TEST(IVMAIGKT_Watched, ViewValues) {
+    EXPECT_EQ(afterLine(kWatch.result("IVMAIGKT", 21).err, "silhouettes at view values"), " +1 +1 +2");
+    EXPECT_EQ(afterLine(kWatch.result("IVMAIGKT-v4", 23).err, "silhouettes at view values"), " +1 +2");
+    EXPECT_EQ(afterLine(kWatch.result("IVMAIGKT", 41).err, "silhouettes at view values"), " +1 +2 +2 +3");
+    for (auto [values, code] : {std::pair{"IVMAIGKT", 21}, {"IVMAIGKT", 41}, {"IVMAIGKT-v4", 23}})
+        EXPECT_NE(kWatch.result(values, code).err.find("after the request: view value +0, hidden-line mode unchanged"),
+                  std::string::npos)
+            << values << " " << code;
+}
+
+}  // namespace
