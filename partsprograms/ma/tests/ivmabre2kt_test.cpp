@@ -87,4 +87,25 @@ TEST(IVMABRE2KT_Models, Solids) {
     EXPECT_EQ(r.report["model"], kTable.result("IVMABRE2KT", 13).report["model"]);
 }
 
+// After views 3 and 6 the active system is the one before the request: the line the test library
+// draws from (0, 0) to (10, 10) after the root ends where it should.
+parttest::Series afterwards() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "ma-after";
+    s.library = TEST_PARTS_LIBRARY;
+    return s;
+}
+const parttest::Table kAfter("AFTBRE2KT",
+                             {
+                                 {.values = "IVMABRE2KT", .code = 31, .at = kBelow},
+                                 {.values = "IVMABRE2KT", .code = 63, .at = kBelow},
+                             },
+                             afterwards());
+PARTTEST_FAMILY_TABLE(IVMABRE2KT_After, kAfter);
+
+TEST(IVMABRE2KT_After, SystemTurnedBack) {
+    for (size_t i = 0; i < kAfter.rows().size(); ++i)
+        EXPECT_EQ(kAfter.result(i).drawing.lineEndsAt(10, 10), 1) << kAfter.rowName(i);
+}
+
 }  // namespace
