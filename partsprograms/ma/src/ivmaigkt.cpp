@@ -26,9 +26,6 @@ namespace {
 const RootRow kRow{"IVMAIGKT", "IVMAIGKT  ", 10,       "",       39,       40,   false,
                    None,       Half(24),     Half(29), Half(29), Half(29), true, false};
 
-// The chamfer's width over the height H at the angle ALPHA.
-double chamfer(double H, double ALPHA) { return H / std::tan(ALPHA * kDegToRad); }
-
 // The step points P1 to P8 of the side views: the start face, the steps' corners.
 std::vector<int32_t> steps(int32_t r, double D1, double L1, double D2, double L2, double D3, double L3, double D4) {
     return {at(r, 0, 0),
@@ -84,7 +81,7 @@ void endView(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double*
              double* HT, double* HB, double* H) {
     setDefaults(*F, *W);
     const int32_t r = *R, v = normalAt(r);
-    const double c = chamfer(*H, *ALPHA), m = *D4 < *D2 ? *D2 : *D4;
+    const double c = ChamferWidth("IVMAIGKT_VIEW4", *H, *ALPHA), m = *D4 < *D2 ? *D2 : *D4;
     const int32_t q5 = at(r, *DB / 2, 0), q6 = at(r, *DB / 2, *D4 / 2);
     const int32_t q7 = crossing(circle(*D4 / 2, v), line(q5, q6));
     double x7 = 0, y7 = 0, z7 = 0, xr = 0, yr = 0, zr = 0;
@@ -194,7 +191,8 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
                     double* HT, double* H) {
     setDefaults(*F, *W);
     const int32_t r = *R;
-    const double S = *L1 + *L2 + *L3 + *L4, XB = S - *E, c = chamfer(*H, *ALPHA), L123 = *L1 + *L2 + *L3;
+    const double S = *L1 + *L2 + *L3 + *L4, XB = S - *E, c = ChamferWidth("IVMAIGKT_VIEW2", *H, *ALPHA),
+                 L123 = *L1 + *L2 + *L3;
     const auto p = steps(r, *D1, *L1, *D2, *L2, *D3, *L3, *D4);
     const int32_t p9 = at(r, XB - *DB / 2, *D4 / 2), p10 = at(r, XB - *DB / 2, *HB), p11 = at(r, XB - *DT / 2, *HB),
                   p12 = at(r, XB - *DT / 2, *HT - *H), p13 = at(r, XB - *DT / 2 + c, *HT),
@@ -231,7 +229,7 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
 void IVMAIGKT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
                     double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H) {
     setDefaults(*F, *W);
-    const double XB = *L1 + *L2 + *L3 + *L4 - *E, c = chamfer(*H, *ALPHA);
+    const double XB = *L1 + *L2 + *L3 + *L4 - *E, c = ChamferWidth("IVMAIGKT_VIEW3", *H, *ALPHA);
     const double radii[3] = {*DB / 2, *DT / 2, *DT / 2 - c};
     topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, radii);
     setDefaults(*F, *W);
@@ -246,8 +244,8 @@ void IVMAIGKT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* D1, double* L1, 
 
 void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB) {
     setDefaults(*F, *W);
+    const double c = ChamferWidth("IVMAIGKT_VIEW3_B", *H, *ALPHA);
     const int32_t r = *R, v = normalAt(r);
-    const double c = chamfer(*H, *ALPHA);
     const int32_t g1 = openGroup();
     circle(*DB / 2, v);
     closeGroup(g1);

@@ -42,8 +42,8 @@ void IVMAIGKT_VIEW1(double* D1, double* L1, double* L2, double* L3, double* D3, 
 
 int32_t IVMAIGKT_SOLID1(double* D1, double* L1, double* L2, double* L3, double* D3, double* L4, double* DT, double* E,
                         double* ALPHA, double* HT, double* HB, double* DB, double* D4, double* D2, double* H) {
+    const double c = ChamferWidth("IVMAIGKT_SOLID1", *H, *ALPHA);
     const std::string style = SimpleStyle("solid_surface_deepskyblue4");
-    const double c = *H / std::tan(*ALPHA * kDegToRad);
     struct Step {
         double x0, d, length;
     };

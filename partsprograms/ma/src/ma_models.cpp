@@ -3,6 +3,7 @@
 
 #include "ma_shared.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ma {
@@ -12,8 +13,11 @@ namespace b3 = tivrend::build3d;
 std::string DetailStyle(const char* name) { return b3::styleField(name, 40); }
 std::string SimpleStyle(const char* name) { return b3::styleField(name, 35); }
 
-void DriveModel(const char* set, int32_t origin, int32_t (*model)(int32_t copy, void* context), void* context) {
-    b3::buildInSet(set, [&](std::string*) { return model(b3::at(origin, {0, 0, 0}), context); });
+double ChamferWidth(const char* routine, double H, double ALPHA) {
+    const double c = H / std::tan(ALPHA * kDegToRad);
+    if (!std::isfinite(c))
+        Refuse(routine, "the chamfer angle ALPHA = " + Num(ALPHA) + " gives the boss no chamfer width");
+    return c;
 }
 
 void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names) {

@@ -22,9 +22,9 @@ void IVMAFB1KT_VIEW45_PART1(int32_t* R, int32_t* width, int32_t* font, int32_t* 
 std::string DetailStyle(const char* name);
 std::string SimpleStyle(const char* name);
 
-// The frame of a 3D driver: the set, a copy of the origin point, the model's group fixed, the set
-// closed and the construction table emptied.
-void DriveModel(const char* set, int32_t origin, int32_t (*model)(int32_t copy, void* context), void* context);
+// The width of the boss chamfer of the height H at the angle ALPHA (degrees); an angle whose
+// tangent is 0 gives no width and is refused for the routine.
+double ChamferWidth(const char* routine, double H, double ALPHA);
 
 // The shoulder of the hood and shell models ends where the arc of radius RA about (XA, DC/2) meets
 // the diameter DM: it needs |DM - DC|/2 <= RA.
