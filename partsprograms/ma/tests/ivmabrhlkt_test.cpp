@@ -56,7 +56,7 @@ const parttest::Table kTable(
         {.values = "IVMABRHLKT-fullboss", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kFullBoss}},
         {.values = "IVMABRHLKT-fullboss", .code = 31, .at = kAcross, .extents = kAlong},
         // View 1 in mode 2 after its record, mode 4 before any; views 5, 7 and 0 after theirs.
-        {.values = "IVMABRHLKT", .code = 12, .status = kNotServed, .at = kBom},
+        {.values = "IVMABRHLKT", .code = 12, .status = kNotServed, .at = kBom, .bomPointFirst = true},
         {.values = "IVMABRHLKT", .code = 24, .status = kNotServed},
         {.values = "IVMABRHLKT", .code = 51, .status = kNotServed, .at = kLower},
         {.values = "IVMABRHLKT", .code = 72, .status = kNotServed, .at = kLower},
