@@ -41,7 +41,7 @@ parttest::Row refused(const char* values, const char* label, const std::string& 
 // The solids of the detailed model as the values place them: the first flange x 60 to 76 (120
 // square); the second x 350 to 370 about the second axis (100 square); the core x 100 to 299.99,
 // from the arc of radius 72 to y = 122, z from -56 (H2) to 58.6066 (H1); the side plate x 100 to
-// 268, y 122 to 210 (the twin's to 162), z +-4; the end piece x 300 to 320, y -60 to 113.934 (d), z
+// 268, y 122 to 210 (the twin's to 162), z +-4; the end plate x 300 to 320, y -60 to 113.934 (d), z
 // +-60; the tube x 0 to 101; the square block x 116 to 300; the far wall y 122 to 130, z -44 to
 // 55.3812; a rim side run x 260 to 351 (L = -90), y 98 to 150, z -70 to -48; the shaft (and the
 // twin's cylinder) x 310 (350) to 370, radius 50 about the second axis.
@@ -69,16 +69,16 @@ const parttest::Table kDetailed("GH9M11",
                                 {
                                     // 24 solids of its own, the sub-component's three plates; eight
                                     // socket heads; four rings.
-                                    row("IVTAGH9KT", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
-                                    row("IVTAGH9KT", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
-                                    row("IVTAGH9KT", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
-                                    refused("IVTAGH9KT", "halfangle90", "V(61) = 90",
+                                    row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
+                                    row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
+                                    row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
+                                    refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part of "
                                             "half-angle 90 degrees has no tangent"),
-                                    refused("IVTAGH9KT", "angle0", "V(55) = 0",
+                                    refused("IVTAGH9KT-3d", "angle0", "V(55) = 0",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle 0 degrees "
                                             "has no finite corner"),
-                                    refused("IVTAGH9KT", "angle90", "V(55) = 90",
+                                    refused("IVTAGH9KT-3d", "angle90", "V(55) = 90",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle 90 degrees "
                                             "has no finite corner"),
                                 },
@@ -88,8 +88,8 @@ PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
 const parttest::Table kDetailedTwin("GH9M11T",
                                     {
                                         // No shaft, end block or ribs; the cylinder.
-                                        row("IVTAGH9KT-63", "holes", "", 19 + 3, 8 * 4, 4, false, kTwinBoxes),
-                                        row("IVTAGH9KT-63", "code07", "T(95) = \"07\"", 19 + 3, 8 * 4, 0),
+                                        row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 8 * 4, 4, false, kTwinBoxes),
+                                        row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 8 * 4, 0),
                                     },
                                     modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
@@ -98,13 +98,13 @@ const parttest::Table kSimplified("GH9M13",
                                   {
                                       // The group's eight and the block; two cylinders. The shaft cut
                                       // square is a mesh difference.
-                                      row("IVTAGH9KT", "holes", "", 8 + 1, 2, 0, true),
-                                      row("IVTAGH9KT", "code07", "T(95) = \"07\"", 8 + 1, 2, 0, true),
-                                      row("IVTAGH9KT", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0, true),
-                                      refused("IVTAGH9KT", "incline90", "V(61) = 90",
+                                      row("IVTAGH9KT-3d", "holes", "", 8 + 1, 2, 0, true),
+                                      row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0, true),
+                                      row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0, true),
+                                      refused("IVTAGH9KT-3d", "incline90", "V(61) = 90",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines inclined "
                                               "by 90 degrees have no crossing"),
-                                      refused("IVTAGH9KT", "cone0", "V(76) = 0",
+                                      refused("IVTAGH9KT-3d", "cone0", "V(76) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone angle 0 gives no "
                                               "fillet"),
                                   },
@@ -113,9 +113,9 @@ PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
 
 const parttest::Table kSimplifiedTwin("GH9M13T",
                                       {
-                                          row("IVTAGH9KT-63", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
-                                          row("IVTAGH9KT-63", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
-                                          refused("IVTAGH9KT-63", "narrowbar", "V(17) = 90",
+                                          row("IVTAGH9KT-63-3d", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
+                                          row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
+                                          refused("IVTAGH9KT-63-3d", "narrowbar", "V(17) = 90",
                                                   "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter 90 is "
                                                   "smaller than its width 100"),
                                       },
@@ -137,14 +137,14 @@ const parttest::Box kFirstFlange = kFirst;
 const double kBoltHoles = 16 * M_PI * 4 * 5 * 5;
 
 TEST(GH9M13, HoleCodeTakesTheHolesOutOfFlangeAndPlate) {
-    if (!kSimplified.result("IVTAGH9KT", 11, "holes").model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", kFirstFlange), kBoltHoles + 16 * M_PI * 30 * 30, 1.0);
-    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT", {100, -80, -60, 116, 130, 70}), kBoltHoles, 1.0);
+    if (!kSimplified.result("IVTAGH9KT-3d", 11, "holes").model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT-3d", kFirstFlange), kBoltHoles + 16 * M_PI * 30 * 30, 1.0);
+    EXPECT_NEAR(holesTaken(kSimplified, "IVTAGH9KT-3d", {100, -80, -60, 116, 130, 70}), kBoltHoles, 1.0);
 }
 TEST(GH9M13T, HoleCodeTakesTheBoltHolesOutOfTheFlange) {
-    if (!kSimplifiedTwin.result("IVTAGH9KT-63", 11, "holes").model)
+    if (!kSimplifiedTwin.result("IVTAGH9KT-63-3d", 11, "holes").model)
         GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    EXPECT_NEAR(holesTaken(kSimplifiedTwin, "IVTAGH9KT-63", kFirstFlange), kBoltHoles, 1.0);
+    EXPECT_NEAR(holesTaken(kSimplifiedTwin, "IVTAGH9KT-63-3d", kFirstFlange), kBoltHoles, 1.0);
 }
 
 // The detailed model: the code "7" and six blanks bores the first flange and lines it with four
@@ -167,15 +167,15 @@ void checkHoleCode(const parttest::Table& t, const char* values) {
             EXPECT_TRUE(parttest::holds(holes.model->boxes(), {60, y - 5, z - 5, 76, y + 5, z + 5}))
                 << "no ring at " << y << ", " << z;
 }
-TEST(GH9M11, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailed, "IVTAGH9KT"); }
-TEST(GH9M11T, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailedTwin, "IVTAGH9KT-63"); }
+TEST(GH9M11, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailed, "IVTAGH9KT-3d"); }
+TEST(GH9M11T, HoleCodeBoresTheFirstFlangeAndAddsTheRings) { checkHoleCode(kDetailedTwin, "IVTAGH9KT-63-3d"); }
 
 // The sub-component ends turned by A45 = 30 degrees about the world x axis and moved by
 // (A20 + 0.5 A32, 20, -51.95) = (200, 20, -51.95): the bracket (x +-30, y +-35, z -30 to -22
 // about the origin) then spans y 35 cos 30 + 30 sin 30 up and 35 cos 30 - 22 sin 30 down, z
 // 35 sin 30 - 22 cos 30 up and 35 sin 30 + 30 cos 30 down, about that point.
 TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
-    const parttest::Result& r = kDetailed.result("IVTAGH9KT", 11, "holes");
+    const parttest::Result& r = kDetailed.result("IVTAGH9KT-3d", 11, "holes");
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double c = std::cos(M_PI / 6), s = 0.5;
     const parttest::Box bracket{170, 20 - 35 * c + 22 * s, -51.95 - 35 * s - 30 * c,

@@ -416,10 +416,10 @@ TEST_F(TaModels, DetailedHubGathersItsSleevesFirst) {
 TEST_F(TaModels, IvtaGh9ModelsGatherTheirGroups) {
     for (const char* code : {"7      ", "07     ", "7x     "}) {
         SCOPED_TRACE(code);
-        load("IVTAGH9KT");
+        load("IVTAGH9KT-3d");
         EXPECT_EQ(typesIn(gh9Model11(false, code)).size(), 2u);
         EXPECT_EQ(entries(group(gh9Model13(false, code))), 8);
-        load("IVTAGH9KT-63");
+        load("IVTAGH9KT-63-3d");
         EXPECT_EQ(typesIn(gh9Model11(true, code)).size(), 5u);
         EXPECT_EQ(entries(group(gh9Model13(true, code))), 8);
         EXPECT_EQ(missing_, "");

@@ -1,0 +1,194 @@
+// IVTAGH9KT: the root of the gear unit with the angular flange. It writes the part's record (the
+// BOM point for the models 11 and 13, the information entity for every other code), then checks
+// the dimension code "Z1" (status 1), the series code "S" (status 2) and the view code (status 3),
+// and hands the request to one view routine or model wrapper: the "63" twin when PartTexts(94)
+// begins with "63", except view 51, which has one routine for both. It opens no set.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ivtagh9kt_views.h"
+#include "part_records.h"
+#include "ta_models.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+constexpr int32_t kFirstValue = 11, kLastValue = 93;
+
+// The values each view routine receives from A4 on, by element of PartValues.
+using Args = std::vector<int>;
+const Args kView2{29, 30, 31, 28, 12, 39, 42, 44, 37, 92, 90, 19, 23, 33, 91, 82,
+                  34, 80, 76, 83, 45, 22, 75, 77, 67, 36, 11, 40, 38, 81, 35, 32};
+const Args kView3{29, 30, 31, 28, 49, 42, 50, 33, 22, 34, 92, 51, 36, 35, 26, 15, 16, 19, 37, 13, 59, 56, 55, 74,
+                  57, 70, 48, 47, 71, 72, 17, 90, 91, 52, 25, 14, 80, 76, 81, 75, 85, 87, 77, 79, 38, 39, 40, 86};
+const Args kView4{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 52, 66, 53, 29, 64, 46,
+                  51, 91, 63, 93, 54, 90, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 65, 82, 18};
+const Args kView5{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 20,
+                  16, 11, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 90, 89, 18};
+const Args kView6{29, 30, 31, 28, 49, 42, 33, 34, 26, 16, 19, 37, 59, 57, 70, 71, 72, 90,
+                  91, 25, 24, 27, 14, 80, 76, 81, 75, 86, 79, 38, 39, 40, 13, 77, 44, 78};
+const Args kView6Twin{29, 30, 31, 28, 49, 42, 33, 22, 34, 26, 16, 19, 37,
+                      59, 57, 70, 71, 72, 90, 91, 25, 24, 27, 14, 44};
+
+Args joined(Args head, const Args& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+Args first(const Args& a, size_t n) { return Args(a.begin(), a.begin() + static_cast<long>(n)); }
+
+const Args& argsOf(const std::string& routine) {
+    static const Args twin2 =
+        joined(first(kView2, 8), {43, 37, 92, 90, 38, 19, 45, 23, 33, 22, 67, 36, 13, 35, 32, 40, 91, 11});
+    static const Args view3Twin = first(kView3, 35);
+    static const Args view4Twin = joined(first(kView4, 37), {18});
+    static const Args view7 = joined(kView2, {73, 69, 70, 50, 59, 56, 71, 74, 72});
+    static const Args view7Twin = joined(twin2, {73, 69, 70, 50, 59, 56, 71, 74, 72});
+    if (routine == "2") return kView2;
+    if (routine == "2_63") return twin2;
+    if (routine == "3") return kView3;
+    if (routine == "3_63") return view3Twin;
+    if (routine == "4") return kView4;
+    if (routine == "4_63") return view4Twin;
+    if (routine == "5") return kView5;
+    if (routine == "6") return kView6;
+    if (routine == "6_63") return kView6Twin;
+    if (routine == "7") return view7;
+    return view7Twin;
+}
+
+struct Request {
+    Values v;
+    int32_t ref = 0;
+    std::string hole;
+};
+
+Gh9View viewOf(const Request& r, const std::string& routine) {
+    Gh9View view;
+    view.ref = r.ref;
+    view.hole = r.hole;
+    int k = 4;
+    for (int element : argsOf(routine)) view.a[static_cast<size_t>(k++)] = r.v(element);
+    return view;
+}
+
+// The model wrappers with the root's own copies of the values.
+void model11(Request& r, bool twin) {
+    double* a[83];
+    for (int n = 0; n < 83; ++n) a[n] = r.v.at(kFirstValue + n);
+    auto* wrapper = twin ? IVTAGH9KT_VIEW11_63 : IVTAGH9KT_VIEW11;
+    wrapper(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16],
+            a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31],
+            a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46],
+            a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61],
+            a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76],
+            a[77], a[78], a[79], a[80], a[81], a[82], r.hole.data(), 7);
+}
+
+// The simplified model takes 50 values (its twin the first 39 and four more) and the hole code.
+const int kModel13[] = {11, 12, 13, 14, 15, 16, 17, 19, 22, 23, 26, 28, 29, 30, 31, 32, 33,
+                        34, 35, 36, 37, 38, 42, 44, 50, 51, 52, 55, 56, 57, 59, 60, 61, 63,
+                        64, 65, 66, 67, 69, 71, 75, 76, 77, 80, 81, 82, 83, 90, 91, 92};
+const int kModel13Twin[] = {74, 90, 91, 92};
+
+void model13(Request& r, bool twin) {
+    double* a[50];
+    for (int n = 0; n < 50; ++n) a[n] = r.v.at(kModel13[n]);
+    if (twin) {
+        for (int n = 0; n < 4; ++n) a[39 + n] = r.v.at(kModel13Twin[n]);
+        IVTAGH9KT_VIEW13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                            a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26],
+                            a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39],
+                            a[40], a[41], a[42], r.hole.data(), 7);
+        return;
+    }
+    IVTAGH9KT_VIEW13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28],
+                     a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42],
+                     a[43], a[44], a[45], a[46], a[47], a[48], a[49], r.hole.data(), 7);
+}
+
+// Draws or builds the code; false for a code the family does not serve.
+bool dispatch(Request& r, int32_t code, bool twin) {
+    using Routine = void (*)(const Gh9View&);
+    struct View2d {
+        int32_t code;
+        const char* plain;
+        Routine draw;
+        const char* twin;
+        Routine drawTwin;
+    };
+    static const View2d kViews[] = {
+        {21, "2", IVTAGH9KT_VIEW2, "2_63", IVTAGH9KT_VIEW2_63}, {31, "3", IVTAGH9KT_VIEW3, "3_63", IVTAGH9KT_VIEW3_63},
+        {41, "4", IVTAGH9KT_VIEW4, "4_63", IVTAGH9KT_VIEW4_63}, {51, "5", IVTAGH9KT_VIEW5, "5", IVTAGH9KT_VIEW5},
+        {61, "6", IVTAGH9KT_VIEW6, "6_63", IVTAGH9KT_VIEW6_63}, {71, "7", IVTAGH9KT_VIEW7, "7_63", IVTAGH9KT_VIEW7_63},
+    };
+    if (code == 11 || code == 13) {
+        code == 11 ? model11(r, twin) : model13(r, twin);
+        return true;
+    }
+    for (const View2d& view : kViews) {
+        if (view.code != code) continue;
+        if (twin)
+            view.drawTwin(viewOf(r, view.twin));
+        else
+            view.draw(viewOf(r, view.plain));
+        return true;
+    }
+    return false;
+}
+
+// How far the information entity lies below the reference point in the 2D views.
+double recordShift(const Request& r, int32_t code, bool* move) {
+    *move = true;
+    if (code == 21 || code == 41 || code == 51 || code == 71) return r.v(12);
+    if (code == 31 || code == 61) return 0.5 * r.v(27);
+    *move = false;
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace tivrend::ta
+
+void IVTAGH9KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    using namespace tivrend;
+    using namespace tivrend::ta;
+    *status = 0;
+    Request r;
+    for (int32_t k = kFirstValue; k <= kLastValue; ++k) r.v.set(k, PartValueAt(values, k));
+    r.hole.assign(PartTextAt(texts, 95), 7);
+    const int32_t code = PartControlAt(control, 2);
+
+    int32_t none = 0, one = 1, construction = 0;
+    WIDENT(&none, nullptr, &one);
+    FONENT(&none, nullptr, &one);
+    double zero = 0;
+    r.ref = PNTCAB(&zero, &zero, &zero, &construction);
+
+    BomTexts t = ReadBomTexts(texts, 96);
+    if (code == 11 || code == 13) {
+        WriteBomPoint(t, r.v(30), -r.v(23), 0);
+    } else {
+        bool move = false;
+        double d = recordShift(r, code, &move);
+        WriteInformationEntity(t, r.ref, move, 0, -d);
+    }
+
+    if (std::memcmp(PartTextAt(texts, 1), "Z1", 2) != 0) {
+        *status = 1;
+        return;
+    }
+    if (PartTextAt(texts, 3)[0] != 'S') {
+        *status = 2;
+        return;
+    }
+    const bool twin = std::memcmp(PartTextAt(texts, 94), "63", 2) == 0;
+    if (!dispatch(r, code, twin)) *status = 3;
+}

@@ -1,0 +1,70 @@
+// The helpers the 2D views of IVTAGH9KT share: numbered points, chains of lines, the layers of
+// hidden-line removal and the checks of values that their formulas cannot take.
+#include <cmath>
+
+#include "draw2d.h"
+#include "ivtagh9kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta::gh9 {
+
+using namespace draw2d;
+
+void Points::set(int k, double x, double y) { put(k, at(from_, x, y)); }
+
+void Points::set(int first, const std::vector<std::array<double, 2>>& xy) {
+    for (const auto& [x, y] : xy) set(first++, x, y);
+}
+
+std::vector<int32_t> chain(const Points& p, int k0, int k1) {
+    std::vector<int32_t> ids;
+    for (int k = k0; k <= k1; ++k) ids.push_back(p[k]);
+    return closedLines(ids);
+}
+
+int32_t ln(const Points& p, int i, int j) { return line(p[i], p[j]); }
+
+std::vector<int32_t> lines(const Points& p, std::initializer_list<std::array<int, 2>> pairs) {
+    std::vector<int32_t> ids;
+    for (const auto& [i, j] : pairs) ids.push_back(ln(p, i, j));
+    return ids;
+}
+
+void defaults(const Gh9View& v) {
+    setDefaultWidth(v.width);
+    setDefaults(v.font, v.width);
+}
+
+Layers::Layers(const Gh9View& v) : v_(v) {
+    int32_t none = 0, two = 2;
+    GETHID(&saved_);
+    HIDENT(&none, nullptr, &two);
+    next();
+}
+
+void Layers::next() {
+    raiseLevel(1);
+    added_ += 1;
+}
+
+void Layers::end() {
+    int32_t none = 0;
+    HIDENT(&none, nullptr, &saved_);
+    raiseLevel(-added_);
+    added_ = 0;
+    defaults(v_);
+}
+
+void checkConeAngle(const char* routine, double angle) {
+    if (!(angle > 0 && angle < 180))
+        Refuse(routine, "the conical step's angle " + Num(angle) + " degrees lies outside 0 to 180 degrees");
+}
+
+void checkSweep(const char* routine, double sweep) {
+    if (!(std::fabs(sweep) < 90))
+        Refuse(routine,
+               "the housing's bottom arc of sweep " + Num(sweep) + " degrees has no flank (90 degrees or more)");
+}
+
+}  // namespace tivrend::ta::gh9

@@ -1,0 +1,19 @@
+// Views of IVTAGH9KT not drawn yet end through the failure path.
+#include "ivtagh9kt_views.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+#define GH9_NOT_YET(name) \
+    void name(const Gh9View&) { Refuse(#name, "this view is not available yet"); }
+GH9_NOT_YET(IVTAGH9KT_VIEW3)
+GH9_NOT_YET(IVTAGH9KT_VIEW3_63)
+GH9_NOT_YET(IVTAGH9KT_VIEW4)
+GH9_NOT_YET(IVTAGH9KT_VIEW4_63)
+GH9_NOT_YET(IVTAGH9KT_VIEW5)
+GH9_NOT_YET(IVTAGH9KT_VIEW6)
+GH9_NOT_YET(IVTAGH9KT_VIEW6_63)
+GH9_NOT_YET(IVTAGH9KT_VIEW7)
+GH9_NOT_YET(IVTAGH9KT_VIEW7_63)
+
+}  // namespace tivrend::ta

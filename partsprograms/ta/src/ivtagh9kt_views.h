@@ -1,0 +1,79 @@
+// The 2D views of IVTAGH9KT and the helpers they share. A view receives the root's line width,
+// font and reference point and its values as the root lists them: a[k] is the view's argument Ak
+// (k from 4 on), the hole code the seven raw characters of PartTexts(95).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace tivrend::ta {
+
+struct Gh9View {
+    int32_t width = 1, font = 1, ref = 0;
+    std::array<double, 52> a{};  // a[k] = Ak
+    std::string hole;            // the hole code, 7 characters
+};
+
+// View 21 and its twin, view 31 and its twin, and so on; view 51 has no twin.
+void IVTAGH9KT_VIEW2(const Gh9View& v);
+void IVTAGH9KT_VIEW2_63(const Gh9View& v);
+void IVTAGH9KT_VIEW3(const Gh9View& v);
+void IVTAGH9KT_VIEW3_63(const Gh9View& v);
+void IVTAGH9KT_VIEW4(const Gh9View& v);
+void IVTAGH9KT_VIEW4_63(const Gh9View& v);
+void IVTAGH9KT_VIEW5(const Gh9View& v);
+void IVTAGH9KT_VIEW6(const Gh9View& v);
+void IVTAGH9KT_VIEW6_63(const Gh9View& v);
+void IVTAGH9KT_VIEW7(const Gh9View& v);
+void IVTAGH9KT_VIEW7_63(const Gh9View& v);
+
+namespace gh9 {
+
+// Construction points made at offsets from one point, by their numbers in the view's tables.
+class Points {
+public:
+    Points(int32_t from, int count) : from_(from), p_(static_cast<size_t>(count) + 1, 0) {}
+    int32_t operator[](int k) const { return p_.at(static_cast<size_t>(k)); }
+    void set(int k, double x, double y);
+    // Points first, first + 1, ... at the offsets of the list.
+    void set(int first, const std::vector<std::array<double, 2>>& xy);
+    void put(int k, int32_t id) { p_.at(static_cast<size_t>(k)) = id; }
+
+private:
+    int32_t from_;
+    std::vector<int32_t> p_;
+};
+
+// The lines of a closed chain through the points k0, k0 + 1, ..., k1 and back to k0.
+std::vector<int32_t> chain(const Points& p, int k0, int k1);
+// The lines between the pairs of points, in the width (made one after another).
+std::vector<int32_t> lines(const Points& p, std::initializer_list<std::array<int, 2>> pairs);
+int32_t ln(const Points& p, int i, int j);
+
+// Hidden-line mode 2 and the view value raised by 1 while a view draws its layers; end() puts
+// the mode back, lowers the view value by all it added and sets the defaults again.
+class Layers {
+public:
+    explicit Layers(const Gh9View& v);
+    void next();
+    void end();
+
+private:
+    const Gh9View& v_;
+    int32_t saved_ = 0;
+    double added_ = 0;
+};
+
+// The defaults of the view (its width and font).
+void defaults(const Gh9View& v);
+
+// A conical step at the angle (degrees) that its formulas divide by or multiply with the tangent
+// of: refused unless it lies strictly between 0 and 180 degrees.
+void checkConeAngle(const char* routine, double angle);
+// The sweep of the housing's bottom arc: the flank's end divides by its cosine.
+void checkSweep(const char* routine, double sweep);
+
+}  // namespace gh9
+}  // namespace tivrend::ta
