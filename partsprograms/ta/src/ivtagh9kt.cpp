@@ -73,6 +73,7 @@ Gh9View viewOf(const Request& r, const std::string& routine) {
     Gh9View view;
     view.ref = r.ref;
     view.hole = r.hole;
+    view.pv = &r.v;
     int k = 4;
     for (int element : argsOf(routine)) view.a[static_cast<size_t>(k++)] = r.v(element);
     return view;

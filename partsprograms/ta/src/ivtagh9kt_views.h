@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "tivrend/values.h"
+
 namespace tivrend::ta {
 
 struct Gh9View {
     int32_t width = 1, font = 1, ref = 0;
     std::array<double, 52> a{};  // a[k] = Ak
     std::string hole;            // the hole code, 7 characters
+    const Values* pv = nullptr;  // the root's copy of PartValues(11) .. (93), for the views whose
+                                 // formulas name the values by their elements
+    double PV(int32_t n) const { return (*pv)(n); }
 };
 
 // View 21 and its twin, view 31 and its twin, and so on; view 51 has no twin.

@@ -4,7 +4,10 @@
 // formulas cannot take refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "parttest/family_table.h"
 
@@ -41,10 +44,85 @@ const parttest::Table kTable(
         {.values = "IVTAGH9KT", .label = "seriesE", .changes = "T(3) = \"E\"", .code = 31, .status = 2, .at = kHalf},
         served("IVTAGH9KT", 21, kLow),
         served("IVTAGH9KT-63", 21, kLow),
+        served("IVTAGH9KT", 21, kLow, "variant6", "T(94) = \"6\""),
         refused(21, "cone0", "V(76) = 0",
                 "IVTAGH9KT_VIEW2: the conical step's angle 0 degrees lies outside 0 to 180 degrees"),
+        // Four tapped holes (a circle each) besides the circles about R and P26, for the hole code
+        // "7" and six blanks only.
+        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
+        {.values = "IVTAGH9KT",
+         .label = "code7x",
+         .changes = "T(95) = \"7x\"",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 2}}},
+        {.values = "IVTAGH9KT-63", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
+        refused(41, "sweep90", "V(61) = 90",
+                "IVTAGH9KT_VIEW4: the housing's bottom arc of sweep 90 degrees has no flank (90 degrees or more)"),
+        refused(41, "shortblock", "V(56) = 5",
+                "IVTAGH9KT_VIEW4_PART1: the block of length 5 cannot span the housing's half-widths 60 and 70"),
+        served("IVTAGH9KT", 51, kLow),
+        served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
+        refused(51, "shortblock", "V(56) = 5",
+                "IVTAGH9KT_VIEW5_PART1: the block of length 5 cannot span the housing's half-widths 60 and 70"),
+        served("IVTAGH9KT", 71, kLow),
+        served("IVTAGH9KT-63", 71, kLow),
+        refused(71, "cone180", "V(76) = 180",
+                "IVTAGH9KT_VIEW7: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
+        refused(71, "shortblock", "V(56) = 4\nV(59) = 70",
+                "IVTAGH9KT_VIEW7_PART1: the block of length 4 is shorter than the half difference 5 of the "
+                "half-widths it spans"),
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAGH9KT, kTable);
+
+// The same drawing: no line of one that the other lacks, as many entities of each kind.
+void expectSameDrawing(const parttest::Result& a, const parttest::Result& b) {
+    EXPECT_TRUE(a.drawing.linesNotIn(b.drawing).empty());
+    EXPECT_TRUE(b.drawing.linesNotIn(a.drawing).empty());
+    EXPECT_EQ(a.report["entities"], b.report["entities"]);
+}
+
+// "63" picks no other routine for view 51; "6" and a blank (the first two characters compared)
+// picks the plain routine of view 21.
+TEST(IVTAGH9KT, VariantTextComparedOnTwoCharacters) {
+    expectSameDrawing(kTable.result("IVTAGH9KT", 51), kTable.result("IVTAGH9KT", 51, "variant63"));
+    expectSameDrawing(kTable.result("IVTAGH9KT", 21), kTable.result("IVTAGH9KT", 21, "variant6"));
+    EXPECT_FALSE(kTable.result("IVTAGH9KT", 21).drawing.linesNotIn(kTable.result("IVTAGH9KT-63", 21).drawing).empty());
+}
+
+// A blank order code takes the first 30 characters of the second description; the weight ends
+// the description text with " kg".
+TEST(IVTAGH9KT, InformationTexts) {
+    const auto& info = kTable.result("IVTAGH9KT", 21).report["info"][0];
+    EXPECT_EQ(info["texts"][0], "TVLIVTAGH9KT 200x120");
+    EXPECT_EQ(info["texts"][1], "H:Tivrend Ivelt GmbH");
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH9 [IVTAGH9KT 200x120]|Angular, flanged|21 kg");
+}
+
+// View 41's bolt marks: crosses of arms V(19)/20 = 5.5 on the circle of V(18) = 100 about the
+// flange centre C = (0, 150), at 135 and 45 degrees, each turned 45 degrees (drawn as an x).
+TEST(IVTAGH9KT, BoltMarksOfViewFourAtFortyFiveAndOneThirtyFive) {
+    const parttest::Drawing& d = kTable.result("IVTAGH9KT", 41).drawing;
+    const double c = 50 / std::sqrt(2.0), arm = 5.5 / std::sqrt(2.0);
+    for (double x : {-c, c})
+        for (double sx : {-arm, arm})
+            for (double sy : {-arm, arm})
+                EXPECT_EQ(d.lineEndsAt(x + sx, 150 + c + sy, 1e-6), 1) << x << " " << sx << sy;
+    EXPECT_EQ(d.lineEndsAt(0, 150 + 50 + 5.5, 1e-6), 0);
+}
+
+// View 71's six screw heads (diameter V(72) = 6) about the block's centre Q = (-V(30) - V(42)/2,
+// V(12) - V(67) - V(56)/2) = (-200, 90): at x = -200 -+ V(71)/2, y = 90 + V(73), 90, 90 - V(73).
+TEST(IVTAGH9KT, ScrewsOfViewSeven) {
+    std::set<std::pair<double, double>> got, want;
+    for (const auto& c : kTable.result("IVTAGH9KT", 71).drawing.of("CIRCLE"))
+        if (std::fabs(c["radius"].get<double>() - 3) < 1e-9)
+            got.insert({std::round(c["center"][0].get<double>() * 1e6) / 1e6,
+                        std::round(c["center"][1].get<double>() * 1e6) / 1e6});
+    for (double x : {-225.0, -175.0})
+        for (double y : {125.0, 90.0, 55.0}) want.insert({x, y});
+    EXPECT_EQ(got, want);
+}
 
 }  // namespace

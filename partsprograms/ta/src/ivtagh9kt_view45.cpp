@@ -1,0 +1,396 @@
+// IVTAGH9KT views 41 and 51: the end views about the reference point R and the flange centre C
+// above it. About C the square flange whose corners the corner circle cuts and whose sides carry
+// the boss; about R the housing outline (bottom arc, tangent flanks, top line); the block tilted
+// against a flank, drawn by the block routine. View 41 adds the upper body, the chamfered square,
+// two bolt marks and, for the hole code "7", four tapped holes (the plain routine also the V lines
+// and the arc over C); view 51 the inner U, four bolt marks and the screw head.
+#include <cmath>
+#include <cstring>
+
+#include "draw2d.h"
+#include "ivtagh9kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta {
+
+using namespace draw2d;
+using gh9::ln;
+using gh9::Points;
+
+namespace {
+
+// The block routine's arguments: b[k] is its Ak (k from 4 on).
+using Block = std::array<double, 18>;
+
+// The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17:
+// values for which either has no finite value are refused before the view draws.
+void checkBlock(const char* routine, const Block& b) {
+    if (!(b[6] > 0 && std::fabs(b[5] - b[4]) <= b[6]))
+        Refuse(routine, "the block of length " + Num(b[6]) + " cannot span the housing's half-widths " + Num(b[4]) +
+                            " and " + Num(b[5]));
+    gh9::checkSweep(routine, b[17]);
+}
+
+void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
+void move(int32_t entity, double dx, double dy) {
+    double dz = 0;
+    MOVREL(&entity, &dx, &dy, &dz);
+}
+
+// IVTAGH9KT_VIEW4_PART1 (left flank) and IVTAGH9KT_VIEW5_PART1 (right flank): the block built
+// upright left of R, turned and moved so that its inner face's lower corner lands 4 below the
+// end of the housing's tangent flank, at x = -A15 (left) or A15 (right).
+void drawBlock(const Gh9View& v, const Block& b, bool right) {
+    gh9::defaults(v);
+    const double u = -(b[8] + b[7]), w = u + b[9], h = b[6] / 2, e = h - b[11];
+    Points q(v.ref, 34);
+    q.set(1, {{0, h},
+              {u, h},
+              {u, -h},
+              {0, -h},
+              {u, e},
+              {w, e},
+              {w, h},
+              {u, -e},
+              {w, -e},
+              {w, -h},
+              {u, -b[10]},
+              {w, -b[10]},
+              {w, b[10]},
+              {u, b[10]},
+              {w, b[12] + b[13] / 2},
+              {u + 0.5, b[12] + b[13] / 2},
+              {u + 0.5, b[12] - b[13] / 2},
+              {w, b[12] - b[13] / 2},
+              {w, -(b[12] - b[13] / 2)},
+              {u + 0.5, -(b[12] - b[13] / 2)},
+              {u + 0.5, -(b[12] + b[13] / 2)},
+              {w, -(b[12] + b[13] / 2)},
+              {w, b[13] / 2},
+              {u + 0.5, b[13] / 2},
+              {u + 0.5, -b[13] / 2},
+              {w, -b[13] / 2},
+              {u - 3, b[12]},
+              {u - 3, 0},
+              {u - 3, -b[12]},
+              {u - 3 + 2 * b[8], b[12]},
+              {u - 3 + 2 * b[8], 0},
+              {u - 3 + 2 * b[8], -b[12]},
+              {-b[7], h},
+              {-b[7], -h}});
+    const int32_t outline = openGroup();
+    const auto r = gh9::lines(q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    fillet(r[0], r[1], 2);
+    fillet(r[1], r[2], 2);
+    closeGroup(outline);
+    const int32_t inner = openGroup();
+    gh9::lines(q, {{5, 6},
+                   {6, 7},
+                   {8, 9},
+                   {9, 10},
+                   {11, 12},
+                   {12, 13},
+                   {13, 14},
+                   {15, 16},
+                   {16, 17},
+                   {17, 18},
+                   {19, 20},
+                   {20, 21},
+                   {21, 22},
+                   {23, 24},
+                   {24, 25},
+                   {25, 26},
+                   {33, 34}});
+    setDefaults(kCentreFont, v.width);
+    gh9::lines(q, {{27, 30}, {28, 31}, {29, 32}});
+    closeGroup(inner);
+
+    const double phi = std::asin((b[5] - b[4]) / b[6]) / kDegToRad;
+    const double s = std::sin(phi * kDegToRad) * h, c = std::cos(phi * kDegToRad) * h;
+    const double yK = -b[16] / std::cos(b[17] * kDegToRad) + b[5] * std::tan(b[17] * kDegToRad);
+    if (right) {
+        for (int32_t g : {outline, inner}) turn(g, v.ref, 180, 0, 0);
+        for (int32_t g : {outline, inner}) turn(g, v.ref, phi, 0, 0);
+        for (int32_t g : {outline, inner}) move(g, b[15] - s, yK + c - 4);
+    } else {
+        for (int32_t g : {outline, inner}) turn(g, v.ref, -phi, 0, 0);
+        for (int32_t g : {outline, inner}) move(g, -b[15] + s, yK + c - 4);
+    }
+    contourSilhouette(outline);
+    fixAll({outline, inner});
+    gh9::defaults(v);
+}
+
+// The block routine's arguments from the view's: A4 and A5 the view's a[11] and a[10], A6 .. A15 from
+// the view's `first` on, A16 and A17 the view's a[8] and a[9].
+Block blockOf(const Gh9View& v, int first) {
+    const auto& a = v.a;
+    Block b{};
+    b[4] = a[11];
+    b[5] = a[10];
+    for (int k = 6; k <= 15; ++k) b[static_cast<size_t>(k)] = a[static_cast<size_t>(first + k - 6)];
+    b[16] = a[8];
+    b[17] = a[9];
+    return b;
+}
+
+// The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
+// closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
+// circle, p9b/p10b the boss's top and right points; `cw` the vector about which the arcs run.
+int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide, int32_t topCorner, int32_t rightCorner,
+               int32_t bossTop, int32_t bossRight, int32_t x1, int32_t x2) {
+    const auto& a = v.a;
+    const int32_t b3 = arc(0.5 * a[6], topCorner, rightCorner, cw);
+    const int32_t b4 = arc(0.5 * a[5], bossTop, topSide, cw);
+    const int32_t b5 = arc(0.5 * a[5], rightSide, bossRight, cw);
+    const int32_t s5 = line(topSide, topCorner), s6 = line(rightCorner, rightSide);
+    const int32_t g = openGroup();
+    const int32_t h = gather({b3, b4, b5, s5, s6});
+    const int32_t m = mirror(h, x1);
+    mirror(h, x2);
+    mirror(m, x2);
+    closeGroup(g);
+    contourSilhouette(g);
+    return g;
+}
+
+// The housing outline about R: the bottom arc, the tangent flank, the flank up to the top line
+// and the top line back to the axis, with two fillets, mirrored about the vertical axis.
+int32_t housing(const Gh9View& v, int32_t cw, int32_t bottom, int32_t arcEnd, int32_t flankEnd, int32_t topEnd,
+                int32_t axisEnd, int32_t x1) {
+    const auto& a = v.a;
+    const int32_t b1 = arc(a[8], bottom, arcEnd, cw);
+    const int32_t s1 = line(arcEnd, flankEnd), s2 = line(flankEnd, topEnd), s3 = line(topEnd, axisEnd);
+    const int32_t f1 = fillet(s1, s2, a[13]), f2 = fillet(s2, s3, a[14]);
+    const int32_t g = openGroup();
+    mirror(gather({b1, s1, s2, s3, f1, f2}), x1);
+    closeGroup(g);
+    contourSilhouette(g);
+    return g;
+}
+
+// The bolt marks: a small cross of arms A5/20 on the circle of diameter dB straight above C,
+// turned 45 degrees about C, and `copies` copies each turned back 90 degrees from the last.
+void boltMarks(const Gh9View& v, int32_t c, double dB, int copies) {
+    const auto& a = v.a;
+    const double r = 0.5 * dB, m = a[5] / 20;
+    const int32_t m1 = at(v.ref, 0, a[4] + r + m), m2 = at(v.ref, 0, a[4] + r - m);
+    const int32_t m3 = at(v.ref, m, a[4] + r), m4 = at(v.ref, -m, a[4] + r);
+    const int32_t g = openGroup();
+    const int32_t s7 = line(m1, m2), s8 = line(m3, m4);
+    setFont({s7, s8}, kCentreFont);
+    closeGroup(g);
+    turn(g, c, 45, 0, 0);
+    std::vector<int32_t> marks{g};
+    for (int k = 0; k < copies; ++k) {
+        int32_t last = marks.back(), constr = kConstruction;
+        double back = -90, zero = 0;
+        marks.push_back(DUPROT(&last, &c, &back, &zero, &zero, &constr));
+    }
+    fixAll(marks);
+}
+
+// View 41 and its twin; `twin` for IVTAGH9KT_VIEW4_63.
+void view4(const Gh9View& v, bool twin) {
+    const auto& a = v.a;
+    const char* routine = twin ? "IVTAGH9KT_VIEW4_63" : "IVTAGH9KT_VIEW4";
+    gh9::checkSweep(routine, a[9]);
+    const Block block = blockOf(v, 30);
+    checkBlock("IVTAGH9KT_VIEW4_PART1", block);
+    const double dB = twin ? a[41] : a[42];
+    const std::string hole = v.hole;
+
+    gh9::defaults(v);
+    double xr = 0, yr = 0, zr = 0;
+    int32_t ref = v.ref;
+    CARPNT(&ref, &xr, &yr, &zr);
+    gh9::Layers layers(v);
+
+    const double s9 = std::sin(a[9] * kDegToRad), c9 = std::cos(a[9] * kDegToRad), t9 = std::tan(a[9] * kDegToRad);
+    const double ch = 0.5 * a[16] - std::sqrt(2 * std::pow(0.5 * std::sqrt(2 * a[16] * a[16]) - 0.5 * a[17], 2));
+    const double k = 0.5 * std::sqrt(0.5 * a[26] * a[26]), t = a[4] - a[12];
+    // Points by name: C and P1 .. P4, P9 .. P27, O1 .. O8 (40 .. 47), T1 .. T4 (50 .. 53).
+    Points p(v.ref, 60);
+    p.set(0, 0, a[4]);
+    p.set(
+        1,
+        {{0, a[4] + 0.5 * a[7]}, {0.5 * a[6], a[4] + 0.5 * a[7]}, {0.5 * a[7], a[4]}, {0.5 * a[7], a[4] + 0.5 * a[6]}});
+    p.set(9, {{0, a[4] + 0.5 * a[5]},
+              {0.5 * a[5], a[4]},
+              {0, -a[8]},
+              {-a[8] * s9, -a[8] * c9},
+              {-a[10], -a[8] / c9 + a[10] * t9},
+              {-a[11], t},
+              {0, t},
+              {-a[11] + 10, t},
+              {-a[11] + 10 + a[19] * std::tan(a[20] * kDegToRad), t + a[19]},
+              {0, t + a[19]},
+              {-0.5 * a[24], t},
+              {-0.5 * a[24], t + a[19] - 1},
+              {-0.5 * a[24] - a[23], t + a[19] - 1},
+              {-0.5 * a[29], t + a[19]},
+              {-0.5 * a[29], t + a[19] + a[25]},
+              {0, t + a[19] + a[25]},
+              {-a[11] - a[23] + 9, t},
+              {0, a[27]},
+              {0, twin ? 0.5 * a[4] - 5 : 0.5 * a[4]}});
+    p.set(40, {{-ch, 0.5 * a[16]},
+               {ch, 0.5 * a[16]},
+               {0.5 * a[16], ch},
+               {0.5 * a[16], -ch},
+               {ch, -0.5 * a[16]},
+               {-ch, -0.5 * a[16]},
+               {-0.5 * a[16], -ch},
+               {-0.5 * a[16], ch}});
+    p.set(50, {{-k, k}, {k, k}, {k, -k}, {-k, -k}});
+    const int32_t c = p[0];
+    const int32_t v1 = normalAt(v.ref), v2 = normalAt(v.ref, -1), v3 = normalAt(c), v4 = normalAt(c, -1);
+    const int32_t v5 = normalAt(p[26]);
+    const int32_t cTop = twin ? 0 : at(v.ref, 0, a[4]);
+    const int32_t v6 = twin ? 0 : normalAt(cTop);
+    const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
+    const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
+    const int32_t p5 = crossing(k1, n1), p6 = crossing(k1, n2), p7 = crossing(k2, n1), p8 = crossing(k2, n2);
+    int32_t p28 = 0, p29 = 0;
+    if (!twin && p5 != 0 && p6 != 0 && p7 != 0) {
+        double x5, y5, z5, x6, y6, z6, x7, y7, z7;
+        int32_t q5 = p5, q6 = p6, q7 = p7;
+        CARPNT(&q5, &x5, &y5, &z5);
+        CARPNT(&q6, &x6, &y6, &z6);
+        CARPNT(&q7, &x7, &y7, &z7);
+        const double d = 0.5 * (x7 - x5);
+        p28 = at(v.ref, x5 - xr + d, y5 - yr - d);
+        p29 = at(v.ref, x6 - xr - d, y6 - yr + d);
+    }
+    const int32_t x1 = line(c, p[9]), x2 = line(c, p[10]);
+    if (twin) layers.next();
+
+    const int32_t g1 = flange(v, v4, p5, p6, p7, p8, p[9], p[10], x1, x2);
+    layers.next();
+    const int32_t g2 = housing(v, v2, p[11], p[12], p[13], p[14], p[15], x1);
+    layers.next();
+    drawBlock(v, block, false);
+
+    const int32_t l0 = ln(p, 16, 19), l1 = ln(p, 16, 17), l2 = ln(p, 17, 18);
+    const int32_t f3 = fillet(l1, l2, a[18]);
+    const int32_t l3 = ln(p, 19, 20), l4 = ln(p, 20, 21);
+    const int32_t f4 = fillet(l0, l3, a[23]), f5 = fillet(l3, l4, a[23]);
+    const int32_t l5 = ln(p, 22, 23), l6 = ln(p, 23, 24), l7 = ln(p, 25, 16);
+    const int32_t f6 = fillet(l7, l1, a[23]);
+    std::vector<int32_t> vLines;
+    int32_t p30 = 0, p31 = 0;
+    if (!twin) {
+        setDefaultWidth(2);
+        vLines = {line(p5, p28), line(p6, p29)};
+        setDefaultWidth(v.width);
+        vLines.push_back(line(p7, p28));
+        vLines.push_back(line(p8, p29));
+        const int32_t k3 = circle(a[41], v6);
+        p31 = crossing(k3, f3);
+        p30 = at(v.ref, 0, a[4] + a[41]);
+    }
+
+    const int32_t g3 = openGroup();
+    mirror(gather({l1, l2, f3, l3, l4, f4, f5, l5, l6, l7, f6}), x1);
+    circle(0.5 * a[21], v1);
+    gh9::lines(p, {{40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {45, 46}, {46, 47}, {47, 40}});
+    circle(0.5 * a[28], v5);
+    closeGroup(g3);
+    fixAll({g1, g2, g3});
+    if (!twin) {
+        const int32_t g4 = openGroup();
+        setDefaultWidth(2);
+        mirror(gather({vLines[0], vLines[1]}), x1);
+        setDefaultWidth(v.width);
+        mirror(gather({vLines[2], vLines[3]}), x1);
+        mirror(arc(a[41], p30, p31, v6), x1);
+        closeGroup(g4);
+        fix(g4);
+    }
+
+    centreLine(v.ref, 0.5 * a[26] + 3, 0, 1);
+    centreLine(c, 0.5 * a[6] + 3, 0, 1);
+    centreLine(p[26], 0.5 * a[28] + 3, 0, 1);
+    centreLine(p[27], 0, twin ? a[4] + 20 : a[4] + 25, 3);
+    boltMarks(v, c, dB, 1);
+
+    if (hole.compare(0, 7, "7      ") == 0) {
+        for (int n = 50; n <= 53; ++n) {
+            int32_t point = p[n], two = 2, font = v.font, width = v.width, group = 0;
+            double core = kSingle0p8 * a[40], nominal = a[40];
+            THREAD_END_VIEW(&point, &core, &nominal, &two, &font, &width, &two, &group);
+            turn(group, point, 45, 0, 0);
+            fix(group);
+        }
+    }
+    layers.end();
+}
+
+}  // namespace
+
+void IVTAGH9KT_VIEW4(const Gh9View& v) { view4(v, false); }
+void IVTAGH9KT_VIEW4_63(const Gh9View& v) { view4(v, true); }
+
+void IVTAGH9KT_VIEW5(const Gh9View& v) {
+    const auto& a = v.a;
+    gh9::checkSweep("IVTAGH9KT_VIEW5", a[9]);
+    const Block block = blockOf(v, 21);
+    checkBlock("IVTAGH9KT_VIEW5_PART1", block);
+
+    gh9::defaults(v);
+    gh9::Layers layers(v);
+    const double s9 = std::sin(a[9] * kDegToRad), c9 = std::cos(a[9] * kDegToRad), t9 = std::tan(a[9] * kDegToRad);
+    Points p(v.ref, 26);
+    p.set(1, {{0, 0},
+              {0, a[4]},
+              {0, a[4] + a[7] / 2},
+              {a[6] / 2, a[4] + a[7] / 2},
+              {a[7] / 2, a[4]},
+              {a[7] / 2, a[4] + a[6] / 2}});
+    p.set(11, {{0, a[4] + a[5] / 2},
+               {a[5] / 2, a[4]},
+               {0, -a[8]},
+               {-a[8] * s9, -a[8] * c9},
+               {-a[10], -a[8] / c9 + a[10] * t9},
+               {-a[11], a[4] - a[12]},
+               {0, a[4] - a[12]},
+               {0, -a[15]},
+               {-a[15], 0},
+               {-a[19], -a[20]},
+               {0, a[4] / 2},
+               {-a[15], a[4] - a[12]}});
+    const int32_t c = p[2];
+    const int32_t v1 = normalAt(p[1], -1), v2 = normalAt(c), v3 = normalAt(c, -1);
+    const int32_t k1 = circle(a[5] / 2, v2), k2 = circle(a[6] / 2, v2);
+    const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
+    p.put(7, crossing(k1, n1));
+    p.put(8, crossing(k1, n2));
+    p.put(9, crossing(k2, n1));
+    p.put(10, crossing(k2, n2));
+    const int32_t x1 = ln(p, 2, 11), x2 = ln(p, 2, 12);
+
+    const int32_t g1 = housing(v, v1, p[13], p[14], p[15], p[16], p[17], x1);
+    const int32_t b2 = arc(a[15], p[18], p[19], v1), s4 = ln(p, 19, 22);
+    const int32_t g2 = openGroup();
+    mirror(gather({b2, s4}), x1);
+    closeGroup(g2);
+    layers.next();
+    drawBlock(v, block, true);
+    layers.next();
+    const int32_t g3 = flange(v, v3, p[7], p[8], p[9], p[10], p[11], p[12], x1, x2);
+    fixAll({g1, g2, g3});
+
+    centreLine(p[1], a[15] + 3, 0, 1);
+    centreLine(c, a[6] / 2 + 3, 0, 1);
+    centreLine(p[21], 0, a[4] + 20, 3);
+    boltMarks(v, c, a[33], 3);
+    int32_t screw = p[20], one = 1, font = v.font, width = v.width, two = 2;
+    double head = a[31], inner = a[31] - 0.5, flats = a[32];
+    HEX_END_VIEW(&head, &inner, &flats, &screw, &one, &font, &width, &two);
+    layers.end();
+}
+
+}  // namespace tivrend::ta
