@@ -8,7 +8,5 @@ namespace tivrend::ta {
     void name(const Gh9View&) { Refuse(#name, "this view is not available yet"); }
 GH9_NOT_YET(IVTAGH9KT_VIEW3)
 GH9_NOT_YET(IVTAGH9KT_VIEW3_63)
-GH9_NOT_YET(IVTAGH9KT_VIEW6)
-GH9_NOT_YET(IVTAGH9KT_VIEW6_63)
 
 }  // namespace tivrend::ta
