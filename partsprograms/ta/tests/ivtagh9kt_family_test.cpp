@@ -47,6 +47,17 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 21, kLow, "variant6", "T(94) = \"6\""),
         refused(21, "cone0", "V(76) = 0",
                 "IVTAGH9KT_VIEW2: the conical step's angle 0 degrees lies outside 0 to 180 degrees"),
+        served("IVTAGH9KT", 31, kHalf),
+        served("IVTAGH9KT-63", 31, kHalf),
+        refused(31, "cone180", "V(76) = 180",
+                "IVTAGH9KT_VIEW3: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
+        {.values = "IVTAGH9KT-63",
+         .label = "wideBore",
+         .changes = "V(13) = 120",
+         .code = 31,
+         .status = kRefused,
+         .fault =
+             "IVTAGH9KT: IVTAGH9KT_VIEW3_63: the bore line of diameter 120 lies outside the shaft of diameter 110"},
         // Four tapped holes (a circle each) besides the circles about R and P26, for the hole code
         // "7" and six blanks only.
         {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
@@ -59,12 +70,12 @@ const parttest::Table kTable(
         {.values = "IVTAGH9KT-63", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
         refused(41, "sweep90", "V(61) = 90",
                 "IVTAGH9KT_VIEW4: the housing's bottom arc of sweep 90 degrees has no flank (90 degrees or more)"),
-        refused(41, "shortblock", "V(56) = 5",
-                "IVTAGH9KT_VIEW4_PART1: the block of length 5 cannot span the housing's half-widths 60 and 70"),
+        refused(41, "shortblock", "V(56) = 1",
+                "IVTAGH9KT_VIEW4_PART1: the block of length 1 cannot span the housing's half-widths 72 and 70"),
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
-        refused(51, "shortblock", "V(56) = 5",
-                "IVTAGH9KT_VIEW5_PART1: the block of length 5 cannot span the housing's half-widths 60 and 70"),
+        refused(51, "shortblock", "V(56) = 1",
+                "IVTAGH9KT_VIEW5_PART1: the block of length 1 cannot span the housing's half-widths 72 and 70"),
         served("IVTAGH9KT", 61, kHalf),
         served("IVTAGH9KT-63", 61, kHalf),
         refused(61, "cone0", "V(76) = 0",
@@ -73,8 +84,8 @@ const parttest::Table kTable(
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW7: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
-        refused(71, "shortblock", "V(56) = 4\nV(59) = 70",
-                "IVTAGH9KT_VIEW7_PART1: the block of length 4 is shorter than the half difference 5 of the "
+        refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
+                "IVTAGH9KT_VIEW7_PART1: the block of length 4 is shorter than the half difference 9 of the "
                 "half-widths it spans"),
     },
     parttest::withModeTwo(parttest::thisSeries()));
