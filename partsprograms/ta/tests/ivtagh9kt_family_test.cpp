@@ -22,6 +22,9 @@ using parttest::kRefused;
 const parttest::Point kLow{0, -150};
 const parttest::Point kHalf{0, -15};
 const parttest::Point kBom{100, -80, 0};
+const char* const kBlue = "solid_surface_deepskyblue4";
+const char* const kGrey = "solid_surface_lightgray";
+const char* const kRed = "solid_surface_red";
 
 parttest::Row served(const char* values, int code, parttest::Point at, const char* label = "",
                      const std::string& changes = "") {
@@ -39,6 +42,31 @@ parttest::Row refused(int code, const char* label, const std::string& changes, c
 const parttest::Table kTable(
     "IVTAGH9KT",
     {
+        // The detailed model: 27 solids of its own and the sub-component's, eight socket screws of
+        // four solids, four red rings for the hole code "7"; the twin without shaft, end block
+        // and ribs. Boxes: the first flange x 60 to 76, 120 square; the shaft x 310 to 370, its
+        // end of V(19) = 130 about the second axis (y = 150).
+        {.values = "IVTAGH9KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .styles = {{kBlue, 27}, {kGrey, 32}, {kRed, 4}},
+         .boxes = {{60, -60, -60, 76, 60, 60}, {310, 85, -65, 370, 215, 65}}},
+        {.values = "IVTAGH9KT-63",
+         .code = 11,
+         .at = kBom,
+         .solids = 22 + 32 + 4,
+         .styles = {{kBlue, 22}, {kGrey, 32}, {kRed, 4}},
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        // The simplified model: the group's eight and the block, two cylinders; the plain one's
+        // square cut of the shaft is a mesh difference.
+        {.values = "IVTAGH9KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 9}, {kGrey, 2}},
+         .meshBooleans = true},
+        {.values = "IVTAGH9KT-63", .code = 13, .at = kBom, .solids = 11, .styles = {{kBlue, 9}, {kGrey, 2}}},
         {.values = "IVTAGH9KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVTAGH9KT", .label = "z2", .changes = "T(1) = \"Z2\"", .code = 21, .status = 1, .at = kLow},
         {.values = "IVTAGH9KT", .label = "seriesE", .changes = "T(3) = \"E\"", .code = 31, .status = 2, .at = kHalf},
@@ -53,11 +81,11 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
-         .changes = "V(13) = 120",
+         .changes = "V(13) = 140",
          .code = 31,
          .status = kRefused,
          .fault =
-             "IVTAGH9KT: IVTAGH9KT_VIEW3_63: the bore line of diameter 120 lies outside the shaft of diameter 110"},
+             "IVTAGH9KT: IVTAGH9KT_VIEW3_63: the bore line of diameter 140 lies outside the shaft of diameter 130"},
         // Four tapped holes (a circle each) besides the circles about R and P26, for the hole code
         // "7" and six blanks only.
         {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
@@ -115,20 +143,20 @@ TEST(IVTAGH9KT, InformationTexts) {
     EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH9 [IVTAGH9KT 200x120]|Angular, flanged|21 kg");
 }
 
-// View 41's bolt marks: crosses of arms V(19)/20 = 5.5 on the circle of V(18) = 100 about the
+// View 41's bolt marks: crosses of arms V(19)/20 = 6.5 on the circle of V(18) = 100 about the
 // flange centre C = (0, 150), at 135 and 45 degrees, each turned 45 degrees (drawn as an x).
 TEST(IVTAGH9KT, BoltMarksOfViewFourAtFortyFiveAndOneThirtyFive) {
     const parttest::Drawing& d = kTable.result("IVTAGH9KT", 41).drawing;
-    const double c = 50 / std::sqrt(2.0), arm = 5.5 / std::sqrt(2.0);
+    const double c = 50 / std::sqrt(2.0), arm = 6.5 / std::sqrt(2.0);
     for (double x : {-c, c})
         for (double sx : {-arm, arm})
             for (double sy : {-arm, arm})
                 EXPECT_EQ(d.lineEndsAt(x + sx, 150 + c + sy, 1e-6), 1) << x << " " << sx << sy;
-    EXPECT_EQ(d.lineEndsAt(0, 150 + 50 + 5.5, 1e-6), 0);
+    EXPECT_EQ(d.lineEndsAt(0, 150 + 50 + 6.5, 1e-6), 0);
 }
 
 // View 71's six screw heads (diameter V(72) = 6) about the block's centre Q = (-V(30) - V(42)/2,
-// V(12) - V(67) - V(56)/2) = (-200, 90): at x = -200 -+ V(71)/2, y = 90 + V(73), 90, 90 - V(73).
+// V(12) - V(67) - V(56)/2) = (-200, 110): at x = -200 -+ V(71)/2, y = 110 + V(73), 110, 110 - V(73).
 TEST(IVTAGH9KT, ScrewsOfViewSeven) {
     std::set<std::pair<double, double>> got, want;
     for (const auto& c : kTable.result("IVTAGH9KT", 71).drawing.of("CIRCLE"))
@@ -136,7 +164,7 @@ TEST(IVTAGH9KT, ScrewsOfViewSeven) {
             got.insert({std::round(c["center"][0].get<double>() * 1e6) / 1e6,
                         std::round(c["center"][1].get<double>() * 1e6) / 1e6});
     for (double x : {-225.0, -175.0})
-        for (double y : {125.0, 90.0, 55.0}) want.insert({x, y});
+        for (double y : {125.0, 110.0, 95.0}) want.insert({x, y});
     EXPECT_EQ(got, want);
 }
 
