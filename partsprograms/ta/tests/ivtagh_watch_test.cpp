@@ -1,6 +1,7 @@
 // The ribbed-housing roots' drawing settings, watched through a parts library of the tests that
 // follows the global view value: after the plan view (31) and the end view (41) the view value and
-// the hidden-line mode are those the request found.
+// the hidden-line mode are those the request found; IVTAGH9KT's end views 41 and 51 with the view
+// values of their layers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,15 @@ const parttest::Table kGh5("IVTAGH5KT",
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1_Watched, kGh1);
 PARTTEST_FAMILY_TABLE(IVTAGH5KT_Watched, kGh5);
 PARTTEST_FAMILY_TABLE(IVTAGH6KT1_Watched, kGh6);
+// IVTAGH9KT's root opens no set and no bracket of its own: its views raise the view value and
+// set the hidden-line mode themselves.
+const parttest::Table kGh9("IVTAGH9KT",
+                           {
+                               {.values = "IVTAGH9KT", .code = 41, .at = parttest::Point{0, -150}},
+                               {.values = "IVTAGH9KT", .code = 51, .at = parttest::Point{0, -150}},
+                           },
+                           parttest::withModeTwo(watched()));
+PARTTEST_FAMILY_TABLE(IVTAGH9KT_Watched, kGh9);
 
 TEST(IVTAGH1KT1_Watched, ViewValueBackAfterPlanAndEndViews) {
     for (int code : {31, 41}) EXPECT_NE(kGh1.result("IVTAGH1KT1", code).err.find(kBack), std::string::npos) << code;
@@ -60,3 +70,14 @@ TEST(IVTAGH5KT_Watched, ViewValueBackAfterSideAndEndViews) {
 }
 
 }  // namespace
+
+// View 41 makes the flange's silhouette at +1, the housing's at +2 and the block's at +3; view 51
+// the housing's at +1, the block's at +2, the flange's and the screw head's at +3. Both leave the
+// view value and the hidden-line mode as they found them.
+TEST(IVTAGH9KT_Watched, LayersOfTheEndViews) {
+    const std::string& v41 = kGh9.result("IVTAGH9KT", 41).err;
+    const std::string& v51 = kGh9.result("IVTAGH9KT", 51).err;
+    EXPECT_NE(v41.find("silhouettes at view values +1 +2 +3\n"), std::string::npos) << v41;
+    EXPECT_NE(v51.find("silhouettes at view values +1 +2 +3 +3\n"), std::string::npos) << v51;
+    for (const std::string* err : {&v41, &v51}) EXPECT_NE(err->find(kBack), std::string::npos) << *err;
+}
