@@ -115,6 +115,7 @@ const parttest::Table kTable(
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
                 "IVTAGH9KT_VIEW7_PART1: the block of length 4 is shorter than the half difference 9 of the "
                 "half-widths it spans"),
+        refused(71, "band2", "V(22) = 2", "IVTAGH9KT_VIEW7_PART1: the band's fillet radius 2 - 2 is not above 0"),
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAGH9KT, kTable);
