@@ -22,6 +22,11 @@ using parttest::kRefused;
 const parttest::Point kLow{0, -150};
 const parttest::Point kHalf{0, -15};
 const parttest::Point kBom{100, -80, 0};
+// Extents worked out from the main set: view 21 from the first axis' centre line (x = 150 -+ 163)
+// to the bore's centre line at the shaft end (335 + 38), from the housing's bottom edge (-V(23))
+// to the block's centre line (V(12) + V(39)/2 + V(91)/2 + V(91)/2 + 3); view 61 from the steps at x
+// = 0 to the shaft axis' centre line (E + 3), from the foot's bottom (-V(24)) to the housing's top
+// (V(49)); view 71 is view 21's outline turned over about x = 0.
 const char* const kBlue = "solid_surface_deepskyblue4";
 const char* const kGrey = "solid_surface_lightgray";
 const char* const kRed = "solid_surface_red";
@@ -70,7 +75,7 @@ const parttest::Table kTable(
         {.values = "IVTAGH9KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVTAGH9KT", .label = "z2", .changes = "T(1) = \"Z2\"", .code = 21, .status = 1, .at = kLow},
         {.values = "IVTAGH9KT", .label = "seriesE", .changes = "T(3) = \"E\"", .code = 31, .status = 2, .at = kHalf},
-        served("IVTAGH9KT", 21, kLow),
+        {.values = "IVTAGH9KT", .code = 21, .at = kLow, .extents = parttest::Extents{-13, -80, 373, 231}},
         served("IVTAGH9KT-63", 21, kLow),
         served("IVTAGH9KT", 21, kLow, "variant6", "T(94) = \"6\""),
         refused(21, "cone0", "V(76) = 0",
@@ -104,11 +109,11 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         refused(51, "shortblock", "V(56) = 1",
                 "IVTAGH9KT_VIEW5_PART1: the block of length 1 cannot span the housing's half-widths 72 and 70"),
-        served("IVTAGH9KT", 61, kHalf),
+        {.values = "IVTAGH9KT", .code = 61, .at = kHalf, .extents = parttest::Extents{0, -110, 373, 80}},
         served("IVTAGH9KT-63", 61, kHalf),
         refused(61, "cone0", "V(76) = 0",
                 "IVTAGH9KT_VIEW6: the conical step's angle 0 degrees lies outside 0 to 180 degrees"),
-        served("IVTAGH9KT", 71, kLow),
+        {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW7: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
