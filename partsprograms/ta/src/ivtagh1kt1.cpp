@@ -58,16 +58,13 @@ bool dispatch(RootRequest& r) {
         r.nextViewValue();
         gh1::View4Sil(r);
         return true;
-    case 5:
-        gh1::View5(r);
-        return true;
+    case 5: gh1::View5(r); return true;
     case 6:
         IVTAGH1KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
                          v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
         gh1::View236(r);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -87,10 +84,10 @@ void View3Sil(RootRequest& r) {
 
 void View4(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    IVTAGH1KT1_VIEW4(&r.width, &r.font, &r.origin, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61),
-                     v(45), v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39),
-                     v(32), v(20), v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33),
-                     v(86), v(87), v(88));
+    IVTAGH1KT1_VIEW4(&r.width, &r.font, &r.origin, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45),
+                     v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39), v(32),
+                     v(20), v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33), v(86),
+                     v(87), v(88));
 }
 
 void View4Sil(RootRequest& r) {
@@ -101,12 +98,12 @@ void View4Sil(RootRequest& r) {
 
 void View5(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    IVTAGH1KT1_VIEW5(&r.width, &r.font, &r.origin, v(89), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61),
-                     v(45), v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(56), v(24),
-                     v(26), v(22), v(23), v(25));
+    IVTAGH1KT1_VIEW5(&r.width, &r.font, &r.origin, v(89), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45),
+                     v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(56), v(24), v(26),
+                     v(22), v(23), v(25));
 }
 
-void Model13(int32_t* origin, RootRequest& r, Hub13 hub) {
+void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);
@@ -115,11 +112,12 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub) {
         int32_t one = 1;
         int32_t component = hub(r, missing);
         if (component != 0) FIX_ENT(&one, &component);
-        int32_t housing = IVTAGH1KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47),
-                                             v(61), v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34),
-                                             v(20), v(67), v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24),
-                                             v(25), v(26), missing);
-        if (housing != 0) FIX_ENT(&one, &housing);
+        int32_t body =
+            housing ? housing(r, missing)
+                    : IVTAGH1KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47), v(61),
+                                         v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34), v(20), v(67),
+                                         v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24), v(25), v(26), missing);
+        if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
         int32_t first = CYL_DIAMETER_GEN(&p, v(88), &length);

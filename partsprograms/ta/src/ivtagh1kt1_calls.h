@@ -2,6 +2,7 @@
 // ribbed housing (IVTAGH6KT1 and later ones) make with the same value numbers, and its simplified
 // model with the hub component as the one thing that differs.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,18 @@ void View5(RootRequest& r);
 // The simplified model (view code 13) in the family's 3D set: the hub component that `hub`
 // builds (its group, 0 when it built nothing), the housing, and the two plugs of diameter V(88),
 // 0.7 V(88) long, the second turned by 90 degrees about its start.
+// The housing is IVTAGH1KT1_SOLID13's unless `housing` builds another (its group).
 using Hub13 = int32_t (*)(RootRequest& r, std::string* missing);
-void Model13(int32_t* origin, RootRequest& r, Hub13 hub);
+void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing = nullptr);
+
+// The detailed model (view code 11) in the family's 3D set: the hub at the reference point (its
+// A4 to A8 the values V93 to V97 when hubValues, else zeros) and the housing from V14 - V64 along
+// x, with the variant code and series number, its last 13 values by number (0: the value 0).
+struct DetailedWiring {
+    int32_t code, series;
+    bool hubValues;
+    std::array<int32_t, 13> tail;
+};
+void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring);
 
 }  // namespace tivrend::ta::gh1

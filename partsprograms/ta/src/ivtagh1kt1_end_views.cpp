@@ -7,6 +7,7 @@
 #include "draw2d.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
+#include "view_parts.h"
 
 namespace tivrend::ta {
 
@@ -140,6 +141,10 @@ void IVTAGH1KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
     const double a[44] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13, *a14,
                           *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29,
                           *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43};
+    EndView4(width, font, point, a, false);
+}
+
+void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bool slotTwoFromFifty) {
     setDefaults(*font, *width);
     const int32_t ref = *point;
     int32_t p1 = at(ref, 0, 0);
@@ -178,7 +183,8 @@ void IVTAGH1KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
     footGroove(45, a[31], a[32], a[33]);
     if (code == 70) p[48] = crossing(line(p[21], p[22]), line(p[47], p[48]));
     footGroove(49, a[34], a[35], a[36]);
-    p[53] = crossing(line(p[51], p[52]), code == 70 || code == 50 ? line(p[21], p[22]) : line(p[22], p[12]));
+    const bool onChamfer = slotTwoFromFifty ? code >= 50 : code == 70 || code == 50;
+    p[53] = crossing(line(p[51], p[52]), onChamfer ? line(p[21], p[22]) : line(p[22], p[12]));
     const double half = (a[36] - a[33]) / 2;
     upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);
     upperGroove(58, -a[14] + a[37], a[39], a[36], 40);
@@ -242,8 +248,9 @@ void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                       double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                       double* a29, double* a30) {
-    const double a[31] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13, *a14, *a15,
-                          *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29, *a30};
+    const double a[31] = {0,    0,    0,    0,    *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10,
+                          *a11, *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21,
+                          *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29, *a30};
     setDefaults(*font, *width);
     const int32_t ref = *point;
     int32_t p1 = at(ref, 0, 0);
@@ -252,10 +259,46 @@ void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
     int32_t* p = b.p;
     p[1] = p1;
     const double f = (a[8] - a[17]) / 2, base = a[5] - a[27], inset = (a[29] - a[30]) / 2;
-    const double xy[58][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                              {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+    const double xy[58][2] = {{0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
                               {a[17] / 2, a[25]},
                               {a[8] / 2, a[25] - f},
                               {a[17] / 2, a[25] + a[22]},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "build3d.h"
+#include "ivtagh1kt1_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "ta_models.h"
@@ -16,22 +17,21 @@ namespace {
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
 
-void detailedModel(int32_t* origin, RootRequest& r, int32_t code) {
+}  // namespace
+
+void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    const bool flanged = code == 7;
     double zero[13] = {};
-    // The hub's A4 to A8, and the housing's A79 to A91 (A84 = V92, A85 = V97 for IVTAGH6KT1).
+    // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.
     double* hub[5];
-    for (int i = 0; i < 5; ++i) hub[i] = flanged ? v(93 + i) : &zero[i];
+    for (int i = 0; i < 5; ++i) hub[i] = wiring.hubValues ? v(93 + i) : &zero[i];
     double* tail[13];
-    for (int i = 0; i < 13; ++i) tail[i] = &zero[i];
-    tail[5] = v(92);
-    if (flanged) tail[6] = v(97);
+    for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
         int32_t A = build3d::at(*origin, {0, 0, 0});
         int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
-        int32_t hubCode = code, housingCode = code, second = 0, third = 1, one = 1;
+        int32_t hubCode = wiring.code, housingCode = wiring.code, second = 0, third = wiring.series, one = 1;
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
@@ -46,9 +46,11 @@ void detailedModel(int32_t* origin, RootRequest& r, int32_t code) {
     });
 }
 
-}  // namespace
-
-void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r) { detailedModel(origin, r, 0); }
-void IVTAGH6KT1_VIEW11(int32_t* origin, RootRequest& r) { detailedModel(origin, r, 7); }
+void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r) {
+    gh1::DetailedModel(origin, r, {0, 1, false, {0, 0, 0, 0, 0, 92}});
+}
+void IVTAGH6KT1_VIEW11(int32_t* origin, RootRequest& r) {
+    gh1::DetailedModel(origin, r, {7, 1, true, {0, 0, 0, 0, 0, 92, 97}});
+}
 
 }  // namespace tivrend::ta

@@ -4,6 +4,7 @@
 
 #include "draw2d.h"
 #include "ta_views.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "view_parts.h"
@@ -27,9 +28,17 @@ void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r) {
 
 namespace {
 
-// The body of view 2 from the values a[4] .. a[50] (a[k] is Ak of IVTAGH1KT1_VIEW2). The second
-// form (IVTAGH6KT1) closes the outline at x = leftEnd and runs the pocket's second line from P20.
-void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, double leftEnd, bool secondForm);
+// The housing's own form of the view: IVTAGH1KT1's values a[4] .. a[50] (a[49] and a[50] the
+// foot lines' distances back from the right end of the bottom edge).
+MainViewForm firstForm(const double* a) {
+    MainViewForm f;
+    f.db = f.df = a[4] + a[16] - a[17];
+    const double foot = a[5] - (a[14] - a[15]) / 2;
+    f.footLeft = foot - a[49];
+    f.footRight = foot - a[50];
+    f.footHeight = a[13] + a[44] - a[12];
+    return f;
+}
 
 }  // namespace
 
@@ -45,7 +54,8 @@ void IVTAGH1KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* a4,
                           *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25,
                           *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38,
                           *a39, *a40, *a41, *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50};
-    drawView2(width, font, *point, a, 0, false);
+    MainViewForm form = firstForm(a);
+    DrawMainView(width, font, *point, a, form);
 }
 
 void IVTAGH6KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* c4, double* c5, double* c6, double* c7,
@@ -69,16 +79,18 @@ void IVTAGH6KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* c4,
     const double xe = a[5] + a[9], foot = a[5] - (a[14] - a[15]) / 2;
     a[49] = foot - (xe - a[21]);
     a[50] = foot - (xe - a[23]);
-    drawView2(width, font, *point, a, c[48], true);
+    MainViewForm form = firstForm(a);
+    form.x0 = c[48];
+    form.pocketFromTop = true;
+    DrawMainView(width, font, *point, a, form);
 }
 
-namespace {
-
-void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, double leftEnd, bool secondForm) {
+void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& form) {
     setDefaults(*font, *width);
+    const double leftEnd = form.x0;
     const double xe = a[5] + a[9], t = std::tan(a[35] * kDegToRad) * (a[23] - a[9]);
     const double c = (a[19] - a[20]) + (a[6] - a[18]), s2 = std::sqrt(2.0);
-    const double foot = a[5] - (a[14] - a[15]) / 2, x86 = foot - a[49], x88 = foot - a[50];
+    const double x86 = form.footLeft, x88 = form.footRight, h = form.footHeight;
     const double y53 = a[37] - a[12] - s2 * (a[39] - a[40]) / 2;
     const double xy[97][2] = {{0, 0},
                               {0, 0},
@@ -92,10 +104,10 @@ void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
                               {xe, a[7] - a[11]},
                               {a[5], a[7] - a[11]},
                               {a[5], -a[12] + a[13]},
-                              {foot, -a[12]},
-                              {foot - a[15], -a[12]},
+                              {a[5] - (a[14] - a[15]) / 2, -a[12]},
+                              {a[5] - (a[14] + a[15]) / 2, -a[12]},
                               {a[5] - a[14], -a[12] + a[13]},
-                              {a[5] - a[14], -a[4] / 2 - (a[16] - a[17]) / 2},
+                              {a[5] - a[14], -form.df / 2},
                               {xe - a[6], -a[4] / 2},
                               {leftEnd, -a[4] / 2},
                               {xe - a[21], a[7] + a[8]},
@@ -113,8 +125,8 @@ void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
                               {xe, a[7] + a[10] - a[11] - (a[10] - a[27]) / 2},
                               {a[5], a[7] - a[11] + (a[10] - a[27]) / 2},
                               {xe, a[7] - a[11] + (a[10] - a[27]) / 2},
-                              {a[5] - a[14], a[4] / 2 + (a[16] - a[17]) / 2},
-                              {a[5] - a[14], a[4] / 2 + (a[16] - a[17]) / 2},
+                              {a[5] - a[14], form.db / 2},
+                              {a[5] - a[14], form.db / 2},
                               {xe - a[18], a[4] / 2},
                               {a[5] - a[14], a[29] - a[12]},
                               {xe - a[21], a[30] - a[12]},
@@ -170,27 +182,37 @@ void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
                               {x86, -a[12]},
                               {x88, -a[12] + a[13]},
                               {x88, -a[12]},
-                              {x86, -a[12] + a[13] + a[44]},
+                              {x86, h},
                               {x86, -a[12] + a[44]},
-                              {x88, -a[12] + a[13] + a[44]},
+                              {x88, h},
                               {x88, -a[12] + a[44]},
-                              {a[5], -a[4] / 2 - (a[16] - a[17]) / 2},
+                              {a[5], -form.db / 2},
                               {xe - a[6] + a[45], a[46]},
                               {a[48], a[4] / 2}};
     int32_t p[97]{};
     for (int i = 1; i <= 95; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
     int32_t bore = normalAt(p[95]);
     p[96] = at(ref, xy[96][0], xy[96][1]);
+    const double* hole = form.holes;  // a49 .. a53 of the tapped holes
+    int32_t holeAt[4]{};
+    if (hole) {
+        holeAt[0] = at(ref, a[5] - hole[4], hole[0]);
+        holeAt[1] = at(ref, a[5] - hole[4], -hole[1]);
+        holeAt[2] = at(holeAt[0], -hole[2], 0);
+        holeAt[3] = at(holeAt[1], -hole[2], 0);
+    }
 
     int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
     std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26]);
 
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
-    for (int i = 2; i <= 16; ++i) outline.push_back(line(p[i], p[i + 1]));
+    for (int i = 2; i <= 16; ++i)
+        if (!form.secondOutline || i < 15) outline.push_back(line(p[i], p[i + 1]));
+    if (form.secondOutline) outline.push_back(line(p[15], p[17]));
     outline.push_back(line(p[17], p[2]));
     fillet(outline[0], outline[1], a[28]);
-    fillet(outline[12], outline[13], a[28]);
+    if (!form.secondOutline) fillet(outline[12], outline[13], a[28]);
     closeGroup(g1);
     contourSilhouette(g1);
 
@@ -206,11 +228,11 @@ void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
     line(p[14], p[52]);
     line(p[14], p[11]);
     setDefaultWidth(2);
-    line(p[15], p[90]);
+    line(p[form.secondOutline ? 84 : 15], p[90]);
     setDefaultWidth(1);
 
     int32_t l1819 = line(p[18], p[19]);
-    line(p[secondForm ? 20 : 23], p[21]);
+    line(p[form.pocketFromTop ? 20 : 23], p[21]);
     int32_t l2018 = line(p[20], p[18]);
     line(p[22], p[23]);
     line(p[23], p[24]);
@@ -258,14 +280,19 @@ void drawView2(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
     setDefaultWidth(1);
     line(p[92], p[93]);
     setDefaultWidth(2);
-    line(p[92], p[94]);
+    line(p[92], p[form.secondOutline ? 85 : 94]);
     setDefaultWidth(1);
     circle(a[47] / 2, bore);
     closeGroup(g2);
     fixAll({g1, g2});
     centreLine(p[95], a[47] / 2 + 3, a[47] / 2 + 3, 2);
+    if (!hole) return;
+    // The tapped holes end-on: the core circle 0.84 of the thread's diameter.
+    double core = 0.8399999737739563 * hole[3], thread = hole[3];
+    int32_t mode = 2, one = 1, two = 2, groups[4]{};
+    for (int i = 0; i < 4; ++i) THREAD_END_VIEW(&holeAt[i], &core, &thread, &mode, &one, &one, &two, &groups[i]);
+    int32_t four = 4;
+    FIXENT(&four, groups);
 }
-
-}  // namespace
 
 }  // namespace tivrend::ta

@@ -18,4 +18,23 @@ std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e
 // A closed rectangle through the four points with a fillet of the radius at each corner.
 void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r);
 
+// The housing seen from the side (view 2 of the ribbed GH families): one construction whose forms
+// differ in these switches; a[k] is Ak of IVTAGH1KT1_VIEW2 (a[4] .. a[48]).
+struct MainViewForm {
+    double x0 = 0;                       // the stub's left end
+    double db = 0, df = 0;               // diameters through P32/P33 and P93, and through P14
+    double footLeft = 0, footRight = 0;  // x of the foot lines
+    double footHeight = 0;               // y of their upper ends P89 and P91
+    bool pocketFromTop = false;          // the pocket's second line from P19 (else from P22)
+    bool secondOutline = false;          // the outline straight from P14 to P16 with one fillet,
+                                         // the foot lines from P83 and to P84
+    const double* holes = nullptr;       // the tapped holes' five values, or none
+};
+void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& form);
+
+// The body of end view 4 from a[4] .. a[43] (a[k] is Ak of IVTAGH1KT1_VIEW4). The second slot ends
+// on the chamfer line P20-P21 for the size codes 50 and 70 (from 50 up when slotTwoFromFifty),
+// on P21-P11 otherwise.
+void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bool slotTwoFromFifty);
+
 }  // namespace tivrend::ta
