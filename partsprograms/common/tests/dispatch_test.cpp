@@ -104,6 +104,12 @@ TEST(PartTable, TellingEntries) {
         {"IVTIGH1KT 440", "IVTIGH1KT"},
         {"IVTOAN2KT2 120", "IVTOAN2KT2"},
         {"IVTOAN2KT12", ""},
+        {"IVTAGH7KT2 100", "IVTAGH7KT2"},
+        {"IVTAGH7KT21", ""},
+        {"IVTAGH1KT", ""},  // the 2D set of IVTAGH7KT1 is no part name
+        {"IVTAW4KT1", "IVTAW4KT1"},
+        {"IVTAW4KT12", ""},
+        {"IVTAW5KT1 W5", "IVTAW5KT1"},
         {"", ""},
         {"IVTAGH", ""},
     };

@@ -22,11 +22,19 @@ struct XY {
 };
 using Lines = std::vector<std::pair<XY, XY>>;
 
-std::vector<int32_t> draw(int32_t ref, const Lines& lines) {
+// The construction points of the lines' ends, made before the lines' group is opened.
+using Ends = std::vector<std::pair<int32_t, int32_t>>;
+Ends ends(int32_t ref, const Lines& lines) {
+    Ends e;
+    for (const auto& [a, b] : lines) e.push_back({at(ref, a.x, a.y), at(ref, b.x, b.y)});
+    return e;
+}
+std::vector<int32_t> draw(const Ends& e) {
     std::vector<int32_t> ids;
-    for (const auto& [a, b] : lines) ids.push_back(line(at(ref, a.x, a.y), at(ref, b.x, b.y)));
+    for (auto [a, b] : e) ids.push_back(line(a, b));
     return ids;
 }
+std::vector<int32_t> draw(int32_t ref, const Lines& lines) { return draw(ends(ref, lines)); }
 
 // An outline of one side of the axis and its mirror image in a group; its contour a drawn
 // silhouette when asked.
@@ -53,10 +61,12 @@ void IVTAW4KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
         draw(ref, {{{k, 0}, {k, h}}, {{k, h}, {e - c, h}}, {{e - c, h}, {e, h - c * t}}, {{e, h - c * t}, {e, 0}}});
     int32_t g1 = mirroredGroup(left, axis, l != 0);
     int32_t g2 = mirroredGroup(right, axis, true);
+    const Ends edges = ends(ref, {{{x2, h}, {x2, -h}}, {{e - c, h}, {e - c, -h}}});
+    const Ends centre = ends(ref, {{{-l - 3, 0}, {0, 0}}, {{k, 0}, {e + 3, 0}}});
     int32_t g3 = openGroup();
-    draw(ref, {{{x2, h}, {x2, -h}}, {{e - c, h}, {e - c, -h}}});
+    draw(edges);
     setDefaults(kCentreFont, kCentreWidth);
-    draw(ref, {{{-l - 3, 0}, {0, 0}}, {{k, 0}, {e + 3, 0}}});
+    draw(centre);
     closeGroup(g3);
     fixAll({g1, g2, g3});
 }
@@ -87,16 +97,18 @@ void IVTAW5KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
     std::vector<int32_t> right = draw(ref, rightLines);
     int32_t g1 = mirroredGroup(left, axis, true);
     int32_t g2 = mirroredGroup(right, axis, true);
-    int32_t g3 = openGroup();
-    Lines edges{{{x3, h}, {x3, -h}}};
+    Lines edgeLines{{{x3, h}, {x3, -h}}};
     if (shouldered) {
-        edges.push_back({{xs - b, h}, {xs - b, -h}});
-        edges.push_back({{xs, r}, {xs, -r}});
+        edgeLines.push_back({{xs - b, h}, {xs - b, -h}});
+        edgeLines.push_back({{xs, r}, {xs, -r}});
     }
-    edges.push_back({{e - c2, r}, {e - c2, -r}});
-    draw(ref, edges);
+    edgeLines.push_back({{e - c2, r}, {e - c2, -r}});
+    const Ends edges = ends(ref, edgeLines);
+    const Ends centre = ends(ref, {{{-l - 3, 0}, {0, 0}}, {{q, 0}, {e + 3, 0}}});
+    int32_t g3 = openGroup();
+    draw(edges);
     setDefaults(kCentreFont, kCentreWidth);
-    draw(ref, {{{-l - 3, 0}, {0, 0}}, {{q, 0}, {e + 3, 0}}});
+    draw(centre);
     setDefaults(*font, *width);
     closeGroup(g3);
     fixAll({g1, g2, g3});

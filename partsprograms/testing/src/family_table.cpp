@@ -279,8 +279,9 @@ void checkRecords(const Row& row, const Result& r, const Series& series) {
     if (model) {
         const json& points = j["model"]["bom_points"];
         // A model not served has no BOM point, unless its root writes it before the dispatch
-        // refuses the mode (IVMABRHLKT's code 12).
-        const bool written = row.status == kServed || (row.status == kNotServed && row.bomPointFirst);
+        // refuses the mode (IVMABRHLKT's code 12) or its view 1 writes nothing else (bomOnly).
+        const bool written =
+            row.status == kServed || row.bomOnly || (row.status == kNotServed && row.bomPointFirst);
         ASSERT_EQ(points.size(), static_cast<size_t>(written ? expected : 0)) << points;
         if (!points.empty()) {
             ASSERT_TRUE(row.at) << "the row gives no point of its BOM point";
@@ -315,6 +316,10 @@ void checkDrawing(const Row& row, const Result& r) {
 
 void checkModel(const Row& row, const Result& r) {
     const json& m = r.report["model"];
+    if (row.bomOnly) {
+        EXPECT_TRUE(m["solids"].empty()) << "a solid built";
+        return;
+    }
     EXPECT_TRUE(r.report.contains("step")) << "no STEP file written";
     EXPECT_FALSE(m["solids"].empty()) << "no solid built";
     if (row.solids >= 0) {
@@ -369,7 +374,7 @@ void checkRow(const Table& table, size_t index) {
         EXPECT_FALSE(j.contains("dxf") || j.contains("step"));
         if (model && row.status == kNotServed) {
             EXPECT_TRUE(j["model"]["solids"].empty());
-            EXPECT_EQ(j["model"]["bom_points"].empty(), !row.bomPointFirst);
+            if (!row.bomOnly) EXPECT_EQ(j["model"]["bom_points"].empty(), !row.bomPointFirst);
         }
         return;
     }

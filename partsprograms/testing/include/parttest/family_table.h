@@ -54,6 +54,8 @@ struct Row {
                                         // yet: the kernel's solids are checked, not OpenCASCADE's
     bool bomPointFirst = false;         // a model not served whose root wrote its BOM point (at `at`)
                                         // before the dispatch refused the mode
+    bool bomOnly = false;               // view 1 writes its BOM point and builds nothing, also in a
+                                        // mode it does not serve (IVTAW4KT1, IVTAW5KT1)
 };
 
 // Where a table's parts come from and its files go.

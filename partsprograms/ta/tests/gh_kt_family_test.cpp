@@ -1,0 +1,302 @@
+// The ribbed GH families of the second TA part through the real part call: IVTAGH7KT1,
+// IVTAGH8KT1, IVTAGH1KT2, IVTAGH7KT2, IVTAGH6KT2 and IVTAGH8KT2 on one root procedure, every code
+// of their dispatch, the switches of the main view and the shaft end, the refused hole counts and
+// convex ends; the facts of the new pieces checked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+// Every main set keeps IVTAGH1KT1's housing: the information entity V(17) = 200 below the origin
+// in views 2, 4, 5 and 7, V(36)/2 = 100 below in views 3 and 6; the BOM point at (V(14) - V(64),
+// -V(17), 0) = (100, -200, 0), in the detailed model's set as well.
+const parttest::Point kLow{0, -200};
+const parttest::Point kHalf{0, -100};
+const parttest::Point kBom{100, -200, 0};
+
+// The two plugs of the simplified model: diameter V(88) = 24, 0.7 x 24 = 16.8 long; the first
+// from (V14 - V64 - 0.2 V88, V87, -V86) = (95.2, 120, -40) along x, the second from
+// (V14 + V58 - V85, -V17 - 0.2 V88, V84) = (380, -204.8, 60) along y.
+const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
+const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
+
+// The detailed model on the detailed model's values: the housing's 85 solids (76 blue, 9 azure),
+// with the holed feet of the variant codes 6 and 8 eight red sleeves more; the plain hub's five
+// (blue), or the flanged hub's five, six red sleeves and its shaft cylinder (code 7 and 8).
+parttest::Row detailed(bool holedFeet, bool flangedHub) {
+    std::map<std::string, int> styles{{"solid_surface_deepskyblue4", 76 + 5 + (flangedHub ? 1 : 0)},
+                                      {"solid_surface_azure3", 9}};
+    const int red = (holedFeet ? 8 : 0) + (flangedHub ? 6 : 0);
+    if (red) styles["solid_surface_red"] = red;
+    parttest::Row row{.values = "IVTAGH1KT1-housing11",
+                      .code = 11,
+                      .at = kBom,
+                      .solids = 85 + 5 + red + (flangedHub ? 1 : 0),
+                      .styles = styles};
+    // IVTAGH7KT1 and IVTAGH7KT2 hand the housing V93 to V98 as its foot holes (rows at y = 220 and
+    // -120, 200 apart, diameter 18, 50 from the plates' end); the others V98 to V103.
+    if (!flangedHub && holedFeet) {
+        row.label = "feet";
+        row.changes = "V(93) = 220\nV(94) = 120\nV(95) = 200\nV(96) = 18\nV(97) = 0\nV(98) = 50";
+    }
+    return row;
+}
+
+// The simplified model: the hub (three solids, or the flange hub's four), the housing's five and
+// the two light grey plugs.
+parttest::Row simplified(const char* family, bool flangedHub) {
+    return {.values = family,
+            .code = 13,
+            .at = kBom,
+            .solids = (flangedHub ? 4 : 3) + 5 + 2,
+            .styles = {{"solid_surface_deepskyblue4", (flangedHub ? 4 : 3) + 4},
+                       {"solid_surface_lightgrey", 1},
+                       {"solid_surface_lightgray", 2}},
+            .boxes = {kPlugAlongX, kPlugAlongY}};
+}
+
+// The codes every family answers with its main set.
+std::vector<parttest::Row> codes(const char* family, bool holedFeet, bool flangedHub) {
+    return {
+        detailed(holedFeet, flangedHub),
+        {.values = family, .code = 12, .status = kNotServed},
+        simplified(family, flangedHub),
+        {.values = family, .code = 21, .at = kLow},
+        {.values = family, .code = 22, .status = kNotServed},
+        {.values = family, .code = 31, .at = kHalf},
+        {.values = family, .code = 41, .at = kLow},
+        {.values = family, .code = 51, .at = kLow},
+        {.values = family, .code = 61, .at = kHalf},
+        {.values = family, .code = 71, .status = kNotServed, .at = kLow},
+    };
+}
+
+std::vector<parttest::Row> with(std::vector<parttest::Row> rows, std::vector<parttest::Row> more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+const std::string kLongDescription2(80, 'D');
+const std::string kLongDescription1(80, 'S');
+
+const parttest::Table
+    kGh7kt1("IVTAGH7KT1",
+            with(codes("IVTAGH7KT1", true, false),
+                 {
+                     {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+                     {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+                     {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+                     {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
+                     {.values = "IVTAGH7KT1",
+                      .label = "longtexts",
+                      .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
+                                 "\"\nT(104) = \"\"",
+                      .code = 21,
+                      .at = kLow},
+                 }));
+PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
+
+const parttest::Table kGh8kt1("IVTAGH8KT1", codes("IVTAGH8KT1", true, true));
+PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
+
+// IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
+// the shaft end; V(73) the convex end's radius A11, V(30) the stub's diameter A10.
+const parttest::Table
+    kGh1kt2("IVTAGH1KT2",
+            with(codes("IVTAGH1KT2", false, false),
+                 {
+                     {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
+                     {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 31, .at = kHalf},
+                     {.values = "IVTAGH1KT2", .label = "switch50", .changes = "V(95) = 50", .code = 31, .at = kHalf},
+                     {.values = "IVTAGH1KT2",
+                      .label = "shortend",
+                      .changes = "V(73) = 5",
+                      .code = 31,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT2_VIEW3: the convex end's radius A11 = 5 does not reach half the "
+                               "stub diameter A10/2 = 10"},
+                 }));
+PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
+
+const parttest::Table kGh7kt2("IVTAGH7KT2", codes("IVTAGH7KT2", true, false));
+PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
+
+// IVTAGH6KT2: V(95) is the flange's hole count A14 of view 4.
+const parttest::Table kGh6kt2(
+    "IVTAGH6KT2",
+    with(codes("IVTAGH6KT2", false, true),
+         {
+             {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
+             {.values = "IVTAGH6KT2",
+              .label = "seven",
+              .changes = "V(95) = 7",
+              .code = 41,
+              .status = kRefused,
+              .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+             {.values = "IVTAGH6KT2",
+              .label = "none",
+              .changes = "V(95) = 0.5",
+              .code = 41,
+              .status = kRefused,
+              .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 0.5 gives 0 threaded holes; the flange takes 1 to 6"},
+         }));
+PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
+
+const parttest::Table kGh8kt2("IVTAGH8KT2", codes("IVTAGH8KT2", true, true));
+PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
+
+// Circles of the radius about (x, y).
+int circlesAt(const parttest::Drawing& d, double r, double x, double y) {
+    int n = 0;
+    for (const json& c : d.of("CIRCLE"))
+        if (std::fabs(c["radius"].get<double>() - r) < 1e-6 && parttest::samePoint(c["center"], json::array({x, y})))
+            ++n;
+    return n;
+}
+
+// The 2D set: IVTAGH7KT1 opens "IVTAGH1KT " and IVTAGH8KT1 "IVTAGH8KT " (ten characters each),
+// IVTAGH6KT2 its eleven; IVTAGH7KT2 its ten-character name, handed with that length. The models go
+// into the 3D set of the unit size.
+TEST(IVTAGH7KT1, SetNames) {
+    EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 31).report["sets"], json::array({"IVTAGH1KT "}));
+    EXPECT_EQ(kGh8kt1.result("IVTAGH8KT1", 21).report["sets"], json::array({"IVTAGH8KT "}));
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).report["sets"], json::array({"IVTAGH1KT2"}));
+    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
+    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).report["sets"], json::array({"IVTAGH6KT2 "}));
+    EXPECT_EQ(kGh8kt2.result("IVTAGH8KT2", 21).report["sets"], json::array({"IVTAGH8KT2"}));
+    EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
+    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["sets"], json::array({"IVTAGH1KT"}));
+    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
+    EXPECT_EQ(kGh8kt2.result("IVTAGH1KT1-housing11", 11).report["model"]["sets"], json::array({"IVTAGH8KT"}));
+}
+
+TEST(IVTAGH7KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {
+    EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 21).report["entities"], kGh7kt1.result("IVTAGH7KT1", 23).report["entities"]);
+    EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 21).drawing.entities(), kGh7kt1.result("IVTAGH7KT1", 23).drawing.entities());
+}
+
+// Description 2 of 80 characters: 77 of them after "TVL", 78 after "A:"; the summary (80
+// characters of description 1, " [", the order code, "]|" and description 3) is cut at 110; a
+// blank weight leaves no weight record.
+TEST(IVTAGH7KT1, InformationTextsCut) {
+    const json& info = kGh7kt1.result("IVTAGH7KT1", 21, "longtexts").report["info"][0];
+    EXPECT_EQ(info["texts"][0], "TVL" + kLongDescription2.substr(0, 77));
+    EXPECT_EQ(info["texts"][2], "A:" + kLongDescription2.substr(0, 78));
+    EXPECT_EQ(info["entries"][0]["text"], kLongDescription1 + " [GH7KT1-100-M16]|Blind holes,");
+    EXPECT_TRUE(info["params"].empty());
+    const json& plain = kGh7kt1.result("IVTAGH7KT1", 21).report["info"][0];
+    EXPECT_EQ(plain["entries"][0]["text"], "Gear unit GH7 [GH7KT1-100-M16]|Blind holes, ribbed|13.5 kg");
+    // A blank order code takes the first 30 characters of description 2.
+    const json& bom = kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][2], "IVTAGH1KT2 240x440");
+    EXPECT_EQ(bom["fields"][6], "13 kg");
+}
+
+// View 2's tapped holes end-on: the core circles (0.84 x 16 across) at x = V14 - V98 = 350 and
+// 350 - V95 = 150, y = +-V93 = +-100, each with its three-quarter thread arc (radius 8); none in
+// IVTAGH1KT2 and IVTAGH6KT2.
+TEST(IVTAGH7KT1, ViewTwoTappedHoles) {
+    const double core = 0.8399999737739563 * 16 / 2;
+    for (const auto* table : {&kGh7kt1, &kGh7kt2}) {
+        const parttest::Drawing& d = table->result(table->family(), 21).drawing;
+        for (double x : {350.0, 150.0})
+            for (double y : {100.0, -100.0}) EXPECT_EQ(circlesAt(d, core, x, y), 1) << table->family() << x << y;
+        EXPECT_EQ(d.arcsOfRadius(8), 4) << table->family();
+    }
+    for (const auto* table : {&kGh8kt1, &kGh8kt2})
+        EXPECT_EQ(table->result(table->family(), 21).drawing.arcsOfRadius(8), 4) << table->family();
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).drawing.arcsOfRadius(8), 0);
+    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).drawing.arcsOfRadius(8), 0);
+}
+
+// The threaded blind holes of views 4 and 5 in the walls x = -+A10/2 = -+V15/2 = -+120 at y = V93 = 100 and
+// -V94 = -100: thread d = V96 = 16 to the depth t = V97 = 30, the core 0.42 d either side drilled
+// 1.5 t with its 60-degree flanks; the right pair points towards -x.
+TEST(IVTAGH7KT1, BlindHolesOfTheEndViews) {
+    const double c = 0.41999998688697815 * 16, k = c / std::tan(1.0471975430846214), deep = 1.5 * 30;
+    for (int code : {41, 51}) {
+        const parttest::Drawing& d = kGh7kt1.result("IVTAGH7KT1", code).drawing;
+        for (double y : {100.0, -100.0}) {
+            for (double side : {-1.0, 1.0}) {
+                const double wall = 120 * side, in = -side;
+                EXPECT_EQ(d.lineEndsAt(wall + in * deep, y), 2) << code << " tip " << side << " " << y;
+                EXPECT_EQ(d.lineEndsAt(wall + in * (deep - k), y + c), 3) << code << " core " << side << " " << y;
+                EXPECT_EQ(d.lineEndsAt(wall + in * 30, y + 8), 2) << code << " thread " << side << " " << y;
+            }
+        }
+    }
+}
+
+// The selector S = 10 (exactly) lowers the foot's points P89 and P91 by half of A44 = V46 = 30:
+// the line between them at y = V47 + V46 - V17 = -150, or -165; it runs between the foot lines
+// x = 390 - V76 = 120 and 390 - V78 = 380.
+TEST(IVTAGH1KT2, SelectorLowersTheFootLine) {
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).drawing.horizontalAt(-150), (std::pair<double, double>{120, 380}));
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21, "selector10").drawing.horizontalAt(-165),
+              (std::pair<double, double>{120, 380}));
+}
+
+// The shaft end's switch A16 = V95: with 50 the inner tangent's line goes on from its touching
+// point to P10 on the face x = V14 - V64 = 100, at y = V92/2 + 0.9796398209456024 (V41 - V43) +
+// V81, mirrored below the axis; with 60 and with 10 there is no such line.
+TEST(IVTAGH1KT2, ShaftEndSwitch) {
+    const double y10 = 128.0 / 2 + 0.9796398209456024 * (12 - 8) + 5;
+    for (const char* label : {"", "selector10", "switch50"}) {
+        const parttest::Drawing& d = kGh1kt2.result("IVTAGH1KT2", 31, label).drawing;
+        const int expected = std::string(label) == "switch50" ? 1 : 0;
+        EXPECT_EQ(d.lineEndsAt(100, y10), expected) << label;
+        EXPECT_EQ(d.lineEndsAt(100, -y10), expected) << label;
+    }
+}
+
+// A14 = 4.5: four holes (the count truncated) 360/4.5 = 80 degrees apart from A15 = V96 = 60
+// degrees on the pitch circle (angles measured from +y); six with the main set.
+TEST(IVTAGH6KT2, FlangeHolesByTheCount) {
+    const double core = 0.8600000143051147 * 10 / 2;
+    const auto six = kGh6kt2.result("IVTAGH6KT2", 41).drawing.circleAngles(core);
+    EXPECT_EQ(six.size(), 6u);
+    EXPECT_TRUE(parttest::isRing(six, -30, 60, 6, 1e-4));
+    const auto four = kGh6kt2.result("IVTAGH6KT2", 41, "fourandahalf").drawing.circleAngles(core);
+    EXPECT_EQ(four.size(), 4u);
+    EXPECT_TRUE(parttest::isRing(four, -30, 80, 4, 1e-4));
+}
+
+// IVTAGH7KT1 through a parts library of the tests that follows the global view value: view 3
+// draws the body's outline at the raised value (+1) and the collar's a value higher (+2); after
+// views 3 and 4 the value and the hidden-line mode are those the request found.
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "ta-watch";
+    s.library = TA_WATCH_PARTS;
+    return s;
+}
+const parttest::Table kGh7kt1Watched("IVTAGH7KT1",
+                                     {
+                                         {.values = "IVTAGH7KT1", .code = 31, .at = kHalf},
+                                         {.values = "IVTAGH7KT1", .code = 41, .at = kLow},
+                                     },
+                                     watched());
+PARTTEST_FAMILY_TABLE(IVTAGH7KT1_Watched, kGh7kt1Watched);
+
+TEST(IVTAGH7KT1_Watched, CollarOneViewValueHigherAndAllTakenBack) {
+    const std::string& plan = kGh7kt1Watched.result("IVTAGH7KT1", 31).err;
+    EXPECT_NE(plan.find("silhouettes at view values +1 +2"), std::string::npos) << plan;
+    for (int code : {31, 41}) {
+        const std::string& err = kGh7kt1Watched.result("IVTAGH7KT1", code).err;
+        EXPECT_NE(err.find("after the request: view value +0, hidden-line mode unchanged"), std::string::npos)
+            << code << err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// IVTAW4KT1 and IVTAW5KT1 through the real part call: modes 1, 2 and 3, view 1 with the BOM point
+// only, the side views of their own (view code 21), the first TA part's section (22) and end views
+// (4 and 5); the facts of the side views checked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+
+// IVTAW4KT1: diameter 80, chamfers 3 at 45 degrees, length 200, the left end from x = -V(28) =
+// -40 to 0, the right end from V(29) = 120 to 160. The records V(25)/2 = 39 below the origin, the
+// BOM point at (0, -39, 0).
+const parttest::Point kW4Info{0, -39};
+const parttest::Point kW4Bom{0, -39, 0};
+// The side view: centre lines from -43 and to 163, the shaft +-40 high; eight lines a group and
+// their mirror images, the two chamfer edges, two centre lines.
+const parttest::Extents kW4Side{-43, -40, 163, 40};
+const std::map<std::string, int> kW4SideCounts{{"LINE w1 f1", 18}, {"LINE w2 f5", 2}, {"POINT", 0}};
+// The end view as IVTAW4KT's (the same values).
+const std::map<std::string, int> kW4EndCounts{{"CIRCLE", 2}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}};
+const parttest::Extents kW4End{-43, -43, 43, 43};
+
+const parttest::Table
+    kW4Table("IVTAW4KT1",
+             {
+                 {.values = "IVTAW4KT1", .code = 11, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 12, .status = kNotServed, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 13, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 21, .at = kW4Info, .counts = kW4SideCounts, .extents = kW4Side},
+                 {.values = "IVTAW4KT1", .code = 22, .at = kW4Info, .extents = kW4Side},
+                 {.values = "IVTAW4KT1", .code = 23, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 31, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 51, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 71, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 44, .status = kNotServed},
+             },
+             parttest::withModeTwo(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVTAW4KT1, kW4Table);
+
+// IVTAW5KT1: the left end from -V(20) = -40 (diameter 100, chamfer 2 at 45 degrees), the right
+// part from V(33) = 60: the taper V(29) = 2 long before the shoulder at -40 + V(28) = 110, then
+// diameter 90 to the end at V(13) - 40 = 210 with its chamfer 2 at 45 degrees. The records V(24)/2
+// = 48 below the origin.
+const parttest::Point kW5Info{0, -48};
+const parttest::Point kW5Bom{0, -48, 0};
+const parttest::Extents kW5Side{-43, -50, 213, 50};
+const parttest::Extents kW5End{-53, -53, 53, 53};
+
+const parttest::Table
+    kW5Table("IVTAW5KT1",
+             {
+                 {.values = "IVTAW5KT1", .code = 11, .at = kW5Bom, .bomOnly = true},
+                 {.values = "IVTAW5KT1", .code = 12, .status = kNotServed, .at = kW5Bom, .bomOnly = true},
+                 {.values = "IVTAW5KT1", .code = 13, .at = kW5Bom, .bomOnly = true},
+                 // Four lines and seven (the shouldered form) a side and their mirror images, four edges.
+                 {.values = "IVTAW5KT1",
+                  .code = 21,
+                  .at = kW5Info,
+                  .counts = {{"LINE w1 f1", 26}, {"LINE w2 f5", 2}},
+                  .extents = kW5Side},
+                 {.values = "IVTAW5KT1", .code = 22, .at = kW5Info, .extents = kW5Side},
+                 {.values = "IVTAW5KT1", .code = 23, .status = kNotServed, .at = kW5Info},
+                 {.values = "IVTAW5KT1",
+                  .code = 41,
+                  .at = kW5Info,
+                  .counts = {{"CIRCLE", 2}, {"LINE f5", 2}},
+                  .extents = kW5End},
+                 {.values = "IVTAW5KT1", .code = 42, .at = kW5Info, .counts = {{"CIRCLE", 2}}},
+                 {.values = "IVTAW5KT1", .code = 43, .at = kW5Info, .counts = {{"CIRCLE", 2}}},
+                 {.values = "IVTAW5KT1",
+                  .code = 51,
+                  .at = kW5Info,
+                  .counts = {{"CIRCLE", 3}, {"LINE f5", 2}},
+                  .extents = kW5End},
+                 {.values = "IVTAW5KT1", .code = 52, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+                 {.values = "IVTAW5KT1", .code = 53, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+                 {.values = "IVTAW5KT1", .code = 61, .status = kNotServed, .at = kW5Info},
+                 // Any other value than 1 exactly: the right part straight from (60, 50) to the chamfer; four
+                 // lines a side, two edges; view 5 without the right part's circle.
+                 {.values = "IVTAW5KT1",
+                  .label = "plain",
+                  .changes = "V(11) = 0.9999",
+                  .code = 21,
+                  .at = kW5Info,
+                  .counts = {{"LINE w1 f1", 18}, {"LINE w2 f5", 2}},
+                  .extents = kW5Side},
+                 {.values = "IVTAW5KT1",
+                  .label = "plain",
+                  .changes = "V(11) = 0.9999",
+                  .code = 52,
+                  .at = kW5Info,
+                  .counts = {{"CIRCLE", 2}}},
+             },
+             parttest::withModeTwo(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVTAW5KT1, kW5Table);
+
+// The left chamfer from (-40, 40 - 3 tan 45) to x = -40 + 3 = -37 on the outer line, where its
+// edge line starts; the right one from x = 160 - 3 = 157; the face of the hub at x = 0 and x = 120.
+TEST(IVTAW4KT1, SideViewChamfersAndFaces) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT1", 21).drawing;
+    const double t = std::tan(45 * 0.01745329238474369);
+    for (double y : {40.0, -40.0}) {
+        EXPECT_EQ(d.lineEndsAt(-37, y), 3) << y;
+        EXPECT_EQ(d.lineEndsAt(157, y), 3) << y;
+    }
+    EXPECT_EQ(d.lineEndsAt(-40, 40 - 3 * t), 2);
+    EXPECT_EQ(d.lineEndsAt(160, -(40 - 3 * t)), 2);
+    EXPECT_EQ(d.horizontalAt(40), (std::pair<double, double>{-37, 157}));
+}
+
+// View code 22 draws the section from the point V(28) = 40 left of the origin: the key's edges
+// (y = -7) run over the whole length from -40 to 160.
+TEST(IVTAW4KT1, SectionFromThePointLeftOfTheOrigin) {
+    EXPECT_EQ(kW4Table.result("IVTAW4KT1", 22).drawing.horizontalAt(-7), (std::pair<double, double>{-40, 160}));
+}
+
+// Codes 11 and 13: the BOM point with its records and no model.
+TEST(IVTAW4KT1, ViewOneWritesTheBomPointOnly) {
+    for (int code : {11, 13}) {
+        const json& model = kW4Table.result("IVTAW4KT1", code).report["model"];
+        EXPECT_TRUE(model["solids"].empty()) << code;
+        EXPECT_TRUE(model["sets"].empty()) << code;
+        EXPECT_EQ(model["bom_points"][0]["fields"][6], "12 kg") << code;
+    }
+    EXPECT_EQ(kW4Table.result("IVTAW4KT1", 21).report["sets"], json::array({"IVTAW4KT1"}));
+}
+
+// The shouldered form: the taper from (108, 50) to (110, 50 - 2 tan 45), the shoulder down to the
+// radius 45 and its edge; the right chamfer from x = 210 - 2 = 208. A blank order code takes
+// description 2.
+TEST(IVTAW5KT1, SideViewShoulder) {
+    const parttest::Drawing& d = kW5Table.result("IVTAW5KT1", 21).drawing;
+    const double t = std::tan(45 * 0.01745329238474369);
+    EXPECT_EQ(d.lineEndsAt(108, 50), 3);
+    EXPECT_EQ(d.lineEndsAt(110, 50 - 2 * t), 2);
+    EXPECT_EQ(d.lineEndsAt(110, 45), 3);
+    EXPECT_EQ(d.lineEndsAt(208, -45), 3);
+    EXPECT_EQ(d.horizontalAt(45), (std::pair<double, double>{110, 208}));
+    const json& bom = kW5Table.result("IVTAW5KT1", 11).report["model"]["bom_points"][0];
+    EXPECT_EQ(bom["fields"][2], "IVTAW5KT1 100x250");
+}
+
+}  // namespace
