@@ -167,17 +167,27 @@ int circlesAt(const parttest::Drawing& d, double r, double x, double y) {
 // The 2D set: IVTAGH7KT1 opens "IVTAGH1KT " and IVTAGH8KT1 "IVTAGH8KT " (ten characters each),
 // IVTAGH6KT2 its eleven; IVTAGH7KT2 its ten-character name, handed with that length. The models go
 // into the 3D set of the unit size.
+// Each family's sets, checked under the family's own name: a test that reads another family's
+// table would run that table in a second process into the same folder at once.
 TEST(IVTAGH7KT1, SetNames) {
     EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 31).report["sets"], json::array({"IVTAGH1KT "}));
-    EXPECT_EQ(kGh8kt1.result("IVTAGH8KT1", 21).report["sets"], json::array({"IVTAGH8KT "}));
-    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).report["sets"], json::array({"IVTAGH1KT2"}));
-    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
-    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).report["sets"], json::array({"IVTAGH6KT2 "}));
-    EXPECT_EQ(kGh8kt2.result("IVTAGH8KT2", 21).report["sets"], json::array({"IVTAGH8KT2"}));
     EXPECT_EQ(kGh7kt1.result("IVTAGH7KT1", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
-    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
+}
+TEST(IVTAGH8KT1, SetNames) { EXPECT_EQ(kGh8kt1.result("IVTAGH8KT1", 21).report["sets"], json::array({"IVTAGH8KT "})); }
+TEST(IVTAGH1KT2, SetNames) {
+    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).report["sets"], json::array({"IVTAGH1KT2"}));
     EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["sets"], json::array({"IVTAGH1KT"}));
+}
+TEST(IVTAGH7KT2, SetNames) {
+    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
+    EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
+}
+TEST(IVTAGH6KT2, SetNames) {
+    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).report["sets"], json::array({"IVTAGH6KT2 "}));
     EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
+}
+TEST(IVTAGH8KT2, SetNames) {
+    EXPECT_EQ(kGh8kt2.result("IVTAGH8KT2", 21).report["sets"], json::array({"IVTAGH8KT2"}));
     EXPECT_EQ(kGh8kt2.result("IVTAGH1KT1-housing11", 11).report["model"]["sets"], json::array({"IVTAGH8KT"}));
 }
 
@@ -197,7 +207,10 @@ TEST(IVTAGH7KT1, InformationTextsCut) {
     EXPECT_TRUE(info["params"].empty());
     const json& plain = kGh7kt1.result("IVTAGH7KT1", 21).report["info"][0];
     EXPECT_EQ(plain["entries"][0]["text"], "Gear unit GH7 [GH7KT1-100-M16]|Blind holes, ribbed|13.5 kg");
-    // A blank order code takes the first 30 characters of description 2.
+}
+
+// A blank order code takes the first 30 characters of description 2.
+TEST(IVTAGH1KT2, BlankOrderCodeTakesDescriptionTwo) {
     const json& bom = kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["bom_points"][0];
     EXPECT_EQ(bom["fields"][2], "IVTAGH1KT2 240x440");
     EXPECT_EQ(bom["fields"][6], "13 kg");
@@ -206,19 +219,20 @@ TEST(IVTAGH7KT1, InformationTextsCut) {
 // View 2's tapped holes end-on: the core circles (0.84 x 16 across) at x = V14 - V98 = 350 and
 // 350 - V95 = 150, y = +-V93 = +-100, each with its three-quarter thread arc (radius 8); none in
 // IVTAGH1KT2 and IVTAGH6KT2.
-TEST(IVTAGH7KT1, ViewTwoTappedHoles) {
+void tappedHolesOfViewTwo(const parttest::Table& table, bool cores) {
     const double core = 0.8399999737739563 * 16 / 2;
-    for (const auto* table : {&kGh7kt1, &kGh7kt2}) {
-        const parttest::Drawing& d = table->result(table->family(), 21).drawing;
+    const parttest::Drawing& d = table.result(table.family(), 21).drawing;
+    if (cores)
         for (double x : {350.0, 150.0})
-            for (double y : {100.0, -100.0}) EXPECT_EQ(circlesAt(d, core, x, y), 1) << table->family() << x << y;
-        EXPECT_EQ(d.arcsOfRadius(8), 4) << table->family();
-    }
-    for (const auto* table : {&kGh8kt1, &kGh8kt2})
-        EXPECT_EQ(table->result(table->family(), 21).drawing.arcsOfRadius(8), 4) << table->family();
-    EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).drawing.arcsOfRadius(8), 0);
-    EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).drawing.arcsOfRadius(8), 0);
+            for (double y : {100.0, -100.0}) EXPECT_EQ(circlesAt(d, core, x, y), 1) << x << y;
+    EXPECT_EQ(d.arcsOfRadius(8), 4);
 }
+TEST(IVTAGH7KT1, ViewTwoTappedHoles) { tappedHolesOfViewTwo(kGh7kt1, true); }
+TEST(IVTAGH7KT2, ViewTwoTappedHoles) { tappedHolesOfViewTwo(kGh7kt2, true); }
+TEST(IVTAGH8KT1, ViewTwoTappedHoles) { tappedHolesOfViewTwo(kGh8kt1, false); }
+TEST(IVTAGH8KT2, ViewTwoTappedHoles) { tappedHolesOfViewTwo(kGh8kt2, false); }
+TEST(IVTAGH1KT2, ViewTwoWithoutTappedHoles) { EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).drawing.arcsOfRadius(8), 0); }
+TEST(IVTAGH6KT2, ViewTwoWithoutTappedHoles) { EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).drawing.arcsOfRadius(8), 0); }
 
 // The threaded blind holes of views 4 and 5 in the walls x = -+A10/2 = -+V15/2 = -+120 at y = V93 = 100 and
 // -V94 = -100: thread d = V96 = 16 to the depth t = V97 = 30, the core 0.42 d either side drilled
