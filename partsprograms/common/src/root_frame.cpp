@@ -50,14 +50,20 @@ void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* text
     r.row = row;
     r.texts = texts;
     const int32_t code = PartControlAt(control, 2);
+    r.code = code;
     r.view = code / 10;
     r.mode = code - 10 * r.view;
+    if (row->wholeCode) *status = 0;
     int32_t setLength = row->setLength;
     SETBGN(&setLength, row->set2d, setLength);
     for (int32_t k = 11; k <= row->lastValue; ++k) r.v.set(k, PartValueAt(values, k));
     const BomTexts t = ReadBomTexts(texts, row->firstBomText);
 
-    const bool modeServed = r.mode == 1 || r.mode == 3 || (r.mode == 2 && row->modeTwo);
+    const bool modeServed = row->wholeCode || r.mode == 1 || r.mode == 3 || (r.mode == 2 && row->modeTwo);
+    // The view whose records the code asks for: a whole code names a model or a view only exactly.
+    int32_t recordView = r.view;
+    if (row->wholeCode)
+        recordView = code == 11 || code == 13 ? 1 : (code % 10 == 1 && r.view >= 2 && r.view <= 7 ? r.view : 0);
     bool bracket = false;
     int32_t savedClass = 0;
     if (modeServed) {
@@ -75,23 +81,26 @@ void RunRoot(const RootRow& rowRef, int32_t* control, double* values, char* text
             r.viewValueTotal_ = 0;
             r.nextViewValue();
         }
-        if (r.view == 1 && (r.mode != 2 || row->bomInModeTwo)) {
+        if (recordView == 1 && (r.mode != 2 || row->bomInModeTwo)) {
             WriteBomPoint(t, row->bomDx(r.v), row->bomDy(r.v), row->bomDz(r.v));
         } else {
             double dy = 0;
             bool move = true;
-            if (row->moveEveryView || r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7)
+            if (row->moveEveryView || recordView == 2 || recordView == 4 || recordView == 5 || recordView == 7)
                 dy = row->view2457(r.v);
-            else if (r.view == 3)
+            else if (recordView == 3)
                 dy = row->view3(r.v);
-            else if (r.view == 6)
+            else if (recordView == 6)
                 dy = row->view6(r.v);
             else
                 move = false;
             WriteInformationEntity(t, r.origin, move, 0.0, dy);
         }
         try {
-            if (!dispatch(r)) *status = 3;
+            if (!dispatch(r))
+                *status = 3;
+            else if (r.refusal != 0)
+                *status = r.refusal;
         } catch (...) {
             // A refused part leaves the hidden-line mode and the view value as it found them.
             if (bracket) closeBracket(savedClass, r.viewValueTotal_);

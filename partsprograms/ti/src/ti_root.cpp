@@ -11,12 +11,14 @@ namespace {
 
 // Columns: root, 2D set (name length), 3D set, last value, first BOM text, mode 2, BOM point
 // (dx, dy), information entity dy in views 3, 6 and in views 2, 4, 5, 7, hidden-line bracket,
-// moved in every 2D view, BOM point in mode 2, BOM point dz.
+// moved in every 2D view, BOM point in mode 2, BOM point dz, whole view code.
 const RootRow kTiRoots[] = {
     {"IVTIGH1KT", "IVTIGH1KT ", 10, "IVTIGH1KT", 72, 75, false, None, Of(18, -1), Half(14), Half(14), Of(18, -1), true,
      false, true, Half(14)},
     {"IVTIGH2KT", "IVTIGH2KT ", 10, "IVTIGH2KT", 99, 100, false, None, Of(18, -1), Half(14), Half(14), Of(18, -1), true,
      false, true, Half(14)},
+    {"IVTIGH3KT", "IVTIGH3KT ", 10, "IVTIGH3KT", 123, 125, false, None, Of(12, -1), Half(27), Half(27), Of(12, -1),
+     false, false, true, Half(27), true},
 };
 
 }  // namespace

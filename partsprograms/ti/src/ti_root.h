@@ -1,4 +1,5 @@
-// The roots of the TI gear-unit families run on the shared root frame: modes 1 and 3, the
+// The roots of the TI gear-unit families run on the shared root frame (IVTIGH3KT on its whole view
+// code, without the bracket, see its row): modes 1 and 3, the
 // hidden-line bracket around every view, the information entity moved by V(14)/2 in views 3 and
 // 6 and by V(18) in the others, the BOM point at (0, -V(18), -V(14)/2). Each family's row stands
 // in the table kTiRoots (ti_root.cpp); the position code and the turns of the reference position

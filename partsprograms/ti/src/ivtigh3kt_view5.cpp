@@ -1,0 +1,75 @@
+// IVTIGH3KT_VIEW5 and the tapered block it shares with view 4: the housing seen along the
+// shaft-sector axis, the block's flanks tapered by V16 from its top V11 wide down to its lower
+// face V15 wide at y = -V12, over the foot plate V28 wide whose two feet reach y = -V95.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "ivtigh3kt_views.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+using namespace draw2d;
+
+TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,
+                              double v16, double v28, double v95, double v14, double v109, double v108, double v107) {
+    if (!(v16 > 0 && v16 < 180))
+        Refuse(routine, "the taper angle V16 = " + Num(v16) +
+                            " is not between 0 and 180 degrees: the flanks' height divides by its tangent");
+    const double yt = (v11 - v15) / (2 * std::tan((180 - v16) * kDegToRad)) - v12;
+    const double xw = v28 / 2 - v14, ys = v108 - v95, yf = v107 - v95;
+    const struct {
+        int k;
+        double x, y;
+    } table[] = {
+        {1, 0, 0},           {2, -v11 / 2, v13},   {3, v11 / 2, v13},    {4, v11 / 2, yt},     {5, v15 / 2, -v12},
+        {6, v28 / 2, -v12},  {7, v28 / 2, -v95},   {8, -xw, -v95},       {9, -xw, -v12},       {10, xw, -v12},
+        {11, xw, -v95},      {12, -v28 / 2, -v95}, {13, -v28 / 2, -v12}, {14, -v15 / 2, -v12}, {15, -v11 / 2, yt},
+        {16, -v109 / 2, ys}, {18, v109 / 2, ys},   {20, v109 / 2, yf},   {22, -v109 / 2, yf},
+    };
+    TaperedBlock b;
+    for (const auto& t : table) {
+        b.p[t.k] = at(base, t.x, t.y);
+        if (t.k >= 16) b.normal[t.k] = normalAt(b.p[t.k]);
+    }
+    return b;
+}
+
+void IVTIGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v11, double* v13, double* v12, double* v15,
+                     double* v16, double* v28, double* v95, double* v14, double* v109, double* v108, double* v107) {
+    setDefaults(*font, *width);
+    const TaperedBlock b = MakeTaperedBlock("IVTIGH3KT_VIEW5", *point, *v11, *v13, *v12, *v15, *v16, *v28, *v95, *v14,
+                                            *v109, *v108, *v107);
+    const int32_t* p = b.p;
+
+    // The outline P2 .. P15 in chain order, rounded by 3 at the block's top and lower corners.
+    const int32_t outline = openGroup();
+    std::vector<int32_t> chain;
+    for (int k = 2; k <= 15; ++k) chain.push_back(p[k]);
+    const std::vector<int32_t> lines = closedLines(chain);  // lines[i] runs from P(i + 2)
+    fillet(lines[0], lines[1], 3.0);
+    fillet(lines[2], lines[3], 3.0);
+    fillet(lines[11], lines[12], 3.0);
+    fillet(lines[13], lines[0], 3.0);
+    closeGroup(outline);
+    contourSilhouette(outline);
+
+    // The feet's top edges and the screw circles.
+    const int32_t edges = openGroup();
+    line(p[6], p[9]);
+    line(p[10], p[13]);
+    for (int k : {16, 18, 20, 22}) circle(3.45, b.normal[k]);
+    closeGroup(edges);
+    fixAll({outline, edges});
+
+    const double h = (*v12 + *v13) / 2 + 3;
+    centreLine(at(*point, 0, (*v13 - *v12) / 2), 0, h, 3);
+    centreLine(p[1], *v11 / 2 + 3, 0, 1);
+    for (int k : {16, 18, 20, 22}) centreLine(p[k], 6.45, 6.45, 2);
+    setDefaults(*font, *width);
+}
+
+}  // namespace tivrend::ti
