@@ -44,6 +44,7 @@ const parttest::Table
                // Codes the other TI roots would split into a view and a mode: not served, the
                // information entity unmoved; so is a code past the table.
                {.values = "IVTIGH3KT", .code = 23, .status = kNotServed, .at = kOrigin},
+               {.values = "IVTIGH3KT", .code = 12, .status = kNotServed},
                {.values = "IVTIGH3KT", .code = 81, .status = kNotServed, .at = kOrigin},
                // The installation state must begin "Z1" (two bytes, case counts), the representation
                // with "S"; the state is tested first. Both after the records.
@@ -64,5 +65,17 @@ const parttest::Table
            },
            parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTIGH3KT, kTable);
+
+// Only 11 and 13 write the BOM point: 12, a model code of the other TI roots, gets the 2D
+// information entity at the origin, then status 3.
+TEST(IVTIGH3KT, CodeTwelveWritesTheInformationEntity) {
+    const parttest::Result& r = kTable.result("IVTIGH3KT", 12);
+    EXPECT_EQ(r.count("INFO"), 1) << r.written()["entities"];
+    ASSERT_FALSE(r.written()["info"].empty());
+    const auto& at = r.written()["info"][0]["point"];
+    EXPECT_NEAR(at[0].get<double>(), 0, 1e-9);
+    EXPECT_NEAR(at[1].get<double>(), 0, 1e-9);
+    EXPECT_TRUE(r.report["model"]["bom_points"].empty());
+}
 
 }  // namespace
