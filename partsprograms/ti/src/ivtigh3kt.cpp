@@ -36,7 +36,15 @@ bool dispatch(RootRequest& r) {
     case 13: notYet("IVTIGH3KT_VIEW13", "the simplified model");
     case 21: notYet("IVTIGH3KT_VIEW2", "view 2");
     case 31: notYet("IVTIGH3KT_VIEW3", "view 3");
-    case 41: notYet("IVTIGH3KT_VIEW4", "view 4");
+    case 41: {
+        int32_t p41 = draw2d::at(r.origin, -r.V(27) / 2, 0);
+        auto v = [&r](int32_t k) { return r.v.at(k); };
+        IVTIGH3KT_VIEW4(&r.width, &r.font, &p41, v(11), v(13), v(12), v(15), v(16), v(28), v(95), v(14), v(109), v(108),
+                        v(103), v(107), v(74), v(67), v(66), v(65), v(101), v(117), v(71), v(77), v(72), v(61), v(62),
+                        v(60), v(31), v(32), v(106), v(48), v(27), v(97), v(69), v(70), v(118), v(68), v(110), v(116),
+                        v(111), v(115), v(114), v(112), v(113), v(73), v(75), v(76));
+        return true;
+    }
     case 51: {
         int32_t p51 = draw2d::at(r.origin, r.V(27) / 2, 0);
         auto v = [&r](int32_t k) { return r.v.at(k); };

@@ -17,6 +17,18 @@ struct TaperedBlock {
 TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,
                               double v16, double v28, double v95, double v14, double v109, double v108, double v107);
 
+// View 4 (code 41): the block with the screw heads V103 across, the notch, the ribs, the shaft
+// sector V31 across about (0, -V101), the lug, the feet with the drum V48 high between the plate's
+// faces x = +-V27/2, and the inner edges; it raises the view value by 7 and sets hidden-line mode
+// 2, both undone before it returns.
+void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11, double* v13, double* v12, double* v15,
+                     double* v16, double* v28, double* v95, double* v14, double* v109, double* v108, double* v103,
+                     double* v107, double* v74, double* v67, double* v66, double* v65, double* v101, double* v117,
+                     double* v71, double* v77, double* v72, double* v61, double* v62, double* v60, double* v31,
+                     double* v32, double* v106, double* v48, double* v27, double* v97, double* v69, double* v70,
+                     double* v118, double* v68, double* v110, double* v116, double* v111, double* v115, double* v114,
+                     double* v112, double* v113, double* v73, double* v75, double* v76);
+
 // View 5 (code 51): the outline of the block and the foot plate, the feet's top edges, four
 // circles 6.9 across at the screw positions whatever the screw size, and the centre lines.
 void IVTIGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v11, double* v13, double* v12, double* v15,
