@@ -222,9 +222,11 @@ TEST(IVTAGH1KT2, BlankOrderCodeTakesDescriptionTwo) {
 void tappedHolesOfViewTwo(const parttest::Table& table, bool cores) {
     const double core = 0.8399999737739563 * 16 / 2;
     const parttest::Drawing& d = table.result(table.family(), 21).drawing;
-    if (cores)
-        for (double x : {350.0, 150.0})
-            for (double y : {100.0, -100.0}) EXPECT_EQ(circlesAt(d, core, x, y), 1) << x << y;
+    for (double x : {350.0, 150.0}) {
+        for (double y : {100.0, -100.0}) {
+            if (cores) EXPECT_EQ(circlesAt(d, core, x, y), 1) << x << y;
+        }
+    }
     EXPECT_EQ(d.arcsOfRadius(8), 4);
 }
 TEST(IVTAGH7KT1, ViewTwoTappedHoles) { tappedHolesOfViewTwo(kGh7kt1, true); }

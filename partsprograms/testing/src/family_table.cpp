@@ -374,7 +374,9 @@ void checkRow(const Table& table, size_t index) {
         EXPECT_FALSE(j.contains("dxf") || j.contains("step"));
         if (model && row.status == kNotServed) {
             EXPECT_TRUE(j["model"]["solids"].empty());
-            if (!row.bomOnly) EXPECT_EQ(j["model"]["bom_points"].empty(), !row.bomPointFirst);
+            if (!row.bomOnly) {
+                EXPECT_EQ(j["model"]["bom_points"].empty(), !row.bomPointFirst);
+            }
         }
         return;
     }
