@@ -224,7 +224,9 @@ void tappedHolesOfViewTwo(const parttest::Table& table, bool cores) {
     const parttest::Drawing& d = table.result(table.family(), 21).drawing;
     for (double x : {350.0, 150.0}) {
         for (double y : {100.0, -100.0}) {
-            if (cores) EXPECT_EQ(circlesAt(d, core, x, y), 1) << x << y;
+            if (cores) {
+                EXPECT_EQ(circlesAt(d, core, x, y), 1) << x << y;
+            }
         }
     }
     EXPECT_EQ(d.arcsOfRadius(8), 4);
