@@ -14,18 +14,7 @@
 
 namespace tivrend::sy::sd {
 
-namespace {
-
 using namespace tivrend::draw2d;
-
-void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diameter) {
-    if (side > 0)
-        CYL_SIDE_VIEW(&S, &W, &F, &length, &diameter);
-    else
-        CYL_SIDE_VIEW_NEG(&S, &W, &F, &length, &diameter);
-}
-
-}  // namespace
 
 void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring) {
     checkSlots(routine, V(17), V(18));
@@ -63,17 +52,7 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     closeGroup(edges);
 
     centreLine(C, 1.05 * V(23) / 2, 0, 1);
-    if (ring) {
-        double a4 = V(51), a5 = V(52), a6 = V(53), a7 = V(54), a8 = V(55), a9 = V(56);
-        int32_t at0 = B0;
-        IVSYVS2KT_VIEW27(&at0, &W, &F, &a4, &a5, &a6, &a7, &a8, &a9);
-    }
-    silhouette(outline);
-    fixAll({outline, edges});
-    frame.raise();
-    for (double y : {V(47), V(45), -V(38), -V(46)}) screw(P(V(32), a + y), W, F, side, V(58), V(59));
-    if (V(60) >= 60) screw(P(V(32), a - V(36)), W, F, side, V(58), V(59));
-    frame.finish();
+    sideViewFront(V, 0, R, side, B0, outline, edges, ring, W, F, frame);
 }
 
 void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
@@ -133,25 +112,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     }
     closeGroup(edges);
 
-    std::vector<int32_t> groups{outline, edges};
-    if (view == 3 && !ring) {
-        double core = 0.8 * V(33), nominal = V(33);
-        int32_t both = 2, thin = 2, thread = 0, at0 = N;
-        THREAD_END_VIEW(&at0, &core, &nominal, &both, &F, &W, &thin, &thread);
-        groups.push_back(thread);
-    }
-    centreLine(C, 1.05 * V(23) / 2, 0, 1);
-    silhouette(outline);
-    fixAll(groups);
-    frame.raise();
-    const double y1 = view == 6 ? V(40) : V(48), y2 = view == 6 ? -V(39) : -V(49);
-    for (double y : {y1, y2}) screw(P(V(32), y), W, F, 1, V(58), V(59));
-    if (view == 3 && ring) {
-        double a4 = V(51), a5 = V(53), a6 = V(57);
-        int32_t at0 = N;
-        IVSYVS2KT_VIEW3(&at0, &W, &F, &a4, &a5, &a6);
-    }
-    frame.finish();
+    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, W, F, frame);
 }
 
 void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {

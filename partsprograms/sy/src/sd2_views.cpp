@@ -14,18 +14,7 @@
 
 namespace tivrend::sy::sd {
 
-namespace {
-
 using namespace tivrend::draw2d;
-
-void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diameter) {
-    if (side > 0)
-        CYL_SIDE_VIEW(&S, &W, &F, &length, &diameter);
-    else
-        CYL_SIDE_VIEW_NEG(&S, &W, &F, &length, &diameter);
-}
-
-}  // namespace
 
 void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring) {
     checkSlots(routine, V(17), V(18));
@@ -65,17 +54,7 @@ void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     closeGroup(edges);
 
     centreLine(p3, 1.05 * V(23) / 2, 0, 1);
-    if (ring) {
-        double a4 = V(53), a5 = V(54), a6 = V(55), a7 = V(56), a8 = V(57), a9 = V(58);
-        int32_t at0 = p9;
-        IVSYVS2KT_VIEW27(&at0, &W, &F, &a4, &a5, &a6, &a7, &a8, &a9);
-    }
-    silhouette(outline);
-    fixAll({outline, edges});
-    frame.raise();
-    for (double y : {V(49), V(47), -V(40), -V(48)}) screw(P(V(34), a + y), W, F, side, V(60), V(61));
-    if (V(62) >= 60) screw(P(V(34), a - V(38)), W, F, side, V(60), V(61));
-    frame.finish();
+    sideViewFront(V, 2, R, side, p9, outline, edges, ring, W, F, frame);
 }
 
 void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
@@ -159,25 +138,7 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
     }
     closeGroup(edges);
 
-    std::vector<int32_t> groups{outline, edges};
-    if (view == 3 && !ring) {
-        double core = 0.8 * V(35), nominal = V(35);
-        int32_t both = 2, thin = 2, thread = 0, at0 = p9;
-        THREAD_END_VIEW(&at0, &core, &nominal, &both, &F, &W, &thin, &thread);
-        groups.push_back(thread);
-    }
-    centreLine(p2, 1.05 * V(23) / 2, 0, 1);
-    silhouette(outline);
-    fixAll(groups);
-    frame.raise();
-    const double y1 = view == 6 ? V(42) : V(50), y2 = view == 6 ? -V(41) : -V(51);
-    for (double y : {y1, y2}) screw(P(V(34), y), W, F, 1, V(60), V(61));
-    if (view == 3 && ring) {
-        double a4 = V(53), a5 = V(55), a6 = V(59);
-        int32_t at0 = p9;
-        IVSYVS2KT_VIEW3(&at0, &W, &F, &a4, &a5, &a6);
-    }
-    frame.finish();
+    planViewFront(V, 2, R, view, p9, p2, {outline, edges}, ring, W, F, frame);
 }
 
 }  // namespace tivrend::sy::sd

@@ -5,6 +5,7 @@
 
 #include "sd.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
@@ -38,6 +39,54 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
         Refuse(routine, "the slots V(17) = " + Num(V17) + " must lie within the jaws V(19) = " + Num(V19));
     if (!(V26 < V18))
         Refuse(routine, "the boss V(26) = " + Num(V26) + " must be narrower than the hub V(18) = " + Num(V18));
+}
+
+void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diameter) {
+    if (side > 0)
+        CYL_SIDE_VIEW(&S, &W, &F, &length, &diameter);
+    else
+        CYL_SIDE_VIEW_NEG(&S, &W, &F, &length, &diameter);
+}
+
+void sideViewFront(const Values& V, int shift, int32_t R, int side, int32_t B, int32_t outline, int32_t edges,
+                   bool ring, int32_t W, int32_t F, ViewFrame& frame) {
+    auto Vs = [&](int k) { return V(k + shift); };
+    const double a = V(16) - V(15);
+    auto P = [&](double x, double y) { return draw2d::at(R, side * x, y); };
+    if (ring) {
+        double a4 = Vs(51), a5 = Vs(52), a6 = Vs(53), a7 = Vs(54), a8 = Vs(55), a9 = Vs(56);
+        int32_t at0 = B;
+        IVSYVS2KT_VIEW27(&at0, &W, &F, &a4, &a5, &a6, &a7, &a8, &a9);
+    }
+    draw2d::silhouette(outline);
+    draw2d::fixAll({outline, edges});
+    frame.raise();
+    for (double y : {Vs(47), Vs(45), -Vs(38), -Vs(46)}) screw(P(Vs(32), a + y), W, F, side, Vs(58), Vs(59));
+    if (Vs(60) >= 60) screw(P(Vs(32), a - Vs(36)), W, F, side, Vs(58), Vs(59));
+    frame.finish();
+}
+
+void planViewFront(const Values& V, int shift, int32_t R, int view, int32_t B, int32_t C, std::vector<int32_t> groups,
+                   bool ring, int32_t W, int32_t F, ViewFrame& frame) {
+    auto Vs = [&](int k) { return V(k + shift); };
+    if (view == 3 && !ring) {
+        double core = 0.8 * Vs(33), nominal = Vs(33);
+        int32_t both = 2, thin = 2, thread = 0, at0 = B;
+        THREAD_END_VIEW(&at0, &core, &nominal, &both, &F, &W, &thin, &thread);
+        groups.push_back(thread);
+    }
+    draw2d::centreLine(C, 1.05 * V(23) / 2, 0, 1);
+    draw2d::silhouette(groups.front());
+    draw2d::fixAll(groups);
+    frame.raise();
+    const double y1 = view == 6 ? Vs(40) : Vs(48), y2 = view == 6 ? -Vs(39) : -Vs(49);
+    for (double y : {y1, y2}) screw(draw2d::at(R, Vs(32), y), W, F, 1, Vs(58), Vs(59));
+    if (view == 3 && ring) {
+        double a4 = Vs(51), a5 = Vs(53), a6 = Vs(57);
+        int32_t at0 = B;
+        IVSYVS2KT_VIEW3(&at0, &W, &F, &a4, &a5, &a6);
+    }
+    frame.finish();
 }
 
 }  // namespace tivrend::sy::sd
