@@ -76,10 +76,12 @@ Scene& scene() {
         }
         std::unique_ptr<BasisPrimitiv> tree(s.solids[0]->clone());
         for (int i = 1; i <= kHoles; ++i)
-            tree = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, *tree, *s.solids[static_cast<size_t>(i)], 0, 100 + i, 0);
+            tree =
+                CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, *tree, *s.solids[static_cast<size_t>(i)], 0, 100 + i, 0);
         s.tree = std::move(tree);
         for (size_t i = 0; i < s.solids.size(); ++i) {
-            s.wrapped.push_back(std::make_unique<Wrapped>(s.solids[i].get(), i == 0 ? OpenCSG::Intersection : OpenCSG::Subtraction));
+            s.wrapped.push_back(
+                std::make_unique<Wrapped>(s.solids[i].get(), i == 0 ? OpenCSG::Intersection : OpenCSG::Subtraction));
             s.primitives.push_back(s.wrapped.back().get());
         }
         return s;
@@ -157,7 +159,8 @@ void runFrames(benchmark::State& state, const char* name, void (*draw)(Scene&, i
 }
 
 void BM_OurStencilDisplay(benchmark::State& s) {
-    runFrames(s, "ours", [](Scene& sc, int) { drawOurs(sc); }, 0);
+    runFrames(
+        s, "ours", [](Scene& sc, int) { drawOurs(sc); }, 0);
 }
 void BM_OpenCSGGoldfeather(benchmark::State& s) { runFrames(s, "Goldfeather", drawOpenCSG, OpenCSG::Goldfeather); }
 void BM_OpenCSGSCS(benchmark::State& s) { runFrames(s, "SCS", drawOpenCSG, OpenCSG::SCS); }

@@ -18,7 +18,8 @@ public:
             if (r.error_occurred) continue;
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-            std::map<std::string, double> values{{kSeconds, r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)}};
+            std::map<std::string, double> values{
+                {kSeconds, r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)}};
             for (const auto& [counter, value] : r.counters) values[counter] = value.value;
             if (r.run_type == Run::RT_Aggregate) {
                 // With aggregates only the repetitions themselves are not reported.

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     const double ours = reporter.Value("BM_KernelWritesStep", "MB/s");
     const double occt = reporter.Value("BM_OcctWritesStep", "MB/s");
     if (ours > 0 && occt > 0)
-        std::printf("STEP writing (medians): kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", ours, occt, ours / occt);
+        std::printf("STEP writing (medians): kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", ours, occt,
+                    ours / occt);
     benchmark::Shutdown();
 }

@@ -22,9 +22,9 @@ void quad(Mesh& m, const CCSGPoint& a, const CCSGPoint& b, const CCSGPoint& c, c
 // Turns a point given with the axis as z into one with the axis as requested (a rotation).
 CCSGPoint orient(const CCSGPoint& base, double u, double v, double w, int axis) {
     switch (axis) {
-        case 0: return base + CCSGPoint{w, u, v};
-        case 1: return base + CCSGPoint{v, w, u};
-        default: return base + CCSGPoint{u, v, w};
+    case 0: return base + CCSGPoint{w, u, v};
+    case 1: return base + CCSGPoint{v, w, u};
+    default: return base + CCSGPoint{u, v, w};
     }
 }
 
@@ -61,7 +61,8 @@ Mesh Sphere(const CCSGPoint& c, double r, int slices, int stacks) {
         if (j == 0) return c + CCSGPoint{0, 0, r};
         if (j == stacks) return c + CCSGPoint{0, 0, -r};
         double phi = std::numbers::pi * j / stacks, theta = 2 * std::numbers::pi * (i % slices) / slices;
-        return c + CCSGPoint{r * std::sin(phi) * std::cos(theta), r * std::sin(phi) * std::sin(theta), r * std::cos(phi)};
+        return c +
+               CCSGPoint{r * std::sin(phi) * std::cos(theta), r * std::sin(phi) * std::sin(theta), r * std::cos(phi)};
     };
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {

@@ -82,8 +82,8 @@ void CCSGAlgorithm::RunSteps(int operation) {
         stats_.junctions = CloseTJunctions(result_->triangles, JunctionTolerance(result_->triangles), &poller_);
     Step(100);
     if (stats_.retried > 0)
-        trace::printf("merucadc: %d triangles undecided after 10 rays, %d still undecided and dropped",
-                      stats_.retried, stats_.dropped);
+        trace::printf("merucadc: %d triangles undecided after 10 rays, %d still undecided and dropped", stats_.retried,
+                      stats_.dropped);
 }
 
 CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
@@ -260,13 +260,13 @@ void CCSGAlgorithm::Join(int operation) {
         if (!t->classified) continue;
         bool take = false;
         switch (operation) {
-            case kUnion: take = t->cls == kAOutside || t->cls == kBOutside; break;
-            case kIntersection: take = t->cls == kAInside || t->cls == kBInside; break;
-            case kDifference:
-                take = t->cls == kAOutside || t->cls == kBInside;
-                if (t->cls == kBInside) t->Flip();
-                break;
-            default: break;
+        case kUnion: take = t->cls == kAOutside || t->cls == kBOutside; break;
+        case kIntersection: take = t->cls == kAInside || t->cls == kBInside; break;
+        case kDifference:
+            take = t->cls == kAOutside || t->cls == kBInside;
+            if (t->cls == kBInside) t->Flip();
+            break;
+        default: break;
         }
         if (take) m_FinalSet.push_back(t);
     }

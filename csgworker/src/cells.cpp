@@ -65,7 +65,8 @@ void CellGrid::AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& po
         auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
         for (int i = lo[0]; i <= hi[0]; ++i)
             for (int j = lo[1]; j <= hi[1]; ++j)
-                for (int k = lo[2]; k <= hi[2]; ++k) ++count[static_cast<size_t>(Index(i, j, k))][t->operand == 1 ? 0 : 1];
+                for (int k = lo[2]; k <= hi[2]; ++k)
+                    ++count[static_cast<size_t>(Index(i, j, k))][t->operand == 1 ? 0 : 1];
     }
     for (size_t c = 0; c < cells_.size(); ++c) {
         cells_[c].aResult.reserve(static_cast<size_t>(count[c][0]));

@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kUnit = 1.0 / 32767;  // scales a random draw to 0 .. 1
 constexpr int kRays = 10;
-constexpr int kAgree = 4;          // fewer than 7 of 10 rays agreeing leaves a triangle undecided
-constexpr int kRetryRays = 40;     // rays for a triangle that the first ten did not decide
+constexpr int kAgree = 4;       // fewer than 7 of 10 rays agreeing leaves a triangle undecided
+constexpr int kRetryRays = 40;  // rays for a triangle that the first ten did not decide
 constexpr int kComponentSamples = 5;
 constexpr size_t kMinComponent = 6;
 

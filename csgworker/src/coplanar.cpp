@@ -40,8 +40,7 @@ bool MarkIfCoplanar(CCSGTriangle& a, CCSGTriangle& b) {
     return true;
 }
 
-int FindCoplanarTriangles(const std::vector<CCSGTriangle*>& a, const std::vector<CCSGTriangle*>& b,
-                          Poller& poller) {
+int FindCoplanarTriangles(const std::vector<CCSGTriangle*>& a, const std::vector<CCSGTriangle*>& b, Poller& poller) {
     std::vector<Entry> index;
     index.reserve(b.size());
     for (size_t i = 0; i < b.size(); ++i) {

@@ -77,8 +77,7 @@ bool readPolyhedronText(std::string_view text, size_t& pos, CCSGPolyhedron& mesh
                 return false;
             }
             if (!parseReal(token, v)) {
-                error = "bad number \"" + std::string(token.substr(0, 40)) + "\" in triangle " +
-                        std::to_string(t + 1);
+                error = "bad number \"" + std::string(token.substr(0, 40)) + "\" in triangle " + std::to_string(t + 1);
                 return false;
             }
             CCSGPoint& p = tri.V[k / 3];

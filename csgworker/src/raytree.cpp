@@ -35,7 +35,8 @@ void sliceBox(const RayTarget& t, int axis, double from, double to, Piece& p) {
         const CCSGPoint& v = t.V[(i + 1) % 3];
         if (u[axis] >= from && u[axis] <= to) take(u);
         for (double plane : {from, to})
-            if ((u[axis] - plane) * (v[axis] - plane) < 0) take(u + (v - u) * ((plane - u[axis]) / (v[axis] - u[axis])));
+            if ((u[axis] - plane) * (v[axis] - plane) < 0)
+                take(u + (v - u) * ((plane - u[axis]) / (v[axis] - u[axis])));
     }
 }
 
@@ -52,7 +53,8 @@ void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>&
     const double surface = 2 * (d[0] * d[1] + d[1] * d[2] + d[2] * d[0]);
     const double area = (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2;
     int slices = 1;
-    if (area > 0 && surface > 8 * area) slices = static_cast<int>(std::min<double>(kMaxPieces, std::ceil(surface / (8 * area))));
+    if (area > 0 && surface > 8 * area)
+        slices = static_cast<int>(std::min<double>(kMaxPieces, std::ceil(surface / (8 * area))));
     const int axis = d[0] >= d[1] && d[0] >= d[2] ? 0 : d[1] >= d[2] ? 1 : 2;
     for (int s = 0; s < slices; ++s) {
         Piece p{};

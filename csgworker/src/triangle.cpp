@@ -66,9 +66,7 @@ Point2 sub2(Point2 a, Point2 b) { return {a.u - b.u, a.v - b.v}; }
 
 }  // namespace
 
-CCSGTriangle::CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) : V{p, q, r} {
-    ComputeNormal();
-}
+CCSGTriangle::CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) : V{p, q, r} { ComputeNormal(); }
 
 void CCSGTriangle::ComputeNormal() { n = (V[1] - V[0]).Cross(V[2] - V[0]).Normalized(); }
 
@@ -103,8 +101,8 @@ bool CCSGTriangle::TestDegenerate() {
     q.R = q.s / (4 * std::cos(q.alpha[2] / 2) * std::cos(q.alpha[1] / 2) * std::cos(q.alpha[0] / 2));
     q.r = std::sqrt((q.s - a) * (q.s - b) * (q.s - c) / q.s);
     q.ratio = q.r / q.R;
-    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(a) < kMinEdge ||
-                 std::fabs(b) < kMinEdge || std::fabs(c) < kMinEdge;
+    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(a) < kMinEdge || std::fabs(b) < kMinEdge ||
+                 std::fabs(c) < kMinEdge;
     return degenerate;
 }
 
@@ -151,10 +149,10 @@ void CCSGTriangle::ParamsT(const CCSGPoint& linePoint, const CCSGPoint& lineDir)
         const CCSGPoint& b = V[(i + 1) % 3];
         CCSGPoint m;
         switch (edgeCode[i]) {
-            case kAtStart: m = a; break;
-            case kAtEnd: m = b; break;
-            case kInsideEdge: m = a + (b - a) * edgeParam[i]; break;
-            default: continue;
+        case kAtStart: m = a; break;
+        case kAtEnd: m = b; break;
+        case kInsideEdge: m = a + (b - a) * edgeParam[i]; break;
+        default: continue;
         }
         if (auto lambda = ProjectOnLine(m, linePoint, lineDir)) {
             intervalMin = std::min(intervalMin, *lambda);
@@ -230,9 +228,9 @@ void CCSGTriangle::ShiftCoplanar(int code) {
     if (code < 0 || code > 3 || (coplanar != 1 && coplanar != 2)) return;
     int column = coplanar == 2 ? 2 : operand == 2 ? 1 : 0;
     switch (kMoves[code][column]) {
-        case kAlong: ShiftAlongNormal(); break;
-        case kAgainst: ShiftAgainstNormal(); break;
-        case kStay: break;
+    case kAlong: ShiftAlongNormal(); break;
+    case kAgainst: ShiftAgainstNormal(); break;
+    case kStay: break;
     }
 }
 

@@ -49,9 +49,10 @@ TEST(CellGrid, ComponentsStopAtCellsOfBothOperands) {
     grid.BuildCells({0, 0, 0}, {36, 36, 36});
     // Cell (i, j, k) covers [i - 2, i - 1) on x and so on.
     CCSGTriangle a1 = tri({4.5, 4.5, 4.5}, {7.5, 4.5, 4.5}, {4.5, 6.5, 4.5}, 1);  // cells x 6-9, y 6-8, z 6
-    CCSGTriangle b1 = tri({7.2, 6.2, 4.2}, {10.5, 6.2, 4.2}, {7.2, 8.5, 4.9}, 2);  // x 9-12, y 8-10: meets a1 in (9, 8, 6)
+    CCSGTriangle b1 =
+        tri({7.2, 6.2, 4.2}, {10.5, 6.2, 4.2}, {7.2, 8.5, 4.9}, 2);  // x 9-12, y 8-10: meets a1 in (9, 8, 6)
     CCSGTriangle a2 = tri({20.2, 20.2, 20.2}, {20.8, 20.2, 20.2}, {20.2, 20.8, 20.2}, 1);  // one lone cell
-    CCSGTriangle a3 = tri({4.6, 4.6, 4.6}, {5.4, 4.6, 4.6}, {4.6, 5.4, 4.6}, 1);  // inside a1's cells
+    CCSGTriangle a3 = tri({4.6, 4.6, 4.6}, {5.4, 4.6, 4.6}, {4.6, 5.4, 4.6}, 1);           // inside a1's cells
     for (CCSGTriangle* t : {&a1, &b1, &a2, &a3}) grid.AssignToCells(*t);
     grid.UpdateStates();
     Poller poller(nullptr);
@@ -98,7 +99,6 @@ TEST(CellGrid, RayCollectsTheTrianglesOfItsCells) {
     EXPECT_EQ(grid.CountRayHits(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}), 0);
 }
 
-
 // The count by definition: every triangle listed in a cell that the sampled ray passes (the cells
 // of its box), counted once when the ray crosses it.
 int hitsByDefinition(const CellGrid& grid, const std::vector<CCSGTriangle*>& surface, const CCSGPoint& origin,
@@ -120,7 +120,8 @@ int hitsByDefinition(const CellGrid& grid, const std::vector<CCSGTriangle*>& sur
         bool listed = false;
         for (int i = lo[0]; i <= hi[0] && !listed; ++i)
             for (int j = lo[1]; j <= hi[1] && !listed; ++j)
-                for (int k = lo[2]; k <= hi[2] && !listed; ++k) listed = walked[static_cast<size_t>(CellGrid::Index(i, j, k))] != 0;
+                for (int k = lo[2]; k <= hi[2] && !listed; ++k)
+                    listed = walked[static_cast<size_t>(CellGrid::Index(i, j, k))] != 0;
         RayTarget target{{t->V[0], t->V[1], t->V[2]}, t->n, DropAxis(t->n)};
         hits += listed && RayCrosses(target, origin, dir) ? 1 : 0;
     }

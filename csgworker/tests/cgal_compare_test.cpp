@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "closedness.h"
@@ -41,26 +41,77 @@ std::vector<CompareCase> cases() {
     auto ball = [] { return Sphere({0, 0, 0}, 1.5, 24, 12); };
     auto ball2 = [] { return Sphere({0.9, 0.4, 0.3}, 1.2, 24, 12); };
     return {
-        {"disjoint_union", 1, unitBox, [] { return Box({2, 0, 0}, {3, 1, 1}); }},
-        {"disjoint_intersection", 2, unitBox, [] { return Box({2, 0, 0}, {3, 1, 1}); }},
-        {"nested_difference", 3, [] { return Box({0, 0, 0}, {4, 4, 4}); }, [] { return Box({1, 1, 1}, {2, 2, 2}); }},
-        {"nested_intersection", 2, [] { return Box({0, 0, 0}, {4, 4, 4}); }, [] { return Box({1, 1, 1}, {2, 2, 2}); }},
+        {"disjoint_union", 1, unitBox,
+         [] {
+             return Box({2, 0, 0}, {3, 1, 1});
+         }},
+        {"disjoint_intersection", 2, unitBox,
+         [] {
+             return Box({2, 0, 0}, {3, 1, 1});
+         }},
+        {"nested_difference", 3,
+         [] {
+             return Box({0, 0, 0}, {4, 4, 4});
+         },
+         [] {
+             return Box({1, 1, 1}, {2, 2, 2});
+         }},
+        {"nested_intersection", 2,
+         [] {
+             return Box({0, 0, 0}, {4, 4, 4});
+         },
+         [] {
+             return Box({1, 1, 1}, {2, 2, 2});
+         }},
         {"overlap_union", 1, bigBox, skewBox},
         {"overlap_difference", 3, bigBox, skewBox},
         {"overlap_intersection", 2, bigBox, skewBox},
         {"cube_minus_cylinder", 3, block, hole},
-        {"sphere_and_box", 2, ball, [] { return Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3}); }},
+        {"sphere_and_box", 2, ball,
+         [] {
+             return Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3});
+         }},
         {"crossing_cylinders_union", 1, zCyl, xCyl},
         {"sphere_union_sphere", 1, ball, ball2},
         {"sphere_minus_sphere", 3, ball, ball2},
         // Exactly coplanar faces.
-        {"blocks_sharing_face_union", 1, unitBox, [] { return Box({1, 0, 0}, {2, 1, 1}); }},
-        {"pocket_flush_with_top", 3, [] { return Box({0, 0, 0}, {4, 4, 2}); }, [] { return Box({1, 1, 1}, {3, 3, 2}); }},
-        {"half_overlap_intersection", 2, bigBox, [] { return Box({1, 0, 0}, {3, 2, 2}); }},
-        {"flush_tops_union", 1, [] { return Box({0, 0, 0}, {2, 2, 1}); }, [] { return Box({1, 1, 0}, {3, 3, 1}); }},
-        {"flush_tops_difference", 3, [] { return Box({0, 0, 0}, {2, 2, 1}); }, [] { return Box({1, 1, 0}, {3, 3, 1}); }},
-        {"offset_face_union", 1, unitBox, [] { return Box({1, 0.5, 0.5}, {2, 1.5, 1.5}); }},
-        {"block_minus_flush_cylinder", 3, block, [] { return Cylinder({0.1, 0.2, 0}, 1, 3, 32); }},
+        {"blocks_sharing_face_union", 1, unitBox,
+         [] {
+             return Box({1, 0, 0}, {2, 1, 1});
+         }},
+        {"pocket_flush_with_top", 3,
+         [] {
+             return Box({0, 0, 0}, {4, 4, 2});
+         },
+         [] {
+             return Box({1, 1, 1}, {3, 3, 2});
+         }},
+        {"half_overlap_intersection", 2, bigBox,
+         [] {
+             return Box({1, 0, 0}, {3, 2, 2});
+         }},
+        {"flush_tops_union", 1,
+         [] {
+             return Box({0, 0, 0}, {2, 2, 1});
+         },
+         [] {
+             return Box({1, 1, 0}, {3, 3, 1});
+         }},
+        {"flush_tops_difference", 3,
+         [] {
+             return Box({0, 0, 0}, {2, 2, 1});
+         },
+         [] {
+             return Box({1, 1, 0}, {3, 3, 1});
+         }},
+        {"offset_face_union", 1, unitBox,
+         [] {
+             return Box({1, 0.5, 0.5}, {2, 1.5, 1.5});
+         }},
+        {"block_minus_flush_cylinder", 3, block,
+         [] {
+             return Cylinder({0.1, 0.2, 0}, 1, 3, 32);
+         }},
     };
 }
 
@@ -122,8 +173,8 @@ TEST_P(CgalCompare, VolumeAndClosedness) {
     auto closed = testing::CheckClosed(ours);
     double scale = std::max(std::fabs(n.cgalVolume), 1e-9);
     double relative = std::fabs(n.ourVolume - n.cgalVolume) / scale;
-    std::printf("[ %s ] cgal %.10g ours %.10g relative %.3g open edges %zu of %zu\n", c.name, n.cgalVolume,
-                n.ourVolume, relative, closed.open, closed.edges);
+    std::printf("[ %s ] cgal %.10g ours %.10g relative %.3g open edges %zu of %zu\n", c.name, n.cgalVolume, n.ourVolume,
+                relative, closed.open, closed.edges);
     EXPECT_LE(relative, 1e-12);
     EXPECT_EQ(closed.open, 0u);
     if (ours.triangles.empty()) return;  // an empty result bounds nothing

@@ -46,7 +46,8 @@ TEST(PolyhedronText, RoundTripKeepsEveryBit) {
     ASSERT_TRUE(readPolyhedronText(text, pos, back, error)) << error;
     ASSERT_EQ(back.triangles.size(), m.triangles.size());
     for (size_t i = 0; i < m.triangles.size(); ++i)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(std::memcmp(&back.triangles[i].V[k], &m.triangles[i].V[k], sizeof(CCSGPoint)), 0);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(std::memcmp(&back.triangles[i].V[k], &m.triangles[i].V[k], sizeof(CCSGPoint)), 0);
 }
 
 TEST(PolyhedronText, ReaderTakesAnyWhiteSpaceAndNumberForm) {
@@ -65,9 +66,19 @@ TEST(PolyhedronText, ReaderTakesAnyWhiteSpaceAndNumberForm) {
 
 TEST(PolyhedronText, BadTextLeavesTheMeshAlone) {
     const char* cases[] = {
-        "",       "   ",      "x",      "-1",      "1.5\n",    "++1",  "1\n1 2 3 4 5 6 7 8",
-        "1\n1 2 3 4 5 6 7 8 9x",       "1\n1 2 3 4 5 6 7 8 inf",   "1\n1 2 3 4 5 6 7 8 1e999",
-        "1\n1 2 3 4 5 6 7 8 0x10",     "1\n1 2 3 4 5 6 7 8 +-1",   "99999999999999999 1 2 3",
+        "",
+        "   ",
+        "x",
+        "-1",
+        "1.5\n",
+        "++1",
+        "1\n1 2 3 4 5 6 7 8",
+        "1\n1 2 3 4 5 6 7 8 9x",
+        "1\n1 2 3 4 5 6 7 8 inf",
+        "1\n1 2 3 4 5 6 7 8 1e999",
+        "1\n1 2 3 4 5 6 7 8 0x10",
+        "1\n1 2 3 4 5 6 7 8 +-1",
+        "99999999999999999 1 2 3",
         "999999999999999999999999 1",
     };
     for (const char* text : cases) {
@@ -113,8 +124,9 @@ namespace {
 
 // Damaged operation files: every outcome is a clean yes or no, never a crash.
 TEST(OpsText, DamagedTextsNeverCrash) {
-    std::string good = "3\r\n2\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n\r\n0 0 1\r\n1 0 1\r\n0 1 1\r\n\r\n\r\n"
-                       "1\r\n0.5 0.5 -1\r\n2 0.5 2e0\r\n0.5 2 +1.5\r\n\r\n\r\n";
+    std::string good =
+        "3\r\n2\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n\r\n0 0 1\r\n1 0 1\r\n0 1 1\r\n\r\n\r\n"
+        "1\r\n0.5 0.5 -1\r\n2 0.5 2e0\r\n0.5 2 +1.5\r\n\r\n\r\n";
     const char noise[] = "0123456789+-.eE \r\n\tx";
     uint32_t state = 7;
     auto next = [&] { return state = state * 1664525u + 1013904223u; };
@@ -124,9 +136,9 @@ TEST(OpsText, DamagedTextsNeverCrash) {
         for (int e = 0; e < edits; ++e) {
             size_t at = next() % text.size();
             switch (next() % 3) {
-                case 0: text[at] = noise[next() % (sizeof noise - 1)]; break;
-                case 1: text.erase(at, 1 + next() % 5); break;
-                default: text.insert(at, 1, noise[next() % (sizeof noise - 1)]); break;
+            case 0: text[at] = noise[next() % (sizeof noise - 1)]; break;
+            case 1: text.erase(at, 1 + next() % 5); break;
+            default: text.insert(at, 1, noise[next() % (sizeof noise - 1)]); break;
             }
             if (text.empty()) text = "x";
         }

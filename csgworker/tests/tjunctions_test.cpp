@@ -23,8 +23,7 @@ double area(const Mesh& m) {
 
 double smallestArea(const Mesh& m) {
     double a = 1e300;
-    for (const CCSGTriangle& t : m.triangles)
-        a = std::min(a, (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2);
+    for (const CCSGTriangle& t : m.triangles) a = std::min(a, (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2);
     return a;
 }
 
@@ -143,9 +142,12 @@ TEST(Junctions, PassKeepsTheVolume) {
         Mesh a, b;
     };
     const Case cases[] = {
-        {"crossing cylinders", kUnion, shapes::Cylinder({0, 0, -2}, 1, 4, 24, 2), shapes::Cylinder({-2, 0.1, 0.2}, 0.8, 4, 24, 0)},
-        {"sphere minus sphere", kDifference, shapes::Sphere({0, 0, 0}, 1.5, 16, 8), shapes::Sphere({0.9, 0.4, 0.3}, 1.2, 16, 8)},
-        {"box and sphere", kIntersection, shapes::Sphere({0, 0, 0}, 1.5, 16, 8), Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3})},
+        {"crossing cylinders", kUnion, shapes::Cylinder({0, 0, -2}, 1, 4, 24, 2),
+         shapes::Cylinder({-2, 0.1, 0.2}, 0.8, 4, 24, 0)},
+        {"sphere minus sphere", kDifference, shapes::Sphere({0, 0, 0}, 1.5, 16, 8),
+         shapes::Sphere({0.9, 0.4, 0.3}, 1.2, 16, 8)},
+        {"box and sphere", kIntersection, shapes::Sphere({0, 0, 0}, 1.5, 16, 8),
+         Box({-1, -1.1, -0.9}, {1.2, 1.1, 1.3})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -64,8 +64,12 @@ std::string describe(const SplitPieces& pieces, const CCSGPoint named[6]) {
 TEST(TriangleSplit, EveryCodeCombination) {
     const CCSGTriangle t = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
     const double params[3] = {0.25, 0.5, 0.75};
-    const CCSGPoint named[6] = {t.V[0], t.V[1], t.V[2], t.V[0] + (t.V[1] - t.V[0]) * params[0],
-                                t.V[1] + (t.V[2] - t.V[1]) * params[1], t.V[2] + (t.V[0] - t.V[2]) * params[2]};
+    const CCSGPoint named[6] = {t.V[0],
+                                t.V[1],
+                                t.V[2],
+                                t.V[0] + (t.V[1] - t.V[0]) * params[0],
+                                t.V[1] + (t.V[2] - t.V[1]) * params[1],
+                                t.V[2] + (t.V[0] - t.V[2]) * params[2]};
     int cutting = 0;
     for (int code = 0; code < 64; ++code) {
         CCSGTriangle q = t;
@@ -87,7 +91,8 @@ TEST(TriangleSplit, EveryCodeCombination) {
             continue;
         }
         ++cutting;
-        int expectedChildren = row->second.empty() ? 0 : 1 + static_cast<int>(std::count(row->second.begin(), row->second.end(), '|'));
+        int expectedChildren =
+            row->second.empty() ? 0 : 1 + static_cast<int>(std::count(row->second.begin(), row->second.end(), '|'));
         EXPECT_EQ(result, expectedChildren + 1) << key;
         EXPECT_EQ(describe(pieces, named), row->second) << key;
         for (int c = 0; c < pieces.count; ++c) {
@@ -150,9 +155,9 @@ TEST(TriangleSplit, CutsByPartnerPlane) {
 TEST(TriangleSplit, NoCutWithoutCrossing) {
     CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
     SplitPieces pieces;
-    CCSGTriangle above = planar({0, 0, 1}, {4, 0, 2}, {0, 4, 3});       // all on one side
+    CCSGTriangle above = planar({0, 0, 1}, {4, 0, 2}, {0, 4, 3});         // all on one side
     CCSGTriangle beside = planar({10, -5, -1}, {10, 5, -1}, {10, 0, 2});  // boxes apart
-    CCSGTriangle stub = planar({3, -5, -1}, {3, -5, 1}, {3, -4, 0});     // plane crosses, triangles apart
+    CCSGTriangle stub = planar({3, -5, -1}, {3, -5, 1}, {3, -4, 0});      // plane crosses, triangles apart
     EXPECT_FALSE(CutByPartner(q, above, pieces));
     EXPECT_FALSE(CutByPartner(q, beside, pieces));
     EXPECT_FALSE(CutByPartner(q, stub, pieces));
@@ -227,9 +232,9 @@ TEST(TriangleGeometry, ShiftAndUndo) {
         double dz;
     };
     const Case cases[] = {
-        {1, 1, 0, -1e-6}, {1, 2, 0, -1e-6}, {2, 1, 0, 1e-6},  {1, 1, 1, 1e-6},  {1, 2, 1, -1e-6}, {2, 2, 1, 1e-6},
-        {1, 1, 2, -1e-6}, {1, 2, 2, 1e-6},  {2, 1, 2, -1e-6}, {1, 1, 3, -1e-6}, {1, 2, 3, 1e-6},  {2, 2, 3, -1e-6},
-        {3, 1, 1, 0},     {0, 1, 1, 0},     {1, 1, 7, 0},
+        {1, 1, 0, -1e-6}, {1, 2, 0, -1e-6}, {2, 1, 0, 1e-6}, {1, 1, 1, 1e-6},  {1, 2, 1, -1e-6},
+        {2, 2, 1, 1e-6},  {1, 1, 2, -1e-6}, {1, 2, 2, 1e-6}, {2, 1, 2, -1e-6}, {1, 1, 3, -1e-6},
+        {1, 2, 3, 1e-6},  {2, 2, 3, -1e-6}, {3, 1, 1, 0},    {0, 1, 1, 0},     {1, 1, 7, 0},
     };
     for (const Case& c : cases) {
         CCSGTriangle s = t;
@@ -246,7 +251,7 @@ TEST(TriangleGeometry, ShiftAndUndo) {
 }
 
 TEST(TriangleGeometry, LineOfTwoPlanes) {
-    CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});  // z = 0
+    CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});     // z = 0
     CCSGTriangle p = planar({3, -5, -1}, {3, 5, -1}, {3, 0, 2});  // x = 3
     Line line = Intersection(q, p);
     ASSERT_TRUE(line.found);

@@ -165,8 +165,8 @@ TEST(Merucadc, HandleArgumentReadsLikeAtol) {
         const char* text;
         long value;
     };
-    const Case cases[] = {{"17", 17}, {"  42", 42}, {"+7", 7}, {"-3", -3}, {"12abc", 12},
-                          {"abc", 0}, {"", 0},      {" \t9", 9}};
+    const Case cases[] = {{"17", 17},    {"  42", 42}, {"+7", 7}, {"-3", -3},
+                          {"12abc", 12}, {"abc", 0},   {"", 0},   {" \t9", 9}};
     for (const Case& c : cases) EXPECT_EQ(ParseHandleArgument(c.text), c.value) << c.text;
 }
 

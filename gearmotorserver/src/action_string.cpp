@@ -21,7 +21,8 @@ void ActionStringWriter::part(std::string_view className, std::string_view ident
         first = false;
     }
     for (double v : numbers) {
-        if (!std::isfinite(v)) throw RequestError("a placement value of " + std::string(className) + " is not a number");
+        if (!std::isfinite(v))
+            throw RequestError("a placement value of " + std::string(className) + " is not a number");
         text_ += ',';
         text_ += numberText(v, style_);
     }

@@ -18,8 +18,8 @@ public:
 
     // One part record; digits are the marker and the four digit fields, numbers the placement
     // (x, y, angle in 2D; x, y, z and three angles in 3D). Numbers must be finite.
-    void part(std::string_view className, std::string_view identNumber,
-              std::initializer_list<std::string_view> digits, std::initializer_list<double> numbers);
+    void part(std::string_view className, std::string_view identNumber, std::initializer_list<std::string_view> digits,
+              std::initializer_list<double> numbers);
 
     const std::string& text() const { return text_; }
 

@@ -91,8 +91,10 @@ void Request2D::analysiere_Anbau() {
             std::string kind = optionG_ ? "FLHB" : "FLHK";
             Teil& t = addPart(kind, motorgroesse_);
             applyXRule(t);
-            if (kind == "FLHK" && ansicht_ == "H" && klemmkastenlage_ == "III") t.ansicht = "H";
-            else applyBoxView(t);
+            if (kind == "FLHK" && ansicht_ == "H" && klemmkastenlage_ == "III")
+                t.ansicht = "H";
+            else
+                applyBoxView(t);
             applyRLRules(t);
             optionG_ = false;
         } else if (getriebeZusatz_.empty() && !motor_.empty() && left(motor_, 2) != left(kCodes.motorDA09, 2)) {
@@ -145,8 +147,10 @@ void Request2D::addBrakeWithFlangeCover() {
     if (at(anbau_, 2) != 'K') bremseOhneK_ = true;
     Teil& t = addPart("FLHB", motorgroesse_);
     applyXRule(t);
-    if (ansicht_ == "H" && klemmkastenlage_ == "III") t.ansicht = "H";
-    else applyBoxView(t);
+    if (ansicht_ == "H" && klemmkastenlage_ == "III")
+        t.ansicht = "H";
+    else
+        applyBoxView(t);
     applyRLRules(t);
     const BrakeText b = readBrake(anbau_);
     if (!optionZW_) motorSchluessel_ += b.code;

@@ -12,9 +12,12 @@ template <class View>
 class ViewObject : public meru::automation::Object {
 public:
     bool put(std::string_view property, const std::string& value, std::string* error) override {
-        if (property == "Path") view_.Path(value);
-        else if (property == "Parameter") view_.Parameter(value);
-        else return fail(property, error);
+        if (property == "Path")
+            view_.Path(value);
+        else if (property == "Parameter")
+            view_.Parameter(value);
+        else
+            return fail(property, error);
         return true;
     }
     bool get(std::string_view property, std::string& value, std::string* error) override {

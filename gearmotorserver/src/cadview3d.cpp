@@ -11,8 +11,7 @@ namespace ivelt {
 
 std::string CADView_3D::Result() {
     try {
-        if (!isSafeDesignation(parameter_))
-            throw RequestError("the designation contains a field or line separator");
+        if (!isSafeDesignation(parameter_)) throw RequestError("the designation contains a field or line separator");
         ViewDatabase db(path_ + kDatabaseName);  // closed on every path
         Request3D request(db, parameter_);
         result_ = request.run();

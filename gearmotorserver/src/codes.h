@@ -44,19 +44,21 @@ struct MotorCodes {
     std::string_view adapter;   // adapter motors, rewritten to letter + size ("QXE07" -> "Q07")
     std::string_view adapterS;  // rewritten the same way, without adapter part
     std::string_view adapterN;
-    std::string_view motorDA;    // special motor family (two letters)
-    std::string_view motorDA09;  // its size 09
+    std::string_view motorDA;                         // special motor family (two letters)
+    std::string_view motorDA09;                       // its size 09
     std::array<std::string_view, 5> smallMotorSizes;  // brake part left out for these sizes
     std::string_view size08;                          // no backstop part for this size
     std::array<std::string_view, 4> coverACodes;      // motor + brake codes with the cover BLHA
 };
 
-inline constexpr MotorCodes kMotor2D = {"QXE", "QXS", "QXN", "QA", "QA09",
-                                        {"Q05", "Q04", "Q06", "Q07", "Q08"}, "Q08",
-                                        {"Q08EK008", "Q08E008", "Q08Z008", "Q08ZK008"}};
-inline constexpr MotorCodes kMotor3D = {"DXE", "DXS", "DXN", "DA", "DA09",
-                                        {"D05", "D04", "D06", "D07", "D08"}, "D08",
-                                        {"D08EK008", "D08E008", "D08Z008", "D08ZK008"}};
+inline constexpr MotorCodes kMotor2D = {"QXE",  "QXS",
+                                        "QXN",  "QA",
+                                        "QA09", {"Q05", "Q04", "Q06", "Q07", "Q08"},
+                                        "Q08",  {"Q08EK008", "Q08E008", "Q08Z008", "Q08ZK008"}};
+inline constexpr MotorCodes kMotor3D = {"DXE",  "DXS",
+                                        "DXN",  "DA",
+                                        "DA09", {"D05", "D04", "D06", "D07", "D08"},
+                                        "D08",  {"D08EK008", "D08E008", "D08Z008", "D08ZK008"}};
 
 template <size_t N>
 constexpr bool isOneOf(std::string_view s, const std::array<std::string_view, N>& set) {

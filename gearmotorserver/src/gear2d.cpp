@@ -15,7 +15,13 @@ std::string mainPartCode(char digit, const std::string& series, const std::strin
     case '0': return "ABG0";
     case '1': return (series == "TE" || series == "TO") ? "FUG1" : "ABG1";
     case '7': return (series == "TE" && oneOf(groesse, {"TE80", "TE70", "TE90", "TE100"})) ? "FUG7" : "ABG7";
-    case '2': case '3': case '4': case '5': case '6': case '8': case '9': return std::string("ABG") + digit;
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '8':
+    case '9': return std::string("ABG") + digit;
     default: return {};
     }
 }
@@ -45,9 +51,12 @@ void Request2D::analysiere_Getriebe() {
             }
             continue;
         }
-        if (c == '0') groesse += '0';
-        else if (c == 'X' && (groesse == "TO09" || groesse == "TE10")) xFlag = true;
-        else if (c == 'Z') vorstufe_ = true;
+        if (c == '0')
+            groesse += '0';
+        else if (c == 'X' && (groesse == "TO09" || groesse == "TE10"))
+            xFlag = true;
+        else if (c == 'Z')
+            vorstufe_ = true;
         ++pos;
     }
     ++pos;  // past the "-"
@@ -73,9 +82,12 @@ void Request2D::analysiere_Getriebe() {
         ++pos;
     }
     if (mitADH_) {
-        if (mitHWVS_) addWithLookup("ADHV", groesse, ViewTable::ADHV, getriebeart_);
-        else if (mitHWHS_) addWithLookup("ADHH", groesse, ViewTable::ADHH, getriebeart_);
-        else addPart("", groesse);  // no kind: the writer finds no GPart row for it
+        if (mitHWVS_)
+            addWithLookup("ADHV", groesse, ViewTable::ADHV, getriebeart_);
+        else if (mitHWHS_)
+            addWithLookup("ADHH", groesse, ViewTable::ADHH, getriebeart_);
+        else
+            addPart("", groesse);  // no kind: the writer finds no GPart row for it
     }
     if (at(getriebe_, pos) == '-') {
         ++pos;
@@ -94,7 +106,8 @@ void Request2D::analysiere_Getriebe() {
 
     if (vorstufe_) {
         systemdeckelSchluessel_ =
-            db_.row("SELECT Systemdeckel FROM Vorstufe WHERE Getriebe = ? COLLATE NOCASE", {groesse}).text("Systemdeckel");
+            db_.row("SELECT Systemdeckel FROM Vorstufe WHERE Getriebe = ? COLLATE NOCASE", {groesse})
+                .text("Systemdeckel");
         addWithViewLetter("VOR", groesse);
     } else if (getriebeZusatz_.empty()) {
         systemdeckelSchluessel_ = groesse;
@@ -125,8 +138,7 @@ void Request2D::addFlanges(const std::string& mainCode, const std::string& groes
     const std::string n = "/" + mid(mainCode, 4, 1);
     const bool hasV = contains(ausfuehrung_, 'V');
     const bool hasH = contains(ausfuehrung_, 'H');
-    if (mainCode == "ABG2" || mainCode == "ABG4" ||
-        (mainCode == "ABG3" && !oneOf(groesse, {"TE04", "TE05", "TE06"}))) {
+    if (mainCode == "ABG2" || mainCode == "ABG4" || (mainCode == "ABG3" && !oneOf(groesse, {"TE04", "TE05", "TE06"}))) {
         if (ausfuehrung_.empty()) {
             addWithLookup("FLA", groesse + n, ViewTable::FLA, getriebeart_);
         } else if ((mainCode == "ABG3" || mainCode == "ABG4") && isPairSize(groesse)) {
@@ -174,8 +186,10 @@ void Request2D::addFootPlates(const std::string& mainCode, const std::string& gr
 void Request2D::addDMST(const std::string& groesse) {
     std::string side;
     for (char c : ausfuehrung_) {
-        if (c == 'V' || c == 'H') side = std::string(1, c);
-        else if (c == 'L' || c == 'O' || c == 'R' || c == 'U') side += c;
+        if (c == 'V' || c == 'H')
+            side = std::string(1, c);
+        else if (c == 'L' || c == 'O' || c == 'R' || c == 'U')
+            side += c;
     }
     dmstLage_ = getriebeart_ + left(side, 1);
     const std::string base = oneOf(groesse, {"TU03", "TU02", "TI06", "TU04", "TU06"}) ? groesse : getriebeart_;

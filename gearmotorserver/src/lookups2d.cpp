@@ -15,10 +15,10 @@ struct ViewTableInfo {
 };
 
 constexpr ViewTableInfo kViewTables[] = {
-    {"ADHV", "ADHVansicht", "Getriebeart", false},   {"ADHH", "ADHHansicht", "Getriebeart", false},
-    {"ZWV", "ZWVansicht", "Getriebeart", false},     {"ZWH", "ZWHansicht", "Getriebeart", false},
-    {"HWV", "HWVansicht", "Getriebeart", false},     {"FLA", "Flanschansicht", "Getriebeart", false},
-    {"FPL", "FPLansicht", "Getriebe", false},        {"DMST", "AnsichtDMST", "Getriebeart", true},
+    {"ADHV", "ADHVansicht", "Getriebeart", false}, {"ADHH", "ADHHansicht", "Getriebeart", false},
+    {"ZWV", "ZWVansicht", "Getriebeart", false},   {"ZWH", "ZWHansicht", "Getriebeart", false},
+    {"HWV", "HWVansicht", "Getriebeart", false},   {"FLA", "Flanschansicht", "Getriebeart", false},
+    {"FPL", "FPLansicht", "Getriebe", false},      {"DMST", "AnsichtDMST", "Getriebeart", true},
 };
 
 }  // namespace
@@ -59,12 +59,14 @@ std::optional<int> Request2D::reihenfolgePosition(const std::string& id) {
 }
 
 DbRow Request2D::gpart(std::string_view columns, const std::string& id, const std::string& key) {
-    return db_.row("SELECT " + std::string(columns) + " FROM GPart WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
+    return db_.row("SELECT " + std::string(columns) +
+                       " FROM GPart WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
                    {id, key});
 }
 
 std::optional<DbRow> Request2D::gpartIfAny(std::string_view columns, const std::string& id, const std::string& key) {
-    return db_.first("SELECT " + std::string(columns) + " FROM GPart WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
+    return db_.first("SELECT " + std::string(columns) +
+                         " FROM GPart WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
                      {id, key});
 }
 

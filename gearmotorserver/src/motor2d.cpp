@@ -43,10 +43,14 @@ void Request2D::analysiere_Motor() {
     for (size_t dash = motor_.find('-', afterDigits); dash != std::string::npos;) {
         size_t next = motor_.find('-', dash + 1);
         std::string seg = motor_.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1);
-        if (seg == codes::kFlangeB || seg == codes::kFlangeV) optionFB_ = true;
-        else if (seg == codes::kEncoder) optionG_ = true;
-        else if (seg == codes::kShaft) optionZW_ = true;
-        else if (seg == codes::kOptionD) optionD_ = true;
+        if (seg == codes::kFlangeB || seg == codes::kFlangeV)
+            optionFB_ = true;
+        else if (seg == codes::kEncoder)
+            optionG_ = true;
+        else if (seg == codes::kShaft)
+            optionZW_ = true;
+        else if (seg == codes::kOptionD)
+            optionD_ = true;
         else {
             head = left(seg, 2);
             if (head == codes::kBox1 || head == codes::kBox3) klemmkasten_ = left(seg, 4);
@@ -64,9 +68,12 @@ void Request2D::analysiere_Motor() {
     Teil& t = addPart(kind, key);
     if (seriesIn({"TU", "TI"}) && ansicht_ == "X") {
         klemmkastenansicht_ = "L";
-        if (klemmkastenlage_ == "II") t.drehwinkel = 90;
-        else if (klemmkastenlage_ == "III") t.drehwinkel = 180;
-        else if (klemmkastenlage_ == "IV") t.drehwinkel = 270;
+        if (klemmkastenlage_ == "II")
+            t.drehwinkel = 90;
+        else if (klemmkastenlage_ == "III")
+            t.drehwinkel = 180;
+        else if (klemmkastenlage_ == "IV")
+            t.drehwinkel = 270;
     }
     const bool qa09 = key == kCodes.motorDA09;
     if (ansicht_ == "H" && klemmkastenlage_ == "III" && kind == "MOTK" && !qa09) {
@@ -82,9 +89,10 @@ void Request2D::waehle_Systemdeckel() {
     std::string coverKey;
     double* offset = &yoGetriebe_;
     if (!doppelgetriebe_.empty()) {
-        DbRow r = db_.row("SELECT yo, Systemdeckel, Zwischendeckel, Vorschaltgetriebe FROM Doppelgetriebe"
-                          " WHERE Doppelgetriebe = ? COLLATE NOCASE",
-                          {doppelgetriebe_});
+        DbRow r = db_.row(
+            "SELECT yo, Systemdeckel, Zwischendeckel, Vorschaltgetriebe FROM Doppelgetriebe"
+            " WHERE Doppelgetriebe = ? COLLATE NOCASE",
+            {doppelgetriebe_});
         yoGetriebe_ = r.real("yo");
         const std::string vorschalt = r.text("Vorschaltgetriebe");
         addWithViewLetter("SYSD", r.text("Systemdeckel"));
@@ -99,17 +107,19 @@ void Request2D::waehle_Systemdeckel() {
     } else {
         coverKey = systemdeckelSchluessel_ + (vorstufe_ ? "Z" : "");
     }
-    auto r = db_.first("SELECT yo, SYSDId, SYSDsubId FROM SYSD WHERE Getriebe = ? COLLATE NOCASE AND Motor = ? COLLATE NOCASE",
-                       {coverKey, motorgroesse_});
+    auto r = db_.first(
+        "SELECT yo, SYSDId, SYSDsubId FROM SYSD WHERE Getriebe = ? COLLATE NOCASE AND Motor = ? COLLATE NOCASE",
+        {coverKey, motorgroesse_});
     if (!r) return;
     *offset = r->real("yo");
     addWithViewLetter(r->text("SYSDId"), r->text("SYSDsubId"));
 }
 
 void Request2D::addiere_Klemmkasten() {
-    DbRow r = db_.row("SELECT Klemmkastenansicht, Bremsenansicht, Bremsenwinkel, Reihenfolge FROM KLK"
-                      " WHERE Ansicht = ? COLLATE NOCASE AND Klemmkastenlage = ? COLLATE NOCASE",
-                      {ansicht_, klemmkastenlage_});
+    DbRow r = db_.row(
+        "SELECT Klemmkastenansicht, Bremsenansicht, Bremsenwinkel, Reihenfolge FROM KLK"
+        " WHERE Ansicht = ? COLLATE NOCASE AND Klemmkastenlage = ? COLLATE NOCASE",
+        {ansicht_, klemmkastenlage_});
     klemmkastenansicht_ = r.text("Klemmkastenansicht");
     bremsenansicht_ = r.text("Bremsenansicht");
     bremsenwinkel_ = r.integer("Bremsenwinkel");
@@ -126,9 +136,10 @@ void Request2D::addiere_Klemmkasten() {
     if (!klemmkastenOption_.empty() && hIII) box.drehwinkel = 180;
     if (mitQXE_) {
         Teil& adapter = addPart("QXE", motorgroesse_);
-        DbRow q = db_.row("SELECT Adapteransicht, Reihenfolge FROM QXE"
-                          " WHERE Ansicht = ? COLLATE NOCASE AND Klemmkastenlage = ? COLLATE NOCASE",
-                          {ansicht_, klemmkastenlage_});
+        DbRow q = db_.row(
+            "SELECT Adapteransicht, Reihenfolge FROM QXE"
+            " WHERE Ansicht = ? COLLATE NOCASE AND Klemmkastenlage = ? COLLATE NOCASE",
+            {ansicht_, klemmkastenlage_});
         if (hIII) adapter.drehwinkel = 180;
         adapter.ansicht = (seriesIn({"TU", "TI"}) && ansicht_ == "X") ? std::string("L") : q.text("Adapteransicht");
         adapter.reihenfolge = taXIII ? 1 : q.integer("Reihenfolge");

@@ -42,7 +42,13 @@ std::string outputKindFor(char digit, const std::string& series, const std::stri
     case '0': return "ABG0";
     case '1': return series == "TE" ? "FUG1" : "ABG1";
     case '7': return (series == "TE" && oneOf(gearKey, {"TE70", "TE80", "TE90", "TE100"})) ? "FUG7" : "ABG7";
-    case '2': case '3': case '4': case '5': case '6': case '8': case '9': return std::string("ABG") + digit;
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '8':
+    case '9': return std::string("ABG") + digit;
     default: return {};
     }
 }
@@ -93,9 +99,12 @@ void Request3D::splitte_Parameter() {
         if (at(p, i) != ' ') extraToken_ = readUntil(p, i, " ");
     }
     if (!extraToken_.empty()) {
-        if (startsWith(extraToken_, codes::kVent)) ventSuffix_ = "A";
-        else if (codes::isOneOf(left(extraToken_, 3), codes::kAccessories)) accessoryCode_ = left(extraToken_, 3);
-        else if (startsWith(extraToken_, codes::kSkipExtra)) extraToken_.clear();
+        if (startsWith(extraToken_, codes::kVent))
+            ventSuffix_ = "A";
+        else if (codes::isOneOf(left(extraToken_, 3), codes::kAccessories))
+            accessoryCode_ = left(extraToken_, 3);
+        else if (startsWith(extraToken_, codes::kSkipExtra))
+            extraToken_.clear();
     }
     if (extraToken_.empty()) {
         if (startsWith(addOnToken_, codes::kVent)) {
@@ -118,9 +127,12 @@ void Request3D::splitte_Parameter() {
         size_t e = d;
         while (e < box.size() && isDigit(box[e])) ++e;
         const std::string type = left(box.substr(0, d), 2);
-        if (type == codes::kBoxCompact) terminalBox_ = codes::kBoxClassCompact;
-        else if (type == codes::kBoxK || type == codes::kBoxT) terminalBox_ = codes::kBoxK;
-        else if (type == codes::kBoxB) terminalBox_ = codes::kBoxB;
+        if (type == codes::kBoxCompact)
+            terminalBox_ = codes::kBoxClassCompact;
+        else if (type == codes::kBoxK || type == codes::kBoxT)
+            terminalBox_ = codes::kBoxK;
+        else if (type == codes::kBoxB)
+            terminalBox_ = codes::kBoxB;
         if (!terminalBox_.empty() && terminalBox_ != codes::kBoxClassCompact && e > d) terminalBox_ += box[d];
     }
     skipBlanks(p, i);
@@ -149,9 +161,12 @@ void Request3D::analysiere_Getriebe() {
             }
             continue;
         }
-        if (c == '0') gearKey_ += '0';
-        else if (c == 'X' && (gearKey_ == "TO09" || gearKey_ == "TE10")) xFlag = true;
-        else if (c == 'Z') preStage_ = true;
+        if (c == '0')
+            gearKey_ += '0';
+        else if (c == 'X' && (gearKey_ == "TO09" || gearKey_ == "TE10"))
+            xFlag = true;
+        else if (c == 'Z')
+            preStage_ = true;
         ++pos;
     }
     ++pos;
@@ -175,7 +190,7 @@ void Request3D::analysiere_Getriebe() {
 
     const std::string keyX = gearKey_ + (xFlag ? "X" : "");
     const std::pair<bool, std::pair<const char*, const std::string*>> shafts[] = {
-        {shaftZWV_, {"ZWV", &keyX}},    {shaftZWH_, {"ZWH", &gearKey_}},   {shaftZWVL_, {"ZWVL", &keyX}},
+        {shaftZWV_, {"ZWV", &keyX}},       {shaftZWH_, {"ZWH", &gearKey_}},   {shaftZWVL_, {"ZWVL", &keyX}},
         {shaftZWHL_, {"ZWHL", &gearKey_}}, {shaftHWVP_, {"HWVP", &gearKey_}}, {shaftHWHS_, {"HWHS", &gearKey_}},
         {shaftHWVS_, {"HWVS", &gearKey_}},
     };
@@ -184,8 +199,8 @@ void Request3D::analysiere_Getriebe() {
     addPart(outputKind, gearKey_);
 
     if (preStage_) {
-        systemCoverKey_ =
-            db_.row("SELECT Systemdeckel FROM Vorstufe WHERE Getriebe = ? COLLATE NOCASE", {gearKey_}).text("Systemdeckel");
+        systemCoverKey_ = db_.row("SELECT Systemdeckel FROM Vorstufe WHERE Getriebe = ? COLLATE NOCASE", {gearKey_})
+                              .text("Systemdeckel");
         addPart("VOR", gearKey_);
     } else if (gearSuffix_.empty()) {
         systemCoverKey_ = gearKey_;
@@ -271,8 +286,10 @@ void Request3D::addFeet(const std::string& outputKind) {
 void Request3D::addTorqueArm() {
     std::string side;
     for (char c : mountLetters_) {
-        if (c == 'V' || c == 'H') side = std::string(1, c);
-        else if (c == 'L' || c == 'O' || c == 'R' || c == 'U') side += c;
+        if (c == 'V' || c == 'H')
+            side = std::string(1, c);
+        else if (c == 'L' || c == 'O' || c == 'R' || c == 'U')
+            side += c;
     }
     seriesSide_ = series_ + left(side, 1);
     if (oneOf(gearKey_, {"TU02", "TU03", "TI06", "TU04", "TU06"})) {
@@ -292,7 +309,8 @@ void Request3D::analysiere_Motor() {
         size_t e = d;
         while (e < motorToken_.size() && isDigit(motorToken_[e])) ++e;
         const std::string digits = motorToken_.substr(d, e - d);
-        motorCode_ = (startsWith(motorToken_, kCodes.adapter) ? std::string(kCodes.adapter) : motorToken_.substr(0, d)) + digits;
+        motorCode_ =
+            (startsWith(motorToken_, kCodes.adapter) ? std::string(kCodes.adapter) : motorToken_.substr(0, d)) + digits;
         motorDA_ = motorCode_ == kCodes.motorDA09;
         const long number = digitValue(digits);
         if (startsWith(motorToken_, kCodes.adapter) || startsWith(motorToken_, kCodes.adapterS) ||
@@ -306,10 +324,14 @@ void Request3D::analysiere_Motor() {
     waehle_Systemdeckel();
     std::string lastUnflagged;
     forEachGroup(motorToken_, [&](const std::string& g) {
-        if (g == codes::kFlangeB || g == codes::kFlangeV) flangeCover_ = true;
-        else if (g == codes::kEncoder) encoder_ = true;
-        else if (g == codes::kShaft) shaftPart_ = true;
-        else if (g == codes::kOptionD) optionD_ = true;
+        if (g == codes::kFlangeB || g == codes::kFlangeV)
+            flangeCover_ = true;
+        else if (g == codes::kEncoder)
+            encoder_ = true;
+        else if (g == codes::kShaft)
+            shaftPart_ = true;
+        else if (g == codes::kOptionD)
+            optionD_ = true;
         else {
             lastUnflagged = g;
             if (startsWith(g, codes::kBox1) || startsWith(g, codes::kBox3)) terminalBox_ = left(g, 4);
@@ -332,9 +354,10 @@ void Request3D::waehle_Systemdeckel() {
     std::string coverKey;
     double* target = &coverYo_;
     if (!doubleGear_.empty()) {
-        DbRow r = db_.row("SELECT Systemdeckel, yo, Zwischendeckel, Vorschaltgetriebe FROM Doppelgetriebe"
-                          " WHERE Doppelgetriebe = ? COLLATE NOCASE",
-                          {doubleGear_});
+        DbRow r = db_.row(
+            "SELECT Systemdeckel, yo, Zwischendeckel, Vorschaltgetriebe FROM Doppelgetriebe"
+            " WHERE Doppelgetriebe = ? COLLATE NOCASE",
+            {doubleGear_});
         coverYo_ = r.real("yo");
         const std::string pre = r.text("Vorschaltgetriebe");
         addPart("SYSD", r.text("Systemdeckel"));
@@ -349,8 +372,9 @@ void Request3D::waehle_Systemdeckel() {
     } else {
         coverKey = systemCoverKey_ + (preStage_ ? "Z" : "");
     }
-    auto r = db_.first("SELECT SYSDId, SYSDsubId, yo FROM SYSD WHERE Getriebe = ? COLLATE NOCASE AND Motor = ? COLLATE NOCASE",
-                       {coverKey, motorSize_});
+    auto r = db_.first(
+        "SELECT SYSDId, SYSDsubId, yo FROM SYSD WHERE Getriebe = ? COLLATE NOCASE AND Motor = ? COLLATE NOCASE",
+        {coverKey, motorSize_});
     if (!r) return;
     *target = r->real("yo");
     addPart(r->text("SYSDId"), r->text("SYSDsubId"));
@@ -506,7 +530,8 @@ void Request3D::sortiere_Teile() {
     bool seenOutput = false, seenCover = false;
     for (int i = 1; i <= partCount_; ++i) {
         GPartSlot& s = parts_[static_cast<size_t>(i)];
-        s.position = db_.row("SELECT Position FROM Reihenfolge WHERE Id = ? COLLATE NOCASE", {s.kind}).integer("Position");
+        s.position =
+            db_.row("SELECT Position FROM Reihenfolge WHERE Id = ? COLLATE NOCASE", {s.kind}).integer("Position");
         const std::string prefix = left(s.kind, 3);
         if (prefix == "ABG" && seenOutput) s.position += 16;
         if (prefix == "SYS" && seenCover) s.position += 7;

@@ -1,9 +1,9 @@
 #include "view_database.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -38,12 +38,9 @@ struct Statement {
 
 DbValue columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return static_cast<long long>(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, i);
-    case SQLITE_NULL:
-        return std::monostate{};
+    case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL: return std::monostate{};
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
         return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
@@ -53,9 +50,7 @@ DbValue columnValue(sqlite3_stmt* stmt, int i) {
 
 }  // namespace
 
-void DbRow::set(std::string column, DbValue value) {
-    columns_[lower(column)] = std::move(value);
-}
+void DbRow::set(std::string column, DbValue value) { columns_[lower(column)] = std::move(value); }
 
 const DbValue& DbRow::value(std::string_view column) const {
     auto it = columns_.find(lower(column));
@@ -96,14 +91,14 @@ int DbRow::integer(std::string_view column) const {
 
 ViewDatabase::ViewDatabase(const std::filesystem::path& file) : name_(file.filename().string()) {
     lockFd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lockFd_ < 0)
-        throw RequestError("cannot open the view database " + file.string() + ": " + std::strerror(errno));
+    if (lockFd_ < 0) throw RequestError("cannot open the view database " + file.string() + ": " + std::strerror(errno));
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         ::close(lockFd_);
         lockFd_ = -1;
-        throw RequestError("the view database " + file.string() +
-                           (err == EWOULDBLOCK ? " is in use by another request" : ": " + std::string(std::strerror(err))));
+        throw RequestError(
+            "the view database " + file.string() +
+            (err == EWOULDBLOCK ? " is in use by another request" : ": " + std::string(std::strerror(err))));
     }
     if (!hasSqliteHeader(lockFd_)) {
         ::close(lockFd_);

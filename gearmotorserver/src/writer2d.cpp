@@ -30,8 +30,10 @@ std::string Request2D::lookupKey(const Teil& t, LetterCursor& c) const {
     auto mapped = [&](std::string key) {
         for (; c.pos < ausfuehrung_.size(); ++c.pos) {
             char l = ausfuehrung_[c.pos];
-            if (l == 'L') key += 'U';
-            else if (l == 'O' || l == 'U') key += 'L';
+            if (l == 'L')
+                key += 'U';
+            else if (l == 'O' || l == 'U')
+                key += 'L';
         }
         return key;
     };
@@ -175,8 +177,8 @@ void Request2D::placeSideView(int i, const DbRow& row, const std::string& key) {
         return;
     }
     if (t.teilId == "MOT" || t.teilId == "MOTK") xMotor_ = xLauf_;
-    const bool ownOffset = oneOf(p, {"ADH", "FUS", "HWH", "HWV", "ZWV", "FLA"}) || t.teilId == "DMST" ||
-                           (p == "ZWH" && keyTIUO);
+    const bool ownOffset =
+        oneOf(p, {"ADH", "FUS", "HWH", "HWV", "ZWV", "FLA"}) || t.teilId == "DMST" || (p == "ZWH" && keyTIUO);
     if (ownOffset) {
         t.x = keyTIUO ? 0 : row.real("xo");
         if (t.teilId == "DMST") t.x += xoDMST_;
@@ -233,9 +235,12 @@ void Request2D::placeEndView(Teil& t, const DbRow& row, const std::string& key) 
     const double s = ansicht_ == "R" ? 1 : -1;  // view R, else L and X
     if (isMirrored(t, key)) {
         double x = 0;
-        if (p == "FLA" || t.teilId == "DMST") x = s * xo;
-        else if (p == "ZWH") x = -s * xo;
-        else if (p == "ADH") x = s * xo;
+        if (p == "FLA" || t.teilId == "DMST")
+            x = s * xo;
+        else if (p == "ZWH")
+            x = -s * xo;
+        else if (p == "ADH")
+            x = s * xo;
         t.x = ansicht_ == "R" ? x - 2 * yAbtrieb_ : 2 * yAbtrieb_ + x;
         consumeMirror(t);
     } else {
@@ -250,8 +255,9 @@ void Request2D::placeFootPlate(Teil& t, const std::string& key) {
         std::string l = lastOf(ausfuehrung_, "ULOR");
         if (!l.empty()) footLetter_ = l;
     }
-    DbRow r = db_.row("SELECT Drehwinkel, xo, yo FROM FPL WHERE Ansicht = ? COLLATE NOCASE AND Getriebe = ? COLLATE NOCASE",
-                      {ansicht_, key + (seriesIn({"TU", "TI", "TE"}) ? footLetter_ : std::string())});
+    DbRow r =
+        db_.row("SELECT Drehwinkel, xo, yo FROM FPL WHERE Ansicht = ? COLLATE NOCASE AND Getriebe = ? COLLATE NOCASE",
+                {ansicht_, key + (seriesIn({"TU", "TI", "TE"}) ? footLetter_ : std::string())});
     t.x = r.real("xo") + xGetriebe_;
     yoFPL_ = r.real("yo");
 }
@@ -300,7 +306,8 @@ void Request2D::placeCross(Teil& t, const std::string& key) {
         t.y = 0;
         return;
     }
-    const int posABG0 = db_.row("SELECT Position FROM Reihenfolge WHERE Id = ? COLLATE NOCASE", {"ABG0"}).integer("Position");
+    const int posABG0 =
+        db_.row("SELECT Position FROM Reihenfolge WHERE Id = ? COLLATE NOCASE", {"ABG0"}).integer("Position");
     const double xo = gpart("xo", t.teilId, key).real("xo");
     const std::string p = prefix3(t);
     const double yA = yAbtrieb_;
@@ -311,9 +318,12 @@ void Request2D::placeCross(Teil& t, const std::string& key) {
             t.y = posABG0 < t.reihenfolge ? s * yA : 0;
         } else if (isMirrored(t, key)) {
             double y = 0;
-            if (p == "FLA" || t.teilId == "DMST") y = -s * xo;
-            else if (p == "ZWH") y = s * xo;
-            else if (p == "ADH") y = -s * xo;
+            if (p == "FLA" || t.teilId == "DMST")
+                y = -s * xo;
+            else if (p == "ZWH")
+                y = s * xo;
+            else if (p == "ADH")
+                y = -s * xo;
             t.y = s * 2 * yA + y;
             consumeMirror(t);
         } else {
@@ -333,11 +343,16 @@ void Request2D::setDigits(Teil& t) {
     t.darstellungsgrad = "2";
     const std::string p = prefix3(t);
     const std::string& v = t.ansicht;
-    if (v == "V") t.ansicht = "2";
-    else if (v == "O") t.ansicht = "3";
-    else if (v == "L") t.ansicht = "4";
-    else if (v == "R") t.ansicht = "5";
-    else if (v == "U") t.ansicht = "6";
+    if (v == "V")
+        t.ansicht = "2";
+    else if (v == "O")
+        t.ansicht = "3";
+    else if (v == "L")
+        t.ansicht = "4";
+    else if (v == "R")
+        t.ansicht = "5";
+    else if (v == "U")
+        t.ansicht = "6";
     else if (v == "H") {
         t.ansicht = "7";
         if (ansicht_ != "H") {
@@ -349,8 +364,10 @@ void Request2D::setDigits(Teil& t) {
             if (oneOf(t.teilId, {"KLK", "KBK"}) && klemmkastenOption_.empty()) t.modus = "2";
         }
     } else if (v == "X") {
-        if (seriesIn({"TU", "TI"})) t.ansicht = oneOf(p, {"HWH", "HWV", "ZWV"}) ? "7" : "4";
-        else t.ansicht = "2";
+        if (seriesIn({"TU", "TI"}))
+            t.ansicht = oneOf(p, {"HWH", "HWV", "ZWV"}) ? "7" : "4";
+        else
+            t.ansicht = "2";
         if (startsWith(t.teilId, "HW")) t.modus = "2";
     }
 }

@@ -48,32 +48,113 @@ struct WriterRules {
 
 // The writers differ only in these rules.
 const WriterRules kWriters[] = {
-    {"TE", KeyRule::None, {"ABG", "FUG"}, "x", "", {}, "TE", false, false,
-     {{}, {"ZWV", "FLA"}, {}}, GearPlacement::Offset, {}, "", false, false, "", FootRule::TE, false, false,
+    {"TE",
+     KeyRule::None,
+     {"ABG", "FUG"},
+     "x",
+     "",
+     {},
+     "TE",
+     false,
+     false,
+     {{}, {"ZWV", "FLA"}, {}},
+     GearPlacement::Offset,
+     {},
+     "",
+     false,
+     false,
+     "",
+     FootRule::TE,
+     false,
+     false,
      {{"ZW", "HW"}, {"ABG", "FUG", "ADH"}, {"FLA", "FPL", "DMST", "VOR"}},
      {{"ZW", "HW"}, {"ABG", "FUG", "ADH"}, {"FLA", "FPL", "DMST", "VOR", "SYSD", "KG"}},
      {{"ZW", "HW"}, {"ABG", "FUG", "ADH"}, {"ZD", "SYSD", "DMST", "FPL", "FLA", "VOR"}}},
-    {"TA", KeyRule::TA, {"ABG"}, "x, x1, yo", "HWVP", {"TA70"}, "TA", true, false,
-     {{}, {"ZWV", "FLA", "HWV", "HWH", "ADH"}, {}}, GearPlacement::TA, {}, "", true, false, "ZWH", FootRule::None,
-     false, false,
+    {"TA",
+     KeyRule::TA,
+     {"ABG"},
+     "x, x1, yo",
+     "HWVP",
+     {"TA70"},
+     "TA",
+     true,
+     false,
+     {{}, {"ZWV", "FLA", "HWV", "HWH", "ADH"}, {}},
+     GearPlacement::TA,
+     {},
+     "",
+     true,
+     false,
+     "ZWH",
+     FootRule::None,
+     false,
+     false,
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR"}},
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "SYSD", "KG"}},
      {{"ZW", "HW"}, {"ABG"}, {"ZD", "SYSD", "FLA", "VOR"}}},
-    {"TI", KeyRule::TI, {"ABG"}, "x, y, yo", "HWVP", {"TI70", "TI20"}, "TI", true, true,
-     {{}, {"ZWV", "ZWH", "FLA", "FUS", "HWV", "HWH", "ADH"}, {"DMST"}}, GearPlacement::RulesG, {"TI06"}, "TIV", true,
-     true, "", FootRule::TI, true, false,
+    {"TI",
+     KeyRule::TI,
+     {"ABG"},
+     "x, y, yo",
+     "HWVP",
+     {"TI70", "TI20"},
+     "TI",
+     true,
+     true,
+     {{}, {"ZWV", "ZWH", "FLA", "FUS", "HWV", "HWH", "ADH"}, {"DMST"}},
+     GearPlacement::RulesG,
+     {"TI06"},
+     "TIV",
+     true,
+     true,
+     "",
+     FootRule::TI,
+     true,
+     false,
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR"}},
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "SYSD", "KG", "FPL"}},
      {{"ZW", "HW"}, {"ABG"}, {"ZD", "SYSD", "FLA", "VOR"}}},
-    {"TU", KeyRule::TU, {"ABG"}, "x, y, yo", "HWVP", {"TU06"}, "TU", true, true,
-     {{}, {"ZWV", "ZWH", "FLA", "FUS", "HWV", "HWH", "ADH"}, {"DMST"}}, GearPlacement::RulesG,
-     {"TU02", "TU03", "TU04", "TU06"}, "TUV", true, true, "", FootRule::TI, true, false,
+    {"TU",
+     KeyRule::TU,
+     {"ABG"},
+     "x, y, yo",
+     "HWVP",
+     {"TU06"},
+     "TU",
+     true,
+     true,
+     {{}, {"ZWV", "ZWH", "FLA", "FUS", "HWV", "HWH", "ADH"}, {"DMST"}},
+     GearPlacement::RulesG,
+     {"TU02", "TU03", "TU04", "TU06"},
+     "TUV",
+     true,
+     true,
+     "",
+     FootRule::TI,
+     true,
+     false,
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "FPL", "DMST"}},
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "FPL", "DMST", "SYSD", "KG"}},
      {{"ZW", "HW"}, {"ABG"}, {"ZD", "SYSD", "FLA", "VOR", "FPL", "DMST"}}},
-    {"TO", KeyRule::TO, {"ABG"}, "x, y, yo", "", {}, "", true, true,
-     {{}, {"ZWV", "ZWH", "FLA", "HWV", "HWH", "ADH"}, {"DMST"}}, GearPlacement::RulesG, {}, "", true, true, "",
-     FootRule::TI, false, true,
+    {"TO",
+     KeyRule::TO,
+     {"ABG"},
+     "x, y, yo",
+     "",
+     {},
+     "",
+     true,
+     true,
+     {{}, {"ZWV", "ZWH", "FLA", "HWV", "HWH", "ADH"}, {"DMST"}},
+     GearPlacement::RulesG,
+     {},
+     "",
+     true,
+     true,
+     "",
+     FootRule::TI,
+     false,
+     true,
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "FPL", "DMST"}},
      {{"ZW", "HW"}, {"ABG"}, {"FLA", "VOR", "FPL", "DMST", "SYSD", "KG"}},
      {{"ZW", "HW"}, {"ABG"}, {"ZD", "SYSD", "FLA", "VOR", "FPL", "DMST"}}},
@@ -122,8 +203,10 @@ struct Writer3D {
         if (lettersTaken) return out;
         lettersTaken = true;
         for (char c : r.mountLetters_) {
-            if (c == 'L') out += 'U';
-            else if (c == 'O' || c == 'U') out += 'L';
+            if (c == 'L')
+                out += 'U';
+            else if (c == 'O' || c == 'U')
+                out += 'L';
         }
         return out;
     }
@@ -233,10 +316,14 @@ struct Writer3D {
                     sideH = true;
                     s.z = xo - y2;
                     s.angle2 = 180;
-                } else if (c == 'L') s.angle1 = 0;
-                else if (c == 'O') s.angle1 = 270;
-                else if (c == 'R') s.angle1 = 180;
-                else if (c == 'U') s.angle1 = 90;
+                } else if (c == 'L')
+                    s.angle1 = 0;
+                else if (c == 'O')
+                    s.angle1 = 270;
+                else if (c == 'R')
+                    s.angle1 = 180;
+                else if (c == 'U')
+                    s.angle1 = 90;
             }
             if (sideH) s.angle1 = -s.angle1;
         } else if (s.kind == "DMST") {
@@ -281,9 +368,12 @@ struct Writer3D {
             s.angle3 = 0;
             if (fus)
                 for (char c : r.mountLetters_) {
-                    if (c == 'L') s.angle1 = -90;
-                    else if (c == 'O') s.angle1 = 180;
-                    else if (c == 'U') s.angle1 = 0;
+                    if (c == 'L')
+                        s.angle1 = -90;
+                    else if (c == 'O')
+                        s.angle1 = 180;
+                    else if (c == 'U')
+                        s.angle1 = 0;
                 }
             return;
         }
@@ -294,9 +384,12 @@ struct Writer3D {
             s.angle3 = 180;
             if (fus)
                 for (char c : r.mountLetters_) {
-                    if (c == 'L') s.angle1 = 90;
-                    else if (c == 'O') s.angle1 = 180;
-                    else if (c == 'U') s.angle1 = 0;
+                    if (c == 'L')
+                        s.angle1 = 90;
+                    else if (c == 'O')
+                        s.angle1 = 180;
+                    else if (c == 'U')
+                        s.angle1 = 0;
                 }
         }
         v = tu02h ? "TU02" : "";
@@ -313,7 +406,8 @@ struct Writer3D {
             if (side == "R") s.angle3 = 180;
         } else if (w.footRule == FootRule::TI) {
             const std::string side = lastOf(r.mountLetters_, "ULO");
-            DbRow f = r.db_.row("SELECT Drehwinkel, xo, yo, zo FROM FPL WHERE Getriebe = ? COLLATE NOCASE", {s.key + side});
+            DbRow f =
+                r.db_.row("SELECT Drehwinkel, xo, yo, zo FROM FPL WHERE Getriebe = ? COLLATE NOCASE", {s.key + side});
             s.x = f.real("xo") + r.firstOutputX_;
             s.y = f.real("yo");
             s.z = f.real("zo");
@@ -332,8 +426,7 @@ struct Writer3D {
             }
         } else {
             s.x = xo + r.chainX_;
-            if (s.kind == "GEB" && releaseX > 0 &&
-                (mid(key, 8) != "HL" || r.releaseClass_ != codes::kReleaseRange))
+            if (s.kind == "GEB" && releaseX > 0 && (mid(key, 8) != "HL" || r.releaseClass_ != codes::kReleaseRange))
                 s.x = releaseX;
             if (s.kind == "WEL" && releaseX > 0) s.x = xo + releaseX;
             if ((s.kind == "HLN" || s.kind == "HLA") && r.flangeCover_) s.x = xo + r.motorStartX_;
@@ -370,9 +463,10 @@ struct Writer3D {
                 s.letter = "M";
                 masterSet = true;
             }
-            auto row = r.db_.first("SELECT x, xo, y, yo, z, Klassenname, Identnummer FROM GPart"
-                                   " WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
-                                   {s.kind, key});
+            auto row = r.db_.first(
+                "SELECT x, xo, y, yo, z, Klassenname, Identnummer FROM GPart"
+                " WHERE Id = ? COLLATE NOCASE AND SubId = ? COLLATE NOCASE",
+                {s.kind, key});
             if (!row) {
                 r.failed_ = true;
                 continue;
@@ -384,8 +478,10 @@ struct Writer3D {
                 continue;
             }
             if (s.kind == "MOT" || s.kind == "MOTK") r.motorStartX_ = r.chainX_;
-            if (w.gearGroup.has(s)) placeGearGroup(s, *row);
-            else placeChainPart(s, *row, key, firstOutputPlaced);
+            if (w.gearGroup.has(s))
+                placeGearGroup(s, *row);
+            else
+                placeChainPart(s, *row, key, firstOutputPlaced);
             if (s.kind == "FPL") placeFootPlate(s);
         }
     }
@@ -411,7 +507,8 @@ struct Writer3D {
             const std::string prefix = left(s.kind, 3);
             const bool outputAfterOutput = doubleGear && prefix == "ABG" && seenOutput;
             if (preStageYo != 0 && (!w.groupA.has(s) || outputAfterOutput)) s.y += preStageYo;
-            if (!w.groupB.has(s) || outputAfterOutput || (doubleGear && prefix == "SYS" && seenCover)) s.y += r.coverYo_;
+            if (!w.groupB.has(s) || outputAfterOutput || (doubleGear && prefix == "SYS" && seenCover))
+                s.y += r.coverYo_;
             if (doubleGear && seenCover && !w.groupC.has(s)) s.y += r.doubleGearCoverYo_;
             if (w.series == "TE" && s.kind == "ZWV") {
                 if (zwvPlus1) s.x += 1;

@@ -204,7 +204,8 @@ TEST_F(CADView2DTest, PartWithoutDrawingGivesError) {
     // No GPart row for STH Q05.
     EXPECT_EQ(result("TA30-21/Q05LA4 KK2 IV V"), "#ERROR#");
     // A class name that is empty counts the same.
-    auto other = ivelt::testing::makeFixtureFolder("UPDATE GPart SET Klassenname = '' WHERE Id = 'STH' AND SubId = 'Q06';");
+    auto other =
+        ivelt::testing::makeFixtureFolder("UPDATE GPart SET Klassenname = '' WHERE Id = 'STH' AND SubId = 'Q06';");
     EXPECT_EQ(ivelt::testing::request<CADView_2D>(other.path(), "TA30-21/Q06LA4 KK2 IV V"), "#ERROR#");
 }
 

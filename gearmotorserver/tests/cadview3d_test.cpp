@@ -144,9 +144,7 @@ TEST_F(CADView3DTest, GoldenActionStrings) {
     }
 }
 
-TEST_F(CADView3DTest, MountingLetterAGivesError) {
-    EXPECT_EQ(result("TE20-21A/D08LA4 KK2 III"), "#ERROR#");
-}
+TEST_F(CADView3DTest, MountingLetterAGivesError) { EXPECT_EQ(result("TE20-21A/D08LA4 KK2 III"), "#ERROR#"); }
 
 TEST_F(CADView3DTest, PartWithoutDrawingGivesError) {
     auto other = ivelt::testing::makeFixtureFolder({}, "DELETE FROM GPart WHERE Id = 'STH' AND SubId = 'D08';");
@@ -160,9 +158,7 @@ TEST_F(CADView3DTest, FailuresThrow) {
     EXPECT_THROW(result("TE20-21/D08LA4 KK2 III|x"), std::runtime_error);
 }
 
-TEST_F(CADView3DTest, RequestWithoutPartsGivesHeaderOnly) {
-    EXPECT_EQ(result(" I"), "#GROUP_3D#| I|");
-}
+TEST_F(CADView3DTest, RequestWithoutPartsGivesHeaderOnly) { EXPECT_EQ(result(" I"), "#GROUP_3D#| I|"); }
 
 // A decimal comma in the C++ and (when installed) the C locale leaves the "." in the output.
 class CommaPunct : public std::numpunct<char> {
@@ -190,7 +186,8 @@ TEST_F(CADView3DTest, CommandLinePrintsTheGoldens) {
     }
     // The comma locale in the environment of the command changes nothing either.
     meru::process::SpawnOptions options;
-    options.env = {{"LC_ALL", ivelt::testing::kCommaLocale}, {"LANG", ivelt::testing::kCommaLocale},
+    options.env = {{"LC_ALL", ivelt::testing::kCommaLocale},
+                   {"LANG", ivelt::testing::kCommaLocale},
                    {"LOCPATH", ivelt::testing::kCommaLocalePath}};
     auto r = meru::process::run(program, {"--3d", "--path", fixture.folder.path().string(), kGoldens[3].designation},
                                 options);

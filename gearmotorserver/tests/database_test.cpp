@@ -15,9 +15,10 @@ struct DatabaseTest : ::testing::Test {
         folder = meru::fs::RunFolder::create("ivelt-db");
         ASSERT_TRUE(folder);
         file = folder->path() / "DB_2D.MDB";
-        ivelt::testing::makeDatabase(file, {},
-                                     "CREATE TABLE T (Id TEXT COLLATE NOCASE, v REAL, n INTEGER, s TEXT);"
-                                     "INSERT INTO T VALUES ('a', 1.5, 2, 'one'), ('A', 9, 9, 'two'), ('b', NULL, 2.5, NULL);");
+        ivelt::testing::makeDatabase(
+            file, {},
+            "CREATE TABLE T (Id TEXT COLLATE NOCASE, v REAL, n INTEGER, s TEXT);"
+            "INSERT INTO T VALUES ('a', 1.5, 2, 'one'), ('A', 9, 9, 'two'), ('b', NULL, 2.5, NULL);");
     }
     std::optional<meru::fs::RunFolder> folder;
     std::filesystem::path file;

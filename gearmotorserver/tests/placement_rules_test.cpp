@@ -2,8 +2,8 @@
 // offsets (side view, mirrored and plain in the views O and U), the foot plate's x, a view-H part
 // in a front-view drawing, the hand release beside a flange cover (option FB), the TA order bumps
 // of view U, the pre-stage's height offset, and in 3D the brake and hand-release angles, the hand
-// release beside a flange cover, the intermediate cover of a double gear and the pre-stage. The rows below join the standard fixture; every
-// expected value is worked out by hand beside its case.
+// release beside a flange cover, the intermediate cover of a double gear and the pre-stage. The rows below join the
+// standard fixture; every expected value is worked out by hand beside its case.
 #include <gtest/gtest.h>
 
 #include "cadview_fixture.h"

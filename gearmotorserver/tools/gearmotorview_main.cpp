@@ -29,19 +29,21 @@ int main(int argc, char** argv) {
     bool haveDesignation = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--3d") threeD = true;
-        else if (a == "--path" && i + 1 < argc) path = argv[++i];
+        if (a == "--3d")
+            threeD = true;
+        else if (a == "--path" && i + 1 < argc)
+            path = argv[++i];
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
-        }
-        else if (!haveDesignation && (a.empty() || a[0] != '-' || a == "-")) {
+        } else if (!haveDesignation && (a.empty() || a[0] != '-' || a == "-")) {
             designation = std::string(a);
             haveDesignation = true;
         } else if (a == "--" && i + 1 < argc && !haveDesignation) {
             designation = argv[++i];
             haveDesignation = true;
-        } else return usage();
+        } else
+            return usage();
     }
     if (path.empty() || !haveDesignation) return usage();
     if (path.back() != '/') path += '/';

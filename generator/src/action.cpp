@@ -9,10 +9,10 @@
 #include "CMRISO13584.h"
 #include "action_lock.h"
 #include "gencad_impl.h"
-#include "messages.h"
 #include "meru/offscreen_gl.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/number_text.h"
+#include "messages.h"
 #include "tessaron/entrypoints.h"
 
 namespace mrgendxf {
@@ -30,7 +30,18 @@ constexpr int kCadSysForExchange = 4;
 constexpr int kMinFields = 4;
 constexpr std::size_t kLastPartMargin = 8;  // fewer characters left after an entry: the group's last part
 
-enum class State { Kind, GroupText, BetweenParts, Standard, Id, Placement, Skipped, AfterPlacement, EntryCount, Entries };
+enum class State {
+    Kind,
+    GroupText,
+    BetweenParts,
+    Standard,
+    Id,
+    Placement,
+    Skipped,
+    AfterPlacement,
+    EntryCount,
+    Entries
+};
 
 // theISOEngine names the object's kernel while its action runs, and what it named before after.
 class EngineScope {
@@ -130,9 +141,12 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
     };
     // The state "between parts" of a group.
     auto betweenParts = [&] {
-        if (f == "#GPART#") state = State::Standard;
-        else if (f.empty()) state = State::BetweenParts;
-        else result = syntaxError();
+        if (f == "#GPART#")
+            state = State::Standard;
+        else if (f.empty())
+            state = State::BetweenParts;
+        else
+            result = syntaxError();
     };
 
     while (!last && !stop && result == 0) {
@@ -150,10 +164,14 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
         case State::Kind:
             request.group = f == "#GROUP#" || f == "#GROUP_3D#";
             request.threeD = f == "#DRAW_3D#" || f == "#GROUP_3D#";
-            if (f == "#DRAW#" || f == "#DRAW_3D#") flags = flag::Hatching, state = State::Standard;
-            else if (f == "#GROUP#") flags = 0x33, state = State::GroupText;
-            else if (f == "#GROUP_3D#") flags = 0x23, state = State::GroupText;
-            else result = syntaxError();
+            if (f == "#DRAW#" || f == "#DRAW_3D#")
+                flags = flag::Hatching, state = State::Standard;
+            else if (f == "#GROUP#")
+                flags = 0x33, state = State::GroupText;
+            else if (f == "#GROUP_3D#")
+                flags = 0x23, state = State::GroupText;
+            else
+                result = syntaxError();
             if (result == 0 && request.threeD) {
                 // Each 3D action starts from an empty model.
                 CMRISO13584* old = kernel.get();
@@ -165,9 +183,7 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
             request.groupText = f;
             state = State::BetweenParts;
             break;
-        case State::BetweenParts:
-            betweenParts();
-            break;
+        case State::BetweenParts: betweenParts(); break;
         case State::Standard: {
             ClearPartTexts();
             request.entries.clear();
@@ -210,9 +226,7 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
             state = request.group ? State::Skipped : State::AfterPlacement;
             break;
         }
-        case State::Skipped:
-            state = State::AfterPlacement;
-            break;
+        case State::Skipped: state = State::AfterPlacement; break;
         case State::AfterPlacement:
             if (f == "#FM#") {
                 state = State::EntryCount;
@@ -221,8 +235,10 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
             if (request.group && f != "#GPART#") flags |= flag::LastPart;
             result = generate();
             if (result != 0) break;
-            if (!request.group) stop = true;
-            else betweenParts();
+            if (!request.group)
+                stop = true;
+            else
+                betweenParts();
             break;
         case State::EntryCount: {
             long n = mv::leadingIntOr0(f);
@@ -250,8 +266,10 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
             if (request.group && s.size() - pos < kLastPartMargin) flags |= flag::LastPart;
             result = generate();
             if (result != 0) break;
-            if (request.group) state = State::BetweenParts;
-            else stop = true;
+            if (request.group)
+                state = State::BetweenParts;
+            else
+                stop = true;
             break;
         }
         }

@@ -56,13 +56,18 @@ public:
         return true;
     }
     bool get(std::string_view property, std::string& value, std::string* error) override {
-        if (property == "BasePath") value = g_.BasePath();
-        else if (property == "DxfFile") value = g_.DxfFile();
-        else if (property == "ClipVersion") value = std::to_string(g_.ClipVersion());
+        if (property == "BasePath")
+            value = g_.BasePath();
+        else if (property == "DxfFile")
+            value = g_.DxfFile();
+        else if (property == "ClipVersion")
+            value = std::to_string(g_.ClipVersion());
         else if (auto it = intProperties().find(property); it != intProperties().end())
             value = std::to_string((g_.*(it->second.get))());
-        else if (property == "LastError") value = g_.LastError() ? g_.LastError()->description : std::string();
-        else return fail(property, error);
+        else if (property == "LastError")
+            value = g_.LastError() ? g_.LastError()->description : std::string();
+        else
+            return fail(property, error);
         return true;
     }
 

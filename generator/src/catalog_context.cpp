@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "messages.h"
 #include "meru/viewer/catalog_glue.h"
+#include "messages.h"
 
 namespace mrgendxf {
 
@@ -49,8 +49,7 @@ mv::WdbRules generatorRules() {
 }  // namespace
 
 CatalogContext::CatalogContext(Publish publish)
-    : publish_(std::move(publish)),
-      reporter_(std::make_unique<Reporter>(publish_)),
+    : publish_(std::move(publish)), reporter_(std::make_unique<Reporter>(publish_)),
       files_(std::make_unique<mv::WdbFiles>(*reporter_, generatorRules())) {}
 
 CatalogContext::~CatalogContext() = default;

@@ -8,10 +8,10 @@
 #include "CMRISO13584.h"
 #include "action_lock.h"
 #include "gencad_impl.h"
-#include "messages.h"
 #include "meru/config.h"
 #include "meru/ui.h"
 #include "meru/viewer/part_document.h"
+#include "messages.h"
 
 namespace mrgendxf {
 namespace {
@@ -58,8 +58,7 @@ fs::path normalFolder(const fs::path& p) {
 }  // namespace
 
 GenCAD::Impl::Impl()
-    : catalog([this](std::string text) { Publish(std::move(text)); }),
-      kernel(std::make_unique<CMRISO13584>()),
+    : catalog([this](std::string text) { Publish(std::move(text)); }), kernel(std::make_unique<CMRISO13584>()),
       roots(configuredRoots()) {
     ClearPartTexts();
     ResetDrawingDefaults();
@@ -70,9 +69,7 @@ GenCAD::Impl::~Impl() {
     catalog.Reset();
 }
 
-void GenCAD::Impl::Publish(std::string text) {
-    lastError = ErrorInfo{std::move(text), kProgId, kInterfaceId};
-}
+void GenCAD::Impl::Publish(std::string text) { lastError = ErrorInfo{std::move(text), kProgId, kInterfaceId}; }
 
 Status GenCAD::Impl::ReportActionError(int number, std::initializer_list<std::string_view> args) {
     Publish(FormatMessage(number, args));
@@ -94,9 +91,7 @@ void GenCAD::Impl::ResetDrawingDefaults() {
     drawing.decimals = kDxfDecimals;
 }
 
-void GenCAD::Impl::ClearPartTexts() {
-    title.clear(), standardText.clear(), designation.clear(), completePart.clear();
-}
+void GenCAD::Impl::ClearPartTexts() { title.clear(), standardText.clear(), designation.clear(), completePart.clear(); }
 
 void GenCAD::Impl::RenewKernel() {
     kernel.reset();
@@ -215,7 +210,8 @@ std::string GenCAD::AboutText() {
 }
 
 Status GenCAD::About() {
-    meru::ui::messageBox(CodePageToUtf8(AboutText()), CodePageToUtf8("\xDC" "ber den DXF-Generator"));
+    meru::ui::messageBox(CodePageToUtf8(AboutText()), CodePageToUtf8("\xDC"
+                                                                     "ber den DXF-Generator"));
     return 0;
 }
 

@@ -8,10 +8,10 @@
 
 #include "CMRISO13584.h"
 #include "gencad_impl.h"
-#include "messages.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
+#include "messages.h"
 #include "tessaron/part_call.h"
 
 namespace mrgendxf {
@@ -29,7 +29,8 @@ constexpr int kMaxFolderDepth = 16;
 
 bool isLibrary(const fs::path& p) {
     std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".so";
 }
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "meru/strings.h"
-#include "mrgendxf/gencad.h"
 #include "meru/viewer/viewer_strings.h"
+#include "mrgendxf/gencad.h"
 
 namespace mrgendxf {
 namespace {
@@ -14,14 +14,21 @@ const std::map<int, std::string_view>& table() {
     static const std::map<int, std::string_view> t = {
         {128, "Leseproblem in Datenbankdateien (*.wdb)."},
         {129, "Kein Zugriff auf Datei  '%1'."},
-        {130, "Datei '%1' ist keine g\xFCltige Datenbank, bitte Installation \xFC" "berpr\xFC" "fen."},
+        {130,
+         "Datei '%1' ist keine g\xFCltige Datenbank, bitte Installation \xFC"
+         "berpr\xFC"
+         "fen."},
         {131, "Datenbank '%1' hat \xE4ltere Version als Programm."},
         {132, "Datenbank '%1' hat neuere Version als Programm."},
-        {133, "Leseproblem in Datenbankdatei  '%1.wdb' , evtl. ist die Datei besch\xE4" "digt."},
+        {133,
+         "Leseproblem in Datenbankdatei  '%1.wdb' , evtl. ist die Datei besch\xE4"
+         "digt."},
         {134, "Keine Datenbankdateien (*.wdb) im Katalogpfad."},
         {135, "Norm '%1' nicht in den Datenbankdateien (*.wdb). Grund: %2"},
         {136, "Nicht gen\xFCgend Speicher"},
-        {138, "Anzahl der Merkmale \xFC" "berschreitet Systemlimit (200)"},
+        {138,
+         "Anzahl der Merkmale \xFC"
+         "berschreitet Systemlimit (200)"},
         {139, "Fehler beim Einlesen der Normteildaten.\nKlasse: %s Nummer: %d."},
         {256, "Norm '%s' nicht gefunden (Fehlercode: %d)."},
         {257, "ID %d nicht in Norm '%s' enthalten."},

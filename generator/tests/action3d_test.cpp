@@ -25,7 +25,8 @@ struct StepFacts {
 // What OpenCASCADE reads from the file; a file it refuses fails the test.
 StepFacts readStep(const fs::path& file) {
     StepFacts f;
-    auto r = meru::process::run(meru::testing::binDir() / "meru_occtcheck", {file.string()}, {}, std::chrono::minutes(2));
+    auto r =
+        meru::process::run(meru::testing::binDir() / "meru_occtcheck", {file.string()}, {}, std::chrono::minutes(2));
     f.text = r.out + r.err;
     EXPECT_TRUE(r.status.exitedWith(0)) << f.text;
     EXPECT_NE(r.out.find("load_fails 0\ntransfer_fails 0\nunclosed_shells 0\n"), std::string::npos) << f.text;
@@ -125,11 +126,13 @@ TEST_F(Action3DTest, CommandLineFront) {
     auto home = run_ / "home";
     fs::create_directories(home);
     meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()}, {"XDG_CONFIG_HOME", home.string()}, {"XDG_RUNTIME_DIR", home.string()},
+    o.env = {{"HOME", home.string()},
+             {"XDG_CONFIG_HOME", home.string()},
+             {"XDG_RUNTIME_DIR", home.string()},
              {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
     auto run = [&](std::vector<std::string> args) { return meru::process::run(MRGENDXF_PROGRAM, args, o); };
-    const std::vector<std::string> base = {"--root", run_.path().string(), "--BasePath", catalog_.string(),
-                                           "--DxfFile", out.string()};
+    const std::vector<std::string> base = {"--root",          run_.path().string(), "--BasePath",
+                                           catalog_.string(), "--DxfFile",          out.string()};
     auto withAction = [&](std::string action, std::vector<std::string> more = {}) {
         auto a = base;
         a.insert(a.end(), more.begin(), more.end());
@@ -164,7 +167,8 @@ TEST_F(Action3DTest, CommandLineFront) {
     EXPECT_EQ(syntax.err, "mrgendxf: Syntaxfehler in Zeile 6: '0'\n");
     EXPECT_EQ(CodePageToUtf8("f\xFCr \xC4"), "f\xC3\xBCr \xC3\x84") << "messages reach the terminal as UTF-8";
 
-    for (const auto& bad : std::vector<std::vector<std::string>>{{}, {"--CADSys", "x", "#DRAW#"}, {"--bogus", "#DRAW#"}}) {
+    for (const auto& bad :
+         std::vector<std::vector<std::string>>{{}, {"--CADSys", "x", "#DRAW#"}, {"--bogus", "#DRAW#"}}) {
         auto r = run(bad);
         EXPECT_TRUE(r.status.exitedWith(2)) << r.err;
     }

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "generator_fixtures.h"
-#include "messages.h"
 #include "meru/testing/support.h"
+#include "messages.h"
 #include "mrgendxf/gencad.h"
 #include "tessaron/part_call.h"
 
@@ -75,12 +75,12 @@ TEST_F(ActionTest, SinglePartIsDrawnPlacedAndWrittenAsDxf) {
                              "V12 20", "T1 'Z1'", "T3 'E'"})
         EXPECT_TRUE(has(r[0], line)) << line;
     ASSERT_TRUE(fs::exists(out_));
-    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out_.string(), "4"});
+    MERU_EXPECT_PYTHON_OK(
+        {(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out_.string(), "4"});
 }
 
 TEST_F(ActionTest, GroupPartsGetTheirFlagWords) {
-    const char* action =
-        "#GROUP#|Gruppe 1|#GPART#|VWTEST|1|M,2,1,0,1,0,0,0||#GPART#|VWTEST|2|P,2,1,0,2,100,0,0||";
+    const char* action = "#GROUP#|Gruppe 1|#GPART#|VWTEST|1|M,2,1,0,1,0,0,0||#GPART#|VWTEST|2|P,2,1,0,2,100,0,0||";
     ASSERT_EQ(g_->Action(action), 0u) << lastError();
     auto r = requests(dump_);
     ASSERT_EQ(r.size(), 2u);
@@ -90,7 +90,8 @@ TEST_F(ActionTest, GroupPartsGetTheirFlagWords) {
     EXPECT_TRUE(has(r[1], "T3 'S'"));
     EXPECT_TRUE(has(r[1], "V5 100"));
     EXPECT_TRUE(has(r[1], "V11 60"));
-    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out_.string(), "8"});
+    MERU_EXPECT_PYTHON_OK(
+        {(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out_.string(), "8"});
 }
 
 TEST_F(ActionTest, ViewEntryGivesViewCodeAndAngles) {
@@ -121,8 +122,7 @@ TEST_F(ActionTest, ViewEntryGivesViewCodeAndAngles) {
 
 TEST_F(ActionTest, GroupBomPointListsItsParts) {
     g_->CreateBomPoints(1);
-    const char* action =
-        "#GROUP#|Gruppe 1|#GPART#|VWTEST|1|M,2,1,0,1,0,0,0||#GPART#|VWTEST|2|P,2,1,0,2,100,0,0||";
+    const char* action = "#GROUP#|Gruppe 1|#GPART#|VWTEST|1|M,2,1,0,1,0,0,0||#GPART#|VWTEST|2|P,2,1,0,2,100,0,0||";
     ASSERT_EQ(g_->Action(action), 0u) << lastError();
     std::string dxf = readText(out_);
     size_t at = dxf.find("*MERU*01 N  $$$Gruppe 1");
@@ -233,7 +233,7 @@ TEST_F(ActionTest, BasePathOutsideTheRootsIsRefused) {
     EXPECT_TRUE(requests(dump_).empty()) << "no parts program was loaded";
     // A path that climbs out of a root is no better.
     other.CatalogRoots({catalog_ / "sub"});
-    other.BasePath((catalog_ / "sub" / ".." ).string());
+    other.BasePath((catalog_ / "sub" / "..").string());
     EXPECT_EQ(other.Action("#DRAW#|VWTEST|1|2,1,1,0,0,0,0|"), kStatusBase + 256);
 }
 

@@ -68,7 +68,8 @@ TEST_F(CatalogContextTest, FaultyHeadersMakeTheFolderUnusable) {
 }
 
 TEST_F(CatalogContextTest, VersionLowByteIsIgnored) {
-    cw::writeFile(folder_ / "a.WDB", cw::buildDatabase(std::vector<cw::Standard>{simpleStandard("S1", "T")}, 0x201FF).bytes);
+    cw::writeFile(folder_ / "a.WDB",
+                  cw::buildDatabase(std::vector<cw::Standard>{simpleStandard("S1", "T")}, 0x201FF).bytes);
     ASSERT_TRUE(context_.Open(base()));
     EXPECT_EQ(context_.LoadRecord("S1"), record::Loaded);
     EXPECT_TRUE(published_.empty());
@@ -90,8 +91,8 @@ TEST_F(CatalogContextTest, MissingStandardNamesTheReason) {
     ASSERT_TRUE(context_.Open(base()));
     EXPECT_EQ(context_.LoadRecord("S1"), record::Loaded);
     EXPECT_EQ(context_.LoadRecord("NOPE"), record::NotInDatabase);
-    EXPECT_EQ(published_, std::vector<std::string>{FormatCatalogMessage(msg::StandardNotInDatabase, "NOPE",
-                                                                        "i=1,Open=2,Cached:1")});
+    EXPECT_EQ(published_, std::vector<std::string>{
+                              FormatCatalogMessage(msg::StandardNotInDatabase, "NOPE", "i=1,Open=2,Cached:1")});
     EXPECT_EQ(std::string(MessageText(msg::StandardNotInDatabase)),
               "Norm '%1' nicht in den Datenbankdateien (*.wdb). Grund: %2");
 }
@@ -143,8 +144,10 @@ TEST_F(CatalogContextTest, RecordsOf200CharacteristicsAreRefused) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         published_.clear();
         EXPECT_EQ(context_.LoadRecord("W200"), record::TooManyCharacteristics);
-        EXPECT_EQ(published_, (std::vector<std::string>{"Anzahl der Merkmale \xFC" "berschreitet Systemlimit (200)",
-                                                        "Fehler beim Einlesen der Normteildaten.\nKlasse: W200 Nummer: 4."}));
+        EXPECT_EQ(published_,
+                  (std::vector<std::string>{"Anzahl der Merkmale \xFC"
+                                            "berschreitet Systemlimit (200)",
+                                            "Fehler beim Einlesen der Normteildaten.\nKlasse: W200 Nummer: 4."}));
         EXPECT_EQ(context_.record(), nullptr);
     }
     EXPECT_EQ(context_.recordReads(), 3) << "a refused record is read again on the next request";

@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
         Status (GenCAD::*set)(int32_t);
     };
     static const IntOption kIntOptions[] = {
-        {"--ForceOutput", &GenCAD::ForceOutput},         {"--ExportConnPoints", &GenCAD::ExportConnPoints},
-        {"--CADSys", &GenCAD::CADSys},                   {"--ExportBomPoints", &GenCAD::ExportBomPoints},
-        {"--ExportAsmBomPoints", &GenCAD::ExportAsmBomPoints}, {"--ExportVEFHeader", &GenCAD::ExportVEFHeader},
+        {"--ForceOutput", &GenCAD::ForceOutput},
+        {"--ExportConnPoints", &GenCAD::ExportConnPoints},
+        {"--CADSys", &GenCAD::CADSys},
+        {"--ExportBomPoints", &GenCAD::ExportBomPoints},
+        {"--ExportAsmBomPoints", &GenCAD::ExportAsmBomPoints},
+        {"--ExportVEFHeader", &GenCAD::ExportVEFHeader},
         {"--CreateBomPoints", &GenCAD::CreateBomPoints},
     };
     for (int i = 1; i < argc; ++i) {
@@ -113,7 +116,8 @@ int main(int argc, char** argv) {
     if (base) {
         g.BasePath(*base);
         // Catalog problems do not fail the write; they are named here.
-        if (auto e = g.LastError()) std::cerr << "mrgendxf: BasePath: " << mrgendxf::CodePageToUtf8(e->description) << "\n";
+        if (auto e = g.LastError())
+            std::cerr << "mrgendxf: BasePath: " << mrgendxf::CodePageToUtf8(e->description) << "\n";
     }
     Status s = g.Action(*action);
     std::printf("0x%08X\n", static_cast<unsigned>(s));

@@ -11,9 +11,8 @@ int32_t LIN_2_PNT(int32_t* point1, int32_t* point2, int32_t* cad) {
 }
 
 int32_t LIN_CHAMFER_2_LIN(double* distance1, double* distance2, int32_t* line1, int32_t* line2, int32_t* cad) {
-    return forward(0, "LIN_CHAMFER_2_LIN", [&](CMRISO13584& e) {
-        return e.LIN_CHAMFER_2_LIN(*distance1, *distance2, *line1, *line2, *cad);
-    });
+    return forward(0, "LIN_CHAMFER_2_LIN",
+                   [&](CMRISO13584& e) { return e.LIN_CHAMFER_2_LIN(*distance1, *distance2, *line1, *line2, *cad); });
 }
 
 int32_t LIN_TANGENTIAL_ARC(int32_t* point, int32_t* arc, int32_t* cad) {
@@ -21,7 +20,8 @@ int32_t LIN_TANGENTIAL_ARC(int32_t* point, int32_t* arc, int32_t* cad) {
 }
 
 int32_t LIN_TANGENTIAL_2_ARC(int32_t* arc1, int32_t* arc2, int32_t* cad) {
-    return forward(0, "LIN_TANGENTIAL_2_ARC", [&](CMRISO13584& e) { return e.LIN_TANGENTIAL_2_ARC(*arc1, *arc2, *cad); });
+    return forward(0, "LIN_TANGENTIAL_2_ARC",
+                   [&](CMRISO13584& e) { return e.LIN_TANGENTIAL_2_ARC(*arc1, *arc2, *cad); });
 }
 
 int32_t LIN_PNT_LENGTH_DIR(int32_t* point, double* length, int32_t* direction, int32_t* cad) {

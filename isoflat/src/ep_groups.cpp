@@ -35,9 +35,7 @@ void FIX_ENT(int32_t* count, int32_t* entities) {
     forwardVoid("FIX_ENT", [&](CMRISO13584& e) { e.FIX_ENT(*count, entities); });
 }
 
-void OPEN_SET(const char* name, int32_t nameLen) {
-    isoflat::OpenSet(theISOEngine, {name, nameLen});
-}
+void OPEN_SET(const char* name, int32_t nameLen) { isoflat::OpenSet(theISOEngine, {name, nameLen}); }
 
 void CLOSE_SET(void) {
     forwardVoid("CLOSE_SET", [](CMRISO13584& e) { e.CLOSE_SET(); });

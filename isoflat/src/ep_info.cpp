@@ -30,18 +30,38 @@ void INFAD_BOMINFO(int32_t* bomPoint, const char* t1, int32_t t1Len, const char*
                    int32_t t6Len, const char* t7, int32_t t7Len, const char* t8, int32_t t8Len, const char* t9,
                    int32_t t9Len, const char* t10, int32_t t10Len, const char* t11, int32_t t11Len, const char* t12,
                    int32_t t12Len, int32_t* flag) {
-    const TwelveTexts texts{{{t1, t1Len}, {t2, t2Len}, {t3, t3Len}, {t4, t4Len}, {t5, t5Len}, {t6, t6Len},
-                             {t7, t7Len}, {t8, t8Len}, {t9, t9Len}, {t10, t10Len}, {t11, t11Len}, {t12, t12Len}}};
+    const TwelveTexts texts{{{t1, t1Len},
+                             {t2, t2Len},
+                             {t3, t3Len},
+                             {t4, t4Len},
+                             {t5, t5Len},
+                             {t6, t6Len},
+                             {t7, t7Len},
+                             {t8, t8Len},
+                             {t9, t9Len},
+                             {t10, t10Len},
+                             {t11, t11Len},
+                             {t12, t12Len}}};
     isoflat::InfAdBomInfo(theISOEngine, *bomPoint, texts, *flag);
 }
 
-int32_t INFAD_PARTINFO(int32_t* bomPoint, const char* t1, int32_t t1Len, const char* t2, int32_t t2Len,
-                       const char* t3, int32_t t3Len, const char* t4, int32_t t4Len, const char* t5, int32_t t5Len,
-                       const char* t6, int32_t t6Len, const char* t7, int32_t t7Len, const char* t8, int32_t t8Len,
-                       const char* t9, int32_t t9Len, const char* t10, int32_t t10Len, const char* t11,
-                       int32_t t11Len, const char* t12, int32_t t12Len, int32_t* flag) {
-    const TwelveTexts texts{{{t1, t1Len}, {t2, t2Len}, {t3, t3Len}, {t4, t4Len}, {t5, t5Len}, {t6, t6Len},
-                             {t7, t7Len}, {t8, t8Len}, {t9, t9Len}, {t10, t10Len}, {t11, t11Len}, {t12, t12Len}}};
+int32_t INFAD_PARTINFO(int32_t* bomPoint, const char* t1, int32_t t1Len, const char* t2, int32_t t2Len, const char* t3,
+                       int32_t t3Len, const char* t4, int32_t t4Len, const char* t5, int32_t t5Len, const char* t6,
+                       int32_t t6Len, const char* t7, int32_t t7Len, const char* t8, int32_t t8Len, const char* t9,
+                       int32_t t9Len, const char* t10, int32_t t10Len, const char* t11, int32_t t11Len, const char* t12,
+                       int32_t t12Len, int32_t* flag) {
+    const TwelveTexts texts{{{t1, t1Len},
+                             {t2, t2Len},
+                             {t3, t3Len},
+                             {t4, t4Len},
+                             {t5, t5Len},
+                             {t6, t6Len},
+                             {t7, t7Len},
+                             {t8, t8Len},
+                             {t9, t9Len},
+                             {t10, t10Len},
+                             {t11, t11Len},
+                             {t12, t12Len}}};
     return isoflat::InfAdPartInfo(theISOEngine, *bomPoint, texts, *flag);
 }
 
@@ -53,9 +73,18 @@ void INFAD_PARAM(int32_t* bomPoint, int32_t* value1, int32_t* value2, const char
 void INFAD_ASMINFO(const char* t1, int32_t t1Len, const char* t2, int32_t t2Len, const char* t3, int32_t t3Len,
                    const char* t4, int32_t t4Len, const char* t5, int32_t t5Len, const char* t6, int32_t t6Len,
                    const char* t7, int32_t t7Len, const char* t8, int32_t t8Len, const char* t9, int32_t t9Len,
-                   const char* t10, int32_t t10Len, const char* t11, int32_t t11Len, const char* t12,
-                   int32_t t12Len) {
-    const TwelveTexts texts{{{t1, t1Len}, {t2, t2Len}, {t3, t3Len}, {t4, t4Len}, {t5, t5Len}, {t6, t6Len},
-                             {t7, t7Len}, {t8, t8Len}, {t9, t9Len}, {t10, t10Len}, {t11, t11Len}, {t12, t12Len}}};
+                   const char* t10, int32_t t10Len, const char* t11, int32_t t11Len, const char* t12, int32_t t12Len) {
+    const TwelveTexts texts{{{t1, t1Len},
+                             {t2, t2Len},
+                             {t3, t3Len},
+                             {t4, t4Len},
+                             {t5, t5Len},
+                             {t6, t6Len},
+                             {t7, t7Len},
+                             {t8, t8Len},
+                             {t9, t9Len},
+                             {t10, t10Len},
+                             {t11, t11Len},
+                             {t12, t12Len}}};
     isoflat::InfAdAsmInfo(theISOEngine, texts);
 }

@@ -10,7 +10,8 @@ using isoflat::forwardVoid;
 using isoflat::ToWorldDirection;
 
 int32_t PNT_CARTESIAN_ABSOLUTE(double* x, double* y, double* z, int32_t* cad) {
-    return forward(0, "PNT_CARTESIAN_ABSOLUTE", [&](CMRISO13584& e) { return e.PNT_CARTESIAN_ABSOLUTE(*x, *y, *z, *cad); });
+    return forward(0, "PNT_CARTESIAN_ABSOLUTE",
+                   [&](CMRISO13584& e) { return e.PNT_CARTESIAN_ABSOLUTE(*x, *y, *z, *cad); });
 }
 
 int32_t PNT_CARTESIAN_RELATIVE(int32_t* point, double* dx, double* dy, double* dz, int32_t* cad) {
@@ -21,7 +22,8 @@ int32_t PNT_CARTESIAN_RELATIVE(int32_t* point, double* dx, double* dy, double* d
 }
 
 int32_t PNT_POLAR_ABSOLUTE(double* angle1, double* angle2, double* distance, int32_t* cad) {
-    return forward(0, "PNT_POLAR_ABSOLUTE", [&](CMRISO13584& e) { return e.PNT_POLAR_ABSOLUTE(*angle1, *angle2, *distance, *cad); });
+    return forward(0, "PNT_POLAR_ABSOLUTE",
+                   [&](CMRISO13584& e) { return e.PNT_POLAR_ABSOLUTE(*angle1, *angle2, *distance, *cad); });
 }
 
 int32_t PNT_POLAR_RELATIVE(int32_t* point, double* angle1, double* angle2, double* distance, int32_t* cad) {

@@ -7,8 +7,8 @@ namespace isoflat {
 std::string BoundedText(TextArg arg) {
     if (!arg.text || arg.length <= 0) return {};
     const void* nul = std::memchr(arg.text, '\0', static_cast<size_t>(arg.length));
-    const size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - arg.text)
-                         : static_cast<size_t>(arg.length);
+    const size_t n =
+        nul ? static_cast<size_t>(static_cast<const char*>(nul) - arg.text) : static_cast<size_t>(arg.length);
     return std::string(arg.text, n);
 }
 

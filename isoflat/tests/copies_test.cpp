@@ -45,17 +45,37 @@ TEST_F(Copies, EveryCopyAndTransformReachesTheKernel) {
     };
     const Case cases[] = {
         {"DUP_ENT", [&](int32_t p) { return DUP_ENT(&p, &tdb_); }, {1, 1, 0}},
-        {"MIRROR_ENT", [&](int32_t p) { MIRROR_ENT(&p, &xAxis); return p; }, {1, -1, 0}},
+        {"MIRROR_ENT",
+         [&](int32_t p) {
+             MIRROR_ENT(&p, &xAxis);
+             return p;
+         },
+         {1, -1, 0}},
         {"DUP_MIRROR_ENT", [&](int32_t p) { return DUP_MIRROR_ENT(&p, &xAxis, &tdb_); }, {1, -1, 0}},
-        {"SHIFT_DISPLACEMENT_ENT", [&](int32_t p) { SHIFT_DISPLACEMENT_ENT(&p, &one, &zero, &length); return p; },
+        {"SHIFT_DISPLACEMENT_ENT",
+         [&](int32_t p) {
+             SHIFT_DISPLACEMENT_ENT(&p, &one, &zero, &length);
+             return p;
+         },
          {2, 1, 3}},
         {"DUP_SHIFT_DISPLACEMENT_ENT",
-         [&](int32_t p) { return DUP_SHIFT_DISPLACEMENT_ENT(&p, &one, &zero, &length, &tdb_); }, {2, 1, 3}},
+         [&](int32_t p) { return DUP_SHIFT_DISPLACEMENT_ENT(&p, &one, &zero, &length, &tdb_); },
+         {2, 1, 3}},
         {"DUP_SHIFT_DIR_ENT", [&](int32_t p) { return DUP_SHIFT_DIR_ENT(&p, &up, &length, &tdb_); }, {1, 1, 3}},
-        {"ROTATE_ENT", [&](int32_t p) { ROTATE_ENT(&p, &origin, &ninety, &zero, &zero); return p; }, {-1, 1, 0}},
-        {"DUP_ROTATE_ENT", [&](int32_t p) { return DUP_ROTATE_ENT(&p, &origin, &ninety, &zero, &zero, &tdb_); },
+        {"ROTATE_ENT",
+         [&](int32_t p) {
+             ROTATE_ENT(&p, &origin, &ninety, &zero, &zero);
+             return p;
+         },
          {-1, 1, 0}},
-        {"AXISROTATE_ENT", [&](int32_t p) { AXISROTATE_ENT(&p, &origin, &zero, &zero, &one, &ninety); return p; },
+        {"DUP_ROTATE_ENT",
+         [&](int32_t p) { return DUP_ROTATE_ENT(&p, &origin, &ninety, &zero, &zero, &tdb_); },
+         {-1, 1, 0}},
+        {"AXISROTATE_ENT",
+         [&](int32_t p) {
+             AXISROTATE_ENT(&p, &origin, &zero, &zero, &one, &ninety);
+             return p;
+         },
          {-1, 1, 0}},
     };
     for (const Case& k : cases) {

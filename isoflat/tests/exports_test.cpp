@@ -37,7 +37,8 @@ TEST(Exports, SharedNamesReachTheirOwnLibrary) {
     volatile auto keep3d = &INFGE_1;
     (void)keep2d;
     (void)keep3d;
-    for (const char* name : {"INFGE1", "INFGE2", "INFAD1", "INFAD2"}) EXPECT_EQ(libraryOf(name), "libtessaron.so") << name;
+    for (const char* name : {"INFGE1", "INFGE2", "INFAD1", "INFAD2"})
+        EXPECT_EQ(libraryOf(name), "libtessaron.so") << name;
     for (const char* name : {"INFGE_1", "INFGE_2", "INFAD_1", "INFAD_2", "INFGE2_MF", "DUP_ENT"})
         EXPECT_EQ(libraryOf(name), "libMRISO13584W.so") << name;
 }

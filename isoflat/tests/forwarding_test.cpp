@@ -45,8 +45,8 @@ struct RecordingEngine {
         return 0;
     }
     int INFAD_PARTINFO(int id, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
-                       const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
-                       const char* t11, const char* t12, int flag) {
+                       const char* t6, const char* t7, const char* t8, const char* t9, const char* t10, const char* t11,
+                       const char* t12, int flag) {
         texts = {t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12};
         ints = {id, flag};
         return 3;
@@ -260,13 +260,14 @@ protected:
         int32_t cad = 0;
         std::vector<int32_t> points, lines;
         for (auto c : corners) points.push_back(PNT_CARTESIAN_ABSOLUTE(&c[0], &c[1], &c[2], &cad));
-        for (size_t i = 0; i < points.size(); ++i) lines.push_back(LIN_2_PNT(&points[i], &points[(i + 1) % points.size()], &cad));
+        for (size_t i = 0; i < points.size(); ++i)
+            lines.push_back(LIN_2_PNT(&points[i], &points[(i + 1) % points.size()], &cad));
         int32_t count = static_cast<int32_t>(lines.size());
         const int32_t contour = CTR_GEN(&count, lines.data(), &cad);
         Part& part = *engine_->CurrentPart();
         const int32_t id = part.takeEntityId();
-        part.m_tdb->addEntity(std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{},
-                                                        0, id, 0));
+        part.m_tdb->addEntity(
+            std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{}, 0, id, 0));
         return id;
     }
 };
@@ -342,4 +343,3 @@ TEST_F(SweepForwarding, PipeTakesThePathFirst) {
 }
 
 }  // namespace
-

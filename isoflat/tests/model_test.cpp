@@ -5,9 +5,9 @@
 #include "Part.h"
 #include "SolidObject.h"
 #include "TDB.h"
-#include "meru/fs.h"
 #include "facade_fixture.h"
 #include "fixture_partsprogram.h"
+#include "meru/fs.h"
 
 namespace {
 

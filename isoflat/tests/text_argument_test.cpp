@@ -20,20 +20,21 @@ struct TrimCase {
 
 const TrimCase kTrimCases[] = {
     {"  abcdefgh  ", 12, "abcdefgh"},
-    {"  ab cd  ", 9, "ab cd"},         // an inner blank stays
-    {"            ", 12, " "},         // all blanks
-    {"abc", 0, " "},                   // length 0
-    {"abc", -4, " "},                  // a negative length reads nothing
-    {nullptr, 5, " "},                 // no text at all
-    {"ab\0cd", 5, "ab"},               // a NUL ends the text
-    {"\0abc", 4, " "},                 // ... also at once
-    {"\tab\t", 4, "\tab\t"},           // only the blank counts as blank
-    {"abcdefXXXX", 6, "abcdef"},       // nothing past the hidden length is read
+    {"  ab cd  ", 9, "ab cd"},    // an inner blank stays
+    {"            ", 12, " "},    // all blanks
+    {"abc", 0, " "},              // length 0
+    {"abc", -4, " "},             // a negative length reads nothing
+    {nullptr, 5, " "},            // no text at all
+    {"ab\0cd", 5, "ab"},          // a NUL ends the text
+    {"\0abc", 4, " "},            // ... also at once
+    {"\tab\t", 4, "\tab\t"},      // only the blank counts as blank
+    {"abcdefXXXX", 6, "abcdef"},  // nothing past the hidden length is read
 };
 
 TEST(TextArgument, TrimTable) {
     for (const TrimCase& c : kTrimCases)
-        EXPECT_EQ(TrimTextArgument(TextArg{c.text, c.length}), c.expected) << '"' << (c.text ? c.text : "(null)") << '"';
+        EXPECT_EQ(TrimTextArgument(TextArg{c.text, c.length}), c.expected)
+            << '"' << (c.text ? c.text : "(null)") << '"';
 }
 
 TEST(TextArgument, BoundedTextKeepsBlanks) {

@@ -43,7 +43,9 @@ protected:
     }
 
 private:
-    static void GLAPIENTRY record(GLenum code) { errors().push_back(reinterpret_cast<const char*>(gluErrorString(code))); }
+    static void GLAPIENTRY record(GLenum code) {
+        errors().push_back(reinterpret_cast<const char*>(gluErrorString(code)));
+    }
 
     GLUnurbs* renderer_ = nullptr;
     GLUnurbs* previous_ = nullptr;

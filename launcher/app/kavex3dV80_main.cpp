@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // An embedded or automation start runs no selection.
-        if (arg.find("Embedding") != std::string::npos || arg.find("Automation") != std::string::npos)
-            return 0;
+        if (arg.find("Embedding") != std::string::npos || arg.find("Automation") != std::string::npos) return 0;
     }
 #ifdef MERU_LAUNCHER_GUI
     const auto session = gui::WxSession::Start();

@@ -77,9 +77,7 @@ struct BomInfo {
 std::string f6(double v) { return mriso::FixedSix(v); }
 std::string d(int v) { return std::to_string(v); }
 
-std::string xyz(const Slot& s) {
-    return "[" + f6(s.reals[1]) + ":" + f6(s.reals[2]) + ":" + f6(s.reals[3]) + "]";
-}
+std::string xyz(const Slot& s) { return "[" + f6(s.reals[1]) + ":" + f6(s.reals[2]) + ":" + f6(s.reals[3]) + "]"; }
 
 class ElementCheck {
 public:
@@ -142,9 +140,12 @@ private:
         s.code = rule.code;
         for (const Move& m : rule.moves) {
             const std::string& text = f[m.field];
-            if (m.target == Name) s.name = text;
-            else if (m.target >= I1) s.ints[m.target - I1 + 1] = mriso::LeadingInteger(text);
-            else s.reals[m.target] = mriso::LeadingReal(text) / (m.halve ? 2.0 : 1.0);
+            if (m.target == Name)
+                s.name = text;
+            else if (m.target >= I1)
+                s.ints[m.target - I1 + 1] = mriso::LeadingInteger(text);
+            else
+                s.reals[m.target] = mriso::LeadingReal(text) / (m.halve ? 2.0 : 1.0);
         }
         if (rule.code == 860) {
             if (!mriso::IsPlainElementFileName(s.name)) {
@@ -248,9 +249,7 @@ private:
             break;
         case 851: log_("Vereinigen von Koerper [" + d(n[1]) + "] mit Koerper [" + d(n[2]) + "]" + as); break;
         case 852: log_("Abziehen von Koerper [" + d(n[1]) + "] den Koerper [" + d(n[2]) + "]" + as); break;
-        case 853:
-            log_("Schnittmenge zwischen Koerper [" + d(n[1]) + "] und Koerper [" + d(n[2]) + "]" + as);
-            break;
+        case 853: log_("Schnittmenge zwischen Koerper [" + d(n[1]) + "] und Koerper [" + d(n[2]) + "]" + as); break;
         case 860: {
             const stdfs::path path = in_.partFolder / (s.name + (n[1] == 1 ? ".sat" : ".x_t"));
             if (!std::ifstream(path, std::ios::binary)) {
@@ -304,7 +303,9 @@ int logPlacement(const Placement& p, const LogLine& log) {
 }
 
 void logPlacementReset(int count, const LogLine& log) {
-    log("Bezugspunktverschiebung " + d(count) + " mal zur\xFC" "cksetzen\n");
+    log("Bezugspunktverschiebung " + d(count) +
+        " mal zur\xFC"
+        "cksetzen\n");
 }
 
 ElementCheckReport checkElementFile(const ElementCheckInput& input, const LogLine& log) {

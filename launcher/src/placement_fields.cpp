@@ -30,8 +30,7 @@ double parsePlacementValue(std::string_view text) {
     if (i >= text.size() || !(isDigit(text[i]) || text[i] == '.')) return 0.0;
     double value = 0.0;
     const char* first = text.data() + i;
-    auto [end, ec] = std::from_chars(first, text.data() + text.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
     if (end == first || !std::isfinite(value)) return 0.0;
     if (ec == std::errc::result_out_of_range) return 0.0;
     return negative ? -value : value;

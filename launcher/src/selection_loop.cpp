@@ -14,8 +14,7 @@ constexpr std::size_t kSelectionSize = 260;
 
 class LibraryModule : public SelectionModule {
 public:
-    LibraryModule(std::unique_ptr<meru::dynlib::Library> lib, Kavex3dFunction fn)
-        : lib_(std::move(lib)), fn_(fn) {}
+    LibraryModule(std::unique_ptr<meru::dynlib::Library> lib, Kavex3dFunction fn) : lib_(std::move(lib)), fn_(fn) {}
     int select(std::string& selection) override {
         std::string buffer(kSelectionSize + 1, '\0');
         selection.copy(buffer.data(), kSelectionSize);
@@ -48,11 +47,9 @@ public:
         if (!log_)
             log_.emplace(setup_.files.dataFolder / ("DebugInfo." + userExtension(setup_.files.userCode)),
                          settings.logOn);
-        const stdfs::path elementFile =
-            *dataFilePath(7, "IOUT", "KVX", settings, setup_.files.userCode);
+        const stdfs::path elementFile = *dataFilePath(7, "IOUT", "KVX", settings, setup_.files.userCode);
         Placement start;
-        if (settings.placementDialog != 0 && setup_.askPlacement &&
-            !setup_.askPlacement(placementLabels(texts), start))
+        if (settings.placementDialog != 0 && setup_.askPlacement && !setup_.askPlacement(placementLabels(texts), start))
             return elementFile;  // cancelled: the element file is not read in this pass
         ElementCheckInput in{elementFile, settings.folders[9], settings.bomLogSwitch, start};
         const ElementCheckReport r = checkElementFile(in, [&](const std::string& l) { log_->write(l); });

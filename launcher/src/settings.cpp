@@ -13,9 +13,7 @@ namespace {
 
 const std::string kEmpty;
 
-bool isCodeChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool isCodeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 stdfs::path folderFromValue(const std::string& value, const Settings& s) {
     std::string v = value;
@@ -42,9 +40,7 @@ void storeLine(Settings& s, int line, const std::string& value, std::array<std::
     }
 }
 
-std::string openingMessage(const stdfs::path& file) {
-    return "\n\n ERROR OPENING > " + file.string() + " <  !";
-}
+std::string openingMessage(const stdfs::path& file) { return "\n\n ERROR OPENING > " + file.string() + " <  !"; }
 
 }  // namespace
 
@@ -101,8 +97,7 @@ SettingsResult readSettings(const SettingsFiles& files, Settings& settings) {
         const std::optional<std::string> text = meru::fs::readFile(tmpl);
         if (!text) return {kOpenFailed, openingMessage(tmpl)};
         stdfs::create_directories(files.dataFolder, ec);
-        if (!meru::fs::writeFileAtomic(path, *text))
-            return {kOpenFailed, openingMessage(path)};
+        if (!meru::fs::writeFileAtomic(path, *text)) return {kOpenFailed, openingMessage(path)};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return {kOpenFailed, openingMessage(path)};
@@ -150,17 +145,16 @@ const std::string& InterfaceTexts::text(int index) const {
     return *texts_[index];
 }
 
-bool InterfaceTexts::has(int index) const {
-    return index >= 0 && index <= kMaxIndex && texts_[index].has_value();
-}
+bool InterfaceTexts::has(int index) const { return index >= 0 && index <= kMaxIndex && texts_[index].has_value(); }
 
 std::optional<stdfs::path> dataFilePath(int kind, std::string_view name, std::string_view extension,
-                                        const Settings& settings,
-                                        const std::optional<std::string>& userCode) {
-    struct KindRow { int folder; const char* prefix; };
-    static constexpr KindRow kKinds[] = {
-        {4, ""}, {3, "HL"}, {1, "HD"}, {2, "HG"}, {5, ""}, {6, ""},
-        {0, ""}, {0, ""}, {7, ""}, {8, ""}, {9, ""}};
+                                        const Settings& settings, const std::optional<std::string>& userCode) {
+    struct KindRow {
+        int folder;
+        const char* prefix;
+    };
+    static constexpr KindRow kKinds[] = {{4, ""}, {3, "HL"}, {1, "HD"}, {2, "HG"}, {5, ""}, {6, ""},
+                                         {0, ""}, {0, ""},   {7, ""},   {8, ""},   {9, ""}};
     if (kind < 1 || kind > 11) return std::nullopt;
     const KindRow& row = kKinds[kind - 1];
     std::string ext(extension);

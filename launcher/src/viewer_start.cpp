@@ -58,9 +58,7 @@ std::string viewerProgram(const config::Store& machine) {
     return machine.getString(kViewerKey, kViewerValue).value_or(std::string());
 }
 
-std::vector<std::string> viewerArgs(const stdfs::path& commandFile) {
-    return {"/x", "/b", commandFile.string()};
-}
+std::vector<std::string> viewerArgs(const stdfs::path& commandFile) { return {"/x", "/b", commandFile.string()}; }
 
 bool startViewer(const stdfs::path& program, const stdfs::path& commandFile, std::string* error) {
     if (program.empty()) return false;

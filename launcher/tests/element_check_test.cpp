@@ -19,9 +19,8 @@ struct GoldenCase {
 // Each element file is checked with the log on; the log must equal the golden file byte for byte.
 TEST(LauncherElementCheck, LogEqualsGoldenFilePerRecordCode) {
     const GoldenCase cases[] = {
-        {"801_802_bom", {}, 0},     {"831_half_length", {}, 0}, {"803_circle_arc", {}, 0},
-        {"804_silent", {}, 0},      {"833_halved", {}, 0},      {"860_found", {}, 0},
-        {"860_missing", {"absent.x_t"}, 0}, {"refused", {}, 4},
+        {"801_802_bom", {}, 0}, {"831_half_length", {}, 0}, {"803_circle_arc", {}, 0},          {"804_silent", {}, 0},
+        {"833_halved", {}, 0},  {"860_found", {}, 0},       {"860_missing", {"absent.x_t"}, 0}, {"refused", {}, 4},
     };
     auto run = meru::fs::RunFolder::create("launcher");
     ASSERT_TRUE(run);
@@ -65,9 +64,12 @@ TEST(LauncherElementCheck, BomLineOffByLineFourAndStartPlacement) {
     checkElementFile(in, [&](const std::string& l) { log += l + "\n"; });
     EXPECT_EQ(log.find("Anh"), std::string::npos);
     EXPECT_EQ(log.rfind("Bezugspunktverschiebung nach X = 0.000000 : Y = 0.000000 : Z = 1.000000\n\n"
-                        "Drehen um Y =>45.000000 Grad\n\n", 0),
+                        "Drehen um Y =>45.000000 Grad\n\n",
+                        0),
               0u);
-    EXPECT_NE(log.find("Bezugspunktverschiebung 2 mal zur\xFC" "cksetzen\n\n"), std::string::npos);
+    EXPECT_NE(log.find("Bezugspunktverschiebung 2 mal zur\xFC"
+                       "cksetzen\n\n"),
+              std::string::npos);
 }
 
 TEST(LauncherElementCheck, MissingElementFileGivesMinusOne) {

@@ -56,7 +56,8 @@ struct SelectionLoopFixture : ::testing::Test {
 TEST_F(SelectionLoopFixture, TwoPassesStartTheViewerWithTheirCommandFiles) {
     ASSERT_TRUE(meru::fs::writeFileAtomic(ship / "KAVEXINI3D.KVX", settingsTemplate(0)));
     stdfs::create_directories(data);
-    ASSERT_TRUE(meru::fs::writeFileAtomic(data / "HTERRDLE.KVX", "40,Memory,Out of memory\r\n51,File error,Cannot open\r\n"));
+    ASSERT_TRUE(
+        meru::fs::writeFileAtomic(data / "HTERRDLE.KVX", "40,Memory,Out of memory\r\n51,File error,Cannot open\r\n"));
     meru::ui::RecordingSink boxes;
     meru::ui::ScopedSink scoped(boxes);
     selections("831_half_length", "860_missing");
@@ -91,8 +92,7 @@ TEST_F(SelectionLoopFixture, TwoPassesStartTheViewerWithTheirCommandFiles) {
         EXPECT_EQ(recorded[i], "/x\n/b\n" + r.commandFiles[i].string() + "\n" + bytes);
     }
     EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
-              *meru::fs::readFile(kGolden / "831_half_length.log") +
-                  *meru::fs::readFile(kGolden / "860_missing.log"));
+              *meru::fs::readFile(kGolden / "831_half_length.log") + *meru::fs::readFile(kGolden / "860_missing.log"));
     EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].caption, "File error");
@@ -122,8 +122,7 @@ TEST_F(SelectionLoopFixture, CancelledPlacementSkipsTheCheckOfThatPass) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(r.viewerStarts, 0);
     EXPECT_EQ(r.commandFiles.size(), 2u);
-    EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
-              meru::fs::readFile(kGolden / "831_half_length.log"));
+    EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"), meru::fs::readFile(kGolden / "831_half_length.log"));
 }
 
 TEST(SelectionModuleLoad, MissingModuleIsReported) {
@@ -171,8 +170,7 @@ TEST(LauncherProgram, RunsTheModuleFromTheInstallationFolder) {
     EXPECT_TRUE(ok.status.exitedWith(0)) << ok.err;
     EXPECT_EQ(meru::fs::readFile(data / "KAVEXINI3D.KVX"), tmpl);
     EXPECT_EQ(meru::fs::readFile(data / "DebugInfo.KVX"),
-              *meru::fs::readFile(kGolden / "804_silent.log") +
-                  *meru::fs::readFile(kGolden / "831_half_length.log"));
+              *meru::fs::readFile(kGolden / "804_silent.log") + *meru::fs::readFile(kGolden / "831_half_length.log"));
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace meru::launcher {
 namespace {
 
-void writeText(const stdfs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+void writeText(const stdfs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 std::string fullTemplate() {
     return "E,language\r\n0,line2\r\n1,dialog\r\n0,bom\r\n1,log\r\n6,six\r\n0,abs\r\n"
@@ -93,13 +91,14 @@ TEST_F(SettingsFixture, MissingOrEmptyTemplateFailsWithThePath) {
 }
 
 TEST(LauncherUserCode, OnlyLettersDigitsAndUnderscore) {
-    struct Case { const char* value; std::optional<std::string> code; };
-    const Case cases[] = {
-        {nullptr, std::nullopt}, {"", std::nullopt}, {"abc", "abc"}, {"a_1xyz", "a_1"},
-        {"ab", "ab"}, {"../", std::nullopt}, {"a/b", std::nullopt}, {"a.", std::nullopt},
-        {"a b", std::nullopt}};
-    for (const Case& c : cases)
-        EXPECT_EQ(userCodeFrom(c.value), c.code) << (c.value ? c.value : "(null)");
+    struct Case {
+        const char* value;
+        std::optional<std::string> code;
+    };
+    const Case cases[] = {{nullptr, std::nullopt}, {"", std::nullopt},   {"abc", "abc"},
+                          {"a_1xyz", "a_1"},       {"ab", "ab"},         {"../", std::nullopt},
+                          {"a/b", std::nullopt},   {"a.", std::nullopt}, {"a b", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(userCodeFrom(c.value), c.code) << (c.value ? c.value : "(null)");
     EXPECT_EQ(userExtension(std::nullopt), "KVX");
 }
 

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-extern "C" __attribute__((visibility("default"))) int kavex3d(int, char* selection, int, int, int,
-                                                             int) {
+extern "C" __attribute__((visibility("default"))) int kavex3d(int, char* selection, int, int, int, int) {
     static std::size_t next = 0;
     static std::string lastList;  // a new list starts a new run, also when the module stays loaded
     const char* list = std::getenv("KAVEX_STANDIN_FIXTURES");

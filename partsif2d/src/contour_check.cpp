@@ -171,7 +171,8 @@ int TsKrnlMakeCs(TsCtrList& list, TsPlacement* out) {
     int idx = 0;
     for (const auto& loop : list.loops)
         for (int i = 0; i < loop.count(); ++i, ++idx) {
-            if (loop.kinds[static_cast<size_t>(i)] != tk::CIR && loop.kinds[static_cast<size_t>(i)] != tk::ARC) continue;
+            if (loop.kinds[static_cast<size_t>(i)] != tk::CIR && loop.kinds[static_cast<size_t>(i)] != tk::ARC)
+                continue;
             TsPoint* p = list.pts(idx);
             if (TsKrnlCsAxis(&p[0], &p[3], &p[1], nullptr, out) != 0) {
                 TsKrnlReport(tl::Error, 49, "TsKrnlMakeCs");
@@ -206,8 +207,9 @@ int TsKrnlCtrPlanar(TsCtrList& list) {
             for (int i = 0; i < loop.count(); ++i, ++idx) {
                 int32_t k = loop.kinds[static_cast<size_t>(i)];
                 TsPoint* p = list.pts(idx);
-                bool in = (k == tk::CIR || k == tk::ARC) ? TsKrnlCirInCs(&p[0], &p[3], &pl) == 0
-                                                         : TsKrnlPntsInCs(list.npts[static_cast<size_t>(idx)], p, &pl) == 0;
+                bool in = (k == tk::CIR || k == tk::ARC)
+                              ? TsKrnlCirInCs(&p[0], &p[3], &pl) == 0
+                              : TsKrnlPntsInCs(list.npts[static_cast<size_t>(idx)], p, &pl) == 0;
                 if (!in) {
                     TsKrnlReport(tl::Warning, 6, "TsKrnlCtrPlanar");
                     return 1;

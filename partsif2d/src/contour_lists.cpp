@@ -261,7 +261,8 @@ static int loopsFromMembers(const std::vector<int32_t>& words, TsCtrList& list, 
     return 0;
 }
 
-static bool readWords(int32_t id, size_t from, size_t spare, std::vector<unsigned char>& raw, std::vector<int32_t>& words) {
+static bool readWords(int32_t id, size_t from, size_t spare, std::vector<unsigned char>& raw,
+                      std::vector<int32_t>& words) {
     TsEntry e;
     if (TsKrnlReadEnt(id, &e, 0, nullptr) != 0 || e.dataLen <= 0) return false;
     raw.resize(static_cast<size_t>(e.dataLen));

@@ -130,7 +130,7 @@ bool conicData(int32_t id, int32_t kind, Conic& c, double& s, double& e, TsPoint
         return false;
     }
     c.kind = kind;
-    int r = kind == tk::ELL ? TsKrnlEllData(pk, &c.a, &c.b, &s, &e, &c.system)
+    int r = kind == tk::ELL   ? TsKrnlEllData(pk, &c.a, &c.b, &s, &e, &c.system)
             : kind == tk::HYP ? TsKrnlHypData(pk, &c.a, &c.b, &s, &e, &c.system)
                               : TsKrnlParData(pk, &c.a, &s, &e, &c.system);
     if (r != 0) {
@@ -285,15 +285,22 @@ int DISS_ELEM(const std::vector<int32_t>& members, TsIdList* out, bool* changed)
         }
         int32_t kind = TsKrnlGetEtyp(tf::AnyFlags, m);
         switch (kind) {
-        case tk::LIN: case tk::CIR: case tk::ARC: out->push_back(m); break;
+        case tk::LIN:
+        case tk::CIR:
+        case tk::ARC: out->push_back(m); break;
         case tk::PGN: {
             int r = DISSOLVE_PGN(m, out);
             if (r < 0) return 1;
             if (r >= 2) *changed = true;
             break;
         }
-        case tk::ELL: case tk::HYP: case tk::PAR:
-            if (dissolveConic(m, kind, out, kind == tk::ELL ? "DISSOLVE_ELL" : kind == tk::HYP ? "DISSOLVE_HYP" : "DISSOLVE_PAR") != 0)
+        case tk::ELL:
+        case tk::HYP:
+        case tk::PAR:
+            if (dissolveConic(m, kind, out,
+                              kind == tk::ELL   ? "DISSOLVE_ELL"
+                              : kind == tk::HYP ? "DISSOLVE_HYP"
+                                                : "DISSOLVE_PAR") != 0)
                 return 1;
             *changed = true;
             break;
@@ -314,7 +321,8 @@ int TsKrnlModDbEnt() {
         case tk::ELL: r = DISSOLVE_ELL(id, nullptr); break;
         case tk::HYP: r = DISSOLVE_HYP(id, nullptr); break;
         case tk::PAR: r = DISSOLVE_PAR(id, nullptr); break;
-        case tk::CTR: case tk::SIL: r = TsKrnlDissolveSil(id, e); break;
+        case tk::CTR:
+        case tk::SIL: r = TsKrnlDissolveSil(id, e); break;
         case tk::HAT: r = TsKrnlDissolveHat(id, e); break;
         default: break;
         }

@@ -86,9 +86,7 @@ void DxfArcBox(DrawingDocument* doc, DxfArcNode* arc, bool partFrame) {
     if (!partFrame) return;
     Offsets p = exactArcBox(arc->startAngle - doc->partAngle, sweep, arc->radius);
     double cs = doc->partCos, sn = doc->partSin;
-    auto back = [&](double x, double y) {
-        tsdoc::widenPartExtents(doc, c.x + x * cs - y * sn, c.y + x * sn + y * cs);
-    };
+    auto back = [&](double x, double y) { tsdoc::widenPartExtents(doc, c.x + x * cs - y * sn, c.y + x * sn + y * cs); };
     back(p.minX, p.minY);
     back(p.maxX, p.maxY);
 }

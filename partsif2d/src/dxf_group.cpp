@@ -37,9 +37,7 @@ constexpr ClassTable kClasses;
 
 }  // namespace
 
-GroupClass groupClass(int code) {
-    return code >= 0 && code < 2000 ? kClasses.of[code] : classOf(code);
-}
+GroupClass groupClass(int code) { return code >= 0 && code < 2000 ? kClasses.of[code] : classOf(code); }
 
 int pointCode(int code, int* axis) {
     int c = code >= 1000 ? code - 1000 : code;

@@ -28,9 +28,7 @@ std::string_view skipBlanks(std::string_view s) {
 }
 
 int16_t clamp16(long long v) { return static_cast<int16_t>(std::clamp<long long>(v, -32768, 32767)); }
-int32_t clamp32(long long v) {
-    return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-}
+int32_t clamp32(long long v) { return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
 
 // Stores a text as an owned copy; false when out of memory.
 bool setText(DxfGroup* g, std::string_view text) {
@@ -153,11 +151,29 @@ bool decodeText(std::string_view in, std::string& out) {
         } else if (c == '%' && i + 1 < n && in[i + 1] == '%') {
             char k = i + 2 < n ? in[i + 2] : 0;
             switch (k) {
-            case '%': out += '%'; i += 3; break;
-            case 'c': case 'C': out += '\xD8'; i += 3; break;
-            case 'd': case 'D': out += '\xBA'; i += 3; break;
-            case 'p': case 'P': out += '\xB1'; i += 3; break;
-            case 'o': case 'O': case 'u': case 'U': i += 3; break;
+            case '%':
+                out += '%';
+                i += 3;
+                break;
+            case 'c':
+            case 'C':
+                out += '\xD8';
+                i += 3;
+                break;
+            case 'd':
+            case 'D':
+                out += '\xBA';
+                i += 3;
+                break;
+            case 'p':
+            case 'P':
+                out += '\xB1';
+                i += 3;
+                break;
+            case 'o':
+            case 'O':
+            case 'u':
+            case 'U': i += 3; break;
             default:
                 if (k >= '0' && k <= '9') {
                     int code = 0;

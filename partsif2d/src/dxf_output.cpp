@@ -33,8 +33,8 @@ std::string_view formatReal(double v, int decimals, std::string& buf) {
     buf.resize(static_cast<size_t>(decimals) + 400);
     char* b = buf.data();
     bool scientific = v < -kScientificLimit || v > kScientificLimit;
-    auto r = std::to_chars(b, b + buf.size(), v,
-                           scientific ? std::chars_format::scientific : std::chars_format::fixed, decimals);
+    auto r = std::to_chars(b, b + buf.size(), v, scientific ? std::chars_format::scientific : std::chars_format::fixed,
+                           decimals);
     size_t len = r.ec == std::errc() ? static_cast<size_t>(r.ptr - b) : 0;
     std::string_view s(b, len);
     if (scientific) {

@@ -1,11 +1,11 @@
 // DXF reader: ASCII and binary DXF into the drawing document.
 #include "tessaron/internal/dxf_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -53,14 +53,22 @@ struct Fields {
     explicit Fields(DxfGroup* list) {
         for (DxfGroup* g = list; g; g = g->next) {
             int c = g->code;
-            if (c == 1) text1 = g;
-            else if (c == 2) text2 = g;
-            else if (c == 6) lineType = g->value.text;
-            else if (c == 8) layer = g->value.text;
-            else if (c >= 10 && c <= 13) p[c - 10] = g->value.point, hasP[c - 10] = true;
-            else if (c >= 40 && c <= 59) r[c - 40] = g->value.real, hasR[c - 40] = true;
-            else if (c >= 60 && c <= 79) i[c - 60] = g->value.i16, hasI[c - 60] = true;
-            else if (c == 90) count90 = g->value.i32, has90 = true;
+            if (c == 1)
+                text1 = g;
+            else if (c == 2)
+                text2 = g;
+            else if (c == 6)
+                lineType = g->value.text;
+            else if (c == 8)
+                layer = g->value.text;
+            else if (c >= 10 && c <= 13)
+                p[c - 10] = g->value.point, hasP[c - 10] = true;
+            else if (c >= 40 && c <= 59)
+                r[c - 40] = g->value.real, hasR[c - 40] = true;
+            else if (c >= 60 && c <= 79)
+                i[c - 60] = g->value.i16, hasI[c - 60] = true;
+            else if (c == 90)
+                count90 = g->value.i32, has90 = true;
         }
     }
     double real(int code, double dflt = 0) const { return hasR[code - 40] ? r[code - 40] : dflt; }
@@ -279,14 +287,18 @@ void Reader::commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool
 bool Reader::section(DxfGroup* obj) {
     const char* name = groupText(obj, 2);
     std::string_view s = name ? name : "";
-    if (s == "HEADER") header();
-    else if (s == "TABLES") tables();
-    else if (s == "BLOCKS") return blocks();
+    if (s == "HEADER")
+        header();
+    else if (s == "TABLES")
+        tables();
+    else if (s == "BLOCKS")
+        return blocks();
     else if (s == "ENTITIES") {
         d_->appendPos = endOf(&d_->entities);
         while (DxfGroup* o = readObject())
             if (!entity(o)) break;
-    } else if (s == "ENDSEC") return false;
+    } else if (s == "ENDSEC")
+        return false;
     return true;
 }
 
@@ -295,17 +307,24 @@ void Reader::header() {
         std::string_view name = objectName(obj);
         if (name == "ENDSEC") return;
         Fields f(obj);
-        if (name == "$EXTMAX" && f.hasP[0]) d_->extMax = scaled(f.p[0]);
-        else if (name == "$EXTMIN" && f.hasP[0]) d_->extMin = scaled(f.p[0]);
-        else if (name == "$FILLMODE") d_->fillMode = f.integer(70);
-        else if (name == "$ATTMODE") d_->attMode = f.integer(70);
-        else if (name == "$PDMODE") d_->pointMode = f.integer(70);
-        else if (name == "$PDSIZE") d_->pointSize = f.real(40);
+        if (name == "$EXTMAX" && f.hasP[0])
+            d_->extMax = scaled(f.p[0]);
+        else if (name == "$EXTMIN" && f.hasP[0])
+            d_->extMin = scaled(f.p[0]);
+        else if (name == "$FILLMODE")
+            d_->fillMode = f.integer(70);
+        else if (name == "$ATTMODE")
+            d_->attMode = f.integer(70);
+        else if (name == "$PDMODE")
+            d_->pointMode = f.integer(70);
+        else if (name == "$PDSIZE")
+            d_->pointSize = f.real(40);
     }
 }
 
 void Reader::tables() {
-    static constexpr std::string_view kTables[] = {"LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "VPORT", "APPID", "DIMSTYLE"};
+    static constexpr std::string_view kTables[] = {"LTYPE", "LAYER", "STYLE", "VIEW",
+                                                   "UCS",   "VPORT", "APPID", "DIMSTYLE"};
     d_->appendPos = endOf(&d_->tables);
     while (DxfGroup* obj = readObject()) {
         std::string_view name = objectName(obj);
@@ -526,8 +545,7 @@ bool Reader::entity(DxfGroup* obj) {
     return true;
 }
 
-void Reader::resolveInserts(DrawingNode* list,
-                            const std::unordered_map<std::string_view, DxfBlockNode*>& byName) {
+void Reader::resolveInserts(DrawingNode* list, const std::unordered_map<std::string_view, DxfBlockNode*>& byName) {
     for (DrawingNode* n = list; n; n = n->next) {
         if (n->kind != dk::Insert) continue;
         auto* ins = static_cast<DxfInsertNode*>(n);

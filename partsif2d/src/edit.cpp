@@ -58,9 +58,9 @@ bool forMembers(int32_t kind, std::vector<unsigned char>& data, F&& fn) {
 }
 
 bool groupMembers(int32_t id, TsLoop& loop) {
-    static const TsKindFilter all = TsKrnlFilter(0x1f, {tk::PNT, tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP,
-                                                       tk::PAR, tk::CTR, tk::SIL, tk::TXT, tk::HAT, tk::GRP, tk::VEC,
-                                                       tk::LCS, tk::SET, tk::INF});
+    static const TsKindFilter all =
+        TsKrnlFilter(0x1f, {tk::PNT, tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::SIL,
+                            tk::TXT, tk::HAT, tk::GRP, tk::VEC, tk::LCS, tk::SET, tk::INF});
     return TsKrnlGetEtyp_LST(tf::Constr, all, &id, 1, loop) == 0;
 }
 
@@ -125,8 +125,8 @@ int MODPKT(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoi
     }
 }
 
-int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double level, int32_t* newId,
-                 const TsPoint* vec, const TsPlacement* pl) {
+int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double level, int32_t* newId, const TsPoint* vec,
+                 const TsPlacement* pl) {
     if (!newId) return 1;
     *newId = 0;
     TsEntry e;
@@ -137,9 +137,15 @@ int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double lev
     }
     const bool needsLine = type == tt::Move || type == tt::MirrorLine;
     switch (e.kind) {
-    case tk::PNT: case tk::LIN: case tk::PGN: case tk::CIR: case tk::ARC:
-    case tk::ELL: case tk::HYP: case tk::PAR: case tk::VEC:
-        return dupPoints(type, id, e, group, level, flags, newId, vec, pl);
+    case tk::PNT:
+    case tk::LIN:
+    case tk::PGN:
+    case tk::CIR:
+    case tk::ARC:
+    case tk::ELL:
+    case tk::HYP:
+    case tk::PAR:
+    case tk::VEC: return dupPoints(type, id, e, group, level, flags, newId, vec, pl);
     case tk::TXT:
     case tk::LCS: {
         const char* name = e.kind == tk::TXT ? "DUPMOD_TXT" : "DUPMOD_LCS";
@@ -233,8 +239,15 @@ int TsKrnlModent(int type, int32_t id, const TsPoint* vec, const TsPlacement* pl
         return 1;
     }
     switch (e.kind) {
-    case tk::PNT: case tk::LIN: case tk::PGN: case tk::CIR: case tk::ARC:
-    case tk::ELL: case tk::HYP: case tk::PAR: case tk::VEC: {
+    case tk::PNT:
+    case tk::LIN:
+    case tk::PGN:
+    case tk::CIR:
+    case tk::ARC:
+    case tk::ELL:
+    case tk::HYP:
+    case tk::PAR:
+    case tk::VEC: {
         int n = e.dataLen / 24;
         auto* p = reinterpret_cast<TsPoint*>(data.data());
         std::vector<TsPoint> pts(p, p + n);
@@ -254,9 +267,8 @@ int TsKrnlModent(int type, int32_t id, const TsPoint* vec, const TsPlacement* pl
             TsKrnlReport(tl::Error, 40, name);
             return 1;
         }
-        if (e.kind == tk::HAT && !forMembers(tk::HAT, data, [&](int32_t m, unsigned char*) {
-                return TsKrnlModent(type, m, vec, pl) == 0;
-            }))
+        if (e.kind == tk::HAT &&
+            !forMembers(tk::HAT, data, [&](int32_t m, unsigned char*) { return TsKrnlModent(type, m, vec, pl) == 0; }))
             return 1;
         TsPlacement rec;
         std::memcpy(&rec, data.data() + at, 96);
@@ -303,8 +315,7 @@ int matFrom1(int32_t id, int32_t kind, TsPlacement* out) {
         TsKrnlReport(tl::Error, 58, "MAT_FROM_1ELEM", kind);
         return 3;
     }
-    static const TsKindFilter f =
-        TsKrnlFilter(0x12, {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR});
+    static const TsKindFilter f = TsKrnlFilter(0x12, {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR});
     TsCtrList list;
     list.loops.resize(1);
     if (TsKrnlGetEtyp_LST(tf::Constr, f, &id, 1, list.loops[0]) != 0 || TsKrnlReadDpnt(list) != 0) return -1;
@@ -333,7 +344,8 @@ int MAT_FROM_ELEM(const TsLoop& loop, TsPlacement* out) {
             return 3;
         }
         TsPoint p, l[2];
-        if (!firstPoint(id[static_cast<size_t>(pi)], tk::PNT, &p) || TsKrnlGetpktENT(id[static_cast<size_t>(li)], 2, l) != 0)
+        if (!firstPoint(id[static_cast<size_t>(pi)], tk::PNT, &p) ||
+            TsKrnlGetpktENT(id[static_cast<size_t>(li)], 2, l) != 0)
             return -1;
         if (TsKrnlCs3Pnt(&p, &l[0], &l[1], nullptr, nullptr, out) != 0) {
             TsKrnlReport(tl::Error, 59, "MAT_FROM_2ELEM");

@@ -46,7 +46,12 @@ extern "C" {
 
 int32_t COLENT(int32_t* count, int32_t* entities, int32_t* colour) {
     return ep::guard("COLENT", [&] {
-        return setAttribute({"COLENT", 6, 1, 8, "1-8", 14,
+        return setAttribute({"COLENT",
+                             6,
+                             1,
+                             8,
+                             "1-8",
+                             14,
                              {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::HAT}},
                             count, entities, colour);
     });
@@ -54,17 +59,29 @@ int32_t COLENT(int32_t* count, int32_t* entities, int32_t* colour) {
 
 int32_t FONENT(int32_t* count, int32_t* entities, int32_t* font) {
     return ep::guard("FONENT", [&] {
-        return setAttribute({"FONENT", 3, 1, 6, "1-6", 16,
-                             {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::HAT, tk::TXT}},
-                            count, entities, font);
+        return setAttribute(
+            {"FONENT",
+             3,
+             1,
+             6,
+             "1-6",
+             16,
+             {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::HAT, tk::TXT}},
+            count, entities, font);
     });
 }
 
 int32_t WIDENT(int32_t* count, int32_t* entities, int32_t* width) {
     return ep::guard("WIDENT", [&] {
-        return setAttribute({"WIDENT", 5, 1, 4, "1-4", 18,
-                             {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::HAT, tk::TXT}},
-                            count, entities, width);
+        return setAttribute(
+            {"WIDENT",
+             5,
+             1,
+             4,
+             "1-4",
+             18,
+             {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::HAT, tk::TXT}},
+            count, entities, width);
     });
 }
 

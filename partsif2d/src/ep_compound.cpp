@@ -56,9 +56,13 @@ struct TextLimit {
 // The first text parameter out of range, or null.
 const char* badTextParam(const double* p) {
     static const TextLimit limits[] = {
-        {"Char code", true, 1, 4, 0},       {"Font", true, 1, 4, 1},           {"Justage", true, 1, 9, 7},
-        {"Texthoehe", false, tc::Tol, 1e308, 2}, {"Textproportion", false, tc::Tol, 1e308, 3},
-        {"Textabstand", false, -tc::Tol, 1e308, 4}, {"Zeilenabstand", false, -tc::Tol, 1e308, 8},
+        {"Char code", true, 1, 4, 0},
+        {"Font", true, 1, 4, 1},
+        {"Justage", true, 1, 9, 7},
+        {"Texthoehe", false, tc::Tol, 1e308, 2},
+        {"Textproportion", false, tc::Tol, 1e308, 3},
+        {"Textabstand", false, -tc::Tol, 1e308, 4},
+        {"Zeilenabstand", false, -tc::Tol, 1e308, 8},
     };
     for (const auto& l : limits) {
         double v = l.integer ? static_cast<double>(static_cast<int32_t>(p[l.param])) : p[l.param];
@@ -310,7 +314,8 @@ int32_t REFPOS(int32_t* point, int32_t* second, int32_t* third, double* values) 
             for (int i = 0; i < 3; ++i) {
                 int32_t k = ep::lookup(kName, *ids[i]);
                 if (!k) return 56;
-                if (i == 0 ? ep::refuseKind(kName, 1, k, {tk::PNT}) : ep::refuseKind(kName, i + 1, k, {tk::PNT, tk::VEC}))
+                if (i == 0 ? ep::refuseKind(kName, 1, k, {tk::PNT})
+                           : ep::refuseKind(kName, i + 1, k, {tk::PNT, tk::VEC}))
                     return 119;
                 if (k == tk::VEC && ep::marked(*ids[i])) return failed(kName, 121);
                 loop.ids.push_back(*ids[i]);

@@ -83,18 +83,22 @@ int32_t PNTPRE(int32_t* point, double* angle1, double* angle2, double* dist, int
 
 int32_t PNTBEN(int32_t* entity, int32_t* mode) {
     return ep::guard("PNTBEN", [&] {
-        return pointOf("PNTBEN", tsel::Start, entity, mode, {tk::LIN, tk::PGN, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::VEC});
+        return pointOf("PNTBEN", tsel::Start, entity, mode,
+                       {tk::LIN, tk::PGN, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::VEC});
     });
 }
 
 int32_t PNTEEN(int32_t* entity, int32_t* mode) {
     return ep::guard("PNTEEN", [&] {
-        return pointOf("PNTEEN", tsel::End, entity, mode, {tk::LIN, tk::PGN, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::VEC});
+        return pointOf("PNTEEN", tsel::End, entity, mode,
+                       {tk::LIN, tk::PGN, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::VEC});
     });
 }
 
 int32_t PNTCEN(int32_t* entity, int32_t* mode) {
-    return ep::guard("PNTCEN", [&] { return pointOf("PNTCEN", tsel::Centre, entity, mode, {tk::LIN, tk::CIR, tk::ARC}); });
+    return ep::guard("PNTCEN", [&] {
+        return pointOf("PNTCEN", tsel::Centre, entity, mode, {tk::LIN, tk::CIR, tk::ARC});
+    });
 }
 
 int32_t PNTCLN(int32_t* line, int32_t* mode) {
@@ -144,7 +148,8 @@ int32_t PNTPEN(int32_t* point, int32_t* entity, int32_t* mode) {
             ep::badMode(kName, mode))
             return 0;
         TsPoint p, el[4], foot;
-        if (!readPoint(*point, &p) || TsKrnlGetpktENT(*entity, ke == tk::LIN ? 2 : 4, el) != 0) return ep::fail(kName, 5);
+        if (!readPoint(*point, &p) || TsKrnlGetpktENT(*entity, ke == tk::LIN ? 2 : 4, el) != 0)
+            return ep::fail(kName, 5);
         switch (TsKrnlFootPnt(&p, ke, el, &foot)) {
         case 0: return ep::store(kName, tk::PNT, 1, &foot, *mode);
         case 3: return ep::fail(kName, 113);

@@ -137,7 +137,8 @@ int32_t ROTENT(int32_t* entity, int32_t* point, double* angle1, double* angle2, 
         TsPoint c;
         TsPlacement rec;
         if (!readPoint(*point, &c)) return inPlaceFail(kName, 5);
-        if (!rotationRecord(kName, c, *angle1, *angle2, *angle3, &rec)) return ep::pending() ? 47 : inPlaceFail(kName, 5);
+        if (!rotationRecord(kName, c, *angle1, *angle2, *angle3, &rec))
+            return ep::pending() ? 47 : inPlaceFail(kName, 5);
         if (TsKrnlModent(tt::Rotate, *entity, nullptr, &rec) != 0) return inPlaceFail(kName, 5);
         return 0;
     });

@@ -140,9 +140,9 @@ int TsKrnlFla(int mode, TsPoint* e1, int32_t k1, TsPoint* e2, int32_t k2, double
     auto build = [&](double fx, double fy, int kind, Fillet* x) {
         x->F = {fx, fy, 0};
         x->T1 = {fx, 0, 0};
-        if (kind == 1) return toward(x->F, C, r, &x->T2);                          // outside
-        if (kind == 2) return toward(x->F, add(x->F, sub(x->F, C)), r, &x->T2);     // inside
-        return toward(x->F, C, r, &x->T2);                                          // enclosing
+        if (kind == 1) return toward(x->F, C, r, &x->T2);                        // outside
+        if (kind == 2) return toward(x->F, add(x->F, sub(x->F, C)), r, &x->T2);  // inside
+        return toward(x->F, C, r, &x->T2);                                       // enclosing
     };
     auto packet = [&](const Fillet& x, TsPoint* pk) {
         Fillet o = x;
@@ -159,14 +159,16 @@ int TsKrnlFla(int mode, TsPoint* e1, int32_t k1, TsPoint* e2, int32_t k2, double
     int lineErr = 78, cirErr = 79;
     double g;
     if (cy < -(R + tc::Tol) && r > (R - cy) / 2) {
-        if (!sqrtOf((r - R) * (r - R) - (r + cy) * (r + cy), &g) || !build(cx - side * g, -r, 3, &chosen)) return fail77();
+        if (!sqrtOf((r - R) * (r - R) - (r + cy) * (r + cy), &g) || !build(cx - side * g, -r, 3, &chosen))
+            return fail77();
         checks = true;
         if (!lineFirst) lineErr = 81, cirErr = 80;
     } else if (cy <= -R || r <= (cy - R) / 2) {
         TsKrnlReport(tl::Error, 91, name);
         return 1;
     } else if (cy >= R || r >= (R - cy) / 2) {
-        if (!sqrtOf((R + r) * (R + r) - (cy - r) * (cy - r), &g) || !build(cx - side * g, r, 1, &chosen)) return fail77();
+        if (!sqrtOf((R + r) * (R + r) - (cy - r) * (cy - r), &g) || !build(cx - side * g, r, 1, &chosen))
+            return fail77();
         checks = mode == tfm::Check;
         if (!lineFirst) lineErr = 80, cirErr = 81;
     } else {
@@ -266,11 +268,13 @@ int TsKrnlF2a(int mode, TsPoint* c1, int32_t k1, TsPoint* c2, int32_t k2, double
             if (R1 >= R2) {
                 double x = (d * d + (R1 - r) * (R1 - r) - (r + R2) * (r + R2)) / (2 * d);
                 chosen.F = {x, std::sqrt(std::fabs((R1 - r) * (R1 - r) - x * x)), 0};
-                ok = toward(chosen.F, add(chosen.F, sub(chosen.F, C1)), r, &chosen.T1) && toward(chosen.F, C2, r, &chosen.T2);
+                ok = toward(chosen.F, add(chosen.F, sub(chosen.F, C1)), r, &chosen.T1) &&
+                     toward(chosen.F, C2, r, &chosen.T2);
             } else {
                 double x = (d * d + (R1 + r) * (R1 + r) - (R2 - r) * (R2 - r)) / (2 * d);
                 chosen.F = {x, -std::sqrt(std::fabs((R1 + r) * (R1 + r) - x * x)), 0};
-                ok = toward(chosen.F, C1, r, &chosen.T1) && toward(chosen.F, add(chosen.F, sub(chosen.F, C2)), r, &chosen.T2);
+                ok = toward(chosen.F, C1, r, &chosen.T1) &&
+                     toward(chosen.F, add(chosen.F, sub(chosen.F, C2)), r, &chosen.T2);
             }
             if (!ok) return report(75, 2);
         } else {

@@ -12,7 +12,8 @@ namespace {
 int g_bomPointFlag = 1;
 
 // Stores a composite entry whose packet is `ids`.
-int32_t storeComposite(int32_t kind, uint32_t flags, int32_t marker, const TsAttr& attr, const std::vector<int32_t>& ids) {
+int32_t storeComposite(int32_t kind, uint32_t flags, int32_t marker, const TsAttr& attr,
+                       const std::vector<int32_t>& ids) {
     TsEntry e;
     e.kind = kind;
     e.flags = flags;

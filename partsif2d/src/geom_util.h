@@ -32,7 +32,9 @@ inline double dist(const TsPoint& a, const TsPoint& b) {
 inline bool unit(const TsPoint& a, TsPoint* out) { return TsKrnlVunt(&a, out) == 0; }
 inline bool eq(const TsPoint& a, const TsPoint& b) { return TsKrnlVequ(&a, &b) == 0; }
 // Local to global and back with the record's own origin.
-inline bool toGlobal(const TsPlacement& pl, TsPoint* pts, int n) { return TsKrnlCs2gcs(&pl, &pl.org, pts, n, pts) == 0; }
+inline bool toGlobal(const TsPlacement& pl, TsPoint* pts, int n) {
+    return TsKrnlCs2gcs(&pl, &pl.org, pts, n, pts) == 0;
+}
 inline bool toLocal(const TsPlacement& pl, TsPoint* pts, int n) { return TsKrnlGcs2cs(&pl, &pl.org, pts, n, pts) == 0; }
 inline TsPoint global(const TsPlacement& pl, TsPoint p) {
     toGlobal(pl, &p, 1);

@@ -43,9 +43,7 @@ HatchParams paramsOf(const std::vector<unsigned char>& packet) {
 int scan(TsCtrList& list, const TsPlacement& frame, const TsHatBox& box, double spacing, const TsEntry& line) {
     std::vector<TsIntr> crossings;
     crossings.reserve(2 * static_cast<size_t>(list.elements()) + 2);
-    auto hatch = [&](double y) {
-        HAT_LINES(list, crossings, frame, {box.x0, y, 0}, {box.x1, y, 0}, line);
-    };
+    auto hatch = [&](double y) { HAT_LINES(list, crossings, frame, {box.x0, y, 0}, {box.x1, y, 0}, line); };
     for (long long k = 0;; ++k) {
         double y = static_cast<double>(k) * spacing;
         if (!(y < box.y1)) break;

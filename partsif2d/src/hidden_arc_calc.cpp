@@ -10,7 +10,9 @@
 namespace {
 
 double dist2(const TsPoint& a, const TsPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-bool same2(const TsPoint& a, const TsPoint& b) { return std::fabs(a.x - b.x) <= tc::Tol && std::fabs(a.y - b.y) <= tc::Tol; }
+bool same2(const TsPoint& a, const TsPoint& b) {
+    return std::fabs(a.x - b.x) <= tc::Tol && std::fabs(a.y - b.y) <= tc::Tol;
+}
 
 struct Circle {
     const TsArcData* arc;
@@ -39,7 +41,8 @@ Keep ARC_KEEP_INTR(const Circle& c, int i) {
         TsKrnlReport(tl::Error, 2, "ARC_KEEP_INTR", kind);
         return KeepFail;
     }
-    TsPoint before = kind == tk::LIN ? along(q[0], q[1], dist2(q[0], q[1]) - step) : TsKrnlArcNearEnd(TsKrnlArcOfPts(q));
+    TsPoint before =
+        kind == tk::LIN ? along(q[0], q[1], dist2(q[0], q[1]) - step) : TsKrnlArcNearEnd(TsKrnlArcOfPts(q));
     double sb = side(before);
     if (std::fabs(sb) <= tc::Tol) {
         TsKrnlReport(tl::Error, 5, "ARC_KEEP_INTR");
@@ -166,8 +169,10 @@ int ARC_CALC_HIDE(const TsArcData& a, TsCtrList& list, std::vector<TsIntr>& out)
         for (int i = 0; i < c.count; ++i) {
             int32_t kind = c.kind(i);
             int r;
-            if (kind == tk::LIN) r = lineMember(c, i, pts);
-            else if (kind == tk::CIR || kind == tk::ARC) r = arcMember(c, i, pts);
+            if (kind == tk::LIN)
+                r = lineMember(c, i, pts);
+            else if (kind == tk::CIR || kind == tk::ARC)
+                r = arcMember(c, i, pts);
             else {
                 TsKrnlReport(tl::Error, 2, "ARC_CALC_HIDE", kind);
                 r = thr::Failed;
@@ -205,9 +210,8 @@ void ARC_MERGE_INTR(std::vector<TsIntr>& list, double length, const TsArcData& a
     size_t widest = 1;
     for (size_t k = 1; k < list.size(); ++k)
         if (list[k].t - list[k - 1].t > list[widest].t - list[widest - 1].t) widest = k;
-    int c0 = list.size() > 1
-                 ? NUM_PNT_HIDDEN(TsKrnlArcPointAt(a, (list[widest].t + list[widest - 1].t) / 2), a, hiders)
-                 : 0;
+    int c0 =
+        list.size() > 1 ? NUM_PNT_HIDDEN(TsKrnlArcPointAt(a, (list[widest].t + list[widest - 1].t) / 2), a, hiders) : 0;
     int32_t sum = c0;
     for (size_t n = 0; n < list.size(); ++n) {
         auto& e = list[(widest + n) % list.size()];

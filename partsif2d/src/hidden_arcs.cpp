@@ -45,10 +45,6 @@ bool TsKrnlOnArcMember(const TsArcData& a, const TsPoint& p, bool touching) {
     return s <= hi - tc::Tol;
 }
 
-TsPoint TsKrnlArcNearEnd(const TsArcData& a) {
-    return TsKrnlArcPoint(a, a.inverted ? a.a1 + kNear : a.a2 - kNear);
-}
+TsPoint TsKrnlArcNearEnd(const TsArcData& a) { return TsKrnlArcPoint(a, a.inverted ? a.a1 + kNear : a.a2 - kNear); }
 
-TsPoint TsKrnlArcNearStart(const TsArcData& a) {
-    return TsKrnlArcPoint(a, a.inverted ? a.a2 - kNear : a.a1 + kNear);
-}
+TsPoint TsKrnlArcNearStart(const TsArcData& a) { return TsKrnlArcPoint(a, a.inverted ? a.a2 - kNear : a.a1 + kNear); }

@@ -22,7 +22,9 @@ struct Walk {
     int base;   // element index of the loop's first member
     int count;  // members in the loop
     const TsPoint* pts(int member) const { return list->pts(base + member); }
-    int32_t kind(int loop, int member) const { return list->loops[static_cast<size_t>(loop)].kinds[static_cast<size_t>(member)]; }
+    int32_t kind(int loop, int member) const {
+        return list->loops[static_cast<size_t>(loop)].kinds[static_cast<size_t>(member)];
+    }
 };
 
 enum Keep { KeepNo = 0, KeepYes = 1, KeepFail = 2 };
@@ -182,8 +184,10 @@ void TsKrnlKeepChanges(std::vector<TsIntr>& list, double length) {
         if (out.empty() || (e.count > 0) != (out.back().count > 0)) out.push_back(e);
     }
     // The end is always a boundary; it replaces a change that falls on it.
-    if (out.size() > 1 && out.back().t >= length - tc::Tol) out.back().t = length;
-    else out.push_back({last, length});
+    if (out.size() > 1 && out.back().t >= length - tc::Tol)
+        out.back().t = length;
+    else
+        out.push_back({last, length});
     out.front().t = std::max(out.front().t, 0.0);
     list.swap(out);
 }

@@ -96,8 +96,10 @@ bool hideAll(const TsHideContext& ctx) {
     TsEntry e;
     for (int32_t id = TsKrnlFindEnt(0, tf::Drawn, &e); id && id <= last; id = TsKrnlFindEnt(id, tf::Drawn, &e)) {
         if (e.marker != 0) continue;
-        if (e.kind == tk::LIN) ok = LIN_HIDE(id, ctx) == 0 && ok;
-        else if (e.kind == tk::CIR || e.kind == tk::ARC) ok = ARC_HIDE(id, ctx) == 0 && ok;
+        if (e.kind == tk::LIN)
+            ok = LIN_HIDE(id, ctx) == 0 && ok;
+        else if (e.kind == tk::CIR || e.kind == tk::ARC)
+            ok = ARC_HIDE(id, ctx) == 0 && ok;
     }
     return ok;
 }
@@ -115,8 +117,10 @@ bool run(TsHideContext& ctx, const TsPlacement* placement, int (*dissolve)()) {
         TsKrnlReport(tl::Error, 5, "MAP_SIL");
         return false;
     }
-    if (ctx.total > 1 && !MAP_SIL_plane(ctx)) return false;
-    else if (ctx.total == 1 && ctx.hasPlane && !mapSils(1, 1, ctx.plane, true)) return false;
+    if (ctx.total > 1 && !MAP_SIL_plane(ctx))
+        return false;
+    else if (ctx.total == 1 && ctx.hasPlane && !mapSils(1, 1, ctx.plane, true))
+        return false;
     bool ok = hideAll(ctx);
     return ok;
 }
@@ -138,8 +142,10 @@ int TsKrnlHide(uint32_t flags, const TsPlacement* placement, int (*dissolve)()) 
     ctx.total = ctx.prev + drawnSilhouettes();
     if (ctx.total == 0) return 0;
     bool ok = run(ctx, placement, dissolve);
-    if (keep) ok = keepForLater(ctx, placement) && ok;
-    else sil_adm(tso::FreeAll, nullptr, 0);
+    if (keep)
+        ok = keepForLater(ctx, placement) && ok;
+    else
+        sil_adm(tso::FreeAll, nullptr, 0);
     if (ok) return 0;
     TsKrnlReport(tl::Error, 5, "TsKrnlHide");
     return 1;

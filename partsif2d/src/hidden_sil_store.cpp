@@ -9,7 +9,9 @@ namespace {
 std::vector<std::unique_ptr<TsSilRecord>> g_sils;
 constexpr size_t kGrowth = 256;
 
-bool valid(int index) { return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)]; }
+bool valid(int index) {
+    return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)];
+}
 }  // namespace
 
 int sil_adm(int operation, TsSilRecord** record, int index) {
@@ -31,15 +33,12 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
         if (!valid(index) || !record) break;
         *record = g_sils[static_cast<size_t>(index - 1)].get();
         return 0;
-    case tso::Count:
-        return static_cast<int>(g_sils.size());
+    case tso::Count: return static_cast<int>(g_sils.size());
     case tso::FreeAll:
         g_sils.clear();
         g_sils.shrink_to_fit();
         return 0;
-    default:
-        TsKrnlReport(tl::Error, 42, "sil_adm", operation);
-        return -1;
+    default: TsKrnlReport(tl::Error, 42, "sil_adm", operation); return -1;
     }
     TsKrnlReport(tl::Error, 43, "sil_adm", index);
     return -1;

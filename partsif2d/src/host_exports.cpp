@@ -6,8 +6,8 @@
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/generators.h"
-#include "tessaron/internal/session.h"
 #include "tessaron/internal/messages.h"
+#include "tessaron/internal/session.h"
 #include "tessaron/part_call.h"
 
 namespace {

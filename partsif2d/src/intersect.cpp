@@ -70,7 +70,8 @@ int TsKrnlIntrLinarcN(const TsPoint* line, const TsPoint* cir, TsPoint* out) {
     }
     TsPoint cand[2] = {global(F, {x1, 0, 0}), global(F, {x2, 0, 0})};
     int lb = ((x1 < -tc::Tol || x1 > L + tc::Tol) ? 1 : 0) | ((x2 < -tc::Tol || x2 > L + tc::Tol) ? 2 : 0);
-    int ab = (TsKrnlPntOnArc(&pl, &cand[0], s, e, r) != 0 ? 1 : 0) | (TsKrnlPntOnArc(&pl, &cand[1], s, e, r) != 0 ? 2 : 0);
+    int ab =
+        (TsKrnlPntOnArc(&pl, &cand[0], s, e, r) != 0 ? 1 : 0) | (TsKrnlPntOnArc(&pl, &cand[1], s, e, r) != 0 ? 2 : 0);
     int rc = 0, pick = 0;
     if (lb == 0 || lb == 2) {
         if (ab == 1) {
@@ -124,8 +125,10 @@ int TsKrnlIntr2arc(const TsPoint* c1, int32_t k1, const TsPoint* c2, int32_t k2,
         return 4;
     }
     if (m != 0 || !toGlobal(F, cand, 2)) return 5;
-    int b1 = (TsKrnlPntOnArc(&p1, &cand[0], s1, e1, r1) != 0 ? 1 : 0) | (TsKrnlPntOnArc(&p1, &cand[1], s1, e1, r1) != 0 ? 2 : 0);
-    int b2 = (TsKrnlPntOnArc(&p2, &cand[0], s2, e2, r2) != 0 ? 1 : 0) | (TsKrnlPntOnArc(&p2, &cand[1], s2, e2, r2) != 0 ? 2 : 0);
+    int b1 = (TsKrnlPntOnArc(&p1, &cand[0], s1, e1, r1) != 0 ? 1 : 0) |
+             (TsKrnlPntOnArc(&p1, &cand[1], s1, e1, r1) != 0 ? 2 : 0);
+    int b2 = (TsKrnlPntOnArc(&p2, &cand[0], s2, e2, r2) != 0 ? 1 : 0) |
+             (TsKrnlPntOnArc(&p2, &cand[1], s2, e2, r2) != 0 ? 2 : 0);
     int err1 = k1 == tk::ARC ? 82 : 110, err2 = k2 == tk::ARC ? 82 : 111;
     int rc = 0, pick = 0;
     if (b1 == 3) {

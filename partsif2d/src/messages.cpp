@@ -14,7 +14,7 @@ namespace {
 struct MsgNode {
     int kind = 0;
     int number = 0;
-    int integer = 0;       // kept for diagnostics; the line itself carries no numbers
+    int integer = 0;  // kept for diagnostics; the line itself carries no numbers
     std::string arg;
     char text[256] = {};
     MsgNode* next = nullptr;
@@ -92,8 +92,7 @@ void formatMessage(MsgNode& node, const char* name, int integer, const char* tex
     node.text[255] = 0;
 }
 
-void record(int listIndex, int kind, int number, const char* name, int integer, const char* text,
-            const void* value) {
+void record(int listIndex, int kind, int number, const char* name, int integer, const char* text, const void* value) {
     if (!g_recording) return;
     auto* node = new (std::nothrow) MsgNode;
     if (!node) return;
@@ -232,7 +231,8 @@ const char* TsKrnlMessageText() { return g_text; }
 std::vector<TsMessageLine> TsKrnlPendingMessages() {
     std::vector<TsMessageLine> out;
     for (int level = 2; level >= 0; --level)
-        for (MsgNode* n = g_lists[level].first; n; n = n->next) out.push_back({n->kind, n->number, n->integer, n->arg, n->text});
+        for (MsgNode* n = g_lists[level].first; n; n = n->next)
+            out.push_back({n->kind, n->number, n->integer, n->arg, n->text});
     return out;
 }
 

@@ -108,7 +108,8 @@ int arc(DrawingDocument* doc, const Rec& r, size_t base) {
 }
 
 int text(DrawingDocument* doc, const Rec& r) {
-    int count = std::clamp(r.integer(trk::txt::Count), 0, static_cast<int>(r.size > trk::txt::Codes ? r.size - trk::txt::Codes : 0));
+    int count = std::clamp(r.integer(trk::txt::Count), 0,
+                           static_cast<int>(r.size > trk::txt::Codes ? r.size - trk::txt::Codes : 0));
     std::string t;
     for (int i = 0; i < count; ++i) t.push_back(static_cast<char>(r.integer(trk::txt::Codes + static_cast<size_t>(i))));
     if (t.size() > 127) t.resize(127);
@@ -234,7 +235,9 @@ int DxfAddKernelRecord(DrawingDocument* doc, const double* rec, size_t size) {
     case trk::Inf: return info(doc, r);
     case trk::Txt: return text(doc, r);
     case trk::Ctr: return contour(doc, r);
-    case trk::Ell: case trk::Hyp: case trk::Par: TsKrnlLoadText(1, 531); return 0;
+    case trk::Ell:
+    case trk::Hyp:
+    case trk::Par: TsKrnlLoadText(1, 531); return 0;
     default: TsKrnlLoadText(1, 533); return 0;
     }
 }

@@ -145,12 +145,14 @@ bool conRec(Builder& b) {
     if (!b.points(n, p)) return false;
     double a = 0, bb = 0, s = 0, e = 0;
     TsPlacement own;
-    int r = kind == tk::ELL ? TsKrnlEllData(p, &a, &bb, &s, &e, &own)
+    int r = kind == tk::ELL   ? TsKrnlEllData(p, &a, &bb, &s, &e, &own)
             : kind == tk::HYP ? TsKrnlHypData(p, &a, &bb, &s, &e, &own)
                               : TsKrnlParData(p, &a, &s, &e, &own);
     if (r != 0) return b.fail(66);
     bool parabola = kind == tk::PAR;
-    b.start(kind == tk::ELL ? trk::Ell : kind == tk::HYP ? trk::Hyp : trk::Par,
+    b.start(kind == tk::ELL   ? trk::Ell
+            : kind == tk::HYP ? trk::Hyp
+                              : trk::Par,
             parabola ? trk::con::ParabolaSize : trk::con::ConicSize);
     int at = trk::con::Par;
     b.rec[at++] = a;
@@ -196,12 +198,12 @@ bool txtRec(Builder& b) {
     pm[0] = ints[0];
     pm[1] = ints[1];
     pm[2] = ints[2];
-    pm[3] = dbl[0] * factor;                            // height
-    pm[4] = dbl[1];                                     // proportion
-    pm[5] = dbl[2] * factor;                            // character spacing
-    pm[6] = std::atan2(out.ax[0].y, out.ax[0].x);       // angle of the X axis, radians
-    pm[7] = ints[3];                                    // justification
-    pm[8] = dbl[5] * factor;                            // line spacing
+    pm[3] = dbl[0] * factor;                       // height
+    pm[4] = dbl[1];                                // proportion
+    pm[5] = dbl[2] * factor;                       // character spacing
+    pm[6] = std::atan2(out.ax[0].y, out.ax[0].x);  // angle of the X axis, radians
+    pm[7] = ints[3];                               // justification
+    pm[8] = dbl[5] * factor;                       // line spacing
     b.rec[trk::txt::Group - 1] = 2;
     b.rec[trk::txt::Group] = b.entry.attr.group;
     b.rec[trk::txt::Count] = static_cast<double>(n);
@@ -290,10 +292,24 @@ bool headerRec(Builder& b, int kind) {
 }
 
 const char* builderName(int32_t kind) {
-    static const char* names[] = {"", "TsKrnlGenPntRec", "TsKrnlGenLinRec", "TsKrnlGenPgnRec", "TsKrnlGenCirRec",
-                                  "TsKrnlGenArcRec", "TsKrnlGenEllRec", "TsKrnlGenHypRec", "TsKrnlGenParRec",
-                                  "TsKrnlGenCtrRec", "TsKrnlGenSilRec", "TsKrnlGenTxtRec", "TsKrnlGenHatRec",
-                                  "", "", "", "TsKrnlGenSetRec", "TsKrnlGenInfRec"};
+    static const char* names[] = {"",
+                                  "TsKrnlGenPntRec",
+                                  "TsKrnlGenLinRec",
+                                  "TsKrnlGenPgnRec",
+                                  "TsKrnlGenCirRec",
+                                  "TsKrnlGenArcRec",
+                                  "TsKrnlGenEllRec",
+                                  "TsKrnlGenHypRec",
+                                  "TsKrnlGenParRec",
+                                  "TsKrnlGenCtrRec",
+                                  "TsKrnlGenSilRec",
+                                  "TsKrnlGenTxtRec",
+                                  "TsKrnlGenHatRec",
+                                  "",
+                                  "",
+                                  "",
+                                  "TsKrnlGenSetRec",
+                                  "TsKrnlGenInfRec"};
     return kind >= 0 && kind <= tk::kLast ? names[kind] : "";
 }
 
@@ -308,7 +324,9 @@ int TsKrnlGenRecord(int32_t id, const TsEntry& entry, const double* scale, const
     case tk::PGN: ok = pgnRec(b); break;
     case tk::CIR: ok = cirRec(b, false); break;
     case tk::ARC: ok = cirRec(b, true); break;
-    case tk::ELL: case tk::HYP: case tk::PAR: ok = conRec(b); break;
+    case tk::ELL:
+    case tk::HYP:
+    case tk::PAR: ok = conRec(b); break;
     case tk::TXT: ok = txtRec(b); break;
     case tk::INF: ok = infRec(b); break;
     case tk::CTR: ok = ctrRec(b); break;

@@ -152,9 +152,10 @@ TsPoint* GET_PKT(int selector, int count, int32_t kind, TsPoint* pts) {
 
 int TsKrnlGetpkt(int selector, int32_t kind, int32_t id, TsPoint* out) {
     if (!out) return -1;
-    bool ok = (selector == tsel::Start && ((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC || kind == tk::INF)) ||
-              (selector == tsel::End && ((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC)) ||
-              (selector == tsel::Centre && (kind == tk::PNT || kind == tk::LIN || kind == tk::CIR || kind == tk::ARC));
+    bool ok =
+        (selector == tsel::Start && ((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC || kind == tk::INF)) ||
+        (selector == tsel::End && ((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC)) ||
+        (selector == tsel::Centre && (kind == tk::PNT || kind == tk::LIN || kind == tk::CIR || kind == tk::ARC));
     if (!ok) {
         TsKrnlReport(tl::Error, 30, "TsKrnlGetpkt", kind);
         return 1;

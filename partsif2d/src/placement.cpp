@@ -79,8 +79,8 @@ int TsKrnlGcs2cs(const TsPlacement* pl, const TsPoint* origin, const TsPoint* pt
     return 0;
 }
 
-int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const TsPoint* zp,
-                 const TsPoint* recOrigin, TsPlacement* out) {
+int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const TsPoint* zp, const TsPoint* recOrigin,
+                 TsPlacement* out) {
     if (!o || !out) return -1;
     int given = (xp ? 1 : 0) + (yp ? 1 : 0) + (zp ? 1 : 0);
     if (given == 0) return 1;
@@ -112,8 +112,7 @@ int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const T
     return 0;
 }
 
-int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const TsPoint* recOrigin,
-                 TsPlacement* out) {
+int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const TsPoint* recOrigin, TsPlacement* out) {
     if (!o || !zp || !out) return -1;
     TsPoint Z, X, Y;
     if (!unit(sub(*zp, *o), &Z)) return 1;

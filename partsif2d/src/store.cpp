@@ -118,7 +118,8 @@ int TsKrnlAddEnt(int32_t* id, const TsEntry* entry, int32_t dataLen, const void*
     if (!g_store.table) return -10;
     if (g_store.count >= g_store.capacity) {
         int newCap = g_store.capacity + kTableGrow;
-        auto* grown = static_cast<Slot*>(TsKrnlRealloc(g_store.table, sizeof(Slot) * static_cast<long long>(newCap), "TsKrnlAlloc"));
+        auto* grown = static_cast<Slot*>(
+            TsKrnlRealloc(g_store.table, sizeof(Slot) * static_cast<long long>(newCap), "TsKrnlAlloc"));
         // A table that cannot grow keeps the session's entities; only the new one fails.
         if (!grown) return -10;
         g_store.table = grown;

@@ -44,7 +44,7 @@ struct StoreState {
     TsAttr cur;
     std::vector<int32_t> groupStack{0};
     std::vector<int32_t> setStack{0};
-    std::string setText;  // "0" + name of the innermost open set, empty when none
+    std::string setText;                  // "0" + name of the innermost open set, empty when none
     std::vector<std::string> openedSets;  // every set the session opened, in order
     PlacementSlot slots[2];
     double scale = 1.0;

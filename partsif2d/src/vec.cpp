@@ -81,8 +81,7 @@ int TsKrnlVdst(const TsPoint* p, const TsPoint* q, double* out) {
 
 int TsKrnlVequ(const TsPoint* p, const TsPoint* q) {
     if (!p || !q) return -1;
-    return (std::fabs(p->x - q->x) <= tc::Tol && std::fabs(p->y - q->y) <= tc::Tol &&
-            std::fabs(p->z - q->z) <= tc::Tol)
+    return (std::fabs(p->x - q->x) <= tc::Tol && std::fabs(p->y - q->y) <= tc::Tol && std::fabs(p->z - q->z) <= tc::Tol)
                ? 0
                : 1;
 }

@@ -174,8 +174,8 @@ TEST_F(Construct, TangentsFromAPointAndBetweenCircles) {
     };
     const double y = std::sqrt(1 - 0.04);
     const Case cases[] = {
-        {arcPk(10, 0, 1, 0, 0), {0, -1, 0}, {10, -1, 0}},            // outer, equal radii: below
-        {arcPk(10, 0, 1, 0, 0, true), {0.2, -y, 0}, {9.8, y, 0}},    // inner: crossing between
+        {arcPk(10, 0, 1, 0, 0), {0, -1, 0}, {10, -1, 0}},          // outer, equal radii: below
+        {arcPk(10, 0, 1, 0, 0, true), {0.2, -y, 0}, {9.8, y, 0}},  // inner: crossing between
     };
     for (const auto& c : cases) {
         TsPoint t[2];

@@ -22,9 +22,9 @@ TEST_F(Contours, TheSquareChainsBottomRightTopLeft) {
     TsCtrList list = oneLoop({bottom, top, left, right});
     ASSERT_EQ(TsKrnlCheckCtr(list), 0);
     EXPECT_EQ(list.loops[0].ids, (std::vector<int32_t>{bottom, right, top, left}));
-    expectNear(list.pts(2)[0], {1, 1, 0});  // top reversed
-    expectNear(list.pts(3)[0], {0, 1, 0});  // left reversed
-    expectNear(list.pts(1)[0], {1, 0, 0});  // right as drawn
+    expectNear(list.pts(2)[0], {1, 1, 0});     // top reversed
+    expectNear(list.pts(3)[0], {0, 1, 0});     // left reversed
+    expectNear(list.pts(1)[0], {1, 0, 0});     // right as drawn
     expectNear(points(top, 2)[0], {0, 1, 0});  // the stored entities stay
 }
 
@@ -67,27 +67,36 @@ TEST_F(Contours, APolygonOnOneLineIsNotAPlane) {
 
 TEST_F(Contours, ContourEntryPointsTable) {
     std::vector<CallCase> cases = {
-        {"CTRGEN of the square", [] {
+        {"CTRGEN of the square",
+         [] {
              int32_t ids[4] = {lin(0, 0, 1, 0), lin(0, 1, 1, 1), lin(0, 0, 0, 1), lin(1, 0, 1, 1)}, n = 4, mode = 0;
              int32_t c = CTRGEN(&n, ids, &mode);
              ASSERT_GT(c, 0);
              EXPECT_EQ(TsKrnlReadRecordSize(c), 20);  // four members and the 0
-         }, {}},
-        {"CTRGEN of the open U", [] {
+         },
+         {}},
+        {"CTRGEN of the open U",
+         [] {
              int32_t ids[3] = {lin(0, 1, 0, 0), lin(0, 0, 1, 0), lin(1, 0, 1, 1)}, n = 3, mode = 0;
              EXPECT_EQ(CTRGEN(&n, ids, &mode), 0);
-         }, {97, 97}},
-        {"CTRGEN with fewer than 4 points", [] {
+         },
+         {97, 97}},
+        {"CTRGEN with fewer than 4 points",
+         [] {
              double xs[3] = {0, 1, 0}, ys[3] = {0, 1, 0}, zs[3] = {0, 0, 0};
              int32_t n3 = 3, mode = 0;
              int32_t pg = PGNCAR(&n3, xs, ys, zs, &mode), one = 1;
              EXPECT_EQ(CTRGEN(&one, &pg, &mode), 0);
-         }, {68}},
-        {"CTRGEN of a point", [] {
+         },
+         {68}},
+        {"CTRGEN of a point",
+         [] {
              int32_t p = pnt(0, 0), one = 1, mode = 0;
              EXPECT_EQ(CTRGEN(&one, &p, &mode), 0);
-         }, {5, 118}},
-        {"SILGEN over a group drops its points", [] {
+         },
+         {5, 118}},
+        {"SILGEN over a group drops its points",
+         [] {
              int32_t g = 0;
              GRPBGN(&g);
              lin(0, 0, 1, 0);
@@ -99,14 +108,17 @@ TEST_F(Contours, ContourEntryPointsTable) {
              ASSERT_GT(s, 0);
              TsCtrList list;
              EXPECT_EQ(TsKrnlReadSilDat(s, list), 1);  // a construction silhouette has no drawn members
-         }, {105}},
-        {"INVDIR of a contour reverses its members", [] {
+         },
+         {105}},
+        {"INVDIR of a contour reverses its members",
+         [] {
              int32_t ids[3] = {lin(0, 0, 1, 0), lin(1, 0, 1, 1), lin(1, 1, 0, 0)}, n = 3, mode = 0;
              int32_t c = CTRGEN(&n, ids, &mode);
              int32_t first = firstMember(c);
              EXPECT_EQ(INVDIR(&c), 0);
              expectNear(points(first, 2)[0], {1, 0, 0});
-         }, {}},
+         },
+         {}},
     };
     runCases(*this, cases);
 }

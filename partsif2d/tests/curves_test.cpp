@@ -42,7 +42,7 @@ TEST_F(Curves, CornerFillet) {
     expectNear(pk[0], {-2, 2, 0});
     expectNear(pk[1], {-2, 0, 0});
     expectNear(pk[2], {0, 2, 0});
-    expectNear(pk[3], {-2, 2, 1});  // counter-clockwise
+    expectNear(pk[3], {-2, 2, 1});           // counter-clockwise
     expectNear(points(a, 2)[1], {0, 0, 0});  // ARCT2L leaves the lines as they are
     ASSERT_GT(ARCF2E(&a, &b, &r, &mode), 0);
     expectNear(points(a, 2)[1], {-2, 0, 0});
@@ -69,27 +69,36 @@ TEST_F(Curves, FilletCasesTable) {
              expectArcShape(points(arc, 4).data(), 12);
          },
          {}},
-        {"reversed second line", [] {
+        {"reversed second line",
+         [] {
              int32_t a = lin(-10, 0, 0, 0), b = lin(0, 10, 0, 0), mode = 0;
              double r = 2;
              EXPECT_EQ(ARCT2L(&a, &b, &r, &mode), 0);
-         }, {123}},
-        {"parallel lines", [] {
+         },
+         {123}},
+        {"parallel lines",
+         [] {
              int32_t a = lin(0, 0, 10, 0), b = lin(0, 5, 10, 5), mode = 0;
              double r = 2;
              EXPECT_EQ(ARCT2L(&a, &b, &r, &mode), 0);
-         }, {124}},
-        {"circles of one sense, 10 apart, r = 2", [] {
+         },
+         {124}},
+        {"circles of one sense, 10 apart, r = 2",
+         [] {
              int32_t a = put(tk::CIR, arcPk(0, 0, 1, 0, 0)), b = put(tk::CIR, arcPk(10, 0, 1, 0, 0)), mode = 0;
              double r = 2;
              EXPECT_EQ(ARCT2E(&a, &b, &r, &mode), 0);
-         }, {74}},
-        {"second circle reversed, r = 2", [] {
+         },
+         {74}},
+        {"second circle reversed, r = 2",
+         [] {
              int32_t a = put(tk::CIR, arcPk(0, 0, 1, 0, 0)), b = put(tk::CIR, arcPk(10, 0, 1, 0, 0, true)), mode = 0;
              double r = 2;
              EXPECT_EQ(ARCT2E(&a, &b, &r, &mode), 0);
-         }, {89}},
-        {"second circle reversed, r = 30: encloses the first, touches the second", [] {
+         },
+         {89}},
+        {"second circle reversed, r = 30: encloses the first, touches the second",
+         [] {
              int32_t a = put(tk::CIR, arcPk(0, 0, 1, 0, 0)), b = put(tk::CIR, arcPk(10, 0, 1, 0, 0, true)), mode = 0;
              double r = 30;
              int32_t arc = ARCT2E(&a, &b, &r, &mode);
@@ -100,12 +109,15 @@ TEST_F(Curves, FilletCasesTable) {
              expectArcShape(pk.data(), 30);
              expectTouchesCircle(pk.data(), {0, 0, 0}, 1, pk[1], 30);
              expectTouchesCircle(pk.data(), {10, 0, 0}, 1, pk[2], 30);
-         }, {}},
-        {"a point is no element of a fillet", [] {
+         },
+         {}},
+        {"a point is no element of a fillet",
+         [] {
              int32_t a = pnt(0, 0), b = lin(0, 0, 1, 1), mode = 0;
              double r = 1;
              EXPECT_EQ(ARCT2E(&a, &b, &r, &mode), 0);
-         }, {119}},
+         },
+         {119}},
     };
     runCases(*this, cases);
 }
@@ -120,7 +132,7 @@ TEST_F(Curves, EveryFilletIsTangentAndBelowHalfATurn) {
         {{-10, 0, 0}, {10, 0, 0}, 0, 3, 1, 3, true},     // circle on the far side, large fillet: encloses
         {{-10, 0, 0}, {10, 0, 0}, 0, -3, 1, 1.5, true},  // circle on the near side: outside
         {{-10, 0, 0}, {10, 0, 0}, 0, -3, 1, 1.5, false},
-        {{-10, 0, 0}, {10, 0, 0}, 0, 0.5, 1, 0.2, true}, // the line crosses the circle
+        {{-10, 0, 0}, {10, 0, 0}, 0, 0.5, 1, 0.2, true},  // the line crosses the circle
         {{-10, 0, 0}, {10, 0, 0}, 0, -0.5, 1, 0.2, false},
     };
     for (const auto& c : lc) {
@@ -141,8 +153,8 @@ TEST_F(Curves, EveryFilletIsTangentAndBelowHalfATurn) {
         double d, R1, R2, r;
         bool opposite;
     };
-    const TwoCircles cc[] = {{10, 1, 1, 5, false}, {10, 2, 1, 4, false}, {3, 5, 1, 2, false}, {10, 1, 1, 30, true},
-                             {10, 1, 1, 20, false}, {1.5, 1, 1, 0.3, true}};
+    const TwoCircles cc[] = {{10, 1, 1, 5, false}, {10, 2, 1, 4, false},  {3, 5, 1, 2, false},
+                             {10, 1, 1, 30, true}, {10, 1, 1, 20, false}, {1.5, 1, 1, 0.3, true}};
     for (const auto& c : cc) {
         SCOPED_TRACE(c.d * 1000 + c.r);
         fresh();
@@ -169,15 +181,18 @@ TEST_F(Curves, EveryFilletIsTangentAndBelowHalfATurn) {
 
 TEST_F(Curves, CircleArcAndConicEntryPointsTable) {
     std::vector<CallCase> cases = {
-        {"ELL2HA with a < b equals the swapped ellipse on the turned system", [] {
+        {"ELL2HA with a < b equals the swapped ellipse on the turned system",
+         [] {
              int32_t s = lcsAt(0, 0), t = lcsAt(0, 0, 0, 1), mode = 0;
              double a = 5, b = 10, s0 = 0, e0 = 180, a2 = 10, b2 = 5, s2 = -90, e2 = 90;
              auto p1 = points(ELL2HA(&a, &b, &s0, &e0, &s, &mode), 6);
              auto p2 = points(ELL2HA(&a2, &b2, &s2, &e2, &t, &mode), 6);
              for (int i = 0; i < 6; ++i) expectNear(p1[i], p2[i], 1e-9);
              expectNear(p1[3], {5, 0, 0}, 1e-9);
-         }, {}},
-        {"ARCR2A 0 to 360 is marked; PNTI2E refuses it", [] {
+         },
+         {}},
+        {"ARCR2A 0 to 360 is marked; PNTI2E refuses it",
+         [] {
              int32_t s = lcsAt(0, 0), mode = 0;
              double r = 2, a = 0, e = 360;
              int32_t arc = ARCR2A(&r, &a, &e, &s, &mode);
@@ -185,65 +200,86 @@ TEST_F(Curves, CircleArcAndConicEntryPointsTable) {
              EXPECT_EQ(TsKrnlGetEntMark(arc), 1);
              int32_t l = lin(-5, 0, 5, 0);
              EXPECT_EQ(PNTI2E(&l, &arc, &mode), 0);
-         }, {121}},
-        {"PARD2A with a start angle of 0", [] {
+         },
+         {121}},
+        {"PARD2A with a start angle of 0",
+         [] {
              int32_t s = lcsAt(0, 0), mode = 0;
              double f = 1, a = 0, e = 90;
              EXPECT_EQ(PARD2A(&f, &a, &e, &s, &mode), 0);
-         }, {135}},
-        {"HYP2DA outside the branch", [] {
+         },
+         {135}},
+        {"HYP2DA outside the branch",
+         [] {
              int32_t s = lcsAt(0, 0), mode = 0;
              double a = 1, b = 1, st = 10, e = 180;
              EXPECT_EQ(HYP2DA(&a, &b, &st, &e, &s, &mode), 0);
-         }, {133}},
-        {"ARC3PT with points on one line", [] {
+         },
+         {133}},
+        {"ARC3PT with points on one line",
+         [] {
              int32_t p[3] = {pnt(0, 0), pnt(1, 0), pnt(2, 0)}, mode = 0;
              EXPECT_EQ(ARC3PT(&p[0], &p[1], &p[2], &mode), 0);
-         }, {120}},
-        {"ARC3PT with mode 2 before looking at its points", [] {
+         },
+         {120}},
+        {"ARC3PT with mode 2 before looking at its points",
+         [] {
              int32_t bad = 77, mode = 2;
              EXPECT_EQ(ARC3PT(&bad, &bad, &bad, &mode), 0);
-         }, {116}},
-        {"ARC3PT centre and normal", [] {
+         },
+         {116}},
+        {"ARC3PT centre and normal",
+         [] {
              int32_t p[3] = {pnt(0, 0), pnt(1, 1), pnt(2, 0)}, mode = 0;
              auto pk = points(ARC3PT(&p[0], &p[1], &p[2], &mode), 4);
              expectNear(pk[0], {1, 0, 0});
              expectNear(pk[3], {1, 0, -1});
-         }, {}},
-        {"ARCR3P with a radius below half the chord", [] {
+         },
+         {}},
+        {"ARCR3P with a radius below half the chord",
+         [] {
              int32_t p[3] = {pnt(0, 0), pnt(2, 0), pnt(1, 5)}, mode = 0;
              double r = 0.9;
              EXPECT_EQ(ARCR3P(&r, &p[0], &p[1], &p[2], &mode), 0);
-         }, {128}},
-        {"CIRRVC with radius 0", [] {
+         },
+         {128}},
+        {"CIRRVC with radius 0",
+         [] {
              int32_t a = pnt(0, 0), b = pnt(0, 0, 1);
              int32_t v = VECGEN(&a, &b), mode = 0;
              double r = 0;
              EXPECT_EQ(CIRRVC(&r, &v, &mode), 0);
-         }, {117}},
-        {"CIRRVC starts on the system's X axis", [] {
+         },
+         {117}},
+        {"CIRRVC starts on the system's X axis",
+         [] {
              int32_t a = pnt(1, 1), b = pnt(1, 1, 1);
              int32_t v = VECGEN(&a, &b), mode = 0;
              double r = 2;
              auto pk = points(CIRRVC(&r, &v, &mode), 4);
              expectNear(pk[1], {3, 1, 0});
              expectNear(pk[2], {3, 1, 0});
-         }, {}},
-        {"ARCR2P from the first point's direction to the second's", [] {
+         },
+         {}},
+        {"ARCR2P from the first point's direction to the second's",
+         [] {
              int32_t c = pnt(0, 0), tip = pnt(0, 0, 1), p1 = pnt(5, 0), p2 = pnt(0, 7), mode = 0;
              int32_t v = VECGEN(&c, &tip);
              double r = 2;
              auto pk = points(ARCR2P(&r, &p1, &p2, &v, &mode), 4);
              expectNear(pk[1], {2, 0, 0}, 1e-12);
              expectNear(pk[2], {0, 2, 0}, 1e-12);
-         }, {}},
-        {"ELL2HP angles from two points", [] {
+         },
+         {}},
+        {"ELL2HP angles from two points",
+         [] {
              int32_t s = lcsAt(0, 0), p1 = pnt(2, 0), p2 = pnt(0, 1), mode = 0;
              double a = 2, b = 1;
              auto pk = points(ELL2HP(&a, &b, &p1, &p2, &s, &mode), 6);
              expectNear(pk[3], {2, 0, 0}, 1e-12);
              expectNear(pk[5], {0, 1, 0}, 1e-12);
-         }, {}},
+         },
+         {}},
     };
     runCases(*this, cases);
 }

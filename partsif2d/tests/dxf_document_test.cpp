@@ -25,9 +25,8 @@ struct RowCase {
 };
 
 TEST(LineTypeTable, FirstMatchingRowWins) {
-    const RowCase cases[] = {{"Dashed_2", 1}, {"DASHDOT", 3}, {"center", 3}, {"Verdeckt", 1},
-                             {"dot", 2},      {"PHANTOM2", 4}, {"BYBLOCK", 255}, {"zigzag", -1},
-                             {"Continuous", 0}};
+    const RowCase cases[] = {{"Dashed_2", 1}, {"DASHDOT", 3},   {"center", 3},  {"Verdeckt", 1},  {"dot", 2},
+                             {"PHANTOM2", 4}, {"BYBLOCK", 255}, {"zigzag", -1}, {"Continuous", 0}};
     for (const RowCase& c : cases) {
         const tsdoc::LineTypeRow* row = tsdoc::findLineTypeRow(c.name);
         if (c.code < 0) {
@@ -77,7 +76,7 @@ TEST_F(Mapping, RecordsAreMadeOnceAndPartNumbersGetTheirLayer) {
     ASSERT_EQ(DxfMapAttributes(doc.get(), a, 1, 2, 1), 1);
     ASSERT_EQ(DxfMapAttributes(doc.get(), b, 1, 2, 1), 1);
     EXPECT_EQ(a->layer, b->layer);
-    EXPECT_EQ(a->colour, 7);  // colour table entry 6, plus 1
+    EXPECT_EQ(a->colour, 7);        // colour table entry 6, plus 1
     EXPECT_EQ(a->lineTypeCode, 0);  // empty name: the layer's line type
     EXPECT_EQ(doc->layerCount, 1);
     // One LTYPE "CONTINUOUS" and one LAYER record.

@@ -24,8 +24,8 @@ TEST_P(ReadFixture, NodesMatchGoldenDump) {
     Doc doc;
     std::string path = (dxftest::dataDir() / GetParam().file).string();
     ASSERT_EQ(DxfReadFile(doc.get(), path.c_str()), 0);
-    EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(doc.get()),
-                                             std::string("partsif2d/tests/data/") + GetParam().golden));
+    EXPECT_TRUE(
+        meru::testing::matchesGolden(tsdoc::dump(doc.get()), std::string("partsif2d/tests/data/") + GetParam().golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ezdxf, ReadFixture,
@@ -80,9 +80,18 @@ TEST_F(ReadText, TextEscapes) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"%%c20", "\xD8" "20"}, {"%%176", "\xB0"}, {"a^Jb", "a\nb"}, {"x^ y", "x^y"},
-        {"%%%", "%"},           {"%%d%%p", "\xBA\xB1"}, {"%%o%%uA", "A"}, {"%%999", "\xFF"},
-        {"5%", "5%"},           {"%%x", "%%x"},
+        {"%%c20",
+         "\xD8"
+         "20"},
+        {"%%176", "\xB0"},
+        {"a^Jb", "a\nb"},
+        {"x^ y", "x^y"},
+        {"%%%", "%"},
+        {"%%d%%p", "\xBA\xB1"},
+        {"%%o%%uA", "A"},
+        {"%%999", "\xFF"},
+        {"5%", "5%"},
+        {"%%x", "%%x"},
     };
     for (const Case& c : cases) {
         DxfClearFile(doc.get());
@@ -95,8 +104,18 @@ TEST_F(ReadText, TextEscapes) {
 }
 
 TEST_F(ReadText, CaretAtLineEndStopsReading) {
-    EXPECT_EQ(read(entities({{0, "LINE"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"},
-                             {0, "TEXT"}, {1, "bad^"}, {0, "LINE"}, {10, "5"}, {20, "5"}, {11, "6"}, {21, "6"}})),
+    EXPECT_EQ(read(entities({{0, "LINE"},
+                             {10, "1"},
+                             {20, "1"},
+                             {11, "2"},
+                             {21, "2"},
+                             {0, "TEXT"},
+                             {1, "bad^"},
+                             {0, "LINE"},
+                             {10, "5"},
+                             {20, "5"},
+                             {11, "6"},
+                             {21, "6"}})),
               0);
     EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
     EXPECT_EQ(dxftest::count(doc->entities, dk::Text), 0);
@@ -112,8 +131,16 @@ TEST_F(ReadText, NotDxfAndMissingFile) {
 
 TEST_F(ReadText, LinesKeepUnsetZAndScale) {
     doc->importScale = 2;
-    ASSERT_EQ(read(entities({{0, "LINE"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"},
-                             {0, "CIRCLE"}, {10, "1"}, {20, "1"}, {30, "1"}, {40, "2.5"}})),
+    ASSERT_EQ(read(entities({{0, "LINE"},
+                             {10, "1"},
+                             {20, "2"},
+                             {11, "3"},
+                             {21, "4"},
+                             {0, "CIRCLE"},
+                             {10, "1"},
+                             {20, "1"},
+                             {30, "1"},
+                             {40, "2.5"}})),
               0);
     auto* l = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line);
     ASSERT_NE(l, nullptr);
@@ -130,9 +157,21 @@ TEST_F(ReadText, LinesKeepUnsetZAndScale) {
 }
 
 TEST_F(ReadText, CrLfAndUnknownSectionSkipped) {
-    std::string s = ascii({{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "ACDBDICTIONARYWDFLT"},
-                           {90, "0"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},
-                           {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"}, {0, "ENDSEC"}, {0, "EOF"}},
+    std::string s = ascii({{0, "SECTION"},
+                           {2, "CLASSES"},
+                           {0, "CLASS"},
+                           {1, "ACDBDICTIONARYWDFLT"},
+                           {90, "0"},
+                           {0, "ENDSEC"},
+                           {0, "SECTION"},
+                           {2, "ENTITIES"},
+                           {0, "LINE"},
+                           {10, "1"},
+                           {20, "1"},
+                           {11, "2"},
+                           {21, "2"},
+                           {0, "ENDSEC"},
+                           {0, "EOF"}},
                           "\r\n");
     ASSERT_EQ(read(s), 0);
     EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
@@ -140,9 +179,19 @@ TEST_F(ReadText, CrLfAndUnknownSectionSkipped) {
 
 TEST_F(ReadText, LwpolylineCountsAndStrayVertices) {
     // Vertices before group 90 and beyond its count are ignored.
-    ASSERT_EQ(read(entities({{0, "LWPOLYLINE"}, {10, "9"}, {20, "9"}, {90, "3"}, {70, "1"},
-                             {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"}, {10, "1"}, {20, "1"},
-                             {10, "7"}, {20, "7"}})),
+    ASSERT_EQ(read(entities({{0, "LWPOLYLINE"},
+                             {10, "9"},
+                             {20, "9"},
+                             {90, "3"},
+                             {70, "1"},
+                             {10, "0"},
+                             {20, "0"},
+                             {10, "1"},
+                             {20, "0"},
+                             {10, "1"},
+                             {20, "1"},
+                             {10, "7"},
+                             {20, "7"}})),
               0);
     EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 3);
     auto* last = dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line, 2);
@@ -153,10 +202,10 @@ TEST_F(ReadText, LwpolylineCountsAndStrayVertices) {
 }
 
 TEST_F(ReadText, ArcWithoutAnglesAndClosedPolyline) {
-    ASSERT_EQ(read(entities({{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"},
-                             {0, "POLYLINE"}, {66, "1"}, {70, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "0"},
-                             {0, "VERTEX"}, {10, "1"}, {20, "0"}, {0, "VERTEX"}, {10, "1"}, {20, "1"},
-                             {0, "SEQEND"}, {0, "VERTEX"}, {10, "5"}, {20, "5"}})),
+    ASSERT_EQ(read(entities({{0, "ARC"},    {10, "0"},     {20, "0"},     {40, "1"},     {0, "POLYLINE"},
+                             {66, "1"},     {70, "1"},     {0, "VERTEX"}, {10, "0"},     {20, "0"},
+                             {0, "VERTEX"}, {10, "1"},     {20, "0"},     {0, "VERTEX"}, {10, "1"},
+                             {20, "1"},     {0, "SEQEND"}, {0, "VERTEX"}, {10, "5"},     {20, "5"}})),
               0);
     auto* a = dxftest::nthAs<DxfArcNode>(doc->entities, dk::Arc);
     ASSERT_NE(a, nullptr);
@@ -181,13 +230,30 @@ TEST_F(ReadText, BadHexChunkAndBadNumbers) {
 }
 
 TEST_F(ReadText, InformationPointsInReverseOrderOnLayer0) {
-    std::string s = ascii({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"},
-                           {2, "0"}, {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"}});
-    s += entities({{999, "*MERU*01 N  first"}, {999, "*MERU*01 K  1.0;2.0;0.0"}, {999, "*MERU*01 S  3"},
-                   {999, "*MERU*01 E  2;1;12;mm;;;1;;0;"}, {999, "*MERU*01 EN 1;one"},
-                   {999, "*MERU*01 EM 1;two"}, {999, "*MERU*01 E  2;x"}, {999, "*MERU*01 P  4,5,p;q"},
-                   {999, "*MERU*01 N  second"}, {999, "*MERU*"}, {999, "*MERU*01 K"},
-                   {999, "*MERU*02 K  9;9;9"}, {999, "*MERU*02 N  7"}, {999, "*MERU*02 WN 1;2;3"}});
+    std::string s = ascii({{0, "SECTION"},
+                           {2, "TABLES"},
+                           {0, "TABLE"},
+                           {2, "LAYER"},
+                           {0, "LAYER"},
+                           {2, "0"},
+                           {62, "7"},
+                           {6, "CONTINUOUS"},
+                           {0, "ENDTAB"},
+                           {0, "ENDSEC"}});
+    s += entities({{999, "*MERU*01 N  first"},
+                   {999, "*MERU*01 K  1.0;2.0;0.0"},
+                   {999, "*MERU*01 S  3"},
+                   {999, "*MERU*01 E  2;1;12;mm;;;1;;0;"},
+                   {999, "*MERU*01 EN 1;one"},
+                   {999, "*MERU*01 EM 1;two"},
+                   {999, "*MERU*01 E  2;x"},
+                   {999, "*MERU*01 P  4,5,p;q"},
+                   {999, "*MERU*01 N  second"},
+                   {999, "*MERU*"},
+                   {999, "*MERU*01 K"},
+                   {999, "*MERU*02 K  9;9;9"},
+                   {999, "*MERU*02 N  7"},
+                   {999, "*MERU*02 WN 1;2;3"}});
     ASSERT_EQ(read(s), 0);
     EXPECT_TRUE(meru::testing::matchesGolden(tsdoc::dump(doc.get()), "partsif2d/tests/data/info_points.dump"));
 }

@@ -11,8 +11,8 @@ namespace dxfsample {
 namespace {
 
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC", "TESSARON_CUTTED",
+                                "TESSARON_CENTERLINE"};
 constexpr double kDeg = M_PI / 180;
 
 struct Attr {
@@ -142,7 +142,10 @@ void addSamplePart(DrawingDocument* d, double dx, double dy, bool withInfo) {
     circle(d, dx + 30, dy + 20, 8);
     arc(d, dx + 30, dy + 20, 12, 350, 10);
     arc(d, dx + 30, dy + 20, 12, 90, 180, hidden);
-    text(d, dx + 5, dy + 45, 3.5, "\xD8" "20 H7", 1);
+    text(d, dx + 5, dy + 45, 3.5,
+         "\xD8"
+         "20 H7",
+         1);
     text(d, dx + 30, dy + 30, 2.5, "M10", 5);
     text(d, dx + 62, dy + 42, 2.5, "1", 1, Attr{1, 1, 4});
     const double tri[3][2] = {{dx + 45, dy + 5}, {dx + 55, dy + 5}, {dx + 50, dy + 12}};

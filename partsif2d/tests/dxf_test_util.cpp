@@ -12,8 +12,8 @@ namespace dxftest {
 namespace {
 // The viewer's tables.
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC", "TESSARON_CUTTED",
+                                "TESSARON_CENTERLINE"};
 }  // namespace
 
 Doc::Doc() {

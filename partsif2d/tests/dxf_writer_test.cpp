@@ -23,9 +23,16 @@ TEST(DxfOutput, RealFormats) {
         int decimals;
         const char* out;
     } cases[] = {
-        {2.5, 6, "2.5"},          {3.0, 6, "3.0"},       {1.5e11, 6, "1.500000E+11"}, {-1.5e11, 2, "-1.50E+11"},
-        {119999000000.0, 3, "119999000000.0"},           {0.0, 6, "0.0"},             {-0.25, 6, "-0.25"},
-        {2.0, 0, "2"},            {1.0 / 3, 12, "0.333333333333"},                    {100.0, 6, "100.0"},
+        {2.5, 6, "2.5"},
+        {3.0, 6, "3.0"},
+        {1.5e11, 6, "1.500000E+11"},
+        {-1.5e11, 2, "-1.50E+11"},
+        {119999000000.0, 3, "119999000000.0"},
+        {0.0, 6, "0.0"},
+        {-0.25, 6, "-0.25"},
+        {2.0, 0, "2"},
+        {1.0 / 3, 12, "0.333333333333"},
+        {100.0, 6, "100.0"},
     };
     std::string buf;
     for (const Case& c : cases) EXPECT_EQ(tsdoc::formatReal(c.v, c.decimals, buf), c.out) << c.v;
@@ -35,9 +42,19 @@ TEST(DxfOutput, TextEscapes) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"a\tb", "a^Ib"}, {"x^y", "x^ y"}, {"\xD8" "20", "\xD8" "20"}, {"\x81\x40", "\x81\x40"},
+        {"a\tb", "a^Ib"},
+        {"x^y", "x^ y"},
+        {"\xD8"
+         "20",
+         "\xD8"
+         "20"},
+        {"\x81\x40", "\x81\x40"},
         {"\xE4\n", "%%228^J"},  // the byte after a lead byte is read as it stands
-        {"50%", "50%"}, {"%d", "%d"}, {"J%%3", "J%%%%3"}, {"%%%", "%%%%%%%"}, {"%\xE4\n", "%%%%%228^J"},
+        {"50%", "50%"},
+        {"%d", "%d"},
+        {"J%%3", "J%%%%3"},
+        {"%%%", "%%%%%%%"},
+        {"%\xE4\n", "%%%%%228^J"},
         {"\x81%%", "\x81%%"},  // the first "%" is the second byte of a double-byte character
     };
     for (const Case& c : cases) {
@@ -118,8 +135,8 @@ TEST_F(Write, SamplePartAsciiMatchesGoldenAndEzdxf) {
     EXPECT_TRUE(meru::testing::matchesGolden(content, "partsif2d/tests/data/sample_part.dxf"));
     EXPECT_NE(content.find("\r\n"), std::string::npos);
     dxftest::writeText(file("part.json"), dxftest::writtenExpectations(doc.get(), false, kSampleComments));
-    MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
-                           file("part.json").string()});
+    MERU_EXPECT_PYTHON_OK(
+        {(dxftest::dataDir() / "../check_written_dxf.py").string(), path, file("part.json").string()});
 }
 
 TEST_F(Write, SamplePartBinarySkipsCommentsAndLoadsInEzdxf) {
@@ -132,8 +149,8 @@ TEST_F(Write, SamplePartBinarySkipsCommentsAndLoadsInEzdxf) {
     EXPECT_EQ(content.find("*MERU*"), std::string::npos);
     EXPECT_EQ(content.substr(content.size() - 13), std::string("\0ENDSEC\0\0EOF\0", 13));
     dxftest::writeText(file("part_bin.json"), dxftest::writtenExpectations(doc.get(), true, {}));
-    MERU_EXPECT_PYTHON_OK({(dxftest::dataDir() / "../check_written_dxf.py").string(), path,
-                           file("part_bin.json").string()});
+    MERU_EXPECT_PYTHON_OK(
+        {(dxftest::dataDir() / "../check_written_dxf.py").string(), path, file("part_bin.json").string()});
 }
 
 TEST_F(Write, EmptyTablesUnsetZAndJustification) {
@@ -181,9 +198,14 @@ TEST_F(Write, ReadWriteReadIsStable) {
         const char* fixture;
         int decimals;
     } cases[] = {
-        {"ezdxf_r12.dxf", 6},         {"ezdxf_r2000.dxf", 6},  {"sample_part.dxf", 6},
-        {"ezdxf_r12_binary.dxf", -1}, {"roundtrip_texts.dxf", 6}, {"roundtrip_info.dxf", 6},
-        {"roundtrip_arcs_binary.dxf", -1}, {"roundtrip_arcs_binary.dxf", 15},
+        {"ezdxf_r12.dxf", 6},
+        {"ezdxf_r2000.dxf", 6},
+        {"sample_part.dxf", 6},
+        {"ezdxf_r12_binary.dxf", -1},
+        {"roundtrip_texts.dxf", 6},
+        {"roundtrip_info.dxf", 6},
+        {"roundtrip_arcs_binary.dxf", -1},
+        {"roundtrip_arcs_binary.dxf", 15},
     };
     for (const Case& c : cases) {
         std::string source = (dxftest::dataDir() / c.fixture).string();
@@ -239,7 +261,10 @@ TEST_F(Cycle, ArcAnglesComeBackExactly) {
 
 TEST_F(Cycle, TextsWithPercentAndControlBytesComeBack) {
     cycle("roundtrip_texts.dxf", 6);
-    const char* expected[] = {"J%%3", "50% of %", "\xD8" "20 \xBA \xB1 %d", "\xE4\nx", "\x81%%"};
+    const char* expected[] = {"J%%3", "50% of %",
+                              "\xD8"
+                              "20 \xBA \xB1 %d",
+                              "\xE4\nx", "\x81%%"};
     int k = 0;
     for (const DrawingNode *a = first->entities, *b = second->entities; a && b; a = a->next, b = b->next, ++k) {
         ASSERT_LT(k, 5);

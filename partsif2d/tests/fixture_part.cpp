@@ -1,6 +1,6 @@
 // A small parts program for the part-call tests and the demo: D99999 draws by part name.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -84,7 +84,8 @@ void section() {
     HIDENT(&zero, nullptr, &dashed);
     double up = 1;
     DEFRVL(&up);
-    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{10, -5, 25, -5}, {25, -5, 25, 35}, {25, 35, 10, 35}, {10, 35, 10, -5}})
+    for (auto [x1, y1, x2, y2] :
+         {std::array<double, 4>{10, -5, 25, -5}, {25, -5, 25, 35}, {25, 35, 10, 35}, {10, 35, 10, -5}})
         line(x1, y1, x2, y2);
     int32_t shaft = squareContour(10, -5, 25, 35);
     SILGEN(&one, &shaft, &kDrawn);
@@ -109,7 +110,7 @@ void groups() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                               double*, char*, int32_t, int32_t* status) {
+                                                              double*, char*, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name == "DRAWING") {

@@ -38,7 +38,8 @@ inline void writeOutline(std::ostream& f, const Outline& o) {
 inline Outline square(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 // A drawn hatch over the loops (the first is the outline), reference point (rx, ry).
-inline int32_t hatchOf(std::vector<int32_t> loops, double angle, double spacing, double rx, double ry, int32_t mode = 1) {
+inline int32_t hatchOf(std::vector<int32_t> loops, double angle, double spacing, double rx, double ry,
+                       int32_t mode = 1) {
     int32_t n = static_cast<int32_t>(loops.size());
     double params[2] = {angle, spacing};
     int32_t s = lcsAt(rx, ry);

@@ -17,8 +17,7 @@ class HatchGen : public Session {};
 // The y of each hatch line (angle 0) with its x range, sorted by y.
 std::vector<std::array<double, 3>> rows() {
     std::vector<std::array<double, 3>> out;
-    for (const auto& l : drawnLines(99))
-        out.push_back({l.a.y, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x)});
+    for (const auto& l : drawnLines(99)) out.push_back({l.a.y, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x)});
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -89,10 +88,19 @@ TEST_F(HatchGen, HolesStayUnhatchedAlsoWhereTheyOverlap) {
              circleContour(5, 12, 2)},
             0, 2, 0, 1);
     ASSERT_EQ(GEN_HATCH(), 0);
-    std::vector<std::array<double, 3>> want = {
-        {1, 0, 10}, {3, 0, 2}, {3, 7, 10}, {5, 0, 2}, {5, 7, 10}, {7, 0, 2}, {7, 7, 10},
-        {9, 0, 10}, {11, 0, 5 - std::sqrt(3.0)}, {11, 5 + std::sqrt(3.0), 10},
-        {13, 0, 5 - std::sqrt(3.0)}, {13, 5 + std::sqrt(3.0), 10}, {15, 0, 10}};
+    std::vector<std::array<double, 3>> want = {{1, 0, 10},
+                                               {3, 0, 2},
+                                               {3, 7, 10},
+                                               {5, 0, 2},
+                                               {5, 7, 10},
+                                               {7, 0, 2},
+                                               {7, 7, 10},
+                                               {9, 0, 10},
+                                               {11, 0, 5 - std::sqrt(3.0)},
+                                               {11, 5 + std::sqrt(3.0), 10},
+                                               {13, 0, 5 - std::sqrt(3.0)},
+                                               {13, 5 + std::sqrt(3.0), 10},
+                                               {15, 0, 10}};
     auto got = rows();
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)
@@ -208,7 +216,8 @@ TEST_F(HatchGen, AgreesWithShapelyOnRandomOutlines) {
             f << (h ? "," : "");
             writeOutline(f, holes[h]);
         }
-        f << "],\"angle\":" << angle << ",\"spacing\":" << spacing << ",\"ref\":[" << rx << "," << ry << "],\"lines\":[";
+        f << "],\"angle\":" << angle << ",\"spacing\":" << spacing << ",\"ref\":[" << rx << "," << ry
+          << "],\"lines\":[";
         auto lines = drawnLines(99);
         for (size_t i = 0; i < lines.size(); ++i)
             f << (i ? "," : "") << "[" << lines[i].a.x << "," << lines[i].a.y << "," << lines[i].b.x << ","
@@ -217,7 +226,8 @@ TEST_F(HatchGen, AgreesWithShapelyOnRandomOutlines) {
     }
     f << "]\n";
     f.close();
-    auto r = meru::testing::runPython({(meru::testing::sourceDir() / "partsif2d/tests/check_hatch_shapely.py").string(), path.string()});
+    auto r = meru::testing::runPython(
+        {(meru::testing::sourceDir() / "partsif2d/tests/check_hatch_shapely.py").string(), path.string()});
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
     std::printf("%s", r.out.c_str());
 }

@@ -37,7 +37,9 @@ public:
         level(0);
     }
     static int32_t drawnLine(double x1, double y1, double x2, double y2) { return lin(pnt(x1, y1), pnt(x2, y2), 1); }
-    static int32_t drawnArc(std::vector<TsPoint> pk, int32_t kind = tk::ARC) { return put(kind, std::move(pk), tf::Drawn); }
+    static int32_t drawnArc(std::vector<TsPoint> pk, int32_t kind = tk::ARC) {
+        return put(kind, std::move(pk), tf::Drawn);
+    }
 };
 
 // Drawn lines as (x1, y1, x2, y2, font), sorted.
@@ -110,7 +112,9 @@ TEST_F(Hidden, CornersEdgesAndHoles) {
         {"ending inside: the part inside is hidden", {-5, 5, 5, 5}, false, {{-5, 5, 0, 5, 1}}},
         {"on an edge: disappears", {2, 0, 8, 0}, false, {}},
         {"along an edge line beyond it: stays", {12, 0, 20, 0}, false, {{12, 0, 20, 0, 1}}},
-        {"a hole shows the piece inside it", {-5, 5, 15, 5}, true,
+        {"a hole shows the piece inside it",
+         {-5, 5, 15, 5},
+         true,
          {{-5, 5, 0, 5, 1}, {4, 5, 6, 5, 1}, {10, 5, 15, 5, 1}}},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,8 @@ void toDocument(DrawingDocument* d) {
     TsEntry e;
     for (int32_t id = TsKrnlFindEnt(0, tf::Drawn, &e); id; id = TsKrnlFindEnt(id, tf::Drawn, &e)) {
         bool hatch = e.attr.marker == 99;
-        int pen = hatch ? 9 : e.attr.colour, lt = hatch ? 7 : e.attr.font, layer = hatch ? 4 : (e.attr.font == 4 ? 2 : 1);
+        int pen = hatch ? 9 : e.attr.colour, lt = hatch ? 7 : e.attr.font,
+            layer = hatch ? 4 : (e.attr.font == 4 ? 2 : 1);
         if (e.kind == tk::LIN) {
             auto p = Session::points(id, 2);
             auto* l = tsdoc::append<DxfLineNode>(d, dk::Line);

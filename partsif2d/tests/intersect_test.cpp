@@ -19,8 +19,8 @@ TEST_F(Intersect, TwoLines) {
         {{0, 0, 0}, {4, 0, 0}, {5, -5, 0}, {5, 5, 0}, 1, {5, 0, 0}, {}},     // beyond the first
         {{0, 0, 0}, {10, 0, 0}, {5, 1, 0}, {5, 5, 0}, 2, {5, 0, 0}, {}},     // beyond the second
         {{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {5, 5, 0}, 3, {5, 0, 0}, {}},
-        {{0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, 4, {}, {3}},          // parallel
-        {{0, 0, 0}, {10, 0, 0}, {12, 0, 0}, {15, 0, 0}, 5, {}, {49}},        // on one straight line
+        {{0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, 4, {}, {3}},    // parallel
+        {{0, 0, 0}, {10, 0, 0}, {12, 0, 0}, {15, 0, 0}, 5, {}, {49}},  // on one straight line
     };
     for (const auto& c : cases) {
         TsKrnlFreeMessages();
@@ -47,11 +47,11 @@ TEST_F(Intersect, LineAndCircleOrArc) {
     const auto upper = arcPk(0, 0, 1, 0, 180);
     const auto left = arcPk(0, 0, 1, 90, 270);
     const Case cases[] = {
-        {{-5, 0, 0}, {5, 0, 0}, circle, 0, {-1, 0, 0}, {}},            // nearer crossing first
-        {{0, 0, 0}, {5, 0, 0}, circle, 0, {1, 0, 0}, {}},              // starting inside: the one ahead
-        {{-5, 1, 0}, {5, 1, 0}, circle, 0, {0, 1, 0}, {}},             // tangent
-        {{-5, 0, 0}, {-3, 0, 0}, circle, 2, {-1, 0, 0}, {86}},         // ends before the circle
-        {{-5, 2, 0}, {5, 2, 0}, circle, 5, {}, {3}},                   // misses
+        {{-5, 0, 0}, {5, 0, 0}, circle, 0, {-1, 0, 0}, {}},     // nearer crossing first
+        {{0, 0, 0}, {5, 0, 0}, circle, 0, {1, 0, 0}, {}},       // starting inside: the one ahead
+        {{-5, 1, 0}, {5, 1, 0}, circle, 0, {0, 1, 0}, {}},      // tangent
+        {{-5, 0, 0}, {-3, 0, 0}, circle, 2, {-1, 0, 0}, {86}},  // ends before the circle
+        {{-5, 2, 0}, {5, 2, 0}, circle, 5, {}, {3}},            // misses
         {{-5, 0.5, 0}, {5, 0.5, 0}, left, 0, {-std::sqrt(0.75), 0.5, 0}, {}},
         {{5, 0.5, 0}, {-5, 0.5, 0}, left, 0, {-std::sqrt(0.75), 0.5, 0}, {}},  // second candidate
         {{-5, -0.5, 0}, {5, -0.5, 0}, upper, 3, {-std::sqrt(0.75), -0.5, 0}, {87}},

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "tessaron/entrypoints.h"
+#include "tessaron/internal/generators.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/packets.h"
 #include "tessaron/internal/store.h"
-#include "tessaron/internal/generators.h"
 #include "tessaron/internal/vec.h"
 
 class Session : public ::testing::Test {

@@ -45,8 +45,10 @@ protected:
         return id;
     }
     static std::vector<TsPoint> arc(double cx, double cy, double r, double s, double e, double nz = 1) {
-        return {{cx, cy, 0}, {cx + r * std::cos(s * kDeg), cy + r * std::sin(s * kDeg), 0},
-                {cx + r * std::cos(e * kDeg), cy + r * std::sin(e * kDeg), 0}, {cx, cy, nz}};
+        return {{cx, cy, 0},
+                {cx + r * std::cos(s * kDeg), cy + r * std::sin(s * kDeg), 0},
+                {cx + r * std::cos(e * kDeg), cy + r * std::sin(e * kDeg), 0},
+                {cx, cy, nz}};
     }
     std::vector<const DrawingNode*> nodes() const {
         std::vector<const DrawingNode*> v;

@@ -14,13 +14,9 @@ std::string foldCase(std::string_view name) {
 
 }  // namespace
 
-void Factory::add(std::string_view className, Creator creator) {
-    classes_[foldCase(className)] = std::move(creator);
-}
+void Factory::add(std::string_view className, Creator creator) { classes_[foldCase(className)] = std::move(creator); }
 
-bool Factory::knows(std::string_view className) const {
-    return classes_.count(foldCase(className)) != 0;
-}
+bool Factory::knows(std::string_view className) const { return classes_.count(foldCase(className)) != 0; }
 
 std::unique_ptr<Object> Factory::create(std::string_view className, std::string* error) const {
     auto it = classes_.find(foldCase(className));

@@ -118,9 +118,7 @@ Store::Section* Store::find(std::string_view keyPath) {
     return nullptr;
 }
 
-const Store::Section* Store::find(std::string_view keyPath) const {
-    return const_cast<Store*>(this)->find(keyPath);
-}
+const Store::Section* Store::find(std::string_view keyPath) const { return const_cast<Store*>(this)->find(keyPath); }
 
 bool Store::hasKey(std::string_view keyPath) const { return find(keyPath) != nullptr; }
 
@@ -175,7 +173,8 @@ bool Store::setInt(std::string_view keyPath, std::string_view name, int64_t valu
 bool Store::removeValue(std::string_view keyPath, std::string_view name) {
     Section* s = find(keyPath);
     if (!s) return false;
-    auto it = std::find_if(s->values.begin(), s->values.end(), [&](const auto& kv) { return equalNoCase(kv.first, name); });
+    auto it =
+        std::find_if(s->values.begin(), s->values.end(), [&](const auto& kv) { return equalNoCase(kv.first, name); });
     if (it == s->values.end()) return false;
     s->values.erase(it);
     return true;

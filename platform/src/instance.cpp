@@ -109,14 +109,9 @@ Claim claim(const std::filesystem::path& folder, std::string_view name) {
         out.role = Role::Running;
         out.sender = Access::sender(conn.release());
         return out;
-    case Probe::Foreign:
-        out.error = "the socket '" + sock.string() + "' belongs to another user";
-        return out;
-    case Probe::Error:
-        out.error = errnoText("cannot connect to", sock);
-        return out;
-    case Probe::Absent:
-        break;
+    case Probe::Foreign: out.error = "the socket '" + sock.string() + "' belongs to another user"; return out;
+    case Probe::Error: out.error = errnoText("cannot connect to", sock); return out;
+    case Probe::Absent: break;
     }
     auto bound = bindListening(sock, *addr, out.error);
     if (!bound) return out;

@@ -62,7 +62,8 @@ ReadState Reader::read(Message& out, std::chrono::milliseconds timeout) {
     for (;;) {
         int wait = -1;
         if (timeout.count() >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             wait = left.count() < 0 ? 0 : static_cast<int>(left.count());
         }
         pollfd p{fd_, POLLIN, 0};

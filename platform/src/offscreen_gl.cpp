@@ -16,11 +16,12 @@ EGLDisplay surfacelessDisplay() {
 }
 
 bool fail(std::string* error, const char* what) {
-    if (error) *error = std::string(what) + " (EGL error 0x" + [] {
-        char b[16];
-        std::snprintf(b, sizeof b, "%04x", eglGetError());
-        return std::string(b);
-    }() + ")";
+    if (error)
+        *error = std::string(what) + " (EGL error 0x" + [] {
+            char b[16];
+            std::snprintf(b, sizeof b, "%04x", eglGetError());
+            return std::string(b);
+        }() + ")";
     return false;
 }
 
@@ -41,9 +42,23 @@ std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::str
         fail(error, "eglInitialize failed");
         return nullptr;
     }
-    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                    EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
-                                    EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                    EGL_PBUFFER_BIT,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_ALPHA_SIZE,
+                                    8,
+                                    EGL_DEPTH_SIZE,
+                                    24,
+                                    EGL_STENCIL_SIZE,
+                                    8,
+                                    EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_BIT,
+                                    EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(dpy, configAttribs, &config, 1, &count) || count < 1) {
@@ -110,7 +125,8 @@ std::vector<uint8_t> OffscreenGL::readPixels() const {
     std::vector<uint8_t> flipped(rows.size());
     size_t stride = static_cast<size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&flipped[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(height_ - 1 - y) * stride], stride);
+        std::memcpy(&flipped[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(height_ - 1 - y) * stride],
+                    stride);
     return flipped;
 }
 

@@ -7,8 +7,7 @@
 #include "meru/atomic_file.h"
 
 namespace meru::png {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 bool write(const std::filesystem::path& file, int width, int height, const uint8_t* rgba, std::string* error) {
     fs::AtomicFile out(file);
@@ -30,8 +29,8 @@ bool write(const std::filesystem::path& file, int width, int height, const uint8
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, const_cast<png_bytep>(rgba + static_cast<size_t>(y) * width * 4));

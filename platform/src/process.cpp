@@ -170,8 +170,8 @@ bool startDetached(const std::filesystem::path& program, const std::vector<std::
     return true;
 }
 
-RunResult run(const std::filesystem::path& program, const std::vector<std::string>& args,
-              const SpawnOptions& options, std::chrono::milliseconds timeout) {
+RunResult run(const std::filesystem::path& program, const std::vector<std::string>& args, const SpawnOptions& options,
+              std::chrono::milliseconds timeout) {
     RunResult result;
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0) return result;
@@ -211,7 +211,8 @@ RunResult run(const std::filesystem::path& program, const std::vector<std::strin
     while (open > 0) {
         int wait = -1;
         if (timeout.count() >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             wait = static_cast<int>(left.count());
         }
@@ -238,9 +239,10 @@ RunResult run(const std::filesystem::path& program, const std::vector<std::strin
         result.status = {State::TimedOut, 0};
         return result;
     }
-    auto left = timeout.count() < 0 ? std::chrono::milliseconds(-1)
-                                    : std::max(std::chrono::milliseconds(0),
-                                               std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+    auto left = timeout.count() < 0
+                    ? std::chrono::milliseconds(-1)
+                    : std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                 deadline - std::chrono::steady_clock::now()));
     result.status = child.wait(left);
     if (result.status.state == State::TimedOut) {
         child.kill();

@@ -19,8 +19,8 @@ const char* kindName(Kind kind) {
 class StderrSink : public Sink {
 public:
     Answer show(const Message& m) override {
-        std::fprintf(stderr, "[%s] %s%s%s\n", kindName(m.kind), m.caption.c_str(),
-                     m.caption.empty() ? "" : ": ", m.text.c_str());
+        std::fprintf(stderr, "[%s] %s%s%s\n", kindName(m.kind), m.caption.c_str(), m.caption.empty() ? "" : ": ",
+                     m.text.c_str());
         return defaultAnswer(m.buttons);
     }
 };

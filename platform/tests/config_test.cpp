@@ -50,9 +50,23 @@ TEST(Config, EveryValueSurvivesSaveAndLoad) {
     auto dir = fs::RunFolder::create("cfgtest");
     ASSERT_TRUE(dir);
     const std::string values[] = {
-        "/home/user/folder ",  " lead",  "\ttabs\t", "  \t both \t  ", " ",      "\t",
-        "in  side",            "a\\sb",  "\\",       "x\\",            "\\t\\s", "semi;colon #x",
-        "=eq=",                "\r\n\r", "[s]",      "",               "ends with CR\r",
+        "/home/user/folder ",
+        " lead",
+        "\ttabs\t",
+        "  \t both \t  ",
+        " ",
+        "\t",
+        "in  side",
+        "a\\sb",
+        "\\",
+        "x\\",
+        "\\t\\s",
+        "semi;colon #x",
+        "=eq=",
+        "\r\n\r",
+        "[s]",
+        "",
+        "ends with CR\r",
     };
     config::Store s(dir->path() / "registry.ini");
     for (size_t i = 0; i < std::size(values); ++i)

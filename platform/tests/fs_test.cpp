@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace meru;
 
@@ -87,7 +87,7 @@ TEST(AtomicFile, ReplacesTheTargetOnlyOnCommit) {
         std::fputs("half a fi", f.stream());
         std::fflush(f.stream());
         EXPECT_EQ(fs::readFile(target), "old");  // a reader meanwhile sees the old file
-    }  // dropped without commit
+    }                                            // dropped without commit
     EXPECT_EQ(fs::readFile(target), "old");
     EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"out.dxf"});
 
@@ -141,7 +141,8 @@ TEST(AtomicFile, AFailedWriteKeepsThePreviousFile) {
     uint32_t x = 12345;
     for (auto& b : noise) b = static_cast<uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
     ASSERT_TRUE(fs::writeFileAtomic(picture, "previous picture"));
-    EXPECT_FALSE(meru::testing::writeUnderFileSizeLimit(4096, [&] { return png::write(picture, 128, 128, noise.data()); }));
+    EXPECT_FALSE(
+        meru::testing::writeUnderFileSizeLimit(4096, [&] { return png::write(picture, 128, 128, noise.data()); }));
     EXPECT_EQ(fs::readFile(picture), "previous picture");
     EXPECT_EQ(namesIn(run->path()), (std::vector<std::string>{"report.json", "view.png"}));
     ASSERT_TRUE(png::write(picture, 128, 128, noise.data()));

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 namespace {
 std::filesystem::path child() { return meru::testing::binDir() / "platform_test_child"; }
-}
+}  // namespace
 
 TEST(Process, AChildThatExitsEarlyNeverHangsTheWait) {
     auto c = process::spawn(child(), {"exit", "7"});

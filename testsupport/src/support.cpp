@@ -7,11 +7,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fstream>
-#include <sstream>
 
 namespace meru::testing {
 namespace {
@@ -46,10 +46,10 @@ std::filesystem::path outputDir(std::string_view sub) {
     size_t i = 0;
     while (i < expected->size() && i < actual.size() && (*expected)[i] == actual[i]) ++i;
     size_t from = i > 60 ? i - 60 : 0;
-    return ::testing::AssertionFailure()
-           << "differs from " << file << " at byte " << i << "\n expected: ..."
-           << expected->substr(from, 120) << "\n   actual: ..." << std::string(actual.substr(from, 120))
-           << "\n(set MERU_UPDATE_GOLDEN=1 to rewrite)";
+    return ::testing::AssertionFailure() << "differs from " << file << " at byte " << i << "\n expected: ..."
+                                         << expected->substr(from, 120) << "\n   actual: ..."
+                                         << std::string(actual.substr(from, 120))
+                                         << "\n(set MERU_UPDATE_GOLDEN=1 to rewrite)";
 }
 
 meru::process::RunResult runPython(const std::vector<std::string>& args) {

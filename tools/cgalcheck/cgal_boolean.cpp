@@ -7,8 +7,8 @@
 #include <CGAL/Polygon_mesh_processing/orient_polygon_soup.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
-#include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
 #include <cmath>
 #include <map>
@@ -108,10 +108,10 @@ CgalResult Boolean(int operation, const Soup& a, const Soup& b, double weld) {
     try {
         bool ok = false;
         switch (operation) {
-            case 1: ok = PMP::corefine_and_compute_union(ma, mb, out); break;
-            case 2: ok = PMP::corefine_and_compute_intersection(ma, mb, out); break;
-            case 3: ok = PMP::corefine_and_compute_difference(ma, mb, out); break;
-            default: r.error = "unknown operation"; return r;
+        case 1: ok = PMP::corefine_and_compute_union(ma, mb, out); break;
+        case 2: ok = PMP::corefine_and_compute_intersection(ma, mb, out); break;
+        case 3: ok = PMP::corefine_and_compute_difference(ma, mb, out); break;
+        default: r.error = "unknown operation"; return r;
         }
         if (!ok) {
             r.error = "corefinement failed";

@@ -21,12 +21,12 @@ struct CgalResult {
 CgalResult Boolean(int operation, const Soup& a, const Soup& b, double weld = 0);
 
 struct SolidResult {
-    bool ok = false;        // the soup is a closed manifold mesh (error tells why not)
+    bool ok = false;  // the soup is a closed manifold mesh (error tells why not)
     std::string error;
-    bool outward = false;   // its faces point out of the volume it bounds
+    bool outward = false;  // its faces point out of the volume it bounds
     bool selfIntersecting = false;
     double volume = 0;
-    size_t triangles = 0;   // after welding and dropping faces with repeated corners
+    size_t triangles = 0;  // after welding and dropping faces with repeated corners
 };
 
 // Checks one triangle soup as the surface of a solid. Corners closer than weld are one vertex.

@@ -6,8 +6,8 @@
 // meru_cgalcheck --solid mesh.txt [weld]: checks one mesh text as the surface of a solid and prints
 // "closed 1 outward <0|1> self_intersecting <0|1> volume <v> triangles <n>", or "closed 0" and
 // the reason on standard error (exit code 1).
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cgal_boolean.h"
 #include "meru/csgworker/ops_file.h"
@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
         argc -= 2;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: meru_cgalcheck ops.txt [res.txt] [--weld w] [--result cgal.txt] | --solid mesh.txt [weld]\n");
+        std::fprintf(
+            stderr,
+            "usage: meru_cgalcheck ops.txt [res.txt] [--weld w] [--result cgal.txt] | --solid mesh.txt [weld]\n");
         return 2;
     }
     auto text = meru::fs::readFile(argv[1]);

@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
     std::filesystem::path out = argv[1];
     std::vector<std::string> written;
     auto note = [&](bool ok, const std::string& file) {
-        if (ok) written.push_back(file);
-        else std::fprintf(stderr, "meru-dxf-demo: cannot write %s\n", file.c_str());
+        if (ok)
+            written.push_back(file);
+        else
+            std::fprintf(stderr, "meru-dxf-demo: cannot write %s\n", file.c_str());
         return ok;
     };
     DrawingDocument doc{};

@@ -42,7 +42,12 @@ void runAllStarts(const CharacteristicTable& table) {
 void fuzzCode(const uint8_t* data, size_t size) {
     CharacteristicTable t;
     t.realPool = {0, 1, -1.5, 2.5, 360, 1e300, -0.0};
-    static const char kTexts[] = "\0AB\0ABCD\0" "2:3\0" "0:2\0" "3:10\0" "AB ";
+    static const char kTexts[] =
+        "\0AB\0ABCD\0"
+        "2:3\0"
+        "0:2\0"
+        "3:10\0"
+        "AB ";
     t.textPool.assign(kTexts, sizeof kTexts);
     for (int i = 0; i < 6; ++i) {
         Characteristic c;
@@ -53,8 +58,8 @@ void fuzzCode(const uint8_t* data, size_t size) {
         uint32_t w;
         std::memcpy(&w, data + i, 4);
         uint32_t sel = w >> 30, v = w & wdb::kPayloadMask;
-        if (sel == 0) v %= 8;                    // some references past the value set
-        if (sel == 1) v %= 9;                    // index 0 and past the pool included
+        if (sel == 0) v %= 8;  // some references past the value set
+        if (sel == 1) v %= 9;  // index 0 and past the pool included
         if (sel == 2) v %= 30;
         if (sel == 3) v %= 64;
         t.code.push_back(wdb::word(sel, v));

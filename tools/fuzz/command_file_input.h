@@ -31,8 +31,8 @@ inline std::string writeInput(const char* name, const uint8_t* data, size_t size
         std::abort();
     }
     const std::string path = (*folder / name).string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
 

@@ -16,7 +16,12 @@ static cw::Standard seedStandard() {
         {"BEZ", "Designation", 1, 3, 0, 0, {}, {}},
         {"PN", "Part name", 0, 3, 0, 0, {}, {}},
         {"D", "Diameter", 1, 2, 0, 2, {}, {}},
-        {"L", "Length", 2, 2, 0, 1,
+        {"L",
+         "Length",
+         2,
+         2,
+         0,
+         1,
          {{{"D > 5 and not D = 7", "D * 2 + sqrt(16)", -1, 1}, {"", "max(D, 3) ^ 2", -1, -1}},
           {{"text(D) = '2.5'", "", 0, -1}}},
          {}},
@@ -35,8 +40,9 @@ static cw::Standard seedStandard() {
     s.designation = "BEZ";
     s.partName = "PN";
     s.bom = {"BEZ", "D"};
-    s.outputLists = {{"PART", {cw::OutputElement::of("D"), cw::OutputElement::ofInt(3),
-                               cw::OutputElement::ofReal(2.5), cw::OutputElement::ofText("x")}}};
+    s.outputLists = {{"PART",
+                      {cw::OutputElement::of("D"), cw::OutputElement::ofInt(3), cw::OutputElement::ofReal(2.5),
+                       cw::OutputElement::ofText("x")}}};
     s.viewRecords = {{0, true, 'M', 2, 1, 0}, {0, true, 'E', 3, 0, 1}};
     s.viewTexts = {{2, 0, "Variation 1", 1}, {5, 0, "Linked", 3}};
     s.viewLinks = {{0, 3, 2, {90, 0, 0}}};

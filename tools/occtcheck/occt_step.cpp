@@ -2,23 +2,23 @@
 #include <cstdlib>
 
 #include <BRepBndLib.hxx>
-#include <Bnd_Box.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
+#include <Interface_InterfaceModel.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <Precision.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
 #include <StepBasic_UncertaintyMeasureWithUnit.hxx>
-#include <Precision.hxx>
-#include <Interface_InterfaceModel.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -120,7 +120,9 @@ StepReport CheckStep(const std::string& path) {
             const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
             for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
                 SolidReport r;
-                faceColours(b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); }, r);
+                faceColours(
+                    b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); },
+                    r);
                 measure(b.Current(), r);
                 report.solids.push_back(r);
             }
@@ -144,7 +146,8 @@ bool RewriteStep(const std::string& in, const std::string& out, double* writeSec
         STEPControl_Writer writer;
         if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
         const bool ok = writer.Write(out.c_str()) == IFSelect_RetDone;
-        if (writeSeconds) *writeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (writeSeconds)
+            *writeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return ok;
     } catch (const Standard_Failure&) {
         return false;

@@ -7,7 +7,7 @@
 namespace meru::occt {
 
 struct SolidReport {
-    bool valid = false;      // BRepCheck_Analyzer
+    bool valid = false;  // BRepCheck_Analyzer
     double volume = 0;
     int faces = 0;
     bool hasColour = false;  // every face coloured, all alike

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct FixtureModel {
-    std::string name;     // file name without extension
-    TopoDS_Shape shape;   // the part
+    std::string name;    // file name without extension
+    TopoDS_Shape shape;  // the part
     bool coloured = false;
     double rgb[3] = {0, 0, 0};
     // Placements of the part in an assembly; empty: the part is written alone.

@@ -21,14 +21,16 @@ constexpr const char* kUsage =
 
 // Names the file when it was written, reports it when not; returns whether it was.
 bool report(bool written, const std::string& file) {
-    if (written) std::printf("part demo: wrote %s\n", file.c_str());
-    else std::fprintf(stderr, "meru-part-demo: cannot write %s\n", file.c_str());
+    if (written)
+        std::printf("part demo: wrote %s\n", file.c_str());
+    else
+        std::fprintf(stderr, "meru-part-demo: cannot write %s\n", file.c_str());
     return written;
 }
 
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC", "TESSARON_CUTTED",
+                                "TESSARON_CENTERLINE"};
 
 void setUp(DrawingDocument& doc) {
     doc.partCos = doc.logicalCos = 1.0;
@@ -50,7 +52,8 @@ int drawSection(const char* library, const std::filesystem::path& out) {
     std::string texts(311 * 80, ' ');
     values[3] = 1;
     control[3] = 0x23;
-    int status = Tessaron_getPart("SECTION", library, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    int status =
+        Tessaron_getPart("SECTION", library, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
     if (status != 0) std::fprintf(stderr, "meru-part-demo: the section part was not drawn: status %d\n", status);
     std::string dxf = (out / "section_part.dxf").string();
     if (status == 0 && !report(DxfWriteFile(&doc, dxf.c_str()) == 0, dxf)) status = 1;
@@ -77,7 +80,8 @@ int main(int argc, char** argv) {
     std::string texts(311 * 80, ' ');
     values[3] = 1;
     control[3] = 0x3;
-    int status = Tessaron_getPart("DRAWING", argv[1], nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    int status =
+        Tessaron_getPart("DRAWING", argv[1], nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
     Tessaron_addCenterLines(10, 3);
     control[3] = 0x2;
     values[4] = 300;

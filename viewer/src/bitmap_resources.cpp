@@ -89,23 +89,25 @@ struct Icon {
 // A cube of side 8 seen at an angle; the face to stress is filled.
 std::vector<Op> cube(int face) {
     std::vector<Op> ops;
-    if (face == 1) ops.push_back({Op::Fill, 2, 5, 10, 13, kTeal});      // front
-    if (face == 2) ops.push_back({Op::Fill, 5, 2, 13, 4, kTeal});       // top
-    if (face == 3) ops.push_back({Op::Fill, 11, 4, 13, 11, kTeal});     // right
-    if (face == 4) ops.push_back({Op::Fill, 2, 13, 10, 14, kTeal});     // bottom
-    if (face == 5) ops.push_back({Op::Fill, 0, 5, 1, 13, kTeal});       // left
-    if (face == 6) ops.push_back({Op::Fill, 6, 3, 12, 10, kSilver});    // back
-    for (Op o : {Op{Op::Rect, 2, 5, 10, 13, kBlack}, Op{Op::Line, 2, 5, 5, 2, kBlack}, Op{Op::Line, 10, 5, 13, 2, kBlack},
-                 Op{Op::Line, 10, 13, 13, 10, kBlack}, Op{Op::Line, 5, 2, 13, 2, kBlack},
-                 Op{Op::Line, 13, 2, 13, 10, kBlack}})
+    if (face == 1) ops.push_back({Op::Fill, 2, 5, 10, 13, kTeal});    // front
+    if (face == 2) ops.push_back({Op::Fill, 5, 2, 13, 4, kTeal});     // top
+    if (face == 3) ops.push_back({Op::Fill, 11, 4, 13, 11, kTeal});   // right
+    if (face == 4) ops.push_back({Op::Fill, 2, 13, 10, 14, kTeal});   // bottom
+    if (face == 5) ops.push_back({Op::Fill, 0, 5, 1, 13, kTeal});     // left
+    if (face == 6) ops.push_back({Op::Fill, 6, 3, 12, 10, kSilver});  // back
+    for (Op o :
+         {Op{Op::Rect, 2, 5, 10, 13, kBlack}, Op{Op::Line, 2, 5, 5, 2, kBlack}, Op{Op::Line, 10, 5, 13, 2, kBlack},
+          Op{Op::Line, 10, 13, 13, 10, kBlack}, Op{Op::Line, 5, 2, 13, 2, kBlack}, Op{Op::Line, 13, 2, 13, 10, kBlack}})
         ops.push_back(o);
     return ops;
 }
 
 // A magnifier; sign 1 plus, -1 minus, 0 a frame inside.
 std::vector<Op> magnifier(int sign) {
-    std::vector<Op> ops{{Op::Disc, 6, 6, 5, 0, kWhite}, {Op::Circle, 6, 6, 5, 0, kBlack},
-                        {Op::Line, 10, 10, 14, 14, kBrown}, {Op::Line, 11, 10, 15, 14, kBrown}};
+    std::vector<Op> ops{{Op::Disc, 6, 6, 5, 0, kWhite},
+                        {Op::Circle, 6, 6, 5, 0, kBlack},
+                        {Op::Line, 10, 10, 14, 14, kBrown},
+                        {Op::Line, 11, 10, 15, 14, kBrown}};
     if (sign != 0) ops.push_back({Op::Line, 4, 6, 8, 6, kNavy});
     if (sign > 0) ops.push_back({Op::Line, 6, 4, 6, 8, kNavy});
     if (sign == 0) ops.push_back({Op::Rect, 4, 4, 8, 8, kNavy});
@@ -115,39 +117,68 @@ std::vector<Op> magnifier(int sign) {
 const std::vector<Icon>& Icons() {
     static const std::vector<Icon> icons{
         {cmd::AppExit,
-         {{Op::Fill, 2, 1, 9, 13, kBrown}, {Op::Rect, 2, 1, 9, 13, kBlack}, {Op::Disc, 7, 7, 0, 0, kYellow},
-          {Op::Line, 9, 7, 15, 7, kRed}, {Op::Line, 12, 4, 15, 7, kRed}, {Op::Line, 12, 10, 15, 7, kRed}}},
+         {{Op::Fill, 2, 1, 9, 13, kBrown},
+          {Op::Rect, 2, 1, 9, 13, kBlack},
+          {Op::Disc, 7, 7, 0, 0, kYellow},
+          {Op::Line, 9, 7, 15, 7, kRed},
+          {Op::Line, 12, 4, 15, 7, kRed},
+          {Op::Line, 12, 10, 15, 7, kRed}}},
         {cmd::FileSave,
-         {{Op::Fill, 1, 1, 14, 14, kNavy}, {Op::Fill, 3, 1, 12, 6, kWhite}, {Op::Fill, 4, 9, 11, 14, kSilver},
+         {{Op::Fill, 1, 1, 14, 14, kNavy},
+          {Op::Fill, 3, 1, 12, 6, kWhite},
+          {Op::Fill, 4, 9, 11, 14, kSilver},
           {Op::Fill, 8, 10, 9, 13, kNavy}}},
         {cmd::EditCopy,
-         {{Op::Fill, 1, 1, 8, 12, kWhite}, {Op::Rect, 1, 1, 8, 12, kBlack}, {Op::Line, 3, 4, 6, 4, kGrey},
-          {Op::Line, 3, 7, 6, 7, kGrey}, {Op::Line, 7, 9, 14, 9, kRed}, {Op::Line, 11, 6, 14, 9, kRed},
+         {{Op::Fill, 1, 1, 8, 12, kWhite},
+          {Op::Rect, 1, 1, 8, 12, kBlack},
+          {Op::Line, 3, 4, 6, 4, kGrey},
+          {Op::Line, 3, 7, 6, 7, kGrey},
+          {Op::Line, 7, 9, 14, 9, kRed},
+          {Op::Line, 11, 6, 14, 9, kRed},
           {Op::Line, 11, 12, 14, 9, kRed}}},
         {cmd::ZoomAll, magnifier(0)},
         {cmd::ZoomIn, magnifier(1)},
         {cmd::ZoomOut, magnifier(-1)},
         {cmd::ResetRotation,
-         {{Op::Circle, 8, 7, 5, 0, kNavy}, {Op::Fill, 8, 1, 14, 6, kKey}, {Op::Line, 8, 2, 11, 0, kNavy},
+         {{Op::Circle, 8, 7, 5, 0, kNavy},
+          {Op::Fill, 8, 1, 14, 6, kKey},
+          {Op::Line, 8, 2, 11, 0, kNavy},
           {Op::Line, 8, 2, 11, 4, kNavy}}},
         {cmd::MouseRotates,
-         {{Op::Fill, 5, 5, 10, 13, kSilver}, {Op::Rect, 5, 5, 10, 13, kBlack}, {Op::Line, 5, 8, 10, 8, kBlack},
-          {Op::Line, 2, 4, 7, 1, kNavy}, {Op::Line, 8, 1, 13, 4, kNavy}}},
+         {{Op::Fill, 5, 5, 10, 13, kSilver},
+          {Op::Rect, 5, 5, 10, 13, kBlack},
+          {Op::Line, 5, 8, 10, 8, kBlack},
+          {Op::Line, 2, 4, 7, 1, kNavy},
+          {Op::Line, 8, 1, 13, 4, kNavy}}},
         {cmd::MouseShifts,
-         {{Op::Fill, 5, 5, 10, 13, kSilver}, {Op::Rect, 5, 5, 10, 13, kBlack}, {Op::Line, 5, 8, 10, 8, kBlack},
-          {Op::Line, 1, 2, 14, 2, kNavy}, {Op::Line, 1, 2, 3, 0, kNavy}, {Op::Line, 14, 2, 12, 0, kNavy}}},
+         {{Op::Fill, 5, 5, 10, 13, kSilver},
+          {Op::Rect, 5, 5, 10, 13, kBlack},
+          {Op::Line, 5, 8, 10, 8, kBlack},
+          {Op::Line, 1, 2, 14, 2, kNavy},
+          {Op::Line, 1, 2, 3, 0, kNavy},
+          {Op::Line, 14, 2, 12, 0, kNavy}}},
         {cmd::Orthogonal,
-         {{Op::Rect, 1, 4, 9, 12, kBlack}, {Op::Rect, 5, 1, 13, 9, kGrey}, {Op::Line, 1, 4, 5, 1, kBlack},
+         {{Op::Rect, 1, 4, 9, 12, kBlack},
+          {Op::Rect, 5, 1, 13, 9, kGrey},
+          {Op::Line, 1, 4, 5, 1, kBlack},
           {Op::Line, 9, 12, 13, 9, kBlack}}},
         {cmd::Perspective,
-         {{Op::Rect, 1, 3, 11, 13, kBlack}, {Op::Rect, 6, 5, 10, 9, kGrey}, {Op::Line, 1, 3, 6, 5, kBlack},
+         {{Op::Rect, 1, 3, 11, 13, kBlack},
+          {Op::Rect, 6, 5, 10, 9, kGrey},
+          {Op::Line, 1, 3, 6, 5, kBlack},
           {Op::Line, 11, 13, 10, 9, kBlack}}},
         {cmd::Simplified, cube(0)},
         {cmd::Complete, cube(1)},
         {cmd::Precalculated,
-         {{Op::Fill, 2, 5, 10, 13, kSilver}, {Op::Line, 2, 9, 10, 9, kGrey}, {Op::Line, 6, 5, 6, 13, kGrey},
-          {Op::Rect, 2, 5, 10, 13, kBlack}, {Op::Line, 2, 5, 5, 2, kBlack}, {Op::Line, 10, 5, 13, 2, kBlack},
-          {Op::Line, 10, 13, 13, 10, kBlack}, {Op::Line, 5, 2, 13, 2, kBlack}, {Op::Line, 13, 2, 13, 10, kBlack}}},
+         {{Op::Fill, 2, 5, 10, 13, kSilver},
+          {Op::Line, 2, 9, 10, 9, kGrey},
+          {Op::Line, 6, 5, 6, 13, kGrey},
+          {Op::Rect, 2, 5, 10, 13, kBlack},
+          {Op::Line, 2, 5, 5, 2, kBlack},
+          {Op::Line, 10, 5, 13, 2, kBlack},
+          {Op::Line, 10, 13, 13, 10, kBlack},
+          {Op::Line, 5, 2, 13, 2, kBlack},
+          {Op::Line, 13, 2, 13, 10, kBlack}}},
         {cmd::ViewIso, cube(0)},
         {cmd::ViewFront, cube(1)},
         {cmd::ViewTop, cube(2)},
@@ -157,14 +188,23 @@ const std::vector<Icon>& Icons() {
         {cmd::ViewBack, cube(6)},
         {cmd::WhiteBackground, {{Op::Fill, 1, 1, 14, 13, kWhite}, {Op::Rect, 1, 1, 14, 13, kBlack}}},
         {cmd::NumberComponents,
-         {{Op::Disc, 3, 3, 1, 0, kNavy}, {Op::Line, 6, 3, 14, 3, kBlack}, {Op::Disc, 3, 7, 1, 0, kNavy},
-          {Op::Line, 6, 7, 14, 7, kBlack}, {Op::Disc, 3, 11, 1, 0, kNavy}, {Op::Line, 6, 11, 14, 11, kBlack}}},
+         {{Op::Disc, 3, 3, 1, 0, kNavy},
+          {Op::Line, 6, 3, 14, 3, kBlack},
+          {Op::Disc, 3, 7, 1, 0, kNavy},
+          {Op::Line, 6, 7, 14, 7, kBlack},
+          {Op::Disc, 3, 11, 1, 0, kNavy},
+          {Op::Line, 6, 11, 14, 11, kBlack}}},
         {cmd::AppAbout,
          {{Op::Disc, 7, 7, 6, 0, kBlue}, {Op::Fill, 7, 6, 8, 11, kWhite}, {Op::Fill, 7, 3, 8, 4, kWhite}}},
         {cmd::ContextHelp,
-         {{Op::Line, 1, 1, 1, 11, kBlack}, {Op::Line, 1, 1, 8, 8, kBlack}, {Op::Line, 1, 11, 4, 8, kBlack},
-          {Op::Line, 4, 8, 8, 8, kBlack}, {Op::Circle, 12, 5, 2, 0, kBlue}, {Op::Fill, 10, 5, 11, 7, kKey},
-          {Op::Line, 12, 8, 12, 10, kBlue}, {Op::Disc, 12, 13, 0, 0, kBlue}}},
+         {{Op::Line, 1, 1, 1, 11, kBlack},
+          {Op::Line, 1, 1, 8, 8, kBlack},
+          {Op::Line, 1, 11, 4, 8, kBlack},
+          {Op::Line, 4, 8, 8, 8, kBlack},
+          {Op::Circle, 12, 5, 2, 0, kBlue},
+          {Op::Fill, 10, 5, 11, 7, kKey},
+          {Op::Line, 12, 8, 12, 10, kBlue},
+          {Op::Disc, 12, 13, 0, 0, kBlue}}},
     };
     return icons;
 }
@@ -186,7 +226,8 @@ Raster toolbarImages(bool disabled) {
         if (c != 0) buttons.push_back(c);
     Raster r(kToolbarImageWidth * static_cast<int>(buttons.size()), kToolbarImageHeight, kKey);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        auto icon = std::find_if(Icons().begin(), Icons().end(), [&](const Icon& ic) { return ic.command == buttons[i]; });
+        auto icon =
+            std::find_if(Icons().begin(), Icons().end(), [&](const Icon& ic) { return ic.command == buttons[i]; });
         if (icon == Icons().end()) continue;
         Raster one(kToolbarImageWidth, kToolbarImageHeight, kKey);
         for (const Op& o : icon->ops) drawOp(one, 0, o);
@@ -250,11 +291,13 @@ std::vector<uint8_t> EncodeBitmapFile(int width, int height, const std::vector<u
     put32(f, rowSize * height);
     put32(f, 2835), put32(f, 2835);
     put32(f, colours), put32(f, 0);
-    for (uint32_t i = 0; i < colours; ++i) f.insert(f.end(), {paletteRgb[3 * i + 2], paletteRgb[3 * i + 1], paletteRgb[3 * i], 0});
+    for (uint32_t i = 0; i < colours; ++i)
+        f.insert(f.end(), {paletteRgb[3 * i + 2], paletteRgb[3 * i + 1], paletteRgb[3 * i], 0});
     for (int y = height - 1; y >= 0; --y) {
         size_t start = f.size();
         for (int x = 0; x < width; ++x) {
-            if (indexed) f.push_back(pixels[size_t(y) * width + x]);
+            if (indexed)
+                f.push_back(pixels[size_t(y) * width + x]);
             else {
                 const uint8_t* p = &pixels[(size_t(y) * width + x) * 3];
                 f.insert(f.end(), {p[2], p[1], p[0]});

@@ -30,31 +30,31 @@ constexpr const char* kAcadDde = "TESSARON\n\n";
 constexpr const char* kMe10 = "ME10_FROM_TESSARON_ACTIVATED";
 
 const std::array<Cad2DSystem, 17> k2D = {{
-    {kSvgClipboardFormat, T::None, nullptr, nullptr, nullptr, 0, 0, false},     // 0 metafile
-    {kBlock, T::Dde, "AutoCAD.DDE", "System", kAcadDde, 577, 0, false},       // 1 AutoCAD 12
-    {kBlock, T::Dde, "AutoCAD.r13.DDE", "System", kAcadDde, 578, 0, false},   // 2 AutoCAD R13
-    {kBlock, T::Dde, "AutoCAD.r14.DDE", "System", kAcadDde, 596, 0, false},   // 3 AutoCAD R14
-    {kBlock, T::Automation, nullptr, nullptr, "TESSARON E ", 605, 606, true}, // 4 AutoCAD 2000
-    {kBlock, T::Automation, nullptr, nullptr, "TESSARON E ", 610, 611, true}, // 5 AutoCAD 2002
-    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},            // 6 AutoCAD 2004
-    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},            // 7 AutoCAD 2006
-    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},            // 8 AutoCAD 2008
-    {kBlock, T::Dde, "CADdy++", "Command", "Tessaron.PLACE", 555, 0, false},  // 9 CADdy++
-    {kBlock, T::None, nullptr, nullptr, nullptr, 0, 0, false},                // 10 MicroStation
+    {kSvgClipboardFormat, T::None, nullptr, nullptr, nullptr, 0, 0, false},         // 0 metafile
+    {kBlock, T::Dde, "AutoCAD.DDE", "System", kAcadDde, 577, 0, false},             // 1 AutoCAD 12
+    {kBlock, T::Dde, "AutoCAD.r13.DDE", "System", kAcadDde, 578, 0, false},         // 2 AutoCAD R13
+    {kBlock, T::Dde, "AutoCAD.r14.DDE", "System", kAcadDde, 596, 0, false},         // 3 AutoCAD R14
+    {kBlock, T::Automation, nullptr, nullptr, "TESSARON E ", 605, 606, true},       // 4 AutoCAD 2000
+    {kBlock, T::Automation, nullptr, nullptr, "TESSARON E ", 610, 611, true},       // 5 AutoCAD 2002
+    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},                  // 6 AutoCAD 2004
+    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},                  // 7 AutoCAD 2006
+    {kBlock, T::Ts2Ac2004, nullptr, nullptr, nullptr, 0, 0, true},                  // 8 AutoCAD 2008
+    {kBlock, T::Dde, "CADdy++", "Command", "Tessaron.PLACE", 555, 0, false},        // 9 CADdy++
+    {kBlock, T::None, nullptr, nullptr, nullptr, 0, 0, false},                      // 10 MicroStation
     {kPpcVectorFormat, T::PicturesByPC, nullptr, nullptr, nullptr, 595, 0, false},  // 11
-    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 598, 0, false},               // 12 ME10
-    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 617, 0, false},               // 13 OSD Drafting 12
-    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 617, 0, false},               // 14 OSD Drafting 13
-    {nullptr, T::Dde, "MegaCAD", "System", "MacIns %s", 601, 0, false},       // 15 MegaCAD 4.5
-    {kDxfClipboardFormat, T::None, nullptr, nullptr, nullptr, 0, 0, false},   // 16 Tessaron-dxfEdit
+    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 598, 0, false},                     // 12 ME10
+    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 617, 0, false},                     // 13 OSD Drafting 12
+    {kBlock, T::Dde, "ME10F", "GENERAL", kMe10, 617, 0, false},                     // 14 OSD Drafting 13
+    {nullptr, T::Dde, "MegaCAD", "System", "MacIns %s", 601, 0, false},             // 15 MegaCAD 4.5
+    {kDxfClipboardFormat, T::None, nullptr, nullptr, nullptr, 0, 0, false},         // 16 Tessaron-dxfEdit
 }};
 
 using X = Cad3DSystem;
 constexpr bool kDel = true, kKept = false;
 const std::array<Cad3DSystem, 58> k3D = {{
-    {12, 5, kDel, 0, 0, nullptr, X::BomPoints},      // 0 Plastor until 1.7.0.3
-    {12, 5, kDel, 0, 0, nullptr, X::AsmBomPoints},   // 1 Plastor from 1.7.0.4
-    {21, 5, kDel, 0, 0, nullptr, X::None},           // 2-6 Mechanical Desktop
+    {12, 5, kDel, 0, 0, nullptr, X::BomPoints},     // 0 Plastor until 1.7.0.3
+    {12, 5, kDel, 0, 0, nullptr, X::AsmBomPoints},  // 1 Plastor from 1.7.0.4
+    {21, 5, kDel, 0, 0, nullptr, X::None},          // 2-6 Mechanical Desktop
     {22, 5, kDel, 0, 0, nullptr, X::None},
     {23, 5, kDel, 0, 0, nullptr, X::None},
     {24, 5, kDel, 0, 0, nullptr, X::None},
@@ -68,48 +68,48 @@ const std::array<Cad3DSystem, 58> k3D = {{
     {30, 1, kDel, 0, 0, "", X::None},
     {31, 1, kDel, 0, 0, "", X::None},
     {32, 1, kDel, 0, 0, "", X::None},
-    {11, 5, kDel, 0, 0, nullptr, X::Caddy},          // 16-18 CADdy++
+    {11, 5, kDel, 0, 0, nullptr, X::Caddy},  // 16-18 CADdy++
     {11, 5, kDel, 0, 0, nullptr, X::Caddy},
     {11, 5, kDel, 0, 0, nullptr, X::Caddy},
-    {13, 5, kDel, 0, 0, nullptr, X::None},           // 19-24 CATIA V5
+    {13, 5, kDel, 0, 0, nullptr, X::None},  // 19-24 CATIA V5
     {14, 5, kDel, 0, 0, nullptr, X::None},
     {15, 5, kDel, 0, 0, nullptr, X::None},
     {16, 5, kDel, 0, 0, nullptr, X::None},
     {17, 5, kDel, 0, 0, nullptr, X::None},
     {18, 5, kDel, 0, 0, nullptr, X::None},
-    {50, 5, kDel, 0, 0, nullptr, X::None},           // 25 MasterCAM 10
+    {50, 5, kDel, 0, 0, nullptr, X::None},                  // 25 MasterCAM 10
     {36, 5, kKept, kNoteOneSpace, 1024, nullptr, X::None},  // 26-28 OneSpace Designer Modeling
     {37, 5, kKept, kNoteOneSpace, 1024, nullptr, X::None},
     {38, 5, kKept, kNoteOneSpace, 1024, nullptr, X::None},
-    {1, 1, kDel, 0, 0, nullptr, X::None},            // 29-31 Pro/ENGINEER 2000i-2001
+    {1, 1, kDel, 0, 0, nullptr, X::None},  // 29-31 Pro/ENGINEER 2000i-2001
     {1, 1, kDel, 0, 0, nullptr, X::None},
     {1, 1, kDel, 0, 0, nullptr, X::None},
-    {2, 1, kDel, 0, 0, nullptr, X::None},            // 32-34 Pro/ENGINEER Wildfire
+    {2, 1, kDel, 0, 0, nullptr, X::None},  // 32-34 Pro/ENGINEER Wildfire
     {3, 1, kDel, 0, 0, nullptr, X::None},
     {4, 1, kDel, 0, 0, nullptr, X::None},
-    {5, 5, kDel, 0, 0, "SOLIDWORKS_2001", X::None},  // 35 SolidWorks 2001
+    {5, 5, kDel, 0, 0, "SOLIDWORKS_2001", X::None},                   // 35 SolidWorks 2001
     {6, 5, kDel, kNoteSolidWorks, 1023, "SOLIDWORKS_2003", X::None},  // 36-40 SolidWorks 2003-2007
     {7, 5, kDel, kNoteSolidWorks, 1023, nullptr, X::None},
     {8, 5, kDel, kNoteSolidWorks, 1023, nullptr, X::None},
     {9, 5, kDel, kNoteSolidWorks, 1023, nullptr, X::None},
     {10, 5, kDel, kNoteSolidWorks, 1023, nullptr, X::None},
-    {33, 5, kDel, 0, 0, nullptr, X::None},           // 41-43 Unigraphics NX
+    {33, 5, kDel, 0, 0, nullptr, X::None},  // 41-43 Unigraphics NX
     {34, 5, kDel, 0, 0, nullptr, X::None},
     {35, 5, kDel, 0, 0, nullptr, X::None},
-    {49, 5, kDel, 0, 0, nullptr, X::None},           // 44 ThinkDesigner 2005
-    {39, 5, kDel, 0, 0, nullptr, X::None},           // 45-48 Cimatron
+    {49, 5, kDel, 0, 0, nullptr, X::None},  // 44 ThinkDesigner 2005
+    {39, 5, kDel, 0, 0, nullptr, X::None},  // 45-48 Cimatron
     {40, 5, kDel, 0, 0, nullptr, X::None},
     {41, 5, kDel, 0, 0, nullptr, X::None},
     {42, 5, kDel, 0, 0, nullptr, X::None},
-    {46, 5, kDel, 0, 0, nullptr, X::None},           // 49-52 Visi-Series
+    {46, 5, kDel, 0, 0, nullptr, X::None},  // 49-52 Visi-Series
     {46, 5, kDel, 0, 0, nullptr, X::None},
     {47, 5, kDel, 0, 0, nullptr, X::None},
     {48, 5, kDel, 0, 0, nullptr, X::None},
-    {43, 5, kDel, 0, 0, nullptr, X::HiCad},          // 53-55 HiCAD
+    {43, 5, kDel, 0, 0, nullptr, X::HiCad},  // 53-55 HiCAD
     {44, 5, kDel, 0, 0, nullptr, X::HiCad},
     {45, 5, kDel, 0, 0, nullptr, X::HiCad},
-    {5, 5, kDel, 0, 0, nullptr, X::PicturesByPC},    // 56 Pictures by PC
-    {51, 51, kDel, 0, 0, nullptr, X::None},          // 57 CADBAS
+    {5, 5, kDel, 0, 0, nullptr, X::PicturesByPC},  // 56 Pictures by PC
+    {51, 51, kDel, 0, 0, nullptr, X::None},        // 57 CADBAS
 }};
 
 constexpr int kMsgClipboard = 543;
@@ -189,8 +189,10 @@ std::string StepHandOverText(const std::string& systemName, const std::string& f
 // ---- The document's export
 
 void CappDoc::ExportToCADSystem() {
-    if (in.m_b3Dats) Export3D();
-    else Export2D();
+    if (in.m_b3Dats)
+        Export3D();
+    else
+        Export2D();
 }
 
 config::Store& CappDoc::noteSettings() {
@@ -206,10 +208,14 @@ HandoverLibraries& CappDoc::handover() {
 bool CappDoc::CopyDrawingToClipboard(int cad2D, const char* format) {
     if (!clipboard::available()) return false;
     std::optional<std::string> data;
-    if (cad2D == 0) data = CreateDrawingMetafile(m_drawing);
-    else if (cad2D == 11) data = BuildPpcVectorText(m_drawing, in.m_astrBOM, prefs);
-    else if (cad2D == 16) data = BuildDxfClipboardData(m_drawing);
-    else data = BuildClipboardBlock(m_drawing, in.m_astrBOM, cad2D, prefs);
+    if (cad2D == 0)
+        data = CreateDrawingMetafile(m_drawing);
+    else if (cad2D == 11)
+        data = BuildPpcVectorText(m_drawing, in.m_astrBOM, prefs);
+    else if (cad2D == 16)
+        data = BuildDxfClipboardData(m_drawing);
+    else
+        data = BuildClipboardBlock(m_drawing, in.m_astrBOM, cad2D, prefs);
     if (!data) return false;
     clipboard::clear();
     return clipboard::setData(format, *data);

@@ -14,7 +14,7 @@ constexpr size_t kMaxColumns = 300;
 
 // Members of the enumeration in order: views bits 0-8, variations 0-16, states 0-16, degrees 0-4.
 struct EnumRange {
-    int set;   // index into the sets
+    int set;  // index into the sets
     int bits;
     int list;  // reported list number
 };
@@ -49,8 +49,8 @@ int CatalogGlue::CatOpenTable(std::string_view standard) {
     }
     if (status != 0) {
         table_.reset();
-        viewerUi().messageBox(formatLikePrintf(loadString(msg::ErrorReadingDataRecords),
-                                               {standard, formatInt(status)}));
+        viewerUi().messageBox(
+            formatLikePrintf(loadString(msg::ErrorReadingDataRecords), {standard, formatInt(status)}));
         return status;
     }
     folder_ = folder;
@@ -128,7 +128,8 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel
             } else {
                 int kind = range.set == 1 ? 2 : 3;
                 for (const auto& vt : table_->viewTexts)
-                    if (vt.kind == kind && vt.group == group && vt.number == bit) t.text = std::string(table_->name(vt.nameOffset));
+                    if (vt.kind == kind && vt.group == group && vt.number == bit)
+                        t.text = std::string(table_->name(vt.nameOffset));
             }
             if (t.text.empty()) t.text = formatInt(bit);
             return t;

@@ -39,8 +39,8 @@ const IconRecord* FindIconExact(const CappIconList& icons, std::string_view text
     return nullptr;
 }
 
-int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int valueType,
-                           std::string_view defaultText, std::string& value) {
+int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int valueType, std::string_view defaultText,
+                           std::string& value) {
     (void)valueType;
     IViewerUi& ui = viewerUi();
     if (!ui.hasActiveView()) return -1;

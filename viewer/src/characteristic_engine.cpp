@@ -201,8 +201,10 @@ void CharacteristicEngine::ResolveRule(int n) {
     }
     TakePreset(n);
     if (!dependenciesResolved) return;
-    if (r.form == wdb::kRuleFormList) ResolveList(n, r);
-    else ResolveSingleRule(n, r);
+    if (r.form == wdb::kRuleFormList)
+        ResolveList(n, r);
+    else
+        ResolveSingleRule(n, r);
 }
 
 void CharacteristicEngine::ResolveList(int n, const RuleRecord& r) {
@@ -269,9 +271,12 @@ void CharacteristicEngine::ApplyAlternative(int n, const RuleRecord& r, int a) {
         return;
     }
     double x = 0;
-    if (value.kind == wdb::kRefReal) x = t_.realPool[static_cast<size_t>(value.value - 1)];
-    else if (value.kind == wdb::kRefInteger) x = t_.integerPool[static_cast<size_t>(value.value - 1)];
-    else if (value.kind == wdb::kRefText) x = leadingNumberOr0(t_.text(value.value));
+    if (value.kind == wdb::kRefReal)
+        x = t_.realPool[static_cast<size_t>(value.value - 1)];
+    else if (value.kind == wdb::kRefInteger)
+        x = t_.integerPool[static_cast<size_t>(value.value - 1)];
+    else if (value.kind == wdb::kRefText)
+        x = leadingNumberOr0(t_.text(value.value));
     v.real = x;
     v.integer = truncToInt(x);
     int decimals = r.decimalsChar >= 0 ? t_.characteristics[static_cast<size_t>(r.decimalsChar)].decimals : 0;
@@ -431,8 +436,13 @@ int CharacteristicEngine::ScanViews(int attribute, int group, char letter, int v
         if (view != -1 && r.view != view && ViewAlias(r.group, view) != r.view) continue;
         if (variation != -1 && r.variation != variation) continue;
         if (state != -1 && r.state != state) continue;
-        int bit = attribute == 0 ? r.view : attribute == 1 ? r.variation : attribute == 2 ? r.state
-                : r.degree == 'E' ? 0 : r.degree == 'M' ? 1 : r.degree == 'S' ? 2 : -1;
+        int bit = attribute == 0    ? r.view
+                  : attribute == 1  ? r.variation
+                  : attribute == 2  ? r.state
+                  : r.degree == 'E' ? 0
+                  : r.degree == 'M' ? 1
+                  : r.degree == 'S' ? 2
+                                    : -1;
         if (bit < 0 || bit > 31) continue;
         if (!(set & (1u << bit))) {
             set |= 1u << bit;

@@ -392,8 +392,8 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     t->sizeGroup4 = r.group<kSizeGroup4>();
     std::span<const uint8_t> vrec, vtxt, vlnk;
     if (!r.ok() || !sizedArray(r, t->sizeGroup4[0], kViewRecordSize, vrec) ||
-        !sizedArray(r, t->sizeGroup4[1], kViewTextSize, vtxt) || !sizedArray(r, t->sizeGroup4[2], kViewLinkSize, vlnk) ||
-        t->sizeGroup4[3] < 0)
+        !sizedArray(r, t->sizeGroup4[1], kViewTextSize, vtxt) ||
+        !sizedArray(r, t->sizeGroup4[2], kViewLinkSize, vlnk) || t->sizeGroup4[3] < 0)
         return nullptr;
     parseViews(vrec, vtxt, vlnk, *t);
     t->section30 = copy(r.take(t->sizeGroup4[3]));

@@ -15,7 +15,16 @@ constexpr double kDegreesPerRadian = 57.29577951308;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr size_t kMaxText = 65000;  // a record's length word is 16 bits
 
-enum RecordType : int16_t { kLine = 0, kArc = 2, kText = 5, kPart = 10, kPoint = 12, kLayerName = 14, kLinetypeName = 15, kEnd = -1 };
+enum RecordType : int16_t {
+    kLine = 0,
+    kArc = 2,
+    kText = 5,
+    kPart = 10,
+    kPoint = 12,
+    kLayerName = 14,
+    kLinetypeName = 15,
+    kEnd = -1
+};
 
 enum class Family { AutoCad, Caddy, MicroStation, Me10 };
 
@@ -118,9 +127,14 @@ private:
     Layout body(BlockOut& o, const Layout* known) {
         Layout at;
         if (known) {
-            int32_t h[8] = {target_.format, target_.version, static_cast<int32_t>(known->total), 32,
-                            static_cast<int32_t>(known->linetypes), static_cast<int32_t>(known->geometry),
-                            target_.namesFlag, 0};
+            int32_t h[8] = {target_.format,
+                            target_.version,
+                            static_cast<int32_t>(known->total),
+                            32,
+                            static_cast<int32_t>(known->linetypes),
+                            static_cast<int32_t>(known->geometry),
+                            target_.namesFlag,
+                            0};
             o.bytes(h, sizeof h);
         } else {
             o.zeros(32);
@@ -165,7 +179,8 @@ private:
     }
     void partRecord(BlockOut& o, size_t index) {
         std::string_view text = index < texts_.size() ? std::string_view(texts_[index]) : std::string_view();
-        if (target_.family == Family::Caddy || target_.family == Family::MicroStation) text = text.substr(0, text.find('\x01'));
+        if (target_.family == Family::Caddy || target_.family == Family::MicroStation)
+            text = text.substr(0, text.find('\x01'));
         text = limited(text);
         putHead(o, {kPart});
         o.put(static_cast<uint16_t>(PaddedTextSize(text) + 2));
@@ -191,7 +206,8 @@ private:
         }
         case dk::Arc: {
             auto* a = static_cast<const DxfArcNode*>(n);
-            double sweep = a->endAngle > a->startAngle ? a->endAngle - a->startAngle : a->endAngle - a->startAngle + kTwoPi;
+            double sweep =
+                a->endAngle > a->startAngle ? a->endAngle - a->startAngle : a->endAngle - a->startAngle + kTwoPi;
             putHead(o, attributes(n, kArc));
             o.put(a->centre.x * s), o.put(a->centre.y * s), o.put(a->radius * s);
             o.put(a->startAngle * kDegreesPerRadian), o.put(sweep * kDegreesPerRadian);
@@ -291,8 +307,9 @@ private:
 
 }  // namespace
 
-std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
-                                               int cadSystem, const CappPrefs& prefs) {
+std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing,
+                                               const std::vector<std::string>& partTexts, int cadSystem,
+                                               const CappPrefs& prefs) {
     auto target = targetOf(cadSystem);
     if (!target) return std::nullopt;
     try {

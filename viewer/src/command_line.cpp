@@ -37,7 +37,11 @@ struct WholeOption {
 constexpr WholeOption kWholeOptions[] = {
     {'i', [](C& c) { c.m_bIntegrate = 1; }},
     {'x', [](C& c) { c.m_bDirectAccess = 1; }},
-    {'q', [](C& c) { c.m_bDirectAccess = 1; c.m_bQuiet = 1; }},
+    {'q',
+     [](C& c) {
+         c.m_bDirectAccess = 1;
+         c.m_bQuiet = 1;
+     }},
     {'a', [](C& c) { c.m_bNoSelection = 1; }},
     {'b', [](C& c) { c.m_bBOM = true; }},
     {'d', [](C&) {}},
@@ -50,16 +54,19 @@ struct LetterOption {
 };
 constexpr LetterOption kLetterOptions[] = {
     {'f', [](C& c, std::string_view rest, const PathExists&) { c.m_strOutFile = trimQuotes(rest); }},
-    {'c', [](C& c, std::string_view rest, const PathExists&) {
+    {'c',
+     [](C& c, std::string_view rest, const PathExists&) {
          c.m_bImportExchange = 1;
          c.m_strImportFile = trimQuotes(rest);
      }},
-    {'w', [](C& c, std::string_view rest, const PathExists&) {
+    {'w',
+     [](C& c, std::string_view rest, const PathExists&) {
          c.m_bImportDXF = 1;
          c.m_strImportFile = trimQuotes(rest);
      }},
     {'n', [](C& c, std::string_view, const PathExists&) { c.m_bStandardImport = false; }},
-    {'k', [](C& c, std::string_view rest, const PathExists& exists) {
+    {'k',
+     [](C& c, std::string_view rest, const PathExists& exists) {
          std::string folder(trimTrailingSeparators(trimQuotes(trimBlanks(rest))));
          c.m_strCatalogPath = (!folder.empty() && exists(folder)) ? folder : std::string();
      }},

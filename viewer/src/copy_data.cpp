@@ -55,13 +55,15 @@ std::optional<CopyDataPath> DecodeCopyDataPath(std::string_view bytes) {
 
 std::vector<instance::Record> HandOverRecords(const CappCmdLineInfo& cmd, std::vector<std::string>* skipped) {
     std::vector<instance::Record> records;
-    if (cmd.m_bImportExchange) records.push_back({kCopyDataImport, EncodeCopyDataPath(cmd.m_bBOM, cmd.m_strImportFile)});
+    if (cmd.m_bImportExchange)
+        records.push_back({kCopyDataImport, EncodeCopyDataPath(cmd.m_bBOM, cmd.m_strImportFile)});
     if (cmd.m_bImportDXF) records.push_back({kCopyDataDXF, EncodeCopyDataPath(cmd.m_bBOM, cmd.m_strImportFile)});
     if (cmd.m_bDirectAccess) {
         if (auto r = EncodeCopyDataDirect(cmd.m_bBOM, cmd.m_strFileName, cmd.m_strCatalogPath)) {
             records.push_back({kCopyDataDirect, std::move(*r)});
         } else if (skipped) {
-            skipped->push_back(cmd.m_strFileName.size() > kCopyDataTextField ? cmd.m_strFileName : cmd.m_strCatalogPath);
+            skipped->push_back(cmd.m_strFileName.size() > kCopyDataTextField ? cmd.m_strFileName
+                                                                             : cmd.m_strCatalogPath);
         }
     }
     return records;

@@ -19,11 +19,11 @@ struct Tag {
     Form form;
 };
 constexpr Tag kTags[] = {
-    {"#SYNC#", ModeSync, false, Form::A},       {"#SYNC_3D#", ModeSync, true, Form::A},
-    {"#DRAW#", ModeDraw, false, Form::A},       {"#DRAW_3D#", ModeDraw, true, Form::B},
-    {"#GROUP#", ModeGroup, false, Form::Group}, {"#GROUP_3D#", ModeGroup, true, Form::Group},
-    {"#DXF#", ModeDxf, false, Form::File},      {"#DXF_3D#", ModeDxf, true, Form::File},
-    {"#STEP#", ModeStep, true, Form::File},     {"#KVX#", ModeKvx, true, Form::File},
+    {"#SYNC#", ModeSync, false, Form::A},          {"#SYNC_3D#", ModeSync, true, Form::A},
+    {"#DRAW#", ModeDraw, false, Form::A},          {"#DRAW_3D#", ModeDraw, true, Form::B},
+    {"#GROUP#", ModeGroup, false, Form::Group},    {"#GROUP_3D#", ModeGroup, true, Form::Group},
+    {"#DXF#", ModeDxf, false, Form::File},         {"#DXF_3D#", ModeDxf, true, Form::File},
+    {"#STEP#", ModeStep, true, Form::File},        {"#KVX#", ModeKvx, true, Form::File},
     {"#CADBAS_MF#", ModeCadbas, true, Form::File},
 };
 
@@ -158,8 +158,10 @@ private:
             }
             return fault("#GPART# expected");
         case GroupHeader::OwnBom:
-            if (text == kEOBOM) header_ = GroupHeader::AfterOwnBom;
-            else doc_.m_astrGroupBOM.emplace_back(text);
+            if (text == kEOBOM)
+                header_ = GroupHeader::AfterOwnBom;
+            else
+                doc_.m_astrGroupBOM.emplace_back(text);
             return true;
         case GroupHeader::AfterOwnBom:
             if (text == kGPART) return newMember();

@@ -14,8 +14,8 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 2 * kPi;
 constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
-constexpr std::array<Rgb, 8> kColourTable{{{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255},
-                                          {0, 0, 255}, {255, 0, 255}, kWhite, kBlack}};
+constexpr std::array<Rgb, 8> kColourTable{
+    {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, kWhite, kBlack}};
 // Deeper inserts than this are left out (a block that inserts itself).
 constexpr int kMaxInsertDepth = 32;
 constexpr uint16_t kLastVertex = 0x800;
@@ -107,7 +107,8 @@ void drawWideArc(DrawContext& dc, const DrawingTransform& t, DxfPoint p, DxfPoin
     for (int i = 0; i < n; ++i) {
         double a = start + i * step, w = w1 + (w2 - w1) * i / (n - 1);
         double ca = std::cos(a), sa = std::sin(a);
-        pts[static_cast<size_t>(i)] = TransformPoint(c.centre.x + (c.radius - w) * ca, c.centre.y + (c.radius - w) * sa, t);
+        pts[static_cast<size_t>(i)] =
+            TransformPoint(c.centre.x + (c.radius - w) * ca, c.centre.y + (c.radius - w) * sa, t);
         pts[static_cast<size_t>(2 * n - 1 - i)] =
             TransformPoint(c.centre.x + (c.radius + w) * ca, c.centre.y + (c.radius + w) * sa, t);
     }
@@ -137,8 +138,9 @@ void drawVertex(DrawContext& dc, const DxfVertexNode* v, const DrawingTransform&
         drawWideArc(dc, t, p, q, w1, w2, b);
     } else {
         double k1 = w1 / len, k2 = w2 / len;
-        DevicePoint quad[] = {TransformPoint(p.x - k1 * dy, p.y + k1 * dx, t), TransformPoint(p.x + k1 * dy, p.y - k1 * dx, t),
-                              TransformPoint(q.x + k2 * dy, q.y - k2 * dx, t), TransformPoint(q.x - k2 * dy, q.y + k2 * dx, t)};
+        DevicePoint quad[] = {
+            TransformPoint(p.x - k1 * dy, p.y + k1 * dx, t), TransformPoint(p.x + k1 * dy, p.y - k1 * dx, t),
+            TransformPoint(q.x + k2 * dy, q.y - k2 * dx, t), TransformPoint(q.x - k2 * dy, q.y + k2 * dx, t)};
         fillPolygon(dc, t, quad);
     }
     joinDisc(dc, t, next, q, w2);
@@ -227,7 +229,8 @@ void drawPoint(DrawContext& dc, const DxfPointNode* n, const DrawingTransform& t
         s = -s / 100 * (d ? d->viewMax.y - d->viewMin.y : 0);
     }
     const DxfPoint& p = n->point;
-    DevicePoint c = TransformPoint(p, t), u = TransformPoint(p.x - s, p.y + s, t), v = TransformPoint(p.x + s, p.y - s, t);
+    DevicePoint c = TransformPoint(p, t), u = TransformPoint(p.x - s, p.y + s, t),
+                v = TransformPoint(p.x + s, p.y - s, t);
     DrawSurface& out = dc.surface;
     switch (n->mode & 7) {
     case 0:
@@ -296,7 +299,9 @@ void FontCache::clear(DrawSurface& s) {
     }
 }
 
-Rgb TableColour(const DrawContext& dc, int colour) { return dc.colours[static_cast<size_t>(((colour - 1) % 8 + 8) % 8)]; }
+Rgb TableColour(const DrawContext& dc, int colour) {
+    return dc.colours[static_cast<size_t>(((colour - 1) % 8 + 8) % 8)];
+}
 
 void DrawNode(DrawContext& dc, const DrawingNode* node, DrawingTransform& t) {
     Effective e = selectPen(dc, node, t);

@@ -13,7 +13,9 @@ namespace {
 // Saves the document's transform and flag word and puts them back.
 class SavedView {
 public:
-    explicit SavedView(DrawingDocument& d) : doc_(d), flags_(d.flagWord) { std::memcpy(record_, d.hostRecord, sizeof record_); }
+    explicit SavedView(DrawingDocument& d) : doc_(d), flags_(d.flagWord) {
+        std::memcpy(record_, d.hostRecord, sizeof record_);
+    }
     ~SavedView() {
         std::memcpy(doc_.hostRecord, record_, sizeof record_);
         doc_.flagWord = flags_;

@@ -141,8 +141,10 @@ private:
         int32_t n = top().characteristic;
         const CharacteristicValue& v = v_[static_cast<size_t>(n)];
         if (!v.defined()) return -n - 1;
-        if (o == op::Value) replace(1, numberEntry(v.real));
-        else replace(1, textEntry(o == op::TextTrim ? trimmedRealText(v) : v.text));
+        if (o == op::Value)
+            replace(1, numberEntry(v.real));
+        else
+            replace(1, textEntry(o == op::TextTrim ? trimmedRealText(v) : v.text));
         return 1;
     }
     int equality(bool wantEqual) {

@@ -8,16 +8,19 @@ namespace meru::viewer {
 
 const std::vector<MenuEntry>& MainMenu() {
     static const std::vector<MenuEntry> menu{
-        {0, "&CAD-Exports",
+        {0,
+         "&CAD-Exports",
          {{cmd::EditCopy, "&Export to the CAD-Systems\tStrg+C", {}},
           {},
           {cmd::FileSave, "&Save as SAT orSTEP\tCtrl+S", {}}}},
-        {0, "&Tools",
+        {0,
+         "&Tools",
          {{cmd::Preferences, "Pre&ferences...", {}},
           {cmd::CadConnection, "C&AD system connection...", {}},
           {},
           {cmd::AppExit, "E&xit to caller", {}}}},
-        {0, "&View",
+        {0,
+         "&View",
          {{cmd::ViewToolbar, "Tool&bar", {}},
           {cmd::ViewStatusBar, "&Status Bar", {}},
           {},
@@ -25,7 +28,8 @@ const std::vector<MenuEntry>& MainMenu() {
           {cmd::ZoomIn, "Zoom &in", {}},
           {cmd::ZoomOut, "Zoom &out", {}},
           {},
-          {0, "&3D-View",
+          {0,
+           "&3D-View",
            {{cmd::ResetRotation, "&Reverse rotation", {}},
             {},
             {cmd::MouseRotates, "Mouse rotates", {}},
@@ -39,7 +43,8 @@ const std::vector<MenuEntry>& MainMenu() {
             {cmd::Precalculated, "&Precalculated representation", {}},
             {},
             {cmd::WhiteBackground, "&White background", {}}}},
-          {0, "Predefined views",
+          {0,
+           "Predefined views",
            {{cmd::ViewIso, "Isometric view", {}},
             {cmd::ViewFront, "Front view", {}},
             {cmd::ViewTop, "Top view", {}},
@@ -47,7 +52,8 @@ const std::vector<MenuEntry>& MainMenu() {
             {cmd::ViewRight, "Right side view", {}},
             {cmd::ViewBottom, "Bottom view", {}},
             {cmd::ViewBack, "Back view", {}}}}}},
-        {0, "&?",
+        {0,
+         "&?",
          {{cmd::HelpIndex, "&Help for Tessaron-KIV", {}},
           {cmd::HelpUsing, "&Use help", {}},
           {},
@@ -57,12 +63,40 @@ const std::vector<MenuEntry>& MainMenu() {
 }
 
 const std::vector<int>& MainToolbar() {
-    static const std::vector<int> toolbar{
-        cmd::AppExit, 0, cmd::FileSave, 0, cmd::EditCopy, 0, cmd::ZoomAll, cmd::ZoomIn, cmd::ZoomOut,
-        cmd::ResetRotation, 0, cmd::MouseRotates, cmd::MouseShifts, 0, cmd::Orthogonal, cmd::Perspective, 0,
-        cmd::Simplified, cmd::Complete, cmd::Precalculated, 0, cmd::ViewIso, cmd::ViewFront, cmd::ViewTop,
-        cmd::ViewLeft, cmd::ViewRight, cmd::ViewBottom, cmd::ViewBack, 0, cmd::WhiteBackground,
-        cmd::NumberComponents, 0, cmd::AppAbout, cmd::ContextHelp};
+    static const std::vector<int> toolbar{cmd::AppExit,
+                                          0,
+                                          cmd::FileSave,
+                                          0,
+                                          cmd::EditCopy,
+                                          0,
+                                          cmd::ZoomAll,
+                                          cmd::ZoomIn,
+                                          cmd::ZoomOut,
+                                          cmd::ResetRotation,
+                                          0,
+                                          cmd::MouseRotates,
+                                          cmd::MouseShifts,
+                                          0,
+                                          cmd::Orthogonal,
+                                          cmd::Perspective,
+                                          0,
+                                          cmd::Simplified,
+                                          cmd::Complete,
+                                          cmd::Precalculated,
+                                          0,
+                                          cmd::ViewIso,
+                                          cmd::ViewFront,
+                                          cmd::ViewTop,
+                                          cmd::ViewLeft,
+                                          cmd::ViewRight,
+                                          cmd::ViewBottom,
+                                          cmd::ViewBack,
+                                          0,
+                                          cmd::WhiteBackground,
+                                          cmd::NumberComponents,
+                                          0,
+                                          cmd::AppAbout,
+                                          cmd::ContextHelp};
     return toolbar;
 }
 
@@ -93,8 +127,10 @@ namespace {
 
 void collect(const std::vector<MenuEntry>& entries, std::vector<int>& out) {
     for (const MenuEntry& e : entries) {
-        if (!e.popup.empty()) collect(e.popup, out);
-        else if (e.command != 0 && std::find(out.begin(), out.end(), e.command) == out.end()) out.push_back(e.command);
+        if (!e.popup.empty())
+            collect(e.popup, out);
+        else if (e.command != 0 && std::find(out.begin(), out.end(), e.command) == out.end())
+            out.push_back(e.command);
     }
 }
 

@@ -88,8 +88,10 @@ void CappDoc::BuildGroup() {
             break;
         }
         const auto& t = p.reals;
-        if (threeD) kernel::transformParts(*m_MRISO, t[0], t[1], t[2], t[3], t[4], t[5]);
-        else kernel::transformParts(*m_MRISO, 0, 0, 0, 0, 0, 0);
+        if (threeD)
+            kernel::transformParts(*m_MRISO, t[0], t[1], t[2], t[3], t[4], t[5]);
+        else
+            kernel::transformParts(*m_MRISO, 0, 0, 0, 0, 0, 0);
         kernel::setSupp(*m_MRISO, GetCatalogName(), false);
         in.m_strBOMDesignation = m.bomDesignation.empty() ? "#NB#" : m.bomDesignation;
         AddBOMLine(false);

@@ -37,7 +37,8 @@ std::vector<LinePiece> LineDrawingPieces(std::string_view data, const Rect& cell
         // A long line in pieces of at most 126 points, each continuing from the last point.
         for (size_t start = 0; start < line.size();) {
             size_t end = std::min(line.size(), start + kPiecePoints);
-            pieces.push_back({std::vector<Point>(line.begin() + static_cast<long>(start), line.begin() + static_cast<long>(end))});
+            pieces.push_back(
+                {std::vector<Point>(line.begin() + static_cast<long>(start), line.begin() + static_cast<long>(end))});
             if (end == line.size()) break;
             start = end - 1;
         }

@@ -169,9 +169,7 @@ const IconRecord* CappIconList::ViewIcon(int n) const {
     return nullptr;
 }
 
-int CappIconList::ViewIconCount() const {
-    return made_.empty() ? selectedViews_ : static_cast<int>(made_.size());
-}
+int CappIconList::ViewIconCount() const { return made_.empty() ? selectedViews_ : static_cast<int>(made_.size()); }
 
 bool CappIconList::GetIconViewOptions(int n, IconViewOptions& o) const {
     const IconRecord* r = ViewIcon(n);
@@ -181,9 +179,12 @@ bool CappIconList::GetIconViewOptions(int n, IconViewOptions& o) const {
     if (const std::string* a = r->attribute("ebz")) o.state = leadingIntOr0(*a);
     if (const std::string* a = r->attribute("dsg")) {
         char c = a->empty() ? 0 : (*a)[0];
-        if (c == 'E') o.degree = 0;
-        else if (c == 'M') o.degree = 1;
-        else if (c == 'S') o.degree = 2;
+        if (c == 'E')
+            o.degree = 0;
+        else if (c == 'M')
+            o.degree = 1;
+        else if (c == 'S')
+            o.degree = 2;
     }
     return true;
 }

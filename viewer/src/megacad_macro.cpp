@@ -137,7 +137,8 @@ MegaCadAttributes SetMegaCadAttributes(const DrawingNode* n, const CappPrefs& pr
     unsigned colour = static_cast<unsigned>(widthColour != 0 ? widthColour : entry(prefs.m_megaColors, c)) & 0xF;
     unsigned width = static_cast<unsigned>(entry(prefs.m_megaWidths, w)) & 0xF;
     return {static_cast<uint16_t>(linetype | pen << 4 | colour << 8 | width << 12),
-            static_cast<uint8_t>(entry(prefs.m_megaLayers, k) & 0xFF), static_cast<uint8_t>(entry(prefs.m_megaGroups, k) & 0xFF)};
+            static_cast<uint8_t>(entry(prefs.m_megaLayers, k) & 0xFF),
+            static_cast<uint8_t>(entry(prefs.m_megaGroups, k) & 0xFF)};
 }
 
 std::string MegaCadMacroBytes(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
@@ -164,8 +165,8 @@ std::string MegaCadMacroBytes(const DrawingDocument& drawing, const std::vector<
     return std::move(o.bytes);
 }
 
-bool WriteMegaCadMacro(const DrawingDocument& drawing, const std::vector<std::string>& partTexts, const CappPrefs& prefs,
-                       std::string& macroFile) {
+bool WriteMegaCadMacro(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
+                       const CappPrefs& prefs, std::string& macroFile) {
     auto dir = fs::privateUserDir("megacad");
     if (!dir) {
         ErrorBox(600);

@@ -39,7 +39,9 @@ std::string replaced(std::string text, char from, char to) {
     return text;
 }
 
-std::string formatString(int id, std::string_view a, std::string_view b = {}) { return viewerStrings().format(id, {a, b}); }
+std::string formatString(int id, std::string_view a, std::string_view b = {}) {
+    return viewerStrings().format(id, {a, b});
+}
 }  // namespace
 
 void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculation(kernel); }
@@ -118,7 +120,8 @@ void CappDoc::SetDxfPrefs(bool useImportScale) {
             d.colourTable[i] = static_cast<int16_t>(i < prefs.m_dxfColors.size() ? prefs.m_dxfColors[i] & 0xFFFF : 0);
         for (size_t i = 0; i < 8; ++i)
             d.lineTypeNames[i] = i < prefs.m_dxfLinetypes.size() ? prefs.m_dxfLinetypes[i].c_str() : "";
-        for (size_t i = 0; i < 5; ++i) d.layerNames[i] = i < prefs.m_dxfLayers.size() ? prefs.m_dxfLayers[i].c_str() : "";
+        for (size_t i = 0; i < 5; ++i)
+            d.layerNames[i] = i < prefs.m_dxfLayers.size() ? prefs.m_dxfLayers[i].c_str() : "";
         d.defaultLayerName = prefs.m_dxfLayers.size() > 5 ? prefs.m_dxfLayers[5].c_str() : "0";
     }
     d.importScale = useImportScale ? prefs.m_symbolScale : 1.0;
@@ -205,9 +208,12 @@ void CappDoc::LoadImports() {
         k.ImportingTID(false);
         kernel::stepProgress(k, nullptr);
         m_bImported3D = true;
-        if (r == 0) k.NumberAsmParts(true);
-        else if (r == 1) ErrorBox(607, in.m_strFile);
-        else ErrorBox(612, std::to_string(r), std::to_string(record));
+        if (r == 0)
+            k.NumberAsmParts(true);
+        else if (r == 1)
+            ErrorBox(607, in.m_strFile);
+        else
+            ErrorBox(612, std::to_string(r), std::to_string(record));
         if (r != 0) m_bBatchFailed = true;
         break;
     }
@@ -225,8 +231,7 @@ void CappDoc::LoadImports() {
         kernel::stepProgress(k, nullptr);
         m_bImported3D = true;
         break;
-    default:
-        return;
+    default: return;
     }
     SetCSGDrawModeBySupplier();
     FinishGeneration(ok, 5);
@@ -234,8 +239,8 @@ void CappDoc::LoadImports() {
 
 OutputFormat OutputFormatOf(const std::string& path) {
     static const std::pair<std::string_view, OutputFormat> kFormats[] = {
-        {".dxf", OutputFormat::Dxf},  {".stp", OutputFormat::Step}, {".step", OutputFormat::Step},
-        {".sat", OutputFormat::Sat},  {".wrl", OutputFormat::Vrml}, {".vrml", OutputFormat::Vrml},
+        {".dxf", OutputFormat::Dxf},          {".stp", OutputFormat::Step}, {".step", OutputFormat::Step},
+        {".sat", OutputFormat::Sat},          {".wrl", OutputFormat::Vrml}, {".vrml", OutputFormat::Vrml},
         {".vef", OutputFormat::ExchangeText},
     };
     std::string ext = std::filesystem::path(path).extension().string();
@@ -267,7 +272,8 @@ bool CappDoc::Save3D(const std::string& path, int filter) {
     if (k.CSGValid()) {
         if (filter == 1 && m_bFromSTEP) {
             std::error_code ec;
-            written = std::filesystem::copy_file(in.m_strFile, path, std::filesystem::copy_options::overwrite_existing, ec);
+            written =
+                std::filesystem::copy_file(in.m_strFile, path, std::filesystem::copy_options::overwrite_existing, ec);
         } else if (filter == 1) {
             int saved = k.SurfaceModel();
             k.SurfaceModel(prefs.m_stepSurfaces);
@@ -320,8 +326,8 @@ void CappDoc::writeBomFile() {
     const auto& lines = in.m_astrBOM;
     if (prefs.m_bomFile.empty() || lines.empty() || !m_bBOMPending || lines.front().empty()) return;
     std::string first = replaced(lines.front(), kBomSeparator, '%');
-    std::string question = lines.size() == 1 ? formatString(171, first, prefs.m_bomFile)
-                                             : formatString(172, first, prefs.m_bomFile);
+    std::string question =
+        lines.size() == 1 ? formatString(171, first, prefs.m_bomFile) : formatString(172, first, prefs.m_bomFile);
     if (!viewerUi().askYesNo(question)) return;
     std::ofstream out(prefs.m_bomFile, std::ios::app);
     if (!out) {

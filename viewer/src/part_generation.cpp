@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "CMRISO13584.h"
+#include "meru/dynlib.h"
+#include "meru/viewer/catalog_format.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/kernel_port.h"
-#include "meru/dynlib.h"
-#include "meru/viewer/catalog_format.h"
 #include "meru/viewer/library_search.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
@@ -33,25 +33,20 @@ std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
     for (const auto& l : lines) {
         if (out.size() == kMaxPresets) break;
         PresetLine p;
-        if (SplitPreset(l, p)) out.push_back({std::string(p.identifier), std::string(p.value)});
-        else out.push_back(Preset{});
+        if (SplitPreset(l, p))
+            out.push_back({std::string(p.identifier), std::string(p.value)});
+        else
+            out.push_back(Preset{});
     }
     return out;
 }
 
 void CappDoc::GenerateStep() {
     switch (in.m_nMode) {
-    case ModeNone:
-        viewerUi().messageBox(loadString(1018) + "\n" + loadString(1017));
-        return;
-    case ModeSync:
-        break;
-    case ModeDraw:
-        LoadImports();
-        break;
-    default:
-        LoadImports();
-        return;
+    case ModeNone: viewerUi().messageBox(loadString(1018) + "\n" + loadString(1017)); return;
+    case ModeSync: break;
+    case ModeDraw: LoadImports(); break;
+    default: LoadImports(); return;
     }
     if (!LoadPartRecord(in.m_nRecord)) return;
     if (in.m_strBOMDesignation.empty()) in.m_strBOMDesignation = "#NB#";
@@ -261,14 +256,17 @@ std::string CappDoc::BomLine() const {
 }
 
 void CappDoc::AddBOMLine(bool clear) {
-    if (clear) in.m_astrBOM.clear();
-    else in.m_astrBOM.push_back(BomLine());
+    if (clear)
+        in.m_astrBOM.clear();
+    else
+        in.m_astrBOM.push_back(BomLine());
 }
 
 // The command file is the user's input: a q run removes it only once its part is written.
 void CappDoc::RemoveWrittenCommandFile() {
     std::error_code ec;
-    if (!in.m_strCommandFile.empty() && m_bBatchWritten && !m_bBatchFailed) std::filesystem::remove(in.m_strCommandFile, ec);
+    if (!in.m_strCommandFile.empty() && m_bBatchWritten && !m_bBatchFailed)
+        std::filesystem::remove(in.m_strCommandFile, ec);
 }
 
 void CappDoc::FinishGeneration(bool success, int kind) {

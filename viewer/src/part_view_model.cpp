@@ -162,7 +162,9 @@ bool CappPartIconsModel::ChooseIcon(int cell) {
 
 int CappPartIconsModel::iconCount() const { return icons_ ? icons_->ViewIconCount() : 0; }
 
-ScrollRange CappPartIconsModel::scrollRange() const { return SetScrollRangeFor(iconCount(), kPageIcons, firstVisible_); }
+ScrollRange CappPartIconsModel::scrollRange() const {
+    return SetScrollRangeFor(iconCount(), kPageIcons, firstVisible_);
+}
 
 void CappPartIconsModel::Scroll(ScrollCode code, int thumbPosition) {
     const int before = firstVisible_;
@@ -177,8 +179,10 @@ CappPartIconsModel::CellItem CappPartIconsModel::Cell(int cell) const {
     const IconRecord* r = icons_->ViewIcon(icon);
     if (!r) return item;
     item.present = true;
-    if (icons_->hasMadeViewList()) item.text = r->name;
-    else item.data = r->data;
+    if (icons_->hasMadeViewList())
+        item.text = r->name;
+    else
+        item.data = r->data;
     item.selected = icon == selectedIcon_;
     return item;
 }

@@ -32,7 +32,8 @@ std::optional<std::vector<uint16_t>> hexTable(std::string_view text) {
     for (char c : text) {
         if (c == ',' || c == ' ' || c == '\t') continue;
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+        int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                            : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
         if (high < 0) {
             high = v;
         } else {

@@ -265,7 +265,8 @@ int RadioPosition(const std::vector<TemplateControl>& group, int id) {
 }
 
 size_t RadioGroupButtons(const std::vector<TemplateControl>& group) {
-    return static_cast<size_t>(std::count_if(group.begin(), group.end(), [](const TemplateControl& c) { return c.radio; }));
+    return static_cast<size_t>(
+        std::count_if(group.begin(), group.end(), [](const TemplateControl& c) { return c.radio; }));
 }
 
 }  // namespace meru::viewer

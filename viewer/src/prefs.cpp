@@ -16,9 +16,24 @@ namespace {
 namespace stdfs = std::filesystem;
 
 constexpr std::array<Rgb, 18> kIconColorTable{{
-    {192, 220, 192}, {0, 128, 128}, {166, 202, 240}, {255, 0, 0}, {255, 255, 0}, {128, 128, 0},
-    {0, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 0, 0}, {0, 0, 128}, {0, 128, 0},
-    {0, 0, 255}, {128, 0, 128}, {0, 0, 0}, {128, 128, 128}, {192, 192, 192}, {255, 255, 255},
+    {192, 220, 192},
+    {0, 128, 128},
+    {166, 202, 240},
+    {255, 0, 0},
+    {255, 255, 0},
+    {128, 128, 0},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 255},
+    {128, 0, 0},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 0, 255},
+    {128, 0, 128},
+    {0, 0, 0},
+    {128, 128, 128},
+    {192, 192, 192},
+    {255, 255, 255},
 }};
 
 }  // namespace
@@ -158,8 +173,8 @@ void CappPrefs::Serialize(ArchiveReader& in) {
     m_dxfLinetypes = in.textList();
     m_dxfLayers = in.textList();
     if (m_dxfLayers.size() < 6) m_dxfLayers.resize(6);
-    for (auto* l : {&m_dxfColors, &m_iconColors, &m_columnOrder, &m_columnWidths, &m_windowPlacement,
-                    &m_caddyLinetypes, &m_caddyColors})
+    for (auto* l : {&m_dxfColors, &m_iconColors, &m_columnOrder, &m_columnWidths, &m_windowPlacement, &m_caddyLinetypes,
+                    &m_caddyColors})
         *l = in.intList();
     m_caddyWidths = in.realList();
     m_caddyLayers = in.textList();
@@ -178,8 +193,8 @@ void CappPrefs::Serialize(ArchiveReader& in) {
     }
     if (v >= 3) {
         m_defaultOutputFile = in.text();
-        for (auto* l : {&m_megaLinetypes, &m_megaColors, &m_megaWidths, &m_megaPens, &m_megaWidthColors,
-                        &m_megaLayers, &m_megaGroups})
+        for (auto* l : {&m_megaLinetypes, &m_megaColors, &m_megaWidths, &m_megaPens, &m_megaWidthColors, &m_megaLayers,
+                        &m_megaGroups})
             *l = in.intList();
     }
     if (v >= 4) m_reservedC = in.i32();
@@ -206,8 +221,8 @@ void CappPrefs::Serialize(ArchiveReader& in) {
 }
 
 stdfs::path CappPrefs::ConfigFolder() {
-    auto configured = meru::config::store(meru::config::Scope::Machine)
-                          .getString("Software\\Meru\\Tessaron-KIV", "Configpath");
+    auto configured =
+        meru::config::store(meru::config::Scope::Machine).getString("Software\\Meru\\Tessaron-KIV", "Configpath");
     if (configured && !configured->empty()) return stdfs::path(*configured);
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg) return stdfs::path(xdg) / "meru";

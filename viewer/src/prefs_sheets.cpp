@@ -92,8 +92,10 @@ public:
         const Field* f = page.field(id);
         if (!f) return;
         FieldValue& v = page.value(id, entry);
-        if (to_) put(f->desc, v, member);
-        else get(f->desc, v, member);
+        if (to_)
+            put(f->desc, v, member);
+        else
+            get(f->desc, v, member);
     }
 
     // Every entry of a selector-tied field from member `first` on; the members grow to hold them.
@@ -113,8 +115,10 @@ public:
 
     void flag(PrefPage& page, int id, int32_t& flags, int32_t bit) {
         FieldValue& v = page.value(id);
-        if (to_) v.index = (flags & bit) ? 1 : 0;
-        else flags = v.index ? (flags | bit) : (flags & ~bit);
+        if (to_)
+            v.index = (flags & bit) ? 1 : 0;
+        else
+            flags = v.index ? (flags | bit) : (flags & ~bit);
     }
 
     bool toPages() const { return to_; }
@@ -127,9 +131,12 @@ private:
         } else if constexpr (std::is_same_v<T, double>) {
             v.text = FormatRealField(member);
         } else {
-            if (desc.kind == FieldKind::Check) v.index = member != 0 ? 1 : 0;
-            else if (indexKind(desc.kind)) v.index = static_cast<int>(member);
-            else v.text = formatInt(static_cast<long long>(member));
+            if (desc.kind == FieldKind::Check)
+                v.index = member != 0 ? 1 : 0;
+            else if (indexKind(desc.kind))
+                v.index = static_cast<int>(member);
+            else
+                v.text = formatInt(static_cast<long long>(member));
         }
     }
 
@@ -157,34 +164,37 @@ private:
 constexpr size_t kDefaultLayer = 5;
 
 std::vector<PrefPage> prefsPages() {
-    const std::vector<TemplateControl> stepControls = {
-        {1089, "AP 203", true, true}, {1058, "AP 214 CD"}, {1059, "AP 214 DIS"},
-        {1090, "Triangles", true, true}, {1060, "Free-form surfaces"}};
-    FieldDesc representation = list(1126, "Initial Representation:", {"Simplified representation", "Complete representation"});
+    const std::vector<TemplateControl> stepControls = {{1089, "AP 203", true, true},
+                                                       {1058, "AP 214 CD"},
+                                                       {1059, "AP 214 DIS"},
+                                                       {1090, "Triangles", true, true},
+                                                       {1060, "Free-form surfaces"}};
+    FieldDesc representation =
+        list(1126, "Initial Representation:", {"Simplified representation", "Complete representation"});
     representation.focusSets = CappPrefsSheet::kRepresentationChosen;
-    FieldDesc linetype = combo(1012, FieldKind::SortedCombo, "Linetype:", Selector::Style, {"CONTINUOUS", "DASHDOT", "DASHED"});
+    FieldDesc linetype =
+        combo(1012, FieldKind::SortedCombo, "Linetype:", Selector::Style, {"CONTINUOUS", "DASHDOT", "DASHED"});
     linetype.growingList = true;
     FieldDesc layer = combo(1014, FieldKind::Combo, "Layer or Color:", Selector::Width,
                             {"0", "TESSARONHATCH", "Color: Red", "Color: Yellow", "Color: Green", "Color: Black",
                              "Color: Cyan", "Color: Blue", "Color: Magenta", "Color: White"});
     layer.growingList = true;
     std::vector<PrefPage> pages;
-    pages.emplace_back(113, "Common",
-                       std::vector<FieldDesc>{check(1005, "Skip single menu entries", true),
-                                              check(1006, "Save preferences on exit"),
-                                              check(1123, "Round Surfaces to Facets"), representation,
-                                              desc(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
-                                              text(1002, "Path for catalog files:", 256, true),
-                                              browse(1031, 1002, 157, 0, "", true),
-                                              text(1071, "File for BOM information", 256), browse(1032, 1071, 170, 169, "TXT"),
-                                              text(1003, "Default output file :"), browse(1033, 1003, 210, 187, "DXF")});
-    pages.emplace_back(114, "Lines",
-                       std::vector<FieldDesc>{heading("Tessaron-KIV"), heading("DXF file and AutoCAD"), linetype, layer,
-                                              list(1016, "Color:",
-                                                   {"red", "yellow", "green", "cyan", "blue", "magenta", "white", "back",
-                                                    "(byLayer)"},
-                                                   Selector::Colour),
-                                              text(1002, "Default layer:")});
+    pages.emplace_back(
+        113, "Common",
+        std::vector<FieldDesc>{check(1005, "Skip single menu entries", true), check(1006, "Save preferences on exit"),
+                               check(1123, "Round Surfaces to Facets"), representation,
+                               desc(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
+                               text(1002, "Path for catalog files:", 256, true), browse(1031, 1002, 157, 0, "", true),
+                               text(1071, "File for BOM information", 256), browse(1032, 1071, 170, 169, "TXT"),
+                               text(1003, "Default output file :"), browse(1033, 1003, 210, 187, "DXF")});
+    pages.emplace_back(
+        114, "Lines",
+        std::vector<FieldDesc>{
+            heading("Tessaron-KIV"), heading("DXF file and AutoCAD"), linetype, layer,
+            list(1016, "Color:", {"red", "yellow", "green", "cyan", "blue", "magenta", "white", "back", "(byLayer)"},
+                 Selector::Colour),
+            text(1002, "Default layer:")});
     pages.emplace_back(116, "Placing parts",
                        std::vector<FieldDesc>{check(1006, "Save drawing immediately"),
                                               check(1005, "Hidden lines dashed in groups"),
@@ -193,34 +203,33 @@ std::vector<PrefPage> prefsPages() {
                                               realIn(1002, "Centerlines coverage", 0, 1e99),
                                               realIn(1071, "Scale factor for symbols:", 0.0001, 1e300, true)});
     pages.emplace_back(166, "3D-View",
-                       std::vector<FieldDesc>{heading("Segments"),
-                                              desc(1073, FieldKind::Unsigned, "Circle Arcs"),
+                       std::vector<FieldDesc>{heading("Segments"), desc(1073, FieldKind::Unsigned, "Circle Arcs"),
                                               desc(1072, FieldKind::Unsigned, "Rotation objects"),
                                               desc(1074, FieldKind::Unsigned, "Spheres"),
                                               heading("Optimal setting: 20, 20, 10\nMinimal setting: 8, 8, 6")});
-    pages.emplace_back(169, "STEP Options",
-                       std::vector<FieldDesc>{radios(1089, "Application Protocol", stepControls),
-                                              radios(1090, "Exported Surfaces", stepControls), heading("H I N T !"),
-                                              heading("The accuracy of STEP-output depends on the setting of 3D-options.",
-                                                      1091)});
+    pages.emplace_back(
+        169, "STEP Options",
+        std::vector<FieldDesc>{radios(1089, "Application Protocol", stepControls),
+                               radios(1090, "Exported Surfaces", stepControls), heading("H I N T !"),
+                               heading("The accuracy of STEP-output depends on the setting of 3D-options.", 1091)});
     return pages;
 }
 
 std::vector<PrefPage> cadPages() {
     const auto st = Selector::Style, wd = Selector::Width, co = Selector::Colour;
     std::vector<PrefPage> pages;
-    pages.emplace_back(125, "Format",
-                       std::vector<FieldDesc>{radios(CappCADPrefSht::kFirst2D, "Clipboard format / CAD system for 2D data",
-                                                     FormatTemplate()),
-                                              radios(CappCADPrefSht::kFirst3D, "Clipboard format / CAD system for 3D data",
-                                                     FormatTemplate())});
+    pages.emplace_back(
+        125, "Format",
+        std::vector<FieldDesc>{
+            radios(CappCADPrefSht::kFirst2D, "Clipboard format / CAD system for 2D data", FormatTemplate()),
+            radios(CappCADPrefSht::kFirst3D, "Clipboard format / CAD system for 3D data", FormatTemplate())});
     pages.emplace_back(
         126, "CADdy++",
         std::vector<FieldDesc>{
             heading("CADdy++ geometry"),
             list(1012, "Linetype:",
-                 {"continuous", "dashed", "dotted", "dash-dot", "dash-dot-dot", "long dash", "dash-dash-dot", "short dot",
-                  "long dash-dot", "long  dash-dot-dot", "(byLayer)"},
+                 {"continuous", "dashed", "dotted", "dash-dot", "dash-dot-dot", "long dash", "dash-dash-dot",
+                  "short dot", "long dash-dot", "long  dash-dot-dot", "(byLayer)"},
                  st),
             [&] {
                 FieldDesc w = real(1002, "Width :", wd);
@@ -234,34 +243,33 @@ std::vector<PrefPage> cadPages() {
             text(1071, "Element layer:", 80), text(1003, "Hatch layer:", 80), text(1005, "Text layer:", 80),
             heading("CADdy++ 3D-Geometrie"), integer(1061, "Output precision for distances:", 1, 20),
             integer(1062, "Output precision for angles:", 1, 20), check(1006, "Join all features:")});
-    pages.emplace_back(144, "MicroStation",
-                       std::vector<FieldDesc>{heading("MicroStation geometry"),
-                                              list(1012, "Linetype:",
-                                                   {"0 - Solid", "1 - Dotted", "2 - Medium Dotted", "3 - Long Dotted",
-                                                    "4 - Dot Dash", "5 - Short Dash", "6 - Dash Dot Dot", "7 - Long Short"},
-                                                   st),
-                                              integer(1002, "Width :", 0, 31, wd), integer(1071, "Color:", 0, 254, co),
-                                              integer(1003, "Element layer:", 0, 63), integer(1005, "Hatch layer:", 0, 63),
-                                              integer(1061, "Text layer:", 0, 63),
-                                              realIn(1062, "Scale factor mm -> UOR:", 1, 1e100)});
-    pages.emplace_back(154, "Pictures by PC",
-                       std::vector<FieldDesc>{heading("Pictures by PC geometry"),
-                                              combo(1012, FieldKind::Combo, "Linetype:", st, {"-1,1", "-1,0.5,0,0.5"}),
-                                              real(1002, "Width :", wd),
-                                              list(1016, "Color:",
-                                                   {"2 Green", "3 Red", "4 Yellow", "5 Blue", "6 Magenta", "7 Cyan", "8 White"},
-                                                   co)});
-    pages.emplace_back(155, "ME10",
-                       std::vector<FieldDesc>{heading("ME10 geometry"),
-                                              list(1012, "Linetype:",
-                                                   {"SOLID", "DASHED", "LONG_DASHED", "DOT_CENTER", "DASH_CENTER", "PHANTOM",
-                                                    "LONG_DOTTED", "DOTTED", "(ME10)"},
-                                                   st),
-                                              real(1002, "Width :", wd),
-                                              list(1016, "Color:",
-                                                   {"BLACK", "RED", "GREEN", "YELLOW", "BLUE", "MAGENTA", "CYAN", "WHITE",
-                                                    "(ME10)"},
-                                                   co)});
+    pages.emplace_back(
+        144, "MicroStation",
+        std::vector<FieldDesc>{heading("MicroStation geometry"),
+                               list(1012, "Linetype:",
+                                    {"0 - Solid", "1 - Dotted", "2 - Medium Dotted", "3 - Long Dotted", "4 - Dot Dash",
+                                     "5 - Short Dash", "6 - Dash Dot Dot", "7 - Long Short"},
+                                    st),
+                               integer(1002, "Width :", 0, 31, wd), integer(1071, "Color:", 0, 254, co),
+                               integer(1003, "Element layer:", 0, 63), integer(1005, "Hatch layer:", 0, 63),
+                               integer(1061, "Text layer:", 0, 63), realIn(1062, "Scale factor mm -> UOR:", 1, 1e100)});
+    pages.emplace_back(
+        154, "Pictures by PC",
+        std::vector<FieldDesc>{
+            heading("Pictures by PC geometry"),
+            combo(1012, FieldKind::Combo, "Linetype:", st, {"-1,1", "-1,0.5,0,0.5"}), real(1002, "Width :", wd),
+            list(1016, "Color:", {"2 Green", "3 Red", "4 Yellow", "5 Blue", "6 Magenta", "7 Cyan", "8 White"}, co)});
+    pages.emplace_back(
+        155, "ME10",
+        std::vector<FieldDesc>{
+            heading("ME10 geometry"),
+            list(1012, "Linetype:",
+                 {"SOLID", "DASHED", "LONG_DASHED", "DOT_CENTER", "DASH_CENTER", "PHANTOM", "LONG_DOTTED", "DOTTED",
+                  "(ME10)"},
+                 st),
+            real(1002, "Width :", wd),
+            list(1016, "Color:", {"BLACK", "RED", "GREEN", "YELLOW", "BLUE", "MAGENTA", "CYAN", "WHITE", "(ME10)"},
+                 co)});
     pages.emplace_back(156, "MegaCAD",
                        std::vector<FieldDesc>{heading("MegaCAD geometry"), integer(1008, "Linetype:", 1, 14, st),
                                               integer(1002, "Width :", 0, 8, wd), integer(1071, "Pen:", 1, 16, wd),
@@ -315,8 +323,10 @@ void CappPrefsSheet::Exchange(CappPrefs& p, bool toPages) {
     if (p.m_dxfLayers.size() <= kDefaultLayer) p.m_dxfLayers.resize(kDefaultLayer + 1);
     for (int e = 0; e < lines.entries(1014); ++e) {
         std::string& entry = p.m_dxfLayers[static_cast<size_t>(e)];
-        if (toPages) lines.value(1014, e).text = LayerTextOfEntry(entry);
-        else entry = LayerEntryOfText(lines.value(1014, e).text);
+        if (toPages)
+            lines.value(1014, e).text = LayerTextOfEntry(entry);
+        else
+            entry = LayerEntryOfText(lines.value(1014, e).text);
     }
     b.one(lines, 1002, p.m_dxfLayers[kDefaultLayer]);
     if (toPages) {
@@ -405,31 +415,81 @@ const std::vector<TemplateControl>& FormatTemplate() {
                 if (buttons[i].first == 1064) c.push_back({-1, "MicroStation5 /Windows", false});
             }
         };
-        group({{1057, "Metafile ( not true to scale )"}, {1058, "AutoCAD 12 / Windows"}, {1059, "AutoCAD R13 / Windows"},
-               {1060, "AutoCAD R14 / Windows"}, {1061, "AutoCAD 2000"}, {1062, "AutoCAD 2002"}, {1109, "AutoCAD 2004"},
-               {1116, "AutoCAD 2006"}, {1140, "AutoCAD 2008"}, {1063, "CADdy++"},
-               {1064, "MicroStation 95 && PowerDraft, "}, {1065, "Pictures by PC"}, {1066, "ME 10 /Windows"},
-               {1071, "OneSpaceDesigner Drafting 12"}, {1072, "OneSpaceDesigner Drafting 13"}, {1067, "MegaCAD 4.5"},
+        group({{1057, "Metafile ( not true to scale )"},
+               {1058, "AutoCAD 12 / Windows"},
+               {1059, "AutoCAD R13 / Windows"},
+               {1060, "AutoCAD R14 / Windows"},
+               {1061, "AutoCAD 2000"},
+               {1062, "AutoCAD 2002"},
+               {1109, "AutoCAD 2004"},
+               {1116, "AutoCAD 2006"},
+               {1140, "AutoCAD 2008"},
+               {1063, "CADdy++"},
+               {1064, "MicroStation 95 && PowerDraft, "},
+               {1065, "Pictures by PC"},
+               {1066, "ME 10 /Windows"},
+               {1071, "OneSpaceDesigner Drafting 12"},
+               {1072, "OneSpaceDesigner Drafting 13"},
+               {1067, "MegaCAD 4.5"},
                {1097, "Tessaron-dxfEdit"}});
-        group({{1068, "Tessaron Plastor (until 1.7.0.3)"}, {1100, "Tessaron Plastor (from 1.7.0.4)"},
-               {1088, "Autodesk Mechanical Desktop 5"}, {1089, "Autodesk Mechanical Desktop 6"},
-               {1108, "Autodesk Mechanical Desktop 2004"}, {1105, "Autodesk Mechanical Desktop 2005"},
-               {1119, "Autodesk Mechanical Desktop 2006"}, {1070, "Autodesk Inventor 5"}, {1090, "Autodesk Inventor 5.3"},
-               {1099, "Autodesk Inventor 6"}, {1101, "Autodesk Inventor 7"}, {1120, "Autodesk Inventor 8"},
-               {1123, "Autodesk Inventor 9"}, {1125, "Autodesk Inventor 10"}, {1138, "Autodesk Inventor 11"},
-               {1139, "Autodesk Inventor 2008"}, {1093, "CADdy++ 5.0"}, {1102, "CADdy++ 5.1"}, {1103, "CADdy++ 6.0"},
-               {1096, "CATIA V5 R8"}, {1112, "CATIA V5 R10-R12"}, {1113, "CATIA V5 R13"}, {1114, "CATIA V5 R14"},
-               {1118, "CATIA V5 R15"}, {1131, "CATIA V5 R16"}, {1075, "MasterCAM 10"},
-               {1110, "OneSpace Designer Mod. 12"}, {1124, "OneSpace Designer Mod. 13"},
-               {1132, "OneSpace Designer Mod. 14"}, {1092, "Pro/ENGINEER 2000i"}, {1087, "Pro/ENGINEER 2000i2"},
-               {1069, "Pro/ENGINEER 2001"}, {1073, "Pro/ENGINEER Wildfire 1.0"}, {1074, "Pro/ENGINEER Wildfire 2.0"},
-               {1076, "Pro/ENGINEER Wildfire 3.0"}, {1094, "SolidWorks 2001"}, {1095, "SolidWorks 2003"},
-               {1106, "SolidWorks 2004"}, {1107, "SolidWorks 2005"}, {1117, "SolidWorks 2006"},
-               {1134, "SolidWorks 2007"}, {1121, "Unigraphics NX 1/2"}, {1136, "Unigraphics NX 3"},
-               {1137, "Unigraphics NX 4"}, {1130, "ThinkDesigner 2005"}, {1111, "Cimatron E5.x"},
-               {1127, "Cimatron E6.x"}, {1128, "Cimatron E7.x"}, {1141, "Cimatron E8.x"}, {1098, "Visi-Series 10"},
-               {1115, "Visi-Series 12"}, {1129, "Visi-Series 13"}, {1135, "Visi-Series 14"}, {1122, "HiCAD 2004"},
-               {1126, "HiCAD 2005"}, {1133, "HiCAD 2006"}, {1091, "Pictures by PC"}, {1104, "CADBAS"}});
+        group({{1068, "Tessaron Plastor (until 1.7.0.3)"},
+               {1100, "Tessaron Plastor (from 1.7.0.4)"},
+               {1088, "Autodesk Mechanical Desktop 5"},
+               {1089, "Autodesk Mechanical Desktop 6"},
+               {1108, "Autodesk Mechanical Desktop 2004"},
+               {1105, "Autodesk Mechanical Desktop 2005"},
+               {1119, "Autodesk Mechanical Desktop 2006"},
+               {1070, "Autodesk Inventor 5"},
+               {1090, "Autodesk Inventor 5.3"},
+               {1099, "Autodesk Inventor 6"},
+               {1101, "Autodesk Inventor 7"},
+               {1120, "Autodesk Inventor 8"},
+               {1123, "Autodesk Inventor 9"},
+               {1125, "Autodesk Inventor 10"},
+               {1138, "Autodesk Inventor 11"},
+               {1139, "Autodesk Inventor 2008"},
+               {1093, "CADdy++ 5.0"},
+               {1102, "CADdy++ 5.1"},
+               {1103, "CADdy++ 6.0"},
+               {1096, "CATIA V5 R8"},
+               {1112, "CATIA V5 R10-R12"},
+               {1113, "CATIA V5 R13"},
+               {1114, "CATIA V5 R14"},
+               {1118, "CATIA V5 R15"},
+               {1131, "CATIA V5 R16"},
+               {1075, "MasterCAM 10"},
+               {1110, "OneSpace Designer Mod. 12"},
+               {1124, "OneSpace Designer Mod. 13"},
+               {1132, "OneSpace Designer Mod. 14"},
+               {1092, "Pro/ENGINEER 2000i"},
+               {1087, "Pro/ENGINEER 2000i2"},
+               {1069, "Pro/ENGINEER 2001"},
+               {1073, "Pro/ENGINEER Wildfire 1.0"},
+               {1074, "Pro/ENGINEER Wildfire 2.0"},
+               {1076, "Pro/ENGINEER Wildfire 3.0"},
+               {1094, "SolidWorks 2001"},
+               {1095, "SolidWorks 2003"},
+               {1106, "SolidWorks 2004"},
+               {1107, "SolidWorks 2005"},
+               {1117, "SolidWorks 2006"},
+               {1134, "SolidWorks 2007"},
+               {1121, "Unigraphics NX 1/2"},
+               {1136, "Unigraphics NX 3"},
+               {1137, "Unigraphics NX 4"},
+               {1130, "ThinkDesigner 2005"},
+               {1111, "Cimatron E5.x"},
+               {1127, "Cimatron E6.x"},
+               {1128, "Cimatron E7.x"},
+               {1141, "Cimatron E8.x"},
+               {1098, "Visi-Series 10"},
+               {1115, "Visi-Series 12"},
+               {1129, "Visi-Series 13"},
+               {1135, "Visi-Series 14"},
+               {1122, "HiCAD 2004"},
+               {1126, "HiCAD 2005"},
+               {1133, "HiCAD 2006"},
+               {1091, "Pictures by PC"},
+               {1104, "CADBAS"}});
         c.back().hidden = true;  // "CADBAS"
         return c;
     }();

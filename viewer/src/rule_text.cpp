@@ -148,7 +148,8 @@ bool InNumericRule(std::string_view rule, double x) {
             }
             size_t after = p + n->length;
             while (after < rule.size() && rule[after] == ' ') ++after;
-            if (after < rule.size() && (rule[after] == ',' || rule[after] == ']') && std::fabs(x - n->value) < kTolerance)
+            if (after < rule.size() && (rule[after] == ',' || rule[after] == ']') &&
+                std::fabs(x - n->value) < kTolerance)
                 return true;
             p += n->length;
             continue;
@@ -272,8 +273,8 @@ AdmissibleValue FindAdmissibleValue(std::string_view rule, int valueType) {
             r.value = valueType == wdb::kTypeInteger ? "0" : "0.0";
             return r;
         }
-        if (!(isDigit(c) || ((c == '.' || c == '-') && p + 1 < scan.size() &&
-                             (isDigit(scan[p + 1]) || scan[p + 1] == '.'))))
+        if (!(isDigit(c) ||
+              ((c == '.' || c == '-') && p + 1 < scan.size() && (isDigit(scan[p + 1]) || scan[p + 1] == '.'))))
             continue;
         auto n = parseLeadingNumber(scan.substr(p));
         if (!n) continue;

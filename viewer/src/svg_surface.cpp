@@ -49,10 +49,11 @@ std::string xmlText(std::string_view text) {
 SvgSurface::SvgSurface(int width, int height, double widthMm, double heightMm)
     : width_(width), height_(height), lineWidth_(std::max(1, std::max(width, height) / 1000)) {
     char head[256];
-    std::snprintf(head, sizeof head,
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fmm\" height=\"%.2fmm\" viewBox=\"0 0 %d %d\">\n",
-                  widthMm, heightMm, width, height);
+    std::snprintf(
+        head, sizeof head,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fmm\" height=\"%.2fmm\" viewBox=\"0 0 %d %d\">\n",
+        widthMm, heightMm, width, height);
     out_ = head;
     out_ += "<title>Tessaron</title>\n";
 }
@@ -72,7 +73,9 @@ std::string SvgSurface::stroke() const {
     return s;
 }
 
-std::string SvgSurface::fill() const { return brush_.solid ? " fill=\"" + colourText(brush_.colour) + "\"" : " fill=\"none\""; }
+std::string SvgSurface::fill() const {
+    return brush_.solid ? " fill=\"" + colourText(brush_.colour) + "\"" : " fill=\"none\"";
+}
 
 void SvgSurface::fillRect(const DeviceBox& b, Rgb colour) {
     out_ += "<rect x=\"" + std::to_string(b.left) + "\" y=\"" + std::to_string(b.top) + "\" width=\"" +
@@ -109,19 +112,22 @@ void SvgSurface::rectangle(DevicePoint a, DevicePoint b) {
 }
 
 void SvgSurface::arc(DevicePoint a, DevicePoint b, DevicePoint start, DevicePoint end) {
-    double cx = (a.x + b.x) / 2.0, cy = (a.y + b.y) / 2.0, rx = std::abs(b.x - a.x) / 2.0, ry = std::abs(b.y - a.y) / 2.0;
+    double cx = (a.x + b.x) / 2.0, cy = (a.y + b.y) / 2.0, rx = std::abs(b.x - a.x) / 2.0,
+           ry = std::abs(b.y - a.y) / 2.0;
     if (rx <= 0 || ry <= 0) return;
     // The points of the ellipse in the directions of start and end. The arc runs
     // counter-clockwise as seen, which with y down is SVG's negative sweep.
-    double a0 = std::atan2((start.y - cy) / ry, (start.x - cx) / rx), a1 = std::atan2((end.y - cy) / ry, (end.x - cx) / rx);
+    double a0 = std::atan2((start.y - cy) / ry, (start.x - cx) / rx),
+           a1 = std::atan2((end.y - cy) / ry, (end.x - cx) / rx);
     double sweep = a0 - a1;
     while (sweep <= 0) sweep += 2 * M_PI;
     double x0 = cx + rx * std::cos(a0), y0 = cy + ry * std::sin(a0);
     double x1 = cx + rx * std::cos(a1), y1 = cy + ry * std::sin(a1);
     char buf[256];
     if (sweep >= 2 * M_PI - 1e-9) {  // a whole ellipse
-        std::snprintf(buf, sizeof buf, "<path d=\"M %.1f %.1f A %.1f %.1f 0 1 0 %.1f %.1f A %.1f %.1f 0 1 0 %.1f %.1f\"", x0,
-                      y0, rx, ry, 2 * cx - x0, 2 * cy - y0, rx, ry, x0, y0);
+        std::snprintf(buf, sizeof buf,
+                      "<path d=\"M %.1f %.1f A %.1f %.1f 0 1 0 %.1f %.1f A %.1f %.1f 0 1 0 %.1f %.1f\"", x0, y0, rx, ry,
+                      2 * cx - x0, 2 * cy - y0, rx, ry, x0, y0);
     } else {
         std::snprintf(buf, sizeof buf, "<path d=\"M %.1f %.1f A %.1f %.1f 0 %d 0 %.1f %.1f\"", x0, y0, rx, ry,
                       sweep > M_PI ? 1 : 0, x1, y1);
@@ -130,8 +136,8 @@ void SvgSurface::arc(DevicePoint a, DevicePoint b, DevicePoint start, DevicePoin
 }
 
 void SvgSurface::pixel(DevicePoint at, Rgb colour) {
-    out_ += "<rect x=\"" + std::to_string(at.x) + "\" y=\"" + std::to_string(at.y) + "\" width=\"1\" height=\"1\" fill=\"" +
-            colourText(colour) + "\"/>\n";
+    out_ += "<rect x=\"" + std::to_string(at.x) + "\" y=\"" + std::to_string(at.y) +
+            "\" width=\"1\" height=\"1\" fill=\"" + colourText(colour) + "\"/>\n";
 }
 
 int SvgSurface::createFont(const FontKey& key) {
@@ -146,7 +152,8 @@ int SvgSurface::selectFont(int font) {
 }
 
 void SvgSurface::text(DevicePoint at, unsigned align, std::string_view text) {
-    FontKey f = font_ > 0 && font_ <= static_cast<int>(fonts_.size()) ? fonts_[static_cast<size_t>(font_ - 1)] : FontKey{};
+    FontKey f =
+        font_ > 0 && font_ <= static_cast<int>(fonts_.size()) ? fonts_[static_cast<size_t>(font_ - 1)] : FontKey{};
     unsigned h = ta::horizontal(align), v = ta::vertical(align);
     const char* anchor = h == ta::Centre ? "middle" : h == ta::Right ? "end" : "start";
     const char* baseline = v == ta::Baseline ? "alphabetic" : v == ta::Bottom ? "text-after-edge" : "text-before-edge";
@@ -154,8 +161,8 @@ void SvgSurface::text(DevicePoint at, unsigned align, std::string_view text) {
     std::snprintf(buf, sizeof buf,
                   "<text x=\"%d\" y=\"%d\" font-family=\"sans-serif\" font-size=\"%.1f\" text-anchor=\"%s\" "
                   "dominant-baseline=\"%s\" fill=\"%s\" transform=\"rotate(%.1f %d %d)\">",
-                  at.x, at.y, f.characterHeight(), anchor, baseline, colourText(textColour_).c_str(), -f.escapement / 10.0,
-                  at.x, at.y);
+                  at.x, at.y, f.characterHeight(), anchor, baseline, colourText(textColour_).c_str(),
+                  -f.escapement / 10.0, at.x, at.y);
     out_ += buf + xmlText(text) + "</text>\n";
 }
 

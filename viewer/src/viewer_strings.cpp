@@ -78,11 +78,13 @@ const meru::strings::Table& viewerStrings() {
         {546, "Error writing to BOM file '%1' !"},
         {547, "Function creating geometry for part '%1' is missing in catalog-DLL\n Directory: '%2'."},
         {548, "Error reading DXF file '%1' !"},
-        {552, "Error writing to file '%1' ! Please select another default output file in the preferences "
-              "dialog or clear this setting."},
+        {552,
+         "Error writing to file '%1' ! Please select another default output file in the preferences "
+         "dialog or clear this setting."},
         {554, "No catalog-DLL files found in path '%1'."},
-        {555, "Error activating CADdy++. Please run CADdy++ and try again\nIf you do not need data tranfer to CADdy++ "
-              "set 'Metafile' in CAD-connection dialog."},
+        {555,
+         "Error activating CADdy++. Please run CADdy++ and try again\nIf you do not need data tranfer to CADdy++ "
+         "set 'Metafile' in CAD-connection dialog."},
         {556, "Problem reading database files (*.WDB), check path to cataloges in preferences dialog!"},
         {557, "Cannot open file '%1' !"},
         {558, "File '%1' is not a valid databasefile. Check your installation."},
@@ -93,65 +95,80 @@ const meru::strings::Table& viewerStrings() {
         {564, "Cannot send DDE command string."},
         {572, "Standard '%1' not found in database!"},
         {576, "No database files (*.WDB) in '%1'. Check your installation!"},
-        {577, "Error activating AutoCAD 12. Please start AutoCAD 12 and try again.\nIf you do not need data tranfer to "
-              "AutoCAD set 'Metafile' in CAD-connection dialog."},
-        {578, "Error activating AutoCAD R13. Please start AutoCAD R13 and try again.\nIf you do not need data tranfer "
-              "to AutoCAD set 'Metafile' in CAD-connection dialog."},
+        {577,
+         "Error activating AutoCAD 12. Please start AutoCAD 12 and try again.\nIf you do not need data tranfer to "
+         "AutoCAD set 'Metafile' in CAD-connection dialog."},
+        {578,
+         "Error activating AutoCAD R13. Please start AutoCAD R13 and try again.\nIf you do not need data tranfer "
+         "to AutoCAD set 'Metafile' in CAD-connection dialog."},
         {579, "Direct access file faulty: '%1'"},
         {591, "Error in parameter file for group creation!"},
         {592, "Registry Key missing! Is Pictures by PC installed on your machine?\n'HKEY_LOCAL_MACHINE\\%1'"},
         {593, "Pictures by PC Registry information is wrong format!"},
         {594, "Pictures by PC Registry information for DDE missing, using defaults!"},
-        {595, "Error activating Pictures by PC. Please run Pictures by PC and try again\nIf you do not need data "
-              "tranfer to Pictures by PC set 'Metafile' in CAD-connection dialog."},
-        {596, "Error activating AutoCAD R14. Please run AutoCAD R14 and try again\nIf you do not need data tranfer to "
-              "AutoCAD R14 set 'Metafile' in CAD-connection dialog."},
+        {595,
+         "Error activating Pictures by PC. Please run Pictures by PC and try again\nIf you do not need data "
+         "tranfer to Pictures by PC set 'Metafile' in CAD-connection dialog."},
+        {596,
+         "Error activating AutoCAD R14. Please run AutoCAD R14 and try again\nIf you do not need data tranfer to "
+         "AutoCAD R14 set 'Metafile' in CAD-connection dialog."},
         {597, "Error in parameter file for part creation!"},
-        {598, "Error activating ME10. Please run ME10 and try again.\nIf ME10 is already running please type at the "
-              "ME10 prompt 'DDE_ENABLE ON'."},
+        {598,
+         "Error activating ME10. Please run ME10 and try again.\nIf ME10 is already running please type at the "
+         "ME10 prompt 'DDE_ENABLE ON'."},
         {599, "Integration function not available in Tessaron-KIV."},
         {600, "Found no path for temporary files!"},
-        {601, "Error activating MegaCAD. Please start MegaCAD and try again.\nIf you do not need data tranfer to "
-              "MegaCAD set 'Metafile' in CAD-connection dialog."},
+        {601,
+         "Error activating MegaCAD. Please start MegaCAD and try again.\nIf you do not need data tranfer to "
+         "MegaCAD set 'Metafile' in CAD-connection dialog."},
         {602, "Error creating the macro file for MegaCAD!"},
         {603, "Error writing the macro file for MegaCAD!"},
         {604, "Input error!\nPlease pay attention to input limits and step width."},
-        {605, "Error activating AutoCAD 2000. Please start AutoCAD 2000 and try again.\nIf you do not need data "
-              "tranfer to AutoCAD set 'Metafile' in CAD-connection dialog."},
+        {605,
+         "Error activating AutoCAD 2000. Please start AutoCAD 2000 and try again.\nIf you do not need data "
+         "tranfer to AutoCAD set 'Metafile' in CAD-connection dialog."},
         {606, "Error sending a command to AutoCAD 2000. Description:\n%1"},
         {607, "Error while reading CAD data from '%1' !"},
         {608, "Error activating Pictures by PC. Please run Pictures by PC and try again."},
         {609, "Error reading CAD data !"},
-        {610, "Error activating AutoCAD 2002. Please start AutoCAD 2002 and try again.\nIf you do not need data "
-              "tranfer to AutoCAD set 'Metafile' in CAD-connection dialog."},
+        {610,
+         "Error activating AutoCAD 2002. Please start AutoCAD 2002 and try again.\nIf you do not need data "
+         "tranfer to AutoCAD set 'Metafile' in CAD-connection dialog."},
         {611, "Error sending a command to AutoCAD 2002. Description:\n%1"},
         {612, "Error  %1/%2 while reading CAD data !"},
         {616, "Warning: BOM 616"},
-        {617, "Error activating OneSpaceDesigner Drafting.\nPlease run OSD Drafting and try again.\nIf OSD Drafting is "
-              "already running please type at the OSD Drafting prompt 'DDE_ENABLE ON'."},
+        {617,
+         "Error activating OneSpaceDesigner Drafting.\nPlease run OSD Drafting and try again.\nIf OSD Drafting is "
+         "already running please type at the OSD Drafting prompt 'DDE_ENABLE ON'."},
         {618, "The hand-over library '%1' cannot be used:\n%2"},
         {619, "The CAD-Geometry could not be exported."},
         {620, "The STEP file could not be handed over to the CAD system:\n%1"},
-        {1001, "The actual display settings may produce incorrect visualization results. Please choose a "
-               "color depth of 24 bits per pixel or higher."},
+        {1001,
+         "The actual display settings may produce incorrect visualization results. Please choose a "
+         "color depth of 24 bits per pixel or higher."},
         {1005, "Show this message again"},
-        {1022, "Important Note\nTo have an exactly export of layer and linetypes, do the following steps.\n\n\n\t1.\t"
-               "Create a template e.g. Tessaron.dwt\n\t2.\tIn this template the following linetypes should be "
-               "implemented and work with the\n\t\tcorresponding Tessaron-denotations:\n\n\t\tACAD\t\tTessaron\n"
-               "\t\tDashedline\tGESTRICHELT\n\t\tDashDotLine\tSTRICHPUNKT\n\n\t3.\tYou will find further "
-               "information for export of linetypes into AutoCad\n\t\tin the CadInterface Tessaron\xAE-KIV under "
-               "FILE-Preferences-Lines\n\nThanks for your interest."},
-        {1023, "Please note the instructions\nfor import into SolidWorks.\nYou'll find that in the Tessaron\xAE-KIV-Help\n"
-               "under CAD-system specific notes."},
-        {1024, "First start of the interface for OneSpace Designer:\nPlease enter the command\n\n\t(load "
-               "\"%1/OneSpace/tessaron\")\n\ninto the start-up script or at the command line of OneSpace Designer.\n"
-               "If the interface was installed in another folder, change the folder in the command."},
-        {1025, "The CAD-Geometry was exported successfully.\nPlease head to the CAD-programm now, where you find an "
-               "Import-function.\nPlease refer to the help-file of Tessaron-KIV to get information\nhow to the import "
-               "into your CAD-system."},
-        {1017, "Tessaron-KIV is used by a product catalog for creating CAD drawings.\n\nPart libs for CAD in "
-               "a program with selection and search functionality are available in the Meru Tessaron "
-               "Software."},
+        {1022,
+         "Important Note\nTo have an exactly export of layer and linetypes, do the following steps.\n\n\n\t1.\t"
+         "Create a template e.g. Tessaron.dwt\n\t2.\tIn this template the following linetypes should be "
+         "implemented and work with the\n\t\tcorresponding Tessaron-denotations:\n\n\t\tACAD\t\tTessaron\n"
+         "\t\tDashedline\tGESTRICHELT\n\t\tDashDotLine\tSTRICHPUNKT\n\n\t3.\tYou will find further "
+         "information for export of linetypes into AutoCad\n\t\tin the CadInterface Tessaron\xAE-KIV under "
+         "FILE-Preferences-Lines\n\nThanks for your interest."},
+        {1023,
+         "Please note the instructions\nfor import into SolidWorks.\nYou'll find that in the Tessaron\xAE-KIV-Help\n"
+         "under CAD-system specific notes."},
+        {1024,
+         "First start of the interface for OneSpace Designer:\nPlease enter the command\n\n\t(load "
+         "\"%1/OneSpace/tessaron\")\n\ninto the start-up script or at the command line of OneSpace Designer.\n"
+         "If the interface was installed in another folder, change the folder in the command."},
+        {1025,
+         "The CAD-Geometry was exported successfully.\nPlease head to the CAD-programm now, where you find an "
+         "Import-function.\nPlease refer to the help-file of Tessaron-KIV to get information\nhow to the import "
+         "into your CAD-system."},
+        {1017,
+         "Tessaron-KIV is used by a product catalog for creating CAD drawings.\n\nPart libs for CAD in "
+         "a program with selection and search functionality are available in the Meru Tessaron "
+         "Software."},
         {1018, "Can not be started by user!"},
         {1502, "Front view"},
         {1503, "Top view"},

@@ -14,7 +14,9 @@ namespace {
 class PlatformUi : public IViewerUi {
 public:
     void messageBox(std::string_view text) override { meru::ui::messageBox(text, kProgramName); }
-    void statusText(std::string_view text) override { meru::trace::printf("status: %.*s\n", int(text.size()), text.data()); }
+    void statusText(std::string_view text) override {
+        meru::trace::printf("status: %.*s\n", int(text.size()), text.data());
+    }
     void errorText(std::string_view text, std::string_view caption) override {
         meru::ui::messageBox(text, caption, meru::ui::Kind::Error);
     }
@@ -50,9 +52,12 @@ std::string oneLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -152,7 +157,8 @@ std::optional<std::string> HeadlessUi::askValue(const ValueDialog& d) {
 }
 
 std::optional<int> HeadlessUi::askChoice(const ChoiceDialog& d) {
-    std::string line = "dialog " + std::to_string(static_cast<int>(d.id)) + " prompt=" + oneLine(d.prompt) + " choices=";
+    std::string line =
+        "dialog " + std::to_string(static_cast<int>(d.id)) + " prompt=" + oneLine(d.prompt) + " choices=";
     for (size_t i = 0; i < d.texts.size(); ++i) line += (i ? "|" : "") + oneLine(d.texts[i]);
     auto a = next(ScriptAnswer::Kind::Choice, static_cast<int>(d.id));
     if (!a || a->kind == ScriptAnswer::Kind::Cancel) {

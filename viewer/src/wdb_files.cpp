@@ -294,7 +294,8 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
         reporter_.outOfMemory();
         return std::nullopt;
     }
-    size_t available = static_cast<size_t>(std::min<uint64_t>(buffer.size(), info.size - static_cast<uint64_t>(offset)));
+    size_t available =
+        static_cast<size_t>(std::min<uint64_t>(buffer.size(), info.size - static_cast<uint64_t>(offset)));
     if (!readAt(handle_, offset, buffer.data(), available)) {
         reporter_.readError(withoutExtension(info.name));
         return std::nullopt;

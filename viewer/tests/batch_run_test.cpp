@@ -19,7 +19,9 @@ namespace fsys = std::filesystem;
 std::string drawCommand(int record, int x = 0) {
     return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1," + std::to_string(x) + ",0,0\n#FM#\n0\n";
 }
-std::string presetCommand(const std::string& line) { return "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n1\n" + line + "\n"; }
+std::string presetCommand(const std::string& line) {
+    return "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n1\n" + line + "\n";
+}
 const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
 
 class BatchRun : public ::testing::Test {
@@ -90,11 +92,15 @@ const CommandLine kCommandLines[] = {
     {"help", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; }, "o.dxf", 0,
      "usage: tsrnkiv", false, true},
     {"q_without_x", drawCommand(1),
-     [](auto&, auto&, auto& out) { return std::vector<std::string>{"-q", "-f" + out.string()}; }, "o.dxf", 2,
-     "needs a command file", false, true},
+     [](auto&, auto&, auto& out) {
+         return std::vector<std::string>{"-q", "-f" + out.string()};
+     },
+     "o.dxf", 2, "needs a command file", false, true},
     {"q_without_f", drawCommand(1),
-     [](auto&, auto& cmd, auto&) { return std::vector<std::string>{"-q", "-x", cmd.string()}; }, "o.dxf", 2,
-     "needs an output file", false, true},
+     [](auto&, auto& cmd, auto&) {
+         return std::vector<std::string>{"-q", "-x", cmd.string()};
+     },
+     "o.dxf", 2, "needs an output file", false, true},
     {"k_naming_nothing", drawCommand(1),
      [](auto&, auto& cmd, auto& out) {
          return std::vector<std::string>{"-q", "-x", cmd.string(), "-f" + out.string(), "-k/nonexistent/catalog"};
@@ -106,8 +112,8 @@ const CommandLine kCommandLines[] = {
     {"c_of_a_missing_file", "",
      [](auto& t, auto&, auto&) { return std::vector<std::string>{"-c" + (t.run->path() / "none.vef").string()}; },
      "o.dxf", 1, "none.vef", false, true},
-    {"unknown_standard", "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1,
-     "no output was written", false, true},
+    {"unknown_standard", "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1, "no output was written",
+     false, true},
     {"record_not_in_the_table", drawCommand(99), quietArgs, "o.dxf", 1, "no output was written", false, true},
     {"preset_of_no_characteristic", presetCommand("Q=5"), quietArgs, "o.dxf", 1,
      "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
@@ -219,7 +225,8 @@ TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     struct Case {
         const char* outName;
         std::string command;
-    } cases[] = {{"w.dxf", drawCommand(1)}, {"w.stp", kSolidCommand}, {"w.sat", kSolidCommand}, {"w.wrl", kSolidCommand}};
+    } cases[] = {
+        {"w.dxf", drawCommand(1)}, {"w.stp", kSolidCommand}, {"w.sat", kSolidCommand}, {"w.wrl", kSolidCommand}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outName);
         const auto cmd = file("cmd.txt", c.command);

@@ -61,7 +61,9 @@ protected:
         test::drawTwoMemberGroup(doc->m_drawing);
         doc->m_drawing.viewMin = doc->m_drawing.extMin;
         doc->m_drawing.viewMax = doc->m_drawing.extMax;
-        in.m_astrBOM = {"Plate\x01" "10 x 5\x01"};
+        in.m_astrBOM = {
+            "Plate\x01"
+            "10 x 5\x01"};
     }
     void TearDown() override {
         doc.reset();
@@ -73,8 +75,10 @@ protected:
         config::resetForTests();
     }
     static void restore(const char* name, const std::string& value) {
-        if (value.empty()) unsetenv(name);
-        else setenv(name, value.c_str(), 1);
+        if (value.empty())
+            unsetenv(name);
+        else
+            setenv(name, value.c_str(), 1);
     }
     stdfs::path home() const { return run->path() / "home"; }
     stdfs::path bus() const { return run->path() / "bus"; }
@@ -170,9 +174,24 @@ TEST_F(CadExport, EverySystemWritesItsFormsAndSendsItsCommands) {
     };
     const std::vector<Row2D> rows2D = {
         {0, kSvgClipboardFormat, {}, false, false, {}},
-        {1, kClipboardBlockFormat, {{"AutoCAD.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}}, false, false, {}},
-        {2, kClipboardBlockFormat, {{"AutoCAD.r13.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}}, false, false, {}},
-        {3, kClipboardBlockFormat, {{"AutoCAD.r14.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}}, false, false, {}},
+        {1,
+         kClipboardBlockFormat,
+         {{"AutoCAD.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}},
+         false,
+         false,
+         {}},
+        {2,
+         kClipboardBlockFormat,
+         {{"AutoCAD.r13.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}},
+         false,
+         false,
+         {}},
+        {3,
+         kClipboardBlockFormat,
+         {{"AutoCAD.r14.DDE", "System", dde::Op::Execute, nul("TESSARON\n\n")}},
+         false,
+         false,
+         {}},
         {4, kClipboardBlockFormat, {acadQuery, acadCommand}, true, false, {}},
         {5, kClipboardBlockFormat, {acadQuery, acadCommand}, true, false, {}},
         {6, kClipboardBlockFormat, {}, true, true, {}},
@@ -180,7 +199,11 @@ TEST_F(CadExport, EverySystemWritesItsFormsAndSendsItsCommands) {
         {8, kClipboardBlockFormat, {}, true, true, {}},
         {9, kClipboardBlockFormat, {{"CADdy++", "Command", dde::Op::Execute, nul("Tessaron.PLACE")}}, false, false, {}},
         {10, kClipboardBlockFormat, {}, false, false, {}},
-        {11, kPpcVectorFormat, {{"PicturesByPC", "Pic", dde::Op::Execute, nul("MeruInsert")}}, false, false,
+        {11,
+         kPpcVectorFormat,
+         {{"PicturesByPC", "Pic", dde::Op::Execute, nul("MeruInsert")}},
+         false,
+         false,
          {"message: Registry Key missing! Is Pictures by PC installed on your machine?\\n"
           "'HKEY_LOCAL_MACHINE\\Software\\Meru\\Tessaron\\PicturesByPC'",
           "message: Pictures by PC Registry information for DDE missing, using defaults!"}},
@@ -202,8 +225,8 @@ TEST_F(CadExport, EverySystemWritesItsFormsAndSendsItsCommands) {
         auto calls = newCalls();
         if (r.system == 15) {
             ASSERT_FALSE(doc->m_strMacroFile.empty());
-            EXPECT_EQ(calls, (std::vector<Seen>{{"MegaCAD", "System", dde::Op::Execute,
-                                                 nul("MacIns " + doc->m_strMacroFile)}}));
+            EXPECT_EQ(calls, (std::vector<Seen>{
+                                 {"MegaCAD", "System", dde::Op::Execute, nul("MacIns " + doc->m_strMacroFile)}}));
             EXPECT_TRUE(stdfs::exists(doc->m_strMacroFile));
         } else {
             EXPECT_EQ(calls, r.calls);
@@ -281,7 +304,8 @@ TEST_F(CadExport, EverySystemWritesItsFormsAndSendsItsCommands) {
 
 TEST(CadExportTables, HiCadKindFollowsTheBooleanOperations) {
     const Cad3DSystem& hicad = Cad3DSystems()[53];
-    for (auto [ops, kind] : {std::pair{0, 5}, {17, 5}, {18, 1}, {40, 1}}) EXPECT_EQ(ExportKind(hicad, ops), kind) << ops;
+    for (auto [ops, kind] : {std::pair{0, 5}, {17, 5}, {18, 1}, {40, 1}})
+        EXPECT_EQ(ExportKind(hicad, ops), kind) << ops;
     EXPECT_EQ(ExportKind(Cad3DSystems()[2], 40), 5);
 }
 
@@ -294,12 +318,12 @@ TEST(CadExportTables, SupplierRulesChooseTheSinglePartCode) {
     } cases[] = {
         {{{"TIVREND"}, {"TIVREND"}}, 1},
         {{{"OSTREL"}, {"OSTREL"}, {"OSTREL"}}, 3},
-        {{{"VINSK"}, {"VINSK"}, spaceOther}, 2},      // installation spaces do not count
-        {{{"VINSK"}, spaceOther}, 0},                  // two parts, one an installation space
+        {{{"VINSK"}, {"VINSK"}, spaceOther}, 2},  // installation spaces do not count
+        {{{"VINSK"}, spaceOther}, 0},             // two parts, one an installation space
         {{{"VINSK"}, {"VINSK"}}, 2},
         {{{"TIVREND"}, {"OSTREL"}}, 0},
-        {{{"OSTREL"}, space}, 0},                      // A and B count installation spaces too
-        {{{"tivrend"}}, 0},                            // names compare exactly
+        {{{"OSTREL"}, space}, 0},  // A and B count installation spaces too
+        {{{"tivrend"}}, 0},        // names compare exactly
         {{}, 0},
     };
     for (const auto& c : cases) {
@@ -317,8 +341,9 @@ TEST_F(CadExport, SinglePartOfAnOstrelAssemblyCallsThePostProcessingInOrderWithP
     in.m_b3Dats = true;
     prefs.m_cad3D = 2;
     ui.push(ScriptAnswer::choice(0));  // "Single Part"
-    auto before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch()).count();
+    auto before =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     doc->ExportToCADSystem();
     EXPECT_EQ(doc->m_MRISO->CollectAsmParts(), 3);
     EXPECT_EQ(ui.linesWith("dialog 175").size(), 1u);

@@ -80,9 +80,15 @@ inline std::string polygonIcon(int sides) {
 inline cw::Standard viewOptionsStandard() {
     cw::Standard s = simpleStandard("PVIEW", "Views");
     s.outputLists = {{"PART", {cw::OutputElement::of("D")}}};
-    s.viewRecords = {{0, true, 'E', 2, 1, 0}, {0, true, 'E', 2, 2, 0}, {0, true, 'S', 2, 1, 5},
-                     {0, true, 'E', 3, 0, 4}, {0, true, 'S', 3, 0, 4}};
-    s.viewTexts = {{2, 0, "Var one", 1}, {2, 0, "Var two", 2}, {3, 0, "State four", 4}, {3, 0, "State five", 5},
+    s.viewRecords = {{0, true, 'E', 2, 1, 0},
+                     {0, true, 'E', 2, 2, 0},
+                     {0, true, 'S', 2, 1, 5},
+                     {0, true, 'E', 3, 0, 4},
+                     {0, true, 'S', 3, 0, 4}};
+    s.viewTexts = {{2, 0, "Var one", 1},
+                   {2, 0, "Var two", 2},
+                   {3, 0, "State four", 4},
+                   {3, 0, "State five", 5},
                    {5, 0, "linked", 4}};
     s.viewLinks = {{0, 4, 3, {90, 0, 0}}};
     return s;
@@ -96,7 +102,8 @@ inline std::vector<cw::IconRecord> viewIconRecords() {
     auto view = [](int n, std::string ans, std::string anv, std::string ebz, std::string dsg) {
         return cw::IconRecord{"VIEW", "PART", polygonIcon(n), {{"ans", ans}, {"anv", anv}, {"ebz", ebz}, {"dsg", dsg}}};
     };
-    std::vector<cw::IconRecord> r = {view(3, "2", "1", "0", "E"), view(4, "3", "0", "4", "E"), view(5, "3", "0", "4", "S")};
+    std::vector<cw::IconRecord> r = {view(3, "2", "1", "0", "E"), view(4, "3", "0", "4", "E"),
+                                     view(5, "3", "0", "4", "S")};
     for (int i = 0; i < 5; ++i) r.push_back(view(6 + i, "2", "2", "0", "E"));
     r.push_back({"VIEW", "OTHER", polygonIcon(8), {{"ans", "2"}}});
     r.push_back({"FM", "Diameter", polygonIcon(12), {}});

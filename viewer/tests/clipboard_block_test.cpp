@@ -16,8 +16,8 @@ std::string readBlock(const std::string& block) {
     auto run = fs::RunFolder::create("block");
     auto file = run->path() / "block.bin";
     EXPECT_TRUE(fs::writeFileAtomic(file, block));
-    auto r = meru::testing::runPython({(meru::testing::sourceDir() / "viewer/tests/read_clipboard_block.py").string(),
-                                       file.string()});
+    auto r = meru::testing::runPython(
+        {(meru::testing::sourceDir() / "viewer/tests/read_clipboard_block.py").string(), file.string()});
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
     return r.out;
 }
@@ -31,10 +31,13 @@ T* styled(T* n, uint8_t style, uint8_t width, uint8_t colour) {
 // One drawing for every system: two parts' geometry, and what no record is written for.
 struct Sample {
     DrawFixture f;
-    std::vector<std::string> texts{"PART-A\x01Screw\x01" "DIN 912", "PART-B\x01Nut"};
+    std::vector<std::string> texts{
+        "PART-A\x01Screw\x01"
+        "DIN 912",
+        "PART-B\x01Nut"};
     Sample() {
         styled(f.line(0, 0, 10, 0), 0, 0, 0);
-        f.line(5, 5, 5, 5.0000001);  // shorter than 1e-6: no record
+        f.line(5, 5, 5, 5.0000001);                               // shorter than 1e-6: no record
         styled(f.arc(0, 0, 2, 3 * M_PI / 2, M_PI / 2), 3, 1, 7);  // end below start: 180 + 360 ... = 180
         styled(f.circle(1, 2, 3), 1, 3, 2);
         styled(f.textNode(1, 1, 5, "M12", 1, 0), 0, 1, 0);  // centred on the baseline
@@ -155,15 +158,16 @@ TEST(ClipboardBlock, EachGroupMemberKeepsItsBomText) {
     CappPrefs prefs;
     auto block = BuildClipboardBlock(doc, {"GROUP", "M1\x01Motor", "M2\x01Gear"}, 12, prefs);
     ASSERT_TRUE(block);
-    EXPECT_EQ(readBlock(*block),
-              "header 1024 0x71000 names=1\n"
-              "part 'GROUP'\n"
-              "part 'M1|Motor'\n"
-              "line 0/0/0/0 (0,0)-(10,0)\nline 0/0/0/0 (10,0)-(10,5)\nline 0/0/0/0 (10,5)-(0,5)\nline 0/0/0/0 (0,5)-(0,0)\n"
-              "part 'M2|Gear'\n"
-              "line 0/0/0/0 (100,0)-(130,0)\nline 0/0/0/0 (130,0)-(130,20)\nline 0/0/0/0 (130,20)-(100,20)\n"
-              "line 0/0/0/0 (100,20)-(100,0)\n"
-              "end\n");
+    EXPECT_EQ(
+        readBlock(*block),
+        "header 1024 0x71000 names=1\n"
+        "part 'GROUP'\n"
+        "part 'M1|Motor'\n"
+        "line 0/0/0/0 (0,0)-(10,0)\nline 0/0/0/0 (10,0)-(10,5)\nline 0/0/0/0 (10,5)-(0,5)\nline 0/0/0/0 (0,5)-(0,0)\n"
+        "part 'M2|Gear'\n"
+        "line 0/0/0/0 (100,0)-(130,0)\nline 0/0/0/0 (130,0)-(130,20)\nline 0/0/0/0 (130,20)-(100,20)\n"
+        "line 0/0/0/0 (100,20)-(100,0)\n"
+        "end\n");
     DxfClearFile(&doc);
 }
 
@@ -172,10 +176,15 @@ TEST(BomFields, LinesOfAPartText) {
         std::string text, prefix, lines;
     };
     const Case cases[] = {
-        {"ID\x01Screw\x01" "DIN 912\x01\x01M12", "oi bom.", "oi bom.name=Screw\noi bom.standard=DIN 912\noi bom.size=M12"},
+        {"ID\x01Screw\x01"
+         "DIN 912\x01\x01M12",
+         "oi bom.", "oi bom.name=Screw\noi bom.standard=DIN 912\noi bom.size=M12"},
         {"DIN 912 M12", "  ", "  standard=DIN 912 M12"},
         {"", "", ""},
-        {"ID\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01" "9.50\x01" "extra", "", "price=9.50"},
+        {"ID\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"
+         "9.50\x01"
+         "extra",
+         "", "price=9.50"},
     };
     for (const Case& c : cases) {
         std::string out = "kept";

@@ -50,10 +50,11 @@ TEST_F(ClipboardExports, DxfBytesPassTheAudit) {
     EXPECT_EQ(doc.decimals, 12);  // ASCII with 12 decimals
     DxfClearFile(&doc);
     ASSERT_TRUE(bytes);
-    EXPECT_TRUE(std::filesystem::is_empty(tmp_));                   // the temporary file is gone
+    EXPECT_TRUE(std::filesystem::is_empty(tmp_));  // the temporary file is gone
     auto file = run_->path() / "clip.dxf";
     ASSERT_TRUE(fs::writeFileAtomic(file, *bytes));
-    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), file.string(), "8"});
+    MERU_EXPECT_PYTHON_OK(
+        {(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), file.string(), "8"});
 }
 
 TEST_F(ClipboardExports, NoTemporaryFolderGivesNothing) {
@@ -85,7 +86,7 @@ TEST_F(ClipboardExports, SvgPictureRenders) {
     EXPECT_NE(svg->find("width=\"200.00mm\" height=\"100.00mm\" viewBox=\"0 0 20000 10000\""), std::string::npos);
     EXPECT_NE(svg->find("Schraube &lt;M12&gt; &amp; \xc3\xa4"), std::string::npos);
     EXPECT_EQ(svg->find("stroke=\"#ffffff\""), std::string::npos);  // colour 7 draws black
-    EXPECT_NE(svg->find("fill=\"#00ff00\""), std::string::npos);  // the trace filled in its colour
+    EXPECT_NE(svg->find("fill=\"#00ff00\""), std::string::npos);    // the trace filled in its colour
     EXPECT_EQ(std::memcmp(before, f.doc.hostRecord, sizeof before), 0);
     EXPECT_EQ(f.doc.flagWord & ~vfw::Fill, flags & ~vfw::Fill);
 

@@ -24,95 +24,280 @@ struct Case {
 
 const Case kCases[] = {
     // ---- single part, form A
-    {"sync with two presets", {"#SYNC#", "DIN 912", "17", "5,1,0,0,10.5,20,0", "#FM#", "2", "d=M10", "l=40"}, false, -1,
+    {"sync with two presets",
+     {"#SYNC#", "DIN 912", "17", "5,1,0,0,10.5,20,0", "#FM#", "2", "d=M10", "l=40"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeSync; d.m_strStandard = "DIN 912"; d.m_nRecord = 17;
-         d.m_strPlacement = "5,1,0,0,10.5,20,0"; d.m_astrPresets = {"d=M10", "l=40"}; }},
-    {"sync: another line after the presets is a fault", {"#SYNC#", "S", "1", "P", "#FM#", "1", "a=1", "b=2"}, false, 7,
-     [](DirectAccessData& d) { d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; d.m_astrPresets = {"a=1"}; }},
+         d.m_nMode = ModeSync;
+         d.m_strStandard = "DIN 912";
+         d.m_nRecord = 17;
+         d.m_strPlacement = "5,1,0,0,10.5,20,0";
+         d.m_astrPresets = {"d=M10", "l=40"};
+     }},
+    {"sync: another line after the presets is a fault",
+     {"#SYNC#", "S", "1", "P", "#FM#", "1", "a=1", "b=2"},
+     false,
+     7,
+     [](DirectAccessData& d) {
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"a=1"};
+     }},
     {"sync: #BOM# after the presets opens BOM lines without BOM mode",
-     {"#SYNC_3D#", "S", "x12", "P", "#FM#", "1", "a=1", "#BOM#", "b1", "b2"}, false, -1,
+     {"#SYNC_3D#", "S", "x12", "P", "#FM#", "1", "a=1", "#BOM#", "b1", "b2"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeSync; d.m_b3Dats = true; d.m_strStandard = "S"; d.m_nRecord = -1;
-         d.m_strPlacement = "P"; d.m_astrPresets = {"a=1"}; d.m_astrBOMIn = {"b1", "b2"}; }},
-    {"draw: #BOM# on line 4, #EOBOM# lines skipped", {"#DRAW#", "S", "0", "P", "#BOM#", "b1", "#EOBOM#", "b2", "#EOBOM#"}, true, -1,
+         d.m_nMode = ModeSync;
+         d.m_b3Dats = true;
+         d.m_strStandard = "S";
+         d.m_nRecord = -1;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"a=1"};
+         d.m_astrBOMIn = {"b1", "b2"};
+     }},
+    {"draw: #BOM# on line 4, #EOBOM# lines skipped",
+     {"#DRAW#", "S", "0", "P", "#BOM#", "b1", "#EOBOM#", "b2", "#EOBOM#"},
+     true,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeDraw; d.m_strStandard = "S"; d.m_nRecord = -1; d.m_strPlacement = "P";
-         d.m_astrBOMIn = {"b1", "b2"}; }},
-    {"record with sign and trailing text", {"#DRAW#", "S", " -12abc", "P", "#FM#", "0"}, false, -1,
-     [](DirectAccessData& d) { d.m_nMode = ModeDraw; d.m_strStandard = "S"; d.m_nRecord = -12; d.m_strPlacement = "P"; }},
-    {"marker other than #FM#/#BOM#", {"#SYNC#", "S", "1", "P", "#GPART#"}, false, 4,
-     [](DirectAccessData& d) { d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; }},
-    {"marker missing at the end", {"#SYNC#", "S", "1", "P"}, false, 4,
-     [](DirectAccessData& d) { d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; }},
-    {"preset count 3 with two lines", {"#SYNC#", "S", "1", "P", "#FM#", "3", "a=1", "b=2"}, false, 8,
+         d.m_nMode = ModeDraw;
+         d.m_strStandard = "S";
+         d.m_nRecord = -1;
+         d.m_strPlacement = "P";
+         d.m_astrBOMIn = {"b1", "b2"};
+     }},
+    {"record with sign and trailing text",
+     {"#DRAW#", "S", " -12abc", "P", "#FM#", "0"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; d.m_astrPresets = {"a=1", "b=2"}; }},
-    {"count line missing", {"#SYNC#", "S", "1", "P", "#FM#"}, false, 5,
-     [](DirectAccessData& d) { d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; }},
-    {"a preset line may look like a marker", {"#SYNC#", "S", "1", "P", "#FM#", "1", "#BOM#"}, false, -1,
+         d.m_nMode = ModeDraw;
+         d.m_strStandard = "S";
+         d.m_nRecord = -12;
+         d.m_strPlacement = "P";
+     }},
+    {"marker other than #FM#/#BOM#",
+     {"#SYNC#", "S", "1", "P", "#GPART#"},
+     false,
+     4,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeSync; d.m_strStandard = "S"; d.m_nRecord = 1; d.m_strPlacement = "P"; d.m_astrPresets = {"#BOM#"}; }},
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+     }},
+    {"marker missing at the end",
+     {"#SYNC#", "S", "1", "P"},
+     false,
+     4,
+     [](DirectAccessData& d) {
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+     }},
+    {"preset count 3 with two lines",
+     {"#SYNC#", "S", "1", "P", "#FM#", "3", "a=1", "b=2"},
+     false,
+     8,
+     [](DirectAccessData& d) {
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"a=1", "b=2"};
+     }},
+    {"count line missing",
+     {"#SYNC#", "S", "1", "P", "#FM#"},
+     false,
+     5,
+     [](DirectAccessData& d) {
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+     }},
+    {"a preset line may look like a marker",
+     {"#SYNC#", "S", "1", "P", "#FM#", "1", "#BOM#"},
+     false,
+     -1,
+     [](DirectAccessData& d) {
+         d.m_nMode = ModeSync;
+         d.m_strStandard = "S";
+         d.m_nRecord = 1;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"#BOM#"};
+     }},
 
     // ---- single part, form B
-    {"draw_3d without BOM mode: line 1 is the standard", {"#DRAW_3D#", "S", "3", "P", "#FM#", "1", "a=1"}, false, -1,
+    {"draw_3d without BOM mode: line 1 is the standard",
+     {"#DRAW_3D#", "S", "3", "P", "#FM#", "1", "a=1"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeDraw; d.m_b3Dats = true; d.m_strStandard = "S"; d.m_nRecord = 3;
-         d.m_strPlacement = "P"; d.m_astrPresets = {"a=1"}; }},
+         d.m_nMode = ModeDraw;
+         d.m_b3Dats = true;
+         d.m_strStandard = "S";
+         d.m_nRecord = 3;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"a=1"};
+     }},
     {"draw_3d in BOM mode: line 1 is the BOM designation",
-     {"#DRAW_3D#", "Pos 1", "S", "3", "P", "#FM#", "1", "a=1", "#BOM#", "b1", "#EOBOM#"}, true, -1,
+     {"#DRAW_3D#", "Pos 1", "S", "3", "P", "#FM#", "1", "a=1", "#BOM#", "b1", "#EOBOM#"},
+     true,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeDraw; d.m_b3Dats = true; d.m_strBOMDesignation = "Pos 1"; d.m_strStandard = "S";
-         d.m_nRecord = 3; d.m_strPlacement = "P"; d.m_astrPresets = {"a=1"}; d.m_astrBOMIn = {"b1"}; }},
-    {"draw_3d: a line after #EOBOM# is a fault", {"#DRAW_3D#", "D", "S", "3", "P", "#BOM#", "b1", "#EOBOM#", "b2"}, true, 8,
+         d.m_nMode = ModeDraw;
+         d.m_b3Dats = true;
+         d.m_strBOMDesignation = "Pos 1";
+         d.m_strStandard = "S";
+         d.m_nRecord = 3;
+         d.m_strPlacement = "P";
+         d.m_astrPresets = {"a=1"};
+         d.m_astrBOMIn = {"b1"};
+     }},
+    {"draw_3d: a line after #EOBOM# is a fault",
+     {"#DRAW_3D#", "D", "S", "3", "P", "#BOM#", "b1", "#EOBOM#", "b2"},
+     true,
+     8,
      [](DirectAccessData& d) {
-         d.m_b3Dats = true; d.m_strBOMDesignation = "D"; d.m_strStandard = "S"; d.m_nRecord = 3;
-         d.m_strPlacement = "P"; d.m_astrBOMIn = {"b1"}; }},
-    {"draw_3d without BOM mode: nothing after the presets", {"#DRAW_3D#", "S", "3", "P", "#FM#", "0", "#BOM#"}, false, 6,
-     [](DirectAccessData& d) { d.m_b3Dats = true; d.m_strStandard = "S"; d.m_nRecord = 3; d.m_strPlacement = "P"; }},
-    {"draw_3d without BOM mode: #BOM# marker is a fault", {"#DRAW_3D#", "S", "3", "P", "#BOM#"}, false, 4,
-     [](DirectAccessData& d) { d.m_b3Dats = true; d.m_strStandard = "S"; d.m_nRecord = 3; d.m_strPlacement = "P"; }},
+         d.m_b3Dats = true;
+         d.m_strBOMDesignation = "D";
+         d.m_strStandard = "S";
+         d.m_nRecord = 3;
+         d.m_strPlacement = "P";
+         d.m_astrBOMIn = {"b1"};
+     }},
+    {"draw_3d without BOM mode: nothing after the presets",
+     {"#DRAW_3D#", "S", "3", "P", "#FM#", "0", "#BOM#"},
+     false,
+     6,
+     [](DirectAccessData& d) {
+         d.m_b3Dats = true;
+         d.m_strStandard = "S";
+         d.m_nRecord = 3;
+         d.m_strPlacement = "P";
+     }},
+    {"draw_3d without BOM mode: #BOM# marker is a fault",
+     {"#DRAW_3D#", "S", "3", "P", "#BOM#"},
+     false,
+     4,
+     [](DirectAccessData& d) {
+         d.m_b3Dats = true;
+         d.m_strStandard = "S";
+         d.m_nRecord = 3;
+         d.m_strPlacement = "P";
+     }},
 
     // ---- groups
     {"group: members with presets, BOM lines and none",
-     {"#GROUP_3D#", "Assembly", "#GPART#", "S1", "4", "M,1,0,0,0,0,0,0,0,0,0", "D1", "#FM#", "1", "a=1", "#BOM#", "x",
-      "#EOBOM#", "#GPART#", "S2", "x", "P2", "D2", "#GPART#", "S3", "9", "P3", "D3", "#FM#", "0", "#GPART#", "S4"},
-     false, -1,
+     {"#GROUP_3D#", "Assembly", "#GPART#", "S1",  "4",     "M,1,0,0,0,0,0,0,0,0,0",
+      "D1",         "#FM#",     "1",       "a=1", "#BOM#", "x",
+      "#EOBOM#",    "#GPART#",  "S2",      "x",   "P2",    "D2",
+      "#GPART#",    "S3",       "9",       "P3",  "D3",    "#FM#",
+      "0",          "#GPART#",  "S4"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeGroup; d.m_b3Dats = true; d.m_strFile = "Assembly";
+         d.m_nMode = ModeGroup;
+         d.m_b3Dats = true;
+         d.m_strFile = "Assembly";
          d.m_aGroupParts = {{"S1", 4, "M,1,0,0,0,0,0,0,0,0,0", "D1", {"a=1"}, {"x"}},
                             {"S2", 0, "P2", "D2", {}, {}},
                             {"S3", 9, "P3", "D3", {}, {}},
-                            {"S4", 0, "", "", {}, {}}}; }},
-    {"group: own BOM block in BOM mode", {"#GROUP#", "G", "#BOM#", "g1", "g2", "#EOBOM#", "#GPART#", "S", "1", "P", "D", "#BOM#", "m1"},
-     true, -1,
+                            {"S4", 0, "", "", {}, {}}};
+     }},
+    {"group: own BOM block in BOM mode",
+     {"#GROUP#", "G", "#BOM#", "g1", "g2", "#EOBOM#", "#GPART#", "S", "1", "P", "D", "#BOM#", "m1"},
+     true,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeGroup; d.m_strFile = "G"; d.m_astrGroupBOM = {"g1", "g2"};
-         d.m_aGroupParts = {{"S", 1, "P", "D", {}, {"m1"}}}; }},
-    {"group: #BOM# on line 2 without BOM mode", {"#GROUP#", "G", "#BOM#"}, false, 2,
+         d.m_nMode = ModeGroup;
+         d.m_strFile = "G";
+         d.m_astrGroupBOM = {"g1", "g2"};
+         d.m_aGroupParts = {{"S", 1, "P", "D", {}, {"m1"}}};
+     }},
+    {"group: #BOM# on line 2 without BOM mode",
+     {"#GROUP#", "G", "#BOM#"},
+     false,
+     2,
      [](DirectAccessData& d) { d.m_strFile = "G"; }},
-    {"group: first member line not #GPART#", {"#GROUP#", "G", "#BOM#", "#EOBOM#", "S"}, true, 4,
+    {"group: first member line not #GPART#",
+     {"#GROUP#", "G", "#BOM#", "#EOBOM#", "S"},
+     true,
+     4,
      [](DirectAccessData& d) { d.m_strFile = "G"; }},
-    {"group: field 5 #BOM# without BOM mode", {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#BOM#"}, false, 7,
-     [](DirectAccessData& d) { d.m_strFile = "G"; d.m_aGroupParts = {{"S", 1, "P", "D", {}, {}}}; }},
-    {"group: after #EOBOM# only #GPART#", {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#BOM#", "#EOBOM#", "z"}, true, 9,
-     [](DirectAccessData& d) { d.m_strFile = "G"; d.m_aGroupParts = {{"S", 1, "P", "D", {}, {}}}; }},
-    {"group: presets missing at the end", {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#FM#", "2", "a=1"}, false, 10,
-     [](DirectAccessData& d) { d.m_strFile = "G"; d.m_aGroupParts = {{"S", 1, "P", "D", {"a=1"}, {}}}; }},
+    {"group: field 5 #BOM# without BOM mode",
+     {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#BOM#"},
+     false,
+     7,
+     [](DirectAccessData& d) {
+         d.m_strFile = "G";
+         d.m_aGroupParts = {{"S", 1, "P", "D", {}, {}}};
+     }},
+    {"group: after #EOBOM# only #GPART#",
+     {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#BOM#", "#EOBOM#", "z"},
+     true,
+     9,
+     [](DirectAccessData& d) {
+         d.m_strFile = "G";
+         d.m_aGroupParts = {{"S", 1, "P", "D", {}, {}}};
+     }},
+    {"group: presets missing at the end",
+     {"#GROUP#", "G", "#GPART#", "S", "1", "P", "D", "#FM#", "2", "a=1"},
+     false,
+     10,
+     [](DirectAccessData& d) {
+         d.m_strFile = "G";
+         d.m_aGroupParts = {{"S", 1, "P", "D", {"a=1"}, {}}};
+     }},
     {"group without members", {"#GROUP#", "G"}, false, 2, [](DirectAccessData& d) { d.m_strFile = "G"; }},
 
     // ---- file forms
-    {"dxf with three BOM texts", {"#DXF#", "/data/a.dxf", "b1", "b2", "b3"}, false, -1,
+    {"dxf with three BOM texts",
+     {"#DXF#", "/data/a.dxf", "b1", "b2", "b3"},
+     false,
+     -1,
      [](DirectAccessData& d) {
-         d.m_nMode = ModeDxf; d.m_strFile = d.m_strOutFile = "/data/a.dxf"; d.m_astrBOM = {"b1", "b2", "b3"}; }},
-    {"step", {"#STEP#", "/data/a.stp"}, false, -1,
-     [](DirectAccessData& d) { d.m_nMode = ModeStep; d.m_b3Dats = true; d.m_strFile = d.m_strOutFile = "/data/a.stp"; }},
-    {"kvx with an old path", {"#KVX#", "C:\\KAVEX\\IOUT"}, true, -1,
-     [](DirectAccessData& d) { d.m_nMode = ModeKvx; d.m_b3Dats = true; d.m_strFile = d.m_strOutFile = "C:/KAVEX/IOUT"; }},
-    {"cadbas", {"#CADBAS_MF#", "/d/p.mn"}, false, -1,
-     [](DirectAccessData& d) { d.m_nMode = ModeCadbas; d.m_b3Dats = true; d.m_strFile = d.m_strOutFile = "/d/p.mn"; }},
-    {"dxf_3d", {"#DXF_3D#", "/d/p.dxf"}, false, -1,
-     [](DirectAccessData& d) { d.m_nMode = ModeDxf; d.m_b3Dats = true; d.m_strFile = d.m_strOutFile = "/d/p.dxf"; }},
+         d.m_nMode = ModeDxf;
+         d.m_strFile = d.m_strOutFile = "/data/a.dxf";
+         d.m_astrBOM = {"b1", "b2", "b3"};
+     }},
+    {"step",
+     {"#STEP#", "/data/a.stp"},
+     false,
+     -1,
+     [](DirectAccessData& d) {
+         d.m_nMode = ModeStep;
+         d.m_b3Dats = true;
+         d.m_strFile = d.m_strOutFile = "/data/a.stp";
+     }},
+    {"kvx with an old path",
+     {"#KVX#", "C:\\KAVEX\\IOUT"},
+     true,
+     -1,
+     [](DirectAccessData& d) {
+         d.m_nMode = ModeKvx;
+         d.m_b3Dats = true;
+         d.m_strFile = d.m_strOutFile = "C:/KAVEX/IOUT";
+     }},
+    {"cadbas",
+     {"#CADBAS_MF#", "/d/p.mn"},
+     false,
+     -1,
+     [](DirectAccessData& d) {
+         d.m_nMode = ModeCadbas;
+         d.m_b3Dats = true;
+         d.m_strFile = d.m_strOutFile = "/d/p.mn";
+     }},
+    {"dxf_3d",
+     {"#DXF_3D#", "/d/p.dxf"},
+     false,
+     -1,
+     [](DirectAccessData& d) {
+         d.m_nMode = ModeDxf;
+         d.m_b3Dats = true;
+         d.m_strFile = d.m_strOutFile = "/d/p.dxf";
+     }},
 
     // ---- tag line
     {"tag with a trailing blank", {"#SYNC# "}, false, 0, [](DirectAccessData&) {}},

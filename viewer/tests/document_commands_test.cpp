@@ -22,7 +22,8 @@ namespace fsys = std::filesystem;
 
 const char* kLineDxf =
     "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0\n 20\n0\n 30\n0\n  9\n$EXTMAX\n 10\n10\n 20\n5\n 30\n0\n"
-    "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n5\n 31\n0\n  0\nENDSEC\n"
+    "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n5\n 31\n0\n  "
+    "0\nENDSEC\n"
     "  0\nEOF\n";
 // A plate of 20 x 10 x 5 as exchange text.
 const char* kPlateText =
@@ -91,8 +92,10 @@ protected:
         doc.reset();
         shell.reset();
         Tessaron_resetState();
-        if (previousTmp.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", previousTmp.c_str(), 1);
+        if (previousTmp.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", previousTmp.c_str(), 1);
     }
     DocumentInput& in() { return shell->document(); }
     std::string write(const char* name, std::string_view text) {

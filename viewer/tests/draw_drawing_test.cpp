@@ -78,9 +78,9 @@ TEST(DrawDrawing, TheScreenGetsTheBackgroundAndTheOriginMarker) {
 
 TEST(DrawDrawing, ANarrowArcIsALine) {
     DrawFixture f;
-    f.arc(50, 50, 1.5, 0, 3.0);         // box 3 pixels wide
-    f.arc(100, 100, 20, 0, M_PI / 2);   // a true arc
-    f.arc(150, 150, 20, 0, 0.1);        // ends within 4 pixels: a line
+    f.arc(50, 50, 1.5, 0, 3.0);        // box 3 pixels wide
+    f.arc(100, 100, 20, 0, M_PI / 2);  // a true arc
+    f.arc(150, 150, 20, 0, 0.1);       // ends within 4 pixels: a line
     RecordingSurface s;
     DrawDrawing(f.doc, s);
     auto lines = s.of(RecordedOp::Line), arcs = s.of(RecordedOp::Arc);
@@ -93,10 +93,10 @@ TEST(DrawDrawing, ANarrowArcIsALine) {
 TEST(DrawDrawing, TextFontsAreCachedByHeightAndEscapement) {
     DrawFixture f;
     f.textNode(10, 10, 10, "AB");
-    f.textNode(20, 20, 10, "CD");        // same font
+    f.textNode(20, 20, 10, "CD");            // same font
     f.textNode(20, 20, 10, "EF", 0, 0, 90);  // turned: a font of its own
-    f.textNode(20, 20, 0.5, "tiny");     // below one pixel: nothing
-    f.textNode(20, 20, 10, "");          // empty: nothing
+    f.textNode(20, 20, 0.5, "tiny");         // below one pixel: nothing
+    f.textNode(20, 20, 10, "");              // empty: nothing
     RecordingSurface s;
     DrawDrawing(f.doc, s);
     auto texts = s.of(RecordedOp::Text);
@@ -263,14 +263,14 @@ TEST(DrawDrawing, BulgedVertices) {
     auto polys = w.of(RecordedOp::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     ASSERT_EQ(polys[0].points.size(), 50u);
-    EXPECT_EQ(polys[0].points[0], (DevicePoint{1, 100}));   // inner edge at a
+    EXPECT_EQ(polys[0].points[0], (DevicePoint{1, 100}));    // inner edge at a
     EXPECT_EQ(polys[0].points[24], (DevicePoint{99, 100}));  // inner edge at b
     EXPECT_EQ(polys[0].points[12], (DevicePoint{50, 149}));  // the bottom of the half circle
-    EXPECT_EQ(polys[0].points[49], (DevicePoint{0, 100}));  // outer edge back at a (-0.5 toward zero)
+    EXPECT_EQ(polys[0].points[49], (DevicePoint{0, 100}));   // outer edge back at a (-0.5 toward zero)
 }
 
 TEST(DrawDrawing, PointFigures) {
-    DrawFixture f;  // view extents 200 high
+    DrawFixture f;              // view extents 200 high
     f.point(100, 100, -5, 34);  // a plus in a circle, half-size 5 % of 200 = 10
     f.point(50, 50, 0, 3);      // size 0 counts as -5: a cross of half-size 10
     f.point(20, 20, 2, 0);      // a dot

@@ -109,10 +109,12 @@ inline void drawTwoMemberGroup(DrawingDocument& doc) {
     values[3] = 1;
     values[10] = 10, values[11] = 5;
     control[3] = 0x23;
-    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr,
+                     &doc);
     values[4] = 100, values[10] = 30, values[11] = 20;
     control[3] = 0x22;
-    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    Tessaron_getPart("VWPART", FIXTURE_REQUEST_PART, nullptr, control.data(), values.data(), texts.data(), nullptr,
+                     &doc);
 }
 #endif
 

@@ -65,11 +65,11 @@ struct Case {
     std::string name;
     cw::Standard standard;
     std::vector<Preset> presets;
-    std::string script;                  // HeadlessUi script
-    int status;                          // expected evaluation status
-    std::vector<std::string> values;     // expected output values
-    std::vector<std::string> dialogs;    // expected "dialog ..." journal lines
-    std::vector<std::string> messages;   // expected message boxes
+    std::string script;                 // HeadlessUi script
+    int status;                         // expected evaluation status
+    std::vector<std::string> values;    // expected output values
+    std::vector<std::string> dialogs;   // expected "dialog ..." journal lines
+    std::vector<std::string> messages;  // expected message boxes
     int32_t record = 1;
 };
 
@@ -153,12 +153,22 @@ TEST_F(Engine, AlgorithmsAndPresets) {
     add(s, calculated("M", 1, {{{"", "K * 10", -1, -1}}}));
     add(s, calculated("K", 1, {{{"", "round(D / 2)", -1, -1}}}), false);
     // G jumps: record 0 continues with record 2 (goto), record 1 is never used.
-    add(s, calculated("G", 3, {{{"", "", 2, -1}, {"", "'never'", -1, -1}, {"text(D) = '8'", "'eight'", -1, 3}, {"", "'other'", -1, -1}}}));
+    add(s, calculated("G", 3,
+                      {{{"", "", 2, -1},
+                        {"", "'never'", -1, -1},
+                        {"text(D) = '8'", "'eight'", -1, 3},
+                        {"", "'other'", -1, -1}}}));
     run({
         {"chain", s, {}, "", 0, {"8.0", "16.0000000000", "40", "eight"}, {}, {}},
         {"second algorithm overwrites", s, {}, "", 0, {"3.0", "104.0000000000", "20", "other"}, {}, {}, 2},
-        {"calculated preset replaces the chain, column preset is ignored", s,
-         {{"L", "7.25"}, {"D", "99"}}, "", 0, {"8.0", "7.25", "40", "eight"}, {}, {}},
+        {"calculated preset replaces the chain, column preset is ignored",
+         s,
+         {{"L", "7.25"}, {"D", "99"}},
+         "",
+         0,
+         {"8.0", "7.25", "40", "eight"},
+         {},
+         {}},
     });
 }
 
@@ -169,19 +179,35 @@ TEST_F(Engine, RulesAskOnlyWhenNeeded) {
     add(s, rule("C", 2, "[5:10]"));
     add(s, rule("S", 2, "[1:100/R10]"));
     run({
-        {"single values without dialog, others asked", s, {}, "value 7\nvalue 31.5\n", 0, {"5", "5", "7", "31.5"},
+        {"single values without dialog, others asked",
+         s,
+         {},
+         "value 7\nvalue 31.5\n",
+         0,
+         {"5", "5", "7", "31.5"},
          {"dialog 106 prompt=Prompt C rule=[5:10] default=5 -> 7",
           "dialog 106 prompt=Prompt S rule=[1:100/R10] default=1 -> 31.5"},
          {}},
         {"presets accepted by their rules", s, {{"C", "10"}, {"S", "80"}}, "", 0, {"5", "5", "10", "80"}, {}, {}},
-        {"rejected entries are announced with 604 and asked again", s, {{"S", "35.5"}},
-         "value 7\nvalue 35.5\nvalue 40\n", 0, {"5", "5", "7", "40"},
+        {"rejected entries are announced with 604 and asked again",
+         s,
+         {{"S", "35.5"}},
+         "value 7\nvalue 35.5\nvalue 40\n",
+         0,
+         {"5", "5", "7", "40"},
          {"dialog 106 prompt=Prompt C rule=[5:10] default=5 -> 7",
           "dialog 106 prompt=Prompt S rule=[1:100/R10] default=1 -> 35.5",
           "dialog 106 prompt=Prompt S rule=[1:100/R10] default=1 -> 40"},
          {"Input error!\nPlease pay attention to input limits and step width.",
           "Input error!\nPlease pay attention to input limits and step width."}},
-        {"cancel gives -1", s, {}, "cancel\n", -1, {}, {"dialog 106 prompt=Prompt C rule=[5:10] default=5 -> cancel"}, {}},
+        {"cancel gives -1",
+         s,
+         {},
+         "cancel\n",
+         -1,
+         {},
+         {"dialog 106 prompt=Prompt C rule=[5:10] default=5 -> cancel"},
+         {}},
     });
 }
 
@@ -191,26 +217,42 @@ TEST_F(Engine, RulesWithReferences) {
     add(s, column("R", 3));
     s.columns = {"BEZ", "D", "R"};
     s.records = {{1, {std::string("K"), 2.5, std::string("10-100,5")}}};
-    add(s, rule("X", 2, "[$D.:$D.]", {"D"}));   // 2.50000 is written 2.5: a single value
-    add(s, rule("Y", 2, "[$R.]", {"R"}));       // range form [10:100/5]
+    add(s, rule("X", 2, "[$D.:$D.]", {"D"}));  // 2.50000 is written 2.5: a single value
+    add(s, rule("Y", 2, "[$R.]", {"R"}));      // range form [10:100/5]
     add(s, rule("T", 3, "['M%']"));
     add(s, rule("U", 3, "['M*'] 3"));
-    add(s, rule("V", 2, "[$Q.]", {"D"}));        // no such characteristic: undefined
+    add(s, rule("V", 2, "[$Q.]", {"D"}));  // no such characteristic: undefined
     auto v = s;
     v.key = "REFS2";
     v.outputLists[0].elements.pop_back();
     run({
-        {"references", v, {{"T", "M8"}, {"U", "M10"}}, "value 15\n", 0, {"2.50000", "10-100,5", "2.5", "15", "M8", "M10"},
-         {"dialog 106 prompt=Prompt Y rule=[10:100/5] default=10 -> 15"}, {}},
-        {"text rules reject", v, {{"T", "M10"}, {"U", "M100"}}, "value 20\nvalue M9\nvalue M1\n", 0,
+        {"references",
+         v,
+         {{"T", "M8"}, {"U", "M10"}},
+         "value 15\n",
+         0,
+         {"2.50000", "10-100,5", "2.5", "15", "M8", "M10"},
+         {"dialog 106 prompt=Prompt Y rule=[10:100/5] default=10 -> 15"},
+         {}},
+        {"text rules reject",
+         v,
+         {{"T", "M10"}, {"U", "M100"}},
+         "value 20\nvalue M9\nvalue M1\n",
+         0,
          {"2.50000", "10-100,5", "2.5", "20", "M9", "M1"},
          {"dialog 106 prompt=Prompt Y rule=[10:100/5] default=10 -> 20",
           "dialog 106 prompt=Prompt T rule=['M%'] default=M% -> M9",
           "dialog 106 prompt=Prompt U rule=['M*'] 3 default=M* -> M1"},
          {"Input error!\nPlease pay attention to input limits and step width.",
           "Input error!\nPlease pay attention to input limits and step width."}},
-        {"failed expansion leaves the output unproducible", s, {{"T", "M8"}, {"U", "M1"}}, "value 15\n", -2, {},
-         {"dialog 106 prompt=Prompt Y rule=[10:100/5] default=10 -> 15"}, {}},
+        {"failed expansion leaves the output unproducible",
+         s,
+         {{"T", "M8"}, {"U", "M1"}},
+         "value 15\n",
+         -2,
+         {},
+         {"dialog 106 prompt=Prompt Y rule=[10:100/5] default=10 -> 15"},
+         {}},
     });
 }
 
@@ -225,15 +267,41 @@ TEST_F(Engine, ListsOfAlternatives) {
     add(s, list("O", 3, {{"$W.", std::string("only")}, {"Single", std::string("one")}}, {"W"}));
     add(s, list("E", 3, {{"$W.", std::string("x")}}, {"W"}));
     run({
-        {"offered positions map to their alternatives", s, {}, "choice 2\n", 0, {"8.0", "", "3.00", "one", ""},
-         {"dialog 104 prompt=Prompt F choices=Narrow|Medium -> 2"}, {}},
-        {"all alternatives offered", s, {}, "choice 1\nchoice 1\n", 0, {"8.0", "wide", "1.50", "only", "x"},
+        {"offered positions map to their alternatives",
+         s,
+         {},
+         "choice 2\n",
+         0,
+         {"8.0", "", "3.00", "one", ""},
+         {"dialog 104 prompt=Prompt F choices=Narrow|Medium -> 2"},
+         {}},
+        {"all alternatives offered",
+         s,
+         {},
+         "choice 1\nchoice 1\n",
+         0,
+         {"8.0", "wide", "1.50", "only", "x"},
          {"dialog 104 prompt=Prompt F choices=wide|Narrow|Medium|wide -> 1",
           "dialog 104 prompt=Prompt O choices=wide|Single -> 1"},
-         {}, 2},
-        {"a preset picks its alternative", s, {{"F", "2.25"}, {"O", "Single"}}, "", 0, {"8.0", "wide", "2.25", "one", "x"},
-         {}, {}, 2},
-        {"cancelled choice", s, {}, "cancel\n", -1, {}, {"dialog 104 prompt=Prompt F choices=Narrow|Medium -> cancel"}, {}},
+         {},
+         2},
+        {"a preset picks its alternative",
+         s,
+         {{"F", "2.25"}, {"O", "Single"}},
+         "",
+         0,
+         {"8.0", "wide", "2.25", "one", "x"},
+         {},
+         {},
+         2},
+        {"cancelled choice",
+         s,
+         {},
+         "cancel\n",
+         -1,
+         {},
+         {"dialog 104 prompt=Prompt F choices=Narrow|Medium -> cancel"},
+         {}},
     });
 }
 
@@ -270,9 +338,9 @@ TEST_F(Engine, PartNamesAndBomTexts) {
     ScopedViewerUi scoped(ui);
     catalogGlue().CatEvaluatePart("BOM", 1, {});
     ASSERT_EQ(catalogGlue().CatGetBomTexts(bom), 0);
-    EXPECT_EQ(bom[3], "");         // QQNA: fixed, empty
-    EXPECT_EQ(bom[5], "DIN 8");    // QQST
-    EXPECT_EQ(bom[0], "");         // QQAM: no characteristic
+    EXPECT_EQ(bom[3], "");       // QQNA: fixed, empty
+    EXPECT_EQ(bom[5], "DIN 8");  // QQST
+    EXPECT_EQ(bom[0], "");       // QQAM: no characteristic
     catalogGlue().CatEvaluatePart("BOM", 5, {});
     EXPECT_EQ(catalogGlue().CatGetBomTexts(bom), 1);
 }
@@ -322,7 +390,7 @@ TEST_F(Engine, ViewOptionsAndLinks) {
     auto s = base("VIEWS");
     s.outputLists = {{"PART", {}}, {"OTHER", {}}};
     s.viewRecords = {
-        {0, true, 'M', 2, 1, 0}, {0, true, 'M', 2, 2, 0}, {0, true, 'E', 3, 1, 4},
+        {0, true, 'M', 2, 1, 0}, {0, true, 'M', 2, 2, 0},  {0, true, 'E', 3, 1, 4},
         {0, true, 'S', 2, 1, 3}, {0, false, 'M', 6, 1, 0}, {1, true, 'M', 7, 0, 0},
     };
     s.viewTexts = {{2, 0, "Variation one", 1}, {3, 0, "State three", 3}, {5, 0, "linked", 4}, {5, 0, "linked", 5}};
@@ -337,9 +405,15 @@ TEST_F(Engine, ViewOptionsAndLinks) {
     while (auto t = catalogGlue().CatEnumViewOptions(sel, "PART", position)) texts.emplace_back(t->list, t->text);
     // Views 2 and 3 from the records, 4 and 5 by their links to 3 and 2; the default view 2 offers
     // variations 1 and 2, variation 1 the states 0 and 3, and state 0 the degree M.
-    EXPECT_EQ(texts, (std::vector<std::pair<int, std::string>>{
-                         {1, "Front view"}, {1, "Top view"}, {1, "Left view"}, {1, "Right view"},
-                         {2, "Variation one"}, {2, "2"}, {3, "0"}, {3, "State three"}, {0, "as Symbol"}}));
+    EXPECT_EQ(texts, (std::vector<std::pair<int, std::string>>{{1, "Front view"},
+                                                               {1, "Top view"},
+                                                               {1, "Left view"},
+                                                               {1, "Right view"},
+                                                               {2, "Variation one"},
+                                                               {2, "2"},
+                                                               {3, "0"},
+                                                               {3, "State three"},
+                                                               {0, "as Symbol"}}));
     EXPECT_EQ(sel.view, 2);
     EXPECT_EQ(sel.variation, 1);
     EXPECT_EQ(sel.state, 0);
@@ -400,8 +474,12 @@ TEST_F(Engine, StepsAndIntervalEndsThroughTheEngine) {
     const std::string k604 = "Input error!\nPlease pay attention to input limits and step width.";
     run({
         {"admitted presets", s, {{"Q", "0.75"}, {"O", "10"}, {"C", "0"}}, "", 0, {"0.75", "10", "0"}, {}, {}},
-        {"rejected presets are asked again", s, {{"Q", "0.8"}, {"O", "0"}, {"C", "10"}},
-         "value 0.5\nvalue 0.1\nvalue 9.5\n", 0, {"0.5", "0.1", "9.5"},
+        {"rejected presets are asked again",
+         s,
+         {{"Q", "0.8"}, {"O", "0"}, {"C", "10"}},
+         "value 0.5\nvalue 0.1\nvalue 9.5\n",
+         0,
+         {"0.5", "0.1", "9.5"},
          {"dialog 106 prompt=Prompt Q rule=[0:1/0.25] default=0 -> 0.5",
           "dialog 106 prompt=Prompt O rule=(0:10] default= -> 0.1",  // the scan stops at "("
           "dialog 106 prompt=Prompt C rule=[0:10) default=0 -> 9.5"},

@@ -164,8 +164,10 @@ TEST_F(Evaluator, OperatorTable) {
             values_[kOutReal].undefine();
             ASSERT_EQ(EvaluateCode(table_, start, values_, kOutReal), 1);
             EXPECT_TRUE(values_[kOutReal].defined());
-            if (std::isinf(*d)) EXPECT_TRUE(std::isinf(values_[kOutReal].real));
-            else EXPECT_NEAR(values_[kOutReal].real, *d, 1e-12);
+            if (std::isinf(*d))
+                EXPECT_TRUE(std::isinf(values_[kOutReal].real));
+            else
+                EXPECT_NEAR(values_[kOutReal].real, *d, 1e-12);
         } else {
             values_[kOutText].undefine();
             ASSERT_EQ(EvaluateCode(table_, start, values_, kOutText), 1);
@@ -182,8 +184,13 @@ TEST_F(Evaluator, AssignmentByValueType) {
         int integer;
         std::string text;
     } cases[] = {
-        {2.5, kOutInt, 3, "3"},   {-2.5, kOutInt, -3, "-3"}, {0, kOutInt, 0, "0"},
-        {2.4, kOutInt, 2, "2"},   {2.5, kOutReal, 3, "2.5000000000"}, {-0.25, kOutReal, 0, "-0.2500000000"}, {-0.5, kOutReal, -1, "-0.5000000000"},
+        {2.5, kOutInt, 3, "3"},
+        {-2.5, kOutInt, -3, "-3"},
+        {0, kOutInt, 0, "0"},
+        {2.4, kOutInt, 2, "2"},
+        {2.5, kOutReal, 3, "2.5000000000"},
+        {-0.25, kOutReal, 0, "-0.2500000000"},
+        {-0.5, kOutReal, -1, "-0.5000000000"},
     };
     for (const auto& c : cases) {
         int64_t start = load({N(c.v)});

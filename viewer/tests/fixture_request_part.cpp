@@ -68,7 +68,7 @@ void plate(double w, double h) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                               double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name != "VWPART" && name != "VWSOLID" && name != "WRONG") {

@@ -26,14 +26,34 @@ TEST(FrameResources, MenuCarriesEveryEntryWithItsText) {
         int command;
         const char* text;
     } entries[] = {
-        {57634, "&Export to the CAD-Systems\tStrg+C"}, {57603, "&Save as SAT orSTEP\tCtrl+S"},
-        {201, "Pre&ferences..."}, {112, "C&AD system connection..."}, {57665, "E&xit to caller"},
-        {59392, "Tool&bar"}, {59393, "&Status Bar"}, {203, "&Zoom All"}, {204, "Zoom &in"}, {205, "Zoom &out"},
-        {124, "&Reverse rotation"}, {126, "Mouse rotates"}, {127, "Mouse shifts"}, {129, "&Orthogonal projection"},
-        {130, "&Perspective projection"}, {121, "&Simplified representation"}, {120, "&Complete representation"},
-        {118, "&Precalculated representation"}, {123, "&White background"}, {144, "Isometric view"},
-        {135, "Front view"}, {137, "Top view"}, {138, "Left side view"}, {139, "Right side view"},
-        {140, "Bottom view"}, {141, "Back view"}, {57666, "&Help for Tessaron-KIV"}, {57668, "&Use help"},
+        {57634, "&Export to the CAD-Systems\tStrg+C"},
+        {57603, "&Save as SAT orSTEP\tCtrl+S"},
+        {201, "Pre&ferences..."},
+        {112, "C&AD system connection..."},
+        {57665, "E&xit to caller"},
+        {59392, "Tool&bar"},
+        {59393, "&Status Bar"},
+        {203, "&Zoom All"},
+        {204, "Zoom &in"},
+        {205, "Zoom &out"},
+        {124, "&Reverse rotation"},
+        {126, "Mouse rotates"},
+        {127, "Mouse shifts"},
+        {129, "&Orthogonal projection"},
+        {130, "&Perspective projection"},
+        {121, "&Simplified representation"},
+        {120, "&Complete representation"},
+        {118, "&Precalculated representation"},
+        {123, "&White background"},
+        {144, "Isometric view"},
+        {135, "Front view"},
+        {137, "Top view"},
+        {138, "Left side view"},
+        {139, "Right side view"},
+        {140, "Bottom view"},
+        {141, "Back view"},
+        {57666, "&Help for Tessaron-KIV"},
+        {57668, "&Use help"},
         {57664, "&About Tessaron-KIV..."},
     };
     for (const auto& e : entries) {
@@ -53,9 +73,9 @@ TEST(FrameResources, MenuCarriesEveryEntryWithItsText) {
 }
 
 TEST(FrameResources, ToolbarAndAcceleratorsAsTheFrameDefinesThem) {
-    EXPECT_EQ(MainToolbar(), (std::vector<int>{57665, 0, 57603, 0, 57634, 0, 203, 204, 205, 124, 0, 126, 127, 0, 129,
-                                               130, 0, 121, 120, 118, 0, 144, 135, 137, 138, 139, 140, 141, 0, 123,
-                                               145, 0, 57664, 57669}));
+    EXPECT_EQ(MainToolbar(), (std::vector<int>{57665, 0,   57603, 0,   57634, 0,   203, 204, 205,   124,  0,   126,
+                                               127,   0,   129,   130, 0,     121, 120, 118, 0,     144,  135, 137,
+                                               138,   139, 140,   141, 0,     123, 145, 0,   57664, 57669}));
     auto commandOf = [](int modifiers, int key) {
         for (const Accelerator& a : MainAccelerators())
             if (a.modifiers == modifiers && a.key == key) return a.command;
@@ -65,11 +85,12 @@ TEST(FrameResources, ToolbarAndAcceleratorsAsTheFrameDefinesThem) {
     const struct {
         int modifiers, key, command;
     } keys[] = {
-        {A::Ctrl, 'C', 57634}, {A::Ctrl, key::Insert, 57634}, {A::Ctrl, 'D', 200}, {A::Ctrl, 'F', 114},
-        {A::Ctrl, 'N', 57600}, {A::Ctrl, 'O', 57601}, {A::Ctrl, 'P', 57607}, {A::Ctrl, 'S', 57603},
-        {A::Ctrl, 'V', 131}, {A::Ctrl, 'X', 57635}, {A::Shift, key::Delete, 57635}, {A::Ctrl, 'Z', 57643},
+        {A::Ctrl, 'C', 57634},      {A::Ctrl, key::Insert, 57634},  {A::Ctrl, 'D', 200},
+        {A::Ctrl, 'F', 114},        {A::Ctrl, 'N', 57600},          {A::Ctrl, 'O', 57601},
+        {A::Ctrl, 'P', 57607},      {A::Ctrl, 'S', 57603},          {A::Ctrl, 'V', 131},
+        {A::Ctrl, 'X', 57635},      {A::Shift, key::Delete, 57635}, {A::Ctrl, 'Z', 57643},
         {A::Alt, key::Back, 57643}, {A::Shift, key::Insert, 57637}, {A::None, key::F1, 57670},
-        {A::Shift, key::F1, 57669}, {A::None, key::F6, 57680}, {A::Shift, key::F6, 57681},
+        {A::Shift, key::F1, 57669}, {A::None, key::F6, 57680},      {A::Shift, key::F6, 57681},
     };
     for (const auto& k : keys) EXPECT_EQ(commandOf(k.modifiers, k.key), k.command) << k.command;
     EXPECT_EQ(MainAccelerators().size(), std::size(keys));
@@ -105,13 +126,13 @@ TEST(WindowPlacementAtStart, ClampsOverridesAndHides) {
     const PlacementCase cases[] = {
         {"clamped to the screen", big, kShowNormal, false, WindowPlacement{0, 0, 1024, 768, kShowNormal, 0},
          kShowNormal},
-        {"left and top follow the clamped corner", WindowPlacement{1500, 900, 3000, 2000, kShowNormal, 0},
-         kShowNormal, false, WindowPlacement{1024, 768, 1024, 768, kShowNormal, 0}, kShowNormal},
+        {"left and top follow the clamped corner", WindowPlacement{1500, 900, 3000, 2000, kShowNormal, 0}, kShowNormal,
+         false, WindowPlacement{1024, 768, 1024, 768, kShowNormal, 0}, kShowNormal},
         {"minimised start overrides maximised", maxed, kShowMinimized, false,
          WindowPlacement{10, 20, 500, 400, kShowMinimized, kPlacementRestoreToMaximized}, kShowMinimized},
         {"normal start keeps maximised", maxed, kShowNormal, false, maxed, kShowMaximized},
-        {"q start hides beyond the screen", big, kShowNormal, true,
-         WindowPlacement{1024, 768, 1224, 868, kShowHide, 0}, kShowHide},
+        {"q start hides beyond the screen", big, kShowNormal, true, WindowPlacement{1024, 768, 1224, 868, kShowHide, 0},
+         kShowHide},
         {"no placement: shown as given", std::nullopt, kShowNormal, false, std::nullopt, kShowNormal},
         {"no placement: a q start is still shown", std::nullopt, kShowNormal, true, std::nullopt, kShowNormal},
     };
@@ -192,8 +213,12 @@ TEST(DeviceIndependentBitmap, RefusesWhatIsNoBitmapAndStaysEmpty) {
     const struct {
         const char* name;
         std::vector<uint8_t> data;
-    } cases[] = {{"no signature", noSignature}, {"bits cut short", shortBits}, {"width beyond 16 bits", hugeWidth},
-                 {"bits beyond the end", badOffset}, {"run-length coded", compressed}, {"empty", {}},
+    } cases[] = {{"no signature", noSignature},
+                 {"bits cut short", shortBits},
+                 {"width beyond 16 bits", hugeWidth},
+                 {"bits beyond the end", badOffset},
+                 {"run-length coded", compressed},
+                 {"empty", {}},
                  {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 20)}};
     for (const auto& c : cases) {
         CDib dib;
@@ -208,7 +233,8 @@ TEST(DeviceIndependentBitmap, RefusesWhatIsNoBitmapAndStaysEmpty) {
 // The toolbar images: one 16 x 15 image per button on pure green, the disabled set greyed with
 // the same transparent pixels; the About picture comes with its palette.
 TEST(DeviceIndependentBitmap, DrawnResources) {
-    const int buttons = static_cast<int>(std::count_if(MainToolbar().begin(), MainToolbar().end(), [](int c) { return c != 0; }));
+    const int buttons =
+        static_cast<int>(std::count_if(MainToolbar().begin(), MainToolbar().end(), [](int c) { return c != 0; }));
     CDib normal, disabled;
     ASSERT_TRUE(normal.LoadResource(kToolbarBitmap));
     ASSERT_TRUE(disabled.LoadResource(kToolbarDisabledBitmap));

@@ -11,10 +11,12 @@ void journal(const char* entry, const int* arg) {
     if (!file) return;
     std::FILE* f = std::fopen(file, "a");
     if (!f) return;
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now().time_since_epoch()).count();
-    if (arg) std::fprintf(f, "%lld %s %d\n", static_cast<long long>(ms), entry, *arg);
-    else std::fprintf(f, "%lld %s\n", static_cast<long long>(ms), entry);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
+    if (arg)
+        std::fprintf(f, "%lld %s %d\n", static_cast<long long>(ms), entry, *arg);
+    else
+        std::fprintf(f, "%lld %s\n", static_cast<long long>(ms), entry);
     std::fclose(f);
 }
 

@@ -48,7 +48,11 @@ protected:
 
 TEST_F(Icons, RecordsByTypeWithConvertedNames) {
     auto file = cw::buildIconFile({
-        {"VIEW", "Gr\x81\xE1" "e", "\x0a\x0a\x50\x50", {{"ans", "2"}, {"height", "10"}, {"width", "20"}, {"dsg", "S"}}},
+        {"VIEW",
+         "Gr\x81\xE1"
+         "e",
+         "\x0a\x0a\x50\x50",
+         {{"ans", "2"}, {"height", "10"}, {"width", "20"}, {"dsg", "S"}}},
         {"MAIN", "main", "x", {}},
         {"FM", "Length", "\x0a\x0a", {}},
         {"EZT", "e", "x", {}},
@@ -58,7 +62,8 @@ TEST_F(Icons, RecordsByTypeWithConvertedNames) {
     });
     ASSERT_TRUE(load(file));
     EXPECT_TRUE(ui_.messages().empty());
-    EXPECT_EQ(names(kIconView), std::vector<std::string>{"Gr\xFC\xDF" "e"});
+    EXPECT_EQ(names(kIconView), std::vector<std::string>{"Gr\xFC\xDF"
+                                                         "e"});
     EXPECT_EQ(names(kIconFm), std::vector<std::string>{"Length"});
     EXPECT_EQ(names(kIconCl), std::vector<std::string>{"PART"});
     EXPECT_EQ(names(kIconPart).size(), 1u);
@@ -76,7 +81,7 @@ TEST_F(Icons, FaultyFilesTable) {
         return cw::buildIconRecordRaw(static_cast<int32_t>(body.size()), declared, "FM", body);
     };
     std::vector<uint8_t> longAttribute = {0, 0, 0, 99, 'n', 0, 0, 0, 0, 2, 'v', 0,
-                                          0, 0, 0, 2, 'd', 0, 0, 0, 0, 2, 'x', 0};
+                                          0, 0, 0, 2,  'd', 0, 0, 0, 0, 2, 'x', 0};
     std::vector<uint8_t> unterminated = {0, 0, 0, 2, 'n', 0, 0, 0, 0, 2, 'v', 'w',
                                          0, 0, 0, 2, 'd', 0, 0, 0, 0, 2, 'x', 0};
     struct Case {
@@ -87,9 +92,15 @@ TEST_F(Icons, FaultyFilesTable) {
     } cases[] = {
         {"one attribute", concat({record("FM", {{"name", "only"}}), good}), {kFaulty}, 1},
         {"more than 100 attributes", concat({bodyOf("", 101), good}), {kFaulty}, 1},
-        {"body above 4096", concat({cw::buildIconRecordRaw(5000, 2, "FM", std::vector<uint8_t>(5000, 0)), good}), {kFaulty}, 1},
+        {"body above 4096",
+         concat({cw::buildIconRecordRaw(5000, 2, "FM", std::vector<uint8_t>(5000, 0)), good}),
+         {kFaulty},
+         1},
         {"body past the end: silent", cw::buildIconRecordRaw(500, 2, "FM", {1, 2, 3}), {}, 1},
-        {"attribute longer than its record", concat({cw::buildIconRecordRaw(24, 2, "FM", longAttribute), good}), {kFaulty}, 1},
+        {"attribute longer than its record",
+         concat({cw::buildIconRecordRaw(24, 2, "FM", longAttribute), good}),
+         {kFaulty},
+         1},
         {"value not zero-terminated", concat({cw::buildIconRecordRaw(24, 2, "FM", unterminated), good}), {kFaulty}, 1},
         {"a record of another type is skipped", concat({record("MAIN", {{"a", "b"}, {"c", "d"}}), good}), {}, 2},
         {"a head cut off", {0, 0, 0}, {}, 1},
@@ -102,13 +113,15 @@ TEST_F(Icons, FaultyFilesTable) {
         EXPECT_EQ(list_.records(kIconFm).size(), c.kept);
     }
     ui_.clear();
-    EXPECT_TRUE(load(concat({magic(), record("MAIN", {{"a", "b"}, {"c", "d"}}), record("EZT", {{"a", "b"}, {"c", "d"}})})));
+    EXPECT_TRUE(
+        load(concat({magic(), record("MAIN", {{"a", "b"}, {"c", "d"}}), record("EZT", {{"a", "b"}, {"c", "d"}})})));
     for (int t = 0; t < kIconTypes; ++t) EXPECT_TRUE(list_.records(t).empty());
     EXPECT_TRUE(ui_.messages().empty()) << "only other types: an empty list without a message";
 }
 
 TEST_F(Icons, NotAnIconFile) {
-    for (auto data : {std::vector<uint8_t>(10, 7), std::vector<uint8_t>{'X', 'H', 'P', ' ', 7, 'V', 'D', 'A', 'P', 'S', 0}}) {
+    for (auto data :
+         {std::vector<uint8_t>(10, 7), std::vector<uint8_t>{'X', 'H', 'P', ' ', 7, 'V', 'D', 'A', 'P', 'S', 0}}) {
         ui_.clear();
         EXPECT_FALSE(load(data));
         EXPECT_EQ(ui_.messages(), std::vector<std::string>{"File 'STD' is not a icon file."});
@@ -262,8 +275,12 @@ protected:
     void SetUp() override {
         auto file = cw::buildIconFile({
             {"FM", "Len", "\x10\x10", {}},
-            {"FM", "A", "\x10\x10", {}}, {"FM", "B", "\x10\x10", {}}, {"FM", "C", "\x10\x10", {}},
-            {"FM", "D", "\x10\x10", {}}, {"FM", "E", "\x10\x10", {}}, {"FM", "F", "\x10\x10", {}},
+            {"FM", "A", "\x10\x10", {}},
+            {"FM", "B", "\x10\x10", {}},
+            {"FM", "C", "\x10\x10", {}},
+            {"FM", "D", "\x10\x10", {}},
+            {"FM", "E", "\x10\x10", {}},
+            {"FM", "F", "\x10\x10", {}},
             {"FM", "Void", "", {}},
         });
         ASSERT_TRUE(icons_.LoadIconData("STD", file));
@@ -300,7 +317,8 @@ TEST_F(Dialogs, WhichDialogAsks) {
     v = "rejected";
     EXPECT_EQ(AskCharacteristicValue("Other", "[1:5]", 2, "1", v), 0);
     EXPECT_EQ(v, "3");
-    EXPECT_EQ(ui_.messages(), std::vector<std::string>{"Input error!\nPlease pay attention to input limits and step width."});
+    EXPECT_EQ(ui_.messages(),
+              std::vector<std::string>{"Input error!\nPlease pay attention to input limits and step width."});
     auto dialogs = ui_.linesWith("dialog");
     ASSERT_EQ(dialogs.size(), 5u);
     EXPECT_EQ(dialogs[0].substr(0, 10), "dialog 106");

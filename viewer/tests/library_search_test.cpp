@@ -96,7 +96,8 @@ TEST_F(LibrarySearchTest, AFailedLoadInTheFolderRequestGoesToTheSubFolder) {
 TEST_F(LibrarySearchTest, ACatalogNameThatLeavesTheFolderIsRefused) {
     lib(catalog / "a.so", 9);
     lib(root / "x.so", 0);
-    for (std::string_view bad : std::vector<std::string_view>{"..", "../cat", "a/b", "a\\b", std::string_view("a\0b", 3), ""}) {
+    for (std::string_view bad :
+         std::vector<std::string_view>{"..", "../cat", "a/b", "a\\b", std::string_view("a\0b", 3), ""}) {
         calls.clear();
         auto s = search(bad);
         EXPECT_EQ(s.result, kNoLibraryFound);

@@ -13,8 +13,8 @@ namespace {
 using test::DrawFixture;
 
 std::string readMacro(const std::filesystem::path& file) {
-    auto r = meru::testing::runPython({(meru::testing::sourceDir() / "viewer/tests/read_megacad_macro.py").string(),
-                                       file.string()});
+    auto r = meru::testing::runPython(
+        {(meru::testing::sourceDir() / "viewer/tests/read_megacad_macro.py").string(), file.string()});
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
     return r.out;
 }
@@ -85,7 +85,10 @@ TEST_F(MegaCadMacro, EntitiesWithTheirAttributes) {
 TEST_F(MegaCadMacro, GroupBomTextsInPartOrder) {
     DrawingDocument doc{};
     test::drawTwoMemberGroup(doc);
-    std::string listing = write(doc, {"GROUP", "M1\x01Motor\x01" "DIN 1", "M2\x01Gear"});
+    std::string listing = write(doc, {"GROUP",
+                                      "M1\x01Motor\x01"
+                                      "DIN 1",
+                                      "M2\x01Gear"});
     EXPECT_EQ(listing.substr(0, listing.find("line")),
               "bom 'standard=GROUP'\nbom '  name=Motor'\nbom '  standard=DIN 1'\nbom '  name=Gear'\n");
     DxfClearFile(&doc);

@@ -92,7 +92,8 @@ TEST_F(PartDocument, ASinglePartReceivesTheRequestOfItsPlacementAndSelection) {
     doc->GenerateStep();
     EXPECT_EQ(ui.unanswered(), 0) << ::testing::PrintToString(ui.journal());
     EXPECT_TRUE(requestHas("part VWPART"));
-    for (const char* line : {"C2 13", "C4 32", "C5 2", "V4 1", "V5 10", "V6 20", "V8 330", "V11 40", "V12 20", "T1 'Z2'", "T3 'M'"})
+    for (const char* line :
+         {"C2 13", "C4 32", "C5 2", "V4 1", "V5 10", "V6 20", "V8 330", "V11 40", "V12 20", "T1 'Z2'", "T3 'M'"})
         EXPECT_TRUE(requestHas(line)) << line << "\n" << requestLines();
     EXPECT_EQ(input.m_nMode, ModeNone) << "every generation runs once";
     EXPECT_EQ(input.m_strPlacement, "1,3,2,1,10,20,-30");
@@ -133,7 +134,8 @@ TEST_F(PartDocument, AnErrorOfTheProgramIsShownAndThePartIsNotFinished) {
     input.m_strOutFile = (run->path() / "never.dxf").string();
     single(ModeDraw, "1,0,0,1,0,0,0");
     doc->GenerateStep();
-    EXPECT_EQ(ui.linesWith("errortext Messages by creating geometry").size(), 1u) << ::testing::PrintToString(ui.journal());
+    EXPECT_EQ(ui.linesWith("errortext Messages by creating geometry").size(), 1u)
+        << ::testing::PrintToString(ui.journal());
     EXPECT_FALSE(fsys::exists(input.m_strOutFile));
     EXPECT_EQ(host.closed, 0);
     EXPECT_EQ(doc->m_nKind, 0);
@@ -169,7 +171,10 @@ TEST_F(PartDocument, AMemberLineOfTheWrongFormEndsTheGroup) {
 TEST_F(PartDocument, BomFileGetsStartAndEndLinesForSeveralEntries) {
     prefs.m_bomFile = (run->path() / "bom.txt").string();
     ui.push(ScriptAnswer::yesNo(true));
-    input.m_astrBOM = {"Group\x01" "A", "Member 1", "", "Member 2"};
+    input.m_astrBOM = {
+        "Group\x01"
+        "A",
+        "Member 1", "", "Member 2"};
     input.m_bQuiet = 1;
     input.m_strOutFile = (run->path() / "out.dxf").string();
     doc->ClearDrawing(false);
@@ -293,7 +298,8 @@ TEST_F(PartDocument, BatchRunWritesTheDrawingAndTheBomFile) {
     EXPECT_FALSE(fsys::exists(cmd)) << "a q run deletes its command file";
     EXPECT_EQ(meru::fs::readFile(run->path() / "bom.txt").value_or(""),
               "------ Start Plates ------\nFirst plate\nSecond plate\n------ End Plates ------\n");
-    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out.string(), "8"});
+    MERU_EXPECT_PYTHON_OK(
+        {(meru::testing::sourceDir() / "viewer/tests/check_viewer_dxf.py").string(), out.string(), "8"});
 }
 
 TEST_F(PartDocument, BatchRunWithoutOutputEndsWithAFailure) {
@@ -302,10 +308,13 @@ TEST_F(PartDocument, BatchRunWithoutOutputEndsWithAFailure) {
     auto cmd = run->path() / "cmd.txt";
     std::ofstream(cmd) << "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n";
     meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()}, {"XDG_CONFIG_HOME", home.string()}, {"XDG_RUNTIME_DIR", home.string()},
+    o.env = {{"HOME", home.string()},
+             {"XDG_CONFIG_HOME", home.string()},
+             {"XDG_RUNTIME_DIR", home.string()},
              {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
-    auto r = meru::process::run(TSRNKIV_PROGRAM, {"-q", "-x", cmd.string(), "-f" + (run->path() / "o.dxf").string(),
-                                                  "-k" + catalog.string()}, o);
+    auto r = meru::process::run(
+        TSRNKIV_PROGRAM, {"-q", "-x", cmd.string(), "-f" + (run->path() / "o.dxf").string(), "-k" + catalog.string()},
+        o);
     EXPECT_TRUE(r.status.exitedWith(1)) << r.out << r.err;
     EXPECT_NE(r.err.find("no output was written"), std::string::npos) << r.err;
 }
@@ -320,13 +329,15 @@ TEST_F(PartDocument, BatchRunOfA3DPartWritesTheModelAsSTEP) {
     auto home = run->path() / "home";
     fsys::create_directories(home);
     meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()}, {"XDG_CONFIG_HOME", home.string()}, {"XDG_RUNTIME_DIR", home.string()},
+    o.env = {{"HOME", home.string()},
+             {"XDG_CONFIG_HOME", home.string()},
+             {"XDG_RUNTIME_DIR", home.string()},
              {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
     auto runWith = [&](const fsys::path& out) {
         auto cmd = run->path() / "cmd3d.txt";
         std::ofstream(cmd) << "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
-        return meru::process::run(TSRNKIV_PROGRAM, {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()},
-                                  o);
+        return meru::process::run(TSRNKIV_PROGRAM,
+                                  {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()}, o);
     };
 
     const auto out = run->path() / "plate.step";

@@ -67,8 +67,9 @@ protected:
 TEST_F(PartView, ListsRefillFromTheLevelChanged) {
     auto m = open();
     EXPECT_EQ(m.positionText(), "0,0,0");
-    EXPECT_EQ(lists(m), (Lists{{"Front view", "Top view", "Left view"}, {"Var one", "Var two"}, {"0", "State five"},
-                               {"Extended"}}));
+    EXPECT_EQ(
+        lists(m),
+        (Lists{{"Front view", "Top view", "Left view"}, {"Var one", "Var two"}, {"0", "State five"}, {"Extended"}}));
     EXPECT_EQ(chosen(m), (std::vector<int>{2, 1, 0, 0}));
     EXPECT_EQ(shown(m), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(m.selectedIcon(), 0);
@@ -80,7 +81,8 @@ TEST_F(PartView, ListsRefillFromTheLevelChanged) {
 
     // Another view: variation, state and degree go back to the lowest that the view offers.
     m.ChooseInList(CappPartIconsModel::kView, 1);
-    EXPECT_EQ(lists(m), (Lists{{"Front view", "Top view", "Left view"}, {"0"}, {"State four"}, {"Extended", "Normal"}}));
+    EXPECT_EQ(lists(m),
+              (Lists{{"Front view", "Top view", "Left view"}, {"0"}, {"State four"}, {"Extended", "Normal"}}));
     EXPECT_EQ(chosen(m), (std::vector<int>{3, 0, 4, 0}));
     EXPECT_EQ(shown(m), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(m.selectedIcon(), 1);
@@ -195,8 +197,9 @@ TEST_F(PartView, PositionTextIsCheckedAtOk) {
     for (const char* bad : {"1,x,0", "1,2,3,4", "a"}) {
         ui_.clear();
         EXPECT_FALSE(m.Confirm(bad)) << bad;
-        EXPECT_EQ(ui_.journal(), std::vector<std::string>{
-                                     "status: Input error, type XY-coordinates and angle seperated by comma, ie. 0,10.2,45 !"});
+        EXPECT_EQ(ui_.journal(),
+                  std::vector<std::string>{
+                      "status: Input error, type XY-coordinates and angle seperated by comma, ie. 0,10.2,45 !"});
     }
     EXPECT_EQ(m.selection().position, "0,0,0");
     EXPECT_TRUE(m.Confirm("1.5, -2,45"));

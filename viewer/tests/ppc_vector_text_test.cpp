@@ -20,8 +20,8 @@ TEST(PpcVectorText, EveryNodeKindOfTwoParts) {
     f.line(2, 2, 2, 2);  // zero length: nothing
     f.circle(5, 5, 2.5)->penIndex = 4;
     f.arc(0, 0, 3, 0, M_PI / 2)->layerIndex = 2;
-    f.textNode(10, 20, 2, "AB", 1, 1);            // centre, bottom: the insertion point stays
-    f.textNode(10, 20, 2, "AB", 2, 3, 90);        // right, top, turned
+    f.textNode(10, 20, 2, "AB", 1, 1);      // centre, bottom: the insertion point stays
+    f.textNode(10, 20, 2, "AB", 2, 3, 90);  // right, top, turned
     f.textNode(10, 20, 2, "MID", 1, 2);
     f.marker();
     f.point(1, 2, 0, 0);
@@ -35,7 +35,12 @@ TEST(PpcVectorText, EveryNodeKindOfTwoParts) {
     prefs.m_ppcWidths[2] = 0.35;
     PpcFontSettings font;
     font.widths['A'] = 200, font.heights['B'] = 300;
-    std::string text = PpcVectorText(f.doc, {"GROUP", "P1\x01Screw\x01" "DIN 912", "P2"}, prefs, font);
+    std::string text = PpcVectorText(f.doc,
+                                     {"GROUP",
+                                      "P1\x01Screw\x01"
+                                      "DIN 912",
+                                      "P2"},
+                                     prefs, font);
     EXPECT_TRUE(meru::testing::matchesGolden(text, "viewer/tests/data/ppc_vector.txt"));
 }
 
@@ -66,7 +71,8 @@ TEST_F(PpcFont, SettingsAndTheirMessages) {
     ui::ScopedSink scoped(sink);
     EXPECT_EQ(ReadPpcFontSettings().name, "simple");  // no key: text 592, all defaults
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_NE(sink.messages[0].text.find("HKEY_LOCAL_MACHINE\\Software\\Meru\\Tessaron\\PicturesByPC"), std::string::npos);
+    EXPECT_NE(sink.messages[0].text.find("HKEY_LOCAL_MACHINE\\Software\\Meru\\Tessaron\\PicturesByPC"),
+              std::string::npos);
 
     auto& store = config::store(config::Scope::Machine);
     const char* key = "Software\\Meru\\Tessaron\\PicturesByPC";

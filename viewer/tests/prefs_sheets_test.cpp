@@ -185,8 +185,8 @@ TEST(PrefsSheets, LinesLayerColourCodes) {
     lines.Select(Selector::Style, 1);
     EXPECT_EQ(lines.shownText(1012), "") << "no linetype: nothing in the list";
     ASSERT_FALSE(lines.CommitText(1012, "BORDER"));
-    EXPECT_EQ(lines.choices(1012), (std::vector<std::string>{"BORDER", "CONTINUOUS", "DASHDOT", "DASHED", "GESTRICHELT",
-                                                             "STRICHPUNKT"}));
+    EXPECT_EQ(lines.choices(1012),
+              (std::vector<std::string>{"BORDER", "CONTINUOUS", "DASHDOT", "DASHED", "GESTRICHELT", "STRICHPUNKT"}));
     EXPECT_EQ(lines.choices(1014).back(), "MYLAYER");
     sheet.Exchange(p, false);
     EXPECT_EQ(p.m_dxfLayers[2], std::string("\xFF\x24"));
@@ -221,10 +221,14 @@ TEST(PrefsSheets, FormatRadioOrder) {
         const char* label;
         bool is3D;
         int number;
-    } cases[] = {{"SolidWorks 2004", true, 37},          {"Tessaron Plastor (until 1.7.0.3)", true, 0},
-                 {"CADBAS", true, 57},                   {"Pictures by PC", false, 11},
-                 {"MicroStation 95 && PowerDraft, ", false, 10}, {"ME 10 /Windows", false, 12},
-                 {"Tessaron-dxfEdit", false, 16},        {"HiCAD 2005", true, 54}};
+    } cases[] = {{"SolidWorks 2004", true, 37},
+                 {"Tessaron Plastor (until 1.7.0.3)", true, 0},
+                 {"CADBAS", true, 57},
+                 {"Pictures by PC", false, 11},
+                 {"MicroStation 95 && PowerDraft, ", false, 10},
+                 {"ME 10 /Windows", false, 12},
+                 {"Tessaron-dxfEdit", false, 16},
+                 {"HiCAD 2005", true, 54}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         int id = idOf(c.label);

@@ -52,7 +52,8 @@ TEST_F(Prefs, FilesOfEveryVersionLoadWithTheDefaultsOfWhatTheyLack) {
         EXPECT_EQ(p.m_ppcLinetypes[3], v >= 2 ? "p3" : "");
         EXPECT_EQ(p.m_me10Widths[0], v >= 2 ? -1.0 : 0.0);
         EXPECT_EQ(p.m_defaultOutputFile, v >= 3 ? "out.dxf" : "");
-        EXPECT_EQ(p.m_megaLinetypes, (v >= 3 ? std::vector<int32_t>(8, 2) : std::vector<int32_t>{1, 8, 10, 3, 4, 6, 1, 4}));
+        EXPECT_EQ(p.m_megaLinetypes,
+                  (v >= 3 ? std::vector<int32_t>(8, 2) : std::vector<int32_t>{1, 8, 10, 3, 4, 6, 1, 4}));
         EXPECT_EQ(p.m_reservedC, v >= 4 ? 99 : 0);
         EXPECT_EQ(p.m_segmentsRotation, v >= 5 ? 30u : 20u);
         EXPECT_EQ(p.m_segmentsArcs, v >= 5 ? 31u : 20u);

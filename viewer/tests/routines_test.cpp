@@ -48,7 +48,8 @@ TEST(Routines, ParsePlacementTable) {
 TEST(Routines, NormalizeAngleTable) {
     struct Case {
         double in, out;
-    } cases[] = {{-720, 0}, {720, 360}, {360, 360}, {0, 0}, {-90, 270}, {725, 5}, {359.5, 359.5}, {-0.5, 359.5}, {1e9, 280}};
+    } cases[] = {{-720, 0}, {720, 360},     {360, 360},    {0, 0},    {-90, 270},
+                 {725, 5},  {359.5, 359.5}, {-0.5, 359.5}, {1e9, 280}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NormalizeAngle(c.in), c.out) << c.in;
 }
 
@@ -87,25 +88,23 @@ TEST(Routines, ConvertCodePageTable) {
         {0xE1, CodePage::ToWindows, 0xDF},  // ß
         {0x8E, CodePage::ToWindows, 0xC4},  // Ä
         {0x8F, CodePage::ToWindows, 0xC2},  // listed exception
-        {0x9F, CodePage::ToWindows, 0x20},
-        {0xED, CodePage::ToWindows, 0xD8},
-        {0xF8, CodePage::ToWindows, 0x4C},
-        {0xFF, CodePage::ToWindows, 0x20},
+        {0x9F, CodePage::ToWindows, 0x20}, {0xED, CodePage::ToWindows, 0xD8},
+        {0xF8, CodePage::ToWindows, 0x4C}, {0xFF, CodePage::ToWindows, 0x20},
         {0xC4, CodePage::ToWindows, 0x20},  // box drawing: no counterpart
-        {0x41, CodePage::ToWindows, 0x41},
-        {0xFC, CodePage::ToDos, 0x81},
-        {0xDF, CodePage::ToDos, 0xE1},
-        {0x83, CodePage::ToDos, 0x20},
-        {0xA0, CodePage::ToDos, 0x20},
-        {0xC5, CodePage::ToDos, 0x20},
-        {0xC2, CodePage::ToDos, 0x8F},
-        {0xD8, CodePage::ToDos, 0xED},
+        {0x41, CodePage::ToWindows, 0x41}, {0xFC, CodePage::ToDos, 0x81},
+        {0xDF, CodePage::ToDos, 0xE1},     {0x83, CodePage::ToDos, 0x20},
+        {0xA0, CodePage::ToDos, 0x20},     {0xC5, CodePage::ToDos, 0x20},
+        {0xC2, CodePage::ToDos, 0x8F},     {0xD8, CodePage::ToDos, 0xED},
         {0x80, CodePage::ToDos, 0x20},  // euro sign: none in 437
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertCodePageByte(c.in, c.dir), c.out) << std::hex << int(c.in);
-    std::string s = "Gr\x81\xE1" "e";
+    std::string s =
+        "Gr\x81\xE1"
+        "e";
     ConvertCodePage(s, CodePage::ToWindows);
-    EXPECT_EQ(s, "Gr\xFC\xDF" "e");
+    EXPECT_EQ(s,
+              "Gr\xFC\xDF"
+              "e");
 }
 
 TEST(Routines, TextHelpers) {
@@ -114,7 +113,9 @@ TEST(Routines, TextHelpers) {
     EXPECT_EQ(PadCopy(std::string(90, 'x'), 80), std::string(80, 'x'));
     EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
     EXPECT_EQ(ReplaceAll("a\nb\n", "\n", "\r\n"), "a\r\nb\r\n");
-    EXPECT_EQ(FirstField(std::string("ab\x01" "cd")), "ab");
+    EXPECT_EQ(FirstField(std::string("ab\x01"
+                                     "cd")),
+              "ab");
     EXPECT_EQ(FirstField("abc"), "abc");
     EXPECT_EQ(ByteSwap32(0x11223344u), 0x44332211u);
     EXPECT_EQ(AppendSlash(""), "/");
@@ -177,8 +178,8 @@ TEST(Routines, Scrolling) {
         int from;
         ScrollCode code;
         int to;
-    } cases[] = {{0, ScrollCode::LineUp, 0}, {3, ScrollCode::PageUp, 0}, {9, ScrollCode::LineDown, 10},
-                 {8, ScrollCode::PageDown, 10}, {5, ScrollCode::Top, 0}, {5, ScrollCode::Bottom, 10},
+    } cases[] = {{0, ScrollCode::LineUp, 0},        {3, ScrollCode::PageUp, 0},   {9, ScrollCode::LineDown, 10},
+                 {8, ScrollCode::PageDown, 10},     {5, ScrollCode::Top, 0},      {5, ScrollCode::Bottom, 10},
                  {5, ScrollCode::ThumbPosition, 7}, {5, ScrollCode::EndScroll, 5}};
     for (const auto& c : cases) {
         int p = c.from;

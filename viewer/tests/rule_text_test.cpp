@@ -34,8 +34,8 @@ TEST(RuleText, CheckValueTable) {
         {"[0:10)", false, "0", true},
         {"[0:10)", false, "10", false},
         {"[0:10)", false, "10.000000001", false},  // near an excluded bound: out
-        {"[0:10]", false, "10.000000001", true},  // within 1e-8 of an included bound
-        {"[:10]", false, "-1000", true},          // absent lower bound
+        {"[0:10]", false, "10.000000001", true},   // within 1e-8 of an included bound
+        {"[:10]", false, "-1000", true},           // absent lower bound
         {"[5:]", false, "1e9", true},
         {"[5,8,10]", false, "8", true},
         {"[5,8,10]", false, "9", false},
@@ -56,8 +56,7 @@ TEST(RuleText, CheckValueTable) {
         {"['A','B*C']", true, "BxyD", false},
         {"['*']", true, "\xE4", false},  // a first byte above 127 counts as empty
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckValue(c.rule, c.text, c.value), c.ok) << c.rule << " " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(CheckValue(c.rule, c.text, c.value), c.ok) << c.rule << " " << c.value;
 }
 
 TEST(RuleText, MatchPattern) {
@@ -75,16 +74,11 @@ TEST(RuleText, AdmissibleValues) {
         bool single;
         const char* value;
     } cases[] = {
-        {"[5]", wdb::kTypeReal, true, "5"},
-        {"[5:5]", wdb::kTypeReal, true, "5"},
-        {"[5:10]", wdb::kTypeReal, false, "5"},
-        {"[2.5:2.5]", wdb::kTypeReal, true, "2.5"},
-        {"[1:100/R10]", wdb::kTypeReal, false, "1"},
-        {"[:10]", wdb::kTypeReal, false, "0.0"},
-        {"[:10]", wdb::kTypeInteger, false, "0"},
-        {"[-3]", wdb::kTypeInteger, true, "-3"},
-        {"['M8']", wdb::kTypeText, true, "M8"},
-        {"['M8','M10']", wdb::kTypeText, false, "M8"},
+        {"[5]", wdb::kTypeReal, true, "5"},          {"[5:5]", wdb::kTypeReal, true, "5"},
+        {"[5:10]", wdb::kTypeReal, false, "5"},      {"[2.5:2.5]", wdb::kTypeReal, true, "2.5"},
+        {"[1:100/R10]", wdb::kTypeReal, false, "1"}, {"[:10]", wdb::kTypeReal, false, "0.0"},
+        {"[:10]", wdb::kTypeInteger, false, "0"},    {"[-3]", wdb::kTypeInteger, true, "-3"},
+        {"['M8']", wdb::kTypeText, true, "M8"},      {"['M8','M10']", wdb::kTypeText, false, "M8"},
         {"['M%']", wdb::kTypeText, false, "M%"},
     };
     for (const auto& c : cases) {
@@ -138,8 +132,8 @@ TEST_F(Expand, RangeNormalisation) {
     struct Case {
         const char* value;
         const char* out;
-    } cases[] = {{"10-100,5", "[10:100/5]"}, {"[10 - 20]", "[10:20]"}, {"-5-5", "[-5:5]"}, {"1,-2", "[1,-2]"},
-                 {"1-3", "[1:3]"}};
+    } cases[] = {
+        {"10-100,5", "[10:100/5]"}, {"[10 - 20]", "[10:20]"}, {"-5-5", "[-5:5]"}, {"1,-2", "[1,-2]"}, {"1-3", "[1:3]"}};
     for (const auto& c : cases) {
         values_[2].setText(c.value);
         EXPECT_EQ(expand("[$R.]", true), c.out) << c.value;

@@ -104,7 +104,8 @@ TEST(View3D, LeftDragTurnsFromOneDegreeAndCtrlTurnsAboutTheEyeAxis) {
     View3DCore ctrl;
     ctrl.MouseDown(true, 0, 0);
     ctrl.MouseMove(mouse::Left | mouse::Ctrl, 10, 0);
-    expectNear(apply(ctrl.ModelRotation(), CVec3(1, 0, 0)), CVec3(std::cos(10 * kViewRadians), -std::sin(10 * kViewRadians), 0));
+    expectNear(apply(ctrl.ModelRotation(), CVec3(1, 0, 0)),
+               CVec3(std::cos(10 * kViewRadians), -std::sin(10 * kViewRadians), 0));
     // The right button orbits: two angles, the front following the pointer.
     View3DCore orbit;
     orbit.MouseDown(false, 0, 0);
@@ -131,7 +132,7 @@ TEST(View3D, PredefinedViewsShowTheirSide) {
         int command;
         CVec3 side;
     } cases[] = {
-        {cmd::ViewFront, {0, 0, 1}}, {cmd::ViewTop, {0, 1, 0}},    {cmd::ViewLeft, {-1, 0, 0}},
+        {cmd::ViewFront, {0, 0, 1}}, {cmd::ViewTop, {0, 1, 0}},     {cmd::ViewLeft, {-1, 0, 0}},
         {cmd::ViewRight, {1, 0, 0}}, {cmd::ViewBottom, {0, -1, 0}}, {cmd::ViewBack, {0, 0, -1}},
     };
     for (const auto& c : cases) {

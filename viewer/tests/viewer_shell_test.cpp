@@ -306,12 +306,14 @@ TEST(ShellProcesses, SecondInstanceHandsOverAndTheFirstActsOnIt) {
     ASSERT_TRUE(first);
     auto journalText = [&] { return fs::readFile(journal).value_or(""); };
     // The first tick of timer 1 runs the (empty) generation step; the hand-over comes after it.
-    for (int i = 0; i < 1000 && journalText().find("generate") == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 1000 && journalText().find("generate") == std::string::npos; ++i)
+        std::this_thread::sleep_for(10ms);
     ASSERT_NE(journalText().find("generate"), std::string::npos) << journalText();
 
     process::SpawnOptions o2 = o;
     o2.env["MERU_PROBE_JOURNAL"] = (run->path() / "second.log").string();
-    auto second = process::run(probe, {"/b", "-c/in/part.vef", "-w/in/part.dxf", "-X", cmd, "-k" + catalog + "/"}, o2, 20s);
+    auto second =
+        process::run(probe, {"/b", "-c/in/part.vef", "-w/in/part.dxf", "-X", cmd, "-k" + catalog + "/"}, o2, 20s);
     EXPECT_TRUE(second.status.exitedWith(0));
     EXPECT_EQ(fs::readFile(run->path() / "second.log"), "handed over\n");
     EXPECT_TRUE(first->wait(20s).exitedWith(0));
@@ -333,15 +335,16 @@ TEST(ShellProcesses, SecondInstanceHandsOverAndTheFirstActsOnIt) {
     const std::string dxfPath = std::string("\1/in/part.dxf", 13) + '\0';
     const std::string expected =
         "first\n"
-        "generate mode=0 3d=0 bom=0 standard= presets=0 file= import= catalog=" + probe.parent_path().string() + "\n" +
+        "generate mode=0 3d=0 bom=0 standard= presets=0 file= import= catalog=" +
+        probe.parent_path().string() + "\n" +
         "activate\n"
-        "copydata 12da17 " + hex(dxfPath) + "\n" +
-        "generate mode=5 3d=1 bom=1 standard= presets=0 file= import=/in/part.dxf catalog=" + probe.parent_path().string() + "\n" +
-        "copydata 149689 " + hex(dxfPath) + "\n" +
-        "generate mode=4 3d=0 bom=1 standard= presets=0 file=/in/part.dxf import=/in/part.dxf catalog=" + probe.parent_path().string() + "\n" +
-        "copydata 94b3a9 " + hex(direct) + "\n" +
-        "generate mode=1 3d=0 bom=1 standard=DIN 912 presets=1 file=/in/part.dxf import=/in/part.dxf catalog=" + catalog + "\n" +
-        "end\n";
+        "copydata 12da17 " +
+        hex(dxfPath) + "\n" + "generate mode=5 3d=1 bom=1 standard= presets=0 file= import=/in/part.dxf catalog=" +
+        probe.parent_path().string() + "\n" + "copydata 149689 " + hex(dxfPath) + "\n" +
+        "generate mode=4 3d=0 bom=1 standard= presets=0 file=/in/part.dxf import=/in/part.dxf catalog=" +
+        probe.parent_path().string() + "\n" + "copydata 94b3a9 " + hex(direct) + "\n" +
+        "generate mode=1 3d=0 bom=1 standard=DIN 912 presets=1 file=/in/part.dxf import=/in/part.dxf catalog=" +
+        catalog + "\n" + "end\n";
     EXPECT_EQ(journalText(), expected);
 
     config::Store profile(run->path() / "cfg" / "meru" / "registry.ini");

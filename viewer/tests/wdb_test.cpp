@@ -90,12 +90,24 @@ TEST_F(Wdb, FaultyFilesGiveTheirMessages) {
         std::function<void(std::vector<uint8_t>&)> damage;
         std::vector<std::string> expected;
     } cases[] = {
-        {"short file", [](auto& b) { b.resize(20); }, {"File '%F' is not a valid databasefile. Check your installation."}},
-        {"wrong signature", [](auto& b) { b[3] = 'X'; }, {"File '%F' is not a valid databasefile. Check your installation."}},
-        {"index outside the file", [](auto& b) { put32(b, 21, 1000); }, {"File '%F' is not a valid databasefile. Check your installation."}},
-        {"no entries", [](auto& b) { put32(b, 21, 0); }, {"File '%F' is not a valid databasefile. Check your installation."}},
-        {"older version", [](auto& b) { put32(b, 13, 0x20000); }, {"Database file '%F' has older version than program."}},
-        {"newer version", [](auto& b) { put32(b, 13, 0x20200); }, {"Database file '%F' has newer version than program."}},
+        {"short file",
+         [](auto& b) { b.resize(20); },
+         {"File '%F' is not a valid databasefile. Check your installation."}},
+        {"wrong signature",
+         [](auto& b) { b[3] = 'X'; },
+         {"File '%F' is not a valid databasefile. Check your installation."}},
+        {"index outside the file",
+         [](auto& b) { put32(b, 21, 1000); },
+         {"File '%F' is not a valid databasefile. Check your installation."}},
+        {"no entries",
+         [](auto& b) { put32(b, 21, 0); },
+         {"File '%F' is not a valid databasefile. Check your installation."}},
+        {"older version",
+         [](auto& b) { put32(b, 13, 0x20000); },
+         {"Database file '%F' has older version than program."}},
+        {"newer version",
+         [](auto& b) { put32(b, 13, 0x20200); },
+         {"Database file '%F' has newer version than program."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,9 +135,10 @@ TEST_F(Wdb, VersionLowBitsAreIgnored) {
 
 TEST_F(Wdb, EmptyFolderAndMissingStandard) {
     EXPECT_FALSE(wdbFiles().open());
-    EXPECT_EQ(messages(), (std::vector<std::string>{
-                              "No database files (*.WDB) in '" + run_->path().string() + "/'. Check your installation!",
-                              "Problem reading database files (*.WDB), check path to cataloges in preferences dialog!"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{
+                  "No database files (*.WDB) in '" + run_->path().string() + "/'. Check your installation!",
+                  "Problem reading database files (*.WDB), check path to cataloges in preferences dialog!"}));
     ui_.clear();
     writeDatabase(path("a.WDB"), {simpleStandard("S1", "T")});
     EXPECT_EQ(wdbFiles().findEntry("NOPE"), -1);
@@ -148,7 +161,8 @@ TEST_F(Wdb, EntryOutsideTheFileGives561) {
     write("a.WDB", db.bytes);
     EXPECT_EQ(wdbFiles().findEntry("S1"), -1);
     ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[0], "Read error in database file '" + path("a").string() + ".WDB', database file may be broken.");
+    EXPECT_EQ(messages()[0],
+              "Read error in database file '" + path("a").string() + ".WDB', database file may be broken.");
     EXPECT_EQ(messages()[1], "Standard 'S1' not found in database!");
 }
 
@@ -168,8 +182,8 @@ TEST_F(Wdb, KeysCompareOverEightCharacters) {
 TEST_F(Wdb, DinFilesAreSearchedLast) {
     // "DIN..." sorts before "other" by name but is searched after it.
     writeDatabase(path("DINparts.WDB"), {simpleStandard("S1", "from DIN"), simpleStandard("ONLYDIN", "din only")});
-    writeDatabase(path("other.WDB"), {simpleStandard("S1", "from other"), simpleStandard("X1", "x"),
-                                      simpleStandard("X2", "x")});
+    writeDatabase(path("other.WDB"),
+                  {simpleStandard("S1", "from other"), simpleStandard("X1", "x"), simpleStandard("X2", "x")});
     ASSERT_TRUE(wdbFiles().open());
     ASSERT_EQ(wdbFiles().files().size(), 2u);
     EXPECT_EQ(wdbFiles().files()[0].name, "other.WDB");
@@ -243,28 +257,44 @@ struct Layout {
     size_t header, refs, group1, chars, columns, chains, decisions, code, rules, data, values, group4, pools;
 };
 Layout walk(const std::vector<uint8_t>& b) {
-    auto at = [&](size_t p) { int32_t v; std::memcpy(&v, &b[p], 4); return static_cast<size_t>(v); };
+    auto at = [&](size_t p) {
+        int32_t v;
+        std::memcpy(&v, &b[p], 4);
+        return static_cast<size_t>(v);
+    };
     Layout l{};
     size_t p = wdb::kRevisionSize;
-    l.header = p; p += at(p);
+    l.header = p;
+    p += at(p);
     p += at(p);  // B
-    l.refs = p; p += at(p);
+    l.refs = p;
+    p += at(p);
     p += at(p);  // D
     l.group1 = p;
     size_t charBytes = at(p), promptBytes = at(p + 4);
     p += 16;
-    l.chars = p; p += charBytes + promptBytes;
-    l.columns = p; p += at(p);
-    p += at(p); p += at(p); p += at(p);  // F G H
-    l.chains = p; p += at(p);
-    l.decisions = p; p += at(p);
-    l.code = p; p += at(p);
+    l.chars = p;
+    p += charBytes + promptBytes;
+    l.columns = p;
+    p += at(p);
+    p += at(p);
+    p += at(p);
+    p += at(p);  // F G H
+    l.chains = p;
+    p += at(p);
+    l.decisions = p;
+    p += at(p);
+    l.code = p;
+    p += at(p);
     p += 8 + at(p);  // group 2 and section 17
-    l.rules = p; p += at(p);
-    p += 24;  // group 3, no optional arrays
+    l.rules = p;
+    p += at(p);
+    p += 24;     // group 3, no optional arrays
     p += at(p);  // M
-    l.data = p; p += at(p);
-    l.values = p; p += at(p);
+    l.data = p;
+    p += at(p);
+    l.values = p;
+    p += at(p);
     l.group4 = p;
     size_t views = at(p) + at(p + 4) + at(p + 8) + at(p + 12);
     p += 52 + views + wdb::kFixedBlockSize;

@@ -288,7 +288,8 @@ int RecordingAdsHost::LoadLinetype(const ResBufList& args) {
     if (args.size() != 5 || !args[1].str() || *args[1].str() != "_LOAD" || !args[2].str() || !args[3].str() ||
         *args[3].str() != "acad.lin")
         return RTERROR;
-    if (acadLin.count(*args[2].str()) && !ads_tblsearch("LTYPE", *args[2].str(), 0)) linetypes.push_back(*args[2].str());
+    if (acadLin.count(*args[2].str()) && !ads_tblsearch("LTYPE", *args[2].str(), 0))
+        linetypes.push_back(*args[2].str());
     return RTNORM;
 }
 
@@ -377,11 +378,12 @@ std::string RecordingAdsHost::WriteDxf() const {
     }
     d.Group(0, "ENDTAB");
     d.Group(0, "TABLE"), d.Group(2, "LAYER"), d.Int(70, static_cast<int>(layers.size()));
-    for (const std::string& l : layers) d.Group(0, "LAYER"), d.Group(2, l), d.Int(70, 0), d.Int(62, 7), d.Group(6, "CONTINUOUS");
+    for (const std::string& l : layers)
+        d.Group(0, "LAYER"), d.Group(2, l), d.Int(70, 0), d.Int(62, 7), d.Group(6, "CONTINUOUS");
     d.Group(0, "ENDTAB");
     d.Group(0, "TABLE"), d.Group(2, "STYLE"), d.Int(70, 1);
-    d.Group(0, "STYLE"), d.Group(2, "STANDARD"), d.Int(70, 0), d.Real(40, 0), d.Real(41, 1), d.Real(50, 0), d.Int(71, 0),
-        d.Real(42, 2.5), d.Group(3, "txt"), d.Group(4, "");
+    d.Group(0, "STYLE"), d.Group(2, "STANDARD"), d.Int(70, 0), d.Real(40, 0), d.Real(41, 1), d.Real(50, 0),
+        d.Int(71, 0), d.Real(42, 2.5), d.Group(3, "txt"), d.Group(4, "");
     d.Group(0, "ENDTAB");
     d.Group(0, "ENDSEC");
     d.Group(0, "SECTION"), d.Group(2, "BLOCKS");

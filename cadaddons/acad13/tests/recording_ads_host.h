@@ -22,15 +22,15 @@ public:
 
     // --- scripting
     std::deque<int> requests;  // ads_link results (kRunCommand runs the command); empty: -1
-    std::deque<std::pair<int, std::string>> keywordAnswers;  // ads_getkword; empty: RTCAN
-    std::deque<AdsPoint> points;                             // ads_getpoint and the INSERT point pause
-    std::deque<double> rotations;                            // INSERT rotation pause (radians)
+    std::deque<std::pair<int, std::string>> keywordAnswers;          // ads_getkword; empty: RTCAN
+    std::deque<AdsPoint> points;                                     // ads_getpoint and the INSERT point pause
+    std::deque<double> rotations;                                    // INSERT rotation pause (radians)
     std::set<std::string> acadLin = {"DASHED", "CENTER", "HIDDEN"};  // what "_LOAD" finds
-    std::optional<ResBufList> geniusAnswer;                 // result of GENIUSPD; none: RTERROR
-    std::set<std::string> refusedTypes;                     // entity types ads_entmake refuses
+    std::optional<ResBufList> geniusAnswer;                          // result of GENIUSPD; none: RTERROR
+    std::set<std::string> refusedTypes;                              // entity types ads_entmake refuses
 
     // --- what happened
-    std::vector<std::string> calls;    // "name arg" per call, in order
+    std::vector<std::string> calls;  // "name arg" per call, in order
     std::vector<std::string> alerts;
     std::vector<std::pair<std::string, ResBuf>> setvars;
     int commandsRun = 0;
@@ -38,7 +38,7 @@ public:
     // --- the drawing
     struct Entity {
         int64_t handle = 0;
-        ResBufList data;  // without -1 and 5
+        ResBufList data;   // without -1 and 5
         bool sub = false;  // ATTRIB and SEQEND after an INSERT
     };
     struct BlockDef {

@@ -77,7 +77,10 @@ protected:
     std::string stdout_;
 };
 
-const std::string kPartText = "M6x20\x01" "Screw\x01" "ISO 4762"s;
+const std::string kPartText =
+    "M6x20\x01"
+    "Screw\x01"
+    "ISO 4762"s;
 
 std::string OnePartBlock() {
     BlockBuilder b;
@@ -155,8 +158,8 @@ TEST_F(Tsacad13, EntityListsForEveryRecordKind) {
          ResBuf::Real(40, 2.5), ResBuf::Str(1, "five"), ResBuf::Real(50, 90 * kK), ResBuf::Short(72, 1),
          ResBuf::Short(73, 3), ResBuf::Point(11, {8, 9, 0})},
         {ResBuf::Str(0, "TEXT"), ResBuf::Str(8, "0"), ResBuf::Short(62, 0), ResBuf::Point(10, {8, 9, 0}),
-         ResBuf::Real(40, 2.5), ResBuf::Str(1, "nine"), ResBuf::Real(50, 0), ResBuf::Short(72, 0),
-         ResBuf::Short(73, 1), ResBuf::Point(11, {8, 9, 0})},
+         ResBuf::Real(40, 2.5), ResBuf::Str(1, "nine"), ResBuf::Real(50, 0), ResBuf::Short(72, 0), ResBuf::Short(73, 1),
+         ResBuf::Point(11, {8, 9, 0})},
         {ResBuf::Str(0, "TEXT"), ResBuf::Str(8, "0"), ResBuf::Short(62, 0), ResBuf::Point(10, {8, 9, 0}),
          ResBuf::Real(40, 2.5), ResBuf::Str(1, "baseline"), ResBuf::Real(50, 0), ResBuf::Short(72, 0),
          ResBuf::Short(73, 0), ResBuf::Point(11, {8, 9, 0})},
@@ -205,7 +208,8 @@ TEST_F(Tsacad13, GeniusInfoPointTakesThePartTextInsteadOfAttributeDefinitions) {
     EXPECT_EQ(*FindGroup(main[1]->data, 10)->point(), (AdsPoint{130, 50, 0}));
     std::map<std::string, std::string> values;
     for (const auto& e : host_.entities)
-        if (*FindGroup(e.data, 0)->str() == "ATTRIB") values[*FindGroup(e.data, 2)->str()] = *FindGroup(e.data, 1)->str();
+        if (*FindGroup(e.data, 0)->str() == "ATTRIB")
+            values[*FindGroup(e.data, 2)->str()] = *FindGroup(e.data, 1)->str();
     EXPECT_EQ(values, (std::map<std::string, std::string>{
                           {"5GENINF", "Screw"}, {"7GENINF", ""}, {"8GENINF", "ISO 4762"}, {"9GENINF", ""}}));
     // CMDECHO goes to 1 for the prompt and back to 0, then to its saved value.
@@ -238,8 +242,8 @@ TEST_F(Tsacad13, GeniusFieldsByNumberAndAPartTextWithoutFields) {
                            ResBuf::Str(2, std::to_string(n) + "GENINF"), ResBuf::Short(70, 0)});
     host_.AddBlock("geninf13", attdefs);
     std::string text = "display";
-    const char* fields[] = {"name", "standard", "dimension", "size", "quantity", "material",
-                            "weight", "order", "ppsid", "user1", "user2", "price", "extra"};
+    const char* fields[] = {"name",  "standard", "dimension", "size",  "quantity", "material", "weight",
+                            "order", "ppsid",    "user1",     "user2", "price",    "extra"};
     for (const char* f : fields) text += "\x01"s + f;
     text += std::string(200, 'p');  // "extra" plus 200 characters: never written
     BlockBuilder b;
@@ -253,7 +257,8 @@ TEST_F(Tsacad13, GeniusFieldsByNumberAndAPartTextWithoutFields) {
     Run();
     std::map<std::string, std::string> values;
     for (const auto& e : host_.entities)
-        if (*FindGroup(e.data, 0)->str() == "ATTRIB") values[*FindGroup(e.data, 2)->str()] = *FindGroup(e.data, 1)->str();
+        if (*FindGroup(e.data, 0)->str() == "ATTRIB")
+            values[*FindGroup(e.data, 2)->str()] = *FindGroup(e.data, 1)->str();
     EXPECT_EQ(values, (std::map<std::string, std::string>{{"5GENINF", "name"},
                                                           {"7GENINF", "order"},
                                                           {"8GENINF", "standard"},
@@ -322,7 +327,8 @@ TEST_F(Tsacad13, SystemVariablesAreRestoredOnEveryPath) {
         {"end record misplaced", misplaced, [](RecordingAdsHost&) {}, {TextOf(8)}, true},
         {"entity refused", OnePartBlock(), [](RecordingAdsHost& h) { h.refusedTypes = {"LINE"}; }, {TextOf(13)}, false},
         {"insert cancelled", OnePartBlock(), [](RecordingAdsHost& h) { h.points.clear(); }, {}, false},
-        {"info point cancelled", OnePartBlock(),
+        {"info point cancelled",
+         OnePartBlock(),
          [](RecordingAdsHost& h) {
              h.AddBlock("geninf13");
              h.points.resize(1);
@@ -418,7 +424,10 @@ TEST_F(Tsacad13, ClipboardChecks) {
         {"version 0x120100", [](std::string& b) { poke32(b, 4, 0x120100); }, {TextOf(6)}, false},
         {"ME10 format", [](std::string& b) { poke32(b, 0, 1024); }, {TextOf(5)}, false},
         {"header cut", [](std::string& b) { b.resize(20); }, {TextOf(8)}, false},
-        {"total beyond data", [](std::string& b) { poke32(b, 8, static_cast<int32_t>(b.size() + 4)); }, {TextOf(8)}, false},
+        {"total beyond data",
+         [](std::string& b) { poke32(b, 8, static_cast<int32_t>(b.size() + 4)); },
+         {TextOf(8)},
+         false},
     };
     const std::string noViewer = "Can't execute '" + NoViewer() + "'.\nError code: 1";
     for (const Case& c : cases) {
@@ -470,7 +479,9 @@ TEST_F(Tsacad13, KeywordAnswers) {
         bool viewer;
     };
     const Case cases[] = {
-        {RTNORM, "Insert", true, false}, {RTNONE, "", true, false}, {RTNORM, "Select", false, true},
+        {RTNORM, "Insert", true, false},
+        {RTNONE, "", true, false},
+        {RTNORM, "Select", false, true},
         {RTCAN, "", false, false},
     };
     for (const Case& c : cases) {

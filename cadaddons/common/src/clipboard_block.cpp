@@ -26,12 +26,8 @@ struct KindLayout {
 };
 
 constexpr KindLayout kLayouts[] = {
-    {kRecordLine, 48, 0, 48},
-    {kRecordArc, 56, 0, 56},
-    {kRecordText, 0, 48, 52},
-    {kRecordPartStart, 0, 16, 18},
-    {kRecordPointMarker, 52, 0, 52},
-    {kRecordLayerName, 0, 16, 20},
+    {kRecordLine, 48, 0, 48},         {kRecordArc, 56, 0, 56},         {kRecordText, 0, 48, 52},
+    {kRecordPartStart, 0, 16, 18},    {kRecordPointMarker, 52, 0, 52}, {kRecordLayerName, 0, 16, 20},
     {kRecordLinetypeName, 0, 16, 18},
 };
 
@@ -59,8 +55,8 @@ void readPayload(const unsigned char* r, Record& rec) {
                    load<double>(r + 48)};
         break;
     case kRecordText:
-        rec.text = {load<double>(r + 16), load<double>(r + 24), load<double>(r + 32), load<double>(r + 40),
-                    load<int16_t>(r + 50), boundedText(r + 52, end)};
+        rec.text = {load<double>(r + 16), load<double>(r + 24),  load<double>(r + 32),
+                    load<double>(r + 40), load<int16_t>(r + 50), boundedText(r + 52, end)};
         break;
     case kRecordPartStart: rec.partText = boundedText(r + 18, end); break;
     case kRecordPointMarker:

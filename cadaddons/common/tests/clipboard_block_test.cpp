@@ -16,17 +16,21 @@ std::vector<Record> walk(const std::string& bytes, WalkEnd* end) {
     auto block = ClipboardBlock::Copy(bytes);
     EXPECT_TRUE(block);
     std::vector<Record> records;
-    if (block) *end = WalkDrawingRecords(*block, [&](const Record& r) {
-        records.push_back(r);
-        return true;
-    });
+    if (block)
+        *end = WalkDrawingRecords(*block, [&](const Record& r) {
+            records.push_back(r);
+            return true;
+        });
     return records;
 }
 
 TEST(ClipboardBlock, EveryDrawingKindIsReadWithItsHeadAndPayload) {
     BlockBuilder b;
     b.layer("WIDE").linetype("DASHED");
-    b.part("M6\x01" "Screw\x01" "ISO 4762"s)
+    b.part(
+         "M6\x01"
+         "Screw\x01"
+         "ISO 4762"s)
         .line(1, 2, 3, 4, {1, 2, 7, 0.5})
         .arc(5, 6, 7, 30, 360)
         .text(8, 9, 2.5, 90, 5, "abcde", {0, 0, -3, -1})
@@ -37,7 +41,10 @@ TEST(ClipboardBlock, EveryDrawingKindIsReadWithItsHeadAndPayload) {
     EXPECT_EQ(end, WalkEnd::Complete);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].head.type, kRecordPartStart);
-    EXPECT_EQ(r[0].partText, "M6\x01" "Screw\x01" "ISO 4762"s);
+    EXPECT_EQ(r[0].partText,
+              "M6\x01"
+              "Screw\x01"
+              "ISO 4762"s);
     EXPECT_EQ(r[1].head.layer, 1);
     EXPECT_EQ(r[1].head.linetype, 2);
     EXPECT_EQ(r[1].head.colour, 7);
@@ -82,8 +89,11 @@ TEST(ClipboardBlock, CopyTakesTheTotalLengthAndRefusesHeadersThatDoNotFit) {
     poke32(longer, 8, static_cast<int32_t>(bytes.size() + 1));
     poke32(shorter, 8, 31);
     poke32(negative, 8, -100);
-    const Case cases[] = {{"empty", ""}, {"header cut", bytes.substr(0, 31)}, {"total beyond data", longer},
-                          {"total below header", shorter}, {"negative total", negative}};
+    const Case cases[] = {{"empty", ""},
+                          {"header cut", bytes.substr(0, 31)},
+                          {"total beyond data", longer},
+                          {"total below header", shorter},
+                          {"negative total", negative}};
     for (const Case& c : cases) EXPECT_FALSE(ClipboardBlock::Copy(c.data)) << c.what;
 }
 
@@ -156,7 +166,9 @@ TEST(ClipboardBlock, TextsEndWithTheirRecord) {
 }
 
 TEST(PartText, DisplayNameAndFields) {
-    const std::string text = "A/B\x01name\x01\x01" "dim"s;
+    const std::string text =
+        "A/B\x01name\x01\x01"
+        "dim"s;
     EXPECT_EQ(DisplayName(text), "A/B");
     EXPECT_EQ(DisplayName("plain"), "plain");
     auto f = SplitPartText(text, 13);
@@ -165,7 +177,11 @@ TEST(PartText, DisplayNameAndFields) {
     EXPECT_EQ(f[2], "");
     EXPECT_EQ(f[3], "dim");
     std::string many = "d";
-    for (int i = 1; i <= 14; ++i) many += "\x01" "f" + std::to_string(i);
+    for (int i = 1; i <= 14; ++i)
+        many +=
+            "\x01"
+            "f" +
+            std::to_string(i);
     auto g = SplitPartText(many, 13);
     ASSERT_EQ(g.size(), 13u);
     EXPECT_EQ(g[12], "f12");

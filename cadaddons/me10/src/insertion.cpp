@@ -17,8 +17,8 @@ constexpr int kPalette[8] = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0
 constexpr int kLinetypes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 // Adjustment codes for the justifications 0 to 8 (3 x horizontal + vertical).
 constexpr unsigned char kAdjustments[9] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
-constexpr const char* kFieldNames[12] = {"name",     "standard", "dimension", "size",  "quantity", "material",
-                                         "weight",   "order_no", "ppsid",     "user1", "user2",    "price"};
+constexpr const char* kFieldNames[12] = {"name",   "standard", "dimension", "size",  "quantity", "material",
+                                         "weight", "order_no", "ppsid",     "user1", "user2",    "price"};
 
 // The part name of a part text: the display name with "/" as "|".
 std::string PartName(std::string_view partText, const char* whenEmpty) {
@@ -96,7 +96,9 @@ public:
 
 private:
     Me10Part Current() const { return sub_ ? sub_ : part_; }
-    Me10Mp Mp(double x, double y) { return host_.me_create_mp(Current(), host_.me_map_vec_3(placement_, {x, y, 0}, 1)); }
+    Me10Mp Mp(double x, double y) {
+        return host_.me_create_mp(Current(), host_.me_map_vec_3(placement_, {x, y, 0}, 1));
+    }
     void Line(double x1, double y1, double x2, double y2) {
         host_.me_create_elem_line2d(Current(), Mp(x1, y1), Mp(x2, y2), attributes_);
     }
@@ -219,7 +221,8 @@ void Builder::SetElementAttributes(const cadaddons::RecordHead& head) {
     case -1:
     case -3: attributes_.linetype = host_.me_linetype_ptr = &host_.me_linetype_geo; break;
     case -2: attributes_.linetype = host_.me_linetype_ptr = host_.me_curr_linetype_hatch_ptr; break;
-    default: attributes_.linetype = head.linetype >= 0 && head.linetype <= 7 ? &kLinetypes[head.linetype] : &kLinetypes[0];
+    default:
+        attributes_.linetype = head.linetype >= 0 && head.linetype <= 7 ? &kLinetypes[head.linetype] : &kLinetypes[0];
     }
     if (head.width >= 0) {
         width_ = head.width;

@@ -18,11 +18,18 @@ namespace {
 // German texts in HP Roman-8, as ME10 shows them (0xCC a umlaut, 0xCF u umlaut).
 constexpr const char* kNotInstalled = "Tessaron ist nicht auf Ihrem PC installiert!";
 constexpr const char* kCannotStart = "Kann %s nicht starten!";
-constexpr const char* kNoData = "Keine Tessaron-Daten im Clipboard, bitte in Tessaron eine Zeichnung ins Clipboard kopieren";
+constexpr const char* kNoData =
+    "Keine Tessaron-Daten im Clipboard, bitte in Tessaron eine Zeichnung ins Clipboard kopieren";
 constexpr const char* kWrongFormat =
     "Falsches Clipboard-Format, bitte in Tessaron CAD-System Anbindung ME10 einstellen";
-constexpr const char* kOlderVersion = "Clipboard-Format in \xCClterer Version, Installation \xCF" "berpr\xCF" "fen";
-constexpr const char* kNewerVersion = "Clipboard-Format in ne\xCFrer Version, Installation \xCF" "berpr\xCF" "fen";
+constexpr const char* kOlderVersion =
+    "Clipboard-Format in \xCClterer Version, Installation \xCF"
+    "berpr\xCF"
+    "fen";
+constexpr const char* kNewerVersion =
+    "Clipboard-Format in ne\xCFrer Version, Installation \xCF"
+    "berpr\xCF"
+    "fen";
 constexpr const char* kOpenError = "Error opening Clipboard";
 constexpr const char* kHeapOverflow = "Heap overflow !!!";
 constexpr const char* kAnglePrompt = "Tessaron-Zeichnung Einf\xCFgewinkel angeben:";

@@ -44,15 +44,15 @@ public:
     };
 
     // --- scripting
-    std::deque<Token> tokens;          // empty: type 0
+    std::deque<Token> tokens;                      // empty: type 0
     std::set<std::pair<double, double>> rejected;  // model points me_catch2d refuses
-    Me10Vec userOffset{0, 0, 0};       // user system = model system moved by this
+    Me10Vec userOffset{0, 0, 0};                   // user system = model system moved by this
     bool mainWindow = true;
-    long mallocsUntilFailure = -1;     // then nt_malloc escapes with error 100
-    int failCreatePartWith = 0;        // me_create_part escapes with this error
+    long mallocsUntilFailure = -1;  // then nt_malloc escapes with error 100
+    int failCreatePartWith = 0;     // me_create_part escapes with this error
 
     // --- what happened
-    std::vector<std::string> log;      // prompts, token calls, feedback, drawing
+    std::vector<std::string> log;       // prompts, token calls, feedback, drawing
     std::vector<std::string> messages;  // me_display_prompt
     std::vector<int> escaped;           // errors a command passed on to ME10
     std::map<Me10Part, Part> parts;     // 1: the top part

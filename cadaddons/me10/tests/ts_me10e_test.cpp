@@ -90,7 +90,9 @@ TEST_F(TsMe10e, LoadingRegistersTheFiveCommands) {
 
 TEST_F(TsMe10e, PartTreeAndInfoLists) {
     Clip(Me10Block()
-             .part("A/B\x01" "name\x01\x01" "dim"s)
+             .part("A/B\x01"
+                   "name\x01\x01"
+                   "dim"s)
              .line(0, 0, 10, 0, {0, -1, -1, -1})
              .part("Sub\x01n2")
              .arc(0, 0, 2, 0, 360)
@@ -135,7 +137,11 @@ TEST_F(TsMe10e, PartNamesWithoutAPartStartOrADisplayName) {
     EXPECT_EQ(made[1]->parent, 2);
 
     Load();
-    Clip(Me10Block().part("\x01" "n").line(0, 0, 1, 0).build());
+    Clip(Me10Block()
+             .part("\x01"
+                   "n")
+             .line(0, 0, 1, 0)
+             .build());
     host_->tokens = {Point(0, 0)};
     host_->Run("TESSARON_INS");
     EXPECT_EQ(Only().name, "Tessaron_Part");
@@ -149,13 +155,12 @@ TEST_F(TsMe10e, AttributeMapping) {
         double width;
     };
     const Case cases[] = {
-        {{0, 0, 9, 0.5}, 0x000000, 1, 0.5},         // colour 9: palette 0; linetype 0: ME10 linetype 1
-        {{0, -3, 3, 0}, 0xFFFF00, 1, 0},            // linetype -3: the geometry linetype
-        {{0, 7, 7, 2}, 0xFFFFFF, 8, 2},
-        {{0, 8, -4, 1}, 0x000000, 1, 1},            // unknown linetype 8 and colour -4
-        {{0, -2, -2, -1}, 0x123456, 4, 0.35},       // hatch colour and linetype, geometry width
-        {{0, -1, -3, -0.1}, 0x0000FF, 1, 0.35},     // text colour
-        {{0, -1, -1, 0}, 0x00FF00, 1, 0},           // geometry colour
+        {{0, 0, 9, 0.5}, 0x000000, 1, 0.5},  // colour 9: palette 0; linetype 0: ME10 linetype 1
+        {{0, -3, 3, 0}, 0xFFFF00, 1, 0},     // linetype -3: the geometry linetype
+        {{0, 7, 7, 2}, 0xFFFFFF, 8, 2},         {{0, 8, -4, 1}, 0x000000, 1, 1},  // unknown linetype 8 and colour -4
+        {{0, -2, -2, -1}, 0x123456, 4, 0.35},    // hatch colour and linetype, geometry width
+        {{0, -1, -3, -0.1}, 0x0000FF, 1, 0.35},  // text colour
+        {{0, -1, -1, 0}, 0x00FF00, 1, 0},        // geometry colour
     };
     BlockBuilder b = Me10Block();
     b.part("P");
@@ -261,8 +266,7 @@ TEST_F(TsMe10e, AnglesAreNormalised) {
         double in, out;
     };
     const Case cases[] = {{370, 10}, {-370, -10}, {-350, -350}, {360, 0}, {-360, -0.0}, {725, 5}, {0, 0}, {359, 359}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(NormalizeAngle(c.in * M_PI / 180, M_PI) * 180 / M_PI, c.out, 1e-9) << c.in;
+    for (const Case& c : cases) EXPECT_NEAR(NormalizeAngle(c.in * M_PI / 180, M_PI) * 180 / M_PI, c.out, 1e-9) << c.in;
     Clip(OneLine());
     host_->tokens = {Number(370), Point(0, 0)};
     host_->Run("TESSARON_INS_ANG");
@@ -281,9 +285,13 @@ TEST_F(TsMe10e, ClipboardChecks) {
     const Case cases[] = {
         {"version 0x710FF", [](std::string& b) { poke32(b, 4, 0x710FF); }, ""},
         {"version 0x71100", [](std::string& b) { poke32(b, 4, 0x71100); },
-         "Clipboard-Format in ne\xCFrer Version, Installation \xCF" "berpr\xCF" "fen"},
+         "Clipboard-Format in ne\xCFrer Version, Installation \xCF"
+         "berpr\xCF"
+         "fen"},
         {"version 0x70F00", [](std::string& b) { poke32(b, 4, 0x70F00); },
-         "Clipboard-Format in \xCClterer Version, Installation \xCF" "berpr\xCF" "fen"},
+         "Clipboard-Format in \xCClterer Version, Installation \xCF"
+         "berpr\xCF"
+         "fen"},
         {"AutoCAD format", [](std::string& b) { poke32(b, 0, 512); },
          "Falsches Clipboard-Format, bitte in Tessaron CAD-System Anbindung ME10 einstellen"},
         {"header cut", [](std::string& b) { b.resize(31); }, kDataError},
@@ -305,8 +313,9 @@ TEST_F(TsMe10e, ClipboardChecks) {
     Load();
     meru::clipboard::clear();
     host_->Run("TESSARON_INS");
-    EXPECT_EQ(host_->messages, (std::vector<std::string>{
-                                  "Keine Tessaron-Daten im Clipboard, bitte in Tessaron eine Zeichnung ins Clipboard kopieren"}));
+    EXPECT_EQ(host_->messages,
+              (std::vector<std::string>{
+                  "Keine Tessaron-Daten im Clipboard, bitte in Tessaron eine Zeichnung ins Clipboard kopieren"}));
     Load();
     Clip(OneLine());
     auto store = meru::fs::privateUserDir("clipboard");
@@ -470,8 +479,7 @@ TEST_F(TsMe10e, TextParametersAndArcs) {
 
 TEST_F(TsMe10e, SelectAndActivation) {
     host_->Run("TESSARON_SEL");
-    EXPECT_EQ(host_->messages,
-              std::vector<std::string>{"Kann " + NoViewer() + " nicht starten!"});
+    EXPECT_EQ(host_->messages, std::vector<std::string>{"Kann " + NoViewer() + " nicht starten!"});
     profile_.removeValue("Software\\Meru\\Tessaron\\TESSARON", "APPNAME");
     Load();
     host_->Run("TESSARON_SEL");

@@ -53,8 +53,7 @@ MRISO13584W_API int32_t ARC_RAD_2_PNT_A2P(double* radius, int32_t* start, int32_
 MRISO13584W_API int32_t ARC_FILLET_2_ENT(int32_t* entity1, int32_t* entity2, double* radius, int32_t* cad);
 /* The three points in the order the kernel takes them: start, intermediate, end. */
 MRISO13584W_API int32_t ARC_3_PNT(int32_t* point1, int32_t* point2, int32_t* point3, int32_t* cad);
-MRISO13584W_API int32_t ARC_RAD_3_PNT(double* radius, int32_t* point1, int32_t* point2, int32_t* point3,
-                                      int32_t* cad);
+MRISO13584W_API int32_t ARC_RAD_3_PNT(double* radius, int32_t* point1, int32_t* point2, int32_t* point3, int32_t* cad);
 MRISO13584W_API void ARC_RETRIEVE_SENSE(int32_t* arc, int32_t* sense);
 MRISO13584W_API int32_t PLN_PNT_LIST(int32_t* count, int32_t* points, int32_t* cad);
 MRISO13584W_API int32_t CTR_GEN(int32_t* count, int32_t* curves, int32_t* cad);
@@ -101,8 +100,8 @@ MRISO13584W_API void SHIFT_DISPLACEMENT_ENT(int32_t* entity, double* dx, double*
 MRISO13584W_API int32_t DUP_SHIFT_DISPLACEMENT_ENT(int32_t* entity, double* dx, double* dy, double* dz, int32_t* cad);
 MRISO13584W_API int32_t DUP_SHIFT_DIR_ENT(int32_t* entity, int32_t* direction, double* length, int32_t* cad);
 MRISO13584W_API void ROTATE_ENT(int32_t* entity, int32_t* point, double* angle1, double* angle2, double* angle3);
-MRISO13584W_API int32_t DUP_ROTATE_ENT(int32_t* entity, int32_t* point, double* angle1, double* angle2,
-                                       double* angle3, int32_t* cad);
+MRISO13584W_API int32_t DUP_ROTATE_ENT(int32_t* entity, int32_t* point, double* angle1, double* angle2, double* angle3,
+                                       int32_t* cad);
 MRISO13584W_API void AXISROTATE_ENT(int32_t* entity, int32_t* point, double* axisX, double* axisY, double* axisZ,
                                     double* angle);
 
@@ -128,12 +127,12 @@ MRISO13584W_API void INFAD_BOMINFO(int32_t* bomPoint, const char* t1, int32_t t1
                                    const char* t8, int32_t t8Len, const char* t9, int32_t t9Len, const char* t10,
                                    int32_t t10Len, const char* t11, int32_t t11Len, const char* t12, int32_t t12Len,
                                    int32_t* flag);
-MRISO13584W_API int32_t INFAD_PARTINFO(int32_t* bomPoint, const char* t1, int32_t t1Len, const char* t2,
-                                       int32_t t2Len, const char* t3, int32_t t3Len, const char* t4, int32_t t4Len,
-                                       const char* t5, int32_t t5Len, const char* t6, int32_t t6Len, const char* t7,
-                                       int32_t t7Len, const char* t8, int32_t t8Len, const char* t9, int32_t t9Len,
-                                       const char* t10, int32_t t10Len, const char* t11, int32_t t11Len,
-                                       const char* t12, int32_t t12Len, int32_t* flag);
+MRISO13584W_API int32_t INFAD_PARTINFO(int32_t* bomPoint, const char* t1, int32_t t1Len, const char* t2, int32_t t2Len,
+                                       const char* t3, int32_t t3Len, const char* t4, int32_t t4Len, const char* t5,
+                                       int32_t t5Len, const char* t6, int32_t t6Len, const char* t7, int32_t t7Len,
+                                       const char* t8, int32_t t8Len, const char* t9, int32_t t9Len, const char* t10,
+                                       int32_t t10Len, const char* t11, int32_t t11Len, const char* t12, int32_t t12Len,
+                                       int32_t* flag);
 MRISO13584W_API void INFAD_PARAM(int32_t* bomPoint, int32_t* value1, int32_t* value2, const char* t1, int32_t t1Len,
                                  const char* t2, int32_t t2Len, const char* t3, int32_t t3Len);
 MRISO13584W_API void INFAD_ASMINFO(const char* t1, int32_t t1Len, const char* t2, int32_t t2Len, const char* t3,

@@ -32,8 +32,16 @@ public:
     double Length() const;
     // Leaves points not longer than 1e-30 unchanged.
     void Normalize();
-    void invert() { m_x = -m_x; m_y = -m_y; m_z = -m_z; }
-    void Translate(double dx, double dy, double dz) { m_x += dx; m_y += dy; m_z += dz; }
+    void invert() {
+        m_x = -m_x;
+        m_y = -m_y;
+        m_z = -m_z;
+    }
+    void Translate(double dx, double dy, double dz) {
+        m_x += dx;
+        m_y += dy;
+        m_z += dz;
+    }
     // 16 doubles in OpenGL column-major order, with the homogeneous divide; the normal stays.
     void Transform(double* const m);
     void EncloseInto(Bound& bound) const;
@@ -44,10 +52,30 @@ public:
     CBRepPoint operator*(double f) const { return CBRepPoint(m_x * f, m_y * f, m_z * f); }
     CBRepPoint operator/(double f) const { return CBRepPoint(m_x / f, m_y / f, m_z / f); }
     CBRepPoint operator-() const { return CBRepPoint(-m_x, -m_y, -m_z); }
-    CBRepPoint& operator+=(const CBRepPoint& p) { m_x += p.m_x; m_y += p.m_y; m_z += p.m_z; return *this; }
-    CBRepPoint& operator-=(const CBRepPoint& p) { m_x -= p.m_x; m_y -= p.m_y; m_z -= p.m_z; return *this; }
-    CBRepPoint& operator*=(double f) { m_x *= f; m_y *= f; m_z *= f; return *this; }
-    CBRepPoint& operator/=(double f) { m_x /= f; m_y /= f; m_z /= f; return *this; }
+    CBRepPoint& operator+=(const CBRepPoint& p) {
+        m_x += p.m_x;
+        m_y += p.m_y;
+        m_z += p.m_z;
+        return *this;
+    }
+    CBRepPoint& operator-=(const CBRepPoint& p) {
+        m_x -= p.m_x;
+        m_y -= p.m_y;
+        m_z -= p.m_z;
+        return *this;
+    }
+    CBRepPoint& operator*=(double f) {
+        m_x *= f;
+        m_y *= f;
+        m_z *= f;
+        return *this;
+    }
+    CBRepPoint& operator/=(double f) {
+        m_x /= f;
+        m_y /= f;
+        m_z /= f;
+        return *this;
+    }
     // x, y, z for 0, 1, 2; 0.0 for any other index.
     double operator[](int i) const;
 
@@ -71,8 +99,7 @@ MRISO_API CBRepPoint CrossProduct(CBRepPoint a, CBRepPoint b);
 MRISO_API CBRepPoint* NewCrossProduct(const CBRepPoint& a, const CBRepPoint& b);
 MRISO_API double DotProduct(const CBRepPoint& a, const CBRepPoint& b);
 // Foot of the perpendicular from p onto the line through q with direction d; the origin when d is 0.
-MRISO_API void ProjectPointOnLine(const CBRepPoint& q, const CBRepPoint& d, const CBRepPoint& p,
-                                  CBRepPoint& result);
+MRISO_API void ProjectPointOnLine(const CBRepPoint& q, const CBRepPoint& d, const CBRepPoint& p, CBRepPoint& result);
 // Parameter of p's projection on a + t (b - a); the largest double for a degenerate line.
 MRISO_API double LineParameter(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& p);
 // As ProjectPointOnLine with the point first and no test of d.

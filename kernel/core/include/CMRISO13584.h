@@ -417,16 +417,15 @@ public:
     int INFAD1(int bomPoint, int size, char* text);
     int INFAD2(int bomPoint, int size, char* text);
     void INFAD_BOMINFO(int bomPoint, const char* t0, const char* t1, const char* t2, const char* t3, const char* t4,
-                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9,
-                       const char* t10, const char* t11, int number);
+                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
+                       const char* t11, int number);
     int INFAD_PARTINFO(int bomPoint, const char* t0, const char* t1, const char* t2, const char* t3, const char* t4,
-                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9,
-                       const char* t10, const char* t11, int number);
+                       const char* t5, const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
+                       const char* t11, int number);
     void INFAD_PARAM(int bomPoint, int first, int second, const char* name, const char* value, const char* third);
     void ClearBOMPoint(int bomPoint);
     void CreateASMBOM(const char* t0, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
-                      const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
-                      const char* t11);
+                      const char* t6, const char* t7, const char* t8, const char* t9, const char* t10, const char* t11);
     void SetAllBOMInfosVisibility(bool visible);
     int CheckBomInfos();
     void SetSupp(const char* name, bool allParts);

@@ -25,20 +25,37 @@ public:
     double Length() const;
     // No guard: the vector must not be zero.
     void Normalize();
-    void invert() { x = -x; y = -y; z = -z; }
+    void invert() {
+        x = -x;
+        y = -y;
+        z = -z;
+    }
 
     CVec3 operator+(const CVec3& v) const { return CVec3(x + v.x, y + v.y, z + v.z); }
     CVec3 operator-(const CVec3& v) const { return CVec3(x - v.x, y - v.y, z - v.z); }
     CVec3 operator-() const { return CVec3(-x, -y, -z); }
     CVec3 operator*(double f) const { return CVec3(x * f, y * f, z * f); }
     CVec3 operator/(double f) const { return CVec3(x / f, y / f, z / f); }
-    CVec3& operator+=(const CVec3& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    CVec3& operator*=(double f) { x *= f; y *= f; z *= f; return *this; }
-    CVec3& operator/=(double f) { x /= f; y /= f; z /= f; return *this; }
-    double operator*(const CVec3& v) const { return x * v.x + y * v.y + z * v.z; }
-    CVec3 operator^(const CVec3& v) const {
-        return CVec3(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x);
+    CVec3& operator+=(const CVec3& v) {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
     }
+    CVec3& operator*=(double f) {
+        x *= f;
+        y *= f;
+        z *= f;
+        return *this;
+    }
+    CVec3& operator/=(double f) {
+        x /= f;
+        y /= f;
+        z /= f;
+        return *this;
+    }
+    double operator*(const CVec3& v) const { return x * v.x + y * v.y + z * v.z; }
+    CVec3 operator^(const CVec3& v) const { return CVec3(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x); }
     bool operator==(const CVec3& v) const { return x == v.x && y == v.y && z == v.z; }
     bool operator!=(const CVec3& v) const { return !(*this == v); }
 

@@ -63,7 +63,7 @@ public:
     std::unique_ptr<TDB> m_tdb;
     std::unique_ptr<TDB> m_cad;
     std::unique_ptr<BasisPrimitiv> m_importedSolid;  // the B-rep solid of a STEP import
-    std::vector<BOMPoint*> m_bomPoints;  // owned by the databases
+    std::vector<BOMPoint*> m_bomPoints;              // owned by the databases
     int m_nextEntityId = 1;
     int m_curveStyle = 0;
     int m_fillAreaStyle = 0;

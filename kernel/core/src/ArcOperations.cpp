@@ -17,13 +17,14 @@ const char* trueFalse(bool b) { return b ? "True" : "False"; }
 
 std::unique_ptr<Circle_Arc> circleInSystem(const System& s, double radius, bool sense, int cad, int id, int style) {
     const CVec3 o = s.Origin(), z = s.ZDirection(), x = s.XDirection();
-    return std::make_unique<Circle_Arc>(o.x, o.y, o.z, z.x, z.y, z.z, x.x, x.y, x.z, radius, 0, 360, sense, cad, id, style);
+    return std::make_unique<Circle_Arc>(o.x, o.y, o.z, z.x, z.y, z.z, x.x, x.y, x.z, radius, 0, 360, sense, cad, id,
+                                        style);
 }
 
 std::unique_ptr<Circle_Arc> arcAbout(const CVec3& c, const CVec3& n, const CVec3& ref, double radius, int cad, int id,
                                      int style) {
-    return std::make_unique<Circle_Arc>(c.x, c.y, c.z, n.x, n.y, n.z, ref.x, ref.y, ref.z, radius, 0, 360, true, cad, id,
-                                        style);
+    return std::make_unique<Circle_Arc>(c.x, c.y, c.z, n.x, n.y, n.z, ref.x, ref.y, ref.z, radius, 0, 360, true, cad,
+                                        id, style);
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ int CMRISO13584::CIRCLE_RAD_A2P(double radius, int systemId, bool sense, int cad
     auto arc = circleInSystem(*system, radius, sense, cad, f.nextId(), f.curveStyle());
     const CVec3 c(arc->CenterX(true), arc->CenterY(true), arc->CenterZ(true));
     const int id = f.registerAfter(std::move(arc), cad);
-    LogInfo("CIRCLE_RAD_A2P: new CircleArc %i at <%g , %g , %g> with radius %g and sense %s using system %i created", id,
-            c.x, c.y, c.z, radius, trueFalse(sense), systemId);
+    LogInfo("CIRCLE_RAD_A2P: new CircleArc %i at <%g , %g , %g> with radius %g and sense %s using system %i created",
+            id, c.x, c.y, c.z, radius, trueFalse(sense), systemId);
     return id;
 }
 
@@ -68,10 +69,11 @@ int CMRISO13584::ARC_RAD_2_PNT_A2P(double radius, int first, int second, int sys
     const CVec3 e(a.EndPointX(true), a.EndPointY(true), a.EndPointZ(true));
     const bool stored = a.Sense();
     const int id = f.registerAfter(std::move(arc), cad);
-    LogInfo("ARC_RAD_2_PNT_A2P: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s,SENSE %s, start <%g , %g , %g> "
-            "and end <%g , %g , %g> (from %i <Point>, %i <Point> and %i <System>) created",
-            id, c.x, c.y, c.z, radius, trueFalse(stored), sense ? "TRUE" : "FALSE", b.x, b.y, b.z, e.x, e.y, e.z, first,
-            second, systemId);
+    LogInfo(
+        "ARC_RAD_2_PNT_A2P: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s,SENSE %s, start <%g , %g , %g> "
+        "and end <%g , %g , %g> (from %i <Point>, %i <Point> and %i <System>) created",
+        id, c.x, c.y, c.z, radius, trueFalse(stored), sense ? "TRUE" : "FALSE", b.x, b.y, b.z, e.x, e.y, e.z, first,
+        second, systemId);
     return id;
 }
 
@@ -115,9 +117,11 @@ int CMRISO13584::ARC_RAD_3_PNT(double radius, int start, int end, int side, int 
     const CVec3 e(arc->EndPointX(true), arc->EndPointY(true), arc->EndPointZ(true));
     const bool sense = arc->Sense();
     f.registerEntity(std::move(arc), cad);
-    LogInfo("ARC_RAD_3_PNT: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s, start <%g , %g , %g>, end <%g , %g "
-            ", %g> created",
-            id, centre.x, centre.y, centre.z, radius, trueFalse(sense), b.x, b.y, b.z, e.x, e.y, e.z);
+    LogInfo(
+        "ARC_RAD_3_PNT: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s, start <%g , %g , %g>, end <%g , "
+        "%g "
+        ", %g> created",
+        id, centre.x, centre.y, centre.z, radius, trueFalse(sense), b.x, b.y, b.z, e.x, e.y, e.z);
     return id;
 }
 
@@ -153,10 +157,11 @@ int CMRISO13584::ARC_3_PNT(int start, int intermediate, int end, int cad) {
     const CVec3 e(arc->EndPointX(true), arc->EndPointY(true), arc->EndPointZ(true));
     const bool sense = arc->Sense();
     f.registerEntity(std::move(arc), cad);
-    LogInfo("ARC_3_PNT: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s, start <%g , %g , %g>, end <%g , %g , "
-            "%g> (from stapnt %i, endpnt %i, intpnt %i) created",
-            id, centre.x, centre.y, centre.z, radius, trueFalse(sense), b.x, b.y, b.z, e.x, e.y, e.z, start, end,
-            intermediate);
+    LogInfo(
+        "ARC_3_PNT: new CircleArc %i at <%g , %g , %g> with radius %g, sense %s, start <%g , %g , %g>, end <%g , %g , "
+        "%g> (from stapnt %i, endpnt %i, intpnt %i) created",
+        id, centre.x, centre.y, centre.z, radius, trueFalse(sense), b.x, b.y, b.z, e.x, e.y, e.z, start, end,
+        intermediate);
     return id;
 }
 
@@ -179,7 +184,8 @@ int CMRISO13584::PLN_PNT_LIST(int count, int* ids, int cad) {
         points.insert(points.end(), {p->BeginX(), p->BeginY(), p->BeginZ()});
     }
     if (failed) return 0;
-    const int id = f.registerAfter(std::make_unique<PLine>(count, std::move(points), cad, f.nextId(), f.curveStyle()), cad);
+    const int id =
+        f.registerAfter(std::make_unique<PLine>(count, std::move(points), cad, f.nextId(), f.curveStyle()), cad);
     LogInfo("PLN_PNT_LIST: new PolyLine %i from %i points created", id, count);
     return id;
 }

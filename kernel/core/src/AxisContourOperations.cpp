@@ -106,14 +106,15 @@ int CMRISO13584::A2P_3_PNT(int centre, int axisPoint, int refPoint, int cad) {
     }
     const CVec3 y = z ^ x;
     const int id = f.nextId();
-    auto system = std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, cad, id,
-                                           f.curveStyle());
+    auto system =
+        std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, cad, id, f.curveStyle());
     const System& s = *system;
-    LogInfo("A2P_3_PNT: new System %i with origin <%g , %g , %g>, x-axis <%g , %g , %g>, y-axis <%g , %g , %g>, "
-            "z-axis <%g , %g , %g> (using points %i, %i and %i) created",
-            id, s.BeginX(), s.BeginY(), s.BeginZ(), s.XDirectionX(), s.XDirectionY(), s.XDirectionZ(),
-            s.YDirectionX(), s.YDirectionY(), s.YDirectionZ(), s.ZDirectionX(), s.ZDirectionY(), s.ZDirectionZ(),
-            centre, axisPoint, refPoint);
+    LogInfo(
+        "A2P_3_PNT: new System %i with origin <%g , %g , %g>, x-axis <%g , %g , %g>, y-axis <%g , %g , %g>, "
+        "z-axis <%g , %g , %g> (using points %i, %i and %i) created",
+        id, s.BeginX(), s.BeginY(), s.BeginZ(), s.XDirectionX(), s.XDirectionY(), s.XDirectionZ(), s.YDirectionX(),
+        s.YDirectionY(), s.YDirectionZ(), s.ZDirectionX(), s.ZDirectionY(), s.ZDirectionZ(), centre, axisPoint,
+        refPoint);
     f.registerAfter(std::move(system), cad);
     return id;
 }

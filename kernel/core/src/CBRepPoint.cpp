@@ -72,8 +72,7 @@ void CBRepPoint::Draw(void* owner) {
 void CBRepPoint::DebugPrint() const { DebugOutput("(%.6f,%.6f,%.6f)", m_x, m_y, m_z); }
 
 CBRepPoint* NewCrossProduct(const CBRepPoint& a, const CBRepPoint& b) {
-    return new CBRepPoint(a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(),
-                          a.X() * b.Y() - a.Y() * b.X());
+    return new CBRepPoint(a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(), a.X() * b.Y() - a.Y() * b.X());
 }
 
 CBRepPoint CrossProduct(CBRepPoint a, CBRepPoint b) {

@@ -6,8 +6,8 @@
 #include "CMat4.h"
 #include "Diagnostics.h"
 #include "GLMatrix.h"
-#include "KernelShared.h"
 #include "InfoPoints.h"
+#include "KernelShared.h"
 #include "Part.h"
 
 CMRISO13584* theISOEngine = nullptr;
@@ -104,11 +104,13 @@ void CMRISO13584::REF_SYS_POSITION_RELATIVE(double* v) {
     m.rotate(v[1], 1, 0, 0);
     m.rotate(v[0], 0, 0, 1);
     *m_refSystem = m.toCMat4();
-    LogInfo("REF_SYS_POSITION_RELATIVE: reference system changed about rotation <%g , %g , %g> and origin <%g , %g , %g>",
-            v[0], v[1], v[2], v[3], v[4], v[5]);
+    LogInfo(
+        "REF_SYS_POSITION_RELATIVE: reference system changed about rotation <%g , %g , %g> and origin <%g , %g , %g>",
+        v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void CMRISO13584::SET_SENSE_EVALUATION(bool clockwise) {
     m_SenseEval = clockwise ? SENSE_TRUE_IS_CW : SENSE_TRUE_IS_CCW;
-    LogInfo("SENSE evaluation: sense == TRUE --> circles are %s oriented", m_SenseEval == SENSE_TRUE_IS_CW ? "CW" : "CCW");
+    LogInfo("SENSE evaluation: sense == TRUE --> circles are %s oriented",
+            m_SenseEval == SENSE_TRUE_IS_CW ? "CW" : "CCW");
 }

@@ -40,8 +40,7 @@ void CMat4::Copy(double* a) const {
 
 CVec3 CMat4::operator*(const CVec3& p) const {
     const double w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15];
-    return CVec3((m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]) / w,
-                 (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7]) / w,
+    return CVec3((m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]) / w, (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7]) / w,
                  (m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]) / w);
 }
 
@@ -102,9 +101,8 @@ double CMat4::A(int row, int col) const {
         }
         ++i;
     }
-    const double det = n[0][0] * n[1][1] * n[2][2] - n[0][0] * n[1][2] * n[2][1] +
-                       n[0][1] * n[1][2] * n[2][0] - n[0][1] * n[1][0] * n[2][2] +
-                       n[0][2] * n[1][0] * n[2][1] - n[0][2] * n[1][1] * n[2][0];
+    const double det = n[0][0] * n[1][1] * n[2][2] - n[0][0] * n[1][2] * n[2][1] + n[0][1] * n[1][2] * n[2][0] -
+                       n[0][1] * n[1][0] * n[2][2] + n[0][2] * n[1][0] * n[2][1] - n[0][2] * n[1][1] * n[2][0];
     return ((row + col) % 2) ? -det : det;
 }
 

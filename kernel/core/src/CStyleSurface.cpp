@@ -36,7 +36,8 @@ void loadMaterial(GLenum face, const CStyleSurface::Side& s) {
 }
 }  // namespace
 
-CStyleSurface::CStyleSurface(const char* name) : m_name(name ? name : ""), m_front(defaultSide()), m_back(defaultSide()) {}
+CStyleSurface::CStyleSurface(const char* name)
+    : m_name(name ? name : ""), m_front(defaultSide()), m_back(defaultSide()) {}
 
 CStyleSurface::CStyleSurface(const ColourRow& colour) : m_front(defaultSide()), m_back(defaultSide()) {
     applyColourRule(colour.r, colour.g, colour.b);
@@ -86,8 +87,8 @@ int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vect
     if (!theISOEngine || (theISOEngine->STEPAP() != 1 && theISOEngine->STEPAP() != 2)) return lastId;
     if (mode == 0) {
         const int n = lastId;
-        out << '#' << n + 2 << "=COLOUR_RGB(''," << FormatReal(m_front.diffuse[0]) << ',' << FormatReal(m_front.diffuse[1])
-            << ',' << FormatReal(m_front.diffuse[2]) << ");" << kStepLineEnd;
+        out << '#' << n + 2 << "=COLOUR_RGB(''," << FormatReal(m_front.diffuse[0]) << ','
+            << FormatReal(m_front.diffuse[1]) << ',' << FormatReal(m_front.diffuse[2]) << ");" << kStepLineEnd;
         out << '#' << n + 3 << "=FILL_AREA_STYLE_COLOUR('',#" << n + 2 << ");" << kStepLineEnd;
         out << '#' << n + 4 << "=FILL_AREA_STYLE('', (#" << n + 3 << "));" << kStepLineEnd;
         out << '#' << n + 5 << "=SURFACE_STYLE_FILL_AREA(#" << n + 4 << ");" << kStepLineEnd;

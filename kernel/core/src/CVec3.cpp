@@ -36,9 +36,7 @@ bool CVec3::sameDir(const CVec3& v) {
     return a.equals(b);
 }
 
-double CVec3::calcAngleToVec3(const CVec3& v) const {
-    return std::acos((*this * v) / (Length() * v.Length()));
-}
+double CVec3::calcAngleToVec3(const CVec3& v) const { return std::acos((*this * v) / (Length() * v.Length())); }
 
 double CVec3::distToLine(const CVec3& a, const CVec3& b) const {
     if (a.equals(b)) return 0.0;

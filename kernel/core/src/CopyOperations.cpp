@@ -34,7 +34,10 @@ void CMRISO13584::CopyEntity(int id) {
         LogError("CopyEntity: group %i is not closed", id);
         return;
     }
-    LogInfo("\xC2\xB4" "CopyEntity: fixing all entities of group %i", id);
+    LogInfo(
+        "\xC2\xB4"
+        "CopyEntity: fixing all entities of group %i",
+        id);
     std::vector<int> ids;
     for (int i = 0; i < group->entityCount(); ++i)
         if (group->entityAt(i)->Visible()) ids.push_back(group->entityAt(i)->Id());

@@ -25,7 +25,7 @@ void FatalError(const char* format, ...) {
     meru::ui::fatal(buffer, "Fatal error in ISO13584 dll");
 }
 
-#define MRISO_TRACE_ROUTINE(name)      \
+#define MRISO_TRACE_ROUTINE(name)        \
     void name(const char* format, ...) { \
         va_list ap;                      \
         va_start(ap, format);            \

@@ -57,7 +57,7 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a, Line* l, double r, int 
     for (int pair = 0; pair < 4; ++pair) {
         const CVec3& off = offsets[pair % 2];
         int count = offsetCircles[pair / 2].IntersectLine(lb + off, le + off, slots[2 * pair].centre,
-                                                           slots[2 * pair + 1].centre);
+                                                          slots[2 * pair + 1].centre);
         // A line off the arc's plane (-1) has no usable crossing.
         counts[pair] = count < 0 ? 0 : count;
         any = any || counts[pair] != 0;
@@ -80,8 +80,7 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a, Line* l, double r, int 
         slot.sense = k < 4 ? !s : s;
         slot.arc = std::make_unique<Circle_Arc>(i.x, i.y, i.z, n.x, n.y, n.z, aRef.x, aRef.y, aRef.z, r, 0, 360,
                                                 slot.sense, cad, id, style);
-        slot.arc->SetEndPoints(slot.onArc.x, slot.onArc.y, slot.onArc.z, slot.onLine.x, slot.onLine.y,
-                               slot.onLine.z);
+        slot.arc->SetEndPoints(slot.onArc.x, slot.onArc.y, slot.onArc.z, slot.onLine.x, slot.onLine.y, slot.onLine.z);
         const CVec3 nk = slot.arc->Normal();
         // Tangency: the candidate runs on from the arc and arrives along the line.
         CVec3 t1 = unit(n ^ (slot.onArc - c));

@@ -33,8 +33,8 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Line* l1, Line* l2, double r, int cad)
     const CVec3 w = l1->BeginPoint(), v = l1->EndPoint(), u = l2->BeginPoint(), s = l2->EndPoint();
     CVec3 z;
     if (l1->IntersectLine(*l2, z) == 0) {
-        LogError("ARC_FILLET_2_ENT: unable to intersect Line <%g,%g,%g - %g,%g,%g> and Line <%g,%g,%g - %g,%g,%g>",
-                 w.x, w.y, w.z, v.x, v.y, v.z, u.x, u.y, u.z, s.x, s.y, s.z);
+        LogError("ARC_FILLET_2_ENT: unable to intersect Line <%g,%g,%g - %g,%g,%g> and Line <%g,%g,%g - %g,%g,%g>", w.x,
+                 w.y, w.z, v.x, v.y, v.z, u.x, u.y, u.z, s.x, s.y, s.z);
         return nullptr;
     }
     CVec3 rDir = v - w, qDir = s - u;
@@ -109,10 +109,11 @@ int CMRISO13584::ARC_FILLET_2_ENT(int first, int second, double r, int cad) {
     const Circle_Arc& a = *fillet;
     const CVec3 c = a.Center(), b = a.BeginPoint(), e = a.EndPoint();
     const int id = f.nextId();
-    LogInfo("ARC_FILLET_2_ENT: new CircleArc %i at <%g , %g, %g> with radius %g, sense %s, start <%g , %g , %g> and "
-            "end <%g , %g , %g> between entity %i <%s> and %i <%s> created",
-            id, c.x, c.y, c.z, a.Radius(), a.Sense() ? "True" : "False", b.x, b.y, b.z, e.x, e.y, e.z, first,
-            e1->TypeName(), second, e2->TypeName());
+    LogInfo(
+        "ARC_FILLET_2_ENT: new CircleArc %i at <%g , %g, %g> with radius %g, sense %s, start <%g , %g , %g> and "
+        "end <%g , %g , %g> between entity %i <%s> and %i <%s> created",
+        id, c.x, c.y, c.z, a.Radius(), a.Sense() ? "True" : "False", b.x, b.y, b.z, e.x, e.y, e.z, first,
+        e1->TypeName(), second, e2->TypeName());
     f.registerAfter(std::move(fillet), cad);
     return id;
 }

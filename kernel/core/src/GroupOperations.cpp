@@ -74,7 +74,8 @@ void CMRISO13584::REMOVE_ENT(int id) {
     glGetError();
     BasisPrimitiv* entity = tdb.findEntity(id);
     if (entity) tdb.detachEntity(entity);  // destroyed here
-    LogInfo("REMOVE_ENT: removing entity %i (%lX)", id, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(entity)));
+    LogInfo("REMOVE_ENT: removing entity %i (%lX)", id,
+            static_cast<unsigned long>(reinterpret_cast<uintptr_t>(entity)));
 }
 
 void CMRISO13584::CLOSE_GROUP() {

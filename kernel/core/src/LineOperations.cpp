@@ -46,8 +46,9 @@ int CMRISO13584::LIN_2_PNT(int first, int second, int cad) {
     if (!b) return 0;
     const CVec3 p(*a), q(*b);
     const int id = f.registerAfter(newLine(p, q, cad, f.nextId(), f.curveStyle()), cad);
-    LogInfo("LIN_2_PNT: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting %i <Point> and %i <Point>)",
-            id, p.x, p.y, p.z, q.x, q.y, q.z, first, second);
+    LogInfo(
+        "LIN_2_PNT: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting %i <Point> and %i <Point>)",
+        id, p.x, p.y, p.z, q.x, q.y, q.z, first, second);
     return id;
 }
 
@@ -161,8 +162,10 @@ int CMRISO13584::LIN_TANGENTIAL_ARC(int pointId, int arcId, int cad) {
     const CVec3 T = C + rotated(axis, alpha + 90, u * R);
     const int id = f.takeId();
     f.registerEntity(newLine(P, T, cad, id, f.curveStyle()), cad);
-    LogInfo("LIN_TANGENTIAL_ARC: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting Point %i and CircleArc %i)",
-            id, P.x, P.y, P.z, T.x, T.y, T.z, pointId, arcId);
+    LogInfo(
+        "LIN_TANGENTIAL_ARC: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting Point %i and "
+        "CircleArc %i)",
+        id, P.x, P.y, P.z, T.x, T.y, T.z, pointId, arcId);
     return id;
 }
 
@@ -221,8 +224,10 @@ int CMRISO13584::LIN_TANGENTIAL_2_ARC(int first, int second, int cad) {
     const int id = f.takeId();
     f.registerEntity(newLine(T1, T2, cad, id, f.curveStyle()), cad);
     arc1->SetSense(originalSense);
-    LogInfo("LIN_TANGENTIAL_2_ARC: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting CircleArc1 %i and CircleArc2 %i)",
-            id, T1.x, T1.y, T1.z, T2.x, T2.y, T2.z, first, second);
+    LogInfo(
+        "LIN_TANGENTIAL_2_ARC: new Line %i from <%g , %g , %g> to <%g , %g , %g> created (connecting CircleArc1 %i and "
+        "CircleArc2 %i)",
+        id, T1.x, T1.y, T1.z, T2.x, T2.y, T2.z, first, second);
     return id;
 }
 

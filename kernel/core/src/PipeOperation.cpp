@@ -113,9 +113,8 @@ int CMRISO13584::SLD_PIPE(int polyline, int surface, double radius, int cad) {
         const CVec3 b = line.EndPoint() - c, e = path.lines[(j + 1) % n]->BeginPoint() - c;
         const CVec3 axis = b ^ e;
         const double angle = std::acos(std::clamp((b * e) / (b.Length() * e.Length()), -1.0, 1.0)) * 180 / M_PI;
-        pieces.push_back(std::make_unique<CBRepSimpleSolid>(profile.face(), SAxis(c.x, c.y, c.z, axis.x, axis.y, axis.z,
-                                                                                  cad, -1, 0),
-                                                            angle, cad, -1, false, false));
+        pieces.push_back(std::make_unique<CBRepSimpleSolid>(
+            profile.face(), SAxis(c.x, c.y, c.z, axis.x, axis.y, axis.z, cad, -1, 0), angle, cad, -1, false, false));
         profile.rotate(c, axis, angle);
     }
     std::vector<CBRepSimpleSolid*> solids;

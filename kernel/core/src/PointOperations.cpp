@@ -136,10 +136,13 @@ bool crossingOfLines(const Line& a, const Line& b, int first, int second, CVec3&
 bool crossingOfArcs(const Circle_Arc& a, const Circle_Arc& b, int first, int second, CVec3& out) {
     CVec3 s1, s2;
     switch (a.IntersectArc(b, s1, s2)) {
-    case -1: LogError("PNT_INTERSECTION_2_ENT: circle arcs %i and %i don't lie on the same plane", first, second); return false;
+    case -1:
+        LogError("PNT_INTERSECTION_2_ENT: circle arcs %i and %i don't lie on the same plane", first, second);
+        return false;
     case 0: LogError("PNT_INTERSECTION_2_ENT: circle arcs %i and %i do not intersect", first, second); return false;
     case -2:
-        LogError("PNT_INTERSECTION_2_ENT: CircleArcs %i and %i do not intersect within their parametric range", first, second);
+        LogError("PNT_INTERSECTION_2_ENT: CircleArcs %i and %i do not intersect within their parametric range", first,
+                 second);
         return false;
     case 1: out = s1; return true;
     default: break;
@@ -201,7 +204,9 @@ int CMRISO13584::PNT_INTERSECTION_2_ENT(int first, int second, int cad) {
     if (!found) return 0;
     const int id = f.takeId();
     f.registerEntity(std::make_unique<Point>(p.x, p.y, p.z, cad, id, f.curveStyle()), cad);
-    LogInfo("PNT_INTERSECTION_2_ENT: new Point %i with values <%g , %g , %g> by intersecting of %i <%s> and %i <%s> created",
-            id, p.x, p.y, p.z, first, a->TypeName(), second, b->TypeName());
+    LogInfo(
+        "PNT_INTERSECTION_2_ENT: new Point %i with values <%g , %g , %g> by intersecting of %i <%s> and %i <%s> "
+        "created",
+        id, p.x, p.y, p.z, first, a->TypeName(), second, b->TypeName());
     return id;
 }

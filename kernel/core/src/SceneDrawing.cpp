@@ -51,8 +51,10 @@ void CMRISO13584::Draw(bool currentOnly) {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     m_logRenderErrors = false;
-    if (m_UseOtherDisplayLists) m_RegenOtherDisplayLists = false;
-    else m_RegenDisplayLists = false;
+    if (m_UseOtherDisplayLists)
+        m_RegenOtherDisplayLists = false;
+    else
+        m_RegenDisplayLists = false;
 }
 
 void CMRISO13584::DrawCallback() {

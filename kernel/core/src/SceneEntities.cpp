@@ -15,13 +15,17 @@ namespace {
 TDB& constructionDB(const CMRISO13584& engine) { return *engine.CurrentPart()->m_tdb; }
 
 void setEntityVisible(const CMRISO13584& engine, int id, bool visible, const char* operation) {
-    if (BasisPrimitiv* e = constructionDB(engine).findEntity(id)) e->SetVisible(visible);
-    else LogError("%s: entity %i not found in TDB", operation, id);
+    if (BasisPrimitiv* e = constructionDB(engine).findEntity(id))
+        e->SetVisible(visible);
+    else
+        LogError("%s: entity %i not found in TDB", operation, id);
 }
 
 void setGroupVisible(const CMRISO13584& engine, int id, bool visible, const char* operation) {
-    if (ObjectGroup* g = constructionDB(engine).findGroup(id)) g->SetVisible(visible);
-    else LogError("%s: group %i not found in TDB", operation, id);
+    if (ObjectGroup* g = constructionDB(engine).findGroup(id))
+        g->SetVisible(visible);
+    else
+        LogError("%s: group %i not found in TDB", operation, id);
 }
 
 // The group's own entities in list order (each named on the debugger output), then its child
@@ -68,16 +72,21 @@ void CMRISO13584::Transform(int id, const CMat4& m) {
     TDB& tdb = constructionDB(*this);
     ObjectGroup* group = tdb.findGroup(id);
     BasisPrimitiv* entity = tdb.findEntity(id);
-    if (entity && !group) entity->Transform(m);
-    else if (group) transformGroup(*group, m);
+    if (entity && !group)
+        entity->Transform(m);
+    else if (group)
+        transformGroup(*group, m);
 }
 
 CMat4 CMRISO13584::Transformation(int id) {
     CMat4 m;
     m.identity();
     const BasisPrimitiv* e = constructionDB(*this).findEntity(id);
-    if (!e) LogError("Transformation: entity %i not found in TDB", id);
-    else if (dynamic_cast<const SolidObject*>(e) || dynamic_cast<const CSG_Tree*>(e)) m = CMat4(e->PlacementArray());
-    else LogError("Transformation: entity %i has wrong type", id);
+    if (!e)
+        LogError("Transformation: entity %i not found in TDB", id);
+    else if (dynamic_cast<const SolidObject*>(e) || dynamic_cast<const CSG_Tree*>(e))
+        m = CMat4(e->PlacementArray());
+    else
+        LogError("Transformation: entity %i has wrong type", id);
     return m;
 }

@@ -49,8 +49,7 @@ void CMRISO13584::UpdateBoundingBox() {
 void CMRISO13584::PartBoundingBox(Part* part, double& minX, double& minY, double& minZ, double& maxX, double& maxY,
                                   double& maxZ) {
     Bound b;
-    const bool listed =
-        std::any_of(m_parts.begin(), m_parts.end(), [part](const auto& p) { return p.get() == part; });
+    const bool listed = std::any_of(m_parts.begin(), m_parts.end(), [part](const auto& p) { return p.get() == part; });
     if (listed) {
         part->updateBound();
         b = *part->m_bound;

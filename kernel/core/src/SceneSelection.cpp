@@ -22,10 +22,10 @@ enum FaceKind : int { NURBS_FACE = 3, HOLE_POLYGON = 5, SIMPLE_POLYGON = 6, MESH
 CBRepSurface* bRepFace(int kind, void* face) {
     if (!face) return nullptr;
     switch (kind) {
-        case NURBS_FACE: return static_cast<CBRepNURBSTrimmedSurface*>(face);
-        case HOLE_POLYGON: return static_cast<CBRepHolePolygon*>(face);
-        case SIMPLE_POLYGON: return static_cast<CBRepSimplePolygon*>(face);
-        default: return nullptr;
+    case NURBS_FACE: return static_cast<CBRepNURBSTrimmedSurface*>(face);
+    case HOLE_POLYGON: return static_cast<CBRepHolePolygon*>(face);
+    case SIMPLE_POLYGON: return static_cast<CBRepSimplePolygon*>(face);
+    default: return nullptr;
     }
 }
 
@@ -64,16 +64,22 @@ void selectInPlane(CCSGPolyhedron& mesh, const CBRepPoint& p, const CBRepPoint& 
 
 void CMRISO13584::SelectEntity(int id, bool flag) {
     TDB& tdb = constructionDB(*this);
-    if (const ObjectGroup* group = tdb.findGroup(id)) selectSubtree(*group, flag);
-    else if (BasisPrimitiv* e = tdb.findEntity(id)) e->Select(flag);
-    else LogError("SelectEntity: entity %i not found in TDB", id);
+    if (const ObjectGroup* group = tdb.findGroup(id))
+        selectSubtree(*group, flag);
+    else if (BasisPrimitiv* e = tdb.findEntity(id))
+        e->Select(flag);
+    else
+        LogError("SelectEntity: entity %i not found in TDB", id);
 }
 
 void CMRISO13584::ToggleEntitySelection(int id) {
     TDB& tdb = constructionDB(*this);
-    if (BasisPrimitiv* e = tdb.findEntity(id)) e->Select(!e->Selected());
-    else if (const ObjectGroup* group = tdb.findGroup(id)) toggleSubtree(*group);
-    else LogError("ToggleEntitySelection: entity %i not found in TDB", id);
+    if (BasisPrimitiv* e = tdb.findEntity(id))
+        e->Select(!e->Selected());
+    else if (const ObjectGroup* group = tdb.findGroup(id))
+        toggleSubtree(*group);
+    else
+        LogError("ToggleEntitySelection: entity %i not found in TDB", id);
 }
 
 void CMRISO13584::SelectAll(bool flag) { selectSubtree(*constructionDB(*this).rootGroup(), flag); }
@@ -81,8 +87,10 @@ void CMRISO13584::SelectAll(bool flag) { selectSubtree(*constructionDB(*this).ro
 void CMRISO13584::ToggleAll(bool) { toggleSubtree(*constructionDB(*this).rootGroup()); }
 
 void CMRISO13584::SelectFace(int kind, void* face, bool flag) {
-    if (CBRepSurface* f = bRepFace(kind, face)) f->Select(flag);
-    else if (CCSGTriangle* t = meshTriangle(kind, face)) t->Select(flag);
+    if (CBRepSurface* f = bRepFace(kind, face))
+        f->Select(flag);
+    else if (CCSGTriangle* t = meshTriangle(kind, face))
+        t->Select(flag);
 }
 
 void CMRISO13584::SelectCoplanarFaces(int kind, void* face, int id, bool flag) {
@@ -103,8 +111,10 @@ bool CMRISO13584::PlaneParams(int kind, void* face, double& px, double& py, doub
                               double& nz) {
     CBRepPoint p, n;
     bool ok = false;
-    if (CBRepSurface* f = bRepFace(kind, face)) ok = f->PlaneParams(p, n);
-    else if (CCSGTriangle* t = meshTriangle(kind, face)) ok = t->PlaneParams(p, n);
+    if (CBRepSurface* f = bRepFace(kind, face))
+        ok = f->PlaneParams(p, n);
+    else if (CCSGTriangle* t = meshTriangle(kind, face))
+        ok = t->PlaneParams(p, n);
     copyOut(p, n, px, py, pz, nx, ny, nz);
     return ok;
 }

@@ -7,9 +7,9 @@
 #include "CBRepSimpleSolid.h"
 #include "CSG_Tree.h"
 #include "CStyleSurface.h"
-#include "ObjectGroup.h"
 #include "CreateFrame.h"
 #include "Diagnostics.h"
+#include "ObjectGroup.h"
 #include "Point.h"
 #include "Primitives.h"
 #include "Surface.h"
@@ -60,7 +60,8 @@ int makePrimitive(CreateFrame& f, int cad, Args&&... args) {
 int CMRISO13584::SPH_GEN(double radius, int point, int cad) {
     if (!hasConstructionDatabase(*this)) return 0;
     CreateFrame f(*this);
-    const auto* p = source<Point>(f, point, TYPE_POINT, "SPH_GEN: point %i not found in TDB", "SPH_GEN: entity %i is no point");
+    const auto* p =
+        source<Point>(f, point, TYPE_POINT, "SPH_GEN: point %i not found in TDB", "SPH_GEN: entity %i is no point");
     if (!p) return 0;
     const CVec3 c = p->BeginPoint();
     const int slices = getslices_rotation();
@@ -76,8 +77,8 @@ int CMRISO13584::CYL_GEN(double radius, double height, int axis, int cad) {
                                   "CYL_GEN: entity %i is no single axis");
     if (!a) return 0;
     const int slices = getslices_rotation();
-    const int id = makePrimitive<Cylinder>(f, cad, a->LocationX(), a->LocationY(), a->LocationZ(), a->AxisX(), a->AxisY(),
-                                           a->AxisZ(), radius, height, slices, slices);
+    const int id = makePrimitive<Cylinder>(f, cad, a->LocationX(), a->LocationY(), a->LocationZ(), a->AxisX(),
+                                           a->AxisY(), a->AxisZ(), radius, height, slices, slices);
     LogInfo("CYL_GEN: new Cylinder %i with height %g, radius %g and axis %i created", id, height, radius, axis);
     return id;
 }
@@ -103,8 +104,8 @@ int CMRISO13584::BLK_GEN(double width, double height, double depth, int system, 
                                    "BLK_GEN: system %i not found in TDB");
     if (!s) return 0;
     const CVec3 o = s->Origin(), x = s->XDirection(), y = s->YDirection(), z = s->ZDirection();
-    const int id = makePrimitive<Block>(f, cad, o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, width, height,
-                                        depth);
+    const int id =
+        makePrimitive<Block>(f, cad, o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, width, height, depth);
     LogInfo("BLK_GEN: new Block %i of width %g, height %g and depth %g created", id, width, height, depth);
     return id;
 }
@@ -113,8 +114,8 @@ int CMRISO13584::SLD_EXTRUSION(int surface, int direction, double depth, int cad
     if (!hasConstructionDatabase(*this)) return 0;
     CreateFrame f(*this);
     const std::string op = "SLD_EXTRUSION: ";
-    const auto* s = source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB",
-                                    op + "entity %i is no surface");
+    const auto* s =
+        source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB", op + "entity %i is no surface");
     if (!s) return 0;
     const auto* d = source<Direction>(f, direction, TYPE_DIRECTION, op + "direction %i not found in TDB",
                                       op + "entity %i is no direction");
@@ -136,11 +137,11 @@ int revolve(CMRISO13584& engine, const char* name, int surface, double angle, in
     if (!hasConstructionDatabase(engine)) return 0;
     CreateFrame f(engine);
     const std::string op = std::string(name) + ": ";
-    const auto* s = source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB",
-                                    op + "entity %i is not surface");
+    const auto* s =
+        source<Surface>(f, surface, TYPE_SURFACE, op + "surface %i not found in TDB", op + "entity %i is not surface");
     if (!s) return 0;
-    const auto* a = source<SAxis>(f, axis, TYPE_SAXIS, op + "single axis %i not found in TDB",
-                                  op + "entity %i is no single axis");
+    const auto* a =
+        source<SAxis>(f, axis, TYPE_SAXIS, op + "single axis %i not found in TDB", op + "entity %i is no single axis");
     if (!a) return 0;
     if (std::fabs(angle) > 360) LogWarning("%s: angle %g greater than 360 degrees", name, angle);
     CBRepHolePolygon profile(s);
@@ -163,8 +164,8 @@ int CMRISO13584::SLD_REVOLUTION(int surface, double angle, int axis, int cad) {
 }
 
 int CMRISO13584::SLD_THREAD(int surface, double angle, int axis, int textLength, char* text, int cad) {
-    const std::string name = text && textLength > 0 ? std::string(text, strnlen(text, static_cast<size_t>(textLength)))
-                                                    : std::string();
+    const std::string name =
+        text && textLength > 0 ? std::string(text, strnlen(text, static_cast<size_t>(textLength))) : std::string();
     return revolve(*this, "SLD_THREAD", surface, angle, axis, cad, &name);
 }
 

@@ -83,8 +83,8 @@ void transformTargets(const std::vector<BasisPrimitiv*>& targets, const std::fun
 
 void CMRISO13584::SHIFT_DISPLACEMENT_ENT(int id, double dx, double dy, double dz) {
     if (!hasTDB(*this)) return;
-    shiftTargets(targetsOf(*CurrentPart()->m_tdb, id, "SHIFT_DISPLACEMENT_ENT: shifting all entities of group %i"),
-                 dx, dy, dz);
+    shiftTargets(targetsOf(*CurrentPart()->m_tdb, id, "SHIFT_DISPLACEMENT_ENT: shifting all entities of group %i"), dx,
+                 dy, dz);
 }
 
 void CMRISO13584::shiftTargets(const std::vector<BasisPrimitiv*>& targets, double dx, double dy, double dz) {
@@ -144,14 +144,15 @@ void CMRISO13584::AXISROTATE_ENT(int id, int point, double ax, double ay, double
         LogError("AXISROTATE_ENT: point %i not found in TDB", point);
         return;
     }
-    const CMat4 m = rotationAbout(pivotFrame(RefSystem(), p->BeginPoint()),
-                                  {{angle, ax / length, ay / length, az / length}});
+    const CMat4 m =
+        rotationAbout(pivotFrame(RefSystem(), p->BeginPoint()), {{angle, ax / length, ay / length, az / length}});
     transformTargets(targetsOf(*CurrentPart()->m_tdb, id, "AXISROTATE_ENT: rotating all entities of group %i"),
                      [&](BasisPrimitiv& e) {
                          e.Transform(m);
-                         LogInfo("AXISROTATE_ENT: entity %i <%s> rotated around axis <%g, <%g, %g> using angle %g "
-                                 "around %i <Point>",
-                                 e.Id(), e.TypeName(), ax, ay, az, angle, point);
+                         LogInfo(
+                             "AXISROTATE_ENT: entity %i <%s> rotated around axis <%g, <%g, %g> using angle %g "
+                             "around %i <Point>",
+                             e.Id(), e.TypeName(), ax, ay, az, angle, point);
                      });
 }
 

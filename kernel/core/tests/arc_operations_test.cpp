@@ -21,7 +21,8 @@ TEST_F(ArcOps, CircleInASystem) {
         EXPECT_EQ(entity<Circle_Arc>(c)->Radius(), r);
         EXPECT_TRUE(entity<Circle_Arc>(c)->IsFullCircle());
     }
-    EXPECT_TRUE(traced("CIRCLE_RAD_A2P: new CircleArc 2 at <1 , 2 , 3> with radius 2 and sense False using system 1 created"));
+    EXPECT_TRUE(
+        traced("CIRCLE_RAD_A2P: new CircleArc 2 at <1 , 2 , 3> with radius 2 and sense False using system 1 created"));
     const int p = point(0, 0, 0);
     const int before = nextId();
     EXPECT_EQ(engine_->CIRCLE_RAD_A2P(1, p, true, 0), 0);
@@ -53,8 +54,10 @@ TEST_F(ArcOps, RadiusAndThreePointsTolerances) {
         double r;
         int start, end, sidePoint;
         bool made;
-    } cases[] = {{0.0009, a, b, side, false}, {-0.0009, a, b, side, false}, {5, a, b, side, true}, {-5, a, b, side, true}};
-    for (const Case& c : cases) EXPECT_EQ(engine_->ARC_RAD_3_PNT(c.r, c.start, c.end, c.sidePoint, 0) != 0, c.made) << c.r;
+    } cases[] = {
+        {0.0009, a, b, side, false}, {-0.0009, a, b, side, false}, {5, a, b, side, true}, {-5, a, b, side, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine_->ARC_RAD_3_PNT(c.r, c.start, c.end, c.sidePoint, 0) != 0, c.made) << c.r;
     EXPECT_TRUE(traced("ARC_RAD_3_PNT: radius 0.0009 too small"));
 
     // Start and end exactly 0.001 apart pass the distance test (the line through them is then

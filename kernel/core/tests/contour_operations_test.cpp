@@ -162,11 +162,8 @@ TEST_F(ContourOps, PlanarSurfaceFromOuterAndInnerContours) {
         bool made;
     };
     const Case cases[] = {
-        {outer, {hole}, 0, true},
-        {outer, {}, 1, true},
-        {outer, {hole, notAContour}, 0, false},
-        {notAContour, {}, 0, false},
-        {9999, {}, 0, false},
+        {outer, {hole}, 0, true},    {outer, {}, 1, true}, {outer, {hole, notAContour}, 0, false},
+        {notAContour, {}, 0, false}, {9999, {}, 0, false},
     };
     for (const Case& c : cases) {
         const int ids = nextId();
@@ -184,7 +181,8 @@ TEST_F(ContourOps, PlanarSurfaceFromOuterAndInnerContours) {
         EXPECT_EQ(s->InnerContourCount(), static_cast<int>(inner.size()));
         EXPECT_EQ(s->StyleNumber(), 7);
         EXPECT_TRUE(traced("APS_GEN: new Surface " + std::to_string(id) + " from outer-contur " +
-                           std::to_string(outer) + " and " + std::to_string(inner.size()) + " inner-contur(s) created"));
+                           std::to_string(outer) + " and " + std::to_string(inner.size()) +
+                           " inner-contur(s) created"));
     }
     EXPECT_TRUE(traced("APS_GEN: contur " + std::to_string(notAContour) + " not found in TDB"));
     EXPECT_EQ(engine_->APS_GEN(outer, -1, nullptr, 0), 0);

@@ -89,7 +89,8 @@ TEST_F(Facade, ReferenceSystemMovesBySinglePrecisionStack) {
     EXPECT_NEAR(p.x, 1, 1e-6);
     EXPECT_NEAR(p.y, 3, 1e-6);
     EXPECT_NEAR(p.z, 3, 1e-6);
-    EXPECT_TRUE(traced("REF_SYS_POSITION_RELATIVE: reference system changed about rotation <90 , 0 , 0> and origin <1 , 2 , 3>"));
+    EXPECT_TRUE(traced(
+        "REF_SYS_POSITION_RELATIVE: reference system changed about rotation <90 , 0 , 0> and origin <1 , 2 , 3>"));
 }
 
 TEST_F(Facade, PartPlacementComposesOnTheOldOne) {

@@ -76,8 +76,8 @@ TEST_F(Fillets, RefusedInputsUseNoId) {
     EXPECT_EQ(engine_->ARC_FILLET_2_ENT(l1, far, 1, 0), 0);
     EXPECT_EQ(engine_->ARC_FILLET_2_ENT(pnt, l1, 1, 0), 0);
     EXPECT_EQ(engine_->ARC_FILLET_2_ENT(l1, pnt, 1, 0), 0);
-    EXPECT_TRUE(traced("ARC_FILLET_2_ENT: entity " + std::to_string(pnt) +
-                       " not found in TDB or was no Line or CircleArc"));
+    EXPECT_TRUE(
+        traced("ARC_FILLET_2_ENT: entity " + std::to_string(pnt) + " not found in TDB or was no Line or CircleArc"));
     EXPECT_EQ(nextId(), before);
     expectAt(endPosition(l1), {1, 0, 0});
 }

@@ -46,11 +46,16 @@ const std::vector<Case> kCases = {
       {Step::Rotate, 123.4, 0, 0, 1, {}},
       {Step::Multiply, 0, 0, 0, 0, kPlacement}}},
     {"after a general product",
-     {{Step::Multiply, 0, 0, 0, 0, kOdd}, {Step::Rotate, 40, 0, 0, 1, {}}, {Step::Rotate, 25, 1, 1, 0, {}},
+     {{Step::Multiply, 0, 0, 0, 0, kOdd},
+      {Step::Rotate, 40, 0, 0, 1, {}},
+      {Step::Rotate, 25, 1, 1, 0, {}},
       {Step::Translate, 1.5, 2.5, 3.5, 0, {}}}},
     {"loaded then moved",
-     {{Step::Load, 0, 0, 0, 0, kPlacement}, {Step::Translate, 3, 4, 5, 0, {}}, {Step::Rotate, 90, 0, 1, 0, {}},
-      {Step::Rotate, 15, 0, 0, 1, {}}, {Step::Rotate, 7, 1, 2, 2, {}}}},
+     {{Step::Load, 0, 0, 0, 0, kPlacement},
+      {Step::Translate, 3, 4, 5, 0, {}},
+      {Step::Rotate, 90, 0, 1, 0, {}},
+      {Step::Rotate, 15, 0, 0, 1, {}},
+      {Step::Rotate, 7, 1, 2, 2, {}}}},
 };
 
 void runOnGL(const Case& c) {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "BasisPrimitiv.h"
-#include "Circle_Arc.h"
 #include "CMRISO13584.h"
+#include "Circle_Arc.h"
 #include "Part.h"
 #include "meru/testing/support.h"
 
@@ -31,17 +31,17 @@ protected:
         OffscreenGLTest::SetUp();
         engine_ = std::make_unique<CMRISO13584>();
         TDB& tdb = *engine_->CurrentPart()->m_tdb;
-        add(tdb, 1);                 // root
-        tdb.createGroup(nullptr);    // G 10001
+        add(tdb, 1);               // root
+        tdb.createGroup(nullptr);  // G 10001
         add(tdb, 2);
-        tdb.createGroup(nullptr);    // C 10002, child of G
+        tdb.createGroup(nullptr);  // C 10002, child of G
         add(tdb, 3);
-        tdb.createGroup(nullptr);    // D 10003, grandchild of G
+        tdb.createGroup(nullptr);  // D 10003, grandchild of G
         add(tdb, 4);
         tdb.closeGroup();
         tdb.closeGroup();
         tdb.closeGroup();
-        tdb.createGroup(nullptr);    // O 10004, outside G
+        tdb.createGroup(nullptr);  // O 10004, outside G
         add(tdb, 5);
         tdb.closeGroup();
     }
@@ -143,7 +143,8 @@ TEST_F(EntityDraw, DrawingAClockwiseArcBringsItsAnglesIntoRunningOrder) {
     // The short clockwise arc from 370 to 350 degrees lies near the positive x axis only.
     const std::vector<uint8_t> rgba = gl_->readPixels();
     auto lit = [&](double x, double y) {
-        const int px = static_cast<int>((x + 4) / 8 * width_), py = height_ - 1 - static_cast<int>((y + 4) / 8 * height_);
+        const int px = static_cast<int>((x + 4) / 8 * width_),
+                  py = height_ - 1 - static_cast<int>((y + 4) / 8 * height_);
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const size_t i = 4 * (static_cast<size_t>(py + dy) * width_ + (px + dx));

@@ -60,7 +60,8 @@ TEST_F(Groups, CreateGroupNestsAndWalkOrder) {
 
     // Walks visit a group's own entities, newest first, then its child groups.
     std::vector<int> walk;
-    for (BasisPrimitiv* e = tdb().nextEntity(10000, tdb().rootGroup()); e; e = tdb().nextEntity(e->Id(), tdb().rootGroup()))
+    for (BasisPrimitiv* e = tdb().nextEntity(10000, tdb().rootGroup()); e;
+         e = tdb().nextEntity(e->Id(), tdb().rootGroup()))
         walk.push_back(e->Id());
     EXPECT_EQ(walk, (std::vector<int>{d, b, a, c}));
     EXPECT_EQ(engine_->Group(tdb().findEntity(c)), 10002);
@@ -114,10 +115,10 @@ TEST_F(Groups, FixGroupWhoseChildIdIsAlsoAnEntityId) {
     // With ten thousand entities, entity ids meet group ids. Fixing a group walks its own lists,
     // so it moves exactly its entities, not an entity elsewhere that bears a child group's id.
     part().m_nextEntityId = 9999;
-    engine_->CREATE_GROUP();        // group 10001
-    const int e1 = newEntity();     // entity 9999
-    engine_->CREATE_GROUP();        // group 10002, child of 10001
-    const int e2 = newEntity();     // entity 10000
+    engine_->CREATE_GROUP();     // group 10001
+    const int e1 = newEntity();  // entity 9999
+    engine_->CREATE_GROUP();     // group 10002, child of 10001
+    const int e2 = newEntity();  // entity 10000
     engine_->CLOSE_GROUP();
     engine_->CLOSE_GROUP();
     part().m_nextEntityId = 10002;
@@ -234,7 +235,8 @@ TEST_F(GroupsDeathTest, MisusesAreFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(engine_->REOPEN_GRP(12345), ::testing::ExitedWithCode(1),
                 "Fatal error in ISO13584 dll.*makeGroupCurrent: group 12345 not found in TDB");
-    EXPECT_EXIT(engine_->ADD_ENT_GRP(10055, 1), ::testing::ExitedWithCode(1), "ADD_ENT_GRP: group 10055 not found in TDB");
+    EXPECT_EXIT(engine_->ADD_ENT_GRP(10055, 1), ::testing::ExitedWithCode(1),
+                "ADD_ENT_GRP: group 10055 not found in TDB");
     int ids[] = {999};
     EXPECT_EXIT(engine_->GATHER_ENT_GRP(1, ids), ::testing::ExitedWithCode(1),
                 "changeEntityOwner: entity 999 not found in TDB");

@@ -45,7 +45,8 @@ protected:
     int system(const CVec3& o, const CVec3& x, const CVec3& z) {
         const CVec3 y = z ^ x;
         const int id = part().takeEntityId();
-        part().m_tdb->addEntity(std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, 0, id, 0));
+        part().m_tdb->addEntity(
+            std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, 0, id, 0));
         return id;
     }
     // A full circle of radius r about c in the plane with normal n.
@@ -53,9 +54,13 @@ protected:
         const CVec3 x = std::fabs(n.z) > 0.5 ? CVec3(1, 0, 0) : CVec3(0, 0, 1);
         return engine_->CIRCLE_RAD_A2P(r, system(c, x, n), sense, 0);
     }
-    int line(const CVec3& b, const CVec3& e) { return engine_->LIN_2_PNT(point(b.x, b.y, b.z), point(e.x, e.y, e.z), 0); }
+    int line(const CVec3& b, const CVec3& e) {
+        return engine_->LIN_2_PNT(point(b.x, b.y, b.z), point(e.x, e.y, e.z), 0);
+    }
     template <typename T>
-    T* entity(int id) { return dynamic_cast<T*>(part().m_tdb->findEntity(id)); }
+    T* entity(int id) {
+        return dynamic_cast<T*>(part().m_tdb->findEntity(id));
+    }
 
     std::unique_ptr<CMRISO13584> engine_;
 };

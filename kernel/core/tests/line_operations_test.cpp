@@ -130,9 +130,10 @@ TEST_F(LineOps, CrossingOfTwoLinesSevenCases) {
         {CVec3(0, 5, 0), CVec3(2, 5, 2), CVec3(2, 5, 0), CVec3(0, 5, 2), true, CVec3(1, 5, 1)},        // plane y = 5
         {CVec3(7, 0, 0), CVec3(7, 2, 2), CVec3(7, 2, 0), CVec3(7, 0, 2), true, CVec3(7, 1, 1)},        // plane x = 7
         {CVec3(0, 0, 0), CVec3(1, 1, 2), CVec3(0, 0, 2), CVec3(1, 1, 0), true, CVec3(0.5, 0.5, 1)},    // xy small
-        {CVec3(0, 0, 0), CVec3(2, 1, 2), CVec3(0, 2, 0), CVec3(2, 0, 2), true, CVec3(4. / 3, 2. / 3, 4. / 3)},  // xz small
-        {CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 1, 0), CVec3(1, 1, 0), false, CVec3()},              // parallel
-        {CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 1, 1), CVec3(0, 2, 1), false, CVec3()},              // skew
+        {CVec3(0, 0, 0), CVec3(2, 1, 2), CVec3(0, 2, 0), CVec3(2, 0, 2), true,
+         CVec3(4. / 3, 2. / 3, 4. / 3)},                                                   // xz small
+        {CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 1, 0), CVec3(1, 1, 0), false, CVec3()},  // parallel
+        {CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 1, 1), CVec3(0, 2, 1), false, CVec3()},  // skew
     };
     for (const Case& c : cases) {
         const int a = line(c.b1, c.e1), b = line(c.b2, c.e2);

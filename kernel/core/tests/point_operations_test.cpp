@@ -23,7 +23,8 @@ TEST_F(PointOps, IdsFollowOneAnotherAndFailedLookupsUseNone) {
     } cases[] = {
         {"PNT_BEGIN_ENT: entity 99 not found in TDB", [](CMRISO13584& e) { return e.PNT_BEGIN_ENT(99, 0); }},
         {"PNT_END_ENT: entity 98 not found in TDB", [](CMRISO13584& e) { return e.PNT_END_ENT(98, 0); }},
-        {"PNT_CENTRE_ARC: entity 1 not found in TDB or was no CircleArc", [](CMRISO13584& e) { return e.PNT_CENTRE_ARC(1, 0); }},
+        {"PNT_CENTRE_ARC: entity 1 not found in TDB or was no CircleArc",
+         [](CMRISO13584& e) { return e.PNT_CENTRE_ARC(1, 0); }},
         {"PNT_CARTESIAN_RELATIVE: no point with identifier 97 found in TDB",
          [](CMRISO13584& e) { return e.PNT_CARTESIAN_RELATIVE(97, 1, 1, 1, 0); }},
         {"PNT_POLAR_RELATIVE: no point with identifier 96 found in TDB",
@@ -77,7 +78,10 @@ TEST_F(PointOps, PolarPoints) {
     struct Case {
         double a, b, r;
         CVec3 expected;
-    } cases[] = {{90, 90, 2, CVec3(0, 2, 0)}, {45, 0, 5, CVec3(0, 0, 5)}, {0, 0, 3, CVec3(0, 0, 3)}, {180, 90, 1, CVec3(-1, 0, 0)}};
+    } cases[] = {{90, 90, 2, CVec3(0, 2, 0)},
+                 {45, 0, 5, CVec3(0, 0, 5)},
+                 {0, 0, 3, CVec3(0, 0, 3)},
+                 {180, 90, 1, CVec3(-1, 0, 0)}};
     for (const Case& c : cases) expectNear(position(engine_->PNT_POLAR_ABSOLUTE(c.a, c.b, c.r, 0)), c.expected, 1e-12);
     const int origin = point(1, 1, 1);
     expectNear(position(engine_->PNT_POLAR_RELATIVE(origin, 90, 90, 2, 0)), CVec3(1, 3, 1), 1e-12);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Bound.h"
-#include "kernel_fixture.h"
 #include "InfoPoints.h"
+#include "kernel_fixture.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(SceneOps, RoundSolidsBoundIsTheirExtent) {
     for (int solid : {0, 1}) {
         SCOPED_TRACE(solid);
         engine_->CLEAR_CAD();
-        ASSERT_NE(solid == 0 ? engine_->SLD_EXTRUSION(disc, up, 40, 1) : engine_->SLD_REVOLUTION(rectangle, 360, axis, 1), 0);
+        ASSERT_NE(
+            solid == 0 ? engine_->SLD_EXTRUSION(disc, up, 40, 1) : engine_->SLD_REVOLUTION(rectangle, 360, axis, 1), 0);
         engine_->UpdateBoundingBox();
         const Bound& b = *engine_->m_sceneBound;
         for (double reach : {b.MaxX(), -b.MinX(), b.MaxY(), -b.MinY()}) {

@@ -132,7 +132,8 @@ TEST_F(ScenePicking, NamesOfGroupsEntitiesFacesAndVertexPoints) {
                 EXPECT_NE(mriso::PickHandles::objectOf(q[3]), nullptr);
             } else if (q[1] == 4) {
                 ++points;
-                EXPECT_EQ(mriso::PickHandles::objectOf(q[3]), static_cast<const void*>(static_cast<BasisPrimitiv*>(solid)));
+                EXPECT_EQ(mriso::PickHandles::objectOf(q[3]),
+                          static_cast<const void*>(static_cast<BasisPrimitiv*>(solid)));
                 const void* point = mriso::PickHandles::objectOf(q[2]);
                 const auto& vps = solid->VertexPoints();
                 EXPECT_TRUE(std::any_of(vps.begin(), vps.end(), [&](const CBRepPoint& p) { return &p == point; }));
@@ -233,9 +234,7 @@ TEST_F(ScenePicking, PickHandlesGoWithTheLastFacade) {
     ASSERT_FALSE(pick().empty());
     const std::size_t drawn = mriso::PickHandles::size();
     EXPECT_GT(drawn, 0u);
-    {
-        CMRISO13584 second;
-    }
+    { CMRISO13584 second; }
     EXPECT_EQ(mriso::PickHandles::size(), drawn) << "the first facade's display lists still name its objects";
     engine_.reset();
     EXPECT_EQ(mriso::PickHandles::size(), 0u);

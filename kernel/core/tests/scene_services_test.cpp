@@ -215,7 +215,8 @@ TEST_F(SceneServices, PlanarFacesAndTheirParameters) {
 TEST_F(SceneServices, CylindricalNurbsFaceGivesAxisAndRadius) {
     const int disc = engine_->APS_GEN(engine_->CTR_GEN(1, std::vector<int>{circle(CVec3(0, 0, 0), 2)}.data(), 0, true),
                                       0, nullptr, 0);
-    const auto* solid = entity<CBRepSimpleSolid>(engine_->SLD_EXTRUSION(disc, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 0));
+    const auto* solid =
+        entity<CBRepSimpleSolid>(engine_->SLD_EXTRUSION(disc, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 0));
     ASSERT_NE(solid, nullptr);
     int curved = 0;
     for (const auto& f : solid->NURBSFaces()) {
@@ -290,8 +291,10 @@ TEST_F(SceneServices, CsgDumpListsTheNodesAndWritesTheirMeshes) {
     engine_->DumpCSGTrees();
     engine_->DumpCSGTrees();  // numbered from 1 again, files replaced
 
-    if (previous) setenv("MERU_DEBUG_DIR", saved.c_str(), 1);
-    else unsetenv("MERU_DEBUG_DIR");
+    if (previous)
+        setenv("MERU_DEBUG_DIR", saved.c_str(), 1);
+    else
+        unsetenv("MERU_DEBUG_DIR");
 
     const auto dump = meru::fs::readFile(folder->path() / "csgdump.txt");
     ASSERT_TRUE(dump);
@@ -330,8 +333,10 @@ TEST_F(SceneServices, CsgDumpIntoAFolderThatCannotBeWrittenIsReported) {
     ASSERT_NE(engine_->DIFFERENCE_SLD(a, b, 1), 0);
     engine_->DumpCSGTrees();
 
-    if (previous) setenv("MERU_DEBUG_DIR", saved.c_str(), 1);
-    else unsetenv("MERU_DEBUG_DIR");
+    if (previous)
+        setenv("MERU_DEBUG_DIR", saved.c_str(), 1);
+    else
+        unsetenv("MERU_DEBUG_DIR");
     EXPECT_FALSE(std::filesystem::exists(blocker / "dump"));
     EXPECT_EQ(meru::fs::readFile(blocker), "x");
     EXPECT_NE(allTraces().find("csgdump.txt cannot be written"), std::string::npos) << allTraces();

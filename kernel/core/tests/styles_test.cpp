@@ -33,7 +33,8 @@ TEST(ColourTable, MatchesTheX11Table) {
         x11.emplace(lower(name), std::array<int, 3>{r, g, b});
     }
     const char* basics[8] = {"Black", "White", "Red", "Green", "Blue", "Yellow", "Magenta", "Cyan"};
-    const double basicRgb[8][3] = {{0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
+    const double basicRgb[8][3] = {{0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0},
+                                   {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
     int rows = 0;
     for (const ColourRow* row = mriso::kColourTable; row->name[0]; ++row, ++rows) {
         if (rows < 8) {
@@ -148,7 +149,8 @@ TEST_F(Styles, CurveStylesAndRetrieval) {
     EXPECT_EQ(position(l), CVec3(4, 5, 6));
     const int p = point(0, 0, 0);
     engine_->CHG_ORIENTATION_ENT(p);
-    EXPECT_TRUE(traced("CHG_ORIENTATION_ENT: entity " + std::to_string(p) + " <Point> does not support this operation"));
+    EXPECT_TRUE(
+        traced("CHG_ORIENTATION_ENT: entity " + std::to_string(p) + " <Point> does not support this operation"));
 
     int sense = -1;
     engine_->ARC_RETRIEVE_SENSE(p, &sense);

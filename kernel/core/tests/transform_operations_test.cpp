@@ -64,11 +64,8 @@ TEST_F(Transforms, RotationsTurnAboutZThenXThenYThroughThePivot) {
         CVec3 expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 90, 0, 0, {0, 1, 0}},
-        {{0, 0, 0}, 90, 90, 0, {0, 0, 1}},
-        {{0, 0, 0}, 0, 0, 90, {0, 0, -1}},
-        {{0, 0, 0}, 90, 0, 90, {0, 1, 0}},
-        {{2, 0, 0}, 180, 0, 0, {3, 0, 0}},
+        {{0, 0, 0}, 90, 0, 0, {0, 1, 0}},  {{0, 0, 0}, 90, 90, 0, {0, 0, 1}}, {{0, 0, 0}, 0, 0, 90, {0, 0, -1}},
+        {{0, 0, 0}, 90, 0, 90, {0, 1, 0}}, {{2, 0, 0}, 180, 0, 0, {3, 0, 0}},
     };
     for (const Case& c : cases) {
         const int p = point(1, 0, 0);
@@ -145,7 +142,7 @@ TEST_F(Transforms, DuplicatingAGroupFlattensItIntoOneNewGroup) {
     std::vector<int> copies;
     for (int i = 0; i < 3; ++i) copies.push_back(g->entityAt(i)->Id());
     EXPECT_EQ(copies, (std::vector<int>{ids + 2, ids + 1, ids}));  // newest first
-    expectNear(at(ids), at(b));  // copied in walk order: b, a, c
+    expectNear(at(ids), at(b));                                    // copied in walk order: b, a, c
     expectNear(at(ids + 1), at(a));
     expectNear(at(ids + 2), at(c));
     EXPECT_EQ(part().m_tdb->currentGroup(), part().m_tdb->rootGroup());
@@ -188,12 +185,13 @@ TEST_F(Transforms, TransformedCopiesInEitherDatabase) {
     };
     const Case cases[] = {
         {"mirror", [&](CMRISO13584& e, int id, int cad) { return e.DUP_MIRROR_ENT(id, axis, cad); }, {1, -1, 0}},
-        {"rotate", [&](CMRISO13584& e, int id, int cad) { return e.DUP_ROTATE_ENT(id, pivot, 90, 0, 0, cad); },
+        {"rotate",
+         [&](CMRISO13584& e, int id, int cad) { return e.DUP_ROTATE_ENT(id, pivot, 90, 0, 0, cad); },
          {-1, 1, 0}},
-        {"shift", [&](CMRISO13584& e, int id, int cad) { return e.DUP_SHIFT_DISPLACEMENT_ENT(id, 0, 0, 4, cad); },
+        {"shift",
+         [&](CMRISO13584& e, int id, int cad) { return e.DUP_SHIFT_DISPLACEMENT_ENT(id, 0, 0, 4, cad); },
          {1, 1, 4}},
-        {"direction", [&](CMRISO13584& e, int id, int cad) { return e.DUP_SHIFT_DIR_ENT(id, dir, 2, cad); },
-         {3, 1, 0}},
+        {"direction", [&](CMRISO13584& e, int id, int cad) { return e.DUP_SHIFT_DIR_ENT(id, dir, 2, cad); }, {3, 1, 0}},
     };
     for (const Case& c : cases) {
         for (int cad : {0, 1}) {

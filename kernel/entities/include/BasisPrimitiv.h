@@ -105,7 +105,11 @@ public:
 
 protected:
     void setType(int type) { m_type = type; }
-    void setReferencePoint(double x, double y, double z) { m_x = x; m_y = y; m_z = z; }
+    void setReferencePoint(double x, double y, double z) {
+        m_x = x;
+        m_y = y;
+        m_z = z;
+    }
     std::vector<CBRepPoint>& vertexPoints() { return m_vertexPoints; }
 
     int m_styleNumber = -1;

@@ -24,9 +24,24 @@ public:
     CCSGPoint operator-(const CCSGPoint& o) const { return {x - o.x, y - o.y, z - o.z}; }
     CCSGPoint operator*(double s) const { return {x * s, y * s, z * s}; }
     CCSGPoint operator/(double s) const { return {x / s, y / s, z / s}; }
-    CCSGPoint operator+=(const CCSGPoint& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    CCSGPoint operator-=(const CCSGPoint& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    CCSGPoint operator/=(double s) { x /= s; y /= s; z /= s; return *this; }
+    CCSGPoint operator+=(const CCSGPoint& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    CCSGPoint operator-=(const CCSGPoint& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    CCSGPoint operator/=(double s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     bool operator==(const CCSGPoint& o) const = default;
 
     CCSGPoint Cross(const CCSGPoint& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }

@@ -25,8 +25,8 @@ public:
     // resolution is read from the facade's slice counts when they run.
     static CCSGPolyhedron MakeSphere(const CCSGPoint& centre, double radius);
     static CCSGPolyhedron MakeCylinder(const CCSGPoint& base, const CCSGPoint& top, double radius, double height);
-    static CCSGPolyhedron MakeFrustum(const CCSGPoint& base, const CCSGPoint& top, double baseRadius,
-                                      double topRadius, double height);
+    static CCSGPolyhedron MakeFrustum(const CCSGPoint& base, const CCSGPoint& top, double baseRadius, double topRadius,
+                                      double height);
     static CCSGPolyhedron MakeBox(const CCSGPoint& origin, const CCSGPoint& xCorner, const CCSGPoint& zCorner,
                                   double lx, double ly, double lz);
     static CCSGPolyhedron MakeWedge(const CCSGPoint& origin, const CCSGPoint& xCorner, const CCSGPoint& zCorner,
@@ -61,8 +61,7 @@ public:
     int ExportSTEP(std::ostream& out, const CMat4& placement, int last, std::vector<int>& shapeItems,
                    CStyleSurface* style, std::vector<int>& styledItems);
     void ExportVRML(std::ostream& out, const CMat4& placement) const;
-    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,
-                   float blue);
+    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green, float blue);
 
 private:
     std::vector<CCSGTriangle> m_triangles;

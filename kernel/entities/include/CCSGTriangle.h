@@ -14,7 +14,19 @@ class CStyleSurface;
 class MRISO_API CCSGTriangle {
 public:
     // Shape measures, in the order UpdateQuality fills them.
-    enum Quality { SideA, SideB, SideC, SemiPerimeter, Alpha, Beta, Gamma, Inradius_, Circumradius, Ratio, QualityCount };
+    enum Quality {
+        SideA,
+        SideB,
+        SideC,
+        SemiPerimeter,
+        Alpha,
+        Beta,
+        Gamma,
+        Inradius_,
+        Circumradius,
+        Ratio,
+        QualityCount
+    };
 
     CCSGTriangle();
     CCSGTriangle(const CCSGPoint& p0, const CCSGPoint& p1, const CCSGPoint& p2);

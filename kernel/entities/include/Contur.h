@@ -56,7 +56,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first
-    double m_bounds[6];  // minimum x, y, z, maximum x, y, z
+    double m_bounds[6];                                      // minimum x, y, z, maximum x, y, z
     bool m_chained = false;
 };
 

@@ -28,7 +28,10 @@ public:
 
     void SetBegin(double x, double y, double z) { m_begin = CVec3(x, y, z); }
     void SetEnd(double x, double y, double z) { m_end = CVec3(x, y, z); }
-    void SetPoints(const CVec3& begin, const CVec3& end) { m_begin = begin; m_end = end; }
+    void SetPoints(const CVec3& begin, const CVec3& end) {
+        m_begin = begin;
+        m_end = end;
+    }
     double Length() const;
     // True when p lies on the segment (end points within 0.001, the line within 1e-6).
     bool ContainsPoint(const CVec3& p) const;

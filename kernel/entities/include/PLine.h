@@ -34,9 +34,7 @@ public:
     double PointZ(int i) const { return coordinate(i, 2); }
 
 private:
-    double coordinate(int i, int axis) const {
-        return i >= 0 && i < m_count ? m_points[3 * i + axis] : 0.0;
-    }
+    double coordinate(int i, int axis) const { return i >= 0 && i < m_count ? m_points[3 * i + axis] : 0.0; }
     void transformPoints(const CMat4& m);
 
     std::vector<double> m_points;

@@ -45,8 +45,8 @@ private:
 
 class MRISO_API System : public BasisPrimitiv {
 public:
-    System(double ox, double oy, double oz, double xx, double xy, double xz, double yx, double yy, double yz,
-           double zx, double zy, double zz, int cadFlag, int id, int styleNumber);
+    System(double ox, double oy, double oz, double xx, double xy, double xz, double yx, double yy, double yz, double zx,
+           double zy, double zz, int cadFlag, int id, int styleNumber);
     System(const System&) = default;
     BasisPrimitiv* clone() const override { return new System(*this); }
     void DrawDaten() override;

@@ -23,8 +23,8 @@ using ColumnMatrix = std::array<double, 16>;  // OpenGL column-major
 constexpr double kSweepMinimum = 1e-10;
 
 struct ExtrusionFrame {
-    CVec3 vector;    // the profile is moved by this
-    CVec3 unit;      // vector / length
+    CVec3 vector;           // the profile is moved by this
+    CVec3 unit;             // vector / length
     bool reversed = false;  // the profile normal points against the vector
 };
 
@@ -55,8 +55,8 @@ struct RevolutionSense {
     bool crossing = false;  // the outer loop lies on both sides of the axis or sweeps both ways
 };
 // firstStep is the rotation of the first angular segment.
-MRISO_API RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& profileNormal,
-                                            const CVec3& o, const CVec3& a, const ColumnMatrix& firstStep);
+MRISO_API RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& profileNormal, const CVec3& o,
+                                            const CVec3& a, const ColumnMatrix& firstStep);
 // Side of segment j for loop point i, from the loop turned to the segment's two ends:
 // (R(j+1)Pi, R(j+1)Pi+1, R(j)Pi+1, R(j)Pi), flipped when flip is set: when the sweep is reversed,
 // or not reversed for a hole that runs the same way as the outer loop.

@@ -62,8 +62,8 @@ std::string UnquoteBomLine(const std::string& line, bool cutAtCR) {
 }  // namespace mriso
 
 BOMInfo::BOMInfo(const char* t0, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
-                 const char* t6, const char* t7, const char* t8, const char* t9, const char* t10,
-                 const char* t11, int number)
+                 const char* t6, const char* t7, const char* t8, const char* t9, const char* t10, const char* t11,
+                 int number)
     : m_texts{orEmpty(t0), orEmpty(t1), orEmpty(t2), orEmpty(t3), orEmpty(t4),  orEmpty(t5),
               orEmpty(t6), orEmpty(t7), orEmpty(t8), orEmpty(t9), orEmpty(t10), orEmpty(t11)},
       m_number(number) {}

@@ -23,13 +23,8 @@ BOMPoint::BOMPoint(Position* position, int number, int cadFlag, int id)
 }
 
 BOMPoint::BOMPoint(const BOMPoint& other)
-    : InfoPoint(other),
-      m_mainText(other.m_mainText),
-      m_furtherTexts(other.m_furtherTexts),
-      m_info(other.m_info),
-      m_partInfos(other.m_partInfos),
-      m_params(other.m_params),
-      m_number(other.m_number) {
+    : InfoPoint(other), m_mainText(other.m_mainText), m_furtherTexts(other.m_furtherTexts), m_info(other.m_info),
+      m_partInfos(other.m_partInfos), m_params(other.m_params), m_number(other.m_number) {
     livePoints().insert(this);
 }
 

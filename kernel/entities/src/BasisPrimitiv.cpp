@@ -55,8 +55,7 @@ BasisPrimitiv::BasisPrimitiv(int cadFlag, int id) : m_id(id), m_cadFlag(cadFlag)
 }
 
 BasisPrimitiv::BasisPrimitiv(double x, double y, double z, int cadFlag, int id, int styleNumber)
-    : m_styleNumber(styleNumber), m_id(id), m_cadFlag(cadFlag), m_x(x), m_y(y), m_z(z),
-      m_style(currentPartStyle()) {
+    : m_styleNumber(styleNumber), m_id(id), m_cadFlag(cadFlag), m_x(x), m_y(y), m_z(z), m_style(currentPartStyle()) {
     std::memcpy(m_placement, kIdentity, sizeof m_placement);
 }
 
@@ -119,9 +118,7 @@ void BasisPrimitiv::Transform(const CMat4& m) {
     setReferencePoint(p.x, p.y, p.z);
 }
 
-int BasisPrimitiv::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&) {
-    return id;
-}
+int BasisPrimitiv::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&) { return id; }
 
 void BasisPrimitiv::ExportSAT(SATRecords&, SATRecords&, const CMat4&) {}
 void BasisPrimitiv::ExportVRML(std::ostream&, const CMat4&) {}

@@ -45,9 +45,7 @@ void Bound::Intersect(const Bound& b) {
     }
 }
 
-bool Bound::IsEmpty() const {
-    return !(m_v[0] < m_v[3]) || !(m_v[1] < m_v[4]) || !(m_v[2] < m_v[5]);
-}
+bool Bound::IsEmpty() const { return !(m_v[0] < m_v[3]) || !(m_v[1] < m_v[4]) || !(m_v[2] < m_v[5]); }
 
 void Bound::Transform(const double* m) {
     // An empty box stays empty (its corners are not points).
@@ -55,8 +53,7 @@ void Bound::Transform(const double* m) {
     const CMat4 matrix(m);
     Bound result;
     for (int corner = 0; corner < 8; ++corner) {
-        const CVec3 p((corner & 1) ? m_v[3] : m_v[0], (corner & 2) ? m_v[4] : m_v[1],
-                      (corner & 4) ? m_v[5] : m_v[2]);
+        const CVec3 p((corner & 1) ? m_v[3] : m_v[0], (corner & 2) ? m_v[4] : m_v[1], (corner & 4) ? m_v[5] : m_v[2]);
         result.Enclose(matrix * p);
     }
     *this = result;

@@ -45,7 +45,8 @@ std::vector<std::pair<int, int>> CCSGEngine::Batches(int count, int stencilBits)
     std::vector<std::pair<int, int>> batches;
     if (stencilBits < 2) return batches;
     const int perBatch = stencilBits - 1;
-    for (int first = 0; first < count; first += perBatch) batches.emplace_back(first, std::min(first + perBatch, count) - 1);
+    for (int first = 0; first < count; first += perBatch)
+        batches.emplace_back(first, std::min(first + perBatch, count) - 1);
     return batches;
 }
 
@@ -64,8 +65,8 @@ void CCSGEngine::Draw() {
     if (!m_expression) return;
     PlanarSurfaceModel planar;
     // The passes change much of the fixed-function state; the host gets its own back.
-    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
-                 GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT | GL_SCISSOR_BIT);
+    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT |
+                 GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT | GL_SCISSOR_BIT);
     if (m_drawMode == STENCIL) {
         GLint stencilBits = 0;
         glGetIntegerv(GL_STENCIL_BITS, &stencilBits);

@@ -55,7 +55,8 @@ void addPartialProducts(const std::vector<Factor>& factors, CCSGExpression& expr
 }  // namespace
 
 CCSGExpression::~CCSGExpression() {
-    if (CCSGEngine* engine = CCSGEngine::Current(); engine && engine->Expression() == this) engine->SetExpression(nullptr);
+    if (CCSGEngine* engine = CCSGEngine::Current(); engine && engine->Expression() == this)
+        engine->SetExpression(nullptr);
 }
 
 std::unique_ptr<CCSGExpression> BuildCSGExpression(const CSG_Tree_Node* normalisedRoot) {

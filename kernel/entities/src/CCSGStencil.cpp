@@ -176,8 +176,8 @@ public:
         glRasterPos3f(0, 0, -0.5f);  // the viewport's corner
         // An empty bitmap moves the raster position by whole pixels, where a position in the
         // unit square could round to the pixel beside.
-        glBitmap(0, 0, 0, 0, static_cast<GLfloat>(m_rect.x0 - viewport[0]), static_cast<GLfloat>(m_rect.y0 - viewport[1]),
-                 nullptr);
+        glBitmap(0, 0, 0, 0, static_cast<GLfloat>(m_rect.x0 - viewport[0]),
+                 static_cast<GLfloat>(m_rect.y0 - viewport[1]), nullptr);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glDrawPixels(m_rect.x1 - m_rect.x0, m_rect.y1 - m_rect.y0, GL_DEPTH_COMPONENT, GL_FLOAT, m_depth.data());
         popUnitOrtho();

@@ -16,10 +16,10 @@ int g_dumpNumber = 1;
 
 const char* dumpWord(int kind) {
     switch (kind) {
-        case CSG_Tree_Node::INTERSECTION: return "INTERSECTION";
-        case CSG_Tree_Node::DIFFERENCE: return "DIFFERENCE";
-        case CSG_Tree_Node::UNION: return "UNION";
-        default: return "PRIMITIV";
+    case CSG_Tree_Node::INTERSECTION: return "INTERSECTION";
+    case CSG_Tree_Node::DIFFERENCE: return "DIFFERENCE";
+    case CSG_Tree_Node::UNION: return "UNION";
+    default: return "PRIMITIV";
     }
 }
 

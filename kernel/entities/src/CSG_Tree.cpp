@@ -34,11 +34,9 @@ int operandNodeCount(const BasisPrimitiv& operand) {
 CSG_Tree::CSG_Tree(int cadFlag, int id) : BasisPrimitiv(cadFlag, id) { setType(TYPE_CSG_TREE); }
 
 CSG_Tree::CSG_Tree(const CSG_Tree& other)
-    : BasisPrimitiv(other),
-      m_normalizedRoot(other.m_normalizedRoot ? other.m_normalizedRoot->Clone() : nullptr),
+    : BasisPrimitiv(other), m_normalizedRoot(other.m_normalizedRoot ? other.m_normalizedRoot->Clone() : nullptr),
       m_asBuiltRoot(other.m_asBuiltRoot ? other.m_asBuiltRoot->Clone() : nullptr),
-      m_placeholderCounter(other.m_placeholderCounter),
-      m_nodeCount(other.m_nodeCount),
+      m_placeholderCounter(other.m_placeholderCounter), m_nodeCount(other.m_nodeCount),
       m_expression(BuildCSGExpression(m_normalizedRoot.get())) {}
 
 CSG_Tree::~CSG_Tree() = default;
@@ -128,7 +126,8 @@ void CSG_Tree::Transform(const CMat4& m) {
 void CSG_Tree::UpdateVertexPoints() {
     BasisPrimitiv::UpdateVertexPoints();
     const CMat4 placement(m_placement);
-    for (const CBRepPoint& p : m_resultVertexPoints) vertexPoints().emplace_back(placement * CVec3(p.X(), p.Y(), p.Z()));
+    for (const CBRepPoint& p : m_resultVertexPoints)
+        vertexPoints().emplace_back(placement * CVec3(p.X(), p.Y(), p.Z()));
 }
 
 void CSG_Tree::CountCSGWork() {

@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 
 struct KindText {
-    const char* dump;     // Dump
-    int sldWorks;         // the node record of the exchange text
-    const char* cadBas;   // the CADBAS operation record
+    const char* dump;    // Dump
+    int sldWorks;        // the node record of the exchange text
+    const char* cadBas;  // the CADBAS operation record
 };
 
 const KindText& kindText(int kind) {

@@ -11,12 +11,8 @@ std::unique_ptr<Contur> cloneContur(const Contur* c) {
 }  // namespace
 
 CSldInfSketched::CSldInfSketched(const CSldInfSketched& other)
-    : CSldInf(other),
-      m_isTool(other.m_isTool),
-      m_operation(other.m_operation),
-      m_outerPoints(other.m_outerPoints),
-      m_innerPoints(other.m_innerPoints),
-      m_outerContour(cloneContur(other.m_outerContour.get())) {
+    : CSldInf(other), m_isTool(other.m_isTool), m_operation(other.m_operation), m_outerPoints(other.m_outerPoints),
+      m_innerPoints(other.m_innerPoints), m_outerContour(cloneContur(other.m_outerContour.get())) {
     for (const auto& c : other.m_innerContours) m_innerContours.push_back(cloneContur(c.get()));
 }
 

@@ -59,8 +59,10 @@ void CSldInfRevolution::DrawSweep(const CMat4& m) const {
     CVec3 k(1, 0, 0);
     if (theta > 0) {
         k = d ^ zAxis;
-        if (k.Length() > 1e-30) k.Normalize();
-        else k = CVec3(1, 0, 0);  // d points down the z axis
+        if (k.Length() > 1e-30)
+            k.Normalize();
+        else
+            k = CVec3(1, 0, 0);  // d points down the z axis
     }
     const CMat4 frame = mriso::rotationMatrix(-theta * kDegrees, k);
     const bool fullTurn = std::fabs(m_angle) == 360;

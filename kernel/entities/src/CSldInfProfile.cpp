@@ -45,11 +45,9 @@ CSldInfExtrusion::CSldInfExtrusion(const CBRepHolePolygon* profile, const Direct
 
 CSldInfExtrusion::CSldInfExtrusion(const CBRepHolePolygon* profile, const Direction& direction, double length,
                                    double offset)
-    : CSldInfSketched(profile, direction.Components(), offset), m_direction(direction.Components()),
-      m_length(length) {}
+    : CSldInfSketched(profile, direction.Components(), offset), m_direction(direction.Components()), m_length(length) {}
 
 CSldInfRevolution::CSldInfRevolution(const CBRepHolePolygon* profile, const SAxis& axis, double angle)
-    : CSldInfSketched(profile),
-      m_axisPoint1(axis.LocationX(), axis.LocationY(), axis.LocationZ()),
+    : CSldInfSketched(profile), m_axisPoint1(axis.LocationX(), axis.LocationY(), axis.LocationZ()),
       m_axisPoint2(axis.LocationX() + axis.AxisX(), axis.LocationY() + axis.AxisY(), axis.LocationZ() + axis.AxisZ()),
       m_angle(angle) {}

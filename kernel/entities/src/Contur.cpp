@@ -85,9 +85,17 @@ void Contur::SortSegments() {
         bool reverse = false;
         for (size_t s = q + 1; s < m_segments.size(); ++s) {
             double d = Distance(p, m_segments[s]->BeginPoint());
-            if (d < best) { best = d; found = s; reverse = false; }
+            if (d < best) {
+                best = d;
+                found = s;
+                reverse = false;
+            }
             d = Distance(p, m_segments[s]->EndPoint());
-            if (d < best) { best = d; found = s; reverse = true; }
+            if (d < best) {
+                best = d;
+                found = s;
+                reverse = true;
+            }
         }
         if (found == 0) continue;  // only NaN distances: leave the rest as it stands
         if (found != q + 1)
@@ -203,9 +211,7 @@ CVec3 Contur::BeginPoint() const {
     return CVec3(s->BeginX(), s->BeginY(), s->BeginZ());
 }
 
-CVec3 Contur::EndPoint() const {
-    return m_segments.empty() ? CVec3() : m_segments.back()->EndPoint();
-}
+CVec3 Contur::EndPoint() const { return m_segments.empty() ? CVec3() : m_segments.back()->EndPoint(); }
 
 bool CheckConturSegment(int id, TDB* tdb) {
     if (BasisPrimitiv* e = tdb->findEntity(id)) {

@@ -127,7 +127,8 @@ std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string
     }
     if (!engine.CSGFinished()) {
         const bool signaled = status.state == meru::process::State::Signaled;
-        LogError("RunMeshBoolean: worker ended without a result (%s %d)", signaled ? "signal" : "exit code", status.code);
+        LogError("RunMeshBoolean: worker ended without a result (%s %d)", signaled ? "signal" : "exit code",
+                 status.code);
         return std::nullopt;
     }
     auto result = meru::fs::readFile(*folder / "res.txt");

@@ -10,8 +10,10 @@
 PLine::PLine(int count, double* points, int cadFlag, int id, int styleNumber)
     : PLine(count, std::vector<double>(), cadFlag, id, styleNumber) {
     std::unique_ptr<double[]> owned(points);
-    if (owned && m_count > 0) m_points.assign(owned.get(), owned.get() + 3 * m_count);
-    else m_count = 0;
+    if (owned && m_count > 0)
+        m_points.assign(owned.get(), owned.get() + 3 * m_count);
+    else
+        m_count = 0;
 }
 
 PLine::PLine(int count, std::vector<double> points, int cadFlag, int id, int styleNumber)

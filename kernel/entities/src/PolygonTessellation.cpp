@@ -46,7 +46,7 @@ void endTriangles(void* data) {
     t->primitive = 0;
 }
 
-void combineTriangles(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void combineTriangles(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto* t = static_cast<Triangulation*>(data);
     t->combined.emplace_back(coords[0], coords[1], coords[2]);
     *out = &t->combined.back();
@@ -74,7 +74,7 @@ void vertexDrawing(void* vertex) {
 
 void endDrawing() { glEnd(); }
 
-void combineDrawing(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void combineDrawing(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto* d = static_cast<Drawing*>(data);
     d->combined.emplace_back(coords[0], coords[1], coords[2]);
     *out = &d->combined.back();
@@ -101,8 +101,7 @@ void AppendPrimitiveTriangles(unsigned primitive, const std::vector<CVec3>& q, s
     case GL_TRIANGLE_FAN:
         for (size_t i = 1; i + 1 < n; ++i) out.push_back({q[0], q[i], q[i + 1]});
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

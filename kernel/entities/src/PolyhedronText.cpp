@@ -49,7 +49,9 @@ bool nextToken(std::istream& in, char (&buf)[64], std::size_t& len) {
 }
 
 // A leading '+' is accepted as a stream read accepts it.
-const char* skipPlus(const char* b, const char* e) { return (e - b > 1 && *b == '+' && b[1] != '-' && b[1] != '+') ? b + 1 : b; }
+const char* skipPlus(const char* b, const char* e) {
+    return (e - b > 1 && *b == '+' && b[1] != '-' && b[1] != '+') ? b + 1 : b;
+}
 
 template <class T>
 bool readNumber(std::istream& in, T& value) {

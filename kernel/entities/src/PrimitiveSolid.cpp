@@ -59,14 +59,11 @@ void PrimitiveSolid::DrawDaten() {
     glMultMatrixf(m_placement);
     if (usesCurveStyle()) ApplyCurveStyle();
     switch (surfaceModel()) {
-    case 0:
-        drawParametric();
-        break;
+    case 0: drawParametric(); break;
     case 1:
         for (auto& face : m_faces) face->Draw();
         break;
-    default:
-        break;
+    default: break;
     }
     glPopMatrix();
     PopPickNames();

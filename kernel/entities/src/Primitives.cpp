@@ -66,8 +66,8 @@ CBRepNURBSTrimmedSurface* disc(const CBRepPoint& centre, const CBRepPoint& x, co
 
 Sphere::Sphere(double x, double y, double z, double radius, int slices, int stacks, int cadFlag, int id,
                int styleNumber)
-    : PrimitiveSolid(x, y, z, cadFlag, id, styleNumber), m_quadric(mriso::newQuadric()), m_r(radius),
-      m_slices(slices), m_stacks(stacks) {
+    : PrimitiveSolid(x, y, z, cadFlag, id, styleNumber), m_quadric(mriso::newQuadric()), m_r(radius), m_slices(slices),
+      m_stacks(stacks) {
     setType(TYPE_SPHERE);
     setPlacementColumns({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {x, y, z});
     SetBox(Bound(-radius, -radius, -radius, radius, radius, radius));
@@ -191,8 +191,7 @@ CCSGPolyhedron* Conus::CSGPolyhedron() const {
 // ---- Block ----
 
 Block::Block(double x, double y, double z, double a1x, double a1y, double a1z, double a2x, double a2y, double a2z,
-             double a3x, double a3y, double a3z, double l1, double l2, double l3, int cadFlag, int id,
-             int styleNumber)
+             double a3x, double a3y, double a3z, double l1, double l2, double l3, int cadFlag, int id, int styleNumber)
     : PrimitiveSolid(x, y, z, cadFlag, id, styleNumber), m_l1(l1), m_l2(l2), m_l3(l3), m_axis3(a3x, a3y, a3z) {
     setType(TYPE_BLOCK);
     setPlacementColumns(unit(a1x, a1y, a1z) * l1, unit(a2x, a2y, a2z) * l2, unit(a3x, a3y, a3z) * l3, {x, y, z});
@@ -201,8 +200,8 @@ Block::Block(double x, double y, double z, double a1x, double a1y, double a1z, d
     Segments segments;
     static constexpr double kSquare[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
     for (int i = 0; i < 4; ++i)
-        segments.push_back(line(PlacePoint(kSquare[i][0], kSquare[i][1], 0),
-                                PlacePoint(kSquare[i + 1][0], kSquare[i + 1][1], 0)));
+        segments.push_back(
+            line(PlacePoint(kSquare[i][0], kSquare[i][1], 0), PlacePoint(kSquare[i + 1][0], kSquare[i + 1][1], 0)));
     std::unique_ptr<Contur> contour;
     auto profile = profileFace(std::move(segments), contour);
     SetExtrusion(std::make_unique<CSldInfExtrusion>(profile.get(), Direction(0, 0, 1, 0, 0, 0), l3, l3));
@@ -245,6 +244,5 @@ void Block::drawParametric() {
 CCSGPolyhedron* Block::CSGPolyhedron() const {
     const CVec3 o = PlacePoint(0, 0, 0), x = PlacePoint(1, 0, 0), z = PlacePoint(0, 0, 1);
     const double ly = (PlacePoint(0, 1, 0) - o).Length();
-    return new CCSGPolyhedron(
-        CCSGPolyhedron::MakeBox(mp(o), mp(x), mp(z), (x - o).Length(), ly, (z - o).Length()));
+    return new CCSGPolyhedron(CCSGPolyhedron::MakeBox(mp(o), mp(x), mp(z), (x - o).Length(), ly, (z - o).Length()));
 }

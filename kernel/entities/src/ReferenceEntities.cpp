@@ -8,7 +8,8 @@
 namespace {
 // The rotation part of a 4x4 matrix applied to a vector (no translation, no divide).
 CVec3 rotate(const CMat4& m, const CVec3& v) {
-    return CVec3(m.M(0, 0) * v.x + m.M(0, 1) * v.y + m.M(0, 2) * v.z, m.M(1, 0) * v.x + m.M(1, 1) * v.y + m.M(1, 2) * v.z,
+    return CVec3(m.M(0, 0) * v.x + m.M(0, 1) * v.y + m.M(0, 2) * v.z,
+                 m.M(1, 0) * v.x + m.M(1, 1) * v.y + m.M(1, 2) * v.z,
                  m.M(2, 0) * v.x + m.M(2, 1) * v.y + m.M(2, 2) * v.z);
 }
 }  // namespace
@@ -81,7 +82,8 @@ void SAxis::Transform(const CMat4& m) {
 
 System::System(double ox, double oy, double oz, double xx, double xy, double xz, double yx, double yy, double yz,
                double zx, double zy, double zz, int cadFlag, int id, int styleNumber)
-    : BasisPrimitiv(ox, oy, oz, cadFlag, id, styleNumber), m_dir{CVec3(xx, xy, xz), CVec3(yx, yy, yz), CVec3(zx, zy, zz)} {
+    : BasisPrimitiv(ox, oy, oz, cadFlag, id, styleNumber), m_dir{CVec3(xx, xy, xz), CVec3(yx, yy, yz),
+                                                                 CVec3(zx, zy, zz)} {
     setType(TYPE_SYSTEM);
 }
 

@@ -26,10 +26,8 @@ SolidObject::SolidObject(double x, double y, double z, int cadFlag, int id, int 
 }
 
 SolidObject::SolidObject(const SolidObject& other)
-    : BasisPrimitiv(other),
-      m_box(other.m_box ? std::make_unique<Bound>(*other.m_box) : std::make_unique<Bound>()),
-      m_extrusion(copyOf(other.m_extrusion)),
-      m_revolution(copyOf(other.m_revolution)) {}
+    : BasisPrimitiv(other), m_box(other.m_box ? std::make_unique<Bound>(*other.m_box) : std::make_unique<Bound>()),
+      m_extrusion(copyOf(other.m_extrusion)), m_revolution(copyOf(other.m_revolution)) {}
 
 SolidObject::~SolidObject() = default;
 
@@ -82,7 +80,8 @@ Bound SolidObject::TransformedBound() const {
     if (!m_box || m_box->MinX() > m_box->MaxX()) return placed;  // no box, or the empty one
     const Bound& b = *m_box;
     for (int i = 0; i < 8; ++i)
-        placed.Enclose(PlacePoint(i & 1 ? b.MaxX() : b.MinX(), i & 2 ? b.MaxY() : b.MinY(), i & 4 ? b.MaxZ() : b.MinZ()));
+        placed.Enclose(
+            PlacePoint(i & 1 ? b.MaxX() : b.MinX(), i & 2 ? b.MaxY() : b.MinY(), i & 4 ? b.MaxZ() : b.MinZ()));
     return placed;
 }
 

@@ -11,8 +11,7 @@ std::unique_ptr<Contur> cloneContur(const BasisPrimitiv* entity) {
 
 }  // namespace
 
-Surface::Surface(BasisPrimitiv* outer, const std::vector<BasisPrimitiv*>& inner, int cadFlag, int id,
-                 int styleNumber)
+Surface::Surface(BasisPrimitiv* outer, const std::vector<BasisPrimitiv*>& inner, int cadFlag, int id, int styleNumber)
     : BasisPrimitiv(0, 0, 0, cadFlag, id, styleNumber), m_outer(cloneContur(outer)) {
     setType(TYPE_SURFACE);
     for (const BasisPrimitiv* entity : inner)

@@ -27,8 +27,7 @@ CCSGPoint perpendicular(const CCSGPoint& a) {
     int zeros = 0;
     for (double v : c) zeros += std::fabs(v) < kNearZero;
     switch (zeros) {
-    case 0:
-        return {1, 1, (-a.x - a.y) / a.z};
+    case 0: return {1, 1, (-a.x - a.y) / a.z};
     case 1: {
         int k = -1;
         bool paired = false;
@@ -49,8 +48,7 @@ CCSGPoint perpendicular(const CCSGPoint& a) {
     case 2:
         for (int i = 0; i < 3; ++i) p[i] = std::fabs(c[i]) < kNearZero ? 1 : 0;
         break;
-    default:
-        break;  // no axis: the frame stays undefined
+    default: break;  // no axis: the frame stays undefined
     }
     return {p[0], p[1], p[2]};
 }
@@ -96,7 +94,7 @@ void CCSGPolyhedron::AddWedge(const CCSGPoint& o, const CCSGPoint& xCorner, cons
     const CCSGPoint eyRaw = ez.Cross(ex);
     const CCSGPoint ey = eyRaw / eyRaw.Length();
     auto at = [&](double x, double y, double z) { return o + ex * x + ey * y + ez * z; };
-    CCSGPoint c[8] = {at(0, 0, 0),  at(lx, 0, 0),    at(lx, ly, 0),    at(0, ly, 0),
+    CCSGPoint c[8] = {at(0, 0, 0),  at(lx, 0, 0),     at(lx, ly, 0),     at(0, ly, 0),
                       at(0, 0, lz), at(lxTop, 0, lz), at(lxTop, ly, lz), at(0, ly, lz)};
     auto swapPairs = [&](std::initializer_list<std::pair<int, int>> pairs) {
         for (auto [i, j] : pairs) std::swap(c[i], c[j]);
@@ -109,8 +107,8 @@ void CCSGPolyhedron::AddWedge(const CCSGPoint& o, const CCSGPoint& xCorner, cons
     for (const auto& t : kFaces) m_triangles.emplace_back(c[t[0]], c[t[1]], c[t[2]]);
 }
 
-void CCSGPolyhedron::AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius,
-                              double tubeRadius, int steps, int tubeSteps) {
+void CCSGPolyhedron::AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius, double tubeRadius,
+                              int steps, int tubeSteps) {
     if (steps <= 0 || tubeSteps <= 0) return;
     const Frame f = axisFrame(centre, axisPoint);
     std::vector<CCSGPoint> profile;  // (radial offset, 0, height) around the tube

@@ -19,10 +19,12 @@ TEST(BasisPrimitiv, TypeNames) {
     struct Case {
         int code;
         const char* name;
-    } cases[] = {{-1, "BasePrimitive"}, {0, "UnknownType"},    {1, "Point"},       {3, "CircleArc"},
-                 {4, "PolyLine"},       {10, "Direction"},     {20, "SingleAxis"}, {30, "CoordinateSystem"},
-                 {104, "Conus"},        {502, "ComposedBoundaryRepSolid"},       {599, "UnknownType"},
-                 {1000, "CSGTree"}};
+    } cases[] = {{-1, "BasePrimitive"}, {0, "UnknownType"},
+                 {1, "Point"},          {3, "CircleArc"},
+                 {4, "PolyLine"},       {10, "Direction"},
+                 {20, "SingleAxis"},    {30, "CoordinateSystem"},
+                 {104, "Conus"},        {502, "ComposedBoundaryRepSolid"},
+                 {599, "UnknownType"},  {1000, "CSGTree"}};
     for (const Case& c : cases) EXPECT_STREQ(Typed(c.code, 1).TypeName(), c.name) << c.code;
 }
 

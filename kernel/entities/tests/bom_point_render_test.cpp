@@ -33,10 +33,14 @@ protected:
         std::vector<int> n(4, 0);
         for (size_t i = 0; i < rgba.size(); i += 4) {
             const int r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
-            if (r > 200 && g > 200 && b > 200) ++n[3];
-            else if (r > 150 && g < 80 && b < 80) ++n[0];
-            else if (g > 150 && r < 80 && b < 80) ++n[1];
-            else if (b > 150 && r < 80 && g < 80) ++n[2];
+            if (r > 200 && g > 200 && b > 200)
+                ++n[3];
+            else if (r > 150 && g < 80 && b < 80)
+                ++n[0];
+            else if (g > 150 && r < 80 && b < 80)
+                ++n[1];
+            else if (b > 150 && r < 80 && g < 80)
+                ++n[2];
         }
         return n;
     }

@@ -41,8 +41,8 @@ TEST(Bound, Intersect) {
         bool empty;
         double x0, x1;
     } cases[] = {
-        {Bound(1, 0, 0, 3, 2, 2), true, 1, 1},     // touching in a face: the flat face
-        {Bound(0.5, 0, 0, 3, 2, 2), false, 0.5, 1},  // overlap
+        {Bound(1, 0, 0, 3, 2, 2), true, 1, 1},               // touching in a face: the flat face
+        {Bound(0.5, 0, 0, 3, 2, 2), false, 0.5, 1},          // overlap
         {Bound(2, 0, 0, 3, 2, 2), true, DBL_MAX, -DBL_MAX},  // apart: the empty box
     };
     for (const Case& c : cases) {

@@ -111,7 +111,7 @@ TEST_F(LoopTest, DegenerateAndSelfRepeatingLoops) {
     EXPECT_NE(twice.Normal(), nullptr);
 
     CBRepContur line(std::vector<CBRepPoint>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});  // all on one line
-    ASSERT_NE(line.Normal(), nullptr);  // stored, though too short
+    ASSERT_NE(line.Normal(), nullptr);                                           // stored, though too short
     EXPECT_EQ(count("invalid source contur"), 2);
     EXPECT_FALSE(line.IsPlanar());
 }
@@ -229,7 +229,8 @@ TEST(SimplePolygon, ProEngineerTextAndClone) {
         {true, 0x07ff0033, corners + "0.2 0 1\n7\n"},
     };
     for (const Case& c : cases) {
-        auto face = c.coloured ? std::make_unique<CBRepSimplePolygon>(c.colour) : std::make_unique<CBRepSimplePolygon>();
+        auto face =
+            c.coloured ? std::make_unique<CBRepSimplePolygon>(c.colour) : std::make_unique<CBRepSimplePolygon>();
         for (const CVec3& v : square(0, 0, 1)) face->AddPoint(v.x, v.y, v.z);
         face->AddPoint(9, 9, 9);  // a fifth point is not written
         std::ostringstream out;
@@ -287,7 +288,6 @@ TEST(SimplePolygon, ConvexPolygonGivesNMinusTwoTrianglesCoveringItsArea) {
     EXPECT_FALSE(single.PlaneParams(p, n));  // a zero normal
 }
 
-
 TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
     auto outer = polygon(square(0, 0, 10), 1);
     auto hole = polygon(square(4, 4, 2), 2);
@@ -325,7 +325,6 @@ TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
     EXPECT_EQ(p.X(), 0);
     EXPECT_FALSE(face.AxisParams(p, n));
 }
-
 
 TEST_F(HolePolygonTest, CloneTakesTheNextSerialAndFlipReversesTheNormal) {
     auto outer = polygon(square(0, 0, 10), 1);

@@ -121,8 +121,8 @@ TEST_F(BRepRender, ExtrusionWithAHoleAndARevolution) {
         draw(extrusion, model, -35);
         savePng("extrusion_with_hole" + suffix);
         draw(revolution, model, 0);
-        EXPECT_EQ(at(0, 0), 0);     // the ring's middle
-        EXPECT_GT(at(1.5, 0), 0);   // the ring
+        EXPECT_EQ(at(0, 0), 0);         // the ring's middle
+        EXPECT_GT(at(1.5, 0), 0);       // the ring
         EXPECT_EQ(at(1.06, -1.06), 0);  // the missing quarter
         draw(revolution, model, -35);
         savePng("revolution_three_quarters" + suffix);
@@ -168,7 +168,7 @@ TEST_F(BRepRender, FlangeFrontFaceWithHolesCoversTheDisc) {
     const int planar = at(0, 0);
     draw(flange, 1, 0);
     savePng("flange_front_nurbs");
-    EXPECT_NEAR(at(0, 0), planar, 3);  // the planar face's shade
+    EXPECT_NEAR(at(0, 0), planar, 3);                                                // the planar face's shade
     for (const CVec3& c : centres) EXPECT_EQ(at(c.x, c.y), 0) << c.x << " " << c.y;  // through a hole
     // Between the holes and up to the rim the face is drawn, one shade throughout.
     std::vector<int> face1 = ring(0, 0, 0.2, 0.9), face2 = ring(0, 0, 2.05, 0.98 * r);

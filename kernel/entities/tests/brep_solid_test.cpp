@@ -24,7 +24,8 @@ CVec3 normalOf(const CBRepSurface& face) {
 
 CVec3 centroidOf(const CBRepSimplePolygon& face) {
     CVec3 c(0, 0, 0);
-    for (int i = 0; i < face.PointCount(); ++i) c += CVec3(face.PointAt(i).X(), face.PointAt(i).Y(), face.PointAt(i).Z());
+    for (int i = 0; i < face.PointCount(); ++i)
+        c += CVec3(face.PointAt(i).X(), face.PointAt(i).Y(), face.PointAt(i).Z());
     return c / face.PointCount();
 }
 
@@ -44,8 +45,8 @@ std::unique_ptr<CBRepSimpleSolid> Extrude(const std::vector<Loop>& loops, const 
 std::unique_ptr<CBRepSimpleSolid> Revolve(const std::vector<Loop>& loops, double angle, int id = 5,
                                           const CVec3& axis = CVec3(0, 0, 1)) {
     auto profile = Profile(loops);
-    return std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, axis.x, axis.y, axis.z, 0, -1, 0), angle,
-                                              0, id, true, true);
+    return std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, axis.x, axis.y, axis.z, 0, -1, 0), angle, 0,
+                                              id, true, true);
 }
 
 using BRepSolid = TracedTest;
@@ -196,10 +197,12 @@ TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
         {"zero length", Extrude({square}, CVec3(0, 0, 1), 0), "the extrusion direction or length is zero"},
         {"hole without normal", Extrude({square, twoPoints}, CVec3(0, 0, 1), 1),
          "an inner contour of the profile has no normal"},
-        {"profile without normal", Extrude({twoPoints}, CVec3(0, 0, 1), 1), "the profile's outer contour has no normal"},
+        {"profile without normal", Extrude({twoPoints}, CVec3(0, 0, 1), 1),
+         "the profile's outer contour has no normal"},
         {"zero axis", Revolve({RectangleXZ(1, 0, 2, 1)}, 90, 5, CVec3(0, 0, 0)),
          "the rotation axis has no direction or the angle is zero"},
-        {"zero angle", Revolve({RectangleXZ(1, 0, 2, 1)}, 0), "the rotation axis has no direction or the angle is zero"},
+        {"zero angle", Revolve({RectangleXZ(1, 0, 2, 1)}, 0),
+         "the rotation axis has no direction or the angle is zero"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.solid->Refused()) << c.what;

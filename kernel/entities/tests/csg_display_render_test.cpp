@@ -83,8 +83,9 @@ protected:
     // The stencil display of the tree, then CGAL's result of the same operation over the same
     // meshes drawn plainly; both frames are written for review.
     // A solid drawn before, in front of part of the result, hides that part in both frames.
-    std::optional<std::pair<Depths, Depths>> renderBoth(const CSG_Tree& tree, const SolidObject& a, const SolidObject& b,
-                                                        int code, const std::string& name, SolidObject* front) {
+    std::optional<std::pair<Depths, Depths>> renderBoth(const CSG_Tree& tree, const SolidObject& a,
+                                                        const SolidObject& b, int code, const std::string& name,
+                                                        SolidObject* front) {
         facade_->CSGDrawMode(CCSGEngine::STENCIL);
         beginView();
         if (front) front->DrawDaten();
@@ -113,8 +114,8 @@ protected:
         std::ostringstream ops;
         ops << code << "\n" << *ma << "\n" << *mb;
         meru::fs::writeFileAtomic(*dir / "ops.txt", ops.str());
-        auto run = meru::process::run(tool, {(*dir / "ops.txt").string(), "--weld", "1e-9", "--result",
-                                             (*dir / "cgal.txt").string()});
+        auto run = meru::process::run(
+            tool, {(*dir / "ops.txt").string(), "--weld", "1e-9", "--result", (*dir / "cgal.txt").string()});
         EXPECT_TRUE(run.status.exitedWith(0)) << run.err;
         std::ifstream in(*dir / "cgal.txt");
         CCSGPolyhedron mesh;

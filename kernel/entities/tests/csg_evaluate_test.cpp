@@ -54,8 +54,10 @@ protected:
         const auto tool = meru::testing::binDir() / "meru_cgalcheck";
         if (!std::filesystem::exists(tool)) return std::nullopt;
         const auto dir = home_->path();
-        meru::fs::writeFileAtomic(dir / "ops1.txt", std::to_string(firstCode) + "\n" + meshText(a) + "\n" + meshText(b));
-        auto first = meru::process::run(tool, {(dir / "ops1.txt").string(), "--weld", "1e-9", "--result", (dir / "cgal1.txt").string()});
+        meru::fs::writeFileAtomic(dir / "ops1.txt",
+                                  std::to_string(firstCode) + "\n" + meshText(a) + "\n" + meshText(b));
+        auto first = meru::process::run(
+            tool, {(dir / "ops1.txt").string(), "--weld", "1e-9", "--result", (dir / "cgal1.txt").string()});
         EXPECT_TRUE(first.status.exitedWith(0)) << first.err;
         const auto cgal1 = meru::fs::readFile(dir / "cgal1.txt").value_or("");
         meru::fs::writeFileAtomic(dir / "ops2.txt", std::to_string(secondCode) + "\n" + cgal1 + "\n" + meshText(c));

@@ -80,8 +80,13 @@ TEST(CSGBatches, EveryStencilBitButTheParityBitHoldsOnePartialProduct) {
         int count, bits;
         B batches;
     } cases[] = {
-        {10, 8, {{0, 6}, {7, 9}}}, {7, 8, {{0, 6}}}, {8, 8, {{0, 6}, {7, 7}}}, {0, 8, {}},
-        {3, 2, {{0, 0}, {1, 1}, {2, 2}}}, {3, 1, {}}, {3, 0, {}},
+        {10, 8, {{0, 6}, {7, 9}}},
+        {7, 8, {{0, 6}}},
+        {8, 8, {{0, 6}, {7, 7}}},
+        {0, 8, {}},
+        {3, 2, {{0, 0}, {1, 1}, {2, 2}}},
+        {3, 1, {}},
+        {3, 0, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CCSGEngine::Batches(c.count, c.bits), c.batches) << c.count << " " << c.bits;
 }

@@ -33,7 +33,8 @@ public:
         const Bound& b = *Box();
         CCSGPoint c[8];
         for (int i = 0; i < 8; ++i) {
-            const CVec3 p = PlacePoint(i & 1 ? b.MaxX() : b.MinX(), i & 2 ? b.MaxY() : b.MinY(), i & 4 ? b.MaxZ() : b.MinZ());
+            const CVec3 p =
+                PlacePoint(i & 1 ? b.MaxX() : b.MinX(), i & 2 ? b.MaxY() : b.MinY(), i & 4 ? b.MaxZ() : b.MinZ());
             c[i] = CCSGPoint(p.x, p.y, p.z);
         }
         static const int faces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
@@ -64,7 +65,9 @@ public:
     }
 
 private:
-    static int kindOf(char op) { return op == '|' ? CSG_Tree_Node::UNION : op == '&' ? CSG_Tree_Node::INTERSECTION : CSG_Tree_Node::DIFFERENCE; }
+    static int kindOf(char op) {
+        return op == '|' ? CSG_Tree_Node::UNION : op == '&' ? CSG_Tree_Node::INTERSECTION : CSG_Tree_Node::DIFFERENCE;
+    }
     std::unique_ptr<BasisPrimitiv> term() {
         const char c = text_[pos_++];
         if (c == '(') {
@@ -101,6 +104,7 @@ inline std::string Expression(const CSG_Tree_Node* n) {
     }
     static const char ops[] = {'&', '-', '|'};
     std::string s = "(" + Expression(n->Left()) + ops[n->Kind()] + Expression(n->Right()) + ")";
-    if (n->Primitive() && n->Primitive()->Id() >= CSG_Tree::kFirstPlaceholderId) s += ":" + std::to_string(n->Primitive()->Id());
+    if (n->Primitive() && n->Primitive()->Id() >= CSG_Tree::kFirstPlaceholderId)
+        s += ":" + std::to_string(n->Primitive()->Id());
     return s;
 }

@@ -46,16 +46,16 @@ TEST_F(CSGTreeTest, NormalisationRules) {
         bool normalForm;  // of the as-built tree
     } cases[] = {
         {"A|B", "(A|B)", true},
-        {"A-(B|C)", "((A-B)-C)", false},                                 // rule 1
-        {"A&(B|C)", "((A&B):500|(A&C))", false},                         // rule 2
-        {"A-(B&C)", "((A-B):500|(A-C))", false},                         // rule 3
-        {"A&(B&C)", "((A&B)&C)", false},                                 // rule 4
-        {"A-(B-C)", "((A-B):500|(A&C))", false},                         // rule 5
-        {"A&(B-C)", "((A&B)-C)", false},                                 // rule 6
+        {"A-(B|C)", "((A-B)-C)", false},          // rule 1
+        {"A&(B|C)", "((A&B):500|(A&C))", false},  // rule 2
+        {"A-(B&C)", "((A-B):500|(A-C))", false},  // rule 3
+        {"A&(B&C)", "((A&B)&C)", false},          // rule 4
+        {"A-(B-C)", "((A-B):500|(A&C))", false},  // rule 5
+        {"A&(B-C)", "((A&B)-C)", false},          // rule 6
         {"A&B-C", "((A&B)-C)", true},
-        {"(A-B)&C", "((A&C)-B)", true},                                  // rule 7
-        {"(A|B)-C", "((A-C)|(B-C):500)", false},                         // rule 8
-        {"(A|B)&C", "((A&C)|(B&C):500)", false},                         // rule 9
+        {"(A-B)&C", "((A&C)-B)", true},           // rule 7
+        {"(A|B)-C", "((A-C)|(B-C):500)", false},  // rule 8
+        {"(A|B)&C", "((A&C)|(B&C):500)", false},  // rule 9
         {"(A-B)|C", "((A-B)|C)", true},
         {"(A|B)&(C|D)", "(((A&C)|(B&C):501):500|((A&D)|(B&D):502))", false},
         {"A-(B|C|D)", "(((A-B)-C)-D)", false},
@@ -154,7 +154,8 @@ TEST_F(CSGTreeTest, CadTexts) {
         std::string proE;
         const char* proETrace;
     } cases[] = {
-        {"A|B", "10\r\nA\r\nB\r\n", "A 0 0\r\nB 0 0\r\n", "ProE Export: csg tree 100 already is in normal form, exporting original tree"},
+        {"A|B", "10\r\nA\r\nB\r\n", "A 0 0\r\nB 0 0\r\n",
+         "ProE Export: csg tree 100 already is in normal form, exporting original tree"},
         {"(A-B)|C", "10\r\n12\r\nA\r\nB\r\nC\r\n", "A 0 0\r\nB 1 2\r\nC 0 0\r\n",
          "ProE Export: csg tree 101 already is in normal form, exporting original tree"},
         {"A-(B|C)", "12\r\nA\r\n10\r\nB\r\nC\r\n", "A 0 0\r\nB 1 2\r\nC 1 2\r\n",
@@ -214,10 +215,18 @@ TEST_F(CSGTreeTest, DumpLines) {
     tree->DumpTrees();
     const std::vector<std::string> expected = {
         "CsgTree 101: BEGIN DUMP ORIGINAL CSGTREE",
-        "Difference", "    Primitive 1 <Block>", "    Union", "        Primitive 2 <Block>", "        Primitive 3 <Block>",
+        "Difference",
+        "    Primitive 1 <Block>",
+        "    Union",
+        "        Primitive 2 <Block>",
+        "        Primitive 3 <Block>",
         "END CSGTREE DUMP",
         "CsgTree 101: BEGIN DUMP NORMALIZED CSGTREE",
-        "Difference", "    Difference", "        Primitive 1 <Block>", "        Primitive 2 <Block>", "    Primitive 3 <Block>",
+        "Difference",
+        "    Difference",
+        "        Primitive 1 <Block>",
+        "        Primitive 2 <Block>",
+        "    Primitive 3 <Block>",
         "END CSGTREE DUMP",
     };
     EXPECT_EQ(traces_, expected);

@@ -36,8 +36,8 @@ TEST_F(Arcs, SweepAnglesInBothSenses) {
         double begin, end;
         bool counterClockwise;
         double sweep;
-    } cases[] = {{10, 10, true, 360}, {10, 10, false, 360}, {350, 10, true, 20}, {350, 10, false, 340},
-                 {0, 90, true, 90},   {0, 90, false, 270}};
+    } cases[] = {{10, 10, true, 360},   {10, 10, false, 360}, {350, 10, true, 20},
+                 {350, 10, false, 340}, {0, 90, true, 90},    {0, 90, false, 270}};
     for (const Case& c : cases) {
         // Under the start setting TRUE is clockwise.
         EXPECT_DOUBLE_EQ(arc(1, c.begin, c.end, !c.counterClockwise).SweepAngle(), c.sweep) << c.begin << " " << c.end;
@@ -63,7 +63,7 @@ TEST_F(Arcs, ContainsPoint) {
     EXPECT_TRUE(ccwQuarter.ContainsPoint(CVec3(h, h, 0)));
     EXPECT_FALSE(ccwQuarter.ContainsPoint(CVec3(-h, -h, 0)));
     EXPECT_FALSE(ccwQuarter.ContainsPoint(CVec3(h, h, -0.01)));  // below the plane
-    const Circle_Arc cwQuarter = arc(1, 0, 90, true);  // the long way round
+    const Circle_Arc cwQuarter = arc(1, 0, 90, true);            // the long way round
     EXPECT_FALSE(cwQuarter.ContainsPoint(CVec3(h, h, 0)));
     EXPECT_TRUE(cwQuarter.ContainsPoint(CVec3(-h, -h, 0)));
     EXPECT_TRUE(arc(1, 0, 360, true).ContainsPoint(CVec3(0, -1, 0)));
@@ -76,7 +76,7 @@ TEST_F(Arcs, LineIntersectionCodes) {
         int code;
         CVec3 out1, out2;
     } cases[] = {
-        {CVec3(-5, 0, 0), CVec3(5, 0, 0), 2, CVec3(-2, 0, 0), CVec3(2, 0, 0)},          // through the centre
+        {CVec3(-5, 0, 0), CVec3(5, 0, 0), 2, CVec3(-2, 0, 0), CVec3(2, 0, 0)},         // through the centre
         {CVec3(-5, 2.0005, 0), CVec3(5, 2.0005, 0), 1, CVec3(0, 2.0005, 0), CVec3()},  // within the tolerance: tangent
         {CVec3(-5, 2.002, 0), CVec3(5, 2.002, 0), 0, CVec3(), CVec3()},
         {CVec3(-5, 0, 1), CVec3(5, 0, 0), -1, CVec3(), CVec3()},

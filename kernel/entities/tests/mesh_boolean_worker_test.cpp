@@ -11,8 +11,14 @@ namespace {
 
 // The text of an axis-aligned box as twelve outward-facing triangles.
 std::string boxText(double x0, double y0, double z0, double x1, double y1, double z1) {
-    const std::array<std::array<double, 3>, 8> c = {{{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
-                                                     {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}};
+    const std::array<std::array<double, 3>, 8> c = {{{x0, y0, z0},
+                                                     {x1, y0, z0},
+                                                     {x1, y1, z0},
+                                                     {x0, y1, z0},
+                                                     {x0, y0, z1},
+                                                     {x1, y0, z1},
+                                                     {x1, y1, z1},
+                                                     {x0, y1, z1}}};
     static const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                                      {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     std::ostringstream s;
@@ -135,10 +141,11 @@ TEST_F(WorkerTest, StandInWorkersThatGiveNoResult) {
 }
 
 TEST_F(WorkerTest, StandInResultIsReturned) {
-    useStandIn("[ -e \"$TMPDIR/MERU_CSG_SYNC\" ] || exit 5\n"
-               "grep -q '^3' \"$TMPDIR/ops.txt\" || exit 6\n"
-               "printf '0\\r\\n\\r\\n' > \"$TMPDIR/res.txt\"\n"
-               "printf 'CSG_PROGRESS 50 0\\nCSG_FINISHED 0 0\\n' >&\"$1\"");
+    useStandIn(
+        "[ -e \"$TMPDIR/MERU_CSG_SYNC\" ] || exit 5\n"
+        "grep -q '^3' \"$TMPDIR/ops.txt\" || exit 6\n"
+        "printf '0\\r\\n\\r\\n' > \"$TMPDIR/res.txt\"\n"
+        "printf 'CSG_PROGRESS 50 0\\nCSG_FINISHED 0 0\\n' >&\"$1\"");
     const auto result = mriso::RunMeshBooleanWorker(*engine_, opsText(3));
     ASSERT_TRUE(result) << allTraces();
     EXPECT_EQ(*result, "0\r\n\r\n");

@@ -116,10 +116,9 @@ TEST_F(PrimitiveCGAL, MeshesAreClosedSolidsOfTheRightVolume) {
              const double v = 10 * std::sin(2 * kPi / 20) * r * r * 3 / 3;
              return std::pair(v * (1 - 1e-9), v * (1 + 1e-9));
          }},
-        {"rotated block", 20, 5,
-         [] { return new Block(5, 6, 7, 1, 1, 0, -1, 1, 0, 0, 0, 1, 2, 3, 4, 0, 6, 0); },
+        {"rotated block", 20, 5, [] { return new Block(5, 6, 7, 1, 1, 0, -1, 1, 0, 0, 0, 1, 2, 3, 4, 0, 6, 0); },
          // The placement is single precision.
-        [](const CCSGPolyhedron&) { return std::pair(24 * (1 - 1e-6), 24 * (1 + 1e-6)); }},
+         [](const CCSGPolyhedron&) { return std::pair(24 * (1 - 1e-6), 24 * (1 + 1e-6)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

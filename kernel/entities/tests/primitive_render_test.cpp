@@ -14,9 +14,9 @@
 
 #include "CMRISO13584.h"
 #include "CSldInf.h"
-#include "nurbs_render_fixture.h"
 #include "Primitives.h"
 #include "meru/testing/support.h"
+#include "nurbs_render_fixture.h"
 
 namespace {
 

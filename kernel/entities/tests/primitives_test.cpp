@@ -17,8 +17,8 @@ namespace {
 const double s2 = std::sqrt(2.0);
 
 void expectNear(const CVec3& a, const CVec3& b, const char* what, double tol = 1e-6) {
-    EXPECT_NEAR((a - b).Length(), 0, tol) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                         << ", " << b.y << ", " << b.z << ")";
+    EXPECT_NEAR((a - b).Length(), 0, tol)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 CVec3 column(const BasisPrimitiv& e, int c) {
@@ -30,31 +30,82 @@ struct Example {
     const char* name;
     std::function<PrimitiveSolid*()> make;
     int type;
-    CVec3 x, y, z, t;          // placement columns
-    Bound box;                 // local box
-    size_t faces;              // exact faces
-    size_t meshTriangles;      // at the default slices
-    double volume;             // of the mesh, 0 to skip
+    CVec3 x, y, z, t;      // placement columns
+    Bound box;             // local box
+    size_t faces;          // exact faces
+    size_t meshTriangles;  // at the default slices
+    double volume;         // of the mesh, 0 to skip
 };
 
 std::vector<Example> examples() {
     const double r2 = 2 + 10 * std::tan(45 * 3.141592 / 180);
     return {
-        {"sphere", [] { return new Sphere(1, 2, 3, 2, 20, 20, 0, 1, 0); }, TYPE_SPHERE, {1, 0, 0}, {0, 1, 0},
-         {0, 0, 1}, {1, 2, 3}, Bound(-2, -2, -2, 2, 2, 2), 1, 200, 0},
-        {"cylinder on (0, 0, 5)", [] { return new Cylinder(0, 0, 0, 0, 0, 5, 1, 3, 20, 20, 0, 2, 0); }, TYPE_CYLINDER,
-         CVec3(1, -1, 0) / s2, CVec3(1, 1, 0) / s2, {0, 0, 1}, {0, 0, 0}, Bound(-1, -1, 0, 1, 1, 3), 3, 80,
+        {"sphere",
+         [] { return new Sphere(1, 2, 3, 2, 20, 20, 0, 1, 0); },
+         TYPE_SPHERE,
+         {1, 0, 0},
+         {0, 1, 0},
+         {0, 0, 1},
+         {1, 2, 3},
+         Bound(-2, -2, -2, 2, 2, 2),
+         1,
+         200,
+         0},
+        {"cylinder on (0, 0, 5)",
+         [] { return new Cylinder(0, 0, 0, 0, 0, 5, 1, 3, 20, 20, 0, 2, 0); },
+         TYPE_CYLINDER,
+         CVec3(1, -1, 0) / s2,
+         CVec3(1, 1, 0) / s2,
+         {0, 0, 1},
+         {0, 0, 0},
+         Bound(-1, -1, 0, 1, 1, 3),
+         3,
+         80,
          10 * std::sin(2 * 3.141592653589793 / 20) * 3},
-        {"cylinder on (1, 0, 0)", [] { return new Cylinder(5, 0, 0, 1, 0, 0, 2, 1, 20, 20, 0, 3, 0); },
-         TYPE_CYLINDER, CVec3(0, 1, -1) / s2, CVec3(0, 1, 1) / s2, {1, 0, 0}, {5, 0, 0}, Bound(-2, -2, 0, 2, 2, 1), 3,
-         80, 0},
-        {"cone 45 degrees", [] { return new Conus(0, 0, 0, 0, 0, 1, 45, 10, 2, 20, 20, 0, 4, 0); }, TYPE_CONUS,
-         CVec3(1, -1, 0) / s2, CVec3(1, 1, 0) / s2, {0, 0, 1}, {0, 0, 0}, Bound(-r2, -r2, -10, r2, r2, 0), 3, 80, 0},
-        {"pointed cone", [] { return new Conus(0, 0, 0, 0, 0, 1, 30, 3, 0, 20, 20, 0, 5, 0); }, TYPE_CONUS,
-         CVec3(1, -1, 0) / s2, CVec3(1, 1, 0) / s2, {0, 0, 1}, {0, 0, 0},
-         Bound(-std::sqrt(3.0), -std::sqrt(3.0), -3, std::sqrt(3.0), std::sqrt(3.0), 0), 2, 40, 0},
-        {"block", [] { return new Block(1, 1, 1, 2, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 0, 6, 0); }, TYPE_BLOCK,
-         {4, 0, 0}, {0, 5, 0}, {0, 0, 6}, {1, 1, 1}, Bound(0, 0, 0, 1, 1, 1), 6, 12, 120},
+        {"cylinder on (1, 0, 0)",
+         [] { return new Cylinder(5, 0, 0, 1, 0, 0, 2, 1, 20, 20, 0, 3, 0); },
+         TYPE_CYLINDER,
+         CVec3(0, 1, -1) / s2,
+         CVec3(0, 1, 1) / s2,
+         {1, 0, 0},
+         {5, 0, 0},
+         Bound(-2, -2, 0, 2, 2, 1),
+         3,
+         80,
+         0},
+        {"cone 45 degrees",
+         [] { return new Conus(0, 0, 0, 0, 0, 1, 45, 10, 2, 20, 20, 0, 4, 0); },
+         TYPE_CONUS,
+         CVec3(1, -1, 0) / s2,
+         CVec3(1, 1, 0) / s2,
+         {0, 0, 1},
+         {0, 0, 0},
+         Bound(-r2, -r2, -10, r2, r2, 0),
+         3,
+         80,
+         0},
+        {"pointed cone",
+         [] { return new Conus(0, 0, 0, 0, 0, 1, 30, 3, 0, 20, 20, 0, 5, 0); },
+         TYPE_CONUS,
+         CVec3(1, -1, 0) / s2,
+         CVec3(1, 1, 0) / s2,
+         {0, 0, 1},
+         {0, 0, 0},
+         Bound(-std::sqrt(3.0), -std::sqrt(3.0), -3, std::sqrt(3.0), std::sqrt(3.0), 0),
+         2,
+         40,
+         0},
+        {"block",
+         [] { return new Block(1, 1, 1, 2, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 0, 6, 0); },
+         TYPE_BLOCK,
+         {4, 0, 0},
+         {0, 5, 0},
+         {0, 0, 6},
+         {1, 1, 1},
+         Bound(0, 0, 0, 1, 1, 1),
+         6,
+         12,
+         120},
     };
 }
 
@@ -123,15 +174,35 @@ TEST_F(Primitives, FeatureProfiles) {
         CVec3 axis1, axis2;
     } cases[] = {
         {"sphere", [] { return new Sphere(1, 2, 3, 2, 20, 20, 0, 1, 0); }, false, 2, {3, 2, 3}, {0, 0, 0}, {1, 0, 0}},
-        {"cylinder", [] { return new Cylinder(0, 0, 1, 0, 0, 1, 1, 3, 20, 20, 0, 2, 0); }, false, 4, {0, 0, 1},
-         {0, 0, 0}, {0, 0, 1}},
-        {"cone", [] { return new Conus(0, 0, 0, 0, 0, 1, 45, 10, 2, 20, 20, 0, 4, 0); }, false, 4, {0, 0, -10},
-         {0, 0, 0}, {0, 0, 1}},
-        {"pointed cone", [] { return new Conus(0, 0, 0, 0, 0, 1, 30, 3, 0, 20, 20, 0, 5, 0); }, false, 3,
-         {0, 0, -3}, {0, 0, 0}, {0, 0, 1}},
+        {"cylinder",
+         [] { return new Cylinder(0, 0, 1, 0, 0, 1, 1, 3, 20, 20, 0, 2, 0); },
+         false,
+         4,
+         {0, 0, 1},
+         {0, 0, 0},
+         {0, 0, 1}},
+        {"cone",
+         [] { return new Conus(0, 0, 0, 0, 0, 1, 45, 10, 2, 20, 20, 0, 4, 0); },
+         false,
+         4,
+         {0, 0, -10},
+         {0, 0, 0},
+         {0, 0, 1}},
+        {"pointed cone",
+         [] { return new Conus(0, 0, 0, 0, 0, 1, 30, 3, 0, 20, 20, 0, 5, 0); },
+         false,
+         3,
+         {0, 0, -3},
+         {0, 0, 0},
+         {0, 0, 1}},
         // The block's sketch lies half its height above the face.
-        {"block", [] { return new Block(1, 1, 1, 2, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 0, 6, 0); }, true, 4,
-         {1, 1, 4}, {}, {}},
+        {"block",
+         [] { return new Block(1, 1, 1, 2, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 0, 6, 0); },
+         true,
+         4,
+         {1, 1, 4},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

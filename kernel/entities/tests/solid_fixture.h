@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "CBRepContur.h"
-#include "traced_test.h"
 #include "CBRepHolePolygon.h"
 #include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
-#include "Part.h"
-#include "Surface.h"
 #include "CVec3.h"
 #include "Diagnostics.h"
+#include "Part.h"
+#include "Surface.h"
+#include "traced_test.h"
 
 namespace solidtest {
 
@@ -94,11 +94,12 @@ inline int PolygonSurface(CMRISO13584& engine, const std::vector<Loop>& polygons
             lines.push_back(engine.LIN_2_PNT(engine.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0),
                                              engine.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
         }
-        contours.push_back(part.m_tdb->findEntity(engine.CTR_GEN(static_cast<int>(lines.size()), lines.data(), 0, true)));
+        contours.push_back(
+            part.m_tdb->findEntity(engine.CTR_GEN(static_cast<int>(lines.size()), lines.data(), 0, true)));
     }
     const int id = part.takeEntityId();
-    part.m_tdb->addEntity(std::make_unique<Surface>(contours[0], std::vector<BasisPrimitiv*>(contours.begin() + 1, contours.end()),
-                                                    0, id, 0));
+    part.m_tdb->addEntity(std::make_unique<Surface>(
+        contours[0], std::vector<BasisPrimitiv*>(contours.begin() + 1, contours.end()), 0, id, 0));
     return id;
 }
 

@@ -24,9 +24,8 @@ TEST(SweepGeometry, ExtrusionFrameIsRefusedWithoutDirectionOrLength) {
         double length;
         bool ok;
     } cases[] = {
-        {{0, 0, 5}, 2, true},    {{0, 0, 0}, 2, false},        {{0, 0, 1e-12}, 2, false},
-        {{0, 0, 1}, 0, false},   {{0, 0, 1}, NAN, false},      {{NAN, 0, 1}, 1, false},
-        {{0, 0, 1}, -1, true},
+        {{0, 0, 5}, 2, true},    {{0, 0, 0}, 2, false},   {{0, 0, 1e-12}, 2, false}, {{0, 0, 1}, 0, false},
+        {{0, 0, 1}, NAN, false}, {{NAN, 0, 1}, 1, false}, {{0, 0, 1}, -1, true},
     };
     for (const auto& c : cases) {
         mriso::ExtrusionFrame f;
@@ -71,10 +70,10 @@ TEST(SweepGeometry, HoleSidesFlipByLoopSenseAndReversal) {
         double length;
         bool flip;
     } cases[] = {
-        {{0, 0, 3}, 1, false},   // same way, not reversed: the sides face into the hole as built
-        {{0, 0, -3}, 1, true},   // opposite way, not reversed
-        {{0, 0, 3}, -1, true},   // same way, reversed
-        {{0, 0, -3}, -1, false}, // opposite way, reversed
+        {{0, 0, 3}, 1, false},    // same way, not reversed: the sides face into the hole as built
+        {{0, 0, -3}, 1, true},    // opposite way, not reversed
+        {{0, 0, 3}, -1, true},    // same way, reversed
+        {{0, 0, -3}, -1, false},  // opposite way, reversed
     };
     const std::vector<CVec3> hole = {{0.25, 0.25, 0}, {0.75, 0.25, 0}, {0.75, 0.75, 0}};
     for (const auto& c : cases) {
@@ -96,7 +95,7 @@ TEST(SweepGeometry, RevolutionSegments) {
         double angle;
         int slices;
         int segments;
-    } cases[] = {{360, 20, 20}, {90, 20, 5}, {10, 20, 1}, {0, 20, 1},   {400, 20, 22},
+    } cases[] = {{360, 20, 20},  {90, 20, 5},  {10, 20, 1}, {0, 20, 1},   {400, 20, 22},
                  {-360, 20, 20}, {-90, 20, 5}, {360, 0, 1}, {NAN, 20, 1}, {1e300, 20, 1000000}};
     for (const auto& c : cases) EXPECT_EQ(mriso::RevolutionSegments(c.angle, c.slices), c.segments) << c.angle;
 }
@@ -121,7 +120,7 @@ TEST(SweepGeometry, RevolutionSenseAndAxisCrossing) {
         bool reversed;
         bool crossing;
     } cases[] = {
-        {&ring, {0, 1, 0}, 18, true, false},    // +x sweeps towards +y, along the normal
+        {&ring, {0, 1, 0}, 18, true, false},  // +x sweeps towards +y, along the normal
         {&ring, {0, -1, 0}, 18, false, false},
         {&ring, {0, 1, 0}, -18, false, false},  // turning the other way
         {&across, {0, 1, 0}, 18, true, true},

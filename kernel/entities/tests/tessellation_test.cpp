@@ -32,22 +32,51 @@ struct Solid {
 double sectorFactor(int n) { return n / 2.0 * std::sin(2 * kPi / n); }
 
 const Solid kSolids[] = {
-    {"sphere", [] { return CCSGPolyhedron::MakeSphere({1, 2, 3}, 2); }, 200, 4.0 / 3 * kPi * 8, 0.08},
-    {"cylinder", [] { return CCSGPolyhedron::MakeCylinder({0, 0, 0}, {0, 0, 1}, 1, 5); }, 80,
-     sectorFactor(20) * 5, 1e-9},
-    {"slanted cylinder", [] { return CCSGPolyhedron::MakeCylinder({1, 1, 1}, {3, 4, 1}, 2, 3); }, 80,
-     sectorFactor(20) * 4 * 3, 1e-9},
-    {"cone", [] { return CCSGPolyhedron::MakeFrustum({0, 0, -10}, {0, 0, 0}, 12, 0, 10); }, 40,
-     sectorFactor(20) * 144 * 10 / 3, 1e-9},
-    {"frustum", [] { return CCSGPolyhedron::MakeFrustum({5, 0, 0}, {5, -1, 0}, 3, 1, 2); }, 80,
-     sectorFactor(20) * 2 / 3 * (9 + 3 + 1), 1e-9},
-    {"box", [] { return CCSGPolyhedron::MakeBox({1, 1, 1}, {2, 1, 1}, {1, 1, 9}, 1, 2, 3); }, 12, 6, 1e-12},
-    {"box with negative lengths", [] { return CCSGPolyhedron::MakeBox({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, -4, -5, 2); },
+    {"sphere",
+     [] {
+         return CCSGPolyhedron::MakeSphere({1, 2, 3}, 2);
+     },
+     200, 4.0 / 3 * kPi * 8, 0.08},
+    {"cylinder",
+     [] {
+         return CCSGPolyhedron::MakeCylinder({0, 0, 0}, {0, 0, 1}, 1, 5);
+     },
+     80, sectorFactor(20) * 5, 1e-9},
+    {"slanted cylinder",
+     [] {
+         return CCSGPolyhedron::MakeCylinder({1, 1, 1}, {3, 4, 1}, 2, 3);
+     },
+     80, sectorFactor(20) * 4 * 3, 1e-9},
+    {"cone",
+     [] {
+         return CCSGPolyhedron::MakeFrustum({0, 0, -10}, {0, 0, 0}, 12, 0, 10);
+     },
+     40, sectorFactor(20) * 144 * 10 / 3, 1e-9},
+    {"frustum",
+     [] {
+         return CCSGPolyhedron::MakeFrustum({5, 0, 0}, {5, -1, 0}, 3, 1, 2);
+     },
+     80, sectorFactor(20) * 2 / 3 * (9 + 3 + 1), 1e-9},
+    {"box",
+     [] {
+         return CCSGPolyhedron::MakeBox({1, 1, 1}, {2, 1, 1}, {1, 1, 9}, 1, 2, 3);
+     },
+     12, 6, 1e-12},
+    {"box with negative lengths",
+     [] {
+         return CCSGPolyhedron::MakeBox({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, -4, -5, 2);
+     },
      12, 40, 1e-12},
-    {"wedge", [] { return CCSGPolyhedron::MakeWedge({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 4, 2, 3, 2); }, 12, 3 * 2 * 3,
-     1e-12},
-    {"torus", [] { return CCSGPolyhedron::MakeTorus({0, 0, 0}, {0, 0, 1}, 5, 1, 40, 20); }, 1600,
-     2 * kPi * kPi * 5, 0.03},
+    {"wedge",
+     [] {
+         return CCSGPolyhedron::MakeWedge({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 4, 2, 3, 2);
+     },
+     12, 3 * 2 * 3, 1e-12},
+    {"torus",
+     [] {
+         return CCSGPolyhedron::MakeTorus({0, 0, 0}, {0, 0, 1}, 5, 1, 40, 20);
+     },
+     1600, 2 * kPi* kPi * 5, 0.03},
 };
 
 TEST_F(Tessellation, PrimitivesAreClosedOutwardAndHoldTheirVolume) {
@@ -75,7 +104,8 @@ TEST_F(Tessellation, SliceCountsAreReadWhenTheMeshIsMade) {
         CMRISO13584::setslices_rotation(c.rotation);
         CMRISO13584::setslices_boundary(c.boundary);
         EXPECT_EQ(CCSGPolyhedron::MakeSphere({0, 0, 0}, 1).Triangles().size(), c.sphere) << c.boundary;
-        EXPECT_EQ(CCSGPolyhedron::MakeCylinder({0, 0, 0}, {0, 0, 1}, 1, 1).Triangles().size(), c.cylinder) << c.rotation;
+        EXPECT_EQ(CCSGPolyhedron::MakeCylinder({0, 0, 0}, {0, 0, 1}, 1, 1).Triangles().size(), c.cylinder)
+            << c.rotation;
         EXPECT_EQ(CCSGPolyhedron::MakeFrustum({0, 0, 0}, {0, 0, 1}, 1, 0, 1).Triangles().size(), c.cone) << c.rotation;
     }
     // Finer slices close in on the exact volumes.

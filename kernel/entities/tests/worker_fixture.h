@@ -12,8 +12,8 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
-#include "traced_test.h"
 #include "meru/fs.h"
+#include "traced_test.h"
 
 class ScopedEnv {
 public:

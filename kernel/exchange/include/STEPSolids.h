@@ -41,7 +41,7 @@ MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangle
 
 // The exact sphere: one spherical surface bounded twice by a great circle, the first record
 // (the centre) at id; returns the MANIFOLD_SOLID_BREP id plus one.
-MRISO_API int WriteSphere(std::ostream& out, const CVec3& centre, double radius, int id,
-                          std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
+MRISO_API int WriteSphere(std::ostream& out, const CVec3& centre, double radius, int id, std::vector<int>& shapeItems,
+                          CStyleSurface* style, std::vector<int>& styledItems);
 
 }  // namespace mriso::step

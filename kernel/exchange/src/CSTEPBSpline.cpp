@@ -23,17 +23,19 @@ std::vector<double> expandKnots(const std::vector<int>& multiplicities, const st
 void checkKnots(const CSTEPEntity& e, int degree, int controls, const std::vector<int>& multiplicities,
                 const std::vector<double>& knots, const char* direction) {
     if (degree < 1 || degree > kMaxDegree) refuse(e, std::string("degree ") + std::to_string(degree) + direction);
-    if (controls < degree + 1) refuse(e, std::to_string(controls) + " control points for degree " + std::to_string(degree) + direction);
+    if (controls < degree + 1)
+        refuse(e, std::to_string(controls) + " control points for degree " + std::to_string(degree) + direction);
     if (multiplicities.size() != knots.size())
-        refuse(e, std::to_string(knots.size()) + " knots for " + std::to_string(multiplicities.size()) + " multiplicities" + direction);
+        refuse(e, std::to_string(knots.size()) + " knots for " + std::to_string(multiplicities.size()) +
+                      " multiplicities" + direction);
     long long sum = 0;
     for (int m : multiplicities) {
         if (m < 1 || m > degree + 1) refuse(e, "knot multiplicity " + std::to_string(m) + direction);
         sum += m;
     }
     if (sum != controls + degree + 1)
-        refuse(e, "knot count " + std::to_string(sum) + " for " + std::to_string(controls) + " control points of degree " +
-                      std::to_string(degree) + direction);
+        refuse(e, "knot count " + std::to_string(sum) + " for " + std::to_string(controls) +
+                      " control points of degree " + std::to_string(degree) + direction);
     for (size_t i = 1; i < knots.size(); ++i)
         if (knots[i] < knots[i - 1]) refuse(e, std::string("knots decreasing") + direction);
 }
@@ -121,7 +123,9 @@ void CSTEPBSplineCurve::check() const {
     checkWeights(*this, m_weights, m_controlNumbers.size());
 }
 
-void CSTEPBSplineCurve::ResolveReferences(CSTEPData& data) { SetValid(resolvePoints(data, m_controlNumbers, m_controls)); }
+void CSTEPBSplineCurve::ResolveReferences(CSTEPData& data) {
+    SetValid(resolvePoints(data, m_controlNumbers, m_controls));
+}
 
 void CSTEPBSplineCurve::Build(CSTEPData&) {
     markPoints(m_controls);
@@ -227,7 +231,9 @@ void CSTEPBSplineSurface::check() const {
     checkWeights(*this, m_weights, m_controlNumbers.size());
 }
 
-void CSTEPBSplineSurface::ResolveReferences(CSTEPData& data) { SetValid(resolvePoints(data, m_controlNumbers, m_controls)); }
+void CSTEPBSplineSurface::ResolveReferences(CSTEPData& data) {
+    SetValid(resolvePoints(data, m_controlNumbers, m_controls));
+}
 
 void CSTEPBSplineSurface::Build(CSTEPData&) {
     markPoints(m_controls);

@@ -23,8 +23,10 @@ CSTEPData::~CSTEPData() = default;
 
 void CSTEPData::openInput(const std::string& name) {
     m_file.open(name, std::ios::binary);
-    if (m_file) m_in = &m_file;
-    else fail("cannot open " + name);
+    if (m_file)
+        m_in = &m_file;
+    else
+        fail("cannot open " + name);
     m_records.SetInput(m_in);
 }
 

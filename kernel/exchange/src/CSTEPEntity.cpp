@@ -18,6 +18,4 @@ void CSTEPEntity::Write(std::ostream&) const {}
 CSTEPUnknown::CSTEPUnknown(int number, std::string typeName, std::string text)
     : CSTEPEntity(number, std::move(typeName), std::string()), m_text(std::move(text)) {}
 
-void CSTEPUnknown::Write(std::ostream& out) const {
-    out << '#' << Id() << '=' << m_text << ";\r\n";
-}
+void CSTEPUnknown::Write(std::ostream& out) const { out << '#' << Id() << '=' << m_text << ";\r\n"; }

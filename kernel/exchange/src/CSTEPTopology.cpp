@@ -267,8 +267,10 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     if (ok && m_bounds.size() > 1) {
         const auto isOuter = [](CSTEPEntity* e) { return dynamic_cast<CSTEPFaceOuterBound*>(e) != nullptr; };
         const auto outers = std::count_if(m_bounds.begin(), m_bounds.end(), isOuter);
-        if (outers > 1) ok = false;
-        else if (outers == 1) std::stable_partition(m_bounds.begin(), m_bounds.end(), isOuter);
+        if (outers > 1)
+            ok = false;
+        else if (outers == 1)
+            std::stable_partition(m_bounds.begin(), m_bounds.end(), isOuter);
     }
     m_geometry = data.GetEntity(m_geometryNumber);
     SetValid(ok && isSupportedSurface(m_geometry));
@@ -296,7 +298,8 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     }
     if (loops.empty()) {
         // Bounded by vertices only: the whole surface.
-        m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(ConvertFaceSurface(*m_geometry, SpaceLoop(), data.PlaneAngleFactor()), Id());
+        m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(
+            ConvertFaceSurface(*m_geometry, SpaceLoop(), data.PlaneAngleFactor()), Id());
         for (CSTEPEntity* b : m_bounds) markValid(b);
         SetValid(true);
         return;

@@ -124,8 +124,10 @@ bool CadbasRun::runLine(const std::string& text, int lineNumber) {
     const int number = f.size() > 1 ? mriso::LeadingInteger(f[1]) : 0;
     for (const Command& c : kCommands) {
         if (f[0] != c.name) continue;
-        if (std::strcmp(c.name, "CLOSE") == 0) meru::trace::printf("CLOSE\n");
-        else meru::trace::printf("%s, %d\n", c.name, number);
+        if (std::strcmp(c.name, "CLOSE") == 0)
+            meru::trace::printf("CLOSE\n");
+        else
+            meru::trace::printf("%s, %d\n", c.name, number);
         if (f.size() < c.fields) {
             reject(f[0] + " needs " + std::to_string(c.fields - 1) + " values, the line has " +
                    std::to_string(f.size() - 1));
@@ -182,9 +184,12 @@ Next CadbasRun::endBoolean(int kind, const Fields& f) {
     const Block done = top();
     stack_.pop_back();
     int result = 0;
-    if (kind == kJoin) result = e_.UNION_SLD(done.first, done.second, 0);
-    else if (kind == kSubtract) result = e_.DIFFERENCE_SLD(done.first, done.second, 0);
-    else result = e_.INTERSECTION_SLD(done.first, done.second, 0);
+    if (kind == kJoin)
+        result = e_.UNION_SLD(done.first, done.second, 0);
+    else if (kind == kSubtract)
+        result = e_.DIFFERENCE_SLD(done.first, done.second, 0);
+    else
+        result = e_.INTERSECTION_SLD(done.first, done.second, 0);
     top().first = result;
     return Next::Go;
 }
@@ -245,14 +250,19 @@ void CadbasRun::transform(int id, const CMat4& m) {
 }
 
 void CadbasRun::combine(int solid, int mode) {
-    if (free_ == 0) free_ = solid;
-    else if (mode == 2) free_ = e_.UNION_SLD(free_, solid, 0);
-    else if (mode == 3) free_ = e_.DIFFERENCE_SLD(free_, solid, 0);
+    if (free_ == 0)
+        free_ = solid;
+    else if (mode == 2)
+        free_ = e_.UNION_SLD(free_, solid, 0);
+    else if (mode == 3)
+        free_ = e_.DIFFERENCE_SLD(free_, solid, 0);
 }
 
 void CadbasRun::place(int solid, int mode) {
-    if (top().kind == kBody) top().first = solid;
-    else combine(solid, mode);
+    if (top().kind == kBody)
+        top().first = solid;
+    else
+        combine(solid, mode);
 }
 
 Next CadbasRun::linear(const Fields& f) {
@@ -331,8 +341,7 @@ int CMRISO13584::ImportCBMn(const char* path) {
         std::string line;
         int number = 0;
         bool going = true;
-        while (going && mriso::ReadCommandLine(in, line) == mriso::LineRead::Line)
-            going = run.runLine(line, ++number);
+        while (going && mriso::ReadCommandLine(in, line) == mriso::LineRead::Line) going = run.runLine(line, ++number);
         finished = going;
     } catch (const std::exception& e) {
         LogError("ImportCBMn: %s", e.what());

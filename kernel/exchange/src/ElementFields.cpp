@@ -19,7 +19,8 @@ std::vector<std::string> SplitElementFields(std::string_view line) {
     size_t start = 0;
     for (;;) {
         const size_t at = line.find(separator, start);
-        fields.push_back(trimmed(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
+        fields.push_back(
+            trimmed(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }

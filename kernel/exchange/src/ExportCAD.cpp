@@ -45,8 +45,7 @@ bool writeEntry(std::ostream& out, const std::string& name, const std::string& f
 }
 
 // A part frame written into a new block file.
-bool writePartFile(int code, Part& part, bool applyOffset, int partNumber,
-                   BlockFiles& blocks, std::string& path) {
+bool writePartFile(int code, Part& part, bool applyOffset, int partNumber, BlockFiles& blocks, std::string& path) {
     auto file = mriso::NewExchangeTempFile();
     if (!file) return false;
     path = file->string();
@@ -132,7 +131,8 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
             }
         } else {
             out << "1\n";
-            if (blockTable ? !copyNextBlocks(1) : !current.exportCAD(code, out, CVec3(), false, false, blocks.files, -1))
+            if (blockTable ? !copyNextBlocks(1)
+                           : !current.exportCAD(code, out, CVec3(), false, false, blocks.files, -1))
                 return false;
         }
     } else if (m_DataType == 2) {
@@ -145,9 +145,9 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
         if (m_ClipVersion >= kHeaderVersion) mriso::WriteAssemblyHeader(out, m_asmBOMPoint);
         if (code == 1) emptyPartBlock(out, m_ClipVersion >= kHeaderVersion);
         for (size_t i = 0; i < m_parts.size(); ++i) {
-            if (blockTable ? !copyNextBlocks(1)
-                           : !m_parts[i]->exportCAD(code, out, CVec3(), false, true, blocks.files,
-                                                    static_cast<int>(i) + 1))
+            if (blockTable
+                    ? !copyNextBlocks(1)
+                    : !m_parts[i]->exportCAD(code, out, CVec3(), false, true, blocks.files, static_cast<int>(i) + 1))
                 return false;
         }
     }
@@ -178,8 +178,8 @@ bool CMRISO13584::ExportCAD(int code, bool deleteTemporary, bool groups) {
         const auto converter = meru::fs::installDir() / kConverter;
         std::string error;
         if (!std::filesystem::exists(converter, ec) ||
-            !meru::process::startDetached(
-                converter, {"-if", directory + "/t2c01.mn", "-of", cbDir + "/Meru2CadBas.mn"}, {}, &error)) {
+            !meru::process::startDetached(converter, {"-if", directory + "/t2c01.mn", "-of", cbDir + "/Meru2CadBas.mn"},
+                                          {}, &error)) {
             meru::ui::messageBox("The converter " + converter.string() + " could not be started. " + error,
                                  "CAD Export", meru::ui::Kind::Error);
             ok = false;

@@ -55,16 +55,10 @@ bool firstSegmentStart(const Contur& contour, CVec3& p) {
     if (contour.SegmentCount() == 0) return false;
     const BasisPrimitiv* first = contour.SegmentAt(0);
     switch (first->Type()) {
-        case TYPE_POINT:
-        case TYPE_LINE:
-            p = first->BeginPoint();
-            return true;
-        case TYPE_CIRCLE_ARC:
-            p = static_cast<const Circle_Arc*>(first)->Center();
-            return true;
-        default:
-            p = CVec3();
-            return false;
+    case TYPE_POINT:
+    case TYPE_LINE: p = first->BeginPoint(); return true;
+    case TYPE_CIRCLE_ARC: p = static_cast<const Circle_Arc*>(first)->Center(); return true;
+    default: p = CVec3(); return false;
     }
 }
 
@@ -120,27 +114,26 @@ void CSldInfSketched::WriteProESegments(std::ostream& os, Contur& contour) {
     for (int i = 0; i < contour.SegmentCount(); ++i) {
         const BasisPrimitiv* s = contour.SegmentAt(i);
         switch (s->Type()) {
-            case TYPE_POINT:
-                WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ());
-                startPending = true;
-                break;
-            case TYPE_LINE:
-                if (startPending) WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ());
-                startPending = false;
-                WritePoint(os, s->EndX(), s->EndY(), s->EndZ());
-                break;
-            case TYPE_CIRCLE_ARC:
-                WriteArc(os, *static_cast<const Circle_Arc*>(s));
-                startPending = true;
-                break;
-            case TYPE_PLINE: {
-                const auto* p = static_cast<const PLine*>(s);
-                for (int k = 0; k < p->PointCount(); ++k) WritePoint(os, p->PointX(k), p->PointY(k), p->PointZ(k));
-                startPending = false;
-                break;
-            }
-            default:
-                break;
+        case TYPE_POINT:
+            WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ());
+            startPending = true;
+            break;
+        case TYPE_LINE:
+            if (startPending) WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ());
+            startPending = false;
+            WritePoint(os, s->EndX(), s->EndY(), s->EndZ());
+            break;
+        case TYPE_CIRCLE_ARC:
+            WriteArc(os, *static_cast<const Circle_Arc*>(s));
+            startPending = true;
+            break;
+        case TYPE_PLINE: {
+            const auto* p = static_cast<const PLine*>(s);
+            for (int k = 0; k < p->PointCount(); ++k) WritePoint(os, p->PointX(k), p->PointY(k), p->PointZ(k));
+            startPending = false;
+            break;
+        }
+        default: break;
         }
     }
     os << "EOC\n";
@@ -196,35 +189,33 @@ void CSldInfSketched::WriteCadBasSegments(std::ostream& os, int& counter, Contur
     for (int i = 0; i < contour.SegmentCount(); ++i) {
         const BasisPrimitiv* s = contour.SegmentAt(i);
         switch (s->Type()) {
-            case TYPE_POINT:
-                WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ());
-                break;
-            case TYPE_LINE: {
-                Line copy(*static_cast<const Line*>(s));
-                copy.ToPlaneCoordinates(t, f.o, f.u, f.v);
-                os << "LINE(" << format("%i,%.06f,%.06f,%.06f,%.06f", ++counter, copy.BeginX(), copy.BeginY(),
-                                        copy.EndX(), copy.EndY())
-                   << ")\n";
-                break;
-            }
-            case TYPE_CIRCLE_ARC: {
-                Circle_Arc copy(*static_cast<const Circle_Arc*>(s));
-                copy.ToPlaneCoordinates(t, f.o, f.u, f.v);
-                lengthPrecision(os, false);
-                os << "ARC_BY_POINTS(" << ++counter << ','
-                   << format("%.06f,%.06f,%.06f,%.06f,%.06f,%.06f,%.06f", copy.CenterX(true), copy.CenterY(true),
-                             copy.Radius(), copy.BeginPointX(true), copy.BeginPointY(true), copy.EndPointX(true),
-                             copy.EndPointY(true))
-                   << ")\n";
-                break;
-            }
-            case TYPE_PLINE: {
-                const auto* p = static_cast<const PLine*>(s);
-                for (int k = 0; k < p->PointCount(); ++k) WritePoint(os, p->PointX(k), p->PointY(k), p->PointZ(k));
-                break;
-            }
-            default:
-                break;
+        case TYPE_POINT: WritePoint(os, s->BeginX(), s->BeginY(), s->BeginZ()); break;
+        case TYPE_LINE: {
+            Line copy(*static_cast<const Line*>(s));
+            copy.ToPlaneCoordinates(t, f.o, f.u, f.v);
+            os << "LINE("
+               << format("%i,%.06f,%.06f,%.06f,%.06f", ++counter, copy.BeginX(), copy.BeginY(), copy.EndX(),
+                         copy.EndY())
+               << ")\n";
+            break;
+        }
+        case TYPE_CIRCLE_ARC: {
+            Circle_Arc copy(*static_cast<const Circle_Arc*>(s));
+            copy.ToPlaneCoordinates(t, f.o, f.u, f.v);
+            lengthPrecision(os, false);
+            os << "ARC_BY_POINTS(" << ++counter << ','
+               << format("%.06f,%.06f,%.06f,%.06f,%.06f,%.06f,%.06f", copy.CenterX(true), copy.CenterY(true),
+                         copy.Radius(), copy.BeginPointX(true), copy.BeginPointY(true), copy.EndPointX(true),
+                         copy.EndPointY(true))
+               << ")\n";
+            break;
+        }
+        case TYPE_PLINE: {
+            const auto* p = static_cast<const PLine*>(s);
+            for (int k = 0; k < p->PointCount(); ++k) WritePoint(os, p->PointX(k), p->PointY(k), p->PointZ(k));
+            break;
+        }
+        default: break;
         }
     }
 }
@@ -278,7 +269,7 @@ bool CSldInfRevolution::ExportCadBas(std::ostream& os, int& counter, CMat4 m) {
     const CVec3 a1 = mriso::planeCoordinates(t * (m_placement * m_axisPoint1), f.o, f.u, f.v);
     const CVec3 a2 = mriso::planeCoordinates(t * (m_placement * m_axisPoint2), f.o, f.u, f.v);
     anglePrecision(os);
-    os << "CIRCULAR(" << ++counter << ",2,"
-       << format("%.06f,%.06f,%.06f,%.06f,%.06f", a1.x, a1.y, a2.x, a2.y, m_angle) << ")\n";
+    os << "CIRCULAR(" << ++counter << ",2," << format("%.06f,%.06f,%.06f,%.06f,%.06f", a1.x, a1.y, a2.x, a2.y, m_angle)
+       << ")\n";
     return true;
 }

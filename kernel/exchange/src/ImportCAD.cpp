@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <strings.h>
+#include <vector>
 
 #include "BlockDigest.h"
 #include "CMRISO13584.h"

@@ -341,9 +341,12 @@ int ElementFileImport::boolean(const Fields& f) {
         return kGoOn;
     }
     int result = 0;
-    if (code == 851) result = e_.UNION_SLD(*a, *b, 0);
-    else if (code == 852) result = e_.DIFFERENCE_SLD(*a, *b, 0);
-    else result = e_.INTERSECTION_SLD(*a, *b, 0);
+    if (code == 851)
+        result = e_.UNION_SLD(*a, *b, 0);
+    else if (code == 852)
+        result = e_.DIFFERENCE_SLD(*a, *b, 0);
+    else
+        result = e_.INTERSECTION_SLD(*a, *b, 0);
     remember(f, result);
     ++booleanPart_;
     ++booleanTotal_;
@@ -359,9 +362,10 @@ int ElementFileImport::partFile(const Fields& f) {
                              "Code 860", meru::ui::Kind::Error);
         return kNotRead;
     }
-    meru::ui::messageBox("Code 860\nSAT- oder Parasolid-Teile k\xf6nnen von Tessaron-KIV vereinfacht verarbeitet "
-                         "werden.\nWenden sie sich bitte an MERU.",
-                         "Code 860");
+    meru::ui::messageBox(
+        "Code 860\nSAT- oder Parasolid-Teile k\xf6nnen von Tessaron-KIV vereinfacht verarbeitet "
+        "werden.\nWenden sie sich bitte an MERU.",
+        "Code 860");
     return kNotRead;
 }
 

@@ -36,9 +36,7 @@ int& solidsToWrite() {
     return theISOEngine ? theISOEngine->m_solidsToWrite : none;
 }
 
-bool caddyUnions() {
-    return theISOEngine && theISOEngine->CADSys() == 11 && theISOEngine->CADDYAutoUNION() != 0;
-}
+bool caddyUnions() { return theISOEngine && theISOEngine->CADSys() == 11 && theISOEngine->CADDYAutoUNION() != 0; }
 
 void writeOwnEntities(const ObjectGroup& group, int cadSys, std::ostream& out) {
     for (int i = 0; i < group.entityCount(); ++i) group.entityAt(i)->_exportCAD(cadSys, out, false, 0);

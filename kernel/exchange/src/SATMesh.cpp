@@ -85,7 +85,8 @@ void BodyBuilder::takeTopology() {
         m_vertices.push_back(std::make_unique<CSATVertex>(int(m_vertices.size())));
         m_vertices.back()->AddPoint(p);
     }
-    for (const mesh::Piece& piece : m_topology.Pieces()) m_pieces.push_back(std::make_unique<CSATEdge>(piece.first, piece.second));
+    for (const mesh::Piece& piece : m_topology.Pieces())
+        m_pieces.push_back(std::make_unique<CSATEdge>(piece.first, piece.second));
     const auto& triangles = m_topology.Triangles();
     m_work.resize(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i)
@@ -210,8 +211,8 @@ MeshResult BuildBody(const std::vector<MeshTriangle>& triangles, const CMat4& pl
     return result;
 }
 
-void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green,
-             double blue, SATRecords& bodies, SATRecords& records, std::vector<bool>* folded) {
+void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red, double green, double blue,
+             SATRecords& bodies, SATRecords& records, std::vector<bool>* folded) {
     int edges = 0;
     if (BuildBody(triangles, placement, red, green, blue, bodies, records, &edges, folded) == MeshResult::NonManifold) {
         LogWarning("ExportSAT: a solid with %d edges on more than two triangles is left out", edges);

@@ -127,12 +127,12 @@ void appendIdList(std::string& out, const std::vector<int>& ids) {
 
 int timePart(char key, const std::tm& t) {
     switch (key) {
-        case 'Y': return t.tm_year + 1900;
-        case 'M': return t.tm_mon + 1;
-        case 'D': return t.tm_mday;
-        case 'h': return t.tm_hour;
-        case 'm': return t.tm_min;
-        default: return t.tm_sec;
+    case 'Y': return t.tm_year + 1900;
+    case 'M': return t.tm_mon + 1;
+    case 'D': return t.tm_mday;
+    case 'h': return t.tm_hour;
+    case 'm': return t.tm_min;
+    default: return t.tm_sec;
     }
 }
 
@@ -169,8 +169,8 @@ void WriteHeader(std::ostream& out, int protocol, const std::tm& utc) {
     std::snprintf(date, sizeof date, "%4d-%02d-%02dT", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
     const char* end = text::kLineEnd;
     out << "ISO-10303-21;" << end << "HEADER;" << end << "FILE_DESCRIPTION((''),'1');" << end << "FILE_NAME('TEST','"
-        << date << "',('Unknown'),(''),"
-        << end << "'MRISO13584 BY MERU GMBH'," << end << "'MRISO13584 BY MERU GMBH', '');" << end;
+        << date << "',('Unknown'),('')," << end << "'MRISO13584 BY MERU GMBH'," << end
+        << "'MRISO13584 BY MERU GMBH', '');" << end;
     if (protocol >= 0 && protocol <= 2) out << kSchemas[protocol] << end;
     out << "ENDSEC;" << end << "DATA;" << end;
 }
@@ -190,7 +190,8 @@ void WriteClosing(std::ostream& out, int protocol, int last, const std::vector<i
     // A representation lists at least one item: without solids there is no shape representation
     // (nor the definition that refers to it), without styled faces no presentation.
     auto skipped = [&](const char* t) {
-        const bool shape = std::strstr(t, "ADVANCED_BREP_SHAPE_REPRESENTATION") || std::strstr(t, "SHAPE_DEFINITION_REPRESENTATION");
+        const bool shape =
+            std::strstr(t, "ADVANCED_BREP_SHAPE_REPRESENTATION") || std::strstr(t, "SHAPE_DEFINITION_REPRESENTATION");
         const bool presentation = std::strstr(t, "PRESENTATION_REPRESENTATION");
         return (shape && shapeItems.empty()) || (presentation && styledItems.empty());
     };

@@ -21,9 +21,7 @@ bool expectChar(std::string& text, char c) {
     return true;
 }
 
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The leading number of a value after an optional sign; false when none starts there.
 template <class T>
@@ -64,7 +62,8 @@ std::string NextToken(std::string& text) {
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\'') quoted = !quoted;
+        if (c == '\'')
+            quoted = !quoted;
         else if (!quoted && (c == ',' || c == ')')) {
             std::string value = TrimBlanks(text.substr(0, i));
             text.erase(0, i);
@@ -165,7 +164,8 @@ bool ExtractKeywordParams(const std::string& keyword, const std::string& text, s
         const char c = text[i];
         if (c == '\'') quoted = !quoted;
         if (quoted) continue;
-        if (c == '(') ++depth;
+        if (c == '(')
+            ++depth;
         else if (c == ')' && --depth == 0) {
             parameters = text.substr(size_t(start), i - size_t(start));
             return true;

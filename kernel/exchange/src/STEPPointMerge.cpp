@@ -61,7 +61,9 @@ private:
         const double q = std::floor(v / m_tolerance);
         return (long long)std::fmax(-1e15, std::fmin(1e15, q));
     }
-    Cell cellOf(double x, double y, double z) const { return {cellCoordinate(x), cellCoordinate(y), cellCoordinate(z)}; }
+    Cell cellOf(double x, double y, double z) const {
+        return {cellCoordinate(x), cellCoordinate(y), cellCoordinate(z)};
+    }
     Cell cellOf(size_t index) const {
         const CVec3& m = m_classes[index]->Mean();
         return cellOf(m.x, m.y, m.z);

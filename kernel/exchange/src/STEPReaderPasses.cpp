@@ -95,7 +95,8 @@ void CSTEPData::assemblyPass() {
         const auto* nauo = dynamic_cast<CSTEPNextAssemblyUsageOcc*>(e);
         if (!nauo) continue;
         occurrences = true;
-        const auto* pds = dynamic_cast<CSTEPProductDefinitionShape*>(FindEntity("PRODUCT_DEFINITION_SHAPE", nauo->Id()));
+        const auto* pds =
+            dynamic_cast<CSTEPProductDefinitionShape*>(FindEntity("PRODUCT_DEFINITION_SHAPE", nauo->Id()));
         const auto* cdsr = pds ? dynamic_cast<CSTEPContextDepShapeRepr*>(
                                      FindEntity("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", pds->Id()))
                                : nullptr;
@@ -103,7 +104,8 @@ void CSTEPData::assemblyPass() {
         const auto* rep = rel ? GetAs<CSTEPShapeRepresentation>(rel->m_rep1) : nullptr;
         if (!rep) continue;
         CSTEPClosedShell* shell = nullptr;
-        if (const auto* srr = dynamic_cast<CSTEPShapeReprRel*>(FindEntity("SHAPE_REPRESENTATION_RELATIONSHIP", rep->Id()))) {
+        if (const auto* srr =
+                dynamic_cast<CSTEPShapeReprRel*>(FindEntity("SHAPE_REPRESENTATION_RELATIONSHIP", rep->Id()))) {
             const int k = srr->m_rep1 == rep->Id() ? srr->m_rep2 : srr->m_rep1;
             if (const auto* brep = GetAs<CSTEPAdvancedBRepShapeRepr>(k)) shell = shellOf(*this, *brep);
         } else if (dynamic_cast<const CSTEPAdvancedBRepShapeRepr*>(rep)) {

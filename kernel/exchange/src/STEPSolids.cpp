@@ -49,9 +49,9 @@ void direction(std::string& out, int id, const CVec3& d) {
 // The vertices and edges of one mesh solid written so far: ids of each vertex's CARTESIAN_POINT
 // and VERTEX_POINT (0 while unwritten), of each edge's EDGE_CURVE and the vertex it starts at.
 struct MeshRecords {
-    explicit MeshRecords(const mesh::Topology& t) : topology(t), point(t.Vertices().size(), 0),
-        vertex(t.Vertices().size(), 0), edge(t.Pieces().size(), 0), edgeStart(t.Pieces().size(), -1),
-        partner(t.Pieces().size(), -1) {
+    explicit MeshRecords(const mesh::Topology& t)
+        : topology(t), point(t.Vertices().size(), 0), vertex(t.Vertices().size(), 0), edge(t.Pieces().size(), 0),
+          edgeStart(t.Pieces().size(), -1), partner(t.Pieces().size(), -1) {
         const auto& pieces = t.Pieces();
         for (const std::vector<int>& group : t.Groups())
             for (std::size_t i = 0; i < group.size(); ++i) {
@@ -143,7 +143,8 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
                 direction(s, id, d);
                 record(s, "#%d=VECTOR('', #%d, %s);", id + 1, id, Real(d.Length()).c_str());
                 record(s, "#%d=LINE('', #%d, #%d);", id + 2, r.point[piece.from], id + 1);
-                record(s, "#%d=EDGE_CURVE('',#%d,#%d,#%d,.T.);", id + 3, r.vertex[piece.from], r.vertex[piece.to], id + 2);
+                record(s, "#%d=EDGE_CURVE('',#%d,#%d,#%d,.T.);", id + 3, r.vertex[piece.from], r.vertex[piece.to],
+                       id + 2);
                 edge = id + 3;
                 r.edgeStart[piece.piece] = piece.from;
                 if (const int q = r.partner[piece.piece]; q >= 0) {
@@ -187,8 +188,7 @@ double SolidTolerance(double largestCoordinate) {
 int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {
     std::string s;
     record(s, "#%d=CLOSED_SHELL('',(", shellId);
-    for (std::size_t i = 0; i < faceIds.size(); ++i)
-        record(s, i + 1 < faceIds.size() ? "#%d," : "#%d));", faceIds[i]);
+    for (std::size_t i = 0; i < faceIds.size(); ++i) record(s, i + 1 < faceIds.size() ? "#%d," : "#%d));", faceIds[i]);
     record(s, "#%d=MANIFOLD_SOLID_BREP('',#%d);", shellId + 1, shellId);
     out << s;
     shapeItems.push_back(shellId + 1);

@@ -24,16 +24,14 @@ template <typename FaceRange>
 int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
                std::vector<int>& items, std::vector<int>& styledItems) {
     switch (surfaceModel()) {
-        case 0:
-            return meshInstead(solid, out, m, id, items, styledItems);
-        case 1: {
-            const CMat4 placed = Multiply(m, solid.PlacementMatrix());
-            if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
-                return *last;
-            return meshInstead(solid, out, m, id, items, styledItems);
-        }
-        default:
-            return id;
+    case 0: return meshInstead(solid, out, m, id, items, styledItems);
+    case 1: {
+        const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
+            return *last;
+        return meshInstead(solid, out, m, id, items, styledItems);
+    }
+    default: return id;
     }
 }
 
@@ -47,14 +45,12 @@ int PrimitiveSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::v
 int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                        std::vector<int>& styledItems) {
     switch (surfaceModel()) {
-        case 0:
-            return SolidObject::ExportSTEP(out, m, id + 1, items, styledItems);
-        case 1: {
-            const CVec3 centre = Multiply(m, PlacementMatrix()) * CVec3(0, 0, 0);
-            return mriso::step::WriteSphere(out, centre, m_r, id, items, Style(), styledItems);
-        }
-        default:
-            return id;
+    case 0: return SolidObject::ExportSTEP(out, m, id + 1, items, styledItems);
+    case 1: {
+        const CVec3 centre = Multiply(m, PlacementMatrix()) * CVec3(0, 0, 0);
+        return mriso::step::WriteSphere(out, centre, m_r, id, items, Style(), styledItems);
+    }
+    default: return id;
     }
 }
 

@@ -9,10 +9,10 @@
 #include "CMRISO13584.h"
 #include "ColourTable.h"
 #include "Contur.h"
-#include "Part.h"
-#include "TDB.h"
 #include "InfoPoints.h"
+#include "Part.h"
 #include "Position.h"
+#include "TDB.h"
 #include "VEFModel.h"
 
 namespace {
@@ -29,7 +29,9 @@ double distance(const CVec3& a, const CVec3& b) { return (a - b).Length(); }
 int point(CMRISO13584& e, const CVec3& p) { return e.PNT_CARTESIAN_ABSOLUTE(p.x, p.y, p.z, 0); }
 
 // A text for the kernel's char* parameters.
-std::vector<char> writable(const std::string& text) { return std::vector<char>(text.c_str(), text.c_str() + text.size() + 1); }
+std::vector<char> writable(const std::string& text) {
+    return std::vector<char>(text.c_str(), text.c_str() + text.size() + 1);
+}
 
 // The text of a header line: key, blank, the value in double quotes with inner quotes doubled.
 std::string quotedValue(const char* key, const std::string& value) {
@@ -253,8 +255,8 @@ std::array<int, 2> CkiBomPoint::Build(CMRISO13584& e) {
     addBomTexts(e, ids[1], t);
     for (const BOMInfo& p : m_partInfos)
         e.INFAD_PARTINFO(ids[1], p.Text(0).c_str(), p.Text(1).c_str(), p.Text(2).c_str(), p.Text(3).c_str(),
-                         p.Text(4).c_str(), p.Text(5).c_str(), p.Text(6).c_str(), p.Text(7).c_str(),
-                         p.Text(8).c_str(), p.Text(9).c_str(), p.Text(10).c_str(), p.Text(11).c_str(), p.Number());
+                         p.Text(4).c_str(), p.Text(5).c_str(), p.Text(6).c_str(), p.Text(7).c_str(), p.Text(8).c_str(),
+                         p.Text(9).c_str(), p.Text(10).c_str(), p.Text(11).c_str(), p.Number());
     for (const BOMParam& p : m_params)
         e.INFAD_PARAM(ids[1], p.First(), p.Second(), p.Name().c_str(), p.Value().c_str(), p.Third().c_str());
     return ids;

@@ -29,9 +29,13 @@ std::string python(const std::string& code, const std::vector<std::string>& args
 }
 
 TEST(BlockDigest, Md5EqualsHashlib) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", ""}, {"NULL", ""}, {"ACME", "4711"}, {"", "65535"}, {"Meru Parts GmbH", "123456789"},
-        {std::string(200, 'x'), "1"}, {"\xc3\xa4\xc3\xb6\xc3\xbc", "42"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"", ""},
+                                                                    {"NULL", ""},
+                                                                    {"ACME", "4711"},
+                                                                    {"", "65535"},
+                                                                    {"Meru Parts GmbH", "123456789"},
+                                                                    {std::string(200, 'x'), "1"},
+                                                                    {"\xc3\xa4\xc3\xb6\xc3\xbc", "42"}};
     std::string args, expected;
     std::vector<std::string> hexArgs;
     for (const auto& [a, b] : cases) {
@@ -50,8 +54,14 @@ TEST(BlockDigest, Md5EqualsHashlib) {
 
 TEST(BlockDigest, ChecksumEqualsAnIndependentImplementation) {
     std::mt19937 random(7);
-    std::vector<std::string> samples = {"", "A", "AB", "ABC", std::string(1, '\xff'), std::string(3, '\xff'),
-                                        std::string(4097, '\xff'), "1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n\r\n99999\r\n"};
+    std::vector<std::string> samples = {"",
+                                        "A",
+                                        "AB",
+                                        "ABC",
+                                        std::string(1, '\xff'),
+                                        std::string(3, '\xff'),
+                                        std::string(4097, '\xff'),
+                                        "1 0 0 0\r\n0 1 0 0\r\n0 0 1 0\r\n0 0 0 1\r\n\r\n99999\r\n"};
     for (size_t n : {1u, 2u, 31u, 1000u, 65537u}) {
         std::string s(n, '\0');
         for (char& c : s) c = static_cast<char>(random() & 0xff);

@@ -106,21 +106,43 @@ TEST_F(CadbasReaderTest, BlocksAndSolidCommandsEndUpWhereTheNestingSays) {
         int type;  // of the first fixed solid
         CVec3 min, max;
     } cases[] = {
-        {"join of two bodies", "PART(1)\nBODY(2)\nJOIN(3)\n" + rectangleBody(4, 0, 0, 10, 10, 1) +
-                                   rectangleBody(5, 5, 0, 20, 10, 1) + "END_JOIN(3)\nEND_BODY(2)\n",
-         1, TYPE_CSG_TREE, {0, 0, 0}, {20, 10, 1}},
+        {"join of two bodies",
+         "PART(1)\nBODY(2)\nJOIN(3)\n" + rectangleBody(4, 0, 0, 10, 10, 1) + rectangleBody(5, 5, 0, 20, 10, 1) +
+             "END_JOIN(3)\nEND_BODY(2)\n",
+         1,
+         TYPE_CSG_TREE,
+         {0, 0, 0},
+         {20, 10, 1}},
         {"a second solid in one body replaces the first",
          "PART(1)\nBODY(2)\nLINE(1,0,0,1,0)\nLINE(2,1,0,1,1)\nLINE(3,1,1,0,1)\nLINE(4,0,1,0,0)\nLINEAR(5,2,1)\n"
          "LINE(1,0,0,3,0)\nLINE(2,3,0,3,3)\nLINE(3,3,3,0,3)\nLINE(4,0,3,0,0)\nLINEAR(6,2,3)\nEND_BODY(2)\n",
-         1, TYPE_BREP_SIMPLE_SOLID, {0, 0, 0}, {3, 3, 3}},
-        {"END_BODY outside a PART leaves its body open", rectangleBody(2, 0, 0, 1, 1, 1) + "END_BODY(2)\n", 0, 0, {},
+         1,
+         TYPE_BREP_SIMPLE_SOLID,
+         {0, 0, 0},
+         {3, 3, 3}},
+        {"END_BODY outside a PART leaves its body open",
+         rectangleBody(2, 0, 0, 1, 1, 1) + "END_BODY(2)\n",
+         0,
+         0,
+         {},
          {}},
         {"CUBOID in a body is fixed by CLOSE only",
-         "PART(1)\nBODY(2)\nCUBOID(3,2,1,0,0,5,0,1,0,6,0,0,1,7,1,2,3)\nEND_BODY(2)\nCLOSE(4)\n", 1, TYPE_BLOCK,
-         {5, 6, 7}, {6, 8, 10}},
+         "PART(1)\nBODY(2)\nCUBOID(3,2,1,0,0,5,0,1,0,6,0,0,1,7,1,2,3)\nEND_BODY(2)\nCLOSE(4)\n",
+         1,
+         TYPE_BLOCK,
+         {5, 6, 7},
+         {6, 8, 10}},
         {"CUBOID without CLOSE stays in the construction database",
-         "PART(1)\nBODY(2)\nCUBOID(3,2,1,0,0,5,0,1,0,6,0,0,1,7,1,2,3)\nEND_BODY(2)\n", 0, 0, {}, {}},
-        {"CYLINDER between two points", "CYLINDER(1,2,0,0,0,0,0,4,1)\nCLOSE(2)\n", 1, TYPE_CYLINDER, {-1.5, -1.5, 0},
+         "PART(1)\nBODY(2)\nCUBOID(3,2,1,0,0,5,0,1,0,6,0,0,1,7,1,2,3)\nEND_BODY(2)\n",
+         0,
+         0,
+         {},
+         {}},
+        {"CYLINDER between two points",
+         "CYLINDER(1,2,0,0,0,0,0,4,1)\nCLOSE(2)\n",
+         1,
+         TYPE_CYLINDER,
+         {-1.5, -1.5, 0},
          {1.5, 1.5, 4}},
     };
     for (const auto& c : cases) {
@@ -140,9 +162,8 @@ TEST_F(CadbasReaderTest, BlocksAndSolidCommandsEndUpWhereTheNestingSays) {
 }
 
 TEST_F(CadbasReaderTest, ThirdBodyOfAJoinReplacesTheSecondOperand) {
-    ASSERT_EQ(import("PART(1)\nBODY(2)\nJOIN(3)\n" + rectangleBody(4, 0, 0, 1, 1, 1) +
-                     rectangleBody(5, 0, 0, 2, 2, 2) + rectangleBody(6, 0, 0, 3, 3, 3) +
-                     "END_JOIN(3)\nEND_BODY(2)\n"),
+    ASSERT_EQ(import("PART(1)\nBODY(2)\nJOIN(3)\n" + rectangleBody(4, 0, 0, 1, 1, 1) + rectangleBody(5, 0, 0, 2, 2, 2) +
+                     rectangleBody(6, 0, 0, 3, 3, 3) + "END_JOIN(3)\nEND_BODY(2)\n"),
               0);
     ASSERT_EQ(entities(*part().m_cad).size(), 1u);
     EXPECT_EQ(entities(*part().m_cad)[0]->Type(), TYPE_CSG_TREE);
@@ -161,12 +182,11 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
     struct Case {
         const char* name;
         std::string text;
-        size_t fixed;           // entities in the CAD database afterwards
-        const char* message;    // start of the one message shown, or ""
+        size_t fixed;         // entities in the CAD database afterwards
+        const char* message;  // start of the one message shown, or ""
     } cases[] = {
         {"last line without a line feed is run", std::string(kExample).substr(0, std::strlen(kExample) - 2), 2, ""},
-        {"short LINE left out, the rest read", "PART(1)\nLINE(4,0,0)\nCLOSE(9)\n", 1,
-         "The command file"},
+        {"short LINE left out, the rest read", "PART(1)\nLINE(4,0,0)\nCLOSE(9)\n", 1, "The command file"},
         {"END_JOIN with nothing open", "END_JOIN(1)\nEND_SUBTRACT(2)\nEND_INTERSECT(3)\nEND_BODY(4)\nCLOSE(5)\n", 1,
          "The command file"},
         {"open contour stops reading",
@@ -184,12 +204,14 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
          "CIRCULAR(8,2,0,0,0,1,3600000)\nEND_BODY(2)\nCLOSE(9)\n",
          1, "The command file"},
         {"numbers that are no numbers read as 0", "CYLINDER(x,2,a,b,c,0,0,1e999,1)\nCLOSE\n", 1, ""},
-        {"deep nesting and more ends than blocks", [] {
+        {"deep nesting and more ends than blocks",
+         [] {
              std::string s;
              for (int i = 0; i < 500; ++i) s += "JOIN(" + std::to_string(i) + ")\n";
              for (int i = 0; i < 600; ++i) s += "END_JOIN(" + std::to_string(i) + ")\n";
              return s + "CLOSE(1)\n";
-         }(), 1, "The command file"},
+         }(),
+         1, "The command file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

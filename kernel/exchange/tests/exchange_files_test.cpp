@@ -9,7 +9,8 @@ class ExchangeFiles : public VefTest {};
 
 TEST_F(ExchangeFiles, SupplierOfABlockFile) {
     const std::string dir = exchangeDir().string();
-    ASSERT_TRUE(mriso::WriteExchangeText(exchangeDir() / "fnm.tmp", "10001 " + dir + "/tmp a b\n0 " + dir + "/tmpOwn\n"));
+    ASSERT_TRUE(
+        mriso::WriteExchangeText(exchangeDir() / "fnm.tmp", "10001 " + dir + "/tmp a b\n0 " + dir + "/tmpOwn\n"));
     struct Case {
         const char* spl;  // null: no spl.tmp
         std::string file;

@@ -210,9 +210,12 @@ inline OcctReport ReadWithOcct(const std::string& file) {
     r.output = run.out + run.err;
     std::istringstream in(run.out);
     for (std::string key; in >> key;) {
-        if (key == "read") in >> r.read;
-        else if (key == "load_fails") in >> r.loadFails;
-        else if (key == "transfer_fails") in >> r.transferFails;
+        if (key == "read")
+            in >> r.read;
+        else if (key == "load_fails")
+            in >> r.loadFails;
+        else if (key == "transfer_fails")
+            in >> r.transferFails;
         else if (key == "solid") {
             OcctSolid s;
             std::string colour;

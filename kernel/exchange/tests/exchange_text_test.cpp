@@ -4,8 +4,8 @@
 #include "BlockDigest.h"
 #include "ExchangeHeader.h"
 #include "ReferenceEntities.h"
-#include "vef_fixture.h"
 #include "meru/clock.h"
+#include "vef_fixture.h"
 
 namespace {
 
@@ -23,12 +23,24 @@ TEST(CADSysName, Table) {
     struct Case {
         int code;
         const char* name;
-    } cases[] = {{0, "NOT_DEFINED"},   {-1, "NOT_DEFINED"},         {46, "NOT_DEFINED"},
-                 {51, "NOT_DEFINED"},  {1, "PRO_ENGINEER"},         {2, "PRO_ENGINEER_WIDFIRE1"},
-                 {5, "SOLIDWORKS"},    {11, "MRISO_CADDY"},          {12, "PLASTOR"},
-                 {13, "CATIA_V5"},     {18, "CATIA_V5"},             {19, "AUTODESK_INVENTOR_5"},
-                 {26, "AUTODESK_INVENTOR_6"}, {32, "AUTODESK_INVENTOR_2008"}, {45, "HICAD_2006"},
-                 {47, "VISISERIES_13"}, {48, "VISISERIES_14"},       {50, "MASTERCAM-X"}};
+    } cases[] = {{0, "NOT_DEFINED"},
+                 {-1, "NOT_DEFINED"},
+                 {46, "NOT_DEFINED"},
+                 {51, "NOT_DEFINED"},
+                 {1, "PRO_ENGINEER"},
+                 {2, "PRO_ENGINEER_WIDFIRE1"},
+                 {5, "SOLIDWORKS"},
+                 {11, "MRISO_CADDY"},
+                 {12, "PLASTOR"},
+                 {13, "CATIA_V5"},
+                 {18, "CATIA_V5"},
+                 {19, "AUTODESK_INVENTOR_5"},
+                 {26, "AUTODESK_INVENTOR_6"},
+                 {32, "AUTODESK_INVENTOR_2008"},
+                 {45, "HICAD_2006"},
+                 {47, "VISISERIES_13"},
+                 {48, "VISISERIES_14"},
+                 {50, "MASTERCAM-X"}};
     for (const auto& c : cases) EXPECT_STREQ(engine.CADSysName(c.code), c.name) << c.code;
 }
 
@@ -37,7 +49,8 @@ class ExchangeText : public VefTest {};
 TEST_F(ExchangeText, SinglePartFramesPerCode) {
     engine_->ExportBomPoints(true);
     namedBomPoint("M8");
-    const std::string record = "30\n0 0 0\n1\n" + kEmptyInfo.substr(0, 6) + "'M8'\n" + kEmptyInfo.substr(9) + "0\n0\n0\n";
+    const std::string record =
+        "30\n0 0 0\n1\n" + kEmptyInfo.substr(0, 6) + "'M8'\n" + kEmptyInfo.substr(9) + "0\n0\n0\n";
     EXPECT_EQ(exportText(5), crlf("CSG\n1\n" + kIdentity + record + "\n99999\n"));
     EXPECT_EQ(exportText(4), crlf("CSG\n1\n" + kIdentity + "\n99999\n"));  // frames only
     EXPECT_EQ(exportText(1), crlf("FEATURES\n1\n" + kIdentity + "\n99999\n"));
@@ -123,7 +136,9 @@ TEST_F(ExchangeText, InstallationSpaceNameFromTheClock) {
     } cases[] = {{0, 5, 745, "115500"},  // minute 0 gives 11; 5 s becomes 55; 745 + 255 ms gives 0 -> 00
                  {7, 42, 0, "774225"},
                  {30, 0, 500, "300075"},
-                 {9, 59, 999, "9959" "25"}};
+                 {9, 59, 999,
+                  "9959"
+                  "25"}};
     for (const auto& c : cases) {
         meru::clock::FixedClock clock(static_cast<std::time_t>(1700000000 / 3600 * 3600 + c.minute * 60 + c.second));
         clock.ticks_ = c.ticks;
@@ -141,14 +156,16 @@ TEST_F(ExchangeText, AssemblyFrames) {
     engine_->AddPart();
     namedBomPoint("Cover");
     engine_->AddPart();
-    const std::string parts = "stl_name \"Housing_1\"\nEOP\n" + kIdentity + "\n99999\n" + "stl_name \"Cover_2\"\nEOP\n" +
-                              kIdentity + "\n99999\n" + kIdentity + "\n99999\n";
+    const std::string parts = "stl_name \"Housing_1\"\nEOP\n" + kIdentity + "\n99999\n" +
+                              "stl_name \"Cover_2\"\nEOP\n" + kIdentity + "\n99999\n" + kIdentity + "\n99999\n";
     EXPECT_EQ(exportText(1), crlf("FEATURES*1.4\nNOT_DEFINED\n2\n4\nstl_name \"NOASMNAME\"\nEOP\n"
-                                  "stl_name \"empty\"\nEOP\n" + kIdentity + "\n99999\n" + parts));
+                                  "stl_name \"empty\"\nEOP\n" +
+                                  kIdentity + "\n99999\n" + parts));
     engine_->CreateASMBOM("", "", "Gear unit", "", "", "GU \"7\"", "", "", "", "", "", "");
     engine_->ExportAsmBomPoints(true);
     engine_->ExportBomPoints(true);
-    const std::string asmRecord = "-1\n30\n0 0 0\n1\n''\n''\n'Gear unit'\n''\n''\n'GU \"7\"'\n''\n''\n''\n''\n''\n''\n1\n0\n0\n";
+    const std::string asmRecord =
+        "-1\n30\n0 0 0\n1\n''\n''\n'Gear unit'\n''\n''\n'GU \"7\"'\n''\n''\n''\n''\n''\n''\n1\n0\n0\n";
     EXPECT_EQ(exportText(5), crlf("CSG*1.4\nNOT_DEFINED\n2\n" + asmRecord +
                                   "3\nstl_name \"Gear unit\"\nstl_spec_descr \"GU \"\"7\"\"\"\nEOP\n" +
                                   "stl_name \"Housing_1\"\nEOP\n" + kIdentity + "30\n0 0 0\n1\n''\n''\n'Housing'\n" +
@@ -214,7 +231,8 @@ TEST_F(ExchangeText, BlockTableOfASinglePart) {
     EXPECT_TRUE(exportText(4).starts_with(crlf("VEF\n1\n " + std::to_string(sum) + " " + bare.get() + "\nCSG\n")));
     ASSERT_TRUE(mriso::WriteExchangeText(exchangeDir() / "spl.tmp", "3 Other\n0 Meru Parts GmbH\n"));
     std::unique_ptr<char[]> found(MD5HexDigest("Meru Parts GmbH", std::to_string(sum).c_str()));
-    EXPECT_TRUE(exportText(4).starts_with(crlf("VEF\n1\nMeru Parts GmbH " + std::to_string(sum) + " " + found.get() + "\n")));
+    EXPECT_TRUE(
+        exportText(4).starts_with(crlf("VEF\n1\nMeru Parts GmbH " + std::to_string(sum) + " " + found.get() + "\n")));
 }
 
 TEST_F(ExchangeText, AssemblyBlockTable) {
@@ -228,7 +246,8 @@ TEST_F(ExchangeText, AssemblyBlockTable) {
     std::unique_ptr<char[]> empty(MD5HexDigest("", sum.c_str()));
     std::unique_ptr<char[]> named(MD5HexDigest("Second", sum.c_str()));
     EXPECT_EQ(text, crlf("VEF\n2\n2\nSecond " + sum + " " + named.get() + "\nNULL " + sum + " " + empty.get() +
-                         "\nCSG\n2\n2\n") + block + block);
+                         "\nCSG\n2\n2\n") +
+                        block + block);
 }
 
 TEST_F(ExchangeText, UnreachableBlockFilesFailWithoutOutput) {

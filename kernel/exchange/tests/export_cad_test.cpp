@@ -3,9 +3,9 @@
 #include <fstream>
 #include <thread>
 
-#include "vef_fixture.h"
 #include "meru/clipboard.h"
 #include "meru/ui.h"
+#include "vef_fixture.h"
 
 namespace {
 

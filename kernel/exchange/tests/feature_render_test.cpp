@@ -60,9 +60,9 @@ TEST_F(FeatureRender, SweepOfAQuarterAndAFullTurn) {
     SweptRectangle quarter(90);
     quarter.DrawSweep(identity_);
     savePng("feature-sweep-90");
-    EXPECT_TRUE(litNear(3, 0));                         // the profile
-    EXPECT_TRUE(litNear(0, 3) || litNear(0, -3));       // the profile turned by a quarter
-    EXPECT_FALSE(litNear(-3, 0));                       // nothing on the far side
+    EXPECT_TRUE(litNear(3, 0));                    // the profile
+    EXPECT_TRUE(litNear(0, 3) || litNear(0, -3));  // the profile turned by a quarter
+    EXPECT_FALSE(litNear(-3, 0));                  // nothing on the far side
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SweptRectangle full(360);

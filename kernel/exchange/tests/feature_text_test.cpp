@@ -176,10 +176,9 @@ TEST(PlanarAngle, Table) {
     struct Case {
         double a, b, c, d, angle;
     } cases[] = {
-        {0, 0, 0, 0, 0},       {0, 0, 1, 0, 0},          {1, 0, 0, 0, 0},  // a zero projection has no angle
-        {1, 0, 1, 0, 0},       {1, 0, 0, 1, pi / 2},     {1, 0, -1, 0, pi},
-        {1, 0, 0, -1, pi / 2}, {1, 1, 1, -1, pi / 2},    {0, -2, 0, 3, pi},
-        {-1, 1e-9, -1, -1e-9, 0}, {0, 1, -1, -1, 3 * pi / 4},
+        {0, 0, 0, 0, 0},       {0, 0, 1, 0, 0},      {1, 0, 0, 0, 0},  // a zero projection has no angle
+        {1, 0, 1, 0, 0},       {1, 0, 0, 1, pi / 2}, {1, 0, -1, 0, pi},        {1, 0, 0, -1, pi / 2},
+        {1, 1, 1, -1, pi / 2}, {0, -2, 0, 3, pi},    {-1, 1e-9, -1, -1e-9, 0}, {0, 1, -1, -1, 3 * pi / 4},
     };
     for (const auto& c : cases) {
         const double angle = CSldInfSketched::PlanarAngle(c.a, c.b, c.c, c.d);

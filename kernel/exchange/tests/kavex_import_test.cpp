@@ -47,9 +47,10 @@ TEST(ElementFields, SemicolonFirstElseComma) {
 }
 
 TEST(ElementFields, PartFileNamesMustBePlain) {
-    for (const char* name : {"plate.sat", "Teil 1.x_t", "a.b.sat"}) EXPECT_TRUE(mriso::IsPlainElementFileName(name)) << name;
-    for (const char* name : {"", ".", "..", "../plate.sat", "/etc/passwd", "sub/plate.sat", "C:plate.sat",
-                             "..\\plate.sat", "a..b"})
+    for (const char* name : {"plate.sat", "Teil 1.x_t", "a.b.sat"})
+        EXPECT_TRUE(mriso::IsPlainElementFileName(name)) << name;
+    for (const char* name :
+         {"", ".", "..", "../plate.sat", "/etc/passwd", "sub/plate.sat", "C:plate.sat", "..\\plate.sat", "a..b"})
         EXPECT_FALSE(mriso::IsPlainElementFileName(name)) << name;
 }
 
@@ -103,7 +104,8 @@ TEST_F(KavexImportTest, AssemblyOfTwoPartsWithThreadsTorusConesAndBooleans) {
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         Part& p = *engine_->m_parts[i];
-        for (int k = 0; k < 16; ++k) EXPECT_NEAR(p.m_placement[k], expected[i].placement[static_cast<size_t>(k)], 1e-6) << k;
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(p.m_placement[k], expected[i].placement[static_cast<size_t>(k)], 1e-6) << k;
         EXPECT_EQ(p.m_supplier, "KAVEX");
         const auto solids = fixedSolids(p);
         ASSERT_EQ(solids.size(), 1u);
@@ -132,8 +134,10 @@ TEST_F(KavexImportTest, SinglePartIsPlacedByItsPlacementRecord) {
         CVec3 min, max;
     } cases[] = {
         {"no placement record", "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n", {-5, -5, 0}, {5, 5, 4}},
-        {"placement record before the end", "888;1\n832;1;0;0;0;0;0;0;10;4\n866;0;100;0;0;0;0;0\n999\n",
-         {95, -5, 0}, {105, 5, 4}},
+        {"placement record before the end",
+         "888;1\n832;1;0;0;0;0;0;0;10;4\n866;0;100;0;0;0;0;0\n999\n",
+         {95, -5, 0},
+         {105, 5, 4}},
         {"element placed by its own fields", "888;1\n832;1;0;0;20;0;0;0;10;4\n999\n", {-5, -5, 20}, {5, 5, 24}},
         {"box along x", "888;1\n831;1;0;0;0;0;0;0;30;10;4\n999\n", {0, -5, -2}, {30, 5, 2}},
         {"cone of 90 degrees is a cylinder", "888;1\n836;1;0;0;0;0;0;0;10;4;90\n999\n", {-5, -5, 0}, {5, 5, 4}},
@@ -199,8 +203,8 @@ TEST_F(KavexImportTest, ResultCodes) {
         std::string text;
         bool callback;
         int result;
-        int progress;           // -7: not written
-        const char* caption;    // of the one message shown, or ""
+        int progress;         // -7: not written
+        const char* caption;  // of the one message shown, or ""
     } cases[] = {
         {"short external thread", "888;1\n801\n833;1;0;0;0;0;0;0;8;12;6.5\n999\n", true, 2, 3, ""},
         {"short thread without a progress callback", "833;1;0;0;0;0;0;0;8;12;6.5\n", false, 2, 0, ""},
@@ -210,11 +214,15 @@ TEST_F(KavexImportTest, ResultCodes) {
         {"part file", "888;1\n860;1;plate.sat\n999\n", true, 1, -7, "Code 860"},
         {"part file outside the folder", "860;1;../../plate.sat\n", true, 1, -7, "Code 860"},
         {"unknown records", "801\n805;1\n700;1\n1000;1\nxyz\n\n", true, 0, -7, ""},
-        {"Boolean operand of the first part", "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n888;2\n832;2;0;0;0;0;0;0;10;4\n"
-                                              "851;3;1;2\n999\n", true, 0, -7, "KAVEX"},
+        {"Boolean operand of the first part",
+         "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n888;2\n832;2;0;0;0;0;0;0;10;4\n"
+         "851;3;1;2\n999\n",
+         true, 0, -7, "KAVEX"},
         {"end of a part without elements", "888;1\n999\n", true, 0, -7, "KAVEX"},
-        {"revolution of more than a full turn", "888;1\n802;1;0;0;0;1;0;0\n802;2;1;0;0;1;0;1\n802;3;1;0;1;0;0;0\n"
-                                                "841;4;1;3;3;3600000\n999\n", true, 0, -7, "KAVEX"},
+        {"revolution of more than a full turn",
+         "888;1\n802;1;0;0;0;1;0;0\n802;2;1;0;0;1;0;1\n802;3;1;0;1;0;0;0\n"
+         "841;4;1;3;3;3600000\n999\n",
+         true, 0, -7, "KAVEX"},
         {"record with too few fields", "888;1\n832;1;0;0;0;0;0;0;10\n999\n", true, 0, -7, "KAVEX"},
         {"over-long line ends the file", "888;1\n832;1;0;0;0;0;0;0;10;4\n" + std::string(1100, '8') + "\n999\n", true,
          0, -7, ""},

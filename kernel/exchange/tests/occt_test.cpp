@@ -61,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Protocols, OcctMeshes,
 
 namespace {
 
-
 class OcctSolids : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
 
 // Every solid kind in both surface models and both protocols: OpenCASCADE reads one valid solid of

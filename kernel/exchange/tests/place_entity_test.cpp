@@ -10,9 +10,9 @@ TEST_F(PlaceEntityTest, ShiftThenTurnAboutZYX) {
         double a, b, c;
         CVec3 end;  // of the unit line along x from the origin
     } cases[] = {
-        {0, 0, 0, {11, 0, 0}},  {0, 0, 90, {10, 1, 0}}, {0, 90, 0, {10, 0, -1}},
-        {90, 0, 0, {11, 0, 0}}, {0, 90, 90, {10, 1, 0}},  // c before b
-        {90, 0, 90, {10, 0, 1}},                         // c before a
+        {0, 0, 0, {11, 0, 0}},   {0, 0, 90, {10, 1, 0}},  {0, 90, 0, {10, 0, -1}},
+        {90, 0, 0, {11, 0, 0}},  {0, 90, 90, {10, 1, 0}},  // c before b
+        {90, 0, 90, {10, 0, 1}},                           // c before a
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.a << " " << k.b << " " << k.c);

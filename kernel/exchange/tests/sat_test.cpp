@@ -53,9 +53,10 @@ std::size_t Count(const std::string& text, const std::string& what) {
 // The record kinds of the file in order ("body", "attribute" ...), one letter each for compact tables.
 std::string Kinds(const SATRecords& records) {
     static const std::map<std::string, char> letter = {
-        {"body", 'B'},   {"lump", 'L'},   {"shell", 'S'},  {"face", 'F'},          {"loop", 'O'},
-        {"coedge", 'C'}, {"edge", 'E'},   {"vertex", 'V'}, {"point", 'P'},         {"straight-curve", 'Q'},
-        {"plane-surface", 'A'},           {"rgb_color-st-attrib", 'R'},            {"transform", 'T'}};
+        {"body", 'B'},     {"lump", 'L'},           {"shell", 'S'},         {"face", 'F'},
+        {"loop", 'O'},     {"coedge", 'C'},         {"edge", 'E'},          {"vertex", 'V'},
+        {"point", 'P'},    {"straight-curve", 'Q'}, {"plane-surface", 'A'}, {"rgb_color-st-attrib", 'R'},
+        {"transform", 'T'}};
     std::string kinds;
     for (CACISGeneric* r : records) {
         std::ostringstream line;
@@ -134,8 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         MeshCase{"OnlySlivers", {{{O, X, CVec3(5, 1e-6, 0)}}}, MeshResult::Empty, 0, 0, 0},
         MeshCase{"Nothing", {}, MeshResult::Empty, 0, 0, 0},
         // Three triangles on one side: the solid writes nothing.
-        MeshCase{"NonManifold", {{{O, X, Y}}, {{X, O, CVec3(5, -5, 0)}}, {{O, X, CVec3(5, 0, 5)}}},
-                 MeshResult::NonManifold, 0, 0, 0}),
+        MeshCase{"NonManifold",
+                 {{{O, X, Y}}, {{X, O, CVec3(5, -5, 0)}}, {{O, X, CVec3(5, 0, 5)}}},
+                 MeshResult::NonManifold,
+                 0,
+                 0,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SatMesh, WeldedVertexSitsAtTheMeanOfItsCorners) {

@@ -29,15 +29,14 @@ int Polygon(CMRISO13584& e, const std::vector<CVec3>& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const CVec3& a = corners[i];
         const CVec3& b = corners[(i + 1) % corners.size()];
-        lines.push_back(e.LIN_2_PNT(e.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0), e.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
+        lines.push_back(
+            e.LIN_2_PNT(e.PNT_CARTESIAN_ABSOLUTE(a.x, a.y, a.z, 0), e.PNT_CARTESIAN_ABSOLUTE(b.x, b.y, b.z, 0), 0));
     }
     return e.CTR_GEN(int(lines.size()), lines.data(), 0, true);
 }
 
 // Makes the named style the part's current one (entities made from now on take it).
-void UseStyle(CMRISO13584& e, std::string name) {
-    e.SET_SURFACE_STYLE(0, nullptr, int(name.size()), name.data());
-}
+void UseStyle(CMRISO13584& e, std::string name) { e.SET_SURFACE_STYLE(0, nullptr, int(name.size()), name.data()); }
 
 // The circle of radius 1 about (3, 0, 0) in the x-z plane, turned by the angle about the z axis.
 void RevolveCircle(CMRISO13584& e, double angle) {
@@ -57,12 +56,16 @@ const double kConeBase = 2 + 10 * std::tan(30 * 3.141592 / 180);
 
 std::vector<SolidModel> SolidModels() {
     return {
-        {"Block", [](CMRISO13584&, Part& p) { Add(p, new Block(1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 1, p.takeEntityId(), 0)); },
+        {"Block",
+         [](CMRISO13584&, Part& p) {
+             Add(p, new Block(1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6, 1, p.takeEntityId(), 0));
+         },
          120},
         {"Cylinder",
          [](CMRISO13584&, Part& p) { Add(p, new Cylinder(0, 0, 0, 1, 1, 0, 5, 10, 20, 20, 1, p.takeEntityId(), 0)); },
          kPi * 25 * 10},
-        {"Cone", [](CMRISO13584&, Part& p) { Add(p, new Conus(0, 0, 0, 0, 0, 1, 30, 10, 2, 20, 20, 1, p.takeEntityId(), 0)); },
+        {"Cone",
+         [](CMRISO13584&, Part& p) { Add(p, new Conus(0, 0, 0, 0, 0, 1, 30, 10, 2, 20, 20, 1, p.takeEntityId(), 0)); },
          kPi * 10 / 3 * (4 + 2 * kConeBase + kConeBase * kConeBase)},
         {"Sphere", [](CMRISO13584&, Part& p) { Add(p, new Sphere(1, 2, 3, 5, 20, 20, 1, p.takeEntityId(), 0)); },
          4.0 / 3 * kPi * 125},

@@ -145,7 +145,8 @@ TEST(STEPEntities, SurfacesCarryClosureOnlyWhenRational) {
         records += "#" + std::to_string(i + 1) + "=CARTESIAN_POINT('',(" + std::to_string(i % 2) + ".," +
                    std::to_string(i / 2) + ".,0.));";
     records +=
-        "\n#10=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3,#4)),.UNSPECIFIED.,.T.,.T.,.F.,(2,2),(2,2),(0.,1.),(0.,1.),"
+        "\n#10=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3,#4)),.UNSPECIFIED.,.T.,.T.,.F.,(2,2),(2,2),(0.,1.),(0.,"
+        "1.),"
         ".UNSPECIFIED.);\n#11=(BOUNDED_SURFACE()B_SPLINE_SURFACE(1,1,((#1,#2),(#3,#4)),.UNSPECIFIED.,.T.,.F.,.F.)"
         "B_SPLINE_SURFACE_WITH_KNOTS((2,2),(2,2),(0.,1.),(0.,1.),.UNSPECIFIED.)GEOMETRIC_REPRESENTATION_ITEM()"
         "RATIONAL_B_SPLINE_SURFACE(((1.,2.),(1.,1.)))REPRESENTATION_ITEM('')SURFACE());\n";

@@ -144,8 +144,9 @@ TEST_F(ExchangeTest, EveryStyledItemRefersToAStyleDefinedInTheSameFile) {
         EXPECT_TRUE(StyledItemProblems(text).empty()) << ::testing::PrintToString(StyledItemProblems(text));
         EXPECT_EQ(text.find("#-1"), std::string::npos);
         const auto& d = red->Front().diffuse;
-        EXPECT_NE(text.find("COLOUR_RGB(''," + FormatReal(d[0]) + "," + FormatReal(d[1]) + "," + FormatReal(d[2]) + ")"),
-                  std::string::npos);
+        EXPECT_NE(
+            text.find("COLOUR_RGB(''," + FormatReal(d[0]) + "," + FormatReal(d[1]) + "," + FormatReal(d[2]) + ")"),
+            std::string::npos);
     }
     auto count = [](const std::string& text, const std::string& what) {
         std::size_t n = 0;

@@ -26,8 +26,8 @@ struct OcctBox {
 
 OcctBox OcctBoxOf(const std::string& file) {
     OcctBox r;
-    const auto run = meru::process::run(meru::testing::binDir() / "meru_occtfixture", {"--read", file}, {},
-                                        std::chrono::minutes(2));
+    const auto run =
+        meru::process::run(meru::testing::binDir() / "meru_occtfixture", {"--read", file}, {}, std::chrono::minutes(2));
     if (!run.status.exitedWith(0)) return r;
     std::istringstream line(run.out);
     int solids = 0;
@@ -142,7 +142,8 @@ protected:
         for (const auto& part : engine.m_parts)
             if (const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get()))
                 for (const auto& face : solid->NURBSFaces())
-                    all.emplace_back(CMat4(solid->PlacementArray()), dynamic_cast<CBRepNURBSTrimmedSurface*>(face.get()));
+                    all.emplace_back(CMat4(solid->PlacementArray()),
+                                     dynamic_cast<CBRepNURBSTrimmedSurface*>(face.get()));
         return all;
     }
 
@@ -168,7 +169,8 @@ protected:
         }
         glFinish();
         const std::vector<uint8_t> rgba = gl_->readPixels();
-        meru::png::write(meru::testing::outputDir("render") / (name + ".png"), gl_->width(), gl_->height(), rgba.data());
+        meru::png::write(meru::testing::outputDir("render") / (name + ".png"), gl_->width(), gl_->height(),
+                         rgba.data());
         int drawn = 0;
         for (size_t i = 0; i < rgba.size(); i += 4) drawn += rgba[i] || rgba[i + 1] || rgba[i + 2];
         return drawn;

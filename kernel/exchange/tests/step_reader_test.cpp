@@ -72,7 +72,8 @@ TEST(STEPReader, SinglePartDeliversEverySolid) {
     ASSERT_EQ(r.data.Deliveries().size(), 2u);
     for (const STEPDelivery& d : r.data.Deliveries()) EXPECT_EQ(d.shell->Surfaces().size(), 4u);
     Bound box;
-    for (const auto* face : r.data.Deliveries()[1].shell->Surfaces()) EncloseSampled(*face, r.data.Deliveries()[1].transform, box, 20);
+    for (const auto* face : r.data.Deliveries()[1].shell->Surfaces())
+        EncloseSampled(*face, r.data.Deliveries()[1].transform, box, 20);
     EXPECT_NEAR(box.MaxX(), 20, 1e-6);
     EXPECT_NEAR(box.MaxZ(), 20, 1e-6);
     EXPECT_NEAR(box.MinY(), 0, 1e-6);
@@ -96,7 +97,9 @@ std::string assemblyRecords() {
          "#904=CARTESIAN_POINT('',(100.,0.,0.));#905=DIRECTION('',(0.,1.,0.));"
          "#906=AXIS2_PLACEMENT_3D('',#904,#901,#905);\n"
          "#907=CARTESIAN_POINT('',(5.,0.,0.));#908=AXIS2_PLACEMENT_3D('',#907,#901,#902);\n"
-         "#910=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#903,#" + std::to_string(solid) + "),#999);\n"
+         "#910=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#903,#" +
+         std::to_string(solid) +
+         "),#999);\n"
          "#911=SHAPE_REPRESENTATION('',(#903),#999);\n#912=SHAPE_REPRESENTATION_RELATIONSHIP('','',#911,#910);\n"
          "#913=SHAPE_REPRESENTATION('',(#903,#906),#999);\n";
     const char* occurrence =
@@ -197,8 +200,8 @@ TEST(STEPReader, CylinderAndConeFaces) {
         std::string units;
         const char* angle;
     };
-    for (const Case& c : {Case{"radians", radian, "0.785398163"}, Case{"degrees", degree, "45."},
-                          Case{"no unit", "", "0.785398163"}}) {
+    for (const Case& c :
+         {Case{"radians", radian, "0.785398163"}, Case{"degrees", degree, "45."}, Case{"no unit", "", "0.785398163"}}) {
         SCOPED_TRACE(c.name);
         Reader cone(revolutionFace(std::string("CONICAL_SURFACE('',#4,10.,") + c.angle + ")", 5, 15, c.units));
         const auto* f = faceOf(cone.data);
@@ -257,8 +260,9 @@ TEST(STEPReader, FaceBoundsOrder) {
         "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
         "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=PLANE('',#4);#6=EDGE_LOOP('',());#7=FACE_BOUND('',#6,.T.);"
         "#8=FACE_OUTER_BOUND('',#6,.T.);#9=FACE_OUTER_BOUND('',#6,.T.);\n";
-    Reader r(base + "#10=ADVANCED_FACE('',(#7,#8),#5,.T.);#11=ADVANCED_FACE('',(#8,#9),#5,.T.);"
-                    "#12=ADVANCED_FACE('',(#7),#5,.T.);#13=ADVANCED_FACE('',(#7,#8),#6,.T.);\n");
+    Reader r(base +
+             "#10=ADVANCED_FACE('',(#7,#8),#5,.T.);#11=ADVANCED_FACE('',(#8,#9),#5,.T.);"
+             "#12=ADVANCED_FACE('',(#7),#5,.T.);#13=ADVANCED_FACE('',(#7,#8),#6,.T.);\n");
     const auto* moved = r.data.GetAs<CSTEPAdvancedFace>(10);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->m_bounds.front()->Id(), 8);
@@ -271,7 +275,8 @@ TEST(STEPReader, ShellsListEachFaceOnceAfterRepeatedPasses) {
     int solid = 0, shell = 0;
     std::string records = TetraRecords(1, 10, solid, shell);
     // A face of a kind the reader does not know, and an entity removed only in a later pass.
-    records += "#700=CLOSED_SHELL('',(#" + std::to_string(shell - 1) + ",#701));#701=FACE_SURFACE('',(),#1,.T.);\n"
+    records += "#700=CLOSED_SHELL('',(#" + std::to_string(shell - 1) +
+               ",#701));#701=FACE_SURFACE('',(),#1,.T.);\n"
                "#702=ORIENTED_EDGE('',*,*,#703,.T.);#703=EDGE_CURVE('',#704,#704,#705,.T.);#704=VERTEX_POINT('',#1);"
                "#705=LINE('',#1,#706);#706=VECTOR('',#1,1.);\n"
                "#710=CLOSED_SHELL('',(#701));\n";
@@ -302,14 +307,16 @@ TEST(STEPReader, PointMergingCopy) {
         "#5=(A()B());\n#6=CARTESIAN_POINT('',(0.65,0.,0.));\n#7=CARTESIAN_POINT('',(2.,0.,0.));\n";
     const std::string head = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION((''),'2;1');\r\nENDSEC;\r\nDATA;\r\n";
     const std::string tail = "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-    EXPECT_EQ(copyOf(records, 0.0), head +
-                                        "#1=CARTESIAN_POINT('',(0.,0.,0.));\r\n#2=LINE('',#1,#3);\r\n"
-                                        "#4=CARTESIAN_POINT('',(0.4,0.,0.));\r\n#5=(A()B());\r\n"
-                                        "#6=CARTESIAN_POINT('',(0.65,0.,0.));\r\n#7=CARTESIAN_POINT('',(2.,0.,0.));\r\n" +
-                                        tail);
+    EXPECT_EQ(copyOf(records, 0.0),
+              head +
+                  "#1=CARTESIAN_POINT('',(0.,0.,0.));\r\n#2=LINE('',#1,#3);\r\n"
+                  "#4=CARTESIAN_POINT('',(0.4,0.,0.));\r\n#5=(A()B());\r\n"
+                  "#6=CARTESIAN_POINT('',(0.65,0.,0.));\r\n#7=CARTESIAN_POINT('',(2.,0.,0.));\r\n" +
+                  tail);
     const std::string merged = copyOf(records, 0.5);
     for (int n : {1, 4, 6})
-        EXPECT_NE(merged.find("#" + std::to_string(n) + "=CARTESIAN_POINT('',(0.35,0.,0.));"), std::string::npos) << merged;
+        EXPECT_NE(merged.find("#" + std::to_string(n) + "=CARTESIAN_POINT('',(0.35,0.,0.));"), std::string::npos)
+            << merged;
     EXPECT_NE(merged.find("#7=CARTESIAN_POINT('',(2.,0.,0.));"), std::string::npos);
 
     const std::string fine = copyOf(

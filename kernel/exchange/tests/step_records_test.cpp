@@ -94,8 +94,7 @@ TEST_P(StepMeshNumbering, MeshOfNTrianglesTakesItsIdsAndDropsDegenerateOnes) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Protocols, StepMeshNumbering,
-                         ::testing::Values(MeshNumbering{0, 29}, MeshNumbering{1, 30}),
+INSTANTIATE_TEST_SUITE_P(Protocols, StepMeshNumbering, ::testing::Values(MeshNumbering{0, 29}, MeshNumbering{1, 30}),
                          [](const auto& info) { return "Protocol" + std::to_string(info.param.protocol); });
 
 TEST_F(StepRecords, SolidsWithoutTrianglesWriteNothing) {

@@ -103,8 +103,8 @@ inline std::string TetraRecords(int first, double s, int& solid, int& shell) {
     int edge[4][4] = {};
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b) {
-            out << "#" << n << "=DIRECTION('',(" << corners[b][0] - corners[a][0] << "," << corners[b][1] - corners[a][1]
-                << "," << corners[b][2] - corners[a][2] << "));\n";
+            out << "#" << n << "=DIRECTION('',(" << corners[b][0] - corners[a][0] << ","
+                << corners[b][1] - corners[a][1] << "," << corners[b][2] - corners[a][2] << "));\n";
             out << "#" << n + 1 << "=VECTOR('',#" << n << ",1.);\n";
             out << "#" << n + 2 << "=LINE('',#" << vertex[a] - 1 << ",#" << n + 1 << ");\n";
             out << "#" << n + 3 << "=EDGE_CURVE('',#" << vertex[a] << ",#" << vertex[b] << ",#" << n + 2 << ",.T.);\n";

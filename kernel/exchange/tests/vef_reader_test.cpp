@@ -78,7 +78,8 @@ TEST_F(VefReader, RefusedTextsLeaveTheModelAlone) {
         {"table without entries", "VEF\n2\n2\nNULL 1 0123\n"},
         {"connection point record", "CSG\n1\n" + kIdentity + "20\n1 0 0\n1 0 0\n0 1 0\n11\n\n99999\n"},
         {"faceted record", "CSG\n1\n" + kIdentity + "3\n0\n\n99999\n"},
-        {"unknown style", "CSG\n1\n" + kIdentity + "1\nsolid_surface_nocolour\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
+        {"unknown style",
+         "CSG\n1\n" + kIdentity + "1\nsolid_surface_nocolour\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
         {"bad CSG operand", "CSG\n1\n" + kIdentity + "12\n" + kPlate + "30\n\n99999\n"},
         {"lone point between arcs",
          "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nA 0 0 0 0 0 1 1 0 0 1 0 180\nP 1 0 0\nEOC\n0\n0 0 1\n1\n"},
@@ -86,10 +87,11 @@ TEST_F(VefReader, RefusedTextsLeaveTheModelAlone) {
         {"truncated matrix", "CSG\n1\n1 0 0 0\n0 1"},
         {"missing assembly part", "CSG\n2\n2\n" + kIdentity + kPlate + "\n99999\n"},
         {"endless holes", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nEOC\n2000000000\nEOC\n"},
-        {"number not finite", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nP nan 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
-        {"revolution of more than a full turn",
-         "CSG\n1\n" + kIdentity +
-             "2\nsolid_surface\n0 0 1\nP 1 0 0\nP 2 0 0\nP 2 1 0\nP 1 1 0\nP 1 0 0\nEOC\n0\n0 0 0\n0 1 0\n720\n\n99999\n"},
+        {"number not finite",
+         "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nP nan 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
+        {"revolution of more than a full turn", "CSG\n1\n" + kIdentity +
+                                                    "2\nsolid_surface\n0 0 1\nP 1 0 0\nP 2 0 0\nP 2 1 0\nP 1 1 0\nP 1 "
+                                                    "0 0\nEOC\n0\n0 0 0\n0 1 0\n720\n\n99999\n"},
     };
     for (const auto& c : cases) {
         engine_.reset();
@@ -188,14 +190,14 @@ TEST_F(VefReader, SuppliersFromTheProducerTexts) {
         {"single part Zelmar", "CSG\n1\n" + plate + bomRecord("", "Zelmar") + "\n99999\n", "ZELMAR"},
         {"case counts", "CSG\n1\n" + plate + bomRecord("", "torvane") + "\n99999\n", ""},
         {"only the first BOM point", "CSG\n1\n" + plate + bomRecord("", "") + bomRecord("", "VQL") + "\n99999\n", ""},
-        {"assembly: text 0 overrides text 1",
-         "CSG\n2\n1\n" + plate + bomRecord("VQL", "Quorvan") + "\n99999\n", "VQL"},
+        {"assembly: text 0 overrides text 1", "CSG\n2\n1\n" + plate + bomRecord("VQL", "Quorvan") + "\n99999\n", "VQL"},
         {"assembly: Quorvan", "CSG\n2\n1\n" + plate + bomRecord("", "Quorvan") + "\n99999\n", "QUORVANE"},
         {"assembly point TORVANE",
          "CSG\n2\n-1\n" + bomRecord("", "", "torvane unit") + "2\n" + plate + "\n99999\n" + plate + "\n99999\n",
          "TORVANE"},
-        {"later part overrides", "CSG\n2\n2\n" + plate + bomRecord("", "KELMUND") + "\n99999\n" + plate +
-                                     bomRecord("", "Vestrim") + "\n99999\n",
+        {"later part overrides",
+         "CSG\n2\n2\n" + plate + bomRecord("", "KELMUND") + "\n99999\n" + plate + bomRecord("", "Vestrim") +
+             "\n99999\n",
          "FERNOVIK"},
     };
     for (const auto& c : cases) {
@@ -256,21 +258,23 @@ void boms(CMRISO13584& e) {
 std::vector<FixpointModel> FixpointModels() {
     std::vector<FixpointModel> models;
     for (const auto& m : SolidModels())
-        models.push_back({m.name, [m](CMRISO13584& e) { m.build(e, *e.CurrentPart()); }, std::string(m.name) != "Sphere"});
+        models.push_back(
+            {m.name, [m](CMRISO13584& e) { m.build(e, *e.CurrentPart()); }, std::string(m.name) != "Sphere"});
     models.push_back({"BomPoints", [](CMRISO13584& e) {
                           SolidModels()[0].build(e, *e.CurrentPart());
                           boms(e);
                       }});
-    models.push_back({"Union", [](CMRISO13584& e) {
-                          const int a = e.APS_GEN(Polygon(e, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}), 0, nullptr, 0);
-                          const int b = e.APS_GEN(Polygon(e, {{5, 5, 0}, {15, 5, 0}, {15, 9, 0}, {5, 9, 0}}), 0, nullptr, 0);
-                          const int d = e.DIR_COMPONENT(0, 0, 1, 0);
-                          const int u = e.UNION_SLD(e.SLD_EXTRUSION(a, d, 3, 0), e.SLD_EXTRUSION(b, d, 2, 0), 0);
-                          const int hole = e.APS_GEN(Polygon(e, {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}}), 0, nullptr, 0);
-                          int r = e.DIFFERENCE_SLD(u, e.SLD_EXTRUSION(hole, d, 9, 0), 0);
-                          e.FIX_ENT(1, &r);
-                          boms(e);
-                      }});
+    models.push_back(
+        {"Union", [](CMRISO13584& e) {
+             const int a = e.APS_GEN(Polygon(e, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}), 0, nullptr, 0);
+             const int b = e.APS_GEN(Polygon(e, {{5, 5, 0}, {15, 5, 0}, {15, 9, 0}, {5, 9, 0}}), 0, nullptr, 0);
+             const int d = e.DIR_COMPONENT(0, 0, 1, 0);
+             const int u = e.UNION_SLD(e.SLD_EXTRUSION(a, d, 3, 0), e.SLD_EXTRUSION(b, d, 2, 0), 0);
+             const int hole = e.APS_GEN(Polygon(e, {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}}), 0, nullptr, 0);
+             int r = e.DIFFERENCE_SLD(u, e.SLD_EXTRUSION(hole, d, 9, 0), 0);
+             e.FIX_ENT(1, &r);
+             boms(e);
+         }});
     models.push_back({"Assembly", [](CMRISO13584& e) {
                           e.DataType(2);
                           e.CreateASMBOM("", "", "Gear unit", "", "", "GU \"7\"", "", "", "", "", "", "");
@@ -306,8 +310,8 @@ TEST_F(VefReader, WriterReaderWriterIsAFixpoint) {
 }
 
 TEST_F(VefReader, AssemblyPointAndTexts) {
-    const std::string text = "CSG\n2\n-1\n30\n" + bomRecord("", "", "GU \"7\"").substr(3) + "1\n" + kIdentity +
-                             kPlate + "\n99999\n";
+    const std::string text =
+        "CSG\n2\n-1\n30\n" + bomRecord("", "", "GU \"7\"").substr(3) + "1\n" + kIdentity + kPlate + "\n99999\n";
     ASSERT_TRUE(import(text));
     ASSERT_TRUE(engine_->m_asmBOMPoint);
     EXPECT_EQ(engine_->m_asmBOMPoint->Info().Text(5), "GU \"7\"");

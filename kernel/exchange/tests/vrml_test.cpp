@@ -42,8 +42,7 @@ TEST_F(VrmlFile, CadDatabaseOnlyPlacedCoordinatesStyleAppearance) {
     EXPECT_NE(text.find("        11 21 30,\r\n"), std::string::npos);
     EXPECT_EQ(text.find("        1 1 0,"), std::string::npos);
 
-    const auto run = meru::process::run("/usr/bin/tovrmlx3d", {path("model.wrl")}, {},
-                                        std::chrono::seconds(60));
+    const auto run = meru::process::run("/usr/bin/tovrmlx3d", {path("model.wrl")}, {}, std::chrono::seconds(60));
     EXPECT_TRUE(run.status.exitedWith(0)) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("IndexedFaceSet"), std::string::npos);

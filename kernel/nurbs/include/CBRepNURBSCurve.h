@@ -21,11 +21,10 @@ public:
     CBRepNURBSCurve(int degree, const std::vector<CBRepPoint>& controls, const std::vector<double>& knots,
                     const std::vector<double>& weights, int edgeNumber);
     // Cubic Bezier segment: knots 0 0 0 0 1 1 1 1.
-    CBRepNURBSCurve(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& c, const CBRepPoint& d,
-                    int edgeNumber);
+    CBRepNURBSCurve(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& c, const CBRepPoint& d, int edgeNumber);
     // Full ellipse: degree 2, nine controls, closed.
-    CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& dir1, const CBRepPoint& dir2, double a,
-                    double b, int edgeNumber);
+    CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& dir1, const CBRepPoint& dir2, double a, double b,
+                    int edgeNumber);
     // Circular arc from startAngle to endAngle in degrees (radians as the kernel's arcs take them,
     // ArcAngles.h); a negative sweep runs clockwise. A full circle ends exactly on its start. The
     // directions are used as given.
@@ -33,7 +32,7 @@ public:
                     double startAngle, double endAngle, int edgeNumber);
     // Degree-1 curve through the controls of a, then those of b (the first of b replaces the last of a).
     CBRepNURBSCurve(const CBRepNURBSCurve& a, const CBRepNURBSCurve& b);
-    CBRepNURBSCurve(const CBRepNURBSCurve& other);  // new serial number
+    CBRepNURBSCurve(const CBRepNURBSCurve& other);             // new serial number
     CBRepNURBSCurve& operator=(const CBRepNURBSCurve& other);  // keeps the serial number
     virtual ~CBRepNURBSCurve();
 

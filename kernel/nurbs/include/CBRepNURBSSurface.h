@@ -30,8 +30,9 @@ public:
                       double angle);
     // Explicit data; points and weights u-major (entry i·nv + j is control (i, j)). Data whose
     // lists do not fit together are refused: the surface stays empty (IsValid false).
-    CBRepNURBSSurface(int uDegree, int vDegree, const std::vector<CBRepPoint>& points, const std::vector<double>& uKnots,
-                      const std::vector<double>& vKnots, const std::vector<double>& weights, bool closedU, bool closedV);
+    CBRepNURBSSurface(int uDegree, int vDegree, const std::vector<CBRepPoint>& points,
+                      const std::vector<double>& uKnots, const std::vector<double>& vKnots,
+                      const std::vector<double>& weights, bool closedU, bool closedV);
     // Square bilinear patch of half size around centre, oriented along x × y.
     CBRepNURBSSurface(const CBRepPoint& centre, const CBRepPoint& x, const CBRepPoint& y, double halfSize);
     // Square bilinear patch covering a planar outline (centroid, farthest point, normal).
@@ -112,8 +113,8 @@ public:
     // Returns the next free id (surface only) or the last id used (as a face).
     // Within a shell the face uses the vertices and edges written before it (their own ids stay
     // unused) and leaves its own for the faces that follow.
-    int ExportSTEPFace(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, bool asFace,
-                       int* surfaceId, CStyleSurface* style, int* faceId, std::vector<int>& styledItems,
+    int ExportSTEPFace(std::ostream& out, const CMat4& m, int id, std::vector<int>& items, bool asFace, int* surfaceId,
+                       CStyleSurface* style, int* faceId, std::vector<int>& styledItems,
                        mriso::step::ShellTopology* shell = nullptr) const;
     void DebugPrint() const;
 

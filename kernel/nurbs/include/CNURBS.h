@@ -26,11 +26,11 @@ public:
     static void BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders);
 
     static void CurvePoint(int n, int p, const float* U, const float* P, float u, CBRepPoint& C);
-    static void SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P,
-                             float u, float v, CBRepPoint& S);
+    static void SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                             float v, CBRepPoint& S);
     static void CurveDerivatives(int n, int p, const float* U, const float* P, float u, int d, float* CKw);
-    static void SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V,
-                                   const float* P, float u, float v, int d, float* SKLw);
+    static void SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                                   float v, int d, float* SKLw);
     // Quotient rule: x, y, z of each output record are written.
     static void RationalCurveDerivatives(const float* CKw, int d, float* CK);
     // Quotient rule for surfaces; the fourth value of each meaningful record is set to 1.

@@ -7,9 +7,9 @@
 #include "ArcAngles.h"
 #include "Bound.h"
 #include "CNURBS.h"
+#include "Diagnostics.h"
 #include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
-#include "Diagnostics.h"
 
 int CBRepNURBSCurve::m_counter = 0;
 
@@ -36,8 +36,7 @@ void CBRepNURBSCurve::setGeneral(int degree, std::vector<float> knots, std::vect
 
 CBRepNURBSCurve::CBRepNURBSCurve() { takeSerial(); }
 
-CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& a, const CBRepPoint& b, int edgeNumber)
-    : m_edgeNumber(edgeNumber) {
+CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& a, const CBRepPoint& b, int edgeNumber) : m_edgeNumber(edgeNumber) {
     takeSerial();
     std::vector<float> controls;
     appendControl(controls, a, 1.0);
@@ -59,8 +58,8 @@ CBRepNURBSCurve::CBRepNURBSCurve(int degree, const std::vector<CBRepPoint>& poin
         appendControl(controls, points[i], w);
     }
     if (!usable) {
-        LogWarning("NURBS curve %d (edge %d) refused: degree %d, %zu controls, %zu knots, %zu weights",
-                            m_serial, edgeNumber, degree, points.size(), knots.size(), weights.size());
+        LogWarning("NURBS curve %d (edge %d) refused: degree %d, %zu controls, %zu knots, %zu weights", m_serial,
+                   edgeNumber, degree, points.size(), knots.size(), weights.size());
         return;
     }
     setGeneral(degree, std::move(k), std::move(controls));
@@ -117,7 +116,8 @@ CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDi
 
 CBRepNURBSCurve::CBRepNURBSCurve(const CBRepNURBSCurve& a, const CBRepNURBSCurve& b) {
     takeSerial();
-    std::vector<float> controls(a.m_controls.begin(), a.m_controls.end() - std::min<std::size_t>(4, a.m_controls.size()));
+    std::vector<float> controls(a.m_controls.begin(),
+                                a.m_controls.end() - std::min<std::size_t>(4, a.m_controls.size()));
     controls.insert(controls.end(), b.m_controls.begin(), b.m_controls.end());
     const int n = int(controls.size() / 4);
     if (n < 2) return;
@@ -158,9 +158,7 @@ CBRepPoint CBRepNURBSCurve::ControlPoint(int i) const {
     return CBRepPoint(c[0] / double(c[3]), c[1] / double(c[3]), c[2] / double(c[3]));
 }
 
-CBRepPoint CBRepNURBSCurve::FirstControlPoint() const {
-    return m_controls.empty() ? CBRepPoint() : ControlPoint(0);
-}
+CBRepPoint CBRepNURBSCurve::FirstControlPoint() const { return m_controls.empty() ? CBRepPoint() : ControlPoint(0); }
 
 CBRepPoint CBRepNURBSCurve::LastControlPoint() const {
     return m_controls.empty() ? CBRepPoint() : ControlPoint(ControlPointCount() - 1);

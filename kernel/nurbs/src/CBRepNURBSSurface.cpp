@@ -6,9 +6,9 @@
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
+#include "Diagnostics.h"
 #include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
-#include "Diagnostics.h"
 
 int CBRepNURBSSurface::m_counter = 0;
 
@@ -151,8 +151,8 @@ CBRepNURBSSurface::CBRepNURBSSurface(int p, int q, const std::vector<CBRepPoint>
         }
     }
     if (!usable) {
-        LogWarning("NURBS surface %d refused: degrees %d %d, %zu controls, %zu and %zu knots, %zu weights",
-                            m_serial, p, q, points.size(), uKnots.size(), vKnots.size(), weights.size());
+        LogWarning("NURBS surface %d refused: degrees %d %d, %zu controls, %zu and %zu knots, %zu weights", m_serial, p,
+                   q, points.size(), uKnots.size(), vKnots.size(), weights.size());
         return;
     }
     m_uDegree = p;

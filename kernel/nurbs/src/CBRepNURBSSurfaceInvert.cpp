@@ -99,8 +99,8 @@ void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint
         g_grid.points.resize((kGridSteps + 1) * (kGridSteps + 1));
         for (int i = 0; i <= kGridSteps; ++i)
             for (int j = 0; j <= kGridSteps; ++j)
-                PointAt(g_grid.points[std::size_t(i * (kGridSteps + 1) + j)],
-                        float(uLo + i * (uHi - uLo) / kGridSteps), float(vLo + j * (vHi - vLo) / kGridSteps));
+                PointAt(g_grid.points[std::size_t(i * (kGridSteps + 1) + j)], float(uLo + i * (uHi - uLo) / kGridSteps),
+                        float(vLo + j * (vHi - vLo) / kGridSteps));
     }
     double best = std::numeric_limits<double>::max();
     uv = CBRepPoint(uLo, vLo, 0);
@@ -126,16 +126,16 @@ CBRepPoint CBRepNURBSSurface::frameComponents(const CBRepPoint& m) const {
 
 bool CBRepNURBSSurface::ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
     switch (m_kind) {
-        case KindPlane: return projectPlane(p, uv, footPoint);
-        case KindCylinder: return projectCylinder(p, uv, footPoint);
-        case KindCone: {
-            const int result = projectCone(p, uv, footPoint);
-            if (result >= 0) return result == 1;
-            return projectNewton(p, uv, footPoint);
-        }
-        case KindSphere: return projectSphere(p, uv, footPoint);
-        case KindTorus: return projectTorus(p, uv, footPoint);
-        default: return projectNewton(p, uv, footPoint);
+    case KindPlane: return projectPlane(p, uv, footPoint);
+    case KindCylinder: return projectCylinder(p, uv, footPoint);
+    case KindCone: {
+        const int result = projectCone(p, uv, footPoint);
+        if (result >= 0) return result == 1;
+        return projectNewton(p, uv, footPoint);
+    }
+    case KindSphere: return projectSphere(p, uv, footPoint);
+    case KindTorus: return projectTorus(p, uv, footPoint);
+    default: return projectNewton(p, uv, footPoint);
     }
 }
 

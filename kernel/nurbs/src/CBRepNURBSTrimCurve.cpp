@@ -73,8 +73,8 @@ void bisect(const CBRepNURBSCurve& curve, float a, const CBRepPoint& pa, float b
     const CBRepPoint pm = curve.PointAt(m);
     CBRepPoint onChord;
     ProjectPointOnLine(pa, pb - pa, pm, onChord);
-    const bool flat = (pb - pa).Length() <= kDuplicate ? (pm - pa).Length() <= tolerance
-                                                       : (pm - onChord).Length() <= tolerance;
+    const bool flat =
+        (pb - pa).Length() <= kDuplicate ? (pm - pa).Length() <= tolerance : (pm - onChord).Length() <= tolerance;
     if (depth >= kMaxBisections || (flat && depth >= 1) || (flat && curve.Degree() == 1)) {
         points.push_back(pb);
         return;
@@ -148,7 +148,8 @@ void CBRepNURBSTrimCurve::exactOnPatch(const CBRepNURBSCurve& curve, const CBRep
     }
 }
 
-std::vector<CBRepPoint> CBRepNURBSTrimCurve::SampleEdge(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface) {
+std::vector<CBRepPoint> CBRepNURBSTrimCurve::SampleEdge(const CBRepNURBSCurve& curve,
+                                                        const CBRepNURBSSurface& surface) {
     const float u0 = curve.IsStartTrimmed() ? curve.StartParameter() : curve.FirstKnot();
     const float u1 = curve.IsEndTrimmed() ? curve.EndParameter() : curve.LastKnot();
     std::vector<CBRepPoint> kept;

@@ -72,7 +72,8 @@ int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int 
     int surfaceId = 0;
     if (!m_trimmed) {
         int face = 0;
-        const int result = m_surface.ExportSTEPFace(out, m, id, items, true, &surfaceId, style, &face, styledItems, shell);
+        const int result =
+            m_surface.ExportSTEPFace(out, m, id, items, true, &surfaceId, style, &face, styledItems, shell);
         faceIds.push_back(face);
         if (faceId) *faceId = face;
         return result;

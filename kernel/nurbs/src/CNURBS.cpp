@@ -123,8 +123,8 @@ void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, C
     C = dehomogenise(Cw);
 }
 
-void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P,
-                          float u, float v, CBRepPoint& S) {
+void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u, float v,
+                          CBRepPoint& S) {
     const int uspan = FindSpan(n, p, u, U);
     const int vspan = FindSpan(m, q, v, V);
     WorkArray<float> Nu(p + 1), Nv(q + 1);
@@ -155,8 +155,8 @@ void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, floa
     }
 }
 
-void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V,
-                                const float* P, float u, float v, int d, float* SKLw) {
+void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                                float v, int d, float* SKLw) {
     const int du = std::min(d, p), dv = std::min(d, q);
     const int w = d + 1;
     auto entry = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };

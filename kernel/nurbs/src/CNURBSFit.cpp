@@ -18,9 +18,9 @@ double distanceToLine(const CBRepPoint& p, const CBRepPoint& a, const CBRepPoint
 }
 }  // namespace
 
-void CNURBS::EstimateTangents(const std::vector<CBRepPoint>& Q, std::vector<double>& params,
-                              std::vector<double>& alpha, std::vector<CBRepPoint>& T, std::vector<CBRepPoint>& V,
-                              std::vector<CBRepPoint>& S, std::vector<double>& L) {
+void CNURBS::EstimateTangents(const std::vector<CBRepPoint>& Q, std::vector<double>& params, std::vector<double>& alpha,
+                              std::vector<CBRepPoint>& T, std::vector<CBRepPoint>& V, std::vector<CBRepPoint>& S,
+                              std::vector<double>& L) {
     if (Q.empty()) return;
     const int n = int(Q.size()) - 1;
     alpha.assign(n + 1, 0.5);

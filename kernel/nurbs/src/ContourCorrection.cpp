@@ -41,7 +41,8 @@ bool constantV(const std::vector<CBRepPoint>& points, double& mean) {
 // 1 when most steps run in +u, else 2.
 int uDirection(const std::vector<CBRepPoint>& points) {
     int positive = 0, negative = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) (points[i + 1].X() - points[i].X() >= 0 ? positive : negative)++;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        (points[i + 1].X() - points[i].X() >= 0 ? positive : negative)++;
     return positive > negative ? 1 : 2;
 }
 

@@ -6,9 +6,9 @@
 #include "CBRepNURBSSurface.h"
 
 namespace {
-constexpr double kOnLine = 0.0001;      // parameter distance of a point on a degenerate line
+constexpr double kOnLine = 0.0001;       // parameter distance of a point on a degenerate line
 constexpr double kSameParameter = 1e-9;  // consecutive loop points closer than this are one
-constexpr double kSamePoint = 1e-5;  // relative to the surface's size (float evaluation)
+constexpr double kSamePoint = 1e-5;      // relative to the surface's size (float evaluation)
 constexpr int kSamples = 8;
 constexpr double kPiece = 0.02;
 constexpr int kMaxFreeTouches = 6;  // beyond this many touches only the nearest way along the line is tried
@@ -362,8 +362,8 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
             if (uv.empty() || std::fabs(p.X() - uv.back().X()) + std::fabs(p.Y() - uv.back().Y()) > kSameParameter)
                 uv.push_back(p);
         }
-    while (uv.size() > 1 && std::fabs(uv.front().X() - uv.back().X()) + std::fabs(uv.front().Y() - uv.back().Y()) <
-                                kSameParameter)
+    while (uv.size() > 1 &&
+           std::fabs(uv.front().X() - uv.back().X()) + std::fabs(uv.front().Y() - uv.back().Y()) < kSameParameter)
         uv.pop_back();
     if (uv.size() < 3) return false;
 

@@ -41,10 +41,10 @@ int borderOf(const CBRepNURBSTrimCurve& c) {
 
 CBRepPoint toOppositeSide(const CBRepPoint& p, int border) {
     switch (border) {
-        case 1: return CBRepPoint(1, p.Y(), 0);
-        case 2: return CBRepPoint(0, p.Y(), 0);
-        case 3: return CBRepPoint(p.X(), 1, 0);
-        default: return CBRepPoint(p.X(), 0, 0);
+    case 1: return CBRepPoint(1, p.Y(), 0);
+    case 2: return CBRepPoint(0, p.Y(), 0);
+    case 3: return CBRepPoint(p.X(), 1, 0);
+    default: return CBRepPoint(p.X(), 0, 0);
     }
 }
 
@@ -64,9 +64,9 @@ bool seamPass(Context& c) {
         if (border == 0) continue;
         const CBRepPoint movedStart = toOppositeSide(start, border), movedEnd = toOppositeSide(end, border);
         const bool startMeets = c.meet(movedStart, prevEnd), endMeets = c.meet(movedEnd, nextStart);
-        const bool fits = (startMeets && endMeets) ||
-                          (hasApex && ((startMeets && c.apex(movedEnd, nextStart)) ||
-                                       (endMeets && c.apex(movedStart, prevEnd))));
+        const bool fits =
+            (startMeets && endMeets) ||
+            (hasApex && ((startMeets && c.apex(movedEnd, nextStart)) || (endMeets && c.apex(movedStart, prevEnd))));
         if (!fits) continue;
         for (int k = 0; k < curve.ControlPointCount(); ++k)
             curve.SetControlPoint(k, toOppositeSide(curve.ControlPoint(k), border));

@@ -64,8 +64,9 @@ std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
             e.open = false;
             return Use{e.edgeId, *closedSense};
         }
-        const bool same = w.startVertex == c.startVertex && w.endVertex == c.endVertex && near(w.samples[0], c.samples[0]) &&
-                          near(w.samples[1], c.samples[1]) && near(w.samples[2], c.samples[2]);
+        const bool same = w.startVertex == c.startVertex && w.endVertex == c.endVertex &&
+                          near(w.samples[0], c.samples[0]) && near(w.samples[1], c.samples[1]) &&
+                          near(w.samples[2], c.samples[2]);
         const bool reversed = w.startVertex == c.endVertex && w.endVertex == c.startVertex &&
                               near(w.samples[0], c.samples[2]) && near(w.samples[1], c.samples[1]) &&
                               near(w.samples[2], c.samples[0]);

@@ -167,9 +167,8 @@ std::vector<Case> cases() {
              return all({expectEqual(c.StartParameter(), 1 - trimmed.EndParameter(), 1e-7),
                          expectEqual((c.StartPoint() - trimmed.EndPoint()).Length(), 0)});
          }},
-        {"ProjectOnOpenCurve",
-         project(arc(0, 90), CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), true,
-                 CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), -1)},
+        {"ProjectOnOpenCurve", project(arc(0, 90), CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), true,
+                                       CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), -1)},
         {"ProjectBeyondOpenEndStops", project(arc(0, 90), CBRepPoint(-1, 3, 0), true, CBRepPoint(0, 2, 0), 1.0)},
         {"ProjectOnClosedCurveWraps",
          [=] {
@@ -177,8 +176,8 @@ std::vector<Case> cases() {
              CBRepPoint foot;
              const CBRepPoint p(2 * std::cos(at355), 2 * std::sin(at355), 0);
              const bool found = fullCircle.ProjectPoint(p, u, foot);
-             return all({expectEqual(found, true), expectEqual((foot - p).Length(), 0, 1e-4),
-                         expectEqual(u, 0.985, 0.01)});
+             return all(
+                 {expectEqual(found, true), expectEqual((foot - p).Length(), 0, 1e-4), expectEqual(u, 0.985, 0.01)});
          }},
         {"FormatReal100", format(100, "100.")},
         {"FormatRealRounds", format(0.123456, "0.12346")},

@@ -59,10 +59,10 @@ TEST_F(FaceRender, HoleShowsTheBackground) {
     EXPECT_FALSE(IsLoopCounterClockwise(face.InnerLoops()[0], CBRepPoint(0, 0, 1)));
     face.Draw();
     savePng("nurbs_face_with_hole");
-    EXPECT_EQ(at(0, 0), 0);        // the hole
+    EXPECT_EQ(at(0, 0), 0);         // the hole
     EXPECT_EQ(at(-0.7, 0.1), 255);  // the face
     EXPECT_EQ(at(0.8, -0.8), 255);
-    EXPECT_EQ(at(1.3, 0), 0);       // outside
+    EXPECT_EQ(at(1.3, 0), 0);  // outside
     EXPECT_TRUE(errors().empty()) << errors().front();
 
     glClear(GL_COLOR_BUFFER_BIT);

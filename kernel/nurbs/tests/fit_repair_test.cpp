@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "CNURBS.h"
 #include "CBRepNURBSSurface.h"
+#include "CNURBS.h"
 #include "TrimLoops.h"
 
 namespace {
@@ -64,7 +64,8 @@ TEST(RepairTrimLoop, SeamPieceMovesToTheOtherCopy) {
 TEST(RepairTrimLoop, SnapsSmallGapsAndBridgesTheApexLine) {
     CBRepNURBSSurface cone = unitSquare();
     cone.SetApexParameter(0);
-    TrimLoop loop = polylines({{{0.2, 0.5, 0}, {0.3, 0, 0}}, {{0.7, 0, 0}, {0.8, 0.5, 0}}, {{0.8, 0.5, 0}, {0.2, 0.5000001, 0}}});
+    TrimLoop loop =
+        polylines({{{0.2, 0.5, 0}, {0.3, 0, 0}}, {{0.7, 0, 0}, {0.8, 0.5, 0}}, {{0.8, 0.5, 0}, {0.2, 0.5000001, 0}}});
     RepairTrimLoop(loop, cone);
     ASSERT_EQ(loop.size(), 4u);
     EXPECT_NEAR(loop[1].FirstControlPoint().X(), 0.3, 1e-7);

@@ -35,8 +35,7 @@ CBRepNURBSSurface doubleCone() {
 
 Points run(double u0, double v0, double u1, double v1, int steps = 20) {
     Points p;
-    for (int i = 0; i <= steps; ++i)
-        p.emplace_back(u0 + (u1 - u0) * i / steps, v0 + (v1 - v0) * i / steps, 0);
+    for (int i = 0; i <= steps; ++i) p.emplace_back(u0 + (u1 - u0) * i / steps, v0 + (v1 - v0) * i / steps, 0);
     return p;
 }
 
@@ -52,8 +51,8 @@ struct Case {
     std::vector<Points> pieces;
     FaceSide side;
     bool closes;
-    double area;        // signed, of the closed loop
-    double vLo, vHi;    // its v range
+    double area;      // signed, of the closed loop
+    double vLo, vHi;  // its v range
     std::size_t loops = 1;
 };
 
@@ -77,7 +76,11 @@ std::vector<Case> cases() {
         // lies on the u = 0 copy of the seam.
         {"SeamEdgesToThePole",
          &plainSphere,
-         {{{0.3, 1, 0}, {0, 0.95, 0}}, run(0, 0.95, 0, 0.5), equator, run(0, 0.5, 0, 0.95), {{0, 0.95, 0}, {0.7, 1, 0}}},
+         {{{0.3, 1, 0}, {0, 0.95, 0}},
+          run(0, 0.95, 0, 0.5),
+          equator,
+          run(0, 0.5, 0, 0.95),
+          {{0, 0.95, 0}, {0.7, 1, 0}}},
          FaceSide::Left,
          true,
          0.5,
@@ -86,7 +89,9 @@ std::vector<Case> cases() {
         // A circle through both poles: the half on the loop's right lies between its two meridians.
         {"MeridiansAcrossBothPoles",
          &plainSphere,
-         {run(0.25, 0.02, 0.25, 0.98), {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}}, run(0.75, 0.98, 0.75, 0.02),
+         {run(0.25, 0.02, 0.25, 0.98),
+          {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}},
+          run(0.75, 0.98, 0.75, 0.02),
           {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}},
          FaceSide::Right,
          true,
@@ -96,7 +101,9 @@ std::vector<Case> cases() {
         // The half on its left lies across the seam: one loop on each side of it.
         {"AcrossTheSeamInTwoLoops",
          &plainSphere,
-         {run(0.25, 0.02, 0.25, 0.98), {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}}, run(0.75, 0.98, 0.75, 0.02),
+         {run(0.25, 0.02, 0.25, 0.98),
+          {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}},
+          run(0.75, 0.98, 0.75, 0.02),
           {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}},
          FaceSide::Left,
          true,
@@ -147,8 +154,10 @@ TEST_P(PoleClosure, ClosesOverTheLineOnTheFacesSide) {
 }
 
 TEST(PoleClosureAcrossTheSeam, NeedsRoomForTheSecondLoop) {
-    TrimLoop loop = loopOf({run(0.25, 0.02, 0.25, 0.98), {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}},
-                            run(0.75, 0.98, 0.75, 0.02), {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}});
+    TrimLoop loop = loopOf({run(0.25, 0.02, 0.25, 0.98),
+                            {{0.25, 0.98, 0}, {0.9, 1, 0}, {0.75, 0.98, 0}},
+                            run(0.75, 0.98, 0.75, 0.02),
+                            {{0.75, 0.02, 0}, {0.1, 0, 0}, {0.25, 0.02, 0}}});
     EXPECT_FALSE(CloseOverDegenerateLines(loop, sphere(), FaceSide::Left));
     EXPECT_EQ(loop.size(), 4u);
 }

@@ -37,7 +37,7 @@ TEST_F(ImportingSTEP, CylinderBandBetweenTwoCircles) {
     EXPECT_EQ(face.SourceId(), 40);
     EXPECT_EQ(face.OuterTrimLoop().size(), 14u);  // the band rectangle
     EXPECT_TRUE(face.InnerTrimLoops().empty());
-    EXPECT_EQ(face.InnerLoops().size(), 1u);      // the edges in space stay
+    EXPECT_EQ(face.InnerLoops().size(), 1u);  // the edges in space stay
     EXPECT_TRUE(IsTrimLoopCounterClockwise(face.OuterTrimLoop()));
     EXPECT_EQ(face.OuterTrimLoop()[0].EdgeNumber(), -1);
 }

@@ -98,7 +98,8 @@ TEST(TrimmedPiece, EdgeWritesTheTrimmedGeometry) {
     const std::regex point(R"(CARTESIAN_POINT\('',\(([-0-9.]+),([-0-9.]+),([-0-9.]+)\)\))");
     const std::string text = out.str();
     int points = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it, ++points) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator();
+         ++it, ++points) {
         const CBRepPoint p(std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]));
         EXPECT_GT(angleOf(p), 30);
         EXPECT_LT(angleOf(p), 80);
@@ -115,13 +116,13 @@ TEST(CurveValidation, RefusesListsThatDoNotFit) {
         bool valid;
     } cases[] = {
         {2, {0, 0, 0, 1, 1, 1}, {1, 1, 1}, true},
-        {2, {0, 0, 0, 1, 1}, {1, 1, 1}, false},            // a knot short
-        {2, {0, 0, 0, 1, 1, 1}, {1, 1}, false},            // a weight short
-        {2, {0, 0, 0, 1, 1, 1}, {1, -1, 1}, false},        // negative weight
-        {3, {0, 0, 0, 0, 1, 1, 1}, {1, 1, 1}, false},      // degree too high for three controls
-        {1, {0, 0, 0.7, 0.5}, {1, 1, 1}, false},           // decreasing knots
-        {0, {0, 1, 2}, {1, 1, 1}, false},                  // degree 0
-        {2, {0, 0, 0, 0, 0, 0}, {1, 1, 1}, false},         // empty range
+        {2, {0, 0, 0, 1, 1}, {1, 1, 1}, false},        // a knot short
+        {2, {0, 0, 0, 1, 1, 1}, {1, 1}, false},        // a weight short
+        {2, {0, 0, 0, 1, 1, 1}, {1, -1, 1}, false},    // negative weight
+        {3, {0, 0, 0, 0, 1, 1, 1}, {1, 1, 1}, false},  // degree too high for three controls
+        {1, {0, 0, 0.7, 0.5}, {1, 1, 1}, false},       // decreasing knots
+        {0, {0, 1, 2}, {1, 1, 1}, false},              // degree 0
+        {2, {0, 0, 0, 0, 0, 0}, {1, 1, 1}, false},     // empty range
     };
     for (const auto& c : cases) {
         const CBRepNURBSCurve curve(c.degree, points, c.knots, c.weights, 7);
@@ -141,14 +142,15 @@ TEST(SurfaceSTEP, KnotsAsMultiplicities) {
     std::vector<CBRepPoint> points;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 2; ++j) points.emplace_back(i, j, 0);
-    const CBRepNURBSSurface s(2, 1, points, {0, 0, 0, 0.5, 0.5, 1, 1, 1}, {0, 0, 1, 1},
-                              std::vector<double>(10, 1.0), false, false);
+    const CBRepNURBSSurface s(2, 1, points, {0, 0, 0, 0.5, 0.5, 1, 1, 1}, {0, 0, 1, 1}, std::vector<double>(10, 1.0),
+                              false, false);
     std::ostringstream out;
     std::vector<int> items, styled;
     int surfaceId = 0;
     EXPECT_EQ(s.ExportSTEPFace(out, identity(), 1, items, false, &surfaceId, nullptr, nullptr, styled), 12);
     EXPECT_EQ(surfaceId, 11);
-    EXPECT_NE(out.str().find("\r\n(3,2,3),(2,2),(0.,0.5,1.),(0.,1.),.UNSPECIFIED.)\r\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\r\n(3,2,3),(2,2),(0.,0.5,1.),(0.,1.),.UNSPECIFIED.)\r\n"), std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("(\r\n(#1,#2),(#3,#4),(#5,#6),(#7,#8),(#9,#10)),.UNSPECIFIED."), std::string::npos);
 }
 
@@ -164,10 +166,10 @@ TEST(SurfaceSTEP, SphereFaceCollapsesBothPoleRows) {
     EXPECT_EQ(count(text, "EDGE_CURVE"), 2);
     // U follows the two boundary curves; E2 and E4 both run from V0 to V1.
     const int U = surfaceId + 3;
-    const std::string e2 = "#" + std::to_string(U + 5) + "=EDGE_CURVE('',#" + std::to_string(U) + ",#" +
-                           std::to_string(U + 1);
-    const std::string e4 = "#" + std::to_string(U + 7) + "=EDGE_CURVE('',#" + std::to_string(U) + ",#" +
-                           std::to_string(U + 1);
+    const std::string e2 =
+        "#" + std::to_string(U + 5) + "=EDGE_CURVE('',#" + std::to_string(U) + ",#" + std::to_string(U + 1);
+    const std::string e4 =
+        "#" + std::to_string(U + 7) + "=EDGE_CURVE('',#" + std::to_string(U) + ",#" + std::to_string(U + 1);
     EXPECT_NE(text.find(e2), std::string::npos) << text;
     EXPECT_NE(text.find(e4), std::string::npos);
     EXPECT_EQ(faceId, U + 14);

@@ -24,8 +24,8 @@ struct RevolutionCase {
 // The surface ends at the exact angle (where a revolved solid's end face lies); a full turn either
 // way ends on the very controls it starts from, at any distance from the axis.
 TEST(Revolution, SpansKnotsAndClosure) {
-    const RevolutionCase cases[] = {{90, 1, 6, false},   {180, 2, 8, false},  {270, 3, 10, false},
-                                    {360, 4, 12, true},  {-270, 3, 10, false}, {-360, 4, 12, false}};
+    const RevolutionCase cases[] = {{90, 1, 6, false},  {180, 2, 8, false},   {270, 3, 10, false},
+                                    {360, 4, 12, true}, {-270, 3, 10, false}, {-360, 4, 12, false}};
     for (const double radius : {2.0, 300.0})
         for (const RevolutionCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.angle << " degrees at radius " << radius);
@@ -249,8 +249,8 @@ TEST(Validation, RefusesSurfaceDataThatDoNotFit) {
     const std::vector<double> weights(6, 1.0);
     const CBRepNURBSSurface tooFewKnots(2, 1, points, {0, 0, 1, 1}, {0, 0, 1, 1}, weights, false, false);
     EXPECT_FALSE(tooFewKnots.IsValid());
-    const CBRepNURBSSurface badWeights(2, 1, points, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1},
-                                       {1, 1, 0, 1, 1, 1}, false, false);
+    const CBRepNURBSSurface badWeights(2, 1, points, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1}, {1, 1, 0, 1, 1, 1}, false,
+                                       false);
     EXPECT_FALSE(badWeights.IsValid());
     const CBRepNURBSSurface decreasing(2, 1, points, {0, 0, 0.5, 0.2, 1, 1}, {0, 0, 1, 1}, weights, false, false);
     EXPECT_FALSE(decreasing.IsValid());
@@ -269,7 +269,8 @@ TEST(NearestSampleParameters, FollowsTheSurfaceSampled) {
         CBRepPoint uv;
         for (int i = 0; i <= 10; ++i)
             for (int j = 0; j <= 10; ++j) {
-                const double u = s.UMin() + i * (s.UMax() - s.UMin()) / 10, v = s.VMin() + j * (s.VMax() - s.VMin()) / 10;
+                const double u = s.UMin() + i * (s.UMax() - s.UMin()) / 10,
+                             v = s.VMin() + j * (s.VMax() - s.VMin()) / 10;
                 CBRepPoint q;
                 s.PointAt(q, float(u), float(v));
                 if ((q - p).Length() < best) best = (q - p).Length(), uv = CBRepPoint(u, v, 0);

@@ -35,7 +35,8 @@ void expectPoint(const CBRepPoint& p, double u, double v, double tolerance = 1e-
 }
 
 TEST(TrimCurve, ExactOnBilinearPatch) {
-    const CBRepNURBSSurface s = patch(CBRepPoint(0, 0, 0), CBRepPoint(2, 0, 0), CBRepPoint(0, 3, 0), CBRepPoint(2, 3, 0));
+    const CBRepNURBSSurface s =
+        patch(CBRepPoint(0, 0, 0), CBRepPoint(2, 0, 0), CBRepPoint(0, 3, 0), CBRepPoint(2, 3, 0));
     const CBRepNURBSTrimCurve t(CBRepNURBSCurve(CBRepPoint(1, 1.5, 0), CBRepPoint(2, 3, 0), 4), s);
     EXPECT_FALSE(t.IsPolyline());
     ASSERT_EQ(t.ControlPointCount(), 2);
@@ -127,7 +128,8 @@ TEST(LoopOrientation, SpaceLoopsAboutANormal) {
         bool counterClockwise;
         CBRepPoint normal;
         bool expected;
-    } cases[] = {{true, {0, 0, 1}, true}, {true, {0, 0, -3}, false}, {false, {0, 0, 1}, false}, {false, {0, 0, -1}, true}};
+    } cases[] = {
+        {true, {0, 0, 1}, true}, {true, {0, 0, -3}, false}, {false, {0, 0, 1}, false}, {false, {0, 0, -1}, true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsLoopCounterClockwise(spaceSquare(c.counterClockwise), c.normal), c.expected)
             << c.counterClockwise << " " << c.normal.Z();
@@ -198,10 +200,10 @@ TEST_F(ContourCorrection, BandCases) {
         int result;
         double b, t;  // band when rebuilt
     } cases[] = {
-        {0.2, true, 0.7, false, 1, 0.2, 0.7},      // the two lines run against each other
-        {0.2, true, 0.7, true, 0, 0, 0},           // same direction: not correctable
-        {0.0005, false, 0.6, true, 1, 0.6, 1.0},   // lower line on VMin: the band above the upper one
-        {0.3, false, 0.9995, true, 1, 0.0, 0.3},   // upper line on VMax: the band below the lower one
+        {0.2, true, 0.7, false, 1, 0.2, 0.7},     // the two lines run against each other
+        {0.2, true, 0.7, true, 0, 0, 0},          // same direction: not correctable
+        {0.0005, false, 0.6, true, 1, 0.6, 1.0},  // lower line on VMin: the band above the upper one
+        {0.3, false, 0.9995, true, 1, 0.0, 0.3},  // upper line on VMax: the band below the lower one
         {0.3, false, 0.6, true, 1, 0.3, 0.6},
     };
     for (const Case& c : cases) {
@@ -258,8 +260,8 @@ TEST_F(ContourCorrection, LoopAlongBothSeamCopiesBecomesFullRectangle) {
 }
 
 TEST_F(ContourCorrection, PolylineLoopSettlesSeamPointsAndDropsDuplicates) {
-    TrimLoop loop{CBRepNURBSTrimCurve(Points{{0.5, 0.3, 0}, {0.98, 0.3, 0}, {0, 0.5, 0}, {0.5, 0.5, 0}, {0.5, 0.50005, 0},
-                                             {0.2, 0.4, 0}, {0.5, 0.3, 0}})};
+    TrimLoop loop{CBRepNURBSTrimCurve(Points{
+        {0.5, 0.3, 0}, {0.98, 0.3, 0}, {0, 0.5, 0}, {0.5, 0.5, 0}, {0.5, 0.50005, 0}, {0.2, 0.4, 0}, {0.5, 0.3, 0}})};
     face_.MakePolylineLoop(loop);
     ASSERT_EQ(loop.size(), 1u);
     const Points p = controls(loop[0]);

@@ -21,10 +21,10 @@ struct Placement {
 inline constexpr int kElementSlots = 500;
 
 struct ElementCheckInput {
-    stdfs::path elementFile;   // IOUT.<user>
-    stdfs::path partFolder;    // folder 9, where the files of 860 records live
-    int bomLogSwitch = 0;      // 0: the log ends a group of BOM mode 1 or 2 with its BOM line
-    Placement start;           // offset and rotations asked for before the check
+    stdfs::path elementFile;  // IOUT.<user>
+    stdfs::path partFolder;   // folder 9, where the files of 860 records live
+    int bomLogSwitch = 0;     // 0: the log ends a group of BOM mode 1 or 2 with its BOM line
+    Placement start;          // offset and rotations asked for before the check
 };
 
 struct ElementCheckReport {

@@ -34,11 +34,11 @@ inline constexpr int kSettingsLines = 20;
 struct Settings {
     char languageLetter = 'D';
     int line2 = 0;
-    int placementDialog = 0;   // line 3: ask for offset and rotations before the check
-    int bomLogSwitch = 0;      // line 4: 0 writes the BOM attribute line into the log
-    bool logOn = false;        // line 5 is 1
+    int placementDialog = 0;  // line 3: ask for offset and rotations before the check
+    int bomLogSwitch = 0;     // line 4: 0 writes the BOM attribute line into the log
+    bool logOn = false;       // line 5 is 1
     int line6 = 6;
-    int absoluteFolders = 0;   // line 7
+    int absoluteFolders = 0;              // line 7
     std::array<stdfs::path, 10> folders;  // [0] the data folder, [1..9] from lines 8 to 16
     std::array<std::string, kSettingsLines> comments;
     std::string line18;
@@ -79,8 +79,7 @@ private:
 // Path of a data file by kind 1-11 (folder and prefix by kind; kind 7 takes the user code as
 // extension); nullopt for any other kind.
 std::optional<stdfs::path> dataFilePath(int kind, std::string_view name, std::string_view extension,
-                                        const Settings& settings,
-                                        const std::optional<std::string>& userCode);
+                                        const Settings& settings, const std::optional<std::string>& userCode);
 
 // "HTTXTDL<l>.KVX" and "HTERRDL<l>.KVX" in folder 5.
 stdfs::path interfaceTextPath(const Settings& settings);

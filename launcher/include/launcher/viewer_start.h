@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace meru::config { class Store; }
+namespace meru::config {
+class Store;
+}
 
 namespace meru::launcher {
 
@@ -29,7 +31,6 @@ std::string viewerProgram(const config::Store& machine);
 // argv after the program: {"/x", "/b", command file}.
 std::vector<std::string> viewerArgs(const stdfs::path& commandFile);
 // Starts the viewer without waiting for it.
-bool startViewer(const stdfs::path& program, const stdfs::path& commandFile,
-                 std::string* error = nullptr);
+bool startViewer(const stdfs::path& program, const stdfs::path& commandFile, std::string* error = nullptr);
 
 }  // namespace meru::launcher

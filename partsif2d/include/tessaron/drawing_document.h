@@ -20,9 +20,25 @@ struct DxfPoint {
 // Node kinds.
 namespace dk {
 enum : uint8_t {
-    Line = 0, Circle = 1, Arc = 2, Polyline = 3, Trace = 4, Text = 5, Vertex = 6, Insert = 7,
-    Seqend = 8, Face3d = 9, Block = 10, Point = 12, Layer = 14, Attrib = 15, InfoPoint = 16,
-    InfoRecord02 = 17, InfoRecord03 = 18, Ltype = 100, PartMarker = 101
+    Line = 0,
+    Circle = 1,
+    Arc = 2,
+    Polyline = 3,
+    Trace = 4,
+    Text = 5,
+    Vertex = 6,
+    Insert = 7,
+    Seqend = 8,
+    Face3d = 9,
+    Block = 10,
+    Point = 12,
+    Layer = 14,
+    Attrib = 15,
+    InfoPoint = 16,
+    InfoRecord02 = 17,
+    InfoRecord03 = 18,
+    Ltype = 100,
+    PartMarker = 101
 };
 }  // namespace dk
 
@@ -134,11 +150,11 @@ struct DxfGroup {
         struct {
             int16_t length;
             unsigned char* bytes;  // owned
-        } chunk;                    // code 1004
-        double real;                // classes 4, 5 and codes 38, 39
-        DxfPoint point;             // classes 1 to 3, merged
-        int16_t i16;                // classes 6, 7
-        int32_t i32;                // class 9, code 1071
+        } chunk;                   // code 1004
+        double real;               // classes 4, 5 and codes 38, 39
+        DxfPoint point;            // classes 1 to 3, merged
+        int16_t i16;               // classes 6, 7
+        int32_t i32;               // class 9, code 1071
     } value;
 };
 

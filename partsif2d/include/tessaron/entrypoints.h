@@ -89,9 +89,9 @@ TESSARON_API int32_t HYP2DA(double* a, double* b, double* start, double* end, in
 TESSARON_API int32_t PARD2A(double* focal, double* start, double* end, int32_t* system, int32_t* mode);
 
 /* Information entities. */
-TESSARON_API int32_t INFGE1(int32_t* system, int32_t* nameLength, const char* name, int32_t nameLen,
-                            int32_t* hLength, const char* hText, int32_t hLen, int32_t* aLength, const char* aText,
-                            int32_t aLen, int32_t* sValue, int32_t* mode);
+TESSARON_API int32_t INFGE1(int32_t* system, int32_t* nameLength, const char* name, int32_t nameLen, int32_t* hLength,
+                            const char* hText, int32_t hLen, int32_t* aLength, const char* aText, int32_t aLen,
+                            int32_t* sValue, int32_t* mode);
 TESSARON_API int32_t INFGE2(int32_t* system, int32_t* nValue, int32_t* count, double* values, int32_t* sValue,
                             int32_t* mode);
 TESSARON_API int32_t INFGE3(int32_t* system, int32_t* nValue, int32_t* sValue, int32_t* mode);

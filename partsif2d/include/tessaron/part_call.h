@@ -33,8 +33,8 @@ TESSARON_API int32_t Tessaron_getPart(const char* partName, const char* libraryP
 int32_t Tessaron_outputRefusedPart(DrawingDocument* document);
 
 /* The parts program's entry, as a parts library exports it. */
-typedef void (*TessaronPartEntry)(char* partName, int32_t nameLength, int32_t* control, double* values,
-                                  char* texts, int32_t textLength, int32_t* status);
+typedef void (*TessaronPartEntry)(char* partName, int32_t nameLength, int32_t* control, double* values, char* texts,
+                                  int32_t textLength, int32_t* status);
 
 /* Adds a bill-of-material point at the part placement of PartValues in a session of its own. */
 TESSARON_API int32_t Tessaron_addBOMPoint(int32_t* control, double* values, const void* reserved, const char* name,

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "outline_ring.h"
 #include "mriso13584w/entrypoints.h"
+#include "outline_ring.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
 
@@ -104,9 +104,7 @@ std::string styleField(std::string_view name, size_t width) {
     return s;
 }
 
-void surfaceStyle(std::string_view name) {
-    SET_SURFACE_STYLE(" ", 1, name.data(), static_cast<int32_t>(name.size()));
-}
+void surfaceStyle(std::string_view name) { SET_SURFACE_STYLE(" ", 1, name.data(), static_cast<int32_t>(name.size())); }
 
 int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::string* missing) {
     std::vector<int32_t> ids;

@@ -9,17 +9,15 @@ namespace tivrend {
 
 namespace {
 
-void messageBoxReporter(const std::string& text) {
-    meru::ui::messageBox(text, "Tivrend", meru::ui::Kind::Error);
-}
+void messageBoxReporter(const std::string& text) { meru::ui::messageBox(text, "Tivrend", meru::ui::Kind::Error); }
 
 FaultReporter g_reporter = messageBoxReporter;
 
 }  // namespace
 
 void SubscriptFault(const char* array, int32_t index, int32_t low, int32_t high) {
-    throw PartFault("Subscript " + std::to_string(index) + " of " + array + " outside " + std::to_string(low) +
-                    " to " + std::to_string(high));
+    throw PartFault("Subscript " + std::to_string(index) + " of " + array + " outside " + std::to_string(low) + " to " +
+                    std::to_string(high));
 }
 
 FaultReporter SetFaultReporter(FaultReporter reporter) {

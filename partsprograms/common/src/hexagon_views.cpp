@@ -28,9 +28,7 @@ Hexagon hexagonCorners(int32_t point, double S) {
     return x;
 }
 // Its outline: a closed polygon of seven points.
-int32_t hexagonOutline(const Hexagon& x) {
-    return polygon({x.h[0], x.h[1], x.h[2], x.h[3], x.h[4], x.h[5], x.h[0]});
-}
+int32_t hexagonOutline(const Hexagon& x) { return polygon({x.h[0], x.h[1], x.h[2], x.h[3], x.h[4], x.h[5], x.h[0]}); }
 
 void rotateAbout(int32_t entity, int32_t point, double degrees) {
     double none = 0.0;
@@ -149,8 +147,8 @@ void HEX_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double* E, dou
     closeGroup(*group);
     if (*rotation != 0.0) rotateAbout(*group, *point, *rotation);
     int32_t section = openGroup();
-    for (auto [a, b] : {std::pair{t1, t2}, {t2, t3}, {t3, t4}, {t4, t5}, {t5, t6}, {t6, t7}, {t6, t2}, {t9, t8},
-                        {t5, t3}})
+    for (auto [a, b] :
+         {std::pair{t1, t2}, {t2, t3}, {t3, t4}, {t4, t5}, {t5, t6}, {t6, t7}, {t6, t2}, {t9, t8}, {t5, t3}})
         line(a, b);
     setDefaultWidth(2);
     line(t7, t8);

@@ -65,8 +65,8 @@ int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, do
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
                            double* Ly, double* Hy, double* Hx, double* S, double* D, double* T) {
     const int32_t p = *point;
-    int32_t outline = polygonGroup({at(p, {*X, *Y, *Z}), at(p, {*X + *Lx, *Y, *Z}), at(p, {*X + *Lx, *Y - *Ly, *Z}),
-                                    at(p, {*X, *Y - *Ly, *Z})});
+    int32_t outline = polygonGroup(
+        {at(p, {*X, *Y, *Z}), at(p, {*X + *Lx, *Y, *Z}), at(p, {*X + *Lx, *Y - *Ly, *Z}), at(p, {*X, *Y - *Ly, *Z})});
     const Vec h{*X + *Lx - *Hx, *Hy, *Z};
     int32_t holePlace = placement(p, h, kZ, kX);
     int32_t towardsMinusX = direction(kMinusX);
@@ -139,8 +139,7 @@ int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double*
 }
 
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
-                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta,
-                           double* h) {
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h) {
     const int32_t p = *point;
     const int32_t quad = *quadrant;
     const Vec d1 = quadrantDirection(quad);
@@ -202,8 +201,8 @@ bool measured(int32_t k) { return k >= 1 && k <= 4; }
 }  // namespace
 
 int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
-                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double*,
-                           double* E, double* F) {
+                           double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double*, double* E,
+                           double* F) {
     const int32_t p = *point;
     Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
     int32_t N2 = measured(*k) ? at(p, {*X0 - *C, r.yN, *Z0 + *F}) : mirrorCopy(r.K2, r.L1);
@@ -229,8 +228,8 @@ int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, d
     }
     const double c = std::fabs(*C), d = std::fabs(*D);
     std::vector<std::pair<std::vector<int32_t>, double>> profiles = {
-        {{r.K3, r.K2, r.K4}, c}, {{r.K4, r.K2, r.K5}, c}, {{r.K5, r.K4, r.K6}, c}, {{r.K4, r.K6, r.K7}, c},
-        {{r.M3, N2, r.M4}, c},   {{r.M4, N2, N5}, c},     {{N5, r.M4, N6}, c},     {{r.M4, N6, r.N7}, c},
+        {{r.K3, r.K2, r.K4}, c},  {{r.K4, r.K2, r.K5}, c},  {{r.K5, r.K4, r.K6}, c}, {{r.K4, r.K6, r.K7}, c},
+        {{r.M3, N2, r.M4}, c},    {{r.M4, N2, N5}, c},      {{N5, r.M4, N6}, c},     {{r.M4, N6, r.N7}, c},
         {{r.K12, r.K4, r.K7}, d}, {{r.K12, r.M4, r.N7}, d},
     };
     if (withQ) {

@@ -28,7 +28,7 @@ void IVTUGH2KT_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, 
                   Z4 = at(O, 0, -(d / 2) - 3);
     const int32_t MV = line(P0, A0), MH = line(P0, B0);
     const std::vector<int32_t> quarter{arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N), line(I1, I2), line(I2, I3),
-                                line(I3, I4)};
+                                       line(I3, I4)};
 
     const int32_t G1 = openGroup();
     const int32_t Q = gather(quarter);

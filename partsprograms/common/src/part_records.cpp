@@ -50,8 +50,8 @@ void WriteBomPoint(const BomTexts& t, double dx, double dy, double dz) {
     std::string shortText = terminated(t.shortText, 21), supplier = terminated(t.supplier, 21);
     std::string desc1 = terminated(t.desc1, 80), desc2 = terminated(t.desc2, 80), desc3 = terminated(t.desc3, 80);
     std::string order = terminated(t.order, 30);
-    std::string weight = t.weightWithUnit.empty() ? std::string(1, '\0') + std::string(59, ' ')
-                                                  : terminated(t.weightWithUnit, 60);
+    std::string weight =
+        t.weightWithUnit.empty() ? std::string(1, '\0') + std::string(59, ' ') : terminated(t.weightWithUnit, 60);
     std::string quantity = field(std::string("1") + '\0', 21);
     std::string supplierCode = t.supplierCode, blankText = t.blankText;
     int32_t cad = kConstruction, number = 1, zero = 0, one = 1;
@@ -59,9 +59,9 @@ void WriteBomPoint(const BomTexts& t, double dx, double dy, double dz) {
     int32_t origin = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
     int32_t point = PNT_CARTESIAN_RELATIVE(&origin, &dx, &dy, &dz, &cad);
     int32_t bom = INFGE_1(&point, &number, &zero, &cad);
-    INFAD_BOMINFO(&bom, supplierCode.data(), 3, supplier.data(), 21, order.data(), 30, desc2.data(), 80,
-                  desc1.data(), 80, desc3.data(), 80, weight.data(), 60, blankText.data(), 1, quantity.data(), 21,
-                  shortText.data(), 21, blankText.data(), 1, blankText.data(), 1, &one);
+    INFAD_BOMINFO(&bom, supplierCode.data(), 3, supplier.data(), 21, order.data(), 30, desc2.data(), 80, desc1.data(),
+                  80, desc3.data(), 80, weight.data(), 60, blankText.data(), 1, quantity.data(), 21, shortText.data(),
+                  21, blankText.data(), 1, blankText.data(), 1, &one);
     if (!blank(t.weight)) {
         std::string name = field(std::string("stl_weight") + '\0', 80);
         std::string value = field(trimmed(t.weight) + '\0', 110);

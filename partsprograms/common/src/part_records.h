@@ -11,7 +11,7 @@ namespace tivrend {
 struct BomTexts {
     std::string order, desc1, desc2, desc3, shortText, weight;
     std::string supplierCode = "TVL";
-    std::string supplier;        // "Tivrend Ivelt GmbH" in 21 characters
+    std::string supplier;  // "Tivrend Ivelt GmbH" in 21 characters
     std::string blankText = " ";
     std::string weightWithUnit;  // 60 characters, or empty for a blank weight text
 };

@@ -16,8 +16,8 @@ int32_t onCircle(int32_t point, double radius, double angle) {
     return at(point, -radius * std::sin(angle), radius * std::cos(angle));
 }
 
-void pitchView(Pitch kind, int32_t point, int32_t width, int32_t font, double Dp, double A, double d,
-               double selector, double A2) {
+void pitchView(Pitch kind, int32_t point, int32_t width, int32_t font, double Dp, double A, double d, double selector,
+               double A2) {
     setDefaults(font, width);
     const double Rp = Dp / 2, a = A / 2 * tivrend::kDegToRad;
     int32_t centreNormal = normalAt(point);

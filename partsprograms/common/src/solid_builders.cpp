@@ -17,7 +17,8 @@ constexpr int32_t kClockwise = 0, kCounterClockwise = 1;
 
 // The closed hexagon of a socket in the plane x = xPlane: its six lines.
 std::vector<int32_t> socketHexagon(int32_t p, double xPlane, double s, double e) {
-    const double yz[6][2] = {{e / 4, -s / 2}, {e / 2, 0}, {e / 4, s / 2}, {-e / 4, s / 2}, {-e / 2, 0}, {-e / 4, -s / 2}};
+    const double yz[6][2] = {{e / 4, -s / 2}, {e / 2, 0},  {e / 4, s / 2},
+                             {-e / 4, s / 2}, {-e / 2, 0}, {-e / 4, -s / 2}};
     int32_t corners[6];
     for (int i = 0; i < 6; ++i) corners[i] = at(p, {xPlane, yz[i][0], yz[i][1]});
     std::vector<int32_t> lines;
@@ -48,7 +49,8 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     // The rounded edge in the plane z = 0.
     const Vec q1{-*H, *D / 2 - *R, 0}, q2{*R - *H, *D / 2 - *R, 0}, q3{*R - *H, *D / 2, 0};
     int32_t Q1 = at(p, q1), Q3 = at(p, q3);
-    int32_t T3 = at(p, {q3.x + 0.1, q3.y, 0}), T2 = at(p, {q2.x + 0.1, q2.y - 0.1, 0}), T1 = at(p, {q1.x, q1.y - 0.1, 0});
+    int32_t T3 = at(p, {q3.x + 0.1, q3.y, 0}), T2 = at(p, {q2.x + 0.1, q2.y - 0.1, 0}),
+            T1 = at(p, {q1.x, q1.y - 0.1, 0});
     std::vector<int32_t> edge = {line(Q3, T3), line(T3, T2), line(T2, T1)};
     int32_t edgePlace = placement(p, q2, kZ, kX);
     edge.push_back(arc(*R, Q1, Q3, edgePlace, kClockwise));
@@ -72,8 +74,8 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
 int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha) {
     const int32_t p = *point;
     const double Lt = ((*D1 - *D2) / 2) * std::tan(*alpha * tivrend::kDegToRad);
-    int32_t profile = polygonSurface({at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}), at(p, {*L - Lt, *D2 / 2, 0}),
-                                      at(p, {Lt, *D2 / 2, 0})});
+    int32_t profile = polygonSurface(
+        {at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}), at(p, {*L - Lt, *D2 / 2, 0}), at(p, {Lt, *D2 / 2, 0})});
     int32_t ax = axis(p, kX);
     surfaceStyle("solid_surface_red");
     int32_t ring = revolve(profile, ax);
@@ -83,8 +85,8 @@ int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double*
 
 int32_t SLD_RING_RECT(int32_t* point, double* D1, double* D2, double* L) {
     const int32_t p = *point;
-    int32_t profile = polygonSurface({at(p, {-*D1 / 2, 0, 0}), at(p, {-*D1 / 2, *L, 0}), at(p, {-*D2 / 2, *L, 0}),
-                                      at(p, {-*D2 / 2, 0, 0})});
+    int32_t profile = polygonSurface(
+        {at(p, {-*D1 / 2, 0, 0}), at(p, {-*D1 / 2, *L, 0}), at(p, {-*D2 / 2, *L, 0}), at(p, {-*D2 / 2, 0, 0})});
     return revolve(profile, axis(p, kY));
 }
 
@@ -98,15 +100,15 @@ int32_t SLD_RING_TORUS(int32_t* point, double* D1, double* D2, double* T, double
     return gather({baseSolid, ring});
 }
 
-int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C,
-                         double* K, double* W, char* style, int32_t styleLength) {
+int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C, double* K,
+                         double* W, char* style, int32_t styleLength) {
     const int32_t p = *point;
     const std::string_view styleName(style, static_cast<size_t>(std::max(styleLength, 0)));
     if (*C == 18.034) *C += 0.001;
-    int32_t step1 = polygonSurface({at(p, {-*B, 0, 0}), at(p, {0, 0, 0}), at(p, {0, -*D1 / 2, 0}),
-                                    at(p, {-*B, -*D1 / 2, 0})});
-    int32_t step2 = polygonSurface({at(p, {0, 0, 0}), at(p, {*L2 - *B, 0, 0}), at(p, {*L2 - *B, -*D2 / 2, 0}),
-                                    at(p, {0, -*D2 / 2, 0})});
+    int32_t step1 =
+        polygonSurface({at(p, {-*B, 0, 0}), at(p, {0, 0, 0}), at(p, {0, -*D1 / 2, 0}), at(p, {-*B, -*D1 / 2, 0})});
+    int32_t step2 = polygonSurface(
+        {at(p, {0, 0, 0}), at(p, {*L2 - *B, 0, 0}), at(p, {*L2 - *B, -*D2 / 2, 0}), at(p, {0, -*D2 / 2, 0})});
     surfaceStyle(styleName);
     int32_t shaft1 = revolve(step1, axis(at(p, {-*B, 0, 0}), kX));
     surfaceStyle(styleName);

@@ -10,7 +10,7 @@ FixtureBody g_body = nullptr;
 extern "C" __attribute__((visibility("default"))) void TivrendFixtureSetBody(FixtureBody body) { g_body = body; }
 
 extern "C" __attribute__((visibility("default"))) void D99999(char*, int32_t, int32_t*, double*, char*, int32_t,
-                                                               int32_t* status) {
+                                                              int32_t* status) {
     if (g_body)
         g_body();
     else

@@ -26,8 +26,8 @@ TEST(Library, ThePartCallReachesTheTable) {
     const auto values0 = values;
     // Names outside the table, and (until its family is built) a name of the table, give 9.
     for (const char* name : {"NOSUCHPART", "ivtagh1kt1", "IVTAGH9KT X"}) {
-        EXPECT_EQ(Tessaron_getPart(name, TIVREND_LIBRARY_PATH, nullptr, control.data(), values.data(),
-                                   texts.data(), nullptr, nullptr),
+        EXPECT_EQ(Tessaron_getPart(name, TIVREND_LIBRARY_PATH, nullptr, control.data(), values.data(), texts.data(),
+                                   nullptr, nullptr),
                   9)
             << name;
     }

@@ -13,8 +13,8 @@ namespace tivrend::testing {
 namespace {
 
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC", "TESSARON_CUTTED",
+                                "TESSARON_CENTERLINE"};
 
 std::function<void()> g_body;
 void runBody() { g_body(); }
@@ -62,8 +62,8 @@ int PartSession::draw(std::function<void()> body, int32_t flags) {
     std::string texts(311 * 80, ' ');
     values[3] = 1.0;
     control[3] = flags;
-    return Tessaron_getPart("PART", TIVREND_FIXTURE_BODY, nullptr, control.data(), values.data(), texts.data(),
-                            nullptr, &doc);
+    return Tessaron_getPart("PART", TIVREND_FIXTURE_BODY, nullptr, control.data(), values.data(), texts.data(), nullptr,
+                            &doc);
 }
 
 std::vector<std::string> PartSession::nodes() const {
@@ -83,12 +83,10 @@ std::vector<std::string> PartSession::nodes() const {
         }
         case dk::Arc: {
             auto* a = static_cast<const DxfArcNode*>(n);
-            out.push_back("ARC" + attrs + pt(a->centre) + " " + num(a->radius) + " " + pt(a->start) + "-" +
-                          pt(a->end));
+            out.push_back("ARC" + attrs + pt(a->centre) + " " + num(a->radius) + " " + pt(a->start) + "-" + pt(a->end));
             break;
         }
-        default:
-            out.push_back("KIND " + std::to_string(n->kind));
+        default: out.push_back("KIND " + std::to_string(n->kind));
         }
     }
     return out;

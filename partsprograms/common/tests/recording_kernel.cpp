@@ -170,8 +170,7 @@ int32_t CIRCLE_RAD_A2P(double* radius, int32_t* placement, int32_t* sense, int32
     return tt::record("CIRCLE_RAD_A2P", e);
 }
 
-int32_t ARC_RAD_2_PNT_A2P(double* radius, int32_t* start, int32_t* end, int32_t* placement, int32_t* sense,
-                          int32_t*) {
+int32_t ARC_RAD_2_PNT_A2P(double* radius, int32_t* start, int32_t* end, int32_t* placement, int32_t* sense, int32_t*) {
     const Entity& pl = tt::K().at(*placement);
     Entity e{"arc"};
     e.p = pl.p;

@@ -182,8 +182,7 @@ TEST_F(Solids, WedgesCutBySlab) {
         double X = 0, Y = 0, Z = 0, q = 5, r = 2, s = 3, angle = 20, L = 8, beta = 30, h = 4;
         int32_t group = IVTAGH_SOLID_PART6(&p, &quadrant, &X, &Y, &Z, &q, &W, &r, &s, &angle, &cut, &L, &beta, &h);
         ASSERT_EQ(members(group), 2u);
-        for (size_t i = 0; i < 2; ++i)
-            EXPECT_EQ(kernel().at(member(group, i)).kind, cut ? "difference" : "extrusion");
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(kernel().at(member(group, i)).kind, cut ? "difference" : "extrusion");
     }
 }
 
@@ -199,12 +198,12 @@ TEST_F(Solids, RibCountsByVariant) {
         int32_t p = point(0, 0, 0);
         double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60, D = 4;
         double E = 3, F = 2, G = 9, unused = 0, H = 7, O1 = 6, O2 = 2;
-        int32_t ribs = IVTAGH_SOLID_PART3(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &D,
-                                          &E, &F, &G, &unused, &unused, &H, &O1, &O2);
+        int32_t ribs = IVTAGH_SOLID_PART3(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &D, &E,
+                                          &F, &G, &unused, &unused, &H, &O1, &O2);
         ASSERT_EQ(members(ribs), c.part3) << c.variant;
         EXPECT_EQ(kernel().at(member(ribs, 0)).d.x, c.direction);
-        int32_t pair = IVTAGH_SOLID_PART1(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle,
-                                          &unused, &E, &F);
+        int32_t pair =
+            IVTAGH_SOLID_PART1(&p, &c.variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &unused, &E, &F);
         EXPECT_EQ(members(pair), c.part1);
     }
 }
@@ -215,8 +214,8 @@ TEST_F(Solids, MirroredRibPointsForVariantsFiveToEight) {
     int32_t p = point(0, 0, 0), variant = 6;
     double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60;
     double unused = 0, E = 3, F = 2;
-    int32_t pair = IVTAGH_SOLID_PART1(&p, &variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &unused,
-                                      &E, &F);
+    int32_t pair =
+        IVTAGH_SOLID_PART1(&p, &variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &unused, &E, &F);
     EXPECT_NEAR(box(member(pair, 1)).min.y, -25, 1e-9);
     EXPECT_NEAR(box(member(pair, 0)).max.y, 25, 1e-9);
 }

@@ -18,11 +18,7 @@ TEST(Text, MovePadsOrCuts) {
         int32_t dstLen;
         std::string expected;
     } cases[] = {
-        {"M12", 6, "M12   "},
-        {"DIN 933", 3, "DIN"},
-        {"ABC", 3, "ABC"},
-        {"", 4, "    "},
-        {"XY  ", 2, "XY"},
+        {"M12", 6, "M12   "}, {"DIN 933", 3, "DIN"}, {"ABC", 3, "ABC"}, {"", 4, "    "}, {"XY  ", 2, "XY"},
     };
     for (const auto& c : cases) {
         std::string dst(static_cast<size_t>(c.dstLen), '#');
@@ -53,14 +49,11 @@ TEST(Text, ComparisonIgnoresTrailingBlanks) {
         std::string a, b;
         int sign;
     } cases[] = {
-        {"Z1", "Z1      ", 0},
-        {"Z1 ", "Z1", 0},
-        {"", "   ", 0},
-        {"Z1", "Z2", -1},
-        {"Z1A", "Z1", 1},   // 'A' against the padding blank
-        {"Z1", "Z1\t", 1},  // a tab sorts below the padding blank
-        {" Z1", "Z1", -1},  // leading blanks count
-        {"\xE4", "z", 1},   // bytes compare unsigned
+        {"Z1", "Z1      ", 0}, {"Z1 ", "Z1", 0}, {"", "   ", 0},
+        {"Z1", "Z2", -1},      {"Z1A", "Z1", 1},  // 'A' against the padding blank
+        {"Z1", "Z1\t", 1},                        // a tab sorts below the padding blank
+        {" Z1", "Z1", -1},                        // leading blanks count
+        {"\xE4", "z", 1},                         // bytes compare unsigned
     };
     for (const auto& c : cases) {
         int r = TextCompare(c.a.data(), len(c.a), c.b.data(), len(c.b));
@@ -75,11 +68,7 @@ TEST(Text, TrimmedLengthAndLeftAdjustment) {
         int32_t trimmed;
         std::string adjusted;
     } cases[] = {
-        {"M12   ", 3, "M12   "},
-        {"  M12 ", 5, "M12   "},
-        {"      ", 0, "      "},
-        {" A B", 4, "A B "},
-        {"", 0, ""},
+        {"M12   ", 3, "M12   "}, {"  M12 ", 5, "M12   "}, {"      ", 0, "      "}, {" A B", 4, "A B "}, {"", 0, ""},
     };
     for (auto c : cases) {
         EXPECT_EQ(TextTrimmedLength(c.text.data(), len(c.text)), c.trimmed) << '"' << c.text << '"';

@@ -284,7 +284,8 @@ TEST(Views2DGroups, CircleWithoutCentreLinesLeavesTheGroupUnwritten) {
         double D = -10;
         CIR_CENTER_LINES_GRP(&p, &width, &font, &lineWidth, &lineFont, &D, &mode, &flag, &circle, &contour, &group);
         Fix(circle);
-    }), 0);
+    }),
+              0);
     EXPECT_EQ(group, -7);
     EXPECT_GT(circle, 0);
     EXPECT_GT(contour, 0);
@@ -394,7 +395,8 @@ TEST(Views2DDxf, EveryRoutineWritesAValidDrawing) {
         int32_t q = p(120, 300);
         double vl = 30, vE = 6;
         IVSYVS2KT_VIEW3(&q, &w, &f, &vd, &vl, &vE);
-    }), 0);
+    }),
+              0);
     EXPECT_EQ(s.messages(), "");
     size_t lines = 0, circles = 0, arcs = 0;
     for (const auto& n : s.nodes()) {

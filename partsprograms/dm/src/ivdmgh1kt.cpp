@@ -29,8 +29,7 @@ struct Housing {
     int32_t p[7], m[7], axis;
 };
 
-Housing housing(int32_t o, double sign, double L, double a, double b, double d, double D, double alpha,
-                double beta) {
+Housing housing(int32_t o, double sign, double L, double a, double b, double d, double D, double alpha, double beta) {
     const double t = (D - d) / 2, da = t / std::tan(alpha * kDegToRad), db = t / std::tan(beta * kDegToRad);
     Housing h{};
     h.p[1] = at(o, sign * L, d / 2);
@@ -70,8 +69,8 @@ bool dispatch(MotorRequest& r) {
                              v.at(19), v.at(21), v.at(22));
         } else {
             Origin3d();
-            IVDMGH1KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(12), v.at(13), v.at(17),
-                              v.at(18), v.at(14));
+            IVDMGH1KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(12), v.at(13), v.at(17), v.at(18),
+                              v.at(14));
         }
         return true;
     case 2:
@@ -82,14 +81,11 @@ bool dispatch(MotorRequest& r) {
         IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                         v.at(19), v.at(21), v.at(22));
         return true;
-    case 4:
-        IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19));
-        return true;
+    case 4: IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19)); return true;
     case 7:
         IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(21));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -113,8 +109,8 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     fixAll({g1, g2});
 }
 
-void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L,
-                           double* xb, double* w) {
+void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L, double* xb,
+                           double* w) {
     (void)width, (void)font;
     int32_t o = *origin;
     double y = -*s / 2;

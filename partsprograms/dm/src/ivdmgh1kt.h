@@ -18,12 +18,12 @@ void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, 
                      double* D, double* alpha, double* beta, double* N);
 // One pair of rib lines of view 2 (interrupted by the box where it lies inside it), and one pair
 // of full-length rib lines: the i-th pair at y = +-(i - 1/2) s.
-void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L,
-                           double* xb, double* w);
+void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* L, double* xb,
+                           double* w);
 void IVDMGH1KT_VIEW3_PART1(int32_t* origin, int32_t* width, int32_t* font, int32_t* i, double* s, double* length);
 
-void IVDMGH1KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
-                      double* alpha, double* beta, double* w, double* N, double* xb);
+void IVDMGH1KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H, double* alpha,
+                      double* beta, double* w, double* N, double* xb);
 // The detailed model: core cylinder, k = trunc(2N + 2) rib plates 360/(2N + 2) degrees apart and
 // the box, gathered (style: a text of 40 characters). Its table of solids holds 30, so N above
 // 13 (and below 0) is refused.

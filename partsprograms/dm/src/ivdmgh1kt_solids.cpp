@@ -21,8 +21,8 @@ constexpr int32_t kSolidTable = 30;
 
 }  // namespace
 
-void IVDMGH1KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
-                      double* alpha, double* beta, double* w, double* N, double* xb) {
+void IVDMGH1KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H, double* alpha,
+                      double* beta, double* w, double* N, double* xb) {
     OpenSet("IVDMGH1KT");
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
     int32_t g = IVDMGH1KT_SOLID11(origin, L, a, b, d, D, H, alpha, beta, w, N, xb, style.c_str());
@@ -72,8 +72,14 @@ int32_t HousingRevolution(double L, double D, double a, double b, double alpha, 
     Placement identity({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     // P1 .. P8 and the lines P2-P1, P1-P4, P7-P6, P6-P2, P4-P8, P3-P5, P5-P7, P8-P3.
     int32_t surface = PlanSurface(identity,
-                                  {{a, d / 2, 0}, {0, d / 2, 0}, {L - b, d / 2, 0}, {a + db, D / 2, 0},
-                                   {L, d / 2, 0}, {0, 0, 0}, {L, 0, 0}, {L - b - da, D / 2, 0}},
+                                  {{a, d / 2, 0},
+                                   {0, d / 2, 0},
+                                   {L - b, d / 2, 0},
+                                   {a + db, D / 2, 0},
+                                   {L, d / 2, 0},
+                                   {0, 0, 0},
+                                   {L, 0, 0},
+                                   {L - b - da, D / 2, 0}},
                                   {{1, 0}, {0, 3}, {6, 5}, {5, 1}, {3, 7}, {2, 4}, {4, 6}, {7, 2}});
     int32_t from = identity.point({x0, 0, 0}), to = identity.point({x1, 0, 0}), cad = 0;
     int32_t axis = A1P_2_PNT(&from, &to, &cad);

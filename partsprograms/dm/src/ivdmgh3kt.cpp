@@ -40,18 +40,16 @@ bool dispatch(MotorRequest& r) {
     case 1:
         if (r.mode == 3) {
             Origin3d();
-            IVDMGH3KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(24), v.at(28),
-                              v.at(25), v.at(26), v.at(27), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18));
+            IVDMGH3KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(24), v.at(28), v.at(25),
+                              v.at(26), v.at(27), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18));
         } else {
             int32_t o = Origin3d(), mode = r.mode;
             IVDMGH3KT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
-                             v.at(19), v.at(21), v.at(22), v.at(23), v.at(24), v.at(25), v.at(26), v.at(27),
-                             v.at(28), v.at(29), v.at(30), v.at(32), v.at(33), &mode);
+                             v.at(19), v.at(21), v.at(22), v.at(23), v.at(24), v.at(25), v.at(26), v.at(27), v.at(28),
+                             v.at(29), v.at(30), v.at(32), v.at(33), &mode);
         }
         return true;
-    case 2:
-        HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); });
-        return true;
+    case 2: HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); }); return true;
     case 3:
         IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                         v.at(19), v.at(21), v.at(22));
@@ -67,8 +65,7 @@ bool dispatch(MotorRequest& r) {
         if (r.mode == 1) {
             lidTop(c7, 7);
             r.nextViewValue();
-            IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18),
-                            v.at(21));
+            IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(21));
             return true;
         }
         if (r.mode == 2) {
@@ -76,8 +73,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -152,6 +148,5 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
 }  // namespace tivrend::dm
 
 void IVDMGH3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH3KT", control, values, texts, status, tivrend::dm::prepare,
-                              tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH3KT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
 }

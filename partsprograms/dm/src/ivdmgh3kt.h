@@ -20,10 +20,9 @@ void IVDMGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* s1, 
 void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol, double* ow, double* ro, double* il,
                       double* iw, double* ri, double* e, double* hm, int32_t* view);
 
-void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
-                      double* alpha, double* beta, double* w, double* N, double* xb, double* la, double* lb,
-                      double* lc, double* ld, double* h1, double* h0, double* r2, double* r1, double* e, double* hm,
-                      int32_t* mode);
+void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H, double* alpha,
+                      double* beta, double* w, double* N, double* xb, double* la, double* lb, double* lc, double* ld,
+                      double* h1, double* h0, double* r2, double* r1, double* e, double* hm, int32_t* mode);
 void IVDMGH3KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* la, double* lb, double* h0,
                        double* lc, double* ld, double* h1, double* a, double* b, double* d, double* alpha,
                        double* beta);
@@ -37,10 +36,10 @@ void HousingAndLidTop(MotorRequest& r, bool turned, const std::function<void()>&
 // The stepped lid centred on the box top (xc, 0, top) and the word mark on it, e across (mode 2:
 // at -e, turned by half a turn): the two groups of the detailed models.
 std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top, double la, double lb, double lc,
-                                           double ld, double h1, double h0, double r2, double r1, double e,
-                                           double hm, int32_t mode);
+                                           double ld, double h1, double h0, double r2, double r1, double e, double hm,
+                                           int32_t mode);
 // The simplified lid: the base la x lb from the box top up h0, the top ld x lc up to h1.
-std::pair<int32_t, int32_t> SimplifiedLid(double top, double xc, double la, double lb, double h0, double lc,
-                                          double ld, double h1);
+std::pair<int32_t, int32_t> SimplifiedLid(double top, double xc, double la, double lb, double h0, double lc, double ld,
+                                          double h1);
 
 }  // namespace tivrend::dm

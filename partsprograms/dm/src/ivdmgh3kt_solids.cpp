@@ -14,8 +14,8 @@ namespace tivrend::dm {
 namespace b3 = tivrend::build3d;
 
 std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top, double la, double lb, double lc,
-                                           double ld, double h1, double h0, double r2, double r1, double e,
-                                           double hm, int32_t mode) {
+                                           double ld, double h1, double h0, double r2, double r1, double e, double hm,
+                                           int32_t mode) {
     int32_t lidBase = b3::at(origin, {xc, 0, top});
     int32_t markUp = b3::at(origin, {xc, e, top + h1}), markDown = b3::at(origin, {xc, -e, top + h1});
     const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
@@ -31,35 +31,34 @@ std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top
     return {lid, word};
 }
 
-std::pair<int32_t, int32_t> SimplifiedLid(double top, double xc, double la, double lb, double h0, double lc,
-                                          double ld, double h1) {
+std::pair<int32_t, int32_t> SimplifiedLid(double top, double xc, double la, double lb, double h0, double lc, double ld,
+                                          double h1) {
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 35);
     const std::vector<std::pair<int, int>> sides{{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     Placement baseFace({1, 0, 0}, {0, 0, 1}, {0, 0, top});
     b3::surfaceStyle(style);
-    int32_t base = Prism(baseFace,
-                         {{xc - la / 2, -lb / 2, 0}, {xc + la / 2, -lb / 2, 0}, {xc + la / 2, lb / 2, 0},
-                          {xc - la / 2, lb / 2, 0}},
-                         sides, {0, 0, 1}, h0);
+    int32_t base = Prism(
+        baseFace,
+        {{xc - la / 2, -lb / 2, 0}, {xc + la / 2, -lb / 2, 0}, {xc + la / 2, lb / 2, 0}, {xc - la / 2, lb / 2, 0}},
+        sides, {0, 0, 1}, h0);
     Placement topFace({1, 0, 0}, {0, 0, 1}, {0, 0, top + h0});
     b3::surfaceStyle(style);
-    int32_t upper = Prism(topFace,
-                          {{xc - ld / 2, -lc / 2, 0}, {xc + ld / 2, -lc / 2, 0}, {xc + ld / 2, lc / 2, 0},
-                           {xc - ld / 2, lc / 2, 0}},
-                          sides, {0, 0, 1}, h1 - h0);
+    int32_t upper = Prism(
+        topFace,
+        {{xc - ld / 2, -lc / 2, 0}, {xc + ld / 2, -lc / 2, 0}, {xc + ld / 2, lc / 2, 0}, {xc - ld / 2, lc / 2, 0}},
+        sides, {0, 0, 1}, h1 - h0);
     return {base, upper};
 }
 
-void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H,
-                      double* alpha, double* beta, double* w, double* N, double* xb, double* la, double* lb,
-                      double* lc, double* ld, double* h1, double* h0, double* r2, double* r1, double* e, double* hm,
-                      int32_t* mode) {
+void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* d, double* D, double* H, double* alpha,
+                      double* beta, double* w, double* N, double* xb, double* la, double* lb, double* lc, double* ld,
+                      double* h1, double* h0, double* r2, double* r1, double* e, double* hm, int32_t* mode) {
     OpenSet("IVDMGH3KT");
     int32_t o1 = b3::at(*origin, {0, 0, 0});
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
     int32_t housing = IVDMGH1KT_SOLID11(&o1, L, a, b, d, D, H, alpha, beta, w, N, xb, style.c_str());
-    auto [lid, word] = LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1,
-                                      *e, *hm, *mode);
+    auto [lid, word] =
+        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode);
     FixAndClose({housing, lid, word});
 }
 

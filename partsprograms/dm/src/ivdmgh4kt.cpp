@@ -52,17 +52,15 @@ bool dispatch(MotorRequest& r) {
     case 1:
         if (r.mode == 3) {
             Origin3d();
-            IVDMGH4KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(13), v.at(14), v.at(17), v.at(18), v.at(22),
-                              v.at(19), v.at(20), v.at(21));
+            IVDMGH4KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(13), v.at(14), v.at(17), v.at(18), v.at(22), v.at(19),
+                              v.at(20), v.at(21));
         } else {
             int32_t o = Origin3d(), mode = r.mode;
             IVDMGH4KT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                              v.at(19), v.at(20), v.at(21), v.at(22), v.at(23), v.at(24), v.at(26), v.at(27), &mode);
         }
         return true;
-    case 2:
-        HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); });
-        return true;
+    case 2: HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); }); return true;
     case 4:
         TurnSystem(-90, 0, 0);
         IVDMGH4KT_VIEW4(&w, &f, &a, v.at(15), v.at(12), v.at(16));
@@ -87,8 +85,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -153,8 +150,8 @@ void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, d
     int32_t meet = crossing(c, line(at(p, -*b / 2, 0), at(p, -*b / 2, top)));
     double x = 0, k = 0, z = 0;
     CARPNT(&meet, &x, &k, &z);
-    const std::vector<int32_t> q{at(p, 0, -r), at(p, 0, r), at(p, *xb, r), at(p, *xb, top), at(p, *xb + *w, top),
-                                 at(p, *xb + *w, r), at(p, *L, r), at(p, *L, -r), at(p, *xb, k), at(p, *xb + *w, k)};
+    const std::vector<int32_t> q{at(p, 0, -r),       at(p, 0, r),  at(p, *xb, r), at(p, *xb, top), at(p, *xb + *w, top),
+                                 at(p, *xb + *w, r), at(p, *L, r), at(p, *L, -r), at(p, *xb, k),   at(p, *xb + *w, k)};
     int32_t start = at(p, -3, 0), end = at(p, *L + 3, 0);
     int32_t g1 = openGroup();
     closedLines({q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]});
@@ -173,6 +170,5 @@ void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, d
 }  // namespace tivrend::dm
 
 void IVDMGH4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH4KT", control, values, texts, status, tivrend::dm::prepare,
-                              tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH4KT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
 }

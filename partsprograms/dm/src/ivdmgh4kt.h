@@ -15,9 +15,9 @@ void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, d
                      double* L, double* b);
 void IVDMGH4KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* L, double* D);
 
-void IVDMGH4KT_VIEW11(int32_t* origin, double* L, double* b, double* w, double* xb, double* D, double* H,
-                      double* la, double* lb, double* lc, double* ld, double* h1, double* h0, double* r2, double* r1,
-                      double* e, double* hm, int32_t* mode);
+void IVDMGH4KT_VIEW11(int32_t* origin, double* L, double* b, double* w, double* xb, double* D, double* H, double* la,
+                      double* lb, double* lc, double* ld, double* h1, double* h0, double* r2, double* r1, double* e,
+                      double* hm, int32_t* mode);
 int32_t IVDMGH4KT_SOLID11(int32_t* origin, double* L, double* b, double* w, double* xb, double* D, double* H,
                           const char* style);
 void IVDMGH4KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* la, double* lb, double* h0,

@@ -13,15 +13,15 @@ namespace tivrend::dm {
 
 namespace b3 = tivrend::build3d;
 
-void IVDMGH4KT_VIEW11(int32_t* origin, double* L, double* b, double* w, double* xb, double* D, double* H,
-                      double* la, double* lb, double* lc, double* ld, double* h1, double* h0, double* r2, double* r1,
-                      double* e, double* hm, int32_t* mode) {
+void IVDMGH4KT_VIEW11(int32_t* origin, double* L, double* b, double* w, double* xb, double* D, double* H, double* la,
+                      double* lb, double* lc, double* ld, double* h1, double* h0, double* r2, double* r1, double* e,
+                      double* hm, int32_t* mode) {
     OpenSet("IVDMGH4KT");
     int32_t o1 = b3::at(*origin, {0, 0, 0});
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
     int32_t housing = IVDMGH4KT_SOLID11(&o1, L, b, w, xb, D, H, style.c_str());
-    auto [lid, word] = LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1,
-                                      *e, *hm, *mode);
+    auto [lid, word] =
+        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode);
     FixAndClose({housing, lid, word});
 }
 

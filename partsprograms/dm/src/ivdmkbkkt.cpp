@@ -44,11 +44,21 @@ void outlineAndEdges(Outline outline, Edges edges) {
 void filleted(const std::vector<int32_t>& corners, double r) { filletCorners(closedLines(corners), {r, r, r, r}); }
 
 // Views 4 and 5: the half outline and its mirror image about the axis, the edges across.
-void endView(int32_t o, double v27, double v29, double v12, double v13, double v16, double v15, double v19,
-             double v18, double t, double v28, bool stepLine) {
-    const auto b = points(o, {{0, 0}, {0, -v27 / 2}, {-v29, -v12 / 2}, {v16 - v13, -v12 / 2}, {v16 - v13, -v15 / 2},
-                              {v19 - v13, -v15 / 2}, {v19 - v13, -v18 / 2}, {-v13, -v18 / 2 + t}, {-v13, 0},
-                              {v19 - v13, v15 / 2}, {v16 - v13, v15 / 2}, {-v28, v12 / 2}, {-v28, -v12 / 2},
+void endView(int32_t o, double v27, double v29, double v12, double v13, double v16, double v15, double v19, double v18,
+             double t, double v28, bool stepLine) {
+    const auto b = points(o, {{0, 0},
+                              {0, -v27 / 2},
+                              {-v29, -v12 / 2},
+                              {v16 - v13, -v12 / 2},
+                              {v16 - v13, -v15 / 2},
+                              {v19 - v13, -v15 / 2},
+                              {v19 - v13, -v18 / 2},
+                              {-v13, -v18 / 2 + t},
+                              {-v13, 0},
+                              {v19 - v13, v15 / 2},
+                              {v16 - v13, v15 / 2},
+                              {-v28, v12 / 2},
+                              {-v28, -v12 / 2},
                               {-v29, v12 / 2}});
     const int32_t axis = line(b[0], b[8]);
     outlineAndEdges(
@@ -75,20 +85,20 @@ bool dispatch(MotorRequest& r) {
     Values& v = r.v;
     double t = r.V(19) * std::tan(r.V(20) * kDegToRad);
     auto view27 = [&] {
-        IVDMKBKKT_VIEW27(&w, &f, &o, v.at(21), v.at(30), v.at(15), v.at(14), v.at(24), v.at(17), v.at(18), v.at(25),
-                         &t, v.at(26));
+        IVDMKBKKT_VIEW27(&w, &f, &o, v.at(21), v.at(30), v.at(15), v.at(14), v.at(24), v.at(17), v.at(18), v.at(25), &t,
+                         v.at(26));
     };
     switch (r.view) {
     case 1:
         if (r.mode == 3) {
             Origin3d();
-            IVDMKBKKT_SOLID13(v.at(14), v.at(15), v.at(18), v.at(17), v.at(13), v.at(16), v.at(19), v.at(12),
-                              v.at(11), v.at(28), v.at(30));
+            IVDMKBKKT_SOLID13(v.at(14), v.at(15), v.at(18), v.at(17), v.at(13), v.at(16), v.at(19), v.at(12), v.at(11),
+                              v.at(28), v.at(30));
         } else {
             int32_t p3 = Origin3d(), mode = r.mode;
             IVDMKBKKT_VIEW11(&p3, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
-                             v.at(19), v.at(20), v.at(21), v.at(22), v.at(23), v.at(24), v.at(26), v.at(27),
-                             v.at(28), v.at(29), v.at(30), &mode);
+                             v.at(19), v.at(20), v.at(21), v.at(22), v.at(23), v.at(24), v.at(26), v.at(27), v.at(28),
+                             v.at(29), v.at(30), &mode);
         }
         return true;
     case 2:
@@ -102,13 +112,13 @@ bool dispatch(MotorRequest& r) {
         return true;
     case 4:
         TurnSystem(180, 180, 0);
-        IVDMKBKKT_VIEW4(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18),
-                        &t, v.at(28));
+        IVDMKBKKT_VIEW4(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
+                        v.at(28));
         TurnSystem(-180, -180, 0);
         return true;
     case 5:
-        IVDMKBKKT_VIEW5(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18),
-                        &t, v.at(28));
+        IVDMKBKKT_VIEW5(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
+                        v.at(28));
         return true;
     case 7:
         if (r.mode == 1) {
@@ -123,8 +133,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -134,16 +143,26 @@ void IVDMKBKKT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v2
                       double* v14, double* v24, double* v17, double* v18, double* v25, double* t, double* v26) {
     setDefaults(*font, *width);
     const double x0 = *v30 - *v21, T = *t;
-    const auto p = points(*origin, {{x0, -*v15 / 2}, {x0, *v15 / 2}, {x0 + *v14, *v15 / 2}, {x0 + *v14, -*v15 / 2},
-                                    {*v30 - *v17 / 2, -*v18 / 2}, {*v30 - *v17 / 2, *v18 / 2},
-                                    {*v30 + *v17 / 2, *v18 / 2}, {*v30 + *v17 / 2, -*v18 / 2},
-                                    {*v30 - *v17 / 2 + T, -*v18 / 2 + T}, {*v30 - *v17 / 2 + T, *v18 / 2 - T},
-                                    {*v30 + *v17 / 2 - T, *v18 / 2 - T}, {*v30 + *v17 / 2 - T, -*v18 / 2 + T}});
-    outlineAndEdges([&] { filleted({p[0], p[1], p[2], p[3]}, *v24); },
-                    [&] {
-                        filleted({p[4], p[5], p[6], p[7]}, *v25);
-                        filleted({p[8], p[9], p[10], p[11]}, *v26);
-                    });
+    const auto p = points(*origin, {{x0, -*v15 / 2},
+                                    {x0, *v15 / 2},
+                                    {x0 + *v14, *v15 / 2},
+                                    {x0 + *v14, -*v15 / 2},
+                                    {*v30 - *v17 / 2, -*v18 / 2},
+                                    {*v30 - *v17 / 2, *v18 / 2},
+                                    {*v30 + *v17 / 2, *v18 / 2},
+                                    {*v30 + *v17 / 2, -*v18 / 2},
+                                    {*v30 - *v17 / 2 + T, -*v18 / 2 + T},
+                                    {*v30 - *v17 / 2 + T, *v18 / 2 - T},
+                                    {*v30 + *v17 / 2 - T, *v18 / 2 - T},
+                                    {*v30 + *v17 / 2 - T, -*v18 / 2 + T}});
+    outlineAndEdges(
+        [&] {
+            filleted({p[0], p[1], p[2], p[3]}, *v24);
+        },
+        [&] {
+            filleted({p[4], p[5], p[6], p[7]}, *v25);
+            filleted({p[8], p[9], p[10], p[11]}, *v26);
+        });
 }
 
 void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v11, double* v30,
@@ -151,11 +170,22 @@ void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v2
                       double* v28) {
     setDefaults(*font, *width);
     const double c = *v30, T = *t, plateBottom = *v13 - *v16, plateTop = *v13 - *v19;
-    const auto a = points(*origin, {{-*v27 / 2, 0}, {c - *v11 / 2, *v29}, {c - *v11 / 2, plateBottom},
-                                    {c - *v14 / 2, plateBottom}, {c - *v14 / 2, plateTop}, {c - *v17 / 2, plateTop},
-                                    {c - *v17 / 2 + T, *v13}, {c + *v17 / 2 - T, *v13}, {c + *v17 / 2, plateTop},
-                                    {c + *v14 / 2, plateTop}, {c + *v14 / 2, plateBottom}, {c + *v11 / 2, plateBottom},
-                                    {c + *v11 / 2, *v28}, {*v11 / 2 - c, *v28}, {*v11 / 2 - c, *v29}, {*v27 / 2, 0}});
+    const auto a = points(*origin, {{-*v27 / 2, 0},
+                                    {c - *v11 / 2, *v29},
+                                    {c - *v11 / 2, plateBottom},
+                                    {c - *v14 / 2, plateBottom},
+                                    {c - *v14 / 2, plateTop},
+                                    {c - *v17 / 2, plateTop},
+                                    {c - *v17 / 2 + T, *v13},
+                                    {c + *v17 / 2 - T, *v13},
+                                    {c + *v17 / 2, plateTop},
+                                    {c + *v14 / 2, plateTop},
+                                    {c + *v14 / 2, plateBottom},
+                                    {c + *v11 / 2, plateBottom},
+                                    {c + *v11 / 2, *v28},
+                                    {*v11 / 2 - c, *v28},
+                                    {*v11 / 2 - c, *v29},
+                                    {*v27 / 2, 0}});
     outlineAndEdges([&] { closedLines(a); },
                     [&] {
                         line(a[1], a[14]);
@@ -164,32 +194,45 @@ void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v2
                     });
 }
 
-void IVDMKBKKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12,
-                     double* v13, double* v16, double* v15, double* v19, double* v18, double* t, double* v28) {
+void IVDMKBKKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12, double* v13,
+                     double* v16, double* v15, double* v19, double* v18, double* t, double* v28) {
     setDefaults(*font, *width);
     endView(*origin, *v27, *v29, *v12, *v13, *v16, *v15, *v19, *v18, *t, *v28, false);
 }
 
-void IVDMKBKKT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12,
-                     double* v13, double* v16, double* v15, double* v19, double* v18, double* t, double* v28) {
+void IVDMKBKKT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12, double* v13,
+                     double* v16, double* v15, double* v19, double* v18, double* t, double* v28) {
     setDefaults(*font, *width);
     endView(*origin, *v27, *v29, *v12, *v13, *v16, *v15, *v19, *v18, *t, *v28, true);
 }
 
-void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14, double* v30, double* v15,
-                     double* v24, double* v11, double* v12, double* v27) {
+void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14, double* v30, double* v15, double* v24,
+                     double* v11, double* v12, double* v27) {
     setDefaults(*font, *width);
     const double c = *v30, f = *v27 / 2;
-    const auto p = points(*origin, {{-*v14 / 2 - c, -*v15 / 2}, {-*v14 / 2 - c, *v15 / 2}, {*v14 / 2 - c, *v15 / 2},
-                                    {*v14 / 2 - c, -*v15 / 2}, {-*v11 / 2 - c, -*v12 / 2}, {-*v11 / 2 - c, *v12 / 2},
-                                    {*v11 / 2 - c, *v12 / 2}, {*v11 / 2 - c, -*v12 / 2}, {-f, -f}, {-f, f}, {f, f},
-                                    {f, -f}, {c - *v11 / 2, -*v12 / 2}, {c - *v11 / 2, *v12 / 2}});
-    outlineAndEdges([&] { filleted({p[0], p[1], p[2], p[3]}, *v24); },
-                    [&] {
-                        filleted({p[4], p[5], p[6], p[7]}, *v24 - (*v14 - *v11) / 2);
-                        closedLines({p[8], p[9], p[10], p[11]});
-                        line(p[12], p[13]);
-                    });
+    const auto p = points(*origin, {{-*v14 / 2 - c, -*v15 / 2},
+                                    {-*v14 / 2 - c, *v15 / 2},
+                                    {*v14 / 2 - c, *v15 / 2},
+                                    {*v14 / 2 - c, -*v15 / 2},
+                                    {-*v11 / 2 - c, -*v12 / 2},
+                                    {-*v11 / 2 - c, *v12 / 2},
+                                    {*v11 / 2 - c, *v12 / 2},
+                                    {*v11 / 2 - c, -*v12 / 2},
+                                    {-f, -f},
+                                    {-f, f},
+                                    {f, f},
+                                    {f, -f},
+                                    {c - *v11 / 2, -*v12 / 2},
+                                    {c - *v11 / 2, *v12 / 2}});
+    outlineAndEdges(
+        [&] {
+            filleted({p[0], p[1], p[2], p[3]}, *v24);
+        },
+        [&] {
+            filleted({p[4], p[5], p[6], p[7]}, *v24 - (*v14 - *v11) / 2);
+            closedLines({p[8], p[9], p[10], p[11]});
+            line(p[12], p[13]);
+        });
 }
 
 }  // namespace tivrend::dm

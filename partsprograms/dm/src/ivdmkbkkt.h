@@ -13,20 +13,20 @@ void IVDMKBKKT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v2
 void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v11, double* v30,
                       double* v29, double* v13, double* v16, double* v14, double* v19, double* v17, double* t,
                       double* v28);
-void IVDMKBKKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12,
-                     double* v13, double* v16, double* v15, double* v19, double* v18, double* t, double* v28);
-void IVDMKBKKT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12,
-                     double* v13, double* v16, double* v15, double* v19, double* v18, double* t, double* v28);
-void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14, double* v30, double* v15,
-                     double* v24, double* v11, double* v12, double* v27);
+void IVDMKBKKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12, double* v13,
+                     double* v16, double* v15, double* v19, double* v18, double* t, double* v28);
+void IVDMKBKKT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v29, double* v12, double* v13,
+                     double* v16, double* v15, double* v19, double* v18, double* t, double* v28);
+void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14, double* v30, double* v15, double* v24,
+                     double* v11, double* v12, double* v27);
 
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode);
 // Body, plate, box core and tapered walls from the base point (at the height V28), gathered.
-int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v24, double* v26,
-                          double* v28, double* v30, const char* style);
+int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v24, double* v26, double* v28,
+                          double* v30, const char* style);
 void IVDMKBKKT_SOLID13(double* v14, double* v15, double* v18, double* v17, double* v13, double* v16, double* v19,
                        double* v12, double* v11, double* v28, double* v30);
 

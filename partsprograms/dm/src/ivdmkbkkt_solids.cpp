@@ -22,7 +22,8 @@ void checkSizes(double v13, double v16, double v19, double v20, double v28, doub
         Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
     if (!(v28 > v29)) Refuse(routine, "V28 = " + Num(v28) + " is not above the foot's taper V29 = " + Num(v29));
     if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
-    if (!(v16 > v19)) Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
+    if (!(v16 > v19))
+        Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
     if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
 }
@@ -43,8 +44,8 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = *v24 - (*v14 - *v11) / 2;
     int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str());
     Rotate(foot, q1, 0, 180, 0);
-    int32_t g = IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30,
-                                  body.c_str());
+    int32_t g =
+        IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30, body.c_str());
     int32_t word = 0;
     if (*mode == 2) {
         word = IVDMKLKKT_SOLID11(&q3, v23, mark.c_str());
@@ -55,9 +56,9 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     FixAndClose({foot, g, word});
 }
 
-int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v24, double* v26,
-                          double* v28, double* v30, const char* style) {
+int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v24, double* v26, double* v28,
+                          double* v30, const char* style) {
     const int32_t p = *base;
     const double c = *v30, t = *v19 * std::tan(*v20 * kDegToRad);
     int32_t cad = 0;
@@ -89,21 +90,29 @@ void IVDMKBKKT_SOLID13(double* v14, double* v15, double* v18, double* v17, doubl
     // L1 .. L6 as (height, x) and the lines L2-L5, L6-L4, L1-L3, L3-L2, L5-L6, L4-L1.
     b3::surfaceStyle(style);
     int32_t body = Prism(side,
-                         {{*v28, *v11 / 2 - c, 0}, {top, c + *v11 / 2, 0}, {*v28, c + *v11 / 2, 0},
-                          {0, *v11 / 2 - c, 0}, {top, c - *v11 / 2, 0}, {0, c - *v11 / 2, 0}},
+                         {{*v28, *v11 / 2 - c, 0},
+                          {top, c + *v11 / 2, 0},
+                          {*v28, c + *v11 / 2, 0},
+                          {0, *v11 / 2 - c, 0},
+                          {top, c - *v11 / 2, 0},
+                          {0, c - *v11 / 2, 0}},
                          {{1, 4}, {5, 3}, {0, 2}, {2, 1}, {4, 5}, {3, 0}}, {0, 1, 0}, *v12);
     FixOne(body);
     Placement plateBase({1, 0, 0}, {0, 0, 1}, {0, 0, top});
     b3::surfaceStyle(style);
     int32_t plate = Prism(plateBase,
-                          {{c + *v14 / 2, *v15 / 2, 0}, {c - *v14 / 2, *v15 / 2, 0}, {c - *v14 / 2, -*v15 / 2, 0},
+                          {{c + *v14 / 2, *v15 / 2, 0},
+                           {c - *v14 / 2, *v15 / 2, 0},
+                           {c - *v14 / 2, -*v15 / 2, 0},
                            {c + *v14 / 2, -*v15 / 2, 0}},
                           {{3, 2}, {1, 0}, {0, 3}, {2, 1}}, {0, 0, 1}, *v16 - *v19);
     FixOne(plate);
     Placement boxBase({1, 0, 0}, {0, 0, 1}, {0, 0, *v13 - *v19});
     b3::surfaceStyle(style);
     int32_t box = Prism(boxBase,
-                        {{c + *v17 / 2, *v18 / 2, 0}, {c - *v17 / 2, *v18 / 2, 0}, {c - *v17 / 2, -*v18 / 2, 0},
+                        {{c + *v17 / 2, *v18 / 2, 0},
+                         {c - *v17 / 2, *v18 / 2, 0},
+                         {c - *v17 / 2, -*v18 / 2, 0},
                          {c + *v17 / 2, -*v18 / 2, 0}},
                         {{2, 1}, {3, 2}, {0, 3}, {1, 0}}, {0, 0, 1}, *v19);
     FixOne(box);

@@ -3,8 +3,8 @@
 
 #include "draw2d.h"
 #include "motor3d.h"
-#include "mriso13584w/entrypoints.h"
 #include "motor_root.h"
+#include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "word_mark.h"
@@ -47,19 +47,13 @@ bool dispatch(MotorRequest& r) {
                              v.at(20), v.at(21), v.at(22), v.at(23), v.at(24), &mode);
         }
         return true;
-    case 2:
-        topView();
-        return true;
+    case 2: topView(); return true;
     case 3:
     case 6:
         IVDMKLKKT_VIEW3456(&w, &f, &a, v.at(23), v.at(11), v.at(24), v.at(13), v.at(17), v.at(14), v.at(16));
         return true;
-    case 4:
-        endView(270);
-        return true;
-    case 5:
-        endView(90);
-        return true;
+    case 4: endView(270); return true;
+    case 5: endView(90); return true;
     case 7:
         if (r.mode == 1) {
             IVDMKLKKT_VIEW27_B(&w, &f, &a, v.at(11), v.at(12), v.at(21), v.at(23), v.at(23), v.at(22));
@@ -70,8 +64,7 @@ bool dispatch(MotorRequest& r) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -107,9 +100,8 @@ void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f,
     fixAll({outline, edges});
 }
 
-void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl,
-                      double* Ht, double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf,
-                      int32_t* mode) {
+void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl, double* Ht,
+                      double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf, int32_t* mode) {
     namespace b3 = tivrend::build3d;
     OpenSet("IVDMKLKKT");
     const int32_t o = *origin;

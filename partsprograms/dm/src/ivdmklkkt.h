@@ -15,8 +15,8 @@ void IVDMKLKKT_VIEW27_B(int32_t* width, int32_t* font, int32_t* centre, double* 
 // (the joint at h - s, the taper from h - t up to c at h).
 void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f, double* a, double* hf, double* h,
                         double* t, double* c, double* s);
-void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl,
-                      double* Ht, double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf, int32_t* mode);
+void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl, double* Ht,
+                      double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf, int32_t* mode);
 void IVDMKLKKT_SOLID13(double* L, double* B, double* Bt, double* Lt, double* H, double* Ht);
 
 }  // namespace tivrend::dm

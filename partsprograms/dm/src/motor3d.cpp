@@ -48,8 +48,12 @@ int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, 
     const double x = cx - hx;
     int32_t start = b3::at(base, {x, 0, z0});
     int32_t profile = b3::polygonSurface({start, b3::at(base, {x, 0, z1}), b3::at(base, {x - width, 0, z0})});
-    int32_t path[6] = {start, b3::at(base, {x, hy, z0}), b3::at(base, {cx + hx, hy, z0}),
-                       b3::at(base, {cx + hx, -hy, z0}), b3::at(base, {x, -hy, z0}), b3::at(base, {x, 0, z0})};
+    int32_t path[6] = {start,
+                       b3::at(base, {x, hy, z0}),
+                       b3::at(base, {cx + hx, hy, z0}),
+                       b3::at(base, {cx + hx, -hy, z0}),
+                       b3::at(base, {x, -hy, z0}),
+                       b3::at(base, {x, 0, z0})};
     int32_t six = 6, cad = 0;
     int32_t polyline = PLN_PNT_LIST(&six, path, &cad);
     return SLD_PIPE(&polyline, &profile, &r, &cad);

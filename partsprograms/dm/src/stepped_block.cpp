@@ -30,9 +30,9 @@ int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, d
     int32_t shoulder = SweptShoulder(p, 0, D / 2, C / 2, H0, H1, (A - D) / 2, R2);
 
     std::string missing;
-    int32_t group = b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1",
-                                    {{"base block", baseBlock}, {"top block", topBlock}, {"shoulder", shoulder}},
-                                    &missing);
+    int32_t group =
+        b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1",
+                        {{"base block", baseBlock}, {"top block", topBlock}, {"shoulder", shoulder}}, &missing);
     if (!missing.empty()) throw PartFault(missing);
     return group;
 }

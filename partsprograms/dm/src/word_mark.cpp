@@ -66,8 +66,7 @@ int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style) {
     namespace b3 = tivrend::build3d;
     const double h = *H;
     if (!(h > 0)) Refuse("IVDMKLKKT_SOLID11", "the letter height H = " + Num(h) + " is not above 0");
-    const auto points =
-        markPoints(*point, h, [](int32_t p, double dx, double dy) { return b3::at(p, {dx, dy, 0.0}); });
+    const auto points = markPoints(*point, h, [](int32_t p, double dx, double dy) { return b3::at(p, {dx, dy, 0.0}); });
     static const char* kLetterNames[] = {"letter I", "letter V", "letter E", "letter L", "letter T"};
     std::vector<b3::Built> letters;
     int32_t up = 0;

@@ -1,9 +1,9 @@
 // A parts library for the tests. MARK draws the word mark alone at the origin, cap height V(11),
 // in the system turned by V(12) degrees; MARK3D builds it as solids, cap height V(11); BLOCK3D
 // builds the stepped block with a, b, c, d, h1, h0, r2, r1 = V(11) .. V(18). AFT<code> runs the
-// root of the motor family IVDM<code> (the part call reads names of at most 11 characters) as the part entry would and then checks what the request left behind:
-// a hidden-line class other than before ends the part with a fault, and a line drawn from (0, 0)
-// to (10, 10) shows whether the active system is the one before the request. Every other name of
+// root of the motor family IVDM<code> (the part call reads names of at most 11 characters) as the part entry would and
+// then checks what the request left behind: a hidden-line class other than before ends the part with a fault, and a
+// line drawn from (0, 0) to (10, 10) shows whether the active system is the one before the request. Every other name of
 // the motor roots' frame runs that root's frame with a family that serves nothing, so that its
 // records can be checked.
 #include <cstdint>
@@ -11,8 +11,8 @@
 
 #include "motor3d.h"
 #include "motor_root.h"
-#include "tessaron/entrypoints.h"
 #include "mriso13584w/entrypoints.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "word_mark.h"
@@ -44,16 +44,19 @@ void buildMark(double* v) {
 void buildBlock(double* v) {
     int32_t origin = Origin3d();
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
-    FixOne(IVDMKLKKT_SOLID1_PART1(&origin, &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &v[17],
-                                  style.c_str()));
+    FixOne(
+        IVDMKLKKT_SOLID1_PART1(&origin, &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &v[17], style.c_str()));
 }
 
 struct Root {
     const char* name;
     void (*root)(TIVREND_FAMILY_ROOT_ARGS);
 };
-const Root kRoots[] = {{"IVDMGH1KT", IVDMGH1KT}, {"IVDMGH3KT", IVDMGH3KT}, {"IVDMGH4KT", IVDMGH4KT},
-                       {"IVDMKBKKT", IVDMKBKKT}, {"IVDMKLKKT", IVDMKLKKT}};
+const Root kRoots[] = {{"IVDMGH1KT", IVDMGH1KT},
+                       {"IVDMGH3KT", IVDMGH3KT},
+                       {"IVDMGH4KT", IVDMGH4KT},
+                       {"IVDMKBKKT", IVDMKBKKT},
+                       {"IVDMKLKKT", IVDMKLKKT}};
 
 bool runAndLookBack(const std::string& root, int32_t* control, double* values, char* texts, int32_t* status) {
     for (const Root& r : kRoots) {
@@ -78,7 +81,7 @@ bool runAndLookBack(const std::string& root, int32_t* control, double* values, c
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                                double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     const std::string part = name(partName, nameLength);
     *status = 0;
     try {

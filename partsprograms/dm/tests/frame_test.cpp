@@ -27,29 +27,39 @@ parttest::Series testParts(bool records, bool modeTwo = false) {
 // Information entity below the origin by (views 2, 4, 5, 7 / views 3 and 6): IVDMKGKKT
 // -V12 - V15 / -V13/2; IVDMZWSKT -V14/2 / view 3 -V12, view 6 +V12; IVMABRHLKT V16 - V17 /
 // -V12/2 - V14; IVMABRE2KT -V12/2 in every view, view 8 too.
-const parttest::Table kKG("IVDMKGKKT", {
-    {.values = "FRAME", .code = 21, .status = kNotServed, .at = parttest::Point{0, -27}},
-    {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -6.5}},
-    {.values = "FRAME", .code = 22, .status = kNotServed},
-}, testParts(true));
-const parttest::Table kZWS("IVDMZWSKT", {
-    {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -12}},
-    {.values = "FRAME", .code = 61, .status = kNotServed, .at = parttest::Point{0, 12}},
-    {.values = "FRAME", .code = 41, .status = kNotServed, .at = parttest::Point{0, -7}},
-}, testParts(true));
-const parttest::Table kBRHL("IVMABRHLKT", {
-    {.values = "FRAME", .code = 32, .status = kNotServed, .at = parttest::Point{0, -20}},
-    {.values = "FRAME", .code = 51, .status = kNotServed, .at = parttest::Point{0, -1}},
-    {.values = "FRAME", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-}, testParts(true, true));
-const parttest::Table kBRE2("IVMABRE2KT", {
-    {.values = "FRAME", .code = 81, .status = kNotServed, .at = parttest::Point{0, -6}},
-    {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -6}},
-}, testParts(true));
-const parttest::Table kTG("IVMATGKT", {
-    {.values = "FRAME", .code = 22, .status = kNotServed, .at = parttest::Point{0, -6}},
-    {.values = "FRAME", .code = 24, .status = kNotServed},
-}, testParts(true, true));
+const parttest::Table kKG("IVDMKGKKT",
+                          {
+                              {.values = "FRAME", .code = 21, .status = kNotServed, .at = parttest::Point{0, -27}},
+                              {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -6.5}},
+                              {.values = "FRAME", .code = 22, .status = kNotServed},
+                          },
+                          testParts(true));
+const parttest::Table kZWS("IVDMZWSKT",
+                           {
+                               {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -12}},
+                               {.values = "FRAME", .code = 61, .status = kNotServed, .at = parttest::Point{0, 12}},
+                               {.values = "FRAME", .code = 41, .status = kNotServed, .at = parttest::Point{0, -7}},
+                           },
+                           testParts(true));
+const parttest::Table kBRHL("IVMABRHLKT",
+                            {
+                                {.values = "FRAME", .code = 32, .status = kNotServed, .at = parttest::Point{0, -20}},
+                                {.values = "FRAME", .code = 51, .status = kNotServed, .at = parttest::Point{0, -1}},
+                                {.values = "FRAME", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+                            },
+                            testParts(true, true));
+const parttest::Table kBRE2("IVMABRE2KT",
+                            {
+                                {.values = "FRAME", .code = 81, .status = kNotServed, .at = parttest::Point{0, -6}},
+                                {.values = "FRAME", .code = 31, .status = kNotServed, .at = parttest::Point{0, -6}},
+                            },
+                            testParts(true));
+const parttest::Table kTG("IVMATGKT",
+                          {
+                              {.values = "FRAME", .code = 22, .status = kNotServed, .at = parttest::Point{0, -6}},
+                              {.values = "FRAME", .code = 24, .status = kNotServed},
+                          },
+                          testParts(true, true));
 
 PARTTEST_FAMILY_TABLE(FRAME_KG, kKG);
 PARTTEST_FAMILY_TABLE(FRAME_ZWS, kZWS);
@@ -73,19 +83,25 @@ TEST(FRAME, SetNamesAndTexts) {
 // The roots leave the hidden-line class and the active system as they found them, also where a
 // view turns the system or draws under a hidden-line bracket of its own (the test library's line
 // from (0, 0) to (10, 10) after the request ends where it should).
-const parttest::Table kAfterGH3("AFTGH3KT", {
-    {.values = "IVDMGH3KT", .code = 31, .at = parttest::Point{0, -110}},
-    {.values = "IVDMGH3KT", .code = 72, .at = parttest::Point{0, -110}},
-}, testParts(true, true));
-const parttest::Table kAfterGH4("AFTGH4KT", {
-    {.values = "IVDMGH4KT", .code = 41, .at = parttest::Point{0, -100}},
-    {.values = "IVDMGH4KT", .code = 71, .at = parttest::Point{0, -100}},
-    {.values = "IVDMGH4KT", .code = 72, .at = parttest::Point{0, -100}},
-}, testParts(true, true));
-const parttest::Table kAfterKB("AFTKBKKT", {
-    {.values = "IVDMKBKKT", .code = 41, .at = parttest::Point{0, -70}},
-    {.values = "IVDMKBKKT", .code = 72, .at = parttest::Point{0, -70}},
-}, testParts(true, true));
+const parttest::Table kAfterGH3("AFTGH3KT",
+                                {
+                                    {.values = "IVDMGH3KT", .code = 31, .at = parttest::Point{0, -110}},
+                                    {.values = "IVDMGH3KT", .code = 72, .at = parttest::Point{0, -110}},
+                                },
+                                testParts(true, true));
+const parttest::Table kAfterGH4("AFTGH4KT",
+                                {
+                                    {.values = "IVDMGH4KT", .code = 41, .at = parttest::Point{0, -100}},
+                                    {.values = "IVDMGH4KT", .code = 71, .at = parttest::Point{0, -100}},
+                                    {.values = "IVDMGH4KT", .code = 72, .at = parttest::Point{0, -100}},
+                                },
+                                testParts(true, true));
+const parttest::Table kAfterKB("AFTKBKKT",
+                               {
+                                   {.values = "IVDMKBKKT", .code = 41, .at = parttest::Point{0, -70}},
+                                   {.values = "IVDMKBKKT", .code = 72, .at = parttest::Point{0, -70}},
+                               },
+                               testParts(true, true));
 PARTTEST_FAMILY_TABLE(FRAME_AFTER_GH3, kAfterGH3);
 PARTTEST_FAMILY_TABLE(FRAME_AFTER_GH4, kAfterGH4);
 PARTTEST_FAMILY_TABLE(FRAME_AFTER_KB, kAfterKB);
@@ -99,13 +115,22 @@ TEST(FRAME, ActiveSystemAfterTurnedViews) {
 // The word mark: cap height H, the word W = H / 0.1951 long and centred, its first outline point
 // W/2 left of the reference point on the baseline; turned with the system.
 const double kW10 = 10 / 0.1951, kW20 = 20 / 0.1951;
-const parttest::Table kMark("MARK", {
-    {.values = "MARK", .code = 21, .extents = parttest::Extents{-kW10 / 2, 0, kW10 / 2, 10}},
-    {.values = "MARK", .label = "H20", .changes = "V(11) = 20", .code = 21,
-     .extents = parttest::Extents{-kW20 / 2, 0, kW20 / 2, 20}},
-    {.values = "MARK", .label = "turned", .changes = "V(12) = 90", .code = 21,
-     .extents = parttest::Extents{-10, -kW10 / 2, 0, kW10 / 2}},
-}, testParts(false));
+const parttest::Table
+    kMark("MARK",
+          {
+              {.values = "MARK", .code = 21, .extents = parttest::Extents{-kW10 / 2, 0, kW10 / 2, 10}},
+              {.values = "MARK",
+               .label = "H20",
+               .changes = "V(11) = 20",
+               .code = 21,
+               .extents = parttest::Extents{-kW20 / 2, 0, kW20 / 2, 20}},
+              {.values = "MARK",
+               .label = "turned",
+               .changes = "V(12) = 90",
+               .code = 21,
+               .extents = parttest::Extents{-10, -kW10 / 2, 0, kW10 / 2}},
+          },
+          testParts(false));
 PARTTEST_FAMILY_TABLE(MARK, kMark);
 
 TEST(MARK, FirstPointAndLean) {
@@ -129,20 +154,40 @@ TEST(MARK, FirstPointAndLean) {
 }
 
 // In 3D the letters are plates 1.0 thick whatever H; the stepped block gives three solids.
-const parttest::Table kSolids("MARK3D", {
-    {.values = "MARK", .label = "H20", .changes = "V(11) = 20", .code = 11, .solids = 5,
-     .whole = Box{-kW20 / 2, 0, 0, kW20 / 2, 20, 1}},
-    {.values = "MARK", .label = "flat", .changes = "V(11) = 0", .code = 11, .status = kRefused,
-     .fault = "MARK3D: IVDMKLKKT_SOLID11: the letter height H = 0 is not above 0"},
-}, testParts(false));
+const parttest::Table kSolids("MARK3D",
+                              {
+                                  {.values = "MARK",
+                                   .label = "H20",
+                                   .changes = "V(11) = 20",
+                                   .code = 11,
+                                   .solids = 5,
+                                   .whole = Box{-kW20 / 2, 0, 0, kW20 / 2, 20, 1}},
+                                  {.values = "MARK",
+                                   .label = "flat",
+                                   .changes = "V(11) = 0",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "MARK3D: IVDMKLKKT_SOLID11: the letter height H = 0 is not above 0"},
+                              },
+                              testParts(false));
 PARTTEST_FAMILY_TABLE(MARK3D, kSolids);
 
-const parttest::Table kBlock("BLOCK3D", {
-    {.values = "BLOCK3D", .code = 11, .solids = 3,
-     .boxes = {{-50, -40, 0, 50, 40, 30}, {-40, -30, 30, 40, 30, 50}}, .whole = Box{-50, -40, 0, 50, 40, 50}},
-    {.values = "BLOCK3D", .label = "flat", .changes = "V(11) = 80  # a = d", .code = 11, .status = kRefused,
-     .fault = "BLOCK3D: IVDMKLKKT_SOLID1_PART1: the base block's length a = 80 is not above the top block's length d = 80"},
-}, testParts(false));
+const parttest::Table kBlock("BLOCK3D",
+                             {
+                                 {.values = "BLOCK3D",
+                                  .code = 11,
+                                  .solids = 3,
+                                  .boxes = {{-50, -40, 0, 50, 40, 30}, {-40, -30, 30, 40, 30, 50}},
+                                  .whole = Box{-50, -40, 0, 50, 40, 50}},
+                                 {.values = "BLOCK3D",
+                                  .label = "flat",
+                                  .changes = "V(11) = 80  # a = d",
+                                  .code = 11,
+                                  .status = kRefused,
+                                  .fault = "BLOCK3D: IVDMKLKKT_SOLID1_PART1: the base block's length a = 80 is not "
+                                           "above the top block's length d = 80"},
+                             },
+                             testParts(false));
 PARTTEST_FAMILY_TABLE(BLOCK3D, kBlock);
 
 }  // namespace

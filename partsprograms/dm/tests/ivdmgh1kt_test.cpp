@@ -33,38 +33,55 @@ const Box kCore{0, -90, -90, 300, 90, 90};
 const Box kFirstPlate{40, 90, -1, 270, 110, 1};
 const Box kBox{100, -60, 0, 220, 60, 170};
 
-const parttest::Table kTable("IVDMGH1KT", {
-    {.values = "IVDMGH1KT", .code = 11, .at = kBom, .solids = 20, .styles = {{kStyle, 20}},
-     .boxes = {kCore, kFirstPlate, kBox}},
-    {.values = "IVDMGH1KT", .code = 13, .at = kBom, .solids = 2, .styles = {{kStyle, 2}},
-     .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}}},
-    {.values = "IVDMGH1KT", .code = 21, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH1KT", .code = 23, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH1KT", .code = 31, .at = kBelow, .extents = kView3},
-    {.values = "IVDMGH1KT", .code = 33, .at = kBelow, .extents = kView3},
-    {.values = "IVDMGH1KT", .code = 41, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH1KT", .code = 43, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH1KT", .code = 71, .at = kBelow, .extents = kView7},
-    {.values = "IVDMGH1KT", .code = 73, .at = kBelow, .extents = kView7},
-    // Views 5, 6 and 8 after their records; modes 0 and 2 before any.
-    {.values = "IVDMGH1KT", .code = 51, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH1KT", .code = 61, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVDMGH1KT", .code = 22, .status = kNotServed},
-    {.values = "IVDMGH1KT", .code = 20, .status = kNotServed},
-    // One rib: no rib lines, four plates; thirteen ribs: 28 plates, the most the model holds.
-    {.values = "IVDMGH1KT-N1", .code = 21, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH1KT-N1", .code = 11, .at = kBom, .solids = 6, .boxes = {kCore, kFirstPlate, kBox}},
-    {.values = "IVDMGH1KT-N13", .code = 11, .at = kBom, .solids = 30, .boxes = {kCore, kFirstPlate, kBox}},
-    {.values = "IVDMGH1KT-N13", .code = 31, .at = kBelow, .extents = kView3},
-    // More ribs than the model's table of 30 solids holds; a box wider than the ribs' circle.
-    {.values = "IVDMGH1KT", .label = "N14", .changes = "V(21) = 14  # 30 rib plates", .code = 11,
-     .status = kRefused,
-     .fault = "IVDMGH1KT: IVDMGH1KT_SOLID11: the rib count N = 14 gives 30 rib plates; the model holds 1 to 28 (N from 0 to 13)"},
-    {.values = "IVDMGH1KT", .label = "widebox", .changes = "V(19) = 230  # wider than D", .code = 31,
-     .status = kRefused,
-     .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box side w = 230 is wider than the diameter over the ribs D = 220"},
-});
+const parttest::Table kTable(
+    "IVDMGH1KT",
+    {
+        {.values = "IVDMGH1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .styles = {{kStyle, 20}},
+         .boxes = {kCore, kFirstPlate, kBox}},
+        {.values = "IVDMGH1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{kStyle, 2}},
+         .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}}},
+        {.values = "IVDMGH1KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH1KT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH1KT", .code = 31, .at = kBelow, .extents = kView3},
+        {.values = "IVDMGH1KT", .code = 33, .at = kBelow, .extents = kView3},
+        {.values = "IVDMGH1KT", .code = 41, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH1KT", .code = 43, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH1KT", .code = 71, .at = kBelow, .extents = kView7},
+        {.values = "IVDMGH1KT", .code = 73, .at = kBelow, .extents = kView7},
+        // Views 5, 6 and 8 after their records; modes 0 and 2 before any.
+        {.values = "IVDMGH1KT", .code = 51, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH1KT", .code = 61, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMGH1KT", .code = 22, .status = kNotServed},
+        {.values = "IVDMGH1KT", .code = 20, .status = kNotServed},
+        // One rib: no rib lines, four plates; thirteen ribs: 28 plates, the most the model holds.
+        {.values = "IVDMGH1KT-N1", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH1KT-N1", .code = 11, .at = kBom, .solids = 6, .boxes = {kCore, kFirstPlate, kBox}},
+        {.values = "IVDMGH1KT-N13", .code = 11, .at = kBom, .solids = 30, .boxes = {kCore, kFirstPlate, kBox}},
+        {.values = "IVDMGH1KT-N13", .code = 31, .at = kBelow, .extents = kView3},
+        // More ribs than the model's table of 30 solids holds; a box wider than the ribs' circle.
+        {.values = "IVDMGH1KT",
+         .label = "N14",
+         .changes = "V(21) = 14  # 30 rib plates",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_SOLID11: the rib count N = 14 gives 30 rib plates; the model holds 1 to 28 (N "
+                  "from 0 to 13)"},
+        {.values = "IVDMGH1KT",
+         .label = "widebox",
+         .changes = "V(19) = 230  # wider than D",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box side w = 230 is wider than the diameter over the ribs D = 220"},
+    });
 
 PARTTEST_FAMILY_TABLE(IVDMGH1KT, kTable);
 

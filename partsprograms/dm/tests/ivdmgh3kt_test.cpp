@@ -30,35 +30,46 @@ const Box kLidBase{105, -55, 170, 215, 55, 190};
 const Box kLidTop{120, -40, 190, 200, 40, 210};
 const double kHalfWord = 6 / 0.1951;
 
-const parttest::Table kTable("IVDMGH3KT", {
-    {.values = "IVDMGH3KT", .code = 11, .at = kBom, .solids = 28, .styles = {{kBody, 23}, {kMark, 5}},
-     .boxes = {{0, -90, -90, 300, 90, 90}, {100, -60, 0, 220, 60, 170}, kLidBase, kLidTop}},
-    {.values = "IVDMGH3KT", .code = 12, .at = kBom, .solids = 28, .styles = {{kBody, 23}, {kMark, 5}}},
-    {.values = "IVDMGH3KT", .code = 13, .at = kBom, .solids = 4, .styles = {{kBody, 4}},
-     .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}, kLidBase, kLidTop}},
-    {.values = "IVDMGH3KT", .code = 21, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH3KT", .code = 22, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH3KT", .code = 23, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH3KT", .code = 31, .at = kBelow, .extents = kView3},
-    {.values = "IVDMGH3KT", .code = 32, .at = kBelow, .extents = kView3},
-    {.values = "IVDMGH3KT", .code = 33, .at = kBelow, .extents = kView3},
-    {.values = "IVDMGH3KT", .code = 41, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH3KT", .code = 42, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH3KT", .code = 43, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH3KT", .code = 71, .at = kBelow, .extents = kView7},
-    {.values = "IVDMGH3KT", .code = 72, .at = kBelow, .extents = kView7},
-    // View 7 with mode 3, views 5, 6 and 8 after their records; modes 0 and 4 before any.
-    {.values = "IVDMGH3KT", .code = 73, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH3KT", .code = 51, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH3KT", .code = 61, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH3KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVDMGH3KT", .code = 20, .status = kNotServed},
-    {.values = "IVDMGH3KT", .code = 24, .status = kNotServed},
-    // The word mark 20 off the lid centre: mode 1 at +20, mode 2 at -20 turned.
-    {.values = "IVDMGH3KT-mode2", .code = 11, .at = kBom, .solids = 28},
-    {.values = "IVDMGH3KT-mode2", .code = 12, .at = kBom, .solids = 28},
-    {.values = "IVDMGH3KT-mode2", .code = 72, .at = kBelow, .extents = kView7},
-}, parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table
+    kTable("IVDMGH3KT",
+           {
+               {.values = "IVDMGH3KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 28,
+                .styles = {{kBody, 23}, {kMark, 5}},
+                .boxes = {{0, -90, -90, 300, 90, 90}, {100, -60, 0, 220, 60, 170}, kLidBase, kLidTop}},
+               {.values = "IVDMGH3KT", .code = 12, .at = kBom, .solids = 28, .styles = {{kBody, 23}, {kMark, 5}}},
+               {.values = "IVDMGH3KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 4,
+                .styles = {{kBody, 4}},
+                .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}, kLidBase, kLidTop}},
+               {.values = "IVDMGH3KT", .code = 21, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH3KT", .code = 22, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH3KT", .code = 23, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH3KT", .code = 31, .at = kBelow, .extents = kView3},
+               {.values = "IVDMGH3KT", .code = 32, .at = kBelow, .extents = kView3},
+               {.values = "IVDMGH3KT", .code = 33, .at = kBelow, .extents = kView3},
+               {.values = "IVDMGH3KT", .code = 41, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH3KT", .code = 42, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH3KT", .code = 43, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH3KT", .code = 71, .at = kBelow, .extents = kView7},
+               {.values = "IVDMGH3KT", .code = 72, .at = kBelow, .extents = kView7},
+               // View 7 with mode 3, views 5, 6 and 8 after their records; modes 0 and 4 before any.
+               {.values = "IVDMGH3KT", .code = 73, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH3KT", .code = 51, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH3KT", .code = 61, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH3KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = "IVDMGH3KT", .code = 20, .status = kNotServed},
+               {.values = "IVDMGH3KT", .code = 24, .status = kNotServed},
+               // The word mark 20 off the lid centre: mode 1 at +20, mode 2 at -20 turned.
+               {.values = "IVDMGH3KT-mode2", .code = 11, .at = kBom, .solids = 28},
+               {.values = "IVDMGH3KT-mode2", .code = 12, .at = kBom, .solids = 28},
+               {.values = "IVDMGH3KT-mode2", .code = 72, .at = kBelow, .extents = kView7},
+           },
+           parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMGH3KT, kTable);
 

@@ -34,32 +34,43 @@ const Box kCylinder{0, -100, -100, 260, 100, 100};
 const Box kLidBase{75, -45, 160, 185, 45, 180};
 const Box kLidTop{90, -30, 180, 170, 30, 200};
 
-const parttest::Table kTable("IVDMGH4KT", {
-    {.values = "IVDMGH4KT", .code = 11, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}},
-     .boxes = {kCylinder, {70, -50, 0, 190, 50, 160}, kLidBase, kLidTop}},
-    {.values = "IVDMGH4KT", .code = 12, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}}},
-    // The simplified box is square (w x w) and reaches from H - D to H - D/2.
-    {.values = "IVDMGH4KT", .code = 13, .at = kBom, .solids = 4, .styles = {{kBody, 4}},
-     .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
-    {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},
-    {.values = "IVDMGH4KT", .code = 41, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH4KT", .code = 42, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH4KT", .code = 43, .at = kBelow, .extents = kView4},
-    {.values = "IVDMGH4KT", .code = 61, .at = kBelow, .extents = kView6},
-    {.values = "IVDMGH4KT", .code = 62, .at = kBelow, .extents = kView6},
-    {.values = "IVDMGH4KT", .code = 63, .at = kBelow, .extents = kView6},
-    {.values = "IVDMGH4KT", .code = 71, .at = kBelow, .extents = kView7},
-    {.values = "IVDMGH4KT", .code = 72, .at = kBelow, .extents = kView7},
-    // Views 3 and 5, view 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
-    {.values = "IVDMGH4KT", .code = 31, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH4KT", .code = 51, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH4KT", .code = 73, .status = kNotServed, .at = kBelow},
-    {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
-    {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
-}, parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table
+    kTable("IVDMGH4KT",
+           {
+               {.values = "IVDMGH4KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 10,
+                .styles = {{kBody, 5}, {kMark, 5}},
+                .boxes = {kCylinder, {70, -50, 0, 190, 50, 160}, kLidBase, kLidTop}},
+               {.values = "IVDMGH4KT", .code = 12, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}}},
+               // The simplified box is square (w x w) and reaches from H - D to H - D/2.
+               {.values = "IVDMGH4KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 4,
+                .styles = {{kBody, 4}},
+                .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
+               {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},
+               {.values = "IVDMGH4KT", .code = 41, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH4KT", .code = 42, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH4KT", .code = 43, .at = kBelow, .extents = kView4},
+               {.values = "IVDMGH4KT", .code = 61, .at = kBelow, .extents = kView6},
+               {.values = "IVDMGH4KT", .code = 62, .at = kBelow, .extents = kView6},
+               {.values = "IVDMGH4KT", .code = 63, .at = kBelow, .extents = kView6},
+               {.values = "IVDMGH4KT", .code = 71, .at = kBelow, .extents = kView7},
+               {.values = "IVDMGH4KT", .code = 72, .at = kBelow, .extents = kView7},
+               // Views 3 and 5, view 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+               {.values = "IVDMGH4KT", .code = 31, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH4KT", .code = 51, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH4KT", .code = 73, .status = kNotServed, .at = kBelow},
+               {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
+               {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
+           },
+           parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMGH4KT, kTable);
 

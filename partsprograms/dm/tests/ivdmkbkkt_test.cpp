@@ -40,40 +40,58 @@ const Box kCore{-50 + kT, -50 + kT, 170, 70 - kT, 50 - kT, 200};
 const Box kWalls{-50, -50, 170, 70, 50, 200};
 const double kHalfWord = 5 / 0.1951;
 
-const parttest::Table kTable("IVDMKBKKT", {
-    {.values = "IVDMKBKKT", .code = 11, .at = kBom, .solids = 12, .styles = {{kBody, 7}, {kMark, 5}},
-     .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
-    {.values = "IVDMKBKKT", .code = 12, .at = kBom, .solids = 12, .styles = {{kBody, 7}, {kMark, 5}},
-     .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
-    {.values = "IVDMKBKKT", .code = 13, .at = kBom, .solids = 3, .styles = {{kBody, 3}},
-     .boxes = {{-70, -70, 0, 90, 70, 150}, kPlate, kWalls}},
-    {.values = "IVDMKBKKT", .code = 21, .at = kBelowWidth, .extents = kView2},
-    {.values = "IVDMKBKKT", .code = 22, .at = kBelowWidth, .extents = kView2},
-    {.values = "IVDMKBKKT", .code = 23, .at = kBelowWidth, .extents = kView2},
-    {.values = "IVDMKBKKT", .code = 31, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 32, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 33, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 41, .at = kBelowWidth, .extents = kView4},
-    {.values = "IVDMKBKKT", .code = 42, .at = kBelowWidth, .extents = kView4},
-    {.values = "IVDMKBKKT", .code = 43, .at = kBelowWidth, .extents = kView4},
-    {.values = "IVDMKBKKT", .code = 51, .at = kBelowWidth, .extents = kView5},
-    {.values = "IVDMKBKKT", .code = 52, .at = kBelowWidth, .extents = kView5},
-    {.values = "IVDMKBKKT", .code = 53, .at = kBelowWidth, .extents = kView5},
-    {.values = "IVDMKBKKT", .code = 61, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 62, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 63, .at = kBelowHeight, .extents = kView36},
-    {.values = "IVDMKBKKT", .code = 71, .at = kBelowWidth, .extents = kView7},
-    {.values = "IVDMKBKKT", .code = 72, .at = kBelowWidth, .extents = kView7},
-    // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
-    {.values = "IVDMKBKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
-    {.values = "IVDMKBKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVDMKBKKT", .code = 20, .status = kNotServed},
-    {.values = "IVDMKBKKT", .code = 24, .status = kNotServed},
-    {.values = "IVDMKBKKT", .code = 64, .status = kNotServed},
-    // Box walls without taper would give a wall solid of no width.
-    {.values = "IVDMKBKKT", .label = "straightwalls", .changes = "V(20) = 0  # walls of no lean", .code = 11,
-     .status = kRefused, .fault = "IVDMKBKKT: IVDMKBKKT_VIEW11: the box walls' taper V20 = 0 is not above 0"},
-}, parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kTable("IVDMKBKKT",
+                             {
+                                 {.values = "IVDMKBKKT",
+                                  .code = 11,
+                                  .at = kBom,
+                                  .solids = 12,
+                                  .styles = {{kBody, 7}, {kMark, 5}},
+                                  .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
+                                 {.values = "IVDMKBKKT",
+                                  .code = 12,
+                                  .at = kBom,
+                                  .solids = 12,
+                                  .styles = {{kBody, 7}, {kMark, 5}},
+                                  .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
+                                 {.values = "IVDMKBKKT",
+                                  .code = 13,
+                                  .at = kBom,
+                                  .solids = 3,
+                                  .styles = {{kBody, 3}},
+                                  .boxes = {{-70, -70, 0, 90, 70, 150}, kPlate, kWalls}},
+                                 {.values = "IVDMKBKKT", .code = 21, .at = kBelowWidth, .extents = kView2},
+                                 {.values = "IVDMKBKKT", .code = 22, .at = kBelowWidth, .extents = kView2},
+                                 {.values = "IVDMKBKKT", .code = 23, .at = kBelowWidth, .extents = kView2},
+                                 {.values = "IVDMKBKKT", .code = 31, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 32, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 33, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 41, .at = kBelowWidth, .extents = kView4},
+                                 {.values = "IVDMKBKKT", .code = 42, .at = kBelowWidth, .extents = kView4},
+                                 {.values = "IVDMKBKKT", .code = 43, .at = kBelowWidth, .extents = kView4},
+                                 {.values = "IVDMKBKKT", .code = 51, .at = kBelowWidth, .extents = kView5},
+                                 {.values = "IVDMKBKKT", .code = 52, .at = kBelowWidth, .extents = kView5},
+                                 {.values = "IVDMKBKKT", .code = 53, .at = kBelowWidth, .extents = kView5},
+                                 {.values = "IVDMKBKKT", .code = 61, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 62, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 63, .at = kBelowHeight, .extents = kView36},
+                                 {.values = "IVDMKBKKT", .code = 71, .at = kBelowWidth, .extents = kView7},
+                                 {.values = "IVDMKBKKT", .code = 72, .at = kBelowWidth, .extents = kView7},
+                                 // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+                                 {.values = "IVDMKBKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
+                                 {.values = "IVDMKBKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+                                 {.values = "IVDMKBKKT", .code = 20, .status = kNotServed},
+                                 {.values = "IVDMKBKKT", .code = 24, .status = kNotServed},
+                                 {.values = "IVDMKBKKT", .code = 64, .status = kNotServed},
+                                 // Box walls without taper would give a wall solid of no width.
+                                 {.values = "IVDMKBKKT",
+                                  .label = "straightwalls",
+                                  .changes = "V(20) = 0  # walls of no lean",
+                                  .code = 11,
+                                  .status = kRefused,
+                                  .fault = "IVDMKBKKT: IVDMKBKKT_VIEW11: the box walls' taper V20 = 0 is not above 0"},
+                             },
+                             parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMKBKKT, kTable);
 
@@ -99,8 +117,8 @@ TEST(IVDMKBKKT_Models, WordMarkAndSet) {
         const auto& r = kTable.result("IVDMKBKKT", code);
         EXPECT_EQ(r.report["model"]["sets"], json::array({"IVDMKLKKT"})) << code;
         if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
-        const Box word{10 - kHalfWord, std::min(y0, y0 + (code == 11 ? 10 : -10)), 200, 10 + kHalfWord,
-                       std::max(y0, y0 + (code == 11 ? 10 : -10)), 201};
+        const Box word{10 - kHalfWord, std::min(y0, y0 + (code == 11 ? 10 : -10)), 200,
+                       10 + kHalfWord, std::max(y0, y0 + (code == 11 ? 10 : -10)), 201};
         EXPECT_EQ(parttest::within(r.model->boxes(), word).size(), 5u) << code;
     }
     EXPECT_EQ(kTable.result("IVDMKBKKT", 13).report["model"]["sets"], json::array());

@@ -102,14 +102,14 @@ void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const V
 }
 
 const std::initializer_list<int32_t> kView3Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter, CornerRadius,
-    PadWidth,    PadRear,       PadFront,    PadLength,      ScrewZ3,       ScrewZ1,       ScrewZ2,
-    ScrewZ4,     RingPosition,  RingValue1,  RingValue3,     RingValue7,    ScrewHeadHeight, ScrewHeadDiameter,
-    RingFlag};
-const std::initializer_list<int32_t> kView6Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter,  CornerRadius, ScrewZ5,
-    ScrewZ6,     ScrewZ3,       ScrewZ4,     RibWidth,       RibEnd,        FootWidth,      ScrewHeadHeight,
-    ScrewHeadDiameter};
+    FlangeWidth,  HousingLength,   TotalLength,       ShaftEndLength, PlateEndWidth, ShaftDiameter,
+    CornerRadius, PadWidth,        PadRear,           PadFront,       PadLength,     ScrewZ3,
+    ScrewZ1,      ScrewZ2,         ScrewZ4,           RingPosition,   RingValue1,    RingValue3,
+    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+const std::initializer_list<int32_t> kView6Values{FlangeWidth,   HousingLength, TotalLength,     ShaftEndLength,
+                                                  PlateEndWidth, ShaftDiameter, CornerRadius,    ScrewZ5,
+                                                  ScrewZ6,       ScrewZ3,       ScrewZ4,         RibWidth,
+                                                  RibEnd,        FootWidth,     ScrewHeadHeight, ScrewHeadDiameter};
 
 void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
     const int32_t O = *point, W = *width, F = *font;

@@ -36,7 +36,7 @@ SideOutline sideOutline(int32_t O, const Values& V) {
     const double top = a + V(PadTop);
     SideOutline s;
     s.H = {at(O, -fw, f1), at(O, -hw, t), at(O, -pw, t), at(O, -pw, top), at(O, pw, top), at(O, pw, t),
-           at(O, hw, t), at(O, fw, f1), at(O, fw, f2), at(O, hw, b), at(O, -hw, b), at(O, -fw, f2)};
+           at(O, hw, t),   at(O, fw, f1), at(O, fw, f2), at(O, hw, b),    at(O, -hw, b),  at(O, -fw, f2)};
     s.A = at(O, 0, a);
     s.R = at(O, 0, top);
     s.C = at(O, 0, (V(AxisHeight) + V(PadTop)) * 0.5 - V(OriginHeight));
@@ -74,27 +74,27 @@ void ringSideView(const SideOutline& s, int32_t W, int32_t F, const Values& V) {
 
 void checkPadOnShaft(const char* routine, const Values& V) {
     if (!(V(PadWidth) <= V(ShaftDiameter)))
-        Refuse(routine, "the pads PadWidth = " + Num(V(PadWidth)) + " are wider than the shaft ShaftDiameter = " +
-                            Num(V(ShaftDiameter)));
+        Refuse(routine, "the pads PadWidth = " + Num(V(PadWidth)) +
+                            " are wider than the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
 }
 
 }  // namespace
 
 const std::initializer_list<int32_t> kView2Values{
-    OriginHeight, HousingHeight, PadRear,   PadTop,         PadLength,      PadJoint,        PadFront,
-    AxisHeight,   ShaftDiameter, TotalLength, RibEnd,       HousingLength,  RibBaseHeight,   RingPosition,
-    CornerRadius, PadWidth,      ShaftEndLength, PlateTop,  FlatDepth,      ScrewRow1,       ScrewRow2,
-    ScrewRow3,    ScrewRow4,     RingValue1, RingValue2,    RingValue3,     RingValue4,      RingValue5,
+    OriginHeight, HousingHeight,   PadRear,           PadTop,     PadLength,     PadJoint,      PadFront,
+    AxisHeight,   ShaftDiameter,   TotalLength,       RibEnd,     HousingLength, RibBaseHeight, RingPosition,
+    CornerRadius, PadWidth,        ShaftEndLength,    PlateTop,   FlatDepth,     ScrewRow1,     ScrewRow2,
+    ScrewRow3,    ScrewRow4,       RingValue1,        RingValue2, RingValue3,    RingValue4,    RingValue5,
     RingValue6,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kView4Values{
-    FlangeWidth, OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth, AxisHeight, PadTop,
-    ShaftDiameter, RingValue1, RingValue3, RingValue4, RingValue5, RingValue6, RingValue7, RingFlag};
+    FlangeWidth,   OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth,   AxisHeight, PadTop,
+    ShaftDiameter, RingValue1,   RingValue3,      RingValue4,   RingValue5,    RingValue6, RingValue7, RingFlag};
 const std::initializer_list<int32_t> kView5Values{
-    FlangeWidth,  OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth,   AxisHeight,
-    PadTop,       PadJoint,     RibWidth,        RibBaseHeight, FootWidth,    FootHeight, ShaftDiameter,
-    BigScrew1Z,   BigScrew1Depth, ScrewZ6,       ScrewRow4,    ScrewZ4,       ScrewRow3,  ScrewRow2,
-    ScrewZ1,      ScrewRow1,    ScrewZ2,         ScrewZ3,      ScrewZ5,       BigScrewSize, RingValue1,
-    RingValue3,   RingValue4,   RingValue5,      RingValue6,   RingValue7,    ScrewHeadDiameter, RingFlag};
+    FlangeWidth, OriginHeight,   FlangeThickness, HousingWidth,  HousingHeight, PadWidth,          AxisHeight,
+    PadTop,      PadJoint,       RibWidth,        RibBaseHeight, FootWidth,     FootHeight,        ShaftDiameter,
+    BigScrew1Z,  BigScrew1Depth, ScrewZ6,         ScrewRow4,     ScrewZ4,       ScrewRow3,         ScrewRow2,
+    ScrewZ1,     ScrewRow1,      ScrewZ2,         ScrewZ3,       ScrewZ5,       BigScrewSize,      RingValue1,
+    RingValue3,  RingValue4,     RingValue5,      RingValue6,    RingValue7,    ScrewHeadDiameter, RingFlag};
 
 void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
     checkPadOnShaft("IVSYKGKT1_VIEW2", V);
@@ -105,7 +105,8 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double top = V(HousingHeight) - V(OriginHeight), r = V(CornerRadius), hl = V(HousingLength);
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t A1 = pt(0, top), A2 = pt(V(PadRear), top), A3 = pt(V(PadRear), a + V(PadTop));
-    const int32_t A4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)), A5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
+    const int32_t A4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)),
+                  A5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
     const int32_t A6 = pt(V(PadFront), a + V(PadJoint)), A7 = pt(V(PadFront), a + half);
     const int32_t A8 = pt(V(TotalLength), a + half), A9 = pt(V(TotalLength), a - half);
     const int32_t A10 = pt(V(RibEnd), a - half), A11 = pt(hl, V(RibBaseHeight) - V(OriginHeight));

@@ -13,7 +13,6 @@ namespace tivrend::sy::kg {
 
 namespace {
 
-
 double plateEnd2(const Values& V) { return V(PlateEndWidth) * 0.92 * 0.5; }
 
 void drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& V) {
@@ -26,20 +25,20 @@ void drive(const char* driver, const KgModel& kind, int32_t* origin, const Value
 }  // namespace
 
 const std::initializer_list<int32_t> kKg2Model11Values{
-    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
-    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
-    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
-    ScrewRow4,      ScrewZ1,        ScrewZ2,      WebTop,          WebDepth,      RingFlag,      ScrewZ3,
-    ScrewZ4,        RingValue1,     RingValue2,   RingValue3,      RingValue4,    RingValue6,    RingValue7,
+    FlangeWidth,     HousingHeight,    HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
+    PadTop,          PadWidth,         PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
+    RibEnd,          RingPosition,     RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
+    FlatDepth,       ScrewZ5,          ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
+    ScrewRow4,       ScrewZ1,          ScrewZ2,      WebTop,          WebDepth,      RingFlag,      ScrewZ3,
+    ScrewZ4,         RingValue1,       RingValue2,   RingValue3,      RingValue4,    RingValue6,    RingValue7,
     ScrewHeadHeight, ScrewHeadDiameter};
 const std::initializer_list<int32_t> kKg2Model13Values{
-    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
-    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
-    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
-    ScrewRow4,      ScrewZ1,        ScrewZ2,      WebTop,          WebDepth,      RingFlag,      ScrewZ3,
-    ScrewZ4,        RingValue1,     RingValue2,   RingValue3,      RingValue4,    RingValue6,    RingValue7,
+    FlangeWidth,    HousingHeight, HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
+    PadTop,         PadWidth,      PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
+    RibEnd,         RingPosition,  RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
+    FlatDepth,      ScrewZ5,       ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
+    ScrewRow4,      ScrewZ1,       ScrewZ2,      WebTop,          WebDepth,      RingFlag,      ScrewZ3,
+    ScrewZ4,        RingValue1,    RingValue2,   RingValue3,      RingValue4,    RingValue6,    RingValue7,
     ScrewHeadHeight};
 
 void IVSYKGKT2_VIEW11(int32_t* origin, const Values& V) {

@@ -30,24 +30,24 @@ Polylines view5Details(const Values& V) {
 }  // namespace
 
 const std::initializer_list<int32_t> kKg2View2Values{
-    OriginHeight, HousingHeight, PadRear,    PadTop,     PadLength,  PadJoint,    PadFront,
-    AxisHeight,   ShaftDiameter, TotalLength, RibEnd,    HousingLength, RingPosition, CornerRadius,
-    ShaftEndLength, PlateTop,    FlatDepth,  ScrewRow1,  ScrewRow2,  ScrewRow3,   ScrewRow4,
-    WebTop,       WebDepth,      RingValue1, RingValue2, RingValue3, RingValue4,  RingValue5,
-    RingValue6,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+    OriginHeight,   HousingHeight,   PadRear,           PadTop,     PadLength,     PadJoint,     PadFront,
+    AxisHeight,     ShaftDiameter,   TotalLength,       RibEnd,     HousingLength, RingPosition, CornerRadius,
+    ShaftEndLength, PlateTop,        FlatDepth,         ScrewRow1,  ScrewRow2,     ScrewRow3,    ScrewRow4,
+    WebTop,         WebDepth,        RingValue1,        RingValue2, RingValue3,    RingValue4,   RingValue5,
+    RingValue6,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg2View3Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter, CornerRadius,
-    PadWidth,    PadRear,       PadFront,    PadLength,      ScrewZ3,       ScrewZ1,       ScrewZ2,
-    ScrewZ4,     RingPosition,  RingValue1,  RingValue3,     RingValue7,    ScrewHeadHeight, ScrewHeadDiameter,
-    RingFlag};
+    FlangeWidth,  HousingLength,   TotalLength,       ShaftEndLength, PlateEndWidth, ShaftDiameter,
+    CornerRadius, PadWidth,        PadRear,           PadFront,       PadLength,     ScrewZ3,
+    ScrewZ1,      ScrewZ2,         ScrewZ4,           RingPosition,   RingValue1,    RingValue3,
+    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg2View5Values{
-    FlangeWidth, OriginHeight, FlangeThickness, HousingWidth, HousingHeight, PadWidth,  AxisHeight,
-    PadTop,      PadJoint,     RibWidth,        ShaftDiameter, BigScrew1Z,   BigScrew1Depth, ScrewZ6,
-    ScrewRow4,   ScrewZ4,      ScrewRow3,       ScrewRow2,    ScrewZ1,       ScrewRow1, ScrewZ2,
-    ScrewZ3,     ScrewZ5,      BigScrewSize,    RingValue1,   RingValue3,    RingValue4, RingValue5,
+    FlangeWidth, OriginHeight, FlangeThickness,   HousingWidth,  HousingHeight, PadWidth,       AxisHeight,
+    PadTop,      PadJoint,     RibWidth,          ShaftDiameter, BigScrew1Z,    BigScrew1Depth, ScrewZ6,
+    ScrewRow4,   ScrewZ4,      ScrewRow3,         ScrewRow2,     ScrewZ1,       ScrewRow1,      ScrewZ2,
+    ScrewZ3,     ScrewZ5,      BigScrewSize,      RingValue1,    RingValue3,    RingValue4,     RingValue5,
     RingValue6,  RingValue7,   ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg2View6Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter, CornerRadius, ScrewZ5,
+    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, PlateEndWidth, ShaftDiameter,   CornerRadius,     ScrewZ5,
     ScrewZ6,     ScrewZ3,       ScrewZ4,     RibWidth,       RibEnd,        ScrewHeadHeight, ScrewHeadDiameter};
 
 void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
@@ -58,7 +58,8 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double hl = V(HousingLength), tl = V(TotalLength);
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t Q1 = pt(0, top), Q2 = pt(V(PadRear), top), Q3 = pt(V(PadRear), a + V(PadTop));
-    const int32_t Q4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)), Q5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
+    const int32_t Q4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)),
+                  Q5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
     const int32_t Q6 = pt(V(PadFront), a + V(PadJoint)), Q7 = pt(V(PadFront), a + half), Q8 = pt(tl, a + half);
     const int32_t Q9 = pt(tl, a - half), Q10 = pt(V(RibEnd), a - half), Q11 = pt(hl, -V(OriginHeight));
     const int32_t Q12 = pt(0, -V(OriginHeight)), Q13 = pt(V(RingPosition), a + V(PadTop));

@@ -36,8 +36,8 @@ bool handOver(const Request& r) {
     return true;
 }
 
-const Family kFamily{"IVSYKGKT3 ", kTypeCode, {}, below<kgBelowOrigin>, below<kgFlangeEdge>, bomAt<kgBelowOrigin>,
-                     handOver};
+const Family kFamily{"IVSYKGKT3 ",         kTypeCode, {}, below<kgBelowOrigin>, below<kgFlangeEdge>,
+                     bomAt<kgBelowOrigin>, handOver};
 
 }  // namespace
 

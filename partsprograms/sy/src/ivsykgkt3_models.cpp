@@ -18,10 +18,8 @@ struct TypeFactors {
     char code[5];
     double plateEnd, webDepth, flatDepth;
 };
-constexpr TypeFactors kTypes[] = {{"QX30", 0.95, 0.85, 0.5},
-                                  {"QX50", 0.95, 0.85, 0.75},
-                                  {"QX60", 1.0, 0.9, 1.0},
-                                  {"QX90", 0.98, 0.8, 1.0}};
+constexpr TypeFactors kTypes[] = {
+    {"QX30", 0.95, 0.85, 0.5}, {"QX50", 0.95, 0.85, 0.75}, {"QX60", 1.0, 0.9, 1.0}, {"QX90", 0.98, 0.8, 1.0}};
 
 // The values with PlateEndWidth, WebDepth and FlatDepth scaled by the type code's factors (all 1
 // for a code outside the table; the four characters are compared exactly, case included), so
@@ -52,30 +50,28 @@ void drive(const char* driver, const KgModel& kind, int32_t* origin, const Value
 }  // namespace
 
 const std::initializer_list<int32_t> kKg3Model11Values{
-    FlangeWidth,    HousingHeight,   HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
-    PadTop,         PadWidth,        PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
-    RibEnd,         RingPosition,    RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,         ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
-    ScrewRow4,      ScrewZ1,         ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,        WebDepth,
-    RingFlag,       ScrewZ3,         ScrewZ4,      BigScrew2Height, BigScrew2Z,    BigScrewSize,  RingValue1,
-    RingValue2,     RingValue3,      RingValue4,   RingValue6,      RingValue7,    ScrewHeadHeight, ScrewHeadDiameter};
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,      ShaftDiameter,
+    PadTop,      PadWidth,      PadLength,    TotalLength,     PadFront,      PadRear,         RibBaseHeight,
+    RibEnd,      RingPosition,  RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength,   PlateTop,
+    FlatDepth,   ScrewZ5,       ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,       ScrewRow3,
+    ScrewRow4,   ScrewZ1,       ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,          WebDepth,
+    RingFlag,    ScrewZ3,       ScrewZ4,      BigScrew2Height, BigScrew2Z,    BigScrewSize,    RingValue1,
+    RingValue2,  RingValue3,    RingValue4,   RingValue6,      RingValue7,    ScrewHeadHeight, ScrewHeadDiameter};
 const std::initializer_list<int32_t> kKg3Model13Values{
-    FlangeWidth,    HousingHeight,   HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
-    PadTop,         PadWidth,        PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
-    RibEnd,         RingPosition,    RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,         ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
-    ScrewRow4,      ScrewZ1,         ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,        WebDepth,
-    RingFlag,       ScrewZ3,         ScrewZ4,      BigScrew2Height, BigScrew2Z,    BigScrewSize,  RingValue1,
-    RingValue2,     RingValue3,      RingValue4,   RingValue6,      RingValue7,    ScrewHeadHeight};
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,     ShaftDiameter,
+    PadTop,      PadWidth,      PadLength,    TotalLength,     PadFront,      PadRear,        RibBaseHeight,
+    RibEnd,      RingPosition,  RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength,  PlateTop,
+    FlatDepth,   ScrewZ5,       ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,      ScrewRow3,
+    ScrewRow4,   ScrewZ1,       ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,         WebDepth,
+    RingFlag,    ScrewZ3,       ScrewZ4,      BigScrew2Height, BigScrew2Z,    BigScrewSize,   RingValue1,
+    RingValue2,  RingValue3,    RingValue4,   RingValue6,      RingValue7,    ScrewHeadHeight};
 
 void IVSYKGKT3_VIEW11(int32_t* origin, const Values& V, const char* typeCode, int32_t length) {
-    drive("IVSYKGKT3_VIEW11", {"IVSYKGKT3_SOLID11", true, 2, plateEnd3, true, kg2Screws}, origin, V, typeCode,
-          length);
+    drive("IVSYKGKT3_VIEW11", {"IVSYKGKT3_SOLID11", true, 2, plateEnd3, true, kg2Screws}, origin, V, typeCode, length);
 }
 
 void IVSYKGKT3_VIEW13(int32_t* origin, const Values& V, const char* typeCode, int32_t length) {
-    drive("IVSYKGKT3_VIEW13", {"IVSYKGKT3_SOLID13", false, 0, plateEnd3, true, kg2Screws}, origin, V, typeCode,
-          length);
+    drive("IVSYKGKT3_VIEW13", {"IVSYKGKT3_SOLID13", false, 0, plateEnd3, true, kg2Screws}, origin, V, typeCode, length);
 }
 
 }  // namespace tivrend::sy::kg

@@ -56,24 +56,25 @@ Polylines view5Details(const Values& V) {
 }  // namespace
 
 const std::initializer_list<int32_t> kKg3View2Values{
-    OriginHeight,  HousingHeight, PadRear,    PadTop,     PadLength,  PadJoint,   PadFront,      AxisHeight,
-    ShaftDiameter, TotalLength,   RibEnd,     HousingLength, RibBaseHeight, RingPosition, ShaftEndLength,
-    PlateTop,      FlatDepth,     ScrewRow1,  ScrewRow2,  ScrewRow3,  ScrewRow4,  WebTop,        WebDepth,
-    RingValue1,    RingValue2,    RingValue3, RingValue4, RingValue5, RingValue6, ScrewHeadHeight,
-    ScrewHeadDiameter, RingFlag};
+    OriginHeight,   HousingHeight,   PadRear,           PadTop,     PadLength,     PadJoint,      PadFront,
+    AxisHeight,     ShaftDiameter,   TotalLength,       RibEnd,     HousingLength, RibBaseHeight, RingPosition,
+    ShaftEndLength, PlateTop,        FlatDepth,         ScrewRow1,  ScrewRow2,     ScrewRow3,     ScrewRow4,
+    WebTop,         WebDepth,        RingValue1,        RingValue2, RingValue3,    RingValue4,    RingValue5,
+    RingValue6,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg3View3Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, ShaftDiameter, CornerRadius,    PadWidth,
-    PadRear,     PadFront,      PadLength,   ScrewZ3,        ScrewZ1,       ScrewZ2,         ScrewZ4,
-    RingPosition, RingValue1,   RingValue3,  RingValue7,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+    FlangeWidth,  HousingLength, TotalLength, ShaftEndLength, ShaftDiameter,   CornerRadius,      PadWidth,
+    PadRear,      PadFront,      PadLength,   ScrewZ3,        ScrewZ1,         ScrewZ2,           ScrewZ4,
+    RingPosition, RingValue1,    RingValue3,  RingValue7,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg3View5Values{
-    FlangeWidth,  OriginHeight, FlangeThickness, HousingWidth, HousingHeight,  PadWidth,   AxisHeight,
-    PadTop,       PadJoint,     RibWidth,        RibBaseHeight, FootWidth,     FootHeight, ShaftDiameter,
-    BigScrew1Z,   BigScrew1Depth, ScrewZ6,       ScrewRow4,    ScrewZ4,        ScrewRow3,  ScrewRow2,
-    ScrewZ1,      ScrewRow1,    ScrewZ2,         ScrewZ3,      ScrewZ5,        BigScrewSize, BigScrew2Height,
-    BigScrew2Z,   RingValue1,   RingValue3,      RingValue4,   RingValue5,     RingValue6, RingValue7,
-    ScrewHeadDiameter, RingFlag};
+    FlangeWidth, OriginHeight,  FlangeThickness, HousingWidth,    HousingHeight, PadWidth,
+    AxisHeight,  PadTop,        PadJoint,        RibWidth,        RibBaseHeight, FootWidth,
+    FootHeight,  ShaftDiameter, BigScrew1Z,      BigScrew1Depth,  ScrewZ6,       ScrewRow4,
+    ScrewZ4,     ScrewRow3,     ScrewRow2,       ScrewZ1,         ScrewRow1,     ScrewZ2,
+    ScrewZ3,     ScrewZ5,       BigScrewSize,    BigScrew2Height, BigScrew2Z,    RingValue1,
+    RingValue3,  RingValue4,    RingValue5,      RingValue6,      RingValue7,    ScrewHeadDiameter,
+    RingFlag};
 const std::initializer_list<int32_t> kKg3View6Values{
-    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, ShaftDiameter, CornerRadius,    ScrewZ5, ScrewZ6,
+    FlangeWidth, HousingLength, TotalLength, ShaftEndLength, ShaftDiameter, CornerRadius,    ScrewZ5,          ScrewZ6,
     ScrewZ3,     ScrewZ4,       RibWidth,    RibEnd,         FootWidth,     ScrewHeadHeight, ScrewHeadDiameter};
 
 void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
@@ -104,8 +105,8 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     closeGroup(G1);
     outline(G1);
     const int32_t G2 = openGroup();
-    for (auto [from, to] : {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20},
-                            {Q21, Q11}, {Q22, Q5}})
+    for (auto [from, to] :
+         {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}, {Q22, Q5}})
         line(from, to);
     draw2d::setDefaultWidth(2);
     line(Q28, Q29);

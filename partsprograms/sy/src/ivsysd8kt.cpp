@@ -40,15 +40,12 @@ bool handOver1(const Request& r) {
             IVSYSD8KT1_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(24), V(25), V(26), V(27), V(28));
         } else {
-            IVSYSD8KT1_VIEW13(V(17), V(16), V(11), V(14), V(20), V(27), V(19), V(12), V(26), V(24), V(25), V(13), V(18));
+            IVSYSD8KT1_VIEW13(V(17), V(16), V(11), V(14), V(20), V(27), V(19), V(12), V(26), V(24), V(25), V(13),
+                              V(18));
         }
         return true;
-    case 2:
-        IVSYSD8KT1_VIEW2(W, F, R, V(12), V(16), V(20), V(19), V(17), V(18), V(22), V(27), V(28));
-        return true;
-    case 3:
-        IVSYSD8KT1_VIEW3(W, F, R, V(11), V(20), V(18), V(17), V(19));
-        return true;
+    case 2: IVSYSD8KT1_VIEW2(W, F, R, V(12), V(16), V(20), V(19), V(17), V(18), V(22), V(27), V(28)); return true;
+    case 3: IVSYSD8KT1_VIEW3(W, F, R, V(11), V(20), V(18), V(17), V(19)); return true;
     case 4:
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
         RaiseViewValue(r);
@@ -60,11 +57,8 @@ bool handOver1(const Request& r) {
         RaiseViewValue(r);
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
         return true;
-    case 6:
-        IVSYSD8KT1_VIEW6(W, F, R, V(11), V(20), V(18), V(17), V(21), V(27), V(28));
-        return true;
-    default:
-        return false;
+    case 6: IVSYSD8KT1_VIEW6(W, F, R, V(11), V(20), V(18), V(17), V(21), V(27), V(28)); return true;
+    default: return false;
     }
 }
 
@@ -79,18 +73,15 @@ bool handOver2(const Request& r) {
             IVSYSD8KT2_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27), V(28));
         } else {
-            IVSYSD8KT2_VIEW13(V(17), V(16), V(11), V(14), V(19), V(26), V(12), V(18), V(13), V(24), V(23), V(22), V(28));
+            IVSYSD8KT2_VIEW13(V(17), V(16), V(11), V(14), V(19), V(26), V(12), V(18), V(13), V(24), V(23), V(22),
+                              V(28));
         }
         return true;
     case 2:
         IVSYSD8KT2_VIEW2(W, F, R, V(12), V(16), V(19), V(18), V(17), V(28), V(23), V(22), V(15), V(21), V(26), V(27));
         return true;
-    case 3:
-        IVSYSD8KT2_VIEW3(W, F, R, V(11), V(19), V(18), V(17));
-        return true;
-    case 4:
-        IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
-        return true;
+    case 3: IVSYSD8KT2_VIEW3(W, F, R, V(11), V(19), V(18), V(17)); return true;
+    case 4: IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15)); return true;
     case 5:
         IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(20), V(21), V(27), V(23), V(22), V(24));
         RaiseViewValue(r);
@@ -99,8 +90,7 @@ bool handOver2(const Request& r) {
     case 6:
         IVSYSD8KT2_VIEW6(W, F, R, V(11), V(19), V(18), V(17), V(23), V(22), V(28), V(24), V(20), V(26), V(27));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -122,9 +112,7 @@ bool handOver3(const Request& r) {
     case 2:
         IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(29), V(30));
         return true;
-    case 3:
-        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
-        return true;
+    case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
         IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
@@ -141,8 +129,7 @@ bool handOver3(const Request& r) {
         RaiseViewValue(r);
         IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(29), V(30));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -165,9 +152,7 @@ bool handOver4(const Request& r) {
         IVSYSD8KT4_VIEW2(W, F, R, V(12), V(16), V(21), V(20), V(18), V(30), V(25), V(24), V(23), V(17), V(15), V(28),
                          V(29));
         return true;
-    case 3:
-        IVSYSD8KT4_VIEW3(W, F, R, V(11), V(21), V(20), V(18), V(17), V(15));
-        return true;
+    case 3: IVSYSD8KT4_VIEW3(W, F, R, V(11), V(21), V(20), V(18), V(17), V(15)); return true;
     case 4:
         IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
@@ -182,8 +167,7 @@ bool handOver4(const Request& r) {
         IVSYSD8KT4_VIEW6(W, F, R, V(11), V(21), V(20), V(18), V(25), V(24), V(30), V(26), V(22), V(17), V(15), V(28),
                          V(29));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -204,9 +188,7 @@ bool handOver5(const Request& r) {
     case 2:
         IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(26), V(27));
         return true;
-    case 3:
-        IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
-        return true;
+    case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
         IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
@@ -222,8 +204,7 @@ bool handOver5(const Request& r) {
         RaiseViewValue(r);
         IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(26), V(27));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

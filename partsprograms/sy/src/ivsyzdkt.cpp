@@ -30,17 +30,10 @@ bool handOver(const Request& r) {
         return true;
     case 2:
     case 3:
-    case 6:
-        IVSYZDKT_VIEW236(&w, &f, &p, D1, D2, B1, D3, D4, L1, L2, L3);
-        return true;
-    case 4:
-        IVSYZDKT_VIEW4(&w, &f, &p, D1, D2, B1);
-        return true;
-    case 5:
-        IVSYZDKT_VIEW5(&w, &f, &p, D1, D2, B1, D3, D4);
-        return true;
-    default:
-        return false;
+    case 6: IVSYZDKT_VIEW236(&w, &f, &p, D1, D2, B1, D3, D4, L1, L2, L3); return true;
+    case 4: IVSYZDKT_VIEW4(&w, &f, &p, D1, D2, B1); return true;
+    case 5: IVSYZDKT_VIEW5(&w, &f, &p, D1, D2, B1, D3, D4); return true;
+    default: return false;
     }
 }
 

@@ -36,7 +36,7 @@ int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &
 void checkDetailed(double D2, double B1, double D1) {
     if (!(B1 * std::sqrt(5.0) >= D2 && B1 <= D1 && B1 <= D2))
         Refuse("IVSYZDKT_VIEW11", "the flats B1 = " + Num(B1) + " must lie between D2/sqrt(5) = " +
-                                       Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));
+                                      Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));
 }
 
 // The rounded bar needs s = sqrt(r² - R²) real and its flats shorter than its width.
@@ -51,9 +51,9 @@ void checkSimplified(double D2, double D1) {
 struct Placed {
     double m[16] = {};
     explicit Placed(double x0) {
-        m[1] = 1;   // x axis (0, 1, 0)
-        m[8] = 1;   // z axis (1, 0, 0)
-        m[12] = x0; // origin (x0, 0, 0)
+        m[1] = 1;    // x axis (0, 1, 0)
+        m[8] = 1;    // z axis (1, 0, 0)
+        m[12] = x0;  // origin (x0, 0, 0)
         MATRIX_FROM_AXES(m);
     }
     int32_t point(double x, double y, double z = 0) {
@@ -115,8 +115,8 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     const int32_t corner = polygonSurface({K1, K2, K3, K4});
     int32_t stepSection = 0;
     if (step)
-        stepSection = polygonSurface({A3, pt(*L1, -*D3 / 2, 0), pt(xs, -*D3 / 2, 0), pt(xs, -*D4 / 2, 0),
-                                      pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
+        stepSection = polygonSurface(
+            {A3, pt(*L1, -*D3 / 2, 0), pt(xs, -*D3 / 2, 0), pt(xs, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
     const int32_t AX = axis(B, {1, 0, 0});
 
     surfaceStyle(styleName);
@@ -127,8 +127,11 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     int32_t E2 = DUP_ROTATE_ENT(&E1, &Bc, &zero, &quarter, &zero, &cad);
     int32_t E3 = DUP_ROTATE_ENT(&E2, &Bc, &zero, &quarter, &zero, &cad);
     int32_t E4 = DUP_ROTATE_ENT(&E3, &Bc, &zero, &quarter, &zero, &cad);
-    std::vector<Built> solids{{"core", body}, {"corner prism", E1}, {"second corner prism", E2},
-                              {"third corner prism", E3}, {"fourth corner prism", E4}};
+    std::vector<Built> solids{{"core", body},
+                              {"corner prism", E1},
+                              {"second corner prism", E2},
+                              {"third corner prism", E3},
+                              {"fourth corner prism", E4}};
     if (step) {
         surfaceStyle(styleName);
         solids.push_back({"step", revolve(stepSection, AX)});

@@ -157,8 +157,8 @@ void IVSYZDKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* D1, d
     checkSection("IVSYZDKT_VIEW5", *D1, *D2, *B1);
     const bool step = *D3 != 0.0;
     if (step && !(*D3 > 0 && *D4 > 0))
-        Refuse("IVSYZDKT_VIEW5", "the step D3 = " + Num(*D3) + " and the end section D4 = " + Num(*D4) +
-                                     " must be greater than 0");
+        Refuse("IVSYZDKT_VIEW5",
+               "the step D3 = " + Num(*D3) + " and the end section D4 = " + Num(*D4) + " must be greater than 0");
     const Section s = startSection(*width, *font, *point, *D1, *D2, *B1);
     std::vector<int32_t> groups = endSection(s, *point, *D1);
     if (step) {

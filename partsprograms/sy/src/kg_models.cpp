@@ -60,24 +60,26 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     const int32_t P1 = at(P, {0, 0, 0});
     auto pt = [P1](double x, double y, double z) { return at(P1, {x, y, z}); };
 
-    const int32_t housing = polygonSurface({pt(0, -oh, hw), pt(0, hh * 0.5 - ft - oh, fw), pt(0, hh * 0.5 + ft - oh, fw),
-                                            pt(0, hh - oh, hw), pt(0, hh - oh, -hw), pt(0, hh * 0.5 + ft - oh, -fw),
-                                            pt(0, hh * 0.5 - ft - oh, -fw), pt(0, -oh, -hw)});
-    const int32_t shaft = polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half),
-                                          pt(V(TotalLength), a, 0)});
+    const int32_t housing = polygonSurface(
+        {pt(0, -oh, hw), pt(0, hh * 0.5 - ft - oh, fw), pt(0, hh * 0.5 + ft - oh, fw), pt(0, hh - oh, hw),
+         pt(0, hh - oh, -hw), pt(0, hh * 0.5 + ft - oh, -fw), pt(0, hh * 0.5 - ft - oh, -fw), pt(0, -oh, -hw)});
+    const int32_t shaft =
+        polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half), pt(V(TotalLength), a, 0)});
     const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
                                         pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
-    const int32_t lowerPad = polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
-                                             pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
+    const int32_t lowerPad =
+        polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
+                        pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
     const double padEnd = V(PadRear) + V(PadLength), padTop = a + V(PadTop);
-    const int32_t upperPad = polygonSurface({pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw),
-                                             pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)});
+    const int32_t upperPad = polygonSurface(
+        {pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw), pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)});
     const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
     const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
     // The -z plate's profile is the +z plate's with z negated, made from its own points: the
     // kernel's mirrored copy of the profile group extrudes inside out.
-    const int32_t otherPlate = polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -plateEnd), pt(s, top, -wf)});
+    const int32_t otherPlate =
+        polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -plateEnd), pt(s, top, -wf)});
     // The shaft's section above its flat, FlatDepth below the axis, at the start of the shaft end.
     int32_t shaftPiece = 0;
     if (kind.shaftPiece) {
@@ -148,15 +150,15 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
 // plates' bottom above the shaft's lowest line.
 void checkKgModel(const char* routine, const Values& V) {
     if (!(V(RibWidth) <= V(ShaftDiameter)))
-        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) + " is wider than the shaft ShaftDiameter = " +
-                            Num(V(ShaftDiameter)));
+        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) +
+                            " is wider than the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
     if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
         Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
                             " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
 }
 
 std::vector<Vec> kg2Screws(const Values& V, double hl, double a) {
-    return {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
+    return {{hl, a - V(ScrewRow4), V(ScrewZ5)},  {hl, a - V(ScrewRow4), -V(ScrewZ6)},
             {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ4)},
             {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
             {hl, a + V(ScrewRow2), V(ScrewZ3)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
@@ -172,7 +174,7 @@ double plateEnd1(const Values& V) {
 // Rows 4, 3 (-z), 2 (-z), 1, 2 (+z), 3 (+z): the rows 2 and 3 at z = -ScrewZ3 and ScrewZ4, -ScrewZ4
 // and ScrewZ3.
 std::vector<Vec> screws1(const Values& V, double hl, double a) {
-    return {{hl, a - V(ScrewRow4), V(ScrewZ5)}, {hl, a - V(ScrewRow4), -V(ScrewZ6)},
+    return {{hl, a - V(ScrewRow4), V(ScrewZ5)},  {hl, a - V(ScrewRow4), -V(ScrewZ6)},
             {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ3)},
             {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
             {hl, a + V(ScrewRow2), V(ScrewZ4)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
@@ -181,21 +183,21 @@ std::vector<Vec> screws1(const Values& V, double hl, double a) {
 }  // namespace
 
 const std::initializer_list<int32_t> kModel11Values{
-    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight, AxisHeight,   ShaftDiameter,
-    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,     PadRear,      RibBaseHeight,
-    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,    ScrewRow2,    ScrewRow3,
-    ScrewRow4,      ScrewZ1,        ScrewZ2,      BigScrew1Depth,  BigScrew1Z,   WebTop,       WebDepth,
-    RingFlag,       ScrewZ3,        ScrewZ4,      BigScrewSize,    RingValue1,   RingValue2,   RingValue3,
-    RingValue4,     RingValue6,     RingValue7,   ScrewHeadHeight, ScrewHeadDiameter};
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,     AxisHeight,    ShaftDiameter,
+    PadTop,      PadWidth,      PadLength,    TotalLength,     PadFront,         PadRear,       RibBaseHeight,
+    RibEnd,      RingPosition,  RibWidth,     ShaftEndLength,  PlateEndWidth,    HousingLength, PlateTop,
+    FlatDepth,   ScrewZ5,       ScrewZ6,      PadJoint,        ScrewRow1,        ScrewRow2,     ScrewRow3,
+    ScrewRow4,   ScrewZ1,       ScrewZ2,      BigScrew1Depth,  BigScrew1Z,       WebTop,        WebDepth,
+    RingFlag,    ScrewZ3,       ScrewZ4,      BigScrewSize,    RingValue1,       RingValue2,    RingValue3,
+    RingValue4,  RingValue6,    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter};
 const std::initializer_list<int32_t> kModel13Values{
-    FlangeWidth,    HousingHeight,  HousingWidth, FlangeThickness, OriginHeight, AxisHeight,   ShaftDiameter,
-    PadTop,         PadWidth,       PadLength,    TotalLength,     PadFront,     PadRear,      RibBaseHeight,
-    RibEnd,         RingPosition,   RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
-    FlatDepth,      ScrewZ5,        ScrewZ6,      PadJoint,        ScrewRow1,    ScrewRow2,    ScrewRow3,
-    ScrewRow4,      ScrewZ1,        ScrewZ2,      BigScrew1Depth,  BigScrew1Z,   WebTop,       WebDepth,
-    RingFlag,       ScrewZ3,        ScrewZ4,      BigScrewSize,    RingValue1,   RingValue2,   RingValue3,
-    RingValue4,     RingValue6,     RingValue7,   ScrewHeadHeight};
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,    ShaftDiameter,
+    PadTop,      PadWidth,      PadLength,    TotalLength,     PadFront,      PadRear,       RibBaseHeight,
+    RibEnd,      RingPosition,  RibWidth,     ShaftEndLength,  PlateEndWidth, HousingLength, PlateTop,
+    FlatDepth,   ScrewZ5,       ScrewZ6,      PadJoint,        ScrewRow1,     ScrewRow2,     ScrewRow3,
+    ScrewRow4,   ScrewZ1,       ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,        WebDepth,
+    RingFlag,    ScrewZ3,       ScrewZ4,      BigScrewSize,    RingValue1,    RingValue2,    RingValue3,
+    RingValue4,  RingValue6,    RingValue7,   ScrewHeadHeight};
 
 void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
     checkKgModel("IVSYKGKT1_VIEW11", V);

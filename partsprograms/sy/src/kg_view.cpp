@@ -97,8 +97,8 @@ void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const
                W, F, V);
 }
 
-void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W,
-                       int32_t F, const Values& V) {
+void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W, int32_t F,
+                       const Values& V) {
     centreLine(centre, V(TotalLength) * 0.5 + 3.0, 0.0, 1);
     if (V(RingFlag) != 0.0) {
         int32_t at = ring, w = W, f = F;

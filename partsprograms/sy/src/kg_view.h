@@ -64,7 +64,7 @@ void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Va
 void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V);
 // The end of the front view: the axis line about `centre`, the ring attachment standing at `ring`
 // (RingFlag not 0), view value raised, the four screw heads of the rows.
-void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W,
-                       int32_t F, const Values& V);
+void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W, int32_t F,
+                       const Values& V);
 
 }  // namespace tivrend::sy::kg

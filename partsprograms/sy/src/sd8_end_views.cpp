@@ -56,8 +56,7 @@ void plateView(int32_t W, int32_t F, int32_t R, const Plate& p, const Tab* tab, 
     std::vector<int32_t> half;
     int32_t Z1, Z2, Z3, Z4, M1;
     if (tab) {
-        const int32_t P5 = at(R, tab->H / 2, back), P6 = at(R, tab->G / 2, tab->FT - p.E),
-                      P7 = at(R, 0, tab->FT - p.E);
+        const int32_t P5 = at(R, tab->H / 2, back), P6 = at(R, tab->G / 2, tab->FT - p.E), P7 = at(R, 0, tab->FT - p.E);
         Z1 = at(R, -(tab->D / 2) - 3, 0), Z2 = at(R, tab->D / 2 + 3, 0), Z3 = at(R, 0, tab->D / 2 + 3);
         Z4 = at(R, 0, back - 0.5);
         M1 = line(P1, P7);

@@ -44,18 +44,19 @@ int32_t plate(const std::vector<std::pair<double, double>>& corners, std::initia
               std::initializer_list<std::pair<int, int>> lines, double length) {
     SolidFrame mp = plateFrame();
     std::vector<int32_t> Q(corners.size());
-    for (int k : made) Q[static_cast<size_t>(k - 1)] = mp.point(corners[static_cast<size_t>(k - 1)].first,
-                                                                corners[static_cast<size_t>(k - 1)].second);
+    for (int k : made)
+        Q[static_cast<size_t>(k - 1)] =
+            mp.point(corners[static_cast<size_t>(k - 1)].first, corners[static_cast<size_t>(k - 1)].second);
     std::vector<int32_t> curves;
     for (auto [a, b] : lines) curves.push_back(line(Q[static_cast<size_t>(a - 1)], Q[static_cast<size_t>(b - 1)]));
     return prism(curves, mp.normal(1), length);
 }
 
 // The corners of the ten-corner outline (with the tab) and of the six-corner one, as (y, z).
-std::vector<std::pair<double, double>> tenCorners(double E, double B, double K, double L, double F, double G,
-                                                  double H, double C) {
-    return {{F - E, G / 2},  {-E, H / 2},  {-E, C / 2},  {K - E, B / 2},  {L - E, B / 2},
-            {L - E, -B / 2}, {K - E, -B / 2}, {-E, -C / 2}, {-E, -H / 2}, {F - E, -G / 2}};
+std::vector<std::pair<double, double>> tenCorners(double E, double B, double K, double L, double F, double G, double H,
+                                                  double C) {
+    return {{F - E, G / 2},  {-E, H / 2},     {-E, C / 2},  {K - E, B / 2}, {L - E, B / 2},
+            {L - E, -B / 2}, {K - E, -B / 2}, {-E, -C / 2}, {-E, -H / 2},   {F - E, -G / 2}};
 }
 std::vector<std::pair<double, double>> sixCorners(double E, double B, double K, double L, double C) {
     return {{-E, C / 2}, {K - E, B / 2}, {L - E, B / 2}, {L - E, -B / 2}, {K - E, -B / 2}, {-E, -C / 2}};

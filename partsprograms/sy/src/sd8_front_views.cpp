@@ -20,8 +20,8 @@ using namespace tivrend::draw2d;
 
 // The end of every front view: both groups fixed, then one view value higher the screw head
 // standing on the front face at `screw`, and the hidden-line frame closed.
-void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t screw, int32_t W, int32_t F,
-                     double KH, double DH) {
+void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t screw, int32_t W, int32_t F, double KH,
+                     double DH) {
     fixAll({G1, G2});
     frame.raise();
     CYL_SIDE_VIEW(&screw, &W, &F, &KH, &DH);
@@ -86,8 +86,8 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     sd8::HiddenView frame;
     const RibFront rib = ribFront(O, *L, *E, *X, *LC, *D, *JR, *VR, *WR, 34);
     const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
-    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF),
-                  P13 = at(O, face, 34 - *E), P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
+    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF), P13 = at(O, face, 34 - *E),
+                  P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
     const int32_t G1 = openGroup();
     const int32_t E1 = line(P1, P2), E2 = line(P2, P3), E3 = line(P3, P4);
@@ -173,8 +173,15 @@ void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     const sd8::JawContours jaws = sd8::jawContours(O, face, *X, *S, *RF);
 
     const int32_t G1 = openGroup();
-    for (auto [a, b] : {std::pair{P1, P2}, {P2, P3}, {P3, P4}, {P4, P5}, {P5, rib.P9}, {rib.P8, P10},
-                        {rib.P9, rib.P8}, {P10, P11}, {P11, P1}})
+    for (auto [a, b] : {std::pair{P1, P2},
+                        {P2, P3},
+                        {P3, P4},
+                        {P4, P5},
+                        {P5, rib.P9},
+                        {rib.P8, P10},
+                        {rib.P9, rib.P8},
+                        {P10, P11},
+                        {P11, P1}})
         line(a, b);
     closeGroup(G1);
     contourSilhouette(G1);

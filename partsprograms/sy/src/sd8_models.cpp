@@ -23,7 +23,7 @@ using namespace tivrend::build3d;
 
 struct Shape {
     double B, L, C, K, R, E, D, LC, X, AS, YS, KH, DH;
-    double T;  // the plate's thickness
+    double T;                      // the plate's thickness
     const double* tab = nullptr;   // F, G, H: the ten-corner outline
     const double* jaws = nullptr;  // S, DJ
     const double* ribs = nullptr;  // WR, VR, TR, JR
@@ -35,8 +35,7 @@ struct Shape {
 void checkJaws(const char* model, double S, double D, double DJ) {
     if (!(S > 0 && S < D))
         Refuse(model, "the slot S = " + Num(S) + " must be wider than 0 and narrower than the cylinder D = " + Num(D));
-    if (!(DJ > D))
-        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the cylinder D = " + Num(D));
+    if (!(DJ > D)) Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the cylinder D = " + Num(D));
     if (DJ * DJ > D * D + S * S)
         Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be at most sqrt(D² + S²) = " +
                           Num(std::sqrt(D * D + S * S)) + " (D = " + Num(D) + ", S = " + Num(S) + ")");

@@ -42,7 +42,8 @@ void planOutline(Plan& p) {
 
 // The detail group: the members made before it (mirrored about the axis line CL, when given),
 // the face line `face`, the axis centre line; both groups fixed.
-void planDetails(const Plan& p, std::vector<std::vector<int32_t>> mirrored, int32_t CL, std::pair<int32_t, int32_t> face) {
+void planDetails(const Plan& p, std::vector<std::vector<int32_t>> mirrored, int32_t CL,
+                 std::pair<int32_t, int32_t> face) {
     const int32_t G2 = openGroup();
     for (const auto& members : mirrored) mirror(gather(members), CL);
     line(face.first, face.second);
@@ -57,8 +58,7 @@ void screwHeads(int32_t S1, int32_t S2, int32_t W, int32_t F, double KH, double 
 
 // A rib seen from below: from the front face at y = u = sin(WR) VR slanting at 45 degrees to its
 // tip at X - JR, its other edge v = cos(WR) TR further out, the lines at the tip thin.
-std::vector<int32_t> ribLines(int32_t R, double Lf, double X, double LC, double VR, double WR, double JR,
-                              double TR) {
+std::vector<int32_t> ribLines(int32_t R, double Lf, double X, double LC, double VR, double WR, double JR, double TR) {
     const double a = WR * kDegToRad, u = std::sin(a) * VR, v = std::cos(a) * TR, drop = LC - JR;
     const int32_t T1 = at(R, Lf, u), T2 = at(R, X - JR, u - drop), T3 = at(R, Lf, u + v),
                   T4 = at(R, X - JR, u - drop + v), T5 = at(R, Lf, u - drop);

@@ -26,12 +26,22 @@ std::vector<Row> rows() {
     std::vector<Row> r{
         // The coloured model: 15 solids and six socket heads of four solids each; the coned stage
         // of radius 80 - 20 x 8 / 32 = 75.
-        {.values = "IVSYFL2KT", .code = 11, .at = kBom, .solids = 39, .styles = {{kBody, 15}, {kHeads, 24}},
-         .boxes = {{-40, -80, -80, -32, 80, 80}, {-32, -75, -75, -24, 75, 75}, {-24, -50, -50, 0, 50, 50},
+        {.values = "IVSYFL2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 39,
+         .styles = {{kBody, 15}, {kHeads, 24}},
+         .boxes = {{-40, -80, -80, -32, 80, 80},
+                   {-32, -75, -75, -24, 75, 75},
+                   {-24, -50, -50, 0, 50, 50},
                    {-65, -50, -50, -40, 50, 50}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
         // The fixed-colour model: the disc 144 from -40 to -24, its chamfered rim, the hollow body.
-        {.values = "IVSYFL2KT", .code = 13, .at = kBom, .solids = 13, .styles = {{kBody, 13}},
+        {.values = "IVSYFL2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{kBody, 13}},
          .boxes = {{-40, -72, -72, -24, 72, 72}, {-40, -80, -80, -24, 80, 80}, {-65, -50, -50, 0, 50, 50}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
     };
@@ -43,11 +53,18 @@ std::vector<Row> rows() {
     }
     const std::vector<Row> more{
         {.values = "IVSYFL2KT", .code = 12, .status = kNotServed},
-        {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo,
-         .extents = kEnd},
-        {.values = "IVSYFL2KT", .label = "nineholes", .changes = "V(18) = 9", .code = 41, .status = kRefused,
+        {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo, .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "nineholes",
+         .changes = "V(18) = 9",
+         .code = 41,
+         .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW4: the hole count V18 = 9 must lie between 1 and 8"},
-        {.values = "IVSYFL2KT", .label = "noholes", .changes = "V(18) = 0", .code = 11, .status = kRefused,
+        {.values = "IVSYFL2KT",
+         .label = "noholes",
+         .changes = "V(18) = 0",
+         .code = 11,
+         .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
     };
     r.insert(r.end(), more.begin(), more.end());

@@ -24,16 +24,22 @@ parttest::Series watched(bool records = true) {
 }
 
 const Point kInfo{0, -40};
-const parttest::Table kWatch("IVSYFL3KT", {
-    {.values = "IVSYFL3KT", .code = 21, .at = kInfo},
-    {.values = "IVSYFL3KT-square", .code = 23, .at = kInfo},
-    {.values = "IVSYFL3KT", .code = 44, .at = kInfo},
-    {.values = "IVSYFL3KT", .code = 72, .at = kInfo},
-    {.values = "IVSYFL3KT", .code = 31, .status = kNotServed, .at = kInfo},
-    {.values = "IVSYFL3KT", .code = 16, .status = kNotServed},
-    {.values = "IVSYFL3KT", .label = "noflank", .changes = "V(23) = 180", .code = 41, .status = kRefused,
-     .fault = "IVSYFL3KT: IVTUGH4KT_VIEW3456: the flank angle W = 180"},
-}, watched());
+const parttest::Table kWatch("IVSYFL3KT",
+                             {
+                                 {.values = "IVSYFL3KT", .code = 21, .at = kInfo},
+                                 {.values = "IVSYFL3KT-square", .code = 23, .at = kInfo},
+                                 {.values = "IVSYFL3KT", .code = 44, .at = kInfo},
+                                 {.values = "IVSYFL3KT", .code = 72, .at = kInfo},
+                                 {.values = "IVSYFL3KT", .code = 31, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFL3KT", .code = 16, .status = kNotServed},
+                                 {.values = "IVSYFL3KT",
+                                  .label = "noflank",
+                                  .changes = "V(23) = 180",
+                                  .code = 41,
+                                  .status = kRefused,
+                                  .fault = "IVSYFL3KT: IVTUGH4KT_VIEW3456: the flank angle W = 180"},
+                             },
+                             watched());
 PARTTEST_FAMILY_TABLE(IVSYFL3KT_Watched, kWatch);
 
 std::string afterLine(const std::string& err, const std::string& head) {
@@ -66,20 +72,30 @@ TEST(IVSYFL3KT_Watched, ViewValuesOfTheEndAndSideViews) {
 const parttest::Table kLugs("IVTUGH4KT_VIEW2", {{.values = "TU-FLANGE", .code = 21}}, watched(false));
 const parttest::Table kLugsBare("IVSYFL3KT_VIEW7", {{.values = "TU-FLANGE", .changes = "V(15) = 50", .code = 21}},
                                 watched(false));
-const parttest::Table kArms("IVTUGH4KT_VIEW2_C", {
-    {.values = "TU-ARMS", .code = 21},
-    {.values = "TU-ARMS", .code = 22},
-    {.values = "TU-ARMS", .label = "toowide", .changes = "V(12) = 81", .code = 21, .status = kRefused,
-     .fault = "IVTUGH4KT_VIEW2_C: the arm width B = 81 is wider than the flange D1 = 80"},
-}, watched(false));
-const parttest::Table kSquare("IVTUGH4KT_VIEW2_B", {
-    {.values = "TU-SQUARE", .code = 21},
-    {.values = "TU-SQUARE", .label = "right", .changes = "V(14) = 90", .code = 21},
-}, watched(false));
-const parttest::Table kSide("IVTUGH4KT_VIEW3456", {
-    {.values = "TU-SIDE", .code = 31, .extents = {{-3, -65, 63, 65}}},
-    {.values = "TU-SIDE", .label = "D60", .changes = "V(12) = 60", .code = 31},
-}, watched(false));
+const parttest::Table kArms("IVTUGH4KT_VIEW2_C",
+                            {
+                                {.values = "TU-ARMS", .code = 21},
+                                {.values = "TU-ARMS", .code = 22},
+                                {.values = "TU-ARMS",
+                                 .label = "toowide",
+                                 .changes = "V(12) = 81",
+                                 .code = 21,
+                                 .status = kRefused,
+                                 .fault = "IVTUGH4KT_VIEW2_C: the arm width B = 81 is wider than the flange D1 = 80"},
+                            },
+                            watched(false));
+const parttest::Table kSquare("IVTUGH4KT_VIEW2_B",
+                              {
+                                  {.values = "TU-SQUARE", .code = 21},
+                                  {.values = "TU-SQUARE", .label = "right", .changes = "V(14) = 90", .code = 21},
+                              },
+                              watched(false));
+const parttest::Table kSide("IVTUGH4KT_VIEW3456",
+                            {
+                                {.values = "TU-SIDE", .code = 31, .extents = {{-3, -65, 63, 65}}},
+                                {.values = "TU-SIDE", .label = "D60", .changes = "V(12) = 60", .code = 31},
+                            },
+                            watched(false));
 PARTTEST_FAMILY_TABLE(IVSYFL3KT_SharedLugs, kLugs);
 PARTTEST_FAMILY_TABLE(IVSYFL3KT_SharedLugsBare, kLugsBare);
 PARTTEST_FAMILY_TABLE(IVSYFL3KT_SharedArms, kArms);

@@ -29,13 +29,23 @@ std::vector<Row> rows() {
     std::vector<Row> r{
         // The coloured model: plate, hub, four claws, four gussets (differences of a slab and a
         // ring cutter) and the thin ring; four socket heads of four solids each.
-        {.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kBody, 11}, {kHeads, 16}},
+        {.values = "IVSYFL4KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 27,
+         .styles = {{kBody, 11}, {kHeads, 16}},
          .meshBooleans = true},
         // The fixed-colour model: the hub, the rib cross from -16 to the plate (its arms end in
         // arcs of the flange circle), the plate and the claw ring.
-        {.values = "IVSYFL4KT", .code = 13, .at = kBom, .solids = 4, .styles = {{kBody, 4}},
-         .boxes = {{-38, -35, -35, 0, 35, 35}, {-38, -80, -80, -16, 80, 80},
-                   {-50, -80, -80, -38, 80, 80}, {-70, -40, -40, -50, 40, 40}},
+        {.values = "IVSYFL4KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {{-38, -35, -35, 0, 35, 35},
+                   {-38, -80, -80, -16, 80, 80},
+                   {-50, -80, -80, -38, 80, 80},
+                   {-70, -40, -40, -50, 40, 40}},
          .whole = Box{-70, -80, -80, 0, 80, 80}},
     };
     for (int mode : {1, 3}) {
@@ -46,9 +56,17 @@ std::vector<Row> rows() {
     }
     const std::vector<Row> more{
         {.values = "IVSYFL4KT", .code = 12, .status = kNotServed},
-        {.values = "IVSYFL4KT", .label = "wideslots", .changes = "V(17) = 170", .code = 11, .status = kRefused,
+        {.values = "IVSYFL4KT",
+         .label = "wideslots",
+         .changes = "V(17) = 170",
+         .code = 11,
+         .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the U-slots' width V17 = 170 must be below the flange V11 = 160"},
-        {.values = "IVSYFL4KT", .label = "widenotches", .changes = "V(20) = 60", .code = 11, .status = kRefused,
+        {.values = "IVSYFL4KT",
+         .label = "widenotches",
+         .changes = "V(20) = 60",
+         .code = 11,
+         .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the notches' width V20 = 60 must be below the hole V24 = 56"},
     };
     r.insert(r.end(), more.begin(), more.end());

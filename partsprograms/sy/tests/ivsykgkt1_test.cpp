@@ -30,17 +30,30 @@ parttest::Row view(const char* values, int code, const parttest::Point& at, part
 
 std::vector<parttest::Row> rows(bool everyCode) {
     std::vector<parttest::Row> r{
-        {.values = "IVSYKGKT1", .code = 11, .at = kBom, .solids = 46, .styles = {{kBody, 8}, {kFittings, 38}},
-         .boxes = {kHousing, kShaft, kUpperPad}, .whole = kWhole},
-        {.values = "IVSYKGKT1", .code = 13, .at = kBom, .solids = 10, .styles = {{kBody, 8}, {kFittings, 2}},
-         .boxes = {kHousingLong, kShaft, kUpperPad}, .whole = kWhole},
-        view("IVSYKGKT1", 21, kA, kFront), view("IVSYKGKT1", 31, kB, kTop), view("IVSYKGKT1", 41, kA, kSide),
-        view("IVSYKGKT1", 51, kA, kSide), view("IVSYKGKT1", 61, kB, kBottom),
+        {.values = "IVSYKGKT1",
+         .code = 11,
+         .at = kBom,
+         .solids = 46,
+         .styles = {{kBody, 8}, {kFittings, 38}},
+         .boxes = {kHousing, kShaft, kUpperPad},
+         .whole = kWhole},
+        {.values = "IVSYKGKT1",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBody, 8}, {kFittings, 2}},
+         .boxes = {kHousingLong, kShaft, kUpperPad},
+         .whole = kWhole},
+        view("IVSYKGKT1", 21, kA, kFront),
+        view("IVSYKGKT1", 31, kB, kTop),
+        view("IVSYKGKT1", 41, kA, kSide),
+        view("IVSYKGKT1", 51, kA, kSide),
+        view("IVSYKGKT1", 61, kB, kBottom),
     };
     if (!everyCode) return r;
-    for (parttest::Row row : {view("IVSYKGKT1", 23, kA, kFront), view("IVSYKGKT1", 33, kB, kTop),
-                              view("IVSYKGKT1", 43, kA, kSide), view("IVSYKGKT1", 53, kA, kSide),
-                              view("IVSYKGKT1", 63, kB, kBottom)})
+    for (parttest::Row row :
+         {view("IVSYKGKT1", 23, kA, kFront), view("IVSYKGKT1", 33, kB, kTop), view("IVSYKGKT1", 43, kA, kSide),
+          view("IVSYKGKT1", 53, kA, kSide), view("IVSYKGKT1", 63, kB, kBottom)})
         r.push_back(row);
     return r;
 }
@@ -53,30 +66,63 @@ std::vector<parttest::Row> plainRows() {
              {.values = "IVSYKGKT1", .code = 12, .status = kNotServed},
              {.values = "IVSYKGKT1", .code = 22, .status = kNotServed},
              // RingFlag = 0: no ring attachment anywhere.
-             {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom, .solids = 44,
-              .styles = {{kBody, 8}, {kFittings, 36}}},
+             {.values = "IVSYKGKT1-noring",
+             .code = 11,
+             .at = kBom,
+             .solids = 44,
+             .styles = {{kBody, 8}, {kFittings, 36}}},
              {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom, .solids = 8, .styles = {{kBody, 8}}},
-             view("IVSYKGKT1-noring", 21, kA, kFrontNoRing), view("IVSYKGKT1-noring", 31, kB, kTop),
-             view("IVSYKGKT1-noring", 41, kA, kSideNoRing), view("IVSYKGKT1-noring", 51, kA, kSideNoRing),
+             view("IVSYKGKT1-noring", 21, kA, kFrontNoRing),
+             view("IVSYKGKT1-noring", 31, kB, kTop),
+             view("IVSYKGKT1-noring", 41, kA, kSideNoRing),
+             view("IVSYKGKT1-noring", 51, kA, kSideNoRing),
              // A negative RingFlag adds the ring as well.
-             {.values = "IVSYKGKT1", .label = "negativering", .changes = "V(48) = -1", .code = 13, .at = kBom,
-              .solids = 10},
+             {.values = "IVSYKGKT1",
+             .label = "negativering",
+             .changes = "V(48) = -1",
+             .code = 13,
+             .at = kBom,
+             .solids = 10},
              // The values that are not read change nothing.
-             {.values = "IVSYKGKT1", .label = "unread", .changes = "V(51) = 7\nV(52) = -3\nV(54) = 1e6", .code = 21,
-              .at = kA, .extents = kFront},
+             {.values = "IVSYKGKT1",
+             .label = "unread",
+             .changes = "V(51) = 7\nV(52) = -3\nV(54) = 1e6",
+             .code = 21,
+             .at = kA,
+             .extents = kFront},
              // The side plates straight from the flange to the shaft.
-             {.values = "IVSYKGKT1", .label = "plainplates", .changes = "V(30) = 40", .code = 31, .at = kB,
-              .extents = kTop},
-             {.values = "IVSYKGKT1", .label = "plainplates", .changes = "V(30) = 40", .code = 11, .at = kBom,
-              .solids = 46},
+             {.values = "IVSYKGKT1",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 31,
+             .at = kB,
+             .extents = kTop},
+             {.values = "IVSYKGKT1",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 11,
+             .at = kBom,
+             .solids = 46},
              // Values outside the family.
-             {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 21, .status = kRefused,
-              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
-             {.values = "IVSYKGKT1", .label = "widerib", .changes = "V(27) = 44", .code = 11, .status = kRefused,
-              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
-             {.values = "IVSYKGKT1", .label = "deepplates", .changes = "V(34) = 21", .code = 13, .status = kRefused,
-              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
-                       "shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1",
+             .label = "widepads",
+             .changes = "V(19) = 44",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1",
+             .label = "widerib",
+             .changes = "V(27) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1",
+             .label = "deepplates",
+             .changes = "V(34) = 21",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+                      "shaft ShaftDiameter = 40"},
          })
         r.push_back(row);
     return r;
@@ -102,21 +148,25 @@ TEST(IVSYKGKT1O, DrawsWhatTheFirstNameDraws) {
 // bottom face; values 51, 52 and 54 change nothing.
 TEST(IVSYKGKT1, RecordsAndUnreadValues) {
     EXPECT_EQ(kTable.result("IVSYKGKT1", 31).report["info"][0]["point"], json::array({0.0, -70.0}));
-    EXPECT_EQ(kTable.result("IVSYKGKT1", 21, "unread").report["entities"], kTable.result("IVSYKGKT1", 21).report["entities"]);
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 21, "unread").report["entities"],
+              kTable.result("IVSYKGKT1", 21).report["entities"]);
     for (int code : {23, 33, 43, 53, 63})
-        EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"], kTable.result("IVSYKGKT1", code - 2).report["entities"])
+        EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"],
+                  kTable.result("IVSYKGKT1", code - 2).report["entities"])
             << code;
 }
 
 // The model's group: the housing, shaft end, rib, two pads, web and two side plates, the large screw
 // and eight small ones in mode 1, the profile solids alone in mode 3; the ring attachment one entry
 // more.
-const parttest::Table kWatch("IVSYKGKT1", {
-    {.values = "IVSYKGKT1", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT1", .code = 13, .at = kBom},
-    {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom},
-}, sywatch::watched());
+const parttest::Table kWatch("IVSYKGKT1",
+                             {
+                                 {.values = "IVSYKGKT1", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT1", .code = 13, .at = kBom},
+                                 {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom},
+                             },
+                             sywatch::watched());
 PARTTEST_FAMILY_TABLE(IVSYKGKT1_Watched, kWatch);
 
 TEST(IVSYKGKT1_Watched, ModelGroupEntries) {

@@ -30,10 +30,18 @@ const Box kShaftPiece{144, 12, -20, 170, 40, 20};  // above the flat, back to 3 
 std::vector<parttest::Row> rows(const char* values, bool ring) {
     const int fittings = (ring ? 2 : 0);
     return {
-        {.values = values, .code = 11, .at = kBom, .solids = 9 + fittings + 32,
-         .styles = {{kBody, 9}, {kFittings, fittings + 32}}, .boxes = {kHousing, kShaft, kShaftPiece}},
-        {.values = values, .code = 13, .at = kBom, .solids = 9 + fittings,
-         .styles = {{kBody, 9}, {kFittings, fittings}}, .boxes = {kHousingLong, kShaft, kShaftPiece}},
+        {.values = values,
+         .code = 11,
+         .at = kBom,
+         .solids = 9 + fittings + 32,
+         .styles = {{kBody, 9}, {kFittings, fittings + 32}},
+         .boxes = {kHousing, kShaft, kShaftPiece}},
+        {.values = values,
+         .code = 13,
+         .at = kBom,
+         .solids = 9 + fittings,
+         .styles = {{kBody, 9}, {kFittings, fittings}},
+         .boxes = {kHousingLong, kShaft, kShaftPiece}},
         {.values = values, .code = 21, .at = kA, .extents = ring ? kFront : kFrontNoRing},
         {.values = values, .code = 31, .at = kB, .extents = kTop},
         {.values = values, .code = 41, .at = kA},
@@ -58,23 +66,47 @@ std::vector<parttest::Row> plainRows() {
              {.values = "IVSYKGKT2", .code = 12, .status = kNotServed},
              {.values = "IVSYKGKT2", .code = 22, .status = kNotServed},
              // The side plates straight from the flange to the shaft in views 3 and 6.
-             {.values = "IVSYKGKT2", .label = "plainplates", .changes = "V(30) = 40", .code = 31, .at = kB,
-              .extents = kTop},
-             {.values = "IVSYKGKT2", .label = "plainplates", .changes = "V(30) = 40", .code = 61, .at = kB,
-              .extents = kBottom},
+             {.values = "IVSYKGKT2",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 31,
+             .at = kB,
+             .extents = kTop},
+             {.values = "IVSYKGKT2",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
              // No hexagon head in view 5 when its offset is 0.
-             {.values = "IVSYKGKT2", .label = "nohexagon", .changes = "V(45) = 0", .code = 51, .at = kA,
-              .extents = kSide},
+             {.values = "IVSYKGKT2",
+             .label = "nohexagon",
+             .changes = "V(45) = 0",
+             .code = 51,
+             .at = kA,
+             .extents = kSide},
              // The joint's height above the housing's top below the corner radius: the joint line
              // starts on the fillet at Q2 (PadJoint 64: Hj = 4 < 5; the fillet's radius stays 5).
-             {.values = "IVSYKGKT2", .label = "lowjoint", .changes = "V(37) = 64", .code = 21, .at = kA,
-              .extents = kFront},
+             {.values = "IVSYKGKT2",
+             .label = "lowjoint",
+             .changes = "V(37) = 64",
+             .code = 21,
+             .at = kA,
+             .extents = kFront},
              // Values outside the family.
-             {.values = "IVSYKGKT2", .label = "widerib", .changes = "V(27) = 44", .code = 11, .status = kRefused,
-              .fault = "IVSYKGKT2: IVSYKGKT2_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
-             {.values = "IVSYKGKT2", .label = "deepflat", .changes = "V(34) = 21", .code = 13, .status = kRefused,
-              .fault = "IVSYKGKT2: IVSYKGKT2_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
-                       "shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT2",
+             .label = "widerib",
+             .changes = "V(27) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT2",
+             .label = "deepflat",
+             .changes = "V(34) = 21",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+                      "shaft ShaftDiameter = 40"},
          })
         r.push_back(row);
     return r;
@@ -91,7 +123,8 @@ TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {
     // The hexagon head: six lines, its circle, its corner circle and its centre lines.
     const json& with = kTable.result("IVSYKGKT2", 51).report["entities"];
     const json& without = kTable.result("IVSYKGKT2", 51, "nohexagon").report["entities"];
-    EXPECT_EQ(kTable.result("IVSYKGKT2", 51).count("CIRCLE"), kTable.result("IVSYKGKT2", 51, "nohexagon").count("CIRCLE") + 2);
+    EXPECT_EQ(kTable.result("IVSYKGKT2", 51).count("CIRCLE"),
+              kTable.result("IVSYKGKT2", 51, "nohexagon").count("CIRCLE") + 2);
     EXPECT_NE(with, without);
 }
 
@@ -132,12 +165,14 @@ TEST(IVSYKGKT2O, DrawsWhatTheFirstNameDraws) {
 
 // The model's group: the nine profile solids (the shaft's flattened section among them) and eight small
 // screws in mode 1, the profile solids alone in mode 3; the ring attachment one entry more.
-const parttest::Table kWatch("IVSYKGKT2", {
-    {.values = "IVSYKGKT2", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT2", .code = 13, .at = kBom},
-    {.values = "IVSYKGKT2-noring", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT2-noring", .code = 13, .at = kBom},
-}, sywatch::watched());
+const parttest::Table kWatch("IVSYKGKT2",
+                             {
+                                 {.values = "IVSYKGKT2", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT2", .code = 13, .at = kBom},
+                                 {.values = "IVSYKGKT2-noring", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT2-noring", .code = 13, .at = kBom},
+                             },
+                             sywatch::watched());
 PARTTEST_FAMILY_TABLE(IVSYKGKT2_Watched, kWatch);
 
 TEST(IVSYKGKT2_Watched, ModelGroupEntries) {

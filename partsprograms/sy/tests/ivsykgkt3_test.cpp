@@ -40,10 +40,18 @@ std::vector<parttest::Row> rows(const char* values, bool ring) {
     for (const Box& b : {kHousing, kShaft}) boxes11.push_back(b);
     for (const Box& b : {kHousingLong, kShaft}) boxes13.push_back(b);
     return {
-        {.values = values, .code = 11, .at = kBom, .solids = 9 + fittings + 40,
-         .styles = {{kBody, 9}, {kFittings, fittings + 40}}, .boxes = boxes11},
-        {.values = values, .code = 13, .at = kBom, .solids = 9 + fittings,
-         .styles = {{kBody, 9}, {kFittings, fittings}}, .boxes = boxes13},
+        {.values = values,
+         .code = 11,
+         .at = kBom,
+         .solids = 9 + fittings + 40,
+         .styles = {{kBody, 9}, {kFittings, fittings + 40}},
+         .boxes = boxes11},
+        {.values = values,
+         .code = 13,
+         .at = kBom,
+         .solids = 9 + fittings,
+         .styles = {{kBody, 9}, {kFittings, fittings}},
+         .boxes = boxes13},
         {.values = values, .code = 21, .at = kA, .extents = ring ? kFront : kFrontNoRing},
         {.values = values, .code = 31, .at = kB, .extents = kTop},
         {.values = values, .code = 41, .at = kA},
@@ -70,20 +78,42 @@ std::vector<parttest::Row> allRows() {
              // Type codes: QX60 scales the web by 0.9 and neither the plates' end nor the flat; a
              // code in lower case, or three characters and a blank, is none of the table's.
              {.values = "IVSYKGKT3-QX60", .code = 11, .at = kBom, .solids = 51, .boxes = scaled(18, 8)},
-             {.values = "IVSYKGKT3", .label = "lowercase", .changes = "T(65) = \"qx50\"", .code = 11, .at = kBom,
-              .solids = 51, .boxes = scaled(20, 8)},
-             {.values = "IVSYKGKT3", .label = "shortcode", .changes = "T(65) = \"QX5 \"", .code = 13, .at = kBom,
-              .solids = 11, .boxes = scaled(20, 8)},
+             {.values = "IVSYKGKT3",
+             .label = "lowercase",
+             .changes = "T(65) = \"qx50\"",
+             .code = 11,
+             .at = kBom,
+             .solids = 51,
+             .boxes = scaled(20, 8)},
+             {.values = "IVSYKGKT3",
+             .label = "shortcode",
+             .changes = "T(65) = \"QX5 \"",
+             .code = 13,
+             .at = kBom,
+             .solids = 11,
+             .boxes = scaled(20, 8)},
              // The pads' joint on the housing's top: its line starts at the front face.
-             {.values = "IVSYKGKT3", .label = "jointontop", .changes = "V(37) = 60", .code = 21, .at = kA,
-              .extents = kFront},
+             {.values = "IVSYKGKT3",
+             .label = "jointontop",
+             .changes = "V(37) = 60",
+             .code = 21,
+             .at = kA,
+             .extents = kFront},
              // Values outside the family: the square roots of the rib's and the flat's chord.
-             {.values = "IVSYKGKT3", .label = "widerib", .changes = "V(27) = 52", .code = 11, .status = kRefused,
-              .fault = "IVSYKGKT3: IVSYKGKT3_VIEW11: the rib RibWidth = 52 is wider than the shaft ShaftDiameter = 50"},
+             {.values = "IVSYKGKT3",
+             .label = "widerib",
+             .changes = "V(27) = 52",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW11: the rib RibWidth = 52 is wider than the shaft ShaftDiameter = 50"},
              // 34 x 0.75 = 25.5: the scaled flat lies below the shaft.
-             {.values = "IVSYKGKT3", .label = "deepflat", .changes = "V(34) = 34", .code = 13, .status = kRefused,
-              .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth FlatDepth = 25.5 is greater than half "
-                       "the shaft ShaftDiameter = 50"},
+             {.values = "IVSYKGKT3",
+             .label = "deepflat",
+             .changes = "V(34) = 34",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth FlatDepth = 25.5 is greater than half "
+                      "the shaft ShaftDiameter = 50"},
          })
         r.push_back(row);
     return r;
@@ -107,8 +137,8 @@ TEST(IVSYKGKT3_Models, TypeCodeScalesThePlatesEnd) {
         const char* label;
         double Fa, Fc;
     };
-    for (const Case& c : {Case{"IVSYKGKT3", "", 47.5, 6}, Case{"IVSYKGKT3-QX60", "", 50, 8},
-                          Case{"IVSYKGKT3", "lowercase", 50, 8}}) {
+    for (const Case& c :
+         {Case{"IVSYKGKT3", "", 47.5, 6}, Case{"IVSYKGKT3-QX60", "", 50, 8}, Case{"IVSYKGKT3", "lowercase", 50, 8}}) {
         const parttest::Result& r = kTable.result(c.values, 11, c.label);
         if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
         const double volume = 50 * ((70 - 42) + (c.Fa - 42)) / 2 * (35 + c.Fc);
@@ -122,8 +152,8 @@ TEST(IVSYKGKT3, JointLineAndSideView) {
     const parttest::Drawing& high = kTable.result("IVSYKGKT3", 21).drawing;
     const parttest::Drawing& onTop = kTable.result("IVSYKGKT3", 21, "jointontop").drawing;
     EXPECT_EQ(high.horizontalAt(100).first, 80);
-    EXPECT_EQ(onTop.horizontalAt(80).first, 0);   // the top edge from the rear face
-    EXPECT_EQ(onTop.lineEndsAt(120, 80), 3);      // Q2-Q21 and Q21-Q11 end at Q21, Q22-Q5 starts there
+    EXPECT_EQ(onTop.horizontalAt(80).first, 0);  // the top edge from the rear face
+    EXPECT_EQ(onTop.lineEndsAt(120, 80), 3);     // Q2-Q21 and Q21-Q11 end at Q21, Q22-Q5 starts there
     EXPECT_EQ(high.lineEndsAt(120, 80), 2);
     const parttest::Result& side = kTable.result("IVSYKGKT3", 51);
     EXPECT_EQ(side.drawing.lineEndsAt(-25, -70), 2);  // the foot's corner
@@ -151,12 +181,14 @@ TEST(IVSYKGKT3O, DrawsWhatTheFirstNameDraws) {
 
 // The model's group: the nine profile solids, two large screws and eight small ones in mode 1, the
 // profile solids alone in mode 3; the ring attachment one entry more.
-const parttest::Table kWatch("IVSYKGKT3", {
-    {.values = "IVSYKGKT3", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT3", .code = 13, .at = kBom},
-    {.values = "IVSYKGKT3-noring", .code = 11, .at = kBom},
-    {.values = "IVSYKGKT3-noring", .code = 13, .at = kBom},
-}, sywatch::watched());
+const parttest::Table kWatch("IVSYKGKT3",
+                             {
+                                 {.values = "IVSYKGKT3", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT3", .code = 13, .at = kBom},
+                                 {.values = "IVSYKGKT3-noring", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT3-noring", .code = 13, .at = kBom},
+                             },
+                             sywatch::watched());
 PARTTEST_FAMILY_TABLE(IVSYKGKT3_Watched, kWatch);
 
 TEST(IVSYKGKT3_Watched, ModelGroupEntries) {

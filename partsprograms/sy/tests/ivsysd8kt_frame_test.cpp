@@ -18,23 +18,35 @@ using sywatch::kBack;
 using sywatch::silhouettes;
 using sywatch::watched;
 
-const parttest::Table kWatch1("IVSYSD8KT1", {
-    {.values = "IVSYSD8KT1", .code = 41, .at = Point{0, -75}},
-    {.values = "IVSYSD8KT1", .code = 51, .at = Point{0, -75}},
-    {.values = "IVSYSD8KT1", .code = 21, .at = Point{0, -75}},
-    {.values = "IVSYSD8KT1", .code = 11, .at = Point{0, -75, 0}},
-    {.values = "IVSYSD8KT1", .code = 12, .status = kNotServed},
-}, watched());
-const parttest::Table kWatch2("IVSYSD8KT2", {
-    {.values = "IVSYSD8KT2", .code = 41, .at = Point{0, -60}},
-}, watched());
-const parttest::Table kWatch3("IVSYSD8KT3", {
-    {.values = "IVSYSD8KT3", .label = "widejaws", .changes = "V(17) = 40\nV(18) = 80\nV(19) = 100", .code = 11,
-     .status = kRefused, .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100"},
-}, watched());
-const parttest::Table kWatch4("IVSYSD8KT4", {
-    {.values = "IVSYSD8KT4", .code = 61, .at = Point{0, -60}},
-}, watched());
+const parttest::Table kWatch1("IVSYSD8KT1",
+                              {
+                                  {.values = "IVSYSD8KT1", .code = 41, .at = Point{0, -75}},
+                                  {.values = "IVSYSD8KT1", .code = 51, .at = Point{0, -75}},
+                                  {.values = "IVSYSD8KT1", .code = 21, .at = Point{0, -75}},
+                                  {.values = "IVSYSD8KT1", .code = 11, .at = Point{0, -75, 0}},
+                                  {.values = "IVSYSD8KT1", .code = 12, .status = kNotServed},
+                              },
+                              watched());
+const parttest::Table kWatch2("IVSYSD8KT2",
+                              {
+                                  {.values = "IVSYSD8KT2", .code = 41, .at = Point{0, -60}},
+                              },
+                              watched());
+const parttest::Table kWatch3("IVSYSD8KT3",
+                              {
+                                  {.values = "IVSYSD8KT3",
+                                   .label = "widejaws",
+                                   .changes = "V(17) = 40\nV(18) = 80\nV(19) = 100",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100"},
+                              },
+                              watched());
+const parttest::Table kWatch4("IVSYSD8KT4",
+                              {
+                                  {.values = "IVSYSD8KT4", .code = 61, .at = Point{0, -60}},
+                              },
+                              watched());
 PARTTEST_FAMILY_TABLE(IVSYSD8KT1_Watched, kWatch1);
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2_Watched, kWatch2);
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3_Watched, kWatch3);

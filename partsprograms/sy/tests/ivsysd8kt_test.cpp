@@ -51,9 +51,14 @@ std::vector<Row> mainRows(const Main& m) {
     for (int mode : {1, 3}) {
         rows.push_back({.values = m.values, .code = 20 + mode, .at = info, .extents = side});
         rows.push_back({.values = m.values, .code = 30 + mode, .at = half, .extents = plan});
-        rows.push_back({.values = m.values, .code = 40 + mode, .at = info,
-                        .counts = {{"ARC", m.plateArcs}, {"CIRCLE", 0}, {"LINE f5", 2}}, .extents = m.end});
-        rows.push_back({.values = m.values, .code = 50 + mode, .at = info,
+        rows.push_back({.values = m.values,
+                        .code = 40 + mode,
+                        .at = info,
+                        .counts = {{"ARC", m.plateArcs}, {"CIRCLE", 0}, {"LINE f5", 2}},
+                        .extents = m.end});
+        rows.push_back({.values = m.values,
+                        .code = 50 + mode,
+                        .at = info,
                         .counts = {{"ARC", m.plateArcs + (m.jaws ? 8 : 0)}, {"CIRCLE", m.jaws ? 2 : 3}},
                         .extents = m.end});
         rows.push_back({.values = m.values, .code = 60 + mode, .at = half, .extents = plan});
@@ -87,78 +92,210 @@ const Box kExampleCylinder{10, -10, -10, 35, 10, 10};
 // 5 beyond the centre.
 const double kExampleCorner = 30 - 5 * (1 + std::sqrt(5.0)) / 2 + 5;
 
-const parttest::Table kTable1("IVSYSD8KT1", mainRows({"IVSYSD8KT1", -75, 90, kTabEnd, 8, false,
-    {.values = "IVSYSD8KT1", .code = 11, .at = Point{0, -75, 0}, .solids = 10, .styles = {{kBody, 2}, {kHeads, 8}},
-     .boxes = {kTabPlate, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}},
-    {.values = "IVSYSD8KT1", .code = 13, .at = Point{0, -75, 0}, .solids = 2, .styles = {{kBody, 2}},
-     .boxes = {kTabPlate13, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}}}) + std::vector<Row>{
-    {.values = "IVSYSD8KT1", .label = "example", .changes = kExample, .code = 11, .at = Point{0, -40, 0},
-     .solids = 10, .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
-    {.values = "IVSYSD8KT1", .label = "example", .changes = kExample, .code = 13, .at = Point{0, -40, 0},
-     .solids = 2, .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
-});
+const parttest::Table kTable1("IVSYSD8KT1",
+                              mainRows({"IVSYSD8KT1",
+                                        -75,
+                                        90,
+                                        kTabEnd,
+                                        8,
+                                        false,
+                                        {.values = "IVSYSD8KT1",
+                                         .code = 11,
+                                         .at = Point{0, -75, 0},
+                                         .solids = 10,
+                                         .styles = {{kBody, 2}, {kHeads, 8}},
+                                         .boxes = {kTabPlate, kCylinder20},
+                                         .whole = Box{0, -75, -60, 90, 80, 60}},
+                                        {.values = "IVSYSD8KT1",
+                                         .code = 13,
+                                         .at = Point{0, -75, 0},
+                                         .solids = 2,
+                                         .styles = {{kBody, 2}},
+                                         .boxes = {kTabPlate13, kCylinder20},
+                                         .whole = Box{0, -75, -60, 90, 80, 60}}}) +
+                                  std::vector<Row>{
+                                      {.values = "IVSYSD8KT1",
+                                       .label = "example",
+                                       .changes = kExample,
+                                       .code = 11,
+                                       .at = Point{0, -40, 0},
+                                       .solids = 10,
+                                       .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
+                                      {.values = "IVSYSD8KT1",
+                                       .label = "example",
+                                       .changes = kExample,
+                                       .code = 13,
+                                       .at = Point{0, -40, 0},
+                                       .solids = 2,
+                                       .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
+                                  });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT1, kTable1);
 
 // IVSYSD8KT2 also with the plate of the end view's worked example (200 long, 160 wide, back
 // edge 140 wide and 120 below the axis, taper 30, corners 10).
 const char* const kWidePlate = "V(11) = 160\nV(12) = 200\nV(13) = 140\nV(14) = 30\nV(15) = 10\nV(16) = 120";
 
-const parttest::Table kTable2("IVSYSD8KT2", mainRows({"IVSYSD8KT2", -60, 100, kPlainEnd, 4, false,
-    {.values = "IVSYSD8KT2", .code = 11, .at = Point{0, -60, 0}, .solids = 12, .styles = {{kBody, 4}, {kHeads, 8}},
-     .boxes = {kPlate, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}},
-    {.values = "IVSYSD8KT2", .code = 13, .at = Point{0, -60, 0}, .solids = 4, .styles = {{kBody, 4}},
-     .boxes = {kPlate13, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}}}) + std::vector<Row>{
-    {.values = "IVSYSD8KT2", .label = "wideplate", .changes = kWidePlate, .code = 41, .at = Point{0, -120},
-     .extents = Extents{-83, -123, 83, 83}},
-    // Ribs of no reach and no thickness: their rectangle has no corners (no angle to turn by).
-    {.values = "IVSYSD8KT2", .label = "norib", .changes = "V(23) = 0\nV(24) = 0", .code = 51, .status = kRefused,
-     .fault = "IVSYSD8KT2: IVSYSD8KT2_VIEW5_PART1: the rectangle LQ = 0 by BQ = 0 has no corners to place"},
-    // Ribs as thick as the cylinder: no rib face meets its surface.
-    {.values = "IVSYSD8KT2", .label = "thickribs", .changes = "V(24) = 50", .code = 13, .status = kRefused,
-     .fault = "IVSYSD8KT2: IVSYSD8KT2_SOLID13: the rib thickness TR = 50 must be above 0 and below the cylinder "
-              "D = 50"},
-});
+const parttest::Table kTable2(
+    "IVSYSD8KT2",
+    mainRows({"IVSYSD8KT2",
+              -60,
+              100,
+              kPlainEnd,
+              4,
+              false,
+              {.values = "IVSYSD8KT2",
+               .code = 11,
+               .at = Point{0, -60, 0},
+               .solids = 12,
+               .styles = {{kBody, 4}, {kHeads, 8}},
+               .boxes = {kPlate, kCylinder40},
+               .whole = Box{0, -60, -60, 100, 80, 60}},
+              {.values = "IVSYSD8KT2",
+               .code = 13,
+               .at = Point{0, -60, 0},
+               .solids = 4,
+               .styles = {{kBody, 4}},
+               .boxes = {kPlate13, kCylinder40},
+               .whole = Box{0, -60, -60, 100, 80, 60}}}) +
+        std::vector<Row>{
+            {.values = "IVSYSD8KT2",
+             .label = "wideplate",
+             .changes = kWidePlate,
+             .code = 41,
+             .at = Point{0, -120},
+             .extents = Extents{-83, -123, 83, 83}},
+            // Ribs of no reach and no thickness: their rectangle has no corners (no angle to turn by).
+            {.values = "IVSYSD8KT2",
+             .label = "norib",
+             .changes = "V(23) = 0\nV(24) = 0",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: IVSYSD8KT2_VIEW5_PART1: the rectangle LQ = 0 by BQ = 0 has no corners to place"},
+            // Ribs as thick as the cylinder: no rib face meets its surface.
+            {.values = "IVSYSD8KT2",
+             .label = "thickribs",
+             .changes = "V(24) = 50",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD8KT2: IVSYSD8KT2_SOLID13: the rib thickness TR = 50 must be above 0 and below the cylinder "
+                 "D = 50"},
+        });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
 // jaws reach beyond sqrt(D² + S²) = 89.44: the coloured model refuses them.
 const char* const kWideJaws = "V(17) = 40\nV(18) = 80\nV(19) = 100";
 
-const parttest::Table kTable3("IVSYSD8KT3", mainRows({"IVSYSD8KT3", -75, 90, kTabEnd, 8, true,
-    {.values = "IVSYSD8KT3", .code = 11, .at = Point{0, -75, 0}, .solids = 14, .styles = {{kBody, 6}, {kHeads, 8}},
-     .boxes = {kTabPlate, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}},
-    {.values = "IVSYSD8KT3", .code = 13, .at = Point{0, -75, 0}, .solids = 2, .styles = {{kBody, 2}},
-     .boxes = {kTabPlate13, kCylinder20}, .whole = Box{0, -75, -60, 90, 80, 60}}}) + std::vector<Row>{
-    {.values = "IVSYSD8KT3", .label = "widejaws", .changes = kWideJaws, .code = 51, .at = Point{0, -75},
-     .extents = kTabEnd},
-    {.values = "IVSYSD8KT3", .label = "widejaws", .changes = kWideJaws, .code = 11, .status = kRefused,
-     .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100 must be at most sqrt(D² + S²) = "
-              "89.4427 (D = 80, S = 40)"},
-    // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
-    {.values = "IVSYSD8KT3", .label = "flushjaws", .changes = "V(19) = 50", .code = 13, .status = kRefused,
-     .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID13: the jaws' diameter DJ = 50 must be above the hub D = 50 > 0"},
-});
+const parttest::Table kTable3(
+    "IVSYSD8KT3",
+    mainRows({"IVSYSD8KT3",
+              -75,
+              90,
+              kTabEnd,
+              8,
+              true,
+              {.values = "IVSYSD8KT3",
+               .code = 11,
+               .at = Point{0, -75, 0},
+               .solids = 14,
+               .styles = {{kBody, 6}, {kHeads, 8}},
+               .boxes = {kTabPlate, kCylinder20},
+               .whole = Box{0, -75, -60, 90, 80, 60}},
+              {.values = "IVSYSD8KT3",
+               .code = 13,
+               .at = Point{0, -75, 0},
+               .solids = 2,
+               .styles = {{kBody, 2}},
+               .boxes = {kTabPlate13, kCylinder20},
+               .whole = Box{0, -75, -60, 90, 80, 60}}}) +
+        std::vector<Row>{
+            {.values = "IVSYSD8KT3",
+             .label = "widejaws",
+             .changes = kWideJaws,
+             .code = 51,
+             .at = Point{0, -75},
+             .extents = kTabEnd},
+            {.values = "IVSYSD8KT3",
+             .label = "widejaws",
+             .changes = kWideJaws,
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100 must be at most sqrt(D² + S²) = "
+                      "89.4427 (D = 80, S = 40)"},
+            // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
+            {.values = "IVSYSD8KT3",
+             .label = "flushjaws",
+             .changes = "V(19) = 50",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID13: the jaws' diameter DJ = 50 must be above the hub D = 50 > 0"},
+        });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3, kTable3);
 
-const parttest::Table kTable4("IVSYSD8KT4", mainRows({"IVSYSD8KT4", -60, 100, kPlainEnd, 4, true,
-    {.values = "IVSYSD8KT4", .code = 11, .at = Point{0, -60, 0}, .solids = 16, .styles = {{kBody, 8}, {kHeads, 8}},
-     .boxes = {kPlate, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}},
-    {.values = "IVSYSD8KT4", .code = 13, .at = Point{0, -60, 0}, .solids = 4, .styles = {{kBody, 4}},
-     .boxes = {kPlate13, kCylinder40}, .whole = Box{0, -60, -60, 100, 80, 60}}}) + std::vector<Row>{
-    {.values = "IVSYSD8KT4", .label = "flushjaws", .changes = "V(19) = 50", .code = 11, .status = kRefused,
-     .fault = "IVSYSD8KT4: IVSYSD8KT4_SOLID11: the jaws' diameter DJ = 50 must be above the cylinder D = 50"},
-});
+const parttest::Table kTable4(
+    "IVSYSD8KT4",
+    mainRows({"IVSYSD8KT4",
+              -60,
+              100,
+              kPlainEnd,
+              4,
+              true,
+              {.values = "IVSYSD8KT4",
+               .code = 11,
+               .at = Point{0, -60, 0},
+               .solids = 16,
+               .styles = {{kBody, 8}, {kHeads, 8}},
+               .boxes = {kPlate, kCylinder40},
+               .whole = Box{0, -60, -60, 100, 80, 60}},
+              {.values = "IVSYSD8KT4",
+               .code = 13,
+               .at = Point{0, -60, 0},
+               .solids = 4,
+               .styles = {{kBody, 4}},
+               .boxes = {kPlate13, kCylinder40},
+               .whole = Box{0, -60, -60, 100, 80, 60}}}) +
+        std::vector<Row>{
+            {.values = "IVSYSD8KT4",
+             .label = "flushjaws",
+             .changes = "V(19) = 50",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: IVSYSD8KT4_SOLID11: the jaws' diameter DJ = 50 must be above the cylinder D = 50"},
+        });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
 
-const parttest::Table kTable5("IVSYSD8KT5", mainRows({"IVSYSD8KT5", -60, 90, kPlainEnd, 4, true,
-    {.values = "IVSYSD8KT5", .code = 11, .at = Point{0, -60, 0}, .solids = 14, .styles = {{kBody, 6}, {kHeads, 8}},
-     .boxes = {kPlate, kCylinder20}, .whole = Box{0, -60, -60, 90, 80, 60}},
-    {.values = "IVSYSD8KT5", .code = 13, .at = Point{0, -60, 0}, .solids = 2, .styles = {{kBody, 2}},
-     .boxes = {kPlate13, kCylinder20}, .whole = Box{0, -60, -60, 90, 80, 60}}}) + std::vector<Row>{
-    {.values = "IVSYSD8KT5", .label = "wideslots", .changes = "V(17) = 50", .code = 11, .status = kRefused,
-     .fault = "IVSYSD8KT5: IVSYSD8KT5_SOLID11: the slot S = 50 must be wider than 0 and narrower than the "
-              "cylinder D = 50"},
-});
+const parttest::Table kTable5(
+    "IVSYSD8KT5",
+    mainRows({"IVSYSD8KT5",
+              -60,
+              90,
+              kPlainEnd,
+              4,
+              true,
+              {.values = "IVSYSD8KT5",
+               .code = 11,
+               .at = Point{0, -60, 0},
+               .solids = 14,
+               .styles = {{kBody, 6}, {kHeads, 8}},
+               .boxes = {kPlate, kCylinder20},
+               .whole = Box{0, -60, -60, 90, 80, 60}},
+              {.values = "IVSYSD8KT5",
+               .code = 13,
+               .at = Point{0, -60, 0},
+               .solids = 2,
+               .styles = {{kBody, 2}},
+               .boxes = {kPlate13, kCylinder20},
+               .whole = Box{0, -60, -60, 90, 80, 60}}}) +
+        std::vector<Row>{
+            {.values = "IVSYSD8KT5",
+             .label = "wideslots",
+             .changes = "V(17) = 50",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT5: IVSYSD8KT5_SOLID11: the slot S = 50 must be wider than 0 and narrower than the "
+                      "cylinder D = 50"},
+        });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
 
 // The coloured model of the worked example: the cylinder of radius 10 from x = 10 to 35; each

@@ -50,30 +50,47 @@ const Box kScrew3Disc{190, 20, -25, 210, 31, -5};
 const Box kWhole{0, -80, -70, 220, 135, 70};
 
 // Kernel solids: the six profile solids, the ring 2, each of the 11 socket heads 4.
-const parttest::Table kTable("IVSYVS1KT", {
-    {.values = "IVSYVS1KT", .code = 11, .at = kBom, .solids = 6 + 2 + 44, .styles = {{kBody, 6}, {kFittings, 46}},
-     .boxes = {kHousing, kBlock, kLug, kRib, kWeb, kBoss, kScrew3Disc}, .whole = kWhole},
-    {.values = "IVSYVS1KT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBody, 6}, {kFittings, 2}},
-     .boxes = {kHousingLong, kBlock, kLug, kRib, kWeb, kBoss}, .whole = kWhole},
-    {.values = "IVSYVS1KT", .code = 21, .at = kA, .extents = kFront},
-    {.values = "IVSYVS1KT", .code = 23, .at = kA, .extents = kFront},
-    {.values = "IVSYVS1KT", .code = 31, .at = kB, .extents = kPlan},
-    {.values = "IVSYVS1KT", .code = 33, .at = kB, .extents = kPlan},
-    {.values = "IVSYVS1KT", .code = 41, .at = kA, .extents = kSide},
-    {.values = "IVSYVS1KT", .code = 43, .at = kA, .extents = kSide},
-    {.values = "IVSYVS1KT", .code = 51, .at = kA, .extents = kSide},
-    {.values = "IVSYVS1KT", .code = 53, .at = kA, .extents = kSide},
-    {.values = "IVSYVS1KT", .code = 61, .at = kB, .extents = kPlan},
-    {.values = "IVSYVS1KT", .code = 63, .at = kB, .extents = kPlan},
-    {.values = "IVSYVS1KT", .code = 71, .at = kA, .extents = kRear},
-    {.values = "IVSYVS1KT", .code = 73, .at = kA, .extents = kRear},
-    {.values = "IVSYVS1KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-    {.values = "IVSYVS1KT", .code = 12, .status = kNotServed},
-    {.values = "IVSYVS1KT", .code = 22, .status = kNotServed},
-    // The ring's side view needs its collar within the ring.
-    {.values = "IVSYVS1KT", .label = "widecollar", .changes = "V(58) = 40", .code = 51, .status = kRefused,
-     .fault = "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring RingValue3 = 32"},
-});
+const parttest::Table kTable(
+    "IVSYVS1KT",
+    {
+        {.values = "IVSYVS1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 6 + 2 + 44,
+         .styles = {{kBody, 6}, {kFittings, 46}},
+         .boxes = {kHousing, kBlock, kLug, kRib, kWeb, kBoss, kScrew3Disc},
+         .whole = kWhole},
+        {.values = "IVSYVS1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .styles = {{kBody, 6}, {kFittings, 2}},
+         .boxes = {kHousingLong, kBlock, kLug, kRib, kWeb, kBoss},
+         .whole = kWhole},
+        {.values = "IVSYVS1KT", .code = 21, .at = kA, .extents = kFront},
+        {.values = "IVSYVS1KT", .code = 23, .at = kA, .extents = kFront},
+        {.values = "IVSYVS1KT", .code = 31, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 33, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 41, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 43, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 51, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 53, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 63, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 71, .at = kA, .extents = kRear},
+        {.values = "IVSYVS1KT", .code = 73, .at = kA, .extents = kRear},
+        {.values = "IVSYVS1KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVSYVS1KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYVS1KT", .code = 22, .status = kNotServed},
+        // The ring's side view needs its collar within the ring.
+        {.values = "IVSYVS1KT",
+         .label = "widecollar",
+         .changes = "V(58) = 40",
+         .code = 51,
+         .status = kRefused,
+         .fault =
+             "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring RingValue3 = 32"},
+    });
 PARTTEST_FAMILY_TABLE(IVSYVS1KT, kTable);
 
 // The 2D set bears the series' name without the digit, also when nothing is drawn; the 3D set the
@@ -102,13 +119,15 @@ TEST(IVSYVS1KT, RearViewMirrorsTheFrontWithoutTheLug) {
 // The view routines set the hidden-line mode and raise the view value themselves, and put both
 // back: the front view's outline and ring at the value found, its screw heads one above; the top
 // view's outline at the value found, its ring and pad one above.
-const parttest::Table kWatch("IVSYVS1KT", {
-    {.values = "IVSYVS1KT", .code = 11, .at = kBom},
-    {.values = "IVSYVS1KT", .code = 13, .at = kBom},
-    {.values = "IVSYVS1KT", .code = 21, .at = kA},
-    {.values = "IVSYVS1KT", .code = 31, .at = kB},
-    {.values = "IVSYVS1KT", .code = 41, .at = kA},
-}, sywatch::watched());
+const parttest::Table kWatch("IVSYVS1KT",
+                             {
+                                 {.values = "IVSYVS1KT", .code = 11, .at = kBom},
+                                 {.values = "IVSYVS1KT", .code = 13, .at = kBom},
+                                 {.values = "IVSYVS1KT", .code = 21, .at = kA},
+                                 {.values = "IVSYVS1KT", .code = 31, .at = kB},
+                                 {.values = "IVSYVS1KT", .code = 41, .at = kA},
+                             },
+                             sywatch::watched());
 PARTTEST_FAMILY_TABLE(IVSYVS1KT_Watched, kWatch);
 
 TEST(IVSYVS1KT_Watched, ViewsRaiseAndLowerTheViewValue) {

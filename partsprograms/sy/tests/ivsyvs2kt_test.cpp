@@ -57,42 +57,72 @@ const Box kWhole{0, -90, -70, 200, 118, 70};
 
 // Kernel solids: the eight profile solids, the ring 2, the screws 4 each as socket heads, 1 each
 // as cylinders.
-const parttest::Table kTable("IVSYVS2KT", {
-    {.values = "IVSYVS2KT", .code = 11, .at = kBom, .solids = 8 + 2 + 8, .styles = {{kBody, 8}, {kFittings, 10}},
-     .boxes = profiles(), .whole = kWhole},
-    {.values = "IVSYVS2KT", .code = 13, .at = kBom, .solids = 8 + 2 + 2, .styles = {{kBody, 8}, {kFittings, 4}},
-     .boxes = withCylinders(), .whole = kWhole},
-    {.values = "IVSYVS2KT", .code = 21, .at = kA, .extents = kFront},
-    {.values = "IVSYVS2KT", .code = 23, .at = kA, .extents = kFront},
-    {.values = "IVSYVS2KT", .code = 31, .at = kB, .extents = kTop},
-    {.values = "IVSYVS2KT", .code = 33, .at = kB, .extents = kTop},
-    {.values = "IVSYVS2KT", .code = 41, .at = kA, .extents = kSide},
-    {.values = "IVSYVS2KT", .code = 43, .at = kA, .extents = kSide},
-    {.values = "IVSYVS2KT", .code = 51, .at = kA, .extents = kSide},
-    {.values = "IVSYVS2KT", .code = 53, .at = kA, .extents = kSide},
-    {.values = "IVSYVS2KT", .code = 61, .at = kB, .extents = kBottom},
-    {.values = "IVSYVS2KT", .code = 63, .at = kB, .extents = kBottom},
-    {.values = "IVSYVS2KT", .code = 71, .at = kA, .extents = kRear},
-    {.values = "IVSYVS2KT", .code = 73, .at = kA, .extents = kRear},
-    {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-    {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
-    {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
-    // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
-    // follows the corner's fillet into the pad.
-    {.values = "IVSYVS2KT", .label = "padnearflange", .changes = "V(44) = 27", .code = 31, .at = kB, .extents = kTop},
-    {.values = "IVSYVS2KT", .label = "padnearflange", .changes = "V(44) = 27", .code = 61, .at = kB,
-     .extents = kBottom},
-    // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
-    {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
-    {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
-    // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
-    // view needs its collar within the ring.
-    {.values = "IVSYVS2KT", .label = "flatboss", .changes = "V(47) = 40", .code = 13, .status = kRefused,
-     .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
-              "BossDiameter = 40"},
-    {.values = "IVSYVS2KT", .label = "widecollar", .changes = "V(47) = 36", .code = 41, .status = kRefused,
-     .fault = "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring RingValue3 = 32"},
-});
+const parttest::Table kTable(
+    "IVSYVS2KT",
+    {
+        {.values = "IVSYVS2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 8 + 2 + 8,
+         .styles = {{kBody, 8}, {kFittings, 10}},
+         .boxes = profiles(),
+         .whole = kWhole},
+        {.values = "IVSYVS2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 8 + 2 + 2,
+         .styles = {{kBody, 8}, {kFittings, 4}},
+         .boxes = withCylinders(),
+         .whole = kWhole},
+        {.values = "IVSYVS2KT", .code = 21, .at = kA, .extents = kFront},
+        {.values = "IVSYVS2KT", .code = 23, .at = kA, .extents = kFront},
+        {.values = "IVSYVS2KT", .code = 31, .at = kB, .extents = kTop},
+        {.values = "IVSYVS2KT", .code = 33, .at = kB, .extents = kTop},
+        {.values = "IVSYVS2KT", .code = 41, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 43, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 51, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 53, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 61, .at = kB, .extents = kBottom},
+        {.values = "IVSYVS2KT", .code = 63, .at = kB, .extents = kBottom},
+        {.values = "IVSYVS2KT", .code = 71, .at = kA, .extents = kRear},
+        {.values = "IVSYVS2KT", .code = 73, .at = kA, .extents = kRear},
+        {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+        // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
+        // follows the corner's fillet into the pad.
+        {.values = "IVSYVS2KT",
+         .label = "padnearflange",
+         .changes = "V(44) = 27",
+         .code = 31,
+         .at = kB,
+         .extents = kTop},
+        {.values = "IVSYVS2KT",
+         .label = "padnearflange",
+         .changes = "V(44) = 27",
+         .code = 61,
+         .at = kB,
+         .extents = kBottom},
+        // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
+        {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
+        {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
+        // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
+        // view needs its collar within the ring.
+        {.values = "IVSYVS2KT",
+         .label = "flatboss",
+         .changes = "V(47) = 40",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
+                  "BossDiameter = 40"},
+        {.values = "IVSYVS2KT",
+         .label = "widecollar",
+         .changes = "V(47) = 36",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring RingValue3 = 32"},
+    });
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 
 // At TotalLength 60 the neck's bottom is filleted to the housing's bottom corner; above 60 it
@@ -109,7 +139,7 @@ int linesOfFourthGroup(const json& entities) {
 TEST(IVSYVS2KT, NeckBottomSwitchesAtSixty) {
     const json& at60 = kTable.result("IVSYVS2KT-length60", 21).report["entities"];
     const json& above = kTable.result("IVSYVS2KT-length60plus", 21).report["entities"];
-    EXPECT_EQ(linesOfFourthGroup(at60), 3);  // P20-E3, E4-P17, P3-P6
+    EXPECT_EQ(linesOfFourthGroup(at60), 3);   // P20-E3, E4-P17, P3-P6
     EXPECT_EQ(linesOfFourthGroup(above), 4);  // and E5-E6
 }
 
@@ -125,15 +155,17 @@ TEST(IVSYVS2KT, RearRingAtMinusBossPosition) {
 // The root's hidden-line set-up, watched: the view value raised by 1 for every accepted code and
 // once more before the ring and the screw of the top and bottom views, all taken back at the
 // close; a mode the family does not take leaves both untouched.
-const parttest::Table kWatch("IVSYVS2KT", {
-    {.values = "IVSYVS2KT", .code = 11, .at = kBom},
-    {.values = "IVSYVS2KT", .code = 13, .at = kBom},
-    {.values = "IVSYVS2KT", .code = 21, .at = kA},
-    {.values = "IVSYVS2KT", .code = 31, .at = kB},
-    {.values = "IVSYVS2KT", .code = 61, .at = kB},
-    {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-    {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
-}, sywatch::watched());
+const parttest::Table kWatch("IVSYVS2KT",
+                             {
+                                 {.values = "IVSYVS2KT", .code = 11, .at = kBom},
+                                 {.values = "IVSYVS2KT", .code = 13, .at = kBom},
+                                 {.values = "IVSYVS2KT", .code = 21, .at = kA},
+                                 {.values = "IVSYVS2KT", .code = 31, .at = kB},
+                                 {.values = "IVSYVS2KT", .code = 61, .at = kB},
+                                 {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+                                 {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+                             },
+                             sywatch::watched());
 PARTTEST_FAMILY_TABLE(IVSYVS2KT_Watched, kWatch);
 
 TEST(IVSYVS2KT_Watched, ViewValueRaisedAndLowered) {

@@ -32,7 +32,7 @@ const parttest::Extents kEnd{-25, -25, 25, 25};
 
 const double e1 = std::sqrt(20.0 * 20.0 - 18.0 * 18.0), e2 = std::sqrt(25.0 * 25.0 - 18.0 * 18.0);
 const Box kCore{0, -20, -20, 80, 20, 20};
-const Box kCorner{0, e1, e1, 80, 18, 18};   // the prism between the flats y = 18 and z = 18
+const Box kCorner{0, e1, e1, 80, 18, 18};          // the prism between the flats y = 18 and z = 18
 const Box kCornerTurned{0, -18, e1, 80, -e1, 18};  // turned 90 degrees about x
 const Box kStep{80, -15, -15, 110, 15, 15};
 const Box kEndCylinder{65, -10, -10, 110, 10, 10};  // from 110 back by L2 + L3 = 45
@@ -44,46 +44,99 @@ parttest::Row side(const char* values, int code, parttest::Extents extents) {
     return {.values = values, .code = code, .at = kInfo, .extents = extents};
 }
 
-const parttest::Table kTable("IVSYZDKT", {
-    {.values = "IVSYZDKT", .code = 11, .at = kBom, .solids = 6, .styles = {{kStyle, 6}},
-     .boxes = {kCore, kCorner, kCornerTurned, kStep}, .whole = kWhole},
-    {.values = "IVSYZDKT", .code = 13, .at = kBom, .solids = 3, .styles = {{kStyle, 3}},
-     .boxes = {kEndCylinder, kStepCylinder, kBar}, .whole = kWhole},
-    side("IVSYZDKT", 21, kSide), side("IVSYZDKT", 23, kSide), side("IVSYZDKT", 31, kSide),
-    side("IVSYZDKT", 33, kSide), side("IVSYZDKT", 61, kSide), side("IVSYZDKT", 63, kSide),
-    side("IVSYZDKT", 41, kEnd), side("IVSYZDKT", 43, kEnd), side("IVSYZDKT", 51, kEnd), side("IVSYZDKT", 53, kEnd),
-    {.values = "IVSYZDKT", .code = 71, .status = kNotServed, .at = kInfo},
-    {.values = "IVSYZDKT", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVSYZDKT", .code = 12, .status = kNotServed},
-    {.values = "IVSYZDKT", .code = 22, .status = kNotServed},
-    // D3 = 0: the bar alone, the side view ending at L1.
-    {.values = "IVSYZDKT-nostep", .code = 11, .at = kBom, .solids = 5, .whole = kCore},
-    {.values = "IVSYZDKT-nostep", .code = 13, .at = kBom, .solids = 1, .boxes = {kBar}, .whole = kBar},
-    side("IVSYZDKT-nostep", 21, kSideNoStep), side("IVSYZDKT-nostep", 51, kEnd),
-    // Mode 3 ignores B1: flats of 30 change nothing of its bar.
-    {.values = "IVSYZDKT", .label = "narrowflats", .changes = "V(12) = 30", .code = 13, .at = kBom, .solids = 3,
-     .boxes = {kBar}, .whole = kWhole},
-    // Values outside the family.
-    {.values = "IVSYZDKT", .label = "flatsinsidecorner", .changes = "V(12) = 20", .code = 11, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 20 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
-              "at most D2 = 50"},
-    {.values = "IVSYZDKT", .label = "flatswiderthancore", .changes = "V(12) = 44", .code = 11, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 44 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
-              "at most D2 = 50"},
-    {.values = "IVSYZDKT", .label = "flatswiderthancore", .changes = "V(12) = 44", .code = 21, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_VIEW236: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
-    {.values = "IVSYZDKT", .label = "flatswiderthancore", .changes = "V(12) = 44", .code = 41, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_VIEW4: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
-    {.values = "IVSYZDKT", .label = "cornerbeyondcore", .changes = "V(11) = 60", .code = 13, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 60 must lie between D1 = 40 and sqrt(2) * D1 = "
-              "56.5685"},
-    {.values = "IVSYZDKT", .label = "cornerinsidecore", .changes = "V(11) = 38\nV(12) = 30", .code = 13,
-     .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 38 must lie between D1 = 40 and sqrt(2) * D1 = "
-              "56.5685"},
-    {.values = "IVSYZDKT", .label = "noendsection", .changes = "V(15) = 0", .code = 51, .status = kRefused,
-     .fault = "IVSYZDKT: IVSYZDKT_VIEW5: the step D3 = 30 and the end section D4 = 0 must be greater than 0"},
-});
+const parttest::Table kTable(
+    "IVSYZDKT",
+    {
+        {.values = "IVSYZDKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .styles = {{kStyle, 6}},
+         .boxes = {kCore, kCorner, kCornerTurned, kStep},
+         .whole = kWhole},
+        {.values = "IVSYZDKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kStyle, 3}},
+         .boxes = {kEndCylinder, kStepCylinder, kBar},
+         .whole = kWhole},
+        side("IVSYZDKT", 21, kSide),
+        side("IVSYZDKT", 23, kSide),
+        side("IVSYZDKT", 31, kSide),
+        side("IVSYZDKT", 33, kSide),
+        side("IVSYZDKT", 61, kSide),
+        side("IVSYZDKT", 63, kSide),
+        side("IVSYZDKT", 41, kEnd),
+        side("IVSYZDKT", 43, kEnd),
+        side("IVSYZDKT", 51, kEnd),
+        side("IVSYZDKT", 53, kEnd),
+        {.values = "IVSYZDKT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYZDKT", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVSYZDKT", .code = 12, .status = kNotServed},
+        {.values = "IVSYZDKT", .code = 22, .status = kNotServed},
+        // D3 = 0: the bar alone, the side view ending at L1.
+        {.values = "IVSYZDKT-nostep", .code = 11, .at = kBom, .solids = 5, .whole = kCore},
+        {.values = "IVSYZDKT-nostep", .code = 13, .at = kBom, .solids = 1, .boxes = {kBar}, .whole = kBar},
+        side("IVSYZDKT-nostep", 21, kSideNoStep),
+        side("IVSYZDKT-nostep", 51, kEnd),
+        // Mode 3 ignores B1: flats of 30 change nothing of its bar.
+        {.values = "IVSYZDKT",
+         .label = "narrowflats",
+         .changes = "V(12) = 30",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kBar},
+         .whole = kWhole},
+        // Values outside the family.
+        {.values = "IVSYZDKT",
+         .label = "flatsinsidecorner",
+         .changes = "V(12) = 20",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 20 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
+                  "at most D2 = 50"},
+        {.values = "IVSYZDKT",
+         .label = "flatswiderthancore",
+         .changes = "V(12) = 44",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 44 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
+                  "at most D2 = 50"},
+        {.values = "IVSYZDKT",
+         .label = "flatswiderthancore",
+         .changes = "V(12) = 44",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW236: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
+        {.values = "IVSYZDKT",
+         .label = "flatswiderthancore",
+         .changes = "V(12) = 44",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW4: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
+        {.values = "IVSYZDKT",
+         .label = "cornerbeyondcore",
+         .changes = "V(11) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 60 must lie between D1 = 40 and sqrt(2) * D1 = "
+                  "56.5685"},
+        {.values = "IVSYZDKT",
+         .label = "cornerinsidecore",
+         .changes = "V(11) = 38\nV(12) = 30",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 38 must lie between D1 = 40 and sqrt(2) * D1 = "
+                  "56.5685"},
+        {.values = "IVSYZDKT",
+         .label = "noendsection",
+         .changes = "V(15) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW5: the step D3 = 30 and the end section D4 = 0 must be greater than 0"},
+    });
 PARTTEST_FAMILY_TABLE(IVSYZDKT, kTable);
 
 std::string trimmed(std::string s) {
@@ -96,9 +149,9 @@ TEST(IVSYZDKT, RecordsOfTheFrame) {
     const json& bom = kTable.result("IVSYZDKT", 11).report["model"]["bom_points"][0];
     std::vector<std::string> fields;
     for (const json& f : bom["fields"]) fields.push_back(trimmed(f.get<std::string>()));
-    EXPECT_EQ(fields, (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-ZD-40x80", "IVSYZDKT 40x80",
-                                                "Bar with rounded square", "Step 30", "12.5 kg", "", "1", "ZDKT", "",
-                                                ""}));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-ZD-40x80", "IVSYZDKT 40x80",
+                                        "Bar with rounded square", "Step 30", "12.5 kg", "", "1", "ZDKT", "", ""}));
     EXPECT_EQ(bom["number"], 1);
     EXPECT_EQ(bom["params"], json::parse(R"([{"name": "stl_weight", "value": "12.5"}])"));
     const json& info = kTable.result("IVSYZDKT", 21).report["info"][0];

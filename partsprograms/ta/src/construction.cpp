@@ -13,7 +13,9 @@ namespace {
 
 int32_t cad = 0;
 
-Vec xAxisOf(FrameKind k) { return k == FrameKind::Axial || k == FrameKind::MirroredAxial ? Vec{0, 1, 0} : Vec{1, 0, 0}; }
+Vec xAxisOf(FrameKind k) {
+    return k == FrameKind::Axial || k == FrameKind::MirroredAxial ? Vec{0, 1, 0} : Vec{1, 0, 0};
+}
 
 Vec zAxisOf(FrameKind k) {
     switch (k) {
@@ -93,7 +95,8 @@ int32_t differenceStyled(int32_t solid, int32_t cutter) {
 std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order) {
     std::vector<int32_t> ids;
     ids.reserve(order.size());
-    for (auto [a, b] : order) ids.push_back(build3d::line(pts.at(static_cast<size_t>(a - 1)), pts.at(static_cast<size_t>(b - 1))));
+    for (auto [a, b] : order)
+        ids.push_back(build3d::line(pts.at(static_cast<size_t>(a - 1)), pts.at(static_cast<size_t>(b - 1))));
     return ids;
 }
 

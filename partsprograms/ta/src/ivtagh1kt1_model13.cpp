@@ -15,7 +15,6 @@ namespace tivrend::ta {
 
 namespace {
 
-
 // A(1) to A(32) of IVTAGH1KT1_SOLID13.
 struct Values32 {
     double a[33] = {};
@@ -27,10 +26,10 @@ std::vector<UV> ribbed(const Values32& A) {
     const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     const double h1 = 0.5 * A(1), h2 = 0.5 * A(2), h4 = 0.5 * A(4);
     const double r2 = A(12), r1 = -A(11), w = A(13), e = -A(6) + A(10);
-    return {{r2 + T, -h2},     {r2, -h1},     {r2 - w, -h1},     {r2 - w - T, -h2}, {r1 + w + T, -h2},
-            {r1 + w, -h1},     {r1, -h1},     {r1 - T, -h2},     {e, -h2},          {-A(6), -h4},
-            {-A(6), h4},       {e, h2},       {r1 - T, h2},      {r1, h1},          {r1 + w, h1},
-            {r1 + w + T, h2},  {r2 - w - T, h2}, {r2 - w, h1},   {r2, h1},          {r2 + T, h2}};
+    return {{r2 + T, -h2},    {r2, -h1},        {r2 - w, -h1}, {r2 - w - T, -h2}, {r1 + w + T, -h2},
+            {r1 + w, -h1},    {r1, -h1},        {r1 - T, -h2}, {e, -h2},          {-A(6), -h4},
+            {-A(6), h4},      {e, h2},          {r1 - T, h2},  {r1, h1},          {r1 + w, h1},
+            {r1 + w + T, h2}, {r2 - w - T, h2}, {r2 - w, h1},  {r2, h1},          {r2 + T, h2}};
 }
 
 // The rear section: polygon E1, E2, R1 ... R20, E3, E4 with the bore, from the frame's origin back
@@ -44,11 +43,11 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
     auto R = [](int n) { return n + 2; };
-    auto outline = lines(P, {{E1, E2},       {R(1), R(2)},   {R(19), R(20)}, {R(6), R(7)},   {R(13), R(14)},
-                             {E2, R(1)},     {E4, E1},       {R(18), R(19)}, {R(15), R(16)}, {R(8), R(9)},
-                             {R(5), R(6)},   {R(12), R(13)}, {R(2), R(3)},   {E3, E4},       {R(20), E3},
-                             {R(17), R(18)}, {R(10), R(11)}, {R(14), R(15)}, {R(7), R(8)},   {R(11), R(12)},
-                             {R(4), R(5)},   {R(9), R(10)},  {R(16), R(17)}, {R(3), R(4)}});
+    auto outline =
+        lines(P, {{E1, E2},     {R(1), R(2)},   {R(19), R(20)}, {R(6), R(7)},   {R(13), R(14)}, {E2, R(1)},
+                  {E4, E1},     {R(18), R(19)}, {R(15), R(16)}, {R(8), R(9)},   {R(5), R(6)},   {R(12), R(13)},
+                  {R(2), R(3)}, {E3, E4},       {R(20), E3},    {R(17), R(18)}, {R(10), R(11)}, {R(14), R(15)},
+                  {R(7), R(8)}, {R(11), R(12)}, {R(4), R(5)},   {R(9), R(10)},  {R(16), R(17)}, {R(3), R(4)}});
     int32_t bore = f.circle(0.5 * A(5), 0, 0);
     return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
 }
@@ -58,17 +57,19 @@ int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
     const std::vector<UV> r = ribbed(A);
     std::vector<UV> uv(r.begin() + 5, r.end());
-    uv.insert(uv.end(), {{-A(6) + A(9), 0.5 * A(2)}, {A(7) + A(8), 0.5 * A(3)}, {A(7) + A(8), -0.5 * A(3)},
+    uv.insert(uv.end(), {{-A(6) + A(9), 0.5 * A(2)},
+                         {A(7) + A(8), 0.5 * A(3)},
+                         {A(7) + A(8), -0.5 * A(3)},
                          {-A(6) + A(9), -0.5 * A(2)}});
     uv.insert(uv.end(), r.begin(), r.begin() + 5);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
     constexpr int G1 = 16, G2 = 17, G3 = 18, G4 = 19;
-    auto outline = lines(P, {{R(6), R(7)},   {R(9), R(10)},  {R(15), R(16)}, {R(3), R(4)},   {R(20), G1},
-                             {R(13), R(14)}, {R(12), R(13)}, {R(8), R(9)},   {G1, G2},       {R(14), R(15)},
-                             {R(10), R(11)}, {R(2), R(3)},   {G4, R(1)},     {R(19), R(20)}, {R(11), R(12)},
-                             {R(7), R(8)},   {R(16), R(17)}, {R(4), R(5)},   {R(1), R(2)},   {G3, G4},
-                             {R(18), R(19)}, {R(17), R(18)}, {R(5), R(6)},   {G2, G3}});
+    auto outline =
+        lines(P, {{R(6), R(7)},   {R(9), R(10)},  {R(15), R(16)}, {R(3), R(4)},   {R(20), G1},    {R(13), R(14)},
+                  {R(12), R(13)}, {R(8), R(9)},   {G1, G2},       {R(14), R(15)}, {R(10), R(11)}, {R(2), R(3)},
+                  {G4, R(1)},     {R(19), R(20)}, {R(11), R(12)}, {R(7), R(8)},   {R(16), R(17)}, {R(4), R(5)},
+                  {R(1), R(2)},   {G3, G4},       {R(18), R(19)}, {R(17), R(18)}, {R(5), R(6)},   {G2, G3}});
     int32_t bore = f.circle(0.5 * A(5), 0, 0);
     return extrudeStyled(f, outline, {bore}, -1, A(16) - A(27), kBlue);
 }
@@ -90,7 +91,8 @@ int32_t greyCylinder(const Values32& A) {
 int32_t octagonalBoss(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
     auto O = points(f, octagonCorners(A(7) - A(32), A(29), A(28), A(30), A(31)));
-    return extrudeStyled(f, lines(O, {{1, 2}, {6, 5}, {3, 4}, {7, 6}, {2, 3}, {5, 4}, {8, 7}, {1, 8}}), {}, 1, A(27), kBlue);
+    return extrudeStyled(f, lines(O, {{1, 2}, {6, 5}, {3, 4}, {7, 6}, {2, 3}, {5, 4}, {8, 7}, {1, 8}}), {}, 1, A(27),
+                         kBlue);
 }
 
 Values32 read32(double* const* in) {
@@ -115,8 +117,11 @@ int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t boss = octagonalBoss(A);
     int32_t front = frontSection(A);
     return gather("IVTAGH1KT1_SOLID13",
-                  {{"rear housing section", rear}, {"side plate", plate}, {"grey cylinder", grey},
-                   {"octagonal boss", boss}, {"front housing section", front}},
+                  {{"rear housing section", rear},
+                   {"side plate", plate},
+                   {"grey cylinder", grey},
+                   {"octagonal boss", boss},
+                   {"front housing section", front}},
                   missing);
 }
 
@@ -149,8 +154,11 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t d6 = differenceStyled(differenceStyled(d2, c12), c13);
     int32_t d8 = differenceStyled(differenceStyled(d4, c10), c11);
     return gather("IVTAGH7KT1_SOLID13",
-                  {{"side plate", plate}, {"grey cylinder", grey}, {"octagonal boss", boss},
-                   {"cut front housing section", d6}, {"cut rear housing section", d8}},
+                  {{"side plate", plate},
+                   {"grey cylinder", grey},
+                   {"octagonal boss", boss},
+                   {"cut front housing section", d6},
+                   {"cut rear housing section", d8}},
                   missing);
 }
 

@@ -63,9 +63,8 @@ void shaftOutline(int32_t p, double length, double diameter) {
 // closed outline of the shaft end (from the step at A8 slanting to the face) is drawn as a
 // silhouette in group 1 and the stub's lines run on to the face with filleted shoulders; without
 // it group 1 stays empty.
-void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int32_t font, int32_t point,
-                 double farEnd, double r, double cy, double x8, double a9, double a10, double a11,
-                 const EndFace* face) {
+void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int32_t font, int32_t point, double farEnd,
+                 double r, double cy, double x8, double a9, double a10, double a11, const EndFace* face) {
     const double cx = farEnd - r, half = a10 / 2;
     if (a11 < half)
         Refuse(routine, "the convex end's radius A11 = " + Num(a11) + " does not reach half the " + stubHeight +
@@ -131,10 +130,10 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
 
 }  // namespace
 
-void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                        double* a7, double* a8, double* a9, double* a10, double* a11) {
-    stubWithLug("IVTAGH1KT1_VIEW236", "stub diameter", *width, *font, *point, *a4 - *a5, *a6, *a7, *a8, *a9, *a10,
-                *a11, nullptr);
+void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                        double* a8, double* a9, double* a10, double* a11) {
+    stubWithLug("IVTAGH1KT1_VIEW236", "stub diameter", *width, *font, *point, *a4 - *a5, *a6, *a7, *a8, *a9, *a10, *a11,
+                nullptr);
 }
 
 void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -227,13 +226,38 @@ void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     setDefaults(*font, *width);
     TwinBody b = twinPoints(ref, a, second);
     const double end = a[6] + a[12], back = a[6] - a[7], xr = end - a[18], xs = end - a[21] + (a[22] - a[23]) / 2;
-    const double xy[33][2] = {{0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
-                              {0, 0},        {0, 0},          {0, 0},          {0, 0},          {0, 0},
-                              {0, 0},        {0, 0},          {0, 0},          {back, a[17] / 2}, {xr, a[16] / 2},
-                              {end - a[19], a[16] / 2},       {a[6], a[17] / 2}, {xr, a[16] / 2}, {xr, 0},
-                              {back, a[4] / 2}, {back, a[20] / 2}, {xr, a[20] / 2}, {xr, a[20] / 2},
-                              {a[6], a[20] / 2}, {xs, a[24] / 2}, {back, a[24] / 2}, {xr, a[24] / 2},
-                              {xs, a[25] / 2}, {xr, a[25] / 2}, {-3, 0},     {end + 3, 0},    {xs, 0},
+    const double xy[33][2] = {{0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {back, a[17] / 2},
+                              {xr, a[16] / 2},
+                              {end - a[19], a[16] / 2},
+                              {a[6], a[17] / 2},
+                              {xr, a[16] / 2},
+                              {xr, 0},
+                              {back, a[4] / 2},
+                              {back, a[20] / 2},
+                              {xr, a[20] / 2},
+                              {xr, a[20] / 2},
+                              {a[6], a[20] / 2},
+                              {xs, a[24] / 2},
+                              {back, a[24] / 2},
+                              {xr, a[24] / 2},
+                              {xs, a[25] / 2},
+                              {xr, a[25] / 2},
+                              {-3, 0},
+                              {end + 3, 0},
+                              {xs, 0},
                               {xr, a[16] - a[10] / 2}};
     int32_t p[33]{};
     for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
@@ -280,13 +304,35 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     TwinBody b = twinPoints(ref, a, second);
     const double m = a[6] - (a[7] - a[16]) / 2, n = a[6] - a[7] + (a[7] - a[16]) / 2;
     const double yq = a[19] / 2 - (a[18] - a[19]) / 2, back = a[6] - a[7];
-    const double xy[29][2] = {{0, 0},          {0, 0},          {0, 0},          {0, 0},          {0, 0},
-                              {0, 0},          {0, 0},          {0, 0},          {0, 0},          {0, 0},
-                              {0, 0},          {0, 0},          {0, 0},          {m - a[17], a[10] / 2},
-                              {m - a[17], a[18] / 2}, {m - a[17], a[19] / 2}, {m - a[20], a[10] / 2},
-                              {m - a[20], a[18] / 2}, {m - a[20], a[19] / 2}, {back, a[19] / 2},
-                              {a[6], a[19] / 2}, {n, yq},        {m, yq},         {back, 0},       {n, 0},
-                              {m, 0},          {-3, 0},         {a[6] + a[12] + 3, 0}, {a[6] + a[12] - a[21], a[22]}};
+    const double xy[29][2] = {{0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {0, 0},
+                              {m - a[17], a[10] / 2},
+                              {m - a[17], a[18] / 2},
+                              {m - a[17], a[19] / 2},
+                              {m - a[20], a[10] / 2},
+                              {m - a[20], a[18] / 2},
+                              {m - a[20], a[19] / 2},
+                              {back, a[19] / 2},
+                              {a[6], a[19] / 2},
+                              {n, yq},
+                              {m, yq},
+                              {back, 0},
+                              {n, 0},
+                              {m, 0},
+                              {-3, 0},
+                              {a[6] + a[12] + 3, 0},
+                              {a[6] + a[12] - a[21], a[22]}};
     int32_t p[29]{};
     for (int i = 1; i <= 12; ++i) p[i] = b.p[i];
     for (int i = 13; i <= 28; ++i) p[i] = at(ref, xy[i][0], xy[i][1]);
@@ -362,8 +408,8 @@ void IVTAGH6KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a
     fix(g);
 }
 
-void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                          double* a7, double* a8, double* a9, double* a10, double* a11) {
+void IVTAGH1KT1_VIEW3_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11) {
     setDefaults(*font, *width);
     const double x0 = *a4 + *a5 - *a6, x1 = x0 + (*a8 - *a7) / 2, x2 = *a4 + *a5 - *a9 + (*a10 - *a11) / 2;
     const int32_t ref = *point;

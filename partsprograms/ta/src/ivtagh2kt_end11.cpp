@@ -34,10 +34,10 @@ int32_t copyTurnedAboutX(int32_t entity, int32_t centre, double angle) {
 
 }  // namespace
 
-int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6,
-                                double* a7, double* a8, double* a9, double* a10, double* a11, double* a12,
-                                double* a13, double* a14, double* a15, double* a16, const char* style,
-                                int32_t styleLength, int32_t* familyCode, int32_t* index, std::string* missing) {
+int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                                double* a15, double* a16, const char* style, int32_t styleLength, int32_t* familyCode,
+                                int32_t* index, std::string* missing) {
     const char* model = "IVTAGH2KT_SOLID11_PART1";
     const bool first = *index == 1;
     const bool flange = *familyCode == 8 || (*familyCode == 7 && first);
@@ -76,8 +76,9 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // 6. The arm's profile in the plane x = sigma A12, pivoting about V0.
     const double xa = sigma * *a12, w = *a10;
     int32_t V0 = build3d::at(R, {xa, s, 0});
-    int32_t arm = build3d::polygonGroup({build3d::at(R, {xa, s, -0.5 * w}), build3d::at(R, {xa, s - w, -0.5 * (2.9 * w)}),
-                                         build3d::at(R, {xa, s - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, s, 0.5 * w})});
+    int32_t arm =
+        build3d::polygonGroup({build3d::at(R, {xa, s, -0.5 * w}), build3d::at(R, {xa, s - w, -0.5 * (2.9 * w)}),
+                               build3d::at(R, {xa, s - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, s, 0.5 * w})});
     // 7. The bolt holes and their red markers, the first turned by A7, each next by 360 / A6.
     std::vector<int32_t> C, S;
     if (flange) {

@@ -118,7 +118,7 @@ private:
 
     void frame() {
         const double dy = A(19) - A(23), dz = 0.5 * A(25) - 0.5 * A(27);
-        const Vec dirs[9] = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0},
+        const Vec dirs[9] = {{0, 0, 0}, {1, 0, 0},    {0, -1, 0},  {0, 0, -1}, {-1, 0, 0},
                              {0, 0, 1}, {0, dy, -dz}, {0, dy, dz}, {0, 1, 0}};
         for (int k = 1; k <= 8; ++k) D[k] = build3d::direction(dirs[k]);
         R = build3d::at(point_, {0, 0, 0});
@@ -162,8 +162,8 @@ private:
             double w = kPads[k].w, hy = kPads[k].holeY, hx = 0.5 * A(52) - 0.5 * A(88), spacing = A(88);
             double diameter = A(89), gap = 2 * A(70);
             housingStyle();
-            s[3 + k] = IVTAGH_SOLID_PART4(&R, &n, &x0, &y, &z, &height, &length, &w, &hy, &hx, &spacing, &diameter,
-                                          &gap);
+            s[3 + k] =
+                IVTAGH_SOLID_PART4(&R, &n, &x0, &y, &z, &height, &length, &w, &hy, &hx, &spacing, &diameter, &gap);
         }
     }
 
@@ -181,8 +181,8 @@ private:
     // 12 to 18. The corner wedges, the flat gusset, the slanted and the long gussets.
     void gussets(int32_t* s) {
         const double xw = E - A(47), yw = -A(7) + A(18), dw = 0.5 * A(24) - 0.5 * A(25);
-        s[12] = prism({p(xw, yw, 0.5 * A(24)), p(xw, yw, 0.5 * A(25)), p(xw, yw + dw, 0.5 * A(25))}, D[4],
-                      A(48) - A(47));
+        s[12] =
+            prism({p(xw, yw, 0.5 * A(24)), p(xw, yw, 0.5 * A(25)), p(xw, yw + dw, 0.5 * A(25))}, D[4], A(48) - A(47));
         s[13] = prism({p(xw, yw, -0.5 * A(24)), p(xw, yw, -0.5 * A(25)), p(xw, yw + dw, -0.5 * A(25))}, D[4],
                       A(48) - A(47));
         const double xg = E - A(48), y19 = -A(7) + A(19), y20 = -A(7) + A(20), y23 = -A(7) + A(23);
@@ -277,9 +277,9 @@ private:
             double x, y, z, length, width;
         };
         const double x48 = E - A(48), x47 = E - A(47), z = 0.5 * A(24), w = A(40) + A(41), w2 = A(44) - A(43) - A(42);
-        const Rib kPart7[6] = {{1, x48, 0, -z, xm, w},           {3, x47, 0, -z, A(47) - A(46), w},
-                               {2, x48, 0, z, xm, w},            {4, x47, 0, z, A(47) - A(46), w},
-                               {4, x47, yq, z, A(47) - A(46), w2}, {3, x47, yq, -z, A(47) - A(46), w2}};
+        const Rib kPart7[6] = {
+            {1, x48, 0, -z, xm, w},           {3, x47, 0, -z, A(47) - A(46), w},  {2, x48, 0, z, xm, w},
+            {4, x47, 0, z, A(47) - A(46), w}, {4, x47, yq, z, A(47) - A(46), w2}, {3, x47, yq, -z, A(47) - A(46), w2}};
         housingStyle();
         for (int k = 0; k < 6; ++k) {
             Rib r = kPart7[k];
@@ -298,8 +298,8 @@ private:
             double x = x48, y = -A(7) + A(23), zk = k == 0 ? z : -z, length = xm;
             double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), height = h, a = angle;
             double x3 = E - A(3), beta = A(39), hc = A(23) - A(26);
-            s[49 + k] = IVTAGH_SOLID_PART6(&R, &quadrant, &x, &y, &zk, &length, &below, &above, &height, &a, &cut,
-                                           &x3, &beta, &hc);
+            s[49 + k] = IVTAGH_SOLID_PART6(&R, &quadrant, &x, &y, &zk, &length, &below, &above, &height, &a, &cut, &x3,
+                                           &beta, &hc);
         }
     }
 
@@ -341,9 +341,9 @@ private:
         s[61] =
             prism({p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
                   D[4], A(67));
-        s[62] = prism({p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)),
-                       p(x, y35, -0.5 * A(33))},
-                      D[4], A(67));
+        s[62] = prism(
+            {p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)), p(x, y35, -0.5 * A(33))},
+            D[4], A(67));
         const double y = A(30), t = A(29), w = A(51);
         s[63] = prism({p(0, y, -t), p(0, y, t), p(0, y - w, t - w), p(0, y - w, w - t)}, D[1], A(67));
     }
@@ -353,9 +353,8 @@ private:
     void endPieces(int32_t* s) {
         const double yA = A(65) - A(49), yB = A(50) - A(51), z25 = -0.5 * A(25), z70 = -A(70);
         const double d = 0.5 * A(24) - 0.5 * A(25), zTop = 0.5 * A(24) - A(25);
-        s[64] = prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70),
-                       p(0, yB + 2, z70), p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop),
-                       p(0, yA - 2, z25)},
+        s[64] = prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70), p(0, yB + 2, z70),
+                       p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop), p(0, yA - 2, z25)},
                       D[1], 51.8);
         double none = 0, lugLength = 51.8;
         s[65] = build3d::rotated(s[64], point_, 0, 0, 180);
@@ -373,9 +372,21 @@ private:
 
 }  // namespace
 
-int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42, double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49, double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56, double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63, double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70, double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77, double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84, double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
-                          const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*,
-                          int32_t*, std::string* missing) {
+int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
+                          double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
+                          double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
+                          double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
+                          const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
+                          std::string* missing) {
     double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
                       a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
                       a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53, a54, a55,

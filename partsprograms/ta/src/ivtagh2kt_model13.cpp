@@ -41,14 +41,26 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
 
     {  // 1. outer housing section
         Frame f(FrameKind::Axial, {X1, 0, 0});
-        auto H = points(f, {{A(6) + A(7), 0.5 * A(3)}, {A(6) + A(7), -0.5 * A(3)}, {y0 + A(8), -h1}, {A(14), -h1},
-                            {A(14), h1}, {y0 + A(8), h1}});
-        s[0] = extrudeStyled(f, lines(H, {{1, 2}, {3, 4}, {6, 1}, {2, 3}, {5, 6}, {4, 5}}), {}, -1, A(18) - A(19), kBlue);
+        auto H = points(f, {{A(6) + A(7), 0.5 * A(3)},
+                            {A(6) + A(7), -0.5 * A(3)},
+                            {y0 + A(8), -h1},
+                            {A(14), -h1},
+                            {A(14), h1},
+                            {y0 + A(8), h1}});
+        s[0] =
+            extrudeStyled(f, lines(H, {{1, 2}, {3, 4}, {6, 1}, {2, 3}, {5, 6}, {4, 5}}), {}, -1, A(18) - A(19), kBlue);
     }
     {  // 2. bored housing section
         Frame f(FrameKind::Axial, {X2, 0, 0});
-        auto B = points(f, {{y0 + A(9), 0.5 * A(3)}, {y0 + A(9), -0.5 * A(3)}, {y0 + A(10), -h1}, {A(14), -h1},
-                            {A(14), -A(36)}, {y0 + A(11), -A(36)}, {y0 + A(11), A(36)}, {A(14), A(36)}, {A(14), h1},
+        auto B = points(f, {{y0 + A(9), 0.5 * A(3)},
+                            {y0 + A(9), -0.5 * A(3)},
+                            {y0 + A(10), -h1},
+                            {A(14), -h1},
+                            {A(14), -A(36)},
+                            {y0 + A(11), -A(36)},
+                            {y0 + A(11), A(36)},
+                            {A(14), A(36)},
+                            {A(14), h1},
                             {y0 + A(10), h1}});
         auto outline = lines(B, {{1, 2}, {8, 9}, {10, 1}, {6, 5}, {7, 8}, {2, 3}, {7, 6}, {9, 10}, {5, 4}, {3, 4}});
         int32_t bore = f.circle(0.5 * A(33), A(32), -A(31));
@@ -57,33 +69,104 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     {  // 3. plan body
         Frame f(FrameKind::Plan, {0, 0, h1});
         const double xb = form.xb, xc = form.xc, yf = -A(13), yb = -A(13) + A(15), yn = A(14) - A(35);
-        auto P = points(f, {{X0, y0 + A(11)}, {X0, yf}, {xb, yf}, {xb, yb}, {X0, yb}, {X0, yn}, {xb, yn}, {xb, A(14)},
-                            {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, yb}, {xc, yb}, {xc, yf}, {X1, yf}, {X1, y0 + A(11)}});
-        auto outline = lines(P, {{1, 2}, {9, 10}, {2, 3}, {15, 16}, {16, 1}, {4, 5}, {6, 7}, {8, 9}, {11, 12}, {3, 4},
-                                 {7, 8}, {13, 14}, {10, 11}, {14, 15}, {5, 6}, {12, 13}});
+        auto P = points(f, {{X0, y0 + A(11)},
+                            {X0, yf},
+                            {xb, yf},
+                            {xb, yb},
+                            {X0, yb},
+                            {X0, yn},
+                            {xb, yn},
+                            {xb, A(14)},
+                            {xc, A(14)},
+                            {xc, yn},
+                            {X1, yn},
+                            {X1, yb},
+                            {xc, yb},
+                            {xc, yf},
+                            {X1, yf},
+                            {X1, y0 + A(11)}});
+        auto outline = lines(P, {{1, 2},
+                                 {9, 10},
+                                 {2, 3},
+                                 {15, 16},
+                                 {16, 1},
+                                 {4, 5},
+                                 {6, 7},
+                                 {8, 9},
+                                 {11, 12},
+                                 {3, 4},
+                                 {7, 8},
+                                 {13, 14},
+                                 {10, 11},
+                                 {14, 15},
+                                 {5, 6},
+                                 {12, 13}});
         s[2] = extrudeStyled(f, outline, {}, -1, A(1), kBlue);
     }
     {  // 4. flange body
         Frame f(FrameKind::Axial, {XF, 0, 0});
         const double yb = -A(13) + A(15);
-        auto F = points(f, {{yb, 0.5 * A(4)}, {-A(13), 0.5 * A(4)}, {y0 + A(11), h1}, {y0 + A(12), h1},
-                            {y0, 0.5 * A(2)}, {y0, -0.5 * A(2)}, {y0 + A(12), -h1}, {y0 + A(11), -h1},
-                            {-A(13), -0.5 * A(4)}, {yb, -0.5 * A(4)}, {t + yb, -h1}, {t + yb, -A(34)},
-                            {y0 + A(11), -A(34)}, {y0 + A(11), A(34)}, {t + yb, A(34)}, {t + yb, h1}});
-        auto outline = form.boltOrder
-                           ? lines(F, {{16, 1}, {10, 11}, {9, 10}, {2, 3}, {15, 16}, {7, 8}, {1, 2}, {4, 5}, {12, 13},
-                                       {5, 6}, {13, 14}, {14, 15}, {6, 7}, {3, 4}, {11, 12}, {8, 9}})
-                           : lines(F, {{1, 2}, {12, 13}, {16, 1}, {11, 12}, {8, 9}, {5, 6}, {2, 3}, {15, 16}, {13, 14},
-                                       {10, 11}, {7, 8}, {4, 5}, {9, 10}, {6, 7}, {3, 4}, {14, 15}});
+        auto F = points(f, {{yb, 0.5 * A(4)},
+                            {-A(13), 0.5 * A(4)},
+                            {y0 + A(11), h1},
+                            {y0 + A(12), h1},
+                            {y0, 0.5 * A(2)},
+                            {y0, -0.5 * A(2)},
+                            {y0 + A(12), -h1},
+                            {y0 + A(11), -h1},
+                            {-A(13), -0.5 * A(4)},
+                            {yb, -0.5 * A(4)},
+                            {t + yb, -h1},
+                            {t + yb, -A(34)},
+                            {y0 + A(11), -A(34)},
+                            {y0 + A(11), A(34)},
+                            {t + yb, A(34)},
+                            {t + yb, h1}});
+        auto outline = form.boltOrder ? lines(F, {{16, 1},
+                                                  {10, 11},
+                                                  {9, 10},
+                                                  {2, 3},
+                                                  {15, 16},
+                                                  {7, 8},
+                                                  {1, 2},
+                                                  {4, 5},
+                                                  {12, 13},
+                                                  {5, 6},
+                                                  {13, 14},
+                                                  {14, 15},
+                                                  {6, 7},
+                                                  {3, 4},
+                                                  {11, 12},
+                                                  {8, 9}})
+                                      : lines(F, {{1, 2},
+                                                  {12, 13},
+                                                  {16, 1},
+                                                  {11, 12},
+                                                  {8, 9},
+                                                  {5, 6},
+                                                  {2, 3},
+                                                  {15, 16},
+                                                  {13, 14},
+                                                  {10, 11},
+                                                  {7, 8},
+                                                  {4, 5},
+                                                  {9, 10},
+                                                  {6, 7},
+                                                  {3, 4},
+                                                  {14, 15}});
         s[3] = extrudeStyled(f, outline, {}, 1, A(17), kBlue);
     }
     // 5, 6. the lugs at +z and -z: the same local points in the axial and the mirrored frame
     for (int k = 0; k < 2; ++k) {
         Frame f(k == 0 ? FrameKind::Axial : FrameKind::MirroredAxial, {XF, 0, 0});
-        auto L = points(f, {{A(14) + t, A(34)}, {A(14) + t, h1}, {A(14), 0.5 * A(4)}, {A(14) - A(35), 0.5 * A(4)},
-                            {A(14) - A(35) - t, h1}, {A(14) - A(35) - t, A(34)}});
-        s[4 + k] = extrudeStyled(f, lines(L, {{1, 2}, {3, 4}, {2, 3}, {5, 6}, {6, 1}, {4, 5}}), {}, k == 0 ? 1 : -1, A(17),
-                             kBlue);
+        auto L = points(f, {{A(14) + t, A(34)},
+                            {A(14) + t, h1},
+                            {A(14), 0.5 * A(4)},
+                            {A(14) - A(35), 0.5 * A(4)},
+                            {A(14) - A(35) - t, h1},
+                            {A(14) - A(35) - t, A(34)}});
+        s[4 + k] = extrudeStyled(f, lines(L, {{1, 2}, {3, 4}, {2, 3}, {5, 6}, {6, 1}, {4, 5}}), {}, k == 0 ? 1 : -1,
+                                 A(17), kBlue);
     }
     {  // 7. grey cylinder in the bore
         Frame f(FrameKind::Axial, {X2, 0, 0});
@@ -93,14 +176,14 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Axial, {X1, 0, 0});
         const std::vector<UV> c = octagonCorners(A(6) - A(37), A(28), A(27), A(29), A(30));
         auto O = points(f, std::vector<UV>{c[6], c[5], c[4], c[3], c[2], c[1], c[0], c[7]});
-        s[7] = extrudeStyled(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1, A(19),
-                         kBlue);
+        s[7] = extrudeStyled(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1,
+                             A(19), kBlue);
     }
     {  // 9. side plate
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
         const double xs = X1 + A(19) - A(21), top = A(6) + A(7);
-        auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top},
-                            {X2 + 0.5, top}});
+        auto S = points(
+            f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
         auto outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
         int32_t hole = f.circle(0.5 * A(24), xs + A(23), A(22));
         s[8] = extrudeStyled(f, outline, {hole}, 1, A(26), kBlue);
@@ -108,9 +191,9 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     return s;
 }
 
-const char* const kSolidNames[9] = {"outer housing section", "bored housing section", "plan body",
-                                    "flange body",           "lug at +z",             "lug at -z",
-                                    "grey cylinder",         "octagonal boss",        "side plate"};
+const char* const kSolidNames[9] = {
+    "outer housing section", "bored housing section", "plan body", "flange body", "lug at +z", "lug at -z",
+    "grey cylinder",         "octagonal boss",        "side plate"};
 
 // A bolt-hole cylinder along z from the start point, 0.1 inside the inner face to 0.1 beyond the
 // outer one.
@@ -167,11 +250,18 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const int32_t flange = s[3], lugUp = s[4], lugDown = s[5];
     int32_t d1 = differenceStyled(lugUp, c[14]);
     int32_t d3 = differenceStyled(differenceStyled(lugDown, c[10]), c[11]);
-    int32_t d7 = differenceStyled(differenceStyled(differenceStyled(differenceStyled(flange, c[12]), c[13]), c[16]), c[17]);
+    int32_t d7 =
+        differenceStyled(differenceStyled(differenceStyled(differenceStyled(flange, c[12]), c[13]), c[16]), c[17]);
     int32_t d8 = differenceStyled(d1, c[15]);
     return gather("IVTAGH3KT_SOLID13",
-                  {{kSolidNames[0], s[0]}, {kSolidNames[1], s[1]}, {kSolidNames[2], s[2]}, {kSolidNames[6], s[6]},
-                   {kSolidNames[7], s[7]}, {kSolidNames[8], s[8]}, {"cut lug at -z", d3}, {"cut flange body", d7},
+                  {{kSolidNames[0], s[0]},
+                   {kSolidNames[1], s[1]},
+                   {kSolidNames[2], s[2]},
+                   {kSolidNames[6], s[6]},
+                   {kSolidNames[7], s[7]},
+                   {kSolidNames[8], s[8]},
+                   {"cut lug at -z", d3},
+                   {"cut flange body", d7},
                    {"cut lug at +z", d8}},
                   missing);
 }

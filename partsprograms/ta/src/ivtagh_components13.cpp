@@ -59,7 +59,8 @@ int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     auto T = points(plan, {{*a5, -w}, {L, 0.5 * *a4}, {*a5, w}, {L, -0.5 * *a4}});
     int32_t plate1 = extrudeStyled(plan, lines(T, {{1, 3}, {4, 1}, {3, 2}, {2, 4}}), {}, 1, *a6);
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
-    int32_t plate2 = extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
+    int32_t plate2 =
+        extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
     return gather(model, {{"hub", hub}, {"rib plate 1", plate1}, {"rib plate 2", plate2}}, missing);
 }
 
@@ -68,12 +69,13 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     const char* model = "IVTAGH6KT1_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a6), L = *a2 - *a3;
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a6});
-    int32_t plate1 = extrudeStyled(plan,
-                                   openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1},
-                                                 {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
-                                   {}, 1, *a6);
+    int32_t plate1 = extrudeStyled(
+        plan,
+        openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1}, {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
+        {}, 1, *a6);
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
-    int32_t plate2 = extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
+    int32_t plate2 =
+        extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
     // The flange with six holes on the bolt circle, four of them at the angle a9 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a11, 0, 0});
     const double r = 0.5 * *a10, s = std::sin(kDegToRad * *a9) * 0.5 * *a7, k = std::cos(kDegToRad * *a9) * 0.5 * *a7;
@@ -84,7 +86,8 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     int32_t flange = extrudeStyled(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, 1, *a2 - *a3 - *a11);
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
-    return gather(model, {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
+    return gather(model,
+                  {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
                   missing);
 }
 
@@ -114,8 +117,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
 }
 
 int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
-                                double* a14, int32_t* position, std::string* missing) {
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                                int32_t* position, std::string* missing) {
     const char* model = "IVTAGH4KT_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a4, *a12), L5 = 0.5 * *a5 - 0.5 * *a6;
     // The flange with six holes: two on the y axis, four at the angle a11 from the z axis.
@@ -129,8 +132,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a7 + kSingle01);
     // The rib plates: the trapezoid from x = a13 to L5 without the rectangle next to the flange.
-    const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w}, {*a13, -w}, {*a13, w}, {L5 - kSingle02, -w},
-                     {L5, 0.5 * *a14}};
+    const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w},  {*a13, -w},
+                     {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
     int32_t plates[2];
     for (int i = 0; i < 2; ++i) {
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
@@ -143,12 +146,14 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutFlange = differenceStyled(flange, cutter), cutPlate = differenceStyled(plates[0], cutter);
     if (*position == 1)
         return gather(model,
-                      {{"shaft cylinder", shaft}, {"rib plate 2", plates[1]}, {"cut flange", cutFlange},
+                      {{"shaft cylinder", shaft},
+                       {"rib plate 2", plates[1]},
+                       {"cut flange", cutFlange},
                        {"cut rib plate 1", cutPlate}},
                       missing);
-    return gather(model,
-                  {{"shaft cylinder", shaft}, {"rib plate 2", plates[1]}, {"flange", flange}, {"rib plate 1", plates[0]}},
-                  missing);
+    return gather(
+        model, {{"shaft cylinder", shaft}, {"rib plate 2", plates[1]}, {"flange", flange}, {"rib plate 1", plates[0]}},
+        missing);
 }
 
 }  // namespace tivrend::ta

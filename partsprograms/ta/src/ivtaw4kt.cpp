@@ -38,9 +38,7 @@ bool dispatch(RootRequest& r) {
         IVTAW4KT_VIEW1(&o, v(13), v(16), v(17), v(18), v(19), v(20), v(24), v(25), v(26), v(27), v(28));
         return true;
     }
-    case 21:
-        IVTAW4KT_VIEW21(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19));
-        return true;
+    case 21: IVTAW4KT_VIEW21(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19)); return true;
     case 22:
         IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
                         v(23), v(12), v(14), v(15), v(16), v(11), v(18));
@@ -50,8 +48,7 @@ bool dispatch(RootRequest& r) {
     case 43:
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

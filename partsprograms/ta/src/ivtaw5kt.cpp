@@ -18,9 +18,9 @@ void IVTAW5KT_VIEW1(int32_t* origin, RootRequest& r) {
     build3d::buildInSet(TaRoot("IVTAW5KT").set3d, [&](std::string* missing) {
         std::string style = build3d::styleField("solid_surface_Azure3", 40);
         int32_t g = build3d::at(*origin, {0, 0, 0});
-        return IVTAW5KT_SOLID1(&g, v(11), v(12), v(13), v(14), v(15), v(16), v(17), v(18), v(19), v(20), v(21),
-                               v(22), v(23), v(24), v(25), v(26), v(27), v(28), v(29), v(30), v(31), v(32),
-                               style.data(), 40, missing);
+        return IVTAW5KT_SOLID1(&g, v(11), v(12), v(13), v(14), v(15), v(16), v(17), v(18), v(19), v(20), v(21), v(22),
+                               v(23), v(24), v(25), v(26), v(27), v(28), v(29), v(30), v(31), v(32), style.data(), 40,
+                               missing);
     });
 }
 
@@ -51,8 +51,7 @@ bool dispatch(RootRequest& r) {
         IVTAW5KT_VIEW45(&r.width, &r.font, &r.origin, v(18), v(14), v(16), &view, v(11));
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

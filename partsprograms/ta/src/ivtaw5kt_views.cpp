@@ -148,8 +148,8 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 
     // The boundary of the upper cut face, always through the chamfer and the step.
     int32_t g4 = openGroup();
-    std::vector<int32_t> chain = {o.p[2], o.p[3], o.p[4], o.p[5], o.p[6], o.p[7], o.p[8], o.p[9], o.p[10], o.p[11],
-                                  o.p[12]};
+    std::vector<int32_t> chain = {o.p[2], o.p[3], o.p[4],  o.p[5],  o.p[6], o.p[7],
+                                  o.p[8], o.p[9], o.p[10], o.p[11], o.p[12]};
     for (int i = 14; i <= 21; ++i) chain.push_back(b[i]);
     closedLines(chain);
     closeGroup(g4);
@@ -164,8 +164,8 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     fixAll({g1, g2, g2m, g3});
 }
 
-void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6,
-                     int32_t* view, double* a8) {
+void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, int32_t* view,
+                     double* a8) {
     setDefaults(*font, *width);
     at(*point, 0, 0);
     int32_t c = at(*point, 0, 0);

@@ -19,9 +19,9 @@ int32_t closedProfile(const std::vector<int32_t>& pts) { return build3d::polygon
 
 }  // namespace
 
-int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double* Db, double* E, double* D,
-                        double* X1, double* D1, double* alpha, double* C, double*, const char* style,
-                        int32_t styleLength, std::string* missing) {
+int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double* Db, double* E, double* D, double* X1,
+                        double* D1, double* alpha, double* C, double*, const char* style, int32_t styleLength,
+                        std::string* missing) {
     const char* model = "IVTAW4KT_SOLID1";
     const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
     if (!(r0 > 0)) Refuse(model, "the end faces' radius 0.5 D - tan(alpha) C = " + Num(r0) + " is not above 0");
@@ -72,14 +72,13 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
     // The outline from the first end face over the recess and the shoulder to the second end,
     // then the bore back to the first end.
     const int32_t w1 = p(x0, 0.5 * *b8 - *b16 * tanDeg(*b15)), w2 = p(x0 + *b16, 0.5 * *b8),
-                  w3 = p(x0 + *b13, 0.5 * *b8), w4 = p(x0 + *b13, 0.5 * *b14),
-                  w5 = p(x0 + *b18 - *b7, 0.5 * *b14), w6 = p(x0 + *b18 - *b7, 0.5 * *b8),
-                  w7 = p(x0 + *b18 - *b19, 0.5 * *b8), w8 = p(x0 + *b18, 0.5 * *b8 - *b19 * tanDeg(*b15)),
-                  w9 = p(x0 + *b18, 0.5 * *b6), w10 = p(x0 + *b3 - *b20, 0.5 * *b6),
-                  w11 = p(x0 + *b3, 0.5 * *b6 - tanDeg(*b21) * *b20),
+                  w3 = p(x0 + *b13, 0.5 * *b8), w4 = p(x0 + *b13, 0.5 * *b14), w5 = p(x0 + *b18 - *b7, 0.5 * *b14),
+                  w6 = p(x0 + *b18 - *b7, 0.5 * *b8), w7 = p(x0 + *b18 - *b19, 0.5 * *b8),
+                  w8 = p(x0 + *b18, 0.5 * *b8 - *b19 * tanDeg(*b15)), w9 = p(x0 + *b18, 0.5 * *b6),
+                  w10 = p(x0 + *b3 - *b20, 0.5 * *b6), w11 = p(x0 + *b3, 0.5 * *b6 - tanDeg(*b21) * *b20),
                   w12 = p(x0 + *b3, tanDeg(*b22) * *b17 + 0.5 * *b4), w13 = p(x0 + *b3 - *b17, 0.5 * *b4),
-                  w14 = p(x0 + *b3 - *b5, 0.5 * *b4), w15 = p(x0 + *b3 - *b5, 0.5 * *b9),
-                  w16 = p(x0 + *b2, 0.5 * *b9), w17 = p(x0 + *b2, 0.5 * *b4), w18 = p(x0 + *b11, 0.5 * *b4),
+                  w14 = p(x0 + *b3 - *b5, 0.5 * *b4), w15 = p(x0 + *b3 - *b5, 0.5 * *b9), w16 = p(x0 + *b2, 0.5 * *b9),
+                  w17 = p(x0 + *b2, 0.5 * *b4), w18 = p(x0 + *b11, 0.5 * *b4),
                   w19 = p(x0, tanDeg(*b12) * *b11 + 0.5 * *b4);
     int32_t axisPoint = p(x0, 0);
     p(x0 + *b3, 0);  // the second end's axis point: made, not used

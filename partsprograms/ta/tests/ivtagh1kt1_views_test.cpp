@@ -22,15 +22,26 @@ parttest::Series viewParts() {
 
 // The stub from x = 20 to 100, 20 high, its convex end of radius 60; the lugs of radius 20 about
 // (80, +-100), their tangents from (20, +-50) and (20, +-10).
-const parttest::Table kEndDetail("GH1V236", {
-    {.values = "IVTAGH1KT1", .code = 21, .counts = {{"ARC", 3}, {"LINE", 6}}},
-    {.values = "IVTAGH1KT1", .label = "flatend", .changes = "V(73) = 9.5", .code = 21, .status = kRefused,
-     .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW236: the convex end's radius A11 = 9.5 does not reach half the stub "
-              "diameter A10/2 = 10"},
-    {.values = "IVTAGH1KT1", .label = "biglug", .changes = "V(75) = 70", .code = 21, .status = kRefused,
-     .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW236: the tangent start P5 (20, 50) lies inside the lug circle of radius "
-              "A6 = 70 about (30, 100)"},
-}, viewParts());
+const parttest::Table kEndDetail(
+    "GH1V236",
+    {
+        {.values = "IVTAGH1KT1", .code = 21, .counts = {{"ARC", 3}, {"LINE", 6}}},
+        {.values = "IVTAGH1KT1",
+         .label = "flatend",
+         .changes = "V(73) = 9.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW236: the convex end's radius A11 = 9.5 does not reach half the stub "
+                  "diameter A10/2 = 10"},
+        {.values = "IVTAGH1KT1",
+         .label = "biglug",
+         .changes = "V(75) = 70",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW236: the tangent start P5 (20, 50) lies inside the lug circle of radius "
+                  "A6 = 70 about (30, 100)"},
+    },
+    viewParts());
 PARTTEST_FAMILY_TABLE(GH1V236, kEndDetail);
 
 // Both lugs with their tangents, the lower ones the mirror images of the upper ones.
@@ -48,16 +59,24 @@ TEST(GH1V236, LugsSymmetricAboutTheAxis) {
 // Views 3 and 6: the housing from x = 100 to 400 (+-120 with corner fillets of 4), the hub at
 // x = 0, the boss to 440 and the centre line 3 beyond both ends.
 const parttest::Extents kSide{-3, -120, 443, 120};
-const parttest::Table kView3("GH1V3", {
-    {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE w1 f1", 60}, {"ARC", 26}, {"LINE f5", 1}},
-     .extents = kSide},
-}, viewParts());
+const parttest::Table kView3("GH1V3",
+                             {
+                                 {.values = "IVTAGH1KT1",
+                                  .code = 31,
+                                  .counts = {{"LINE w1 f1", 60}, {"ARC", 26}, {"LINE f5", 1}},
+                                  .extents = kSide},
+                             },
+                             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V3, kView3);
 
-const parttest::Table kView6("GH1V6", {
-    {.values = "IVTAGH1KT1", .code = 61, .counts = {{"LINE w1 f1", 56}, {"ARC", 10}, {"CIRCLE", 1}, {"LINE f5", 3}},
-     .extents = kSide},
-}, viewParts());
+const parttest::Table kView6("GH1V6",
+                             {
+                                 {.values = "IVTAGH1KT1",
+                                  .code = 61,
+                                  .counts = {{"LINE w1 f1", 56}, {"ARC", 10}, {"CIRCLE", 1}, {"LINE f5", 3}},
+                                  .extents = kSide},
+                             },
+                             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V6, kView6);
 
 // The housing's top and bottom edges between the corner fillets (each test reads only its own
@@ -78,9 +97,12 @@ TEST(GH1V6, PlugSeenEndOn) {
 }
 
 // The collar: x = 60 to 160, 20 high, its left corners cut down to 12.
-const parttest::Table kCollar("GH1V3SIL", {
-    {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{60, -10, 160, 10}}},
-}, viewParts());
+const parttest::Table
+    kCollar("GH1V3SIL",
+            {
+                {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{60, -10, 160, 10}}},
+            },
+            viewParts());
 PARTTEST_FAMILY_TABLE(GH1V3SIL, kCollar);
 
 TEST(GH1V3SIL, ChamferedCorners) {
@@ -93,14 +115,16 @@ TEST(GH1V3SIL, ChamferedCorners) {
 // The end views: the body from the foot at y = -200 to the top at 230, the ribs 240 wide, the foot
 // line at yb = -170, the inner edges at x = +-80.
 const std::map<std::string, int> kView4Counts{{"CIRCLE", 1}, {"LINE f5", 4}};
-const parttest::Table kView4("GH1V4", {
-    {.values = "IVTAGH1KT1", .code = 41, .counts = kView4Counts},
-    {.values = "IVTAGH1KT1-code70", .code = 41, .counts = kView4Counts},
-    {.values = "IVTAGH1KT1-code50", .code = 41, .counts = kView4Counts},
-    {.values = "IVTAGH1KT1-code40", .code = 41, .counts = kView4Counts},
-    {.values = "IVTAGH1KT1-code30", .code = 41, .counts = kView4Counts},
-    {.values = "IVTAGH1KT1-footchamfer", .code = 41, .counts = kView4Counts},
-}, viewParts());
+const parttest::Table kView4("GH1V4",
+                             {
+                                 {.values = "IVTAGH1KT1", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1-code70", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1-code50", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1-code40", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1-code30", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1-footchamfer", .code = 41, .counts = kView4Counts},
+                             },
+                             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4, kView4);
 
 // Where the grooves of view 4 end, worked out from the values: the first from (70, -170), 10 deep
@@ -108,9 +132,9 @@ PARTTEST_FAMILY_TABLE(GH1V4, kView4);
 // fourth from the inner edge x = 80 at y = 140 - sqrt(2) x (12 - 8)/2 and 140, 10 and 20 deep.
 const double kS2 = std::sqrt(2.0);
 struct GrooveEnds {
-    double firstAtFoot = 70 + kS2 * 8;                               // on the foot line, uncut
+    double firstAtFoot = 70 + kS2 * 8;                                       // on the foot line, uncut
     double firstAtChamfer = -170 + 18 / kS2 - (80 - (70 + (8 - 10) / kS2));  // y on the line x = 80
-    double secondX = 86 + 2 / kS2, secondY = -170 + 22 / kS2;        // the corner before the end side
+    double secondX = 86 + 2 / kS2, secondY = -170 + 22 / kS2;                // the corner before the end side
 };
 
 // The end of a groove's last side as a point of the drawing, on both sides of the axis.
@@ -163,9 +187,11 @@ TEST(GH1V4, FootChamferCutShortWhenItDoesNotFit) {
 
 // View 5: the circle of diameter V(89) = 80 about the origin and the octagonal boss from y = 50
 // to 150, 100 wide, its end faces 60 wide; three centre lines.
-const parttest::Table kView5("GH1V5", {
-    {.values = "IVTAGH1KT1", .code = 51, .counts = {{"CIRCLE", 1}, {"LINE f5", 3}}},
-}, viewParts());
+const parttest::Table kView5("GH1V5",
+                             {
+                                 {.values = "IVTAGH1KT1", .code = 51, .counts = {{"CIRCLE", 1}, {"LINE f5", 3}}},
+                             },
+                             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V5, kView5);
 
 TEST(GH1V5, OctagonalBossAndCircle) {
@@ -177,9 +203,11 @@ TEST(GH1V5, OctagonalBossAndCircle) {
 
 // View 4's hub seen end-on: the circle of radius 50 whole, the cross of plates 196 by 20 whose
 // straight edges stop on the circle (at +-sqrt(50^2 - 10^2) from the axis), bevelled corners.
-const parttest::Table kView4B("GH1V4B", {
-    {.values = "IVTAGH1KT1", .code = 41, .counts = {{"CIRCLE", 1}, {"LINE", 16}}},
-}, viewParts());
+const parttest::Table kView4B("GH1V4B",
+                              {
+                                  {.values = "IVTAGH1KT1", .code = 41, .counts = {{"CIRCLE", 1}, {"LINE", 16}}},
+                              },
+                              viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4B, kView4B);
 
 TEST(GH1V4B, EdgesStopOnTheCircle) {
@@ -197,19 +225,27 @@ TEST(GH1V4B, EdgesStopOnTheCircle) {
 }
 
 // The side plate above the body: 20 wide from y = 50 to the top 230, its top corners cut to 12.
-const parttest::Table kView4Sil("GH1V4SIL", {
-    {.values = "IVTAGH1KT1", .code = 41, .counts = {{"LINE f1", 13}, {"LINE f5", 1}},
-     .extents = {{-10, 50, 10, 233}}},
-}, viewParts());
+const parttest::Table kView4Sil("GH1V4SIL",
+                                {
+                                    {.values = "IVTAGH1KT1",
+                                     .code = 41,
+                                     .counts = {{"LINE f1", 13}, {"LINE f5", 1}},
+                                     .extents = {{-10, 50, 10, 233}}},
+                                },
+                                viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4SIL, kView4Sil);
 
 // View 2: the hub from x = 0 (y +-50) to 60, the housing from the foot at y = -200 to the top
 // at 230 (the pocket's edge at x = 200 stands V(79)/2 above it), its right face at 400 and the
 // boss to 440; the centre line from -3 to 403; the bore of diameter 20 at (90, 80) with its cross.
-const parttest::Table kView2("GH1V2", {
-    {.values = "IVTAGH1KT1", .code = 21, .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
-     .extents = {{-3, -200, 440, 230.5}}},
-}, viewParts());
+const parttest::Table kView2("GH1V2",
+                             {
+                                 {.values = "IVTAGH1KT1",
+                                  .code = 21,
+                                  .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
+                                  .extents = {{-3, -200, 440, 230.5}}},
+                             },
+                             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V2, kView2);
 
 // The two lines from the hub's corner (60, 50) to the body's face at (100, 73) lie on each other:
@@ -225,15 +261,29 @@ TEST(GH1V2, CoincidentLinesFromTheHubCorner) {
 
 // IVTAGH6KT1's flange seen end-on: the cross of flats 196 by 20 in the circle of diameter 100,
 // the inner circle (40), the pitch circle (70, font 5) and the threaded holes M10 (core 8.6).
-const parttest::Table kFlangeEnd("GH6V4", {
-    {.values = "IVTAGH6KT1", .code = 41, .counts = {{"CIRCLE f1", 8}, {"CIRCLE f5", 1}, {"ARC w2", 6}}},
-    {.values = "IVTAGH6KT1", .label = "four", .changes = "V(95) = 4.7\nV(96) = 45", .code = 41,
-     .counts = {{"CIRCLE f1", 6}, {"ARC w2", 4}}},
-    {.values = "IVTAGH6KT1", .label = "seven", .changes = "V(95) = 7", .code = 41, .status = kRefused,
-     .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
-    {.values = "IVTAGH6KT1", .label = "none", .changes = "V(95) = 0.9", .code = 41, .status = kRefused,
-     .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
-}, viewParts());
+const parttest::Table
+    kFlangeEnd("GH6V4",
+               {
+                   {.values = "IVTAGH6KT1", .code = 41, .counts = {{"CIRCLE f1", 8}, {"CIRCLE f5", 1}, {"ARC w2", 6}}},
+                   {.values = "IVTAGH6KT1",
+                    .label = "four",
+                    .changes = "V(95) = 4.7\nV(96) = 45",
+                    .code = 41,
+                    .counts = {{"CIRCLE f1", 6}, {"ARC w2", 4}}},
+                   {.values = "IVTAGH6KT1",
+                    .label = "seven",
+                    .changes = "V(95) = 7",
+                    .code = 41,
+                    .status = kRefused,
+                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+                   {.values = "IVTAGH6KT1",
+                    .label = "none",
+                    .changes = "V(95) = 0.9",
+                    .code = 41,
+                    .status = kRefused,
+                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
+               },
+               viewParts());
 PARTTEST_FAMILY_TABLE(GH6V4, kFlangeEnd);
 
 // The holes' cores (radius 0.86 x 10 / 2) on the pitch circle: six 60 degrees apart from 60
@@ -250,16 +300,22 @@ TEST(GH6V4, HolesSpacedByTheUntruncatedCount) {
 // The second form of view 2 (IVTAGH6KT1's routine with IVTAGH1KT1's values): the outline closed
 // at the end piece's length V(97) = 40 instead of at x = 0, the step at x = 100 at y = +-V(29)/2,
 // the end piece from x = 0 to 40, V(16) = 150 high, in front of it.
-const parttest::Table kView2Second("GH6V2", {
-    {.values = "IVTAGH1KT1", .label = "piece40", .changes = "V(97) = 40", .code = 21,
-     .counts = {{"CIRCLE", 1}, {"LINE f5", 3}}, .extents = {{-3, -200, 440, 230.5}}},
-}, viewParts());
+const parttest::Table kView2Second("GH6V2",
+                                   {
+                                       {.values = "IVTAGH1KT1",
+                                        .label = "piece40",
+                                        .changes = "V(97) = 40",
+                                        .code = 21,
+                                        .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
+                                        .extents = {{-3, -200, 440, 230.5}}},
+                                   },
+                                   viewParts());
 PARTTEST_FAMILY_TABLE(GH6V2, kView2Second);
 
 TEST(GH6V2, OutlineClosesAtTheEndPiece) {
     const parttest::Drawing& d = kView2Second.result("IVTAGH1KT1", 21, "piece40").drawing;
-    EXPECT_EQ(d.lineEndsAt(40, 50), 3);    // the outline's two lines and the line to the hub's end
-    EXPECT_EQ(d.lineEndsAt(40, -50), 2);   // the outline's two lines
+    EXPECT_EQ(d.lineEndsAt(40, 50), 3);   // the outline's two lines and the line to the hub's end
+    EXPECT_EQ(d.lineEndsAt(40, -50), 2);  // the outline's two lines
     EXPECT_EQ(d.lineEndsAt(0, 50), 0);
     EXPECT_EQ(d.lineEndsAt(400, -98), 1);  // the foot's line ends at the height -V(29)/2
     for (double x : {0.0, 40.0})
@@ -267,10 +323,15 @@ TEST(GH6V2, OutlineClosesAtTheEndPiece) {
 }
 
 // The second form of view 3: the outline from (40, 0), the fourth point at y = V(29)/2 = 98.
-const parttest::Table kView3Second("GH6V3", {
-    {.values = "IVTAGH1KT1", .label = "piece40", .changes = "V(97) = 40", .code = 31,
-     .counts = {{"LINE w1 f1", 60}, {"ARC", 26}, {"LINE f5", 1}}},
-}, viewParts());
+const parttest::Table kView3Second("GH6V3",
+                                   {
+                                       {.values = "IVTAGH1KT1",
+                                        .label = "piece40",
+                                        .changes = "V(97) = 40",
+                                        .code = 31,
+                                        .counts = {{"LINE w1 f1", 60}, {"ARC", 26}, {"LINE f5", 1}}},
+                                   },
+                                   viewParts());
 PARTTEST_FAMILY_TABLE(GH6V3, kView3Second);
 
 TEST(GH6V3, OutlineStartsAtTheEndPiece) {

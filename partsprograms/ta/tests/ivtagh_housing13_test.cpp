@@ -32,17 +32,23 @@ const std::vector<parttest::Box> kNine{kOuterSection, kBoredSection, kPlanBody, 
                                        kLugDown,      kGreyCylinder, kBoss,     kSidePlate};
 const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}};
 
-const parttest::Table kGh2Table("IVTAGH2KT", {
-    {.values = "IVTAGH2KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
-    {.values = "IVTAGH4KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
-}, modelParts());
+const parttest::Table
+    kGh2Table("IVTAGH2KT",
+              {
+                  {.values = "IVTAGH2KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+                  {.values = "IVTAGH4KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+              },
+              modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH2KT, kGh2Table);
 
-const parttest::Table kGh3Table("IVTAGH3KT", {
-    // The cut lug at -z and the cut flange body come out of the mesh Booleans as open shells.
-    {.values = "IVTAGH3KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
-    {.values = "IVTAGH5KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
-}, modelParts());
+const parttest::Table
+    kGh3Table("IVTAGH3KT",
+              {
+                  // The cut lug at -z and the cut flange body come out of the mesh Booleans as open shells.
+                  {.values = "IVTAGH3KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
+                  {.values = "IVTAGH5KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
+              },
+              modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH3KT, kGh3Table);
 
 // The end components at the first end (position 1, the bore cut) and at the other (2, or any
@@ -50,17 +56,36 @@ PARTTEST_FAMILY_TABLE(IVTAGH3KT, kGh3Table);
 const parttest::Box kEndPlate1{10, -200, -10, 50, 200, 10};
 const parttest::Box kEndPlate2{10, -10, -200, 50, 10, 200};
 const parttest::Box kEndHub{0, -130, -130, 50, 130, 130};
-const parttest::Table kEndPlainTable("END13PLAIN", {
-    {.values = "IVTAGH2KT", .label = "position1", .changes = "V(300) = 1", .code = 13, .solids = 3,
-     .styles = {{"solid_surface_deepskyblue4", 3}}, .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
-    {.values = "IVTAGH2KT", .label = "position2", .changes = "V(300) = 2", .code = 13, .solids = 3,
-     .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
-    {.values = "IVTAGH2KT", .label = "position0", .changes = "V(300) = 0", .code = 13, .solids = 3,
-     .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
-    {.values = "IVTAGH2KT", .label = "ribthickerthanhub", .changes = "V(300) = 1\nV(30) = 261", .code = 13,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates (261 thick) are thicker than the hub (260)"},
-}, modelParts());
+const parttest::Table kEndPlainTable(
+    "END13PLAIN",
+    {
+        {.values = "IVTAGH2KT",
+         .label = "position1",
+         .changes = "V(300) = 1",
+         .code = 13,
+         .solids = 3,
+         .styles = {{"solid_surface_deepskyblue4", 3}},
+         .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
+        {.values = "IVTAGH2KT",
+         .label = "position2",
+         .changes = "V(300) = 2",
+         .code = 13,
+         .solids = 3,
+         .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
+        {.values = "IVTAGH2KT",
+         .label = "position0",
+         .changes = "V(300) = 0",
+         .code = 13,
+         .solids = 3,
+         .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
+        {.values = "IVTAGH2KT",
+         .label = "ribthickerthanhub",
+         .changes = "V(300) = 1\nV(30) = 261",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates (261 thick) are thicker than the hub (260)"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(END13PLAIN, kEndPlainTable);
 
 // The flange end: shaft x = 0 to 20.1 (d 100), flange x = 20 to 50.1 (d 260), the plates from
@@ -69,18 +94,30 @@ const parttest::Box kEndShaft{0, -50, -50, 20.1, 50, 50};
 const parttest::Box kEndFlange{20, -130, -130, 50.1, 130, 130};
 const parttest::Box kFlangeEndPlate1{30, -200, -10, 50, 200, 10};
 const parttest::Box kFlangeEndPlate2{30, -10, -200, 50, 10, 200};
-const parttest::Table kEndFlangeTable("END13FLANGE", {
-    {.values = "IVTAGH4KT", .label = "position1", .changes = "V(300) = 1", .code = 13, .solids = 4,
-     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
-    {.values = "IVTAGH4KT", .label = "position2", .changes = "V(300) = 2", .code = 13, .solids = 4,
-     .styles = {{"solid_surface_deepskyblue4", 4}}, .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
-}, modelParts());
+const parttest::Table kEndFlangeTable("END13FLANGE",
+                                      {
+                                          {.values = "IVTAGH4KT",
+                                           .label = "position1",
+                                           .changes = "V(300) = 1",
+                                           .code = 13,
+                                           .solids = 4,
+                                           .styles = {{"solid_surface_deepskyblue4", 4}},
+                                           .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
+                                          {.values = "IVTAGH4KT",
+                                           .label = "position2",
+                                           .changes = "V(300) = 2",
+                                           .code = 13,
+                                           .solids = 4,
+                                           .styles = {{"solid_surface_deepskyblue4", 4}},
+                                           .boxes = {kEndShaft, kFlangeEndPlate1, kFlangeEndPlate2, kEndFlange}},
+                                      },
+                                      modelParts());
 PARTTEST_FAMILY_TABLE(END13FLANGE, kEndFlangeTable);
 
 // The detailed end component: the index V(300) and the family code V(301). At index 2 (at x = 400,
 // mirrored) the disc runs from x = 400 back to the body's end face 350, from 380 with the flange,
-// whose cylinder (d 100) fills x = 380 to 400. The notch of index 1 cuts the first arm. Codes 0 and 1, and 7 at index 2, give five solids; 8, and 7 at index 1, six markers
-// more and the cylinder.
+// whose cylinder (d 100) fills x = 380 to 400. The notch of index 1 cuts the first arm. Codes 0 and 1, and 7 at index
+// 2, give five solids; 8, and 7 at index 1, six markers more and the cylinder.
 const parttest::Box kDisc1{0, -130, -130, 50, 130, 130};
 const parttest::Box kFlangeDisc1{20, -130, -130, 50, 130, 130};
 const parttest::Box kFlangeCylinder1{0, -50, -50, 20, 50, 50};
@@ -88,33 +125,81 @@ const parttest::Box kDisc2{350, -130, -130, 400, 130, 130};
 const parttest::Box kFlangeDisc2{350, -130, -130, 380, 130, 130};
 const parttest::Box kFlangeCylinder2{380, -50, -50, 400, 50, 50};
 const std::map<std::string, int> kFlangeStyles{{"solid_surface_red", 6}, {"solid_surface_deepskyblue4", 6}};
-const parttest::Table kEnd11Table("END11", {
-    {.values = "IVTAGH4KT", .label = "code0index1", .changes = "V(300) = 1\nV(301) = 0", .code = 11, .solids = 5,
-     .boxes = {kDisc1}},
-    {.values = "IVTAGH4KT", .label = "code0index2", .changes = "V(300) = 2\nV(301) = 0", .code = 11, .solids = 5,
-     .styles = {{"solid_surface_deepskyblue4", 5}}, .boxes = {kDisc2}},
-    {.values = "IVTAGH4KT", .label = "code1index1", .changes = "V(300) = 1\nV(301) = 1", .code = 11, .solids = 5,
-     .boxes = {kDisc1}},
-    {.values = "IVTAGH4KT", .label = "code7index1", .changes = "V(300) = 1\nV(301) = 7", .code = 11, .solids = 12,
-     .styles = kFlangeStyles, .boxes = {kFlangeDisc1, kFlangeCylinder1}},
-    {.values = "IVTAGH4KT", .label = "code7index2", .changes = "V(300) = 2\nV(301) = 7", .code = 11, .solids = 5,
-     .boxes = {kDisc2}},
-    {.values = "IVTAGH4KT", .label = "code8index1", .changes = "V(300) = 1\nV(301) = 8", .code = 11, .solids = 12,
-     .styles = kFlangeStyles, .boxes = {kFlangeDisc1, kFlangeCylinder1}},
-    {.values = "IVTAGH4KT", .label = "code8index2", .changes = "V(300) = 2\nV(301) = 8", .code = 11, .solids = 12,
-     .styles = kFlangeStyles, .boxes = {kFlangeDisc2, kFlangeCylinder2}},
-    {.values = "IVTAGH4KT", .label = "holes6p7", .changes = "V(300) = 2\nV(301) = 8\nV(100) = 6.7", .code = 11,
-     .solids = 12, .boxes = {kFlangeDisc2, kFlangeCylinder2}},
-    {.values = "IVTAGH4KT", .label = "noholes", .changes = "V(300) = 2\nV(301) = 8\nV(100) = 0.5", .code = 11,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the flange needs at least one bolt hole, not 0.5"},
-    {.values = "IVTAGH4KT", .label = "widearm", .changes = "V(300) = 2\nV(301) = 0\nV(30) = 300", .code = 11,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width 300 is greater than the disc diameter 260"},
-    {.values = "IVTAGH4KT", .label = "noarm", .changes = "V(300) = 2\nV(301) = 0\nV(71) = 50", .code = 11,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arms have no length: 0.5 A2 - 0.5 A13 - A12 = 0"},
-}, modelParts());
+const parttest::Table kEnd11Table(
+    "END11",
+    {
+        {.values = "IVTAGH4KT",
+         .label = "code0index1",
+         .changes = "V(300) = 1\nV(301) = 0",
+         .code = 11,
+         .solids = 5,
+         .boxes = {kDisc1}},
+        {.values = "IVTAGH4KT",
+         .label = "code0index2",
+         .changes = "V(300) = 2\nV(301) = 0",
+         .code = 11,
+         .solids = 5,
+         .styles = {{"solid_surface_deepskyblue4", 5}},
+         .boxes = {kDisc2}},
+        {.values = "IVTAGH4KT",
+         .label = "code1index1",
+         .changes = "V(300) = 1\nV(301) = 1",
+         .code = 11,
+         .solids = 5,
+         .boxes = {kDisc1}},
+        {.values = "IVTAGH4KT",
+         .label = "code7index1",
+         .changes = "V(300) = 1\nV(301) = 7",
+         .code = 11,
+         .solids = 12,
+         .styles = kFlangeStyles,
+         .boxes = {kFlangeDisc1, kFlangeCylinder1}},
+        {.values = "IVTAGH4KT",
+         .label = "code7index2",
+         .changes = "V(300) = 2\nV(301) = 7",
+         .code = 11,
+         .solids = 5,
+         .boxes = {kDisc2}},
+        {.values = "IVTAGH4KT",
+         .label = "code8index1",
+         .changes = "V(300) = 1\nV(301) = 8",
+         .code = 11,
+         .solids = 12,
+         .styles = kFlangeStyles,
+         .boxes = {kFlangeDisc1, kFlangeCylinder1}},
+        {.values = "IVTAGH4KT",
+         .label = "code8index2",
+         .changes = "V(300) = 2\nV(301) = 8",
+         .code = 11,
+         .solids = 12,
+         .styles = kFlangeStyles,
+         .boxes = {kFlangeDisc2, kFlangeCylinder2}},
+        {.values = "IVTAGH4KT",
+         .label = "holes6p7",
+         .changes = "V(300) = 2\nV(301) = 8\nV(100) = 6.7",
+         .code = 11,
+         .solids = 12,
+         .boxes = {kFlangeDisc2, kFlangeCylinder2}},
+        {.values = "IVTAGH4KT",
+         .label = "noholes",
+         .changes = "V(300) = 2\nV(301) = 8\nV(100) = 0.5",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the flange needs at least one bolt hole, not 0.5"},
+        {.values = "IVTAGH4KT",
+         .label = "widearm",
+         .changes = "V(300) = 2\nV(301) = 0\nV(30) = 300",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width 300 is greater than the disc diameter 260"},
+        {.values = "IVTAGH4KT",
+         .label = "noarm",
+         .changes = "V(300) = 2\nV(301) = 0\nV(71) = 50",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arms have no length: 0.5 A2 - 0.5 A13 - A12 = 0"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(END11, kEnd11Table);
 
 }  // namespace

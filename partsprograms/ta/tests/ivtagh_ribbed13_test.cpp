@@ -28,45 +28,84 @@ const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 4}, {"so
 // The side plate of IVTAGH1KT1 and IVTAGH6KT1 from x = 400 - V(12) + 40 = 60.
 const parttest::Box kGh1Plate{60, 0, -10, 200, 230, 10};
 const parttest::Box kGh1Whole{60, -200, -120, 440, 230, 120};
-const parttest::Table kGh1Table("IVTAGH1KT1", {
-    {.values = "IVTAGH1KT1", .code = 13, .solids = 5, .styles = kStyles,
-     .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}, .whole = kGh1Whole},
-    {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
-    {.values = "IVTAGH1KT1", .label = "straightflanks", .changes = "V(82) = 0", .code = 13, .solids = 5,
-     .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
-}, modelParts());
+const parttest::Table
+    kGh1Table("IVTAGH1KT1",
+              {
+                  {.values = "IVTAGH1KT1",
+                   .code = 13,
+                   .solids = 5,
+                   .styles = kStyles,
+                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate},
+                   .whole = kGh1Whole},
+                  {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+                  {.values = "IVTAGH1KT1",
+                   .label = "straightflanks",
+                   .changes = "V(82) = 0",
+                   .code = 13,
+                   .solids = 5,
+                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+              },
+              modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
 
 // The rear section behind the front one (x = 100 to 200); both keep their boxes, the holes blind.
 const parttest::Box kRearBehind{100, -200, -120, 200, 200, 120};
-const parttest::Table kGh7Table("IVTAGH7KT1", {
-    {.values = "IVTAGH7KT1", .code = 13, .solids = 5, .styles = kStyles,
-     .boxes = {kRearBehind, kFront, kGrey, kBoss, kPlate}, .whole = kWhole},
-}, modelParts());
+const parttest::Table kGh7Table("IVTAGH7KT1",
+                                {
+                                    {.values = "IVTAGH7KT1",
+                                     .code = 13,
+                                     .solids = 5,
+                                     .styles = kStyles,
+                                     .boxes = {kRearBehind, kFront, kGrey, kBoss, kPlate},
+                                     .whole = kWhole},
+                                },
+                                modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7Table);
 
 // The hubs: the plain hub x = 0 to 100 (d 100), the plates from x = 20, 196 wide at their end.
 const parttest::Box kPlate1{20, -98, -10, 100, 98, 10};
 const parttest::Box kPlate2{20, -10, -98, 100, 10, 98};
-const parttest::Table kHubPlainTable("HUB13PLAIN", {
-    {.values = "IVTAGH1KT1", .code = 13, .solids = 3, .styles = {{"solid_surface_deepskyblue4", 3}},
-     .boxes = {{0, -50, -50, 100, 50, 50}, kPlate1, kPlate2}},
-    {.values = "IVTAGH1KT1", .label = "ribthickerthanhub", .changes = "V(30) = 120", .code = 13,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates (120 thick) are thicker than the hub (100)"},
-}, modelParts());
+const parttest::Table kHubPlainTable(
+    "HUB13PLAIN",
+    {
+        {.values = "IVTAGH1KT1",
+         .code = 13,
+         .solids = 3,
+         .styles = {{"solid_surface_deepskyblue4", 3}},
+         .boxes = {{0, -50, -50, 100, 50, 50}, kPlate1, kPlate2}},
+        {.values = "IVTAGH1KT1",
+         .label = "ribthickerthanhub",
+         .changes = "V(30) = 120",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates (120 thick) are thicker than the hub (100)"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
 
 // The flange hub: flange x = 10 to 100 with six holes, shaft cylinder x = 0 to 11 (d 40).
-const parttest::Table kHubFlangeTable("HUB13FLANGE", {
-    {.values = "IVTAGH6KT1", .code = 13, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}},
-     .boxes = {kPlate1, kPlate2, {10, -50, -50, 100, 50, 50}, {0, -20, -20, 11, 20, 20}}},
-    {.values = "IVTAGH6KT1", .label = "flangeatzero", .changes = "V(97) = 0", .code = 13, .solids = 4,
-     .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
-    {.values = "IVTAGH6KT1", .label = "ribthickerthanhub", .changes = "V(30) = 101", .code = 13,
-     .status = parttest::kRefused,
-     .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the rib plates (101 thick) are thicker than the hub (100)"},
-}, modelParts());
+const parttest::Table kHubFlangeTable(
+    "HUB13FLANGE",
+    {
+        {.values = "IVTAGH6KT1",
+         .code = 13,
+         .solids = 4,
+         .styles = {{"solid_surface_deepskyblue4", 4}},
+         .boxes = {kPlate1, kPlate2, {10, -50, -50, 100, 50, 50}, {0, -20, -20, 11, 20, 20}}},
+        {.values = "IVTAGH6KT1",
+         .label = "flangeatzero",
+         .changes = "V(97) = 0",
+         .code = 13,
+         .solids = 4,
+         .boxes = {{0, -50, -50, 100, 50, 50}, {0, -20, -20, 1, 20, 20}}},
+        {.values = "IVTAGH6KT1",
+         .label = "ribthickerthanhub",
+         .changes = "V(30) = 101",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the rib plates (101 thick) are thicker than the hub (100)"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(HUB13FLANGE, kHubFlangeTable);
 
 double volumeOf(const parttest::Table& t, const char* values, const char* label, const parttest::Box& box) {
@@ -78,9 +117,10 @@ double volumeOf(const parttest::Table& t, const char* values, const char* label,
 // full cylinder.
 TEST(HUB13FLANGE_Models, FlangeHasSixHoles) {
     if (!kHubFlangeTable.result("IVTAGH6KT1", 13).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
-    EXPECT_NEAR(volumeOf(kHubFlangeTable, "IVTAGH6KT1", "", {10, -50, -50, 100, 50, 50}),
-                M_PI * (2500 - 6 * 25) * 90, 1e-4 * M_PI * 2500 * 90);
-    EXPECT_NEAR(volumeOf(kHubPlainTable, "IVTAGH1KT1", "", {0, -50, -50, 100, 50, 50}), M_PI * 2500 * 100, 1e-4 * M_PI * 2500 * 100);
+    EXPECT_NEAR(volumeOf(kHubFlangeTable, "IVTAGH6KT1", "", {10, -50, -50, 100, 50, 50}), M_PI * (2500 - 6 * 25) * 90,
+                1e-4 * M_PI * 2500 * 90);
+    EXPECT_NEAR(volumeOf(kHubPlainTable, "IVTAGH1KT1", "", {0, -50, -50, 100, 50, 50}), M_PI * 2500 * 100,
+                1e-4 * M_PI * 2500 * 100);
 }
 
 }  // namespace

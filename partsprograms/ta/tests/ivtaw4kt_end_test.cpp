@@ -17,9 +17,12 @@ parttest::Series viewParts() {
     return s;
 }
 
-const parttest::Table kTable("W4END", {
-    {.values = "IVTAW4KT", .code = 41, .counts = {{"CIRCLE", 2}, {"ARC", 2}}, .extents = {{57, 7, 143, 93}}},
-}, viewParts());
+const parttest::Table
+    kTable("W4END",
+           {
+               {.values = "IVTAW4KT", .code = 41, .counts = {{"CIRCLE", 2}, {"ARC", 2}}, .extents = {{57, 7, 143, 93}}},
+           },
+           viewParts());
 PARTTEST_FAMILY_TABLE(W4END, kTable);
 
 // An angle in degrees brought into -180 .. 180.

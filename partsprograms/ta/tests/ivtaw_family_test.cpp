@@ -54,21 +54,36 @@ const parttest::Extents kW4Side{-103, -40, 103, 40};
 const parttest::Extents kW4End{-43, -43, 43, 43};
 const std::map<std::string, int> kW4EndCounts{{"CIRCLE", 2}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}};
 
-const parttest::Table kW4Table("IVTAW4KT", {
-    {.values = "IVTAW4KT", .code = 11, .at = parttest::Point{40, -39, 0}, .solids = 2,
-     .styles = {{"solid_surface_azure3", 2}}, .boxes = {kRing, kCore}, .whole = kRing},
-    {.values = "IVTAW4KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVTAW4KT", .code = 13, .at = parttest::Point{40, -39, 0}, .solids = 2, .boxes = {kRing, kCore}},
-    {.values = "IVTAW4KT", .code = 21, .at = kW4Info, .counts = {{"LINE f1", 22}, {"LINE f5", 1}}, .extents = kW4Side},
-    {.values = "IVTAW4KT", .code = 22, .at = kW4Info, .counts = {{"LINE w1 f1", 66}, {"LINE f5", 1}},
-     .extents = kW4Side},
-    {.values = "IVTAW4KT", .code = 23, .status = kNotServed, .at = kW4Info},
-    {.values = "IVTAW4KT", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-    {.values = "IVTAW4KT", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-    {.values = "IVTAW4KT", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-    {.values = "IVTAW4KT", .code = 71, .status = kNotServed, .at = kW4Info},
-    {.values = "IVTAW4KT", .code = 44, .status = kNotServed},
-}, parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kW4Table(
+    "IVTAW4KT",
+    {
+        {.values = "IVTAW4KT",
+         .code = 11,
+         .at = parttest::Point{40, -39, 0},
+         .solids = 2,
+         .styles = {{"solid_surface_azure3", 2}},
+         .boxes = {kRing, kCore},
+         .whole = kRing},
+        {.values = "IVTAW4KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTAW4KT", .code = 13, .at = parttest::Point{40, -39, 0}, .solids = 2, .boxes = {kRing, kCore}},
+        {.values = "IVTAW4KT",
+         .code = 21,
+         .at = kW4Info,
+         .counts = {{"LINE f1", 22}, {"LINE f5", 1}},
+         .extents = kW4Side},
+        {.values = "IVTAW4KT",
+         .code = 22,
+         .at = kW4Info,
+         .counts = {{"LINE w1 f1", 66}, {"LINE f5", 1}},
+         .extents = kW4Side},
+        {.values = "IVTAW4KT", .code = 23, .status = kNotServed, .at = kW4Info},
+        {.values = "IVTAW4KT", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+        {.values = "IVTAW4KT", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+        {.values = "IVTAW4KT", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+        {.values = "IVTAW4KT", .code = 71, .status = kNotServed, .at = kW4Info},
+        {.values = "IVTAW4KT", .code = 44, .status = kNotServed},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAW4KT, kW4Table);
 
 TEST(IVTAW4KT, ModelCodesBuildOneModelInTheSetWithItsBlank) {
@@ -88,9 +103,7 @@ TEST(IVTAW4KT, WeightWithItsUnitInBothRecords) {
 }
 
 // The section's hatch lines lie one twenty-fifth of the body length (200 / 25) apart.
-TEST(IVTAW4KT, HatchSpacingFollowsTheBodyLength) {
-    expectSpacing(kW4Table.result("IVTAW4KT", 22).drawing, 8);
-}
+TEST(IVTAW4KT, HatchSpacingFollowsTheBodyLength) { expectSpacing(kW4Table.result("IVTAW4KT", 22).drawing, 8); }
 
 // The bore in section: the grooves' bottoms at the radius 26.5 and the relief at 26 from x = 70 to
 // 130 (from the shifted point: -30 to 30), the inner-edge lines at the key's half width 7.
@@ -121,31 +134,54 @@ const parttest::Box kHollowShaft{-125, -50, -50, 125, 50, 50};
 const parttest::Extents kW5Side{-128, -50, 128, 50};
 const parttest::Extents kW5End{-53, -53, 53, 53};
 
-const parttest::Table kW5Table("IVTAW5KT", {
-    {.values = "IVTAW5KT", .code = 11, .at = parttest::Point{40, -48, 0}, .solids = 1,
-     .styles = {{"solid_surface_azure3", 1}}, .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVTAW5KT", .code = 13, .at = parttest::Point{40, -48, 0}, .solids = 1, .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .code = 21, .at = kW5Info, .counts = {{"LINE f1", 30}, {"LINE f5", 1}}, .extents = kW5Side},
-    {.values = "IVTAW5KT", .code = 22, .at = kW5Info, .counts = {{"LINE w1 f1", 42}, {"LINE f5", 1}},
-     .extents = kW5Side},
-    {.values = "IVTAW5KT", .code = 23, .status = kNotServed, .at = kW5Info},
-    {.values = "IVTAW5KT", .code = 41, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
-    {.values = "IVTAW5KT", .code = 42, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
-    {.values = "IVTAW5KT", .code = 43, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
-    {.values = "IVTAW5KT", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 3}, {"LINE f5", 2}}, .extents = kW5End},
-    {.values = "IVTAW5KT", .code = 52, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
-    {.values = "IVTAW5KT", .code = 53, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
-    {.values = "IVTAW5KT", .code = 61, .status = kNotServed, .at = kW5Info},
-    {.values = "IVTAW5KT", .code = 14, .status = kNotServed},
-    {.values = "IVTAW5KT-plain", .code = 21, .at = kW5Info, .counts = {{"LINE f1", 22}, {"LINE f5", 1}},
-     .extents = kW5Side},
-    {.values = "IVTAW5KT-plain", .code = 22, .at = kW5Info, .counts = {{"LINE w1 f1", 36}, {"LINE f5", 1}},
-     .extents = kW5Side},
-    {.values = "IVTAW5KT-plain", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 2}}, .extents = kW5End},
-    {.values = "IVTAW5KT-plain", .code = 11, .at = parttest::Point{40, -48, 0}, .solids = 1,
-     .boxes = {kHollowShaft}},
-}, parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kW5Table(
+    "IVTAW5KT",
+    {
+        {.values = "IVTAW5KT",
+         .code = 11,
+         .at = parttest::Point{40, -48, 0},
+         .solids = 1,
+         .styles = {{"solid_surface_azure3", 1}},
+         .boxes = {kHollowShaft}},
+        {.values = "IVTAW5KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTAW5KT", .code = 13, .at = parttest::Point{40, -48, 0}, .solids = 1, .boxes = {kHollowShaft}},
+        {.values = "IVTAW5KT",
+         .code = 21,
+         .at = kW5Info,
+         .counts = {{"LINE f1", 30}, {"LINE f5", 1}},
+         .extents = kW5Side},
+        {.values = "IVTAW5KT",
+         .code = 22,
+         .at = kW5Info,
+         .counts = {{"LINE w1 f1", 42}, {"LINE f5", 1}},
+         .extents = kW5Side},
+        {.values = "IVTAW5KT", .code = 23, .status = kNotServed, .at = kW5Info},
+        {.values = "IVTAW5KT", .code = 41, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+        {.values = "IVTAW5KT", .code = 42, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+        {.values = "IVTAW5KT", .code = 43, .at = kW5Info, .counts = {{"CIRCLE", 2}, {"LINE f5", 2}}, .extents = kW5End},
+        {.values = "IVTAW5KT", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 3}, {"LINE f5", 2}}, .extents = kW5End},
+        {.values = "IVTAW5KT", .code = 52, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+        {.values = "IVTAW5KT", .code = 53, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
+        {.values = "IVTAW5KT", .code = 61, .status = kNotServed, .at = kW5Info},
+        {.values = "IVTAW5KT", .code = 14, .status = kNotServed},
+        {.values = "IVTAW5KT-plain",
+         .code = 21,
+         .at = kW5Info,
+         .counts = {{"LINE f1", 22}, {"LINE f5", 1}},
+         .extents = kW5Side},
+        {.values = "IVTAW5KT-plain",
+         .code = 22,
+         .at = kW5Info,
+         .counts = {{"LINE w1 f1", 36}, {"LINE f5", 1}},
+         .extents = kW5Side},
+        {.values = "IVTAW5KT-plain", .code = 51, .at = kW5Info, .counts = {{"CIRCLE", 2}}, .extents = kW5End},
+        {.values = "IVTAW5KT-plain",
+         .code = 11,
+         .at = parttest::Point{40, -48, 0},
+         .solids = 1,
+         .boxes = {kHollowShaft}},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);
 
 // The switch exactly 1: the outline of 12 lines and their mirror images, six edge lines (with the
@@ -162,7 +198,8 @@ TEST(IVTAW5KT, SectionHatchIsTheSameForBothForms) {
     const parttest::Drawing& plain = kW5Table.result("IVTAW5KT-plain", 22).drawing;
     expectSpacing(stepped, 20);
     EXPECT_EQ(hatchOffsets(stepped), hatchOffsets(plain));
-    EXPECT_EQ(kW5Table.result("IVTAW5KT", 22).count("LINE w4 f7"), kW5Table.result("IVTAW5KT-plain", 22).count("LINE w4 f7"));
+    EXPECT_EQ(kW5Table.result("IVTAW5KT", 22).count("LINE w4 f7"),
+              kW5Table.result("IVTAW5KT-plain", 22).count("LINE w4 f7"));
 }
 
 // A blank weight: no stl_weight record, the main text ends with "|", the BOM field is empty.

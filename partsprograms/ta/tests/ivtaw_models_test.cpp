@@ -33,32 +33,68 @@ const double kR0 = 40 - 3 * std::tan(45 * 0.01745329238474369);
 const parttest::Box kRing{-100, -40, -40, 100, 40, 40};
 const parttest::Box kCore{-100, -kR0, -kR0, 100, kR0, kR0};
 
-const parttest::Table kW4Table("IVTAW4KT", {
-    {.values = "IVTAW4KT", .code = 11, .solids = 2, .styles = {{"solid_surface_azure3", 2}}, .boxes = {kRing, kCore},
-     .whole = kRing},
-    {.values = "IVTAW4KT", .code = 13, .solids = 2, .boxes = {kRing, kCore}},
-    {.values = "IVTAW4KT", .label = "plaintube", .changes = "V(25) = 80", .code = 11, .solids = 2,
-     .boxes = {kRing, kCore}},
-    {.values = "IVTAW4KT", .label = "longchamfer", .changes = "V(27) = 50", .code = 11, .status = parttest::kRefused,
-     .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end faces' radius 0.5 D - tan(alpha) C = -10 is not above 0"},
-    {.values = "IVTAW4KT", .label = "widebore", .changes = "V(18) = 75", .code = 11, .status = parttest::kRefused,
-     .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore 75 is not smaller than the end faces' diameter 74"},
-}, modelParts());
+const parttest::Table kW4Table(
+    "IVTAW4KT",
+    {
+        {.values = "IVTAW4KT",
+         .code = 11,
+         .solids = 2,
+         .styles = {{"solid_surface_azure3", 2}},
+         .boxes = {kRing, kCore},
+         .whole = kRing},
+        {.values = "IVTAW4KT", .code = 13, .solids = 2, .boxes = {kRing, kCore}},
+        {.values = "IVTAW4KT",
+         .label = "plaintube",
+         .changes = "V(25) = 80",
+         .code = 11,
+         .solids = 2,
+         .boxes = {kRing, kCore}},
+        {.values = "IVTAW4KT",
+         .label = "longchamfer",
+         .changes = "V(27) = 50",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end faces' radius 0.5 D - tan(alpha) C = -10 is not above 0"},
+        {.values = "IVTAW4KT",
+         .label = "widebore",
+         .changes = "V(18) = 75",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore 75 is not smaller than the end faces' diameter 74"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW4KT, kW4Table);
 
 // IVTAW5KT: the first end face at -125, the second at 125, the first section's radius 50.
 const parttest::Box kHollowShaft{-125, -50, -50, 125, 50, 50};
-const parttest::Table kW5Table("IVTAW5KT", {
-    {.values = "IVTAW5KT", .code = 11, .solids = 1, .styles = {{"solid_surface_azure3", 1}},
-     .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .code = 13, .solids = 1, .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .label = "switch0p9999", .changes = "V(11) = 0.9999", .code = 11, .solids = 1,
-     .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .label = "switch0", .changes = "V(11) = 0", .code = 11, .solids = 1,
-     .boxes = {kHollowShaft}},
-    {.values = "IVTAW5KT", .label = "switch2", .changes = "V(11) = 2", .code = 11, .solids = 1,
-     .boxes = {kHollowShaft}},
-}, modelParts());
+const parttest::Table kW5Table("IVTAW5KT",
+                               {
+                                   {.values = "IVTAW5KT",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .styles = {{"solid_surface_azure3", 1}},
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT", .code = 13, .solids = 1, .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "switch0p9999",
+                                    .changes = "V(11) = 0.9999",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "switch0",
+                                    .changes = "V(11) = 0",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "switch2",
+                                    .changes = "V(11) = 2",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                               },
+                               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);
 
 double volume(const parttest::Table& t, const char* values, const char* label, const parttest::Box& box) {
@@ -72,8 +108,8 @@ double volume(const parttest::Table& t, const char* values, const char* label, c
 TEST(IVTAW4KT_Models, VolumesOfRingAndKeyedCore) {
     if (!kW4Table.result("IVTAW4KT", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double c = 40 - kR0;
-    const double ring = revolved({{-100, kR0}, {100, kR0}, {100 - c, 40}, {60, 40}, {60, 39}, {-60, 39}, {-60, 40},
-                                  {-100 + c, 40}});
+    const double ring =
+        revolved({{-100, kR0}, {100, kR0}, {100 - c, 40}, {60, 40}, {60, 39}, {-60, 39}, {-60, 40}, {-100 + c, 40}});
     EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "", kRing), ring, 1e-4 * ring);
     const double segment = 625 * std::acos(24.0 / 25.0) - 24 * 7;  // the bore below the chord z = -24
     const double hole = M_PI * 625 + 14 * 4.8 - segment;
@@ -90,12 +126,12 @@ TEST(IVTAW4KT_Models, VolumesOfRingAndKeyedCore) {
 TEST(IVTAW5KT_Models, OutlineSwitchIsExactlyOne) {
     if (!kW5Table.result("IVTAW5KT", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double t30 = std::tan(30 * 0.01745329238474369), t45 = std::tan(45 * 0.01745329238474369);
-    const std::vector<std::array<double, 2>> start = {{-125, 50 - 2 * t45}, {-123, 50}, {-85, 50}, {-85, 48},
-                                                       {-45, 48}, {-45, 50}};
+    const std::vector<std::array<double, 2>> start = {
+        {-125, 50 - 2 * t45}, {-123, 50}, {-85, 50}, {-85, 48}, {-45, 48}, {-45, 50}};
     const std::vector<std::array<double, 2>> shoulder = {{23, 50}, {25, 50 - 2 * t45}, {25, 45}};
-    const std::vector<std::array<double, 2>> end = {{123, 45}, {125, 45 - 2 * t45}, {125, 30 + 2 * t30}, {123, 30},
-                                                     {65, 30}, {65, 31}, {-65, 31}, {-65, 30}, {-123, 30},
-                                                     {-125, 30 + 2 * t30}};
+    const std::vector<std::array<double, 2>> end = {
+        {123, 45}, {125, 45 - 2 * t45}, {125, 30 + 2 * t30}, {123, 30},  {65, 30},
+        {65, 31},  {-65, 31},           {-65, 30},           {-123, 30}, {-125, 30 + 2 * t30}};
     auto join = [&](bool withShoulder) {
         std::vector<std::array<double, 2>> p = start;
         if (withShoulder) p.insert(p.end(), shoulder.begin(), shoulder.end());

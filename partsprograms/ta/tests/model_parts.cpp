@@ -55,9 +55,9 @@ void w5kt(int32_t*, double* values, char*, int32_t, int32_t*) {
     buildInSet("IVTAW5KT", [&](std::string* missing) {
         int32_t p = relativeOrigin(absolutePoint(0, 0, 0));
         Style azure("solid_surface_Azure3");
-        return IVTAW5KT_SOLID1(&p, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
-                               V(22), V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32),
-                               azure.data(), 40, missing);
+        return IVTAW5KT_SOLID1(&p, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
+                               V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32), azure.data(), 40,
+                               missing);
     });
 }
 
@@ -69,13 +69,13 @@ void housing13(const char* set, double* values, int32_t firstHole) {
     buildInSet(set, [&](std::string* missing) {
         if (firstHole == 0)
             return IVTAGH2KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
-                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
-                                     a[35], a[36], missing);
-        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                                 a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                                 a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
-                                 a[37], a[38], a[39], a[40], missing);
+                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                     a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                     missing);
+        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                                 a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                                 a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37],
+                                 a[38], a[39], a[40], missing);
     });
 }
 
@@ -83,16 +83,28 @@ void housing13(const char* set, double* values, int32_t firstHole) {
 int32_t viewCode(int32_t* control) { return tivrend::PartControlAt(control, 2); }
 
 void gh2kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) housing13("IVTAGH2KT", values, 0); else *status = 3;
+    if (viewCode(control) == 13)
+        housing13("IVTAGH2KT", values, 0);
+    else
+        *status = 3;
 }
 void gh3kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) housing13("IVTAGH3KT", values, 98); else *status = 3;
+    if (viewCode(control) == 13)
+        housing13("IVTAGH3KT", values, 98);
+    else
+        *status = 3;
 }
 void gh4kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) housing13("IVTAGH4KT", values, 0); else *status = 3;
+    if (viewCode(control) == 13)
+        housing13("IVTAGH4KT", values, 0);
+    else
+        *status = 3;
 }
 void gh5kt(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) housing13("IVTAGH5KT", values, 103); else *status = 3;
+    if (viewCode(control) == 13)
+        housing13("IVTAGH5KT", values, 103);
+    else
+        *status = 3;
 }
 
 // The simplified ribbed housing of the IVTAGH1KT1 group and, with blind holes (V(93) to V(98)),
@@ -155,8 +167,8 @@ void end11(int32_t*, double* values, char*, int32_t, int32_t*) {
         int32_t p = relativeOrigin(absolutePoint(index == 1 ? 0 : *V(14), 0, 0));
         Style blue("solid_surface_DeepSkyBlue4");
         return IVTAGH2KT_SOLID11_PART1(&p, V(14), V(16), flange[0], flange[1], flange[2], flange[3], flange[4], V(29),
-                                       V(30), V(33), V(71), V(79), V(81), V(84), V(85), blue.data(), 40, &code,
-                                       &index, missing);
+                                       V(30), V(33), V(71), V(79), V(81), V(84), V(85), blue.data(), 40, &code, &index,
+                                       missing);
     });
 }
 
@@ -209,7 +221,14 @@ void gh1Housing11(int32_t*, double* values, char*, int32_t, int32_t*) {
     buildInSet("IVTAGH1KT", [&](std::string* missing) {
         int32_t p = relativeOrigin(absolutePoint(*V(14) - *V(64), 0, 0));
         Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
-        return IVTAGH1KT1_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &second, &third, missing);
+        return IVTAGH1KT1_SOLID11(
+            &p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
+            a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+            a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47],
+            a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62],
+            a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77],
+            a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91],
+            blue.data(), 40, azure.data(), 40, &code, &second, &third, missing);
     });
 }
 
@@ -220,9 +239,21 @@ void gh9View11(double* values, char* texts, bool twin) {
     for (int n = 1; n <= 83; ++n) a[n - 1] = &PartValueAt(values, n + 10);
     const char* code = tivrend::PartTextAt(texts, 95);
     if (twin)
-        IVTAGH9KT_VIEW11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7);
+        IVTAGH9KT_VIEW11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                            a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26],
+                            a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39],
+                            a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52],
+                            a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65],
+                            a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78],
+                            a[79], a[80], a[81], a[82], code, 7);
     else
-        IVTAGH9KT_VIEW11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7);
+        IVTAGH9KT_VIEW11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                         a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                         a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40],
+                         a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53],
+                         a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66],
+                         a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79],
+                         a[80], a[81], a[82], code, 7);
 }
 void gh9View13(double* values, char* texts, bool twin) {
     double* a[50];
@@ -231,9 +262,15 @@ void gh9View13(double* values, char* texts, bool twin) {
         for (int n = 0; n < 4; ++n) a[39 + n] = &PartValueAt(values, ta_test::kGh9Twin13Tail[n]);
     const char* code = tivrend::PartTextAt(texts, 95);
     if (twin)
-        IVTAGH9KT_VIEW13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], code, 7);
+        IVTAGH9KT_VIEW13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                            a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26],
+                            a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39],
+                            a[40], a[41], a[42], code, 7);
     else
-        IVTAGH9KT_VIEW13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], code, 7);
+        IVTAGH9KT_VIEW13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                         a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                         a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40],
+                         a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], code, 7);
 }
 void gh9Detailed(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View11(values, texts, false); }
 void gh9DetailedTwin(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View11(values, texts, true); }
@@ -241,10 +278,16 @@ void gh9Simplified(int32_t*, double* values, char* texts, int32_t, int32_t*) { g
 void gh9SimplifiedTwin(int32_t*, double* values, char* texts, int32_t, int32_t*) { gh9View13(values, texts, true); }
 
 void gh1kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) ribbed13(values, false); else *status = 3;
+    if (viewCode(control) == 13)
+        ribbed13(values, false);
+    else
+        *status = 3;
 }
 void gh7kt1(int32_t* control, double* values, char*, int32_t, int32_t* status) {
-    if (viewCode(control) == 13) ribbed13(values, true); else *status = 3;
+    if (viewCode(control) == 13)
+        ribbed13(values, true);
+    else
+        *status = 3;
 }
 void hubPlain(int32_t*, double* values, char*, int32_t, int32_t*) { hub13("IVTAGH1KT1", values, false); }
 void hubFlange(int32_t*, double* values, char*, int32_t, int32_t*) { hub13("IVTAGH6KT1", values, true); }
@@ -398,7 +441,7 @@ const tivrend::PartEntry kModels[] = {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                                double* values, char* texts, int32_t, int32_t* status) {
+                                                              double* values, char* texts, int32_t, int32_t* status) {
     try {
         tivrend::DispatchPart(kModels, partName, nameLength, control, values, texts, status);
     } catch (...) {

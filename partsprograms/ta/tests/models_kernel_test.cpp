@@ -16,11 +16,11 @@
 #include "CMRISO13584.h"
 #include "ObjectGroup.h"
 #include "Part.h"
+#include "SolidObject.h"
 #include "TDB.h"
+#include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
 #include "parttest/family_table.h"
-#include "SolidObject.h"
-#include "driver_args.h"
 #include "ta_models.h"
 
 namespace {
@@ -60,13 +60,13 @@ protected:
         ta_test::housing13Args([this](int32_t k) { return V(k); }, a, firstHole);
         if (firstHole == 0)
             return IVTAGH2KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
-                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
-                                     a[35], a[36], &missing_);
-        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                                 a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                                 a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
-                                 a[37], a[38], a[39], a[40], &missing_);
+                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                     a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                     &missing_);
+        return IVTAGH3KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                                 a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                                 a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37],
+                                 a[38], a[39], a[40], &missing_);
     }
     int32_t ribbed13(bool blindHoles) {
         static constexpr int32_t kRibbed[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
@@ -107,7 +107,14 @@ protected:
         int32_t p = point(*V(14) - *V(64), 0, 0), second = 0;
         std::string blue = std::string("solid_surface_DeepSkyBlue4").append(14, ' ');
         std::string azure = std::string("solid_surface_Azure3").append(20, ' ');
-        return IVTAGH1KT1_SOLID11(&p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91], blue.data(), 40, azure.data(), 40, &code, &second, &last, &missing_);
+        return IVTAGH1KT1_SOLID11(
+            &p, a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
+            a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
+            a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47],
+            a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62],
+            a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77],
+            a[78], a[79], a[80], a[81], a[82], a[83], a[84], a[85], a[86], a[87], a[88], a[89], a[90], a[91],
+            blue.data(), 40, azure.data(), 40, &code, &second, &last, &missing_);
     }
     int32_t gh1Hub11(int32_t code) {
         double* f[5];
@@ -121,17 +128,38 @@ protected:
     int32_t gh9Model11(bool twin, const char* code) {
         double* a[83];
         for (int n = 1; n <= 83; ++n) a[n - 1] = V(n + 10);
-        return twin ? IVTAGH9KT_SOLID11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7, &missing_)
-                    : IVTAGH9KT_SOLID11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78], a[79], a[80], a[81], a[82], code, 7, &missing_);
+        return twin ? IVTAGH9KT_SOLID11_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                           a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22],
+                                           a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33],
+                                           a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44],
+                                           a[45], a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55],
+                                           a[56], a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66],
+                                           a[67], a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77],
+                                           a[78], a[79], a[80], a[81], a[82], code, 7, &missing_)
+                    : IVTAGH9KT_SOLID11(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                        a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                        a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
+                                        a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45],
+                                        a[46], a[47], a[48], a[49], a[50], a[51], a[52], a[53], a[54], a[55], a[56],
+                                        a[57], a[58], a[59], a[60], a[61], a[62], a[63], a[64], a[65], a[66], a[67],
+                                        a[68], a[69], a[70], a[71], a[72], a[73], a[74], a[75], a[76], a[77], a[78],
+                                        a[79], a[80], a[81], a[82], code, 7, &missing_);
     }
     int32_t gh9Model13(bool twin, const char* code) {
         double* a[50];
         for (int n = 0; n < 50; ++n) a[n] = V(ta_test::kGh9Model13[n]);
         if (twin) {
             for (int n = 0; n < 4; ++n) a[39 + n] = V(ta_test::kGh9Twin13Tail[n]);
-            return IVTAGH9KT_SOLID13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], code, 7, &missing_);
+            return IVTAGH9KT_SOLID13_63(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                        a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                        a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34],
+                                        a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], code, 7, &missing_);
         }
-        return IVTAGH9KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49], code, 7, &missing_);
+        return IVTAGH9KT_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                                 a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                                 a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37],
+                                 a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], a[48], a[49],
+                                 code, 7, &missing_);
     }
     // The boxes of the solids with ids from `from` to below `to`, in the order they were made.
     std::vector<std::vector<double>> boxes(int32_t from, int32_t to) {
@@ -300,8 +328,8 @@ TEST_F(TaModels, RibbedHousingsMakeTheirEntities) {
 // flange) and the first plate; any other position gathers them uncut. The hub components
 // gather three and four solids.
 TEST_F(TaModels, EndComponentsCutTheBoreOnlyAtPositionOne) {
-    for (auto [flange, position, trees] : {std::tuple{false, 1, 2}, {false, 2, 0}, {false, 0, 0}, {true, 1, 2},
-                                           {true, 2, 0}}) {
+    for (auto [flange, position, trees] :
+         {std::tuple{false, 1, 2}, {false, 2, 0}, {false, 0, 0}, {true, 1, 2}, {true, 2, 0}}) {
         SCOPED_TRACE(std::string(flange ? "flange " : "hub ") + std::to_string(position));
         load(flange ? "IVTAGH4KT" : "IVTAGH2KT");
         int32_t from = mark() + 1, pos = position;
@@ -401,8 +429,8 @@ TEST_F(TaModels, DetailedRibbedHousingGathersSixtyOneWhateverCodeAndLastInteger)
 // The hub gathers the hub and its four ribs for the codes 0, 1 and 6; the codes 7 and 8 put the
 // sleeves first, one per whole bolt hole: A6 = 6 and 6.9 both give six.
 TEST_F(TaModels, DetailedHubGathersItsSleevesFirst) {
-    for (auto [code, holes, entriesWanted] : {std::tuple{0, "6", 5}, {1, "6", 5}, {6, "6", 5}, {7, "6", 11},
-                                             {8, "6", 11}, {7, "6.9", 11}}) {
+    for (auto [code, holes, entriesWanted] :
+         {std::tuple{0, "6", 5}, {1, "6", 5}, {6, "6", 5}, {7, "6", 11}, {8, "6", 11}, {7, "6.9", 11}}) {
         SCOPED_TRACE("code " + std::to_string(code) + ", A6 " + holes);
         load("IVTAGH1KT1-housing11", std::string("V(95) = ") + holes);
         std::vector<int> types = typesIn(gh1Hub11(code));

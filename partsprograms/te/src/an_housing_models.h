@@ -21,14 +21,13 @@ struct HousingModel {
     bool lugs = false, basePads = false, plugRing = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
 };
-int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k,
-                     const std::string& Sb, const std::string& Sa, const std::string& Sr,
-                     std::string* missing);
+int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
+                     const std::string& Sa, const std::string& Sr, std::string* missing);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).
-int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail,
-                        const std::string& Sb, const std::string& Sr, std::string* missing);
+int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
+                        const std::string& Sr, std::string* missing);
 
 // The simplified model: housing with flange (open at the plug for plugOpening, less the eight
 // side-hole bores for bores), shaft with shoulder (V(68) across with six shoulder holes for

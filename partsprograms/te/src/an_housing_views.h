@@ -24,8 +24,8 @@ struct PlainShaft {
     double filletSwitch = 0;
     double ribStart = 0;
 };
-void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2,
-                double height2, double height1, bool side, const PlainShaft& o);
+void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2, double height2,
+                double height1, bool side, const PlainShaft& o);
 
 // The side view: the waist band's upper and lower lines at heights upper and lower, the line
 // across the housing's lower corner at the flange at height step; the housing's upper corner at
@@ -38,8 +38,7 @@ struct HousingSide {
     bool holes = false;
     std::function<void()> outputSide;
 };
-void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
-                     const HousingSide& o);
+void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, const HousingSide& o);
 
 // The plan from above or below: the housing's top (bottom) face +-innerHalf wide; outline corners
 // rounded by outlineRadius, the lines across the top face by topRadius (0: none); below, the base
@@ -55,8 +54,7 @@ struct HousingPlan {
     std::function<void()> outputSide;
     std::function<void(int32_t ref, int32_t axis, std::vector<int32_t>& groups)> baseHoles;
 };
-void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
-                     const HousingPlan& o);
+void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, const HousingPlan& o);
 
 // The end views' housing section: the corner of the base at x = +-cornerX, the side faces from
 // height lower to upper (octagonal corners between them and the base and top faces).
@@ -73,8 +71,7 @@ struct Section {
     int32_t P14, P15, P16, P17, M9, M10, M11, M12, M13, M14, M15, M16, M17, M18, M19, M20;
     int32_t P18, P19, P20, P21, M21, M22, M23, M24;
 };
-Section section(int32_t R, const Values& V, const SectionShape& shape, double inner,
-                double middleY);
+Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY);
 
 // The fourteen lines of the section's outline: P13-P7, P7-P8, P8-P9, P9-P10, P10-P11, P11-P12,
 // P12-top, M4-M3, M5-M4, M7-M6, M6-M5, M3-top, P13-M8, M8-M7.

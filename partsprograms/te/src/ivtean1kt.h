@@ -7,10 +7,10 @@
 
 namespace tivrend::te {
 
-void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13,
-                     double* v14, double* v15, double* v16, double* v17, double* v19, double* v20, double* v23,
-                     double* v24, double* v25, double* v26, double* v29, double* v30, double* v32, double* v33,
-                     double* v34, double* v35, double* v36, double* v40, double* v41, double* v42);
+void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
+                     double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
+                     double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
+                     double* v35, double* v36, double* v40, double* v41, double* v42);
 void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
@@ -33,18 +33,17 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
 // The models return the group of their solids (12 for the detailed model, 7 for the simplified
 // one). A solid the kernel could not build is left out of the group; its name is appended to
 // `*missing` (when given) so that the driver can report it.
-int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
-                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
-                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
-                          double* v41, double* v42, const char* housingStyle, int32_t housingLength,
-                          const char* screwStyle, int32_t screwLength, std::string* missing = nullptr);
-int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
-                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
-                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
-                          double* v42, const char* housingStyle, int32_t housingLength,
-                          std::string* missing = nullptr);
+int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                          double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                          double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v41,
+                          double* v42, const char* housingStyle, int32_t housingLength, const char* screwStyle,
+                          int32_t screwLength, std::string* missing = nullptr);
+int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                          double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                          double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42,
+                          const char* housingStyle, int32_t housingLength, std::string* missing = nullptr);
 
 // The largest hole count of the flange: the model keeps holes and their contours in tables of ten.
 constexpr int kMaxFlangeHoles = 9;

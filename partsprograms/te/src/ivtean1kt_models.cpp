@@ -50,8 +50,8 @@ int32_t revolve(int32_t surface, int32_t axis) {
 // The value check that keeps the hole tables inside their ten entries.
 void checkHoleCount(const char* model, double count) {
     if (!(std::trunc(count) <= kMaxFlangeHoles))
-        Refuse(model, "V(37) = " + Num(count) + " flange holes; the flange takes at most " +
-                          std::to_string(kMaxFlangeHoles));
+        Refuse(model,
+               "V(37) = " + Num(count) + " flange holes; the flange takes at most " + std::to_string(kMaxFlangeHoles));
 }
 
 // Both models; `screwStyle` null for the simplified one.
@@ -76,8 +76,8 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     const int32_t N3 = A2P_3_PNT(&P17, &P18, &P19, &cad);
     const int32_t P20 = pt(V(36), 0, 0), P21 = pt(V(36), 0, V(15) / 2), P22 = pt(V(14), 0, V(15) / 2);
     const int32_t P23 = pt(V(14), 0, 0);
-    const int32_t screwAt[5] = {pt(xf, -V(32), V(28)), pt(xf, V(30), V(27)), pt(xf, V(29), 0),
-                                pt(xf, V(30), -V(27)), pt(xf, -V(32), -V(28))};
+    const int32_t screwAt[5] = {pt(xf, -V(32), V(28)), pt(xf, V(30), V(27)), pt(xf, V(29), 0), pt(xf, V(30), -V(27)),
+                                pt(xf, -V(32), -V(28))};
     const int32_t N4 = shifted(N3, V(16) - V(35), -V(26), 0);
     pt(V(16), 0, 0);  // P29: the lower body's axis point
     const int32_t P30 = pt(V(16), -V(26), V(24)), P31 = pt(V(16), 0, V(24)), P32 = pt(V(16), 0, -V(24));
@@ -205,16 +205,16 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
 
 }  // namespace
 
-int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
-                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
-                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
-                          double* v41, double* v42, const char* housingStyle, int32_t housingLength,
-                          const char* screwStyle, int32_t screwLength, std::string* missing) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18},
-                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29},
-                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38},
-                   {39, v39}, {40, v40}, {41, v41}, {42, v42}};
+int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                          double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                          double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v41,
+                          double* v42, const char* housingStyle, int32_t housingLength, const char* screwStyle,
+                          int32_t screwLength, std::string* missing) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17},
+                   {18, v18}, {19, v19}, {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27},
+                   {28, v28}, {29, v29}, {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35},
+                   {36, v36}, {37, v37}, {38, v38}, {39, v39}, {40, v40}, {41, v41}, {42, v42}};
     checkHoleCount("IVTEAN1KT_SOLID11", V(37));
     const std::string_view screw(screwStyle, static_cast<size_t>(screwLength > 0 ? screwLength : 0));
     return buildModel("IVTEAN1KT_SOLID11", *base, V,
@@ -222,15 +222,14 @@ int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, 
                       &screw, missing);
 }
 
-int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15,
-                          double* v16, double* v17, double* v18, double* v19, double* v20, double* v23, double* v24,
-                          double* v26, double* v27, double* v28, double* v29, double* v30, double* v32, double* v33,
-                          double* v34, double* v35, double* v36, double* v37, double* v38, double* v39, double* v40,
-                          double* v42, const char* housingStyle, int32_t housingLength, std::string* missing) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18},
-                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29},
-                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38},
-                   {39, v39}, {40, v40}, {42, v42}};
+int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
+                          double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,
+                          double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
+                          double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42,
+                          const char* housingStyle, int32_t housingLength, std::string* missing) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18}, {19, v19},
+                   {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29}, {30, v30}, {32, v32},
+                   {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38}, {39, v39}, {40, v40}, {42, v42}};
     checkHoleCount("IVTEAN1KT_SOLID13", V(37));
     return buildModel("IVTEAN1KT_SOLID13", *base, V,
                       std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),

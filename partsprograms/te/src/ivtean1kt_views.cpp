@@ -34,14 +34,13 @@ bool footOnArc(const Values& V) { return V(42) == 4.0 || V(42) == 5.0; }
 
 }  // namespace
 
-void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13,
-                     double* v14, double* v15, double* v16, double* v17, double* v19, double* v20, double* v23,
-                     double* v24, double* v25, double* v26, double* v29, double* v30, double* v32, double* v33,
-                     double* v34, double* v35, double* v36, double* v40, double* v41, double* v42) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17},
-                   {19, v19}, {20, v20}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {29, v29},
-                   {30, v30}, {32, v32}, {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40},
-                   {41, v41}, {42, v42}};
+void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
+                     double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
+                     double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
+                     double* v35, double* v36, double* v40, double* v41, double* v42) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {19, v19},
+                   {20, v20}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {29, v29}, {30, v30}, {32, v32},
+                   {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The foot block's lines need the points E1 and E2 of the variants on the arc, or the plain block.
     if (!footOnArc(V) && V(42) != 6.0)
         Refuse("IVTEAN1KT_VIEW2", "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
@@ -124,9 +123,9 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
                       double* v36, double* v40, double* v41, double* v42) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18}, {19, v19},
-                   {23, v23}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {33, v33}, {34, v34}, {35, v35},
-                   {36, v36}, {40, v40}, {41, v41}, {42, v42}};
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18},
+                   {19, v19}, {23, v23}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {33, v33},
+                   {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     const double depth = V(12) - V(26);
     if (!(std::fabs(depth) <= V(11)))
         Refuse("IVTEAN1KT_VIEW36", "V(12) - V(26) = " + Num(depth) + " is greater than V(11) = " + Num(V(11)));
@@ -156,9 +155,7 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t S3 = mirror(S1, A), S4 = mirror(S2, A), S5 = at(R, front, 0);
     int32_t LA = line(P6, P20), LB = line(P21, P17);
 
-    auto outline = [&] {
-        polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P4});
-    };
+    auto outline = [&] { polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P4}); };
     auto screws = [&](std::initializer_list<int32_t> at) {
         for (int32_t s : at) screwHead(s, width, font, V);
     };
@@ -213,9 +210,9 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
                       double* v39, double* v41, double* v42) {
-    const Values V{{11, v11}, {12, v12}, {17, v17}, {18, v18}, {19, v19}, {20, v20}, {21, v21}, {22, v22},
-                   {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33}, {34, v34}, {37, v37}, {38, v38},
-                   {39, v39}, {41, v41}, {42, v42}};
+    const Values V{{11, v11}, {12, v12}, {17, v17}, {18, v18}, {19, v19}, {20, v20}, {21, v21},
+                   {22, v22}, {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33}, {34, v34},
+                   {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
     int32_t p = *point;
     setDefaults(*font, *width);
     double turn[6] = {0, 0, 0, 0, 0, 0};

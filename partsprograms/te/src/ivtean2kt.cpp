@@ -26,27 +26,11 @@ struct ViewPair {
 const ViewPair kViews[5] = {
     {IVTEAN2KT_VIEW2,
      [](const Values& v) {
-         return v.only({{12, 12},
-                        {14, 15},
-                        {17, 22},
-                        {27, 50},
-                        {56, 60},
-                        {65, 66},
-                        {68, 68},
-                        {71, 72},
-                        {74, 75}});
+         return v.only({{12, 12}, {14, 15}, {17, 22}, {27, 50}, {56, 60}, {65, 66}, {68, 68}, {71, 72}, {74, 75}});
      },
      IVTEAN2KT_VIEW2_B,
      [](const Values& v) {
-         return v.only({{12, 12},
-                        {14, 18},
-                        {68, 68},
-                        {20, 20},
-                        {27, 48},
-                        {50, 50},
-                        {65, 67},
-                        {71, 72},
-                        {56, 60}});
+         return v.only({{12, 12}, {14, 18}, {68, 68}, {20, 20}, {27, 48}, {50, 50}, {65, 67}, {71, 72}, {56, 60}});
      }},
     {IVTEAN2KT_VIEW3,
      [](const Values& v) {
@@ -153,8 +137,7 @@ Values model11Values(const Values& v) {
     return v.only({{11, 33}, {35, 41}, {45, 45}, {49, 49}, {51, 51}, {53, 60}, {63, 70}, {74, 75}});
 }
 Values model13Values(const Values& v) {
-    return v.only(
-        {{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {74, 75}});
+    return v.only({{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {74, 75}});
 }
 
 bool handOver(const Request& r) {
@@ -180,19 +163,13 @@ bool handOver(const Request& r) {
 
 const Family kFamily{"IVTEAN2KT ", 75, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
 
-} // namespace
+}  // namespace
 
-double anAxisHeight(const Request& r) {
-    return r.V(65);
-}
-double anHalfWidth(const Request& r) {
-    return 0.5 * r.V(67);
-}
-Offset3d anBomPoint(const Request& r) {
-    return {r.V(37) - r.V(36), -r.V(65), 0};
-}
+double anAxisHeight(const Request& r) { return r.V(65); }
+double anHalfWidth(const Request& r) { return 0.5 * r.V(67); }
+Offset3d anBomPoint(const Request& r) { return {r.V(37) - r.V(36), -r.V(65), 0}; }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te
 
 void IVTEAN2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
     tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);

@@ -23,20 +23,18 @@ void IVTEAN2KT_VIEW6_B(int32_t* ref, int32_t* width, int32_t* font, const Values
 
 // The shaft of the side view and the plans: PART1 (_B views), PART2 (plain views, shoulder taper
 // and edge-line slopes in degrees); the shaft end with its octagonal boss in the end view.
-void IVTEAN2KT_VIEW236_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* flag,
-                             double* bossHeight, double* innerWidth, double* endDiameter,
-                             double* shoulderShaft, double* shoulder, double* housingLength,
-                             double* flangeFace, double* shoulderOffset, double* endArcRadius,
+void IVTEAN2KT_VIEW236_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* flag, double* bossHeight,
+                             double* innerWidth, double* endDiameter, double* shoulderShaft, double* shoulder,
+                             double* housingLength, double* flangeFace, double* shoulderOffset, double* endArcRadius,
                              double* cornerRadius, double* cornerHeight, double* shoulderToArc);
-void IVTEAN2KT_VIEW236_PART2(int32_t* ref, int32_t* width, int32_t* font, double* taper,
-                             double* slope1, double* slope2, double* height2, double* height1,
-                             double* bossHeight, double* innerWidth, double* shaft,
-                             double* shoulder, double* housingLength, double* flangeFace,
-                             double* shoulderOffset, double* endArcRadius, double* cornerOffset,
-                             double* cornerHeight, double* shoulderToArc, double* edgeFillet);
-void IVTEAN2KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* across,
-                           double* flat, double* shoulder, double* innerWidth, double* innerHeight,
-                           double* innerRadius, double* shoulderFillet, double* shaft);
+void IVTEAN2KT_VIEW236_PART2(int32_t* ref, int32_t* width, int32_t* font, double* taper, double* slope1, double* slope2,
+                             double* height2, double* height1, double* bossHeight, double* innerWidth, double* shaft,
+                             double* shoulder, double* housingLength, double* flangeFace, double* shoulderOffset,
+                             double* endArcRadius, double* cornerOffset, double* cornerHeight, double* shoulderToArc,
+                             double* edgeFillet);
+void IVTEAN2KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* across, double* flat, double* shoulder,
+                           double* innerWidth, double* innerHeight, double* innerRadius, double* shoulderFillet,
+                           double* shaft);
 
 // The 3D drivers: the detailed model with its add-on component in the family's set, and the
 // simplified model.
@@ -47,15 +45,11 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& v);
 // (21 solids) or without (ALT, 9 solids); a solid not built is left out and named in *missing.
 int32_t IVTEAN2KT_SOLID11(int32_t* P, const Values& v, const std::string& Sb, const std::string& Sa,
                           const std::string& Sr, std::string* missing);
-int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& v, const std::string& Sb,
-                              const std::string& Sa, const std::string& Sr, std::string* missing);
+int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& v, const std::string& Sb, const std::string& Sa,
+                              const std::string& Sr, std::string* missing);
 
-inline bool variantB(const Values& v) {
-    return v(74) == 40.0;
-}
+inline bool variantB(const Values& v) { return v(74) == 40.0; }
 // Side holes drawn: both flags exactly 1.
-inline bool sideHoles(const Values& v) {
-    return v(71) == 1.0 && v(72) == 1.0;
-}
+inline bool sideHoles(const Values& v) { return v(71) == 1.0 && v(72) == 1.0; }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw2d.h"
 #include "an_housing_views.h"
+#include "draw2d.h"
 #include "ivtean2kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
@@ -20,11 +20,9 @@ namespace {
 
 using namespace tivrend::draw2d;
 
+}  // namespace
 
-} // namespace
-
-Section section(int32_t R, const Values& V, const SectionShape& shape, double inner,
-                double middleY) {
+Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY) {
     Section s{};
     const double yl = shape.lower, yu = shape.upper;
     const double t31 = V(33) * TanDeg(V(31)), t41 = V(33) * TanDeg(V(41));
@@ -32,8 +30,7 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.axisLine = line(s.top, at(R, 0, -V(65)));
     const int32_t L1 = s.axisLine;
     s.middle = at(R, 0, middleY);
-    const int32_t P5 = at(R, V(67) / 2, V(30) + V(29) / 2),
-                  P6 = at(R, V(67) / 2, V(30) - V(28) - V(27) / 2);
+    const int32_t P5 = at(R, V(67) / 2, V(30) + V(29) / 2), P6 = at(R, V(67) / 2, V(30) - V(28) - V(27) / 2);
     const int32_t L2 = line(P5, mirror(P5, L1)), L3 = line(P6, mirror(P6, L1));
     s.P7 = at(R, V(25) / 2, V(51) - V(65));
     s.P8 = at(R, V(24) / 2, -V(65));
@@ -83,13 +80,12 @@ SectionShape shapeOf(const Values& V, bool b) {
     return {V(16) / 2, V(66) / 2 - V(65) - V(19) / 2, V(66) / 2 - V(65) + V(19) / 2};
 }
 
-} // namespace
+}  // namespace
 
 SectionLines sectionLines(const Section& s) {
-    return {line(s.P13, s.P7), line(s.P7, s.P8),  line(s.P8, s.P9),   line(s.P9, s.P10),
-            line(s.P10, s.P11), line(s.P11, s.P12), line(s.P12, s.top), line(s.M4, s.M3),
-            line(s.M5, s.M4),  line(s.M7, s.M6),  line(s.M6, s.M5),   line(s.M3, s.top),
-            line(s.P13, s.M8), line(s.M8, s.M7)};
+    return {line(s.P13, s.P7),  line(s.P7, s.P8),   line(s.P8, s.P9),  line(s.P9, s.P10), line(s.P10, s.P11),
+            line(s.P11, s.P12), line(s.P12, s.top), line(s.M4, s.M3),  line(s.M5, s.M4),  line(s.M7, s.M6),
+            line(s.M6, s.M5),   line(s.M3, s.top),  line(s.P13, s.M8), line(s.M8, s.M7)};
 }
 
 namespace {
@@ -97,8 +93,7 @@ namespace {
 // Group 1: the section's outline with its fillets.
 int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     const int32_t g = openGroup();
-    const auto [L8, L9, L10, L11, L12, L13, L14, L15, L16, L17, L18, L19, L20, L21] =
-        sectionLines(s);
+    const auto [L8, L9, L10, L11, L12, L13, L14, L15, L16, L17, L18, L19, L20, L21] = sectionLines(s);
     if (!b) {
         fillet(L8, L9, V(46));
         fillet(L9, L10, V(46));
@@ -122,7 +117,7 @@ int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     return g;
 }
 
-} // namespace
+}  // namespace
 
 std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     const int32_t first = line(s.P15, s.P14);
@@ -154,9 +149,7 @@ void centreLines(int32_t R, const Section& s, const Values& V, double across) {
     centreLine(s.middle, 0, 1.05 * V(66) / 2, 3);
 }
 
-namespace {
-
-} // namespace
+namespace {}  // namespace
 
 Boss bossConstruction(int32_t R, int32_t L1, const BossSize& b) {
     Boss o{};
@@ -171,13 +164,10 @@ Boss bossConstruction(int32_t R, int32_t L1, const BossSize& b) {
     o.X1 = crossing(L10, C1);
     o.X2 = crossing(L9, C1);
     const int32_t firsts[4] = {o.Q3, o.Q1, o.X2, o.X1};
-    for (int i = 0; i < 4; ++i)
-        o.N[1 + i] = mirror(firsts[i], L8);
+    for (int i = 0; i < 4; ++i) o.N[1 + i] = mirror(firsts[i], L8);
     const int order[4] = {2, 1, 4, 3};
-    for (int i = 0; i < 4; ++i)
-        o.N[5 + i] = mirror(o.N[order[i]], L1);
-    for (int i = 0; i < 4; ++i)
-        o.N[9 + i] = mirror(firsts[i], L1);
+    for (int i = 0; i < 4; ++i) o.N[5 + i] = mirror(o.N[order[i]], L1);
+    for (int i = 0; i < 4; ++i) o.N[9 + i] = mirror(firsts[i], L1);
     return o;
 }
 
@@ -187,8 +177,7 @@ void boss(const Boss& o, const BossSize& b) {
     circle(b.pocket / 2, o.V1);
     const int32_t ends[4][2] = {{o.X2, o.X1}, {N[4], N[3]}, {N[8], N[7]}, {N[12], N[11]}};
     int32_t arcs[4];
-    for (int i = 0; i < 4; ++i)
-        arcs[i] = arc(b.pocket / 2, ends[i][0], ends[i][1], o.V1);
+    for (int i = 0; i < 4; ++i) arcs[i] = arc(b.pocket / 2, ends[i][0], ends[i][1], o.V1);
     const int32_t lines[4][2] = {{line(o.X1, o.Q1), line(o.Q3, o.X2)},
                                  {line(N[3], N[1]), line(N[2], N[4])},
                                  {line(N[7], N[5]), line(N[6], N[8])},
@@ -201,15 +190,13 @@ void boss(const Boss& o, const BossSize& b) {
     line(N[9], N[6]);
     line(N[5], N[2]);
     line(N[1], o.Q3);
-    const std::vector<int32_t> chamfers{line(o.Q3, o.Q1), line(N[10], N[9]), line(N[6], N[5]),
-                                        line(N[2], N[1])};
+    const std::vector<int32_t> chamfers{line(o.Q3, o.Q1), line(N[10], N[9]), line(N[6], N[5]), line(N[2], N[1])};
     restyle(chamfers, 2, 1);
 }
 
 void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, bool plainPiece) {
     const int n = static_cast<int>(std::trunc(h.count));
-    double pitchDiameter = h.pitchDiameter, a = 360.0 / h.count, d = h.threadDiameter,
-           selector = h.selector;
+    double pitchDiameter = h.pitchDiameter, a = 360.0 / h.count, d = h.threadDiameter, selector = h.selector;
     double turn[6] = {0, 0, 0, 0, 0, 0};
     int32_t none = 0, ref = R;
     auto hole = [&] {
@@ -233,8 +220,7 @@ namespace {
 void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
     // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
-    if (V(73) == 1.0 && !(V(63) > 0))
-        Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    if (V(73) == 1.0 && !(V(63) > 0)) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
@@ -245,8 +231,7 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     if (b) o = bossConstruction(R, s.axisLine, size);
     const int32_t P22 = at(R, -V(54), V(53));
     const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
-    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)),
-                  P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
+    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)), P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
     const int32_t M25 = mirror(P23, s.axisLine), M26 = mirror(P24, s.axisLine);
     const int32_t M27 = mirror(P25, s.axisLine), M28 = mirror(P26, s.axisLine);
 
@@ -273,8 +258,7 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     }
     closeGroup(G2);
     if (!b) {
-        double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23),
-               v26 = V(26);
+        double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v26 = V(26);
         double v50 = V(50), v68 = V(68);
         int32_t at = R;
         if (V(74) == 20.0)
@@ -295,8 +279,7 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     }
     groups.push_back(plug);
     if (sideHoles(V)) {
-        const std::pair<int32_t, double> holes[4] = {
-            {M25, 90.0}, {M26, 90.0}, {P23, 270.0}, {P24, 270.0}};
+        const std::pair<int32_t, double> holes[4] = {{M25, 90.0}, {M26, 90.0}, {P23, 270.0}, {P24, 270.0}};
         for (auto [hole, turn] : holes) {
             int32_t w = 2, f = 4, at = hole, group = 0;
             double e = V(60), sc = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
@@ -307,13 +290,12 @@ void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     if (V(73) == 1.0) pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, b);
     centreLines(R, s, V, b ? V(17) : V(67));
     if (sideHoles(V))
-        for (int32_t axis : {M27, M28, P25, P26})
-            centreLine(axis, 1.3 * V(62) / 2, 0, 1);
+        for (int32_t axis : {M27, M28, P25, P26}) centreLine(axis, 1.3 * V(62) / 2, 0, 1);
     silhouette(G1);
     fixAll(groups);
 }
 
-} // namespace
+}  // namespace
 
 FlangePoints flangePoints(int32_t R, const Values& V, int32_t axis) {
     FlangePoints f{};
@@ -334,8 +316,7 @@ void flangeLines(const FlangePoints& f) {
     const int32_t right[6] = {f.P14, f.P15, f.P16, f.P17, f.P18, f.P19};
     const int32_t left[6] = {f.P14, f.M12, f.M11, f.M10, f.M9, f.P19};
     for (const int32_t* side : {right, left})
-        for (int i = 0; i < 5; ++i)
-            line(side[i], side[i + 1]);
+        for (int i = 0; i < 5; ++i) line(side[i], side[i + 1]);
 }
 
 namespace {
@@ -370,7 +351,7 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     fixAll({G1, G2});
 }
 
-} // namespace
+}  // namespace
 
 void IVTEAN2KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
     view4(ref, width, font, v, false);
@@ -385,4 +366,4 @@ void IVTEAN2KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values
     view5(ref, width, font, v, true);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -32,23 +32,17 @@ using build3d::Vec;
 
 int32_t cad = 0;
 
-
 // The closed chain of lines through the points, in a group of its own.
-int32_t chain(const std::vector<int32_t>& points) {
-    return build3d::polygonGroup(points);
-}
+int32_t chain(const std::vector<int32_t>& points) { return build3d::polygonGroup(points); }
 
-} // namespace
+}  // namespace
 
-int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k,
-                     const std::string& Sb, const std::string& Sa, const std::string& Sr,
-                     std::string* missing) {
+int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
+                     const std::string& Sa, const std::string& Sr, std::string* missing) {
     const bool lugs = k.lugs;
     const double t = TanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
-    const double m = lugs ? 1.3 * V(60) : 0,
-                 s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
-    const double ang1 = std::atan((V(36) - V(35)) / g) / kDegToRad,
-                 ang2 = std::atan(V(33) / g) / kDegToRad;
+    const double m = lugs ? 1.3 * V(60) : 0, s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
+    const double ang1 = std::atan((V(36) - V(35)) / g) / kDegToRad, ang2 = std::atan(V(33) / g) / kDegToRad;
     const int32_t O = build3d::at(*P, {0, 0, 0});
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     const int32_t M = build3d::line(at(0, -V(65), 0), at(0, V(66) - V(65), 0));
@@ -73,8 +67,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     half.push_back(at(0, V(66) - V(65) - cut, side));
     half.push_back(at(0, V(66) - V(65), V(16) / 2));
     std::vector<int32_t> section = half;
-    for (auto p = half.rbegin(); p != half.rend(); ++p)
-        section.push_back(mirrored(*p, M));
+    for (auto p = half.rbegin(); p != half.rend(); ++p) section.push_back(mirrored(*p, M));
     const int32_t C1 = at(0, -V(65), V(24) / 2), C2 = at(0, -V(65) + V(51), V(25) / 2);
     const int32_t D2 = mirrored(C2, M), D1 = mirrored(C1, M);
     const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
@@ -82,30 +75,24 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     std::vector<int32_t> padRight, padLeft;
     if (k.basePads) {
         const double z = V(71) / 2;
-        padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2),
-                    at(0, -V(65) + m, z + m / 2), at(0, -V(65), z + m / 2)};
-        for (auto p = padRight.rbegin(); p != padRight.rend(); ++p)
-            padLeft.push_back(mirrored(*p, M));
+        padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2), at(0, -V(65) + m, z + m / 2),
+                    at(0, -V(65), z + m / 2)};
+        for (auto p = padRight.rbegin(); p != padRight.rend(); ++p) padLeft.push_back(mirrored(*p, M));
     }
     section.push_back(D3);
     section.insert(section.end(), padLeft.begin(), padLeft.end());
-    for (int32_t p : {D1, D2, C2, C1})
-        section.push_back(p);
+    for (int32_t p : {D1, D2, C2, C1}) section.push_back(p);
     section.insert(section.end(), padRight.begin(), padRight.end());
     section.push_back(C3);
     const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
-    const std::vector<int32_t> flange{at(fx, -V(15), V(13) / 2),
-                                      at(fx, -V(15) + e, V(11) / 2),
-                                      at(fx, V(12) - V(15) - e, V(11) / 2),
-                                      at(fx, V(12) - V(15), V(13) / 2),
-                                      at(fx, V(12) - V(15), -V(13) / 2),
-                                      at(fx, V(12) - V(15) - e, -V(11) / 2),
-                                      at(fx, -V(15) + e, -V(11) / 2),
-                                      at(fx, -V(15), -V(13) / 2)};
+    const std::vector<int32_t> flange{
+        at(fx, -V(15), V(13) / 2),        at(fx, -V(15) + e, V(11) / 2),     at(fx, V(12) - V(15) - e, V(11) / 2),
+        at(fx, V(12) - V(15), V(13) / 2), at(fx, V(12) - V(15), -V(13) / 2), at(fx, V(12) - V(15) - e, -V(11) / 2),
+        at(fx, -V(15) + e, -V(11) / 2),   at(fx, -V(15), -V(13) / 2)};
     const double w1 = V(36) - V(35), w2 = V(36) - V(33);
     const int32_t N = build3d::line(at(w1, V(40), 0), at(w2, V(40), 0));
-    const std::vector<int32_t> waist{at(w1, V(40), V(26) / 2), at(w1, V(40), side),
-                                     at(w2, V(40), side), at(w2, V(40), V(26) / 2)};
+    const std::vector<int32_t> waist{at(w1, V(40), V(26) / 2), at(w1, V(40), side), at(w2, V(40), side),
+                                     at(w2, V(40), V(26) / 2)};
     int32_t K = at(V(55) / 2, V(53), -V(54));
     std::vector<int32_t> lug;
     int32_t W = 0, Wz = 0, Wy = 0;
@@ -120,8 +107,8 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     int32_t Z = at(0, V(53), -V(54)), Zx = at(1, V(53), -V(54)), Zy = at(0, V(53) + 1, -V(54));
     const int32_t L = build3d::line(at(w1, V(30) - V(28), 0), at(w1, V(30), 0));
     const int32_t J1 = at(w1, V(30) - V(28) / 2, side);
-    const std::vector<int32_t> plate{at(w1, V(30), side), at(w1, V(30), V(26) / 2),
-                                     at(w1, V(30) - V(28), V(26) / 2), at(w1, V(30) - V(28), side)};
+    const std::vector<int32_t> plate{at(w1, V(30), side), at(w1, V(30), V(26) / 2), at(w1, V(30) - V(28), V(26) / 2),
+                                     at(w1, V(30) - V(28), side)};
     const int32_t J3 = at(w2, V(30) - V(28) / 2, side), J2 = at(w1, V(30) - V(28) / 2, -side);
     const int32_t J4 = at(w2, V(30) - V(28) / 2, -side);
 
@@ -133,11 +120,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         // half[i] has its image at section[2n - 1 - i].
         const size_t n = half.size(), waist = lugs ? 6 : 2;
         std::vector<size_t> corners{waist, waist + 1, n - 1};
-        for (size_t i : {waist, waist + 1, n - 1})
-            corners.push_back(2 * n - 1 - i);
+        for (size_t i : {waist, waist + 1, n - 1}) corners.push_back(2 * n - 1 - i);
         std::vector<double> radii(section.size(), 0.0);
-        for (size_t corner : corners)
-            radii[corner - 1] = k.cornerRadius;
+        for (size_t corner : corners) radii[corner - 1] = k.cornerRadius;
         Gs = build3d::openGroup();
         build3d::filletCorners(build3d::closedLines(section), radii);
         build3d::closeGroup();
@@ -147,8 +132,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t Gf = chain(flange), Gw = chain(waist), Gw2 = mirrored(Gw, N);
     const int32_t Gl = lugs ? chain(lug) : 0;
     const int32_t Gp = chain(plate), Gp2 = mirrored(Gp, L);
-    const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}),
-                  Gp4 = shifted(Gp2, {V(35) - V(33), 0, 0});
+    const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}), Gp4 = shifted(Gp2, {V(35) - V(33), 0, 0});
     int32_t bore1 = 0, bore2 = 0;
     if (lugs) {
         const int32_t Q1 = A2P_3_PNT(&W, &Wz, &Wy, &cad), Q2 = shifted(Q1, {V(58), 0, 0});
@@ -158,16 +142,14 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t Q3 = A2P_3_PNT(&Z, &Zx, &Zy, &cad);
     const int32_t plugContour = build3d::contour({build3d::circle(V(55) / 2, Q3, 0)});
     const bool ring = k.plugRing;
-    const int32_t S1 = build3d::surface(
-        build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
-    const int32_t S2 = build3d::surface(build3d::contour({Gf})),
-                  S3 = build3d::surface(build3d::contour({Gw}));
+    const int32_t S1 =
+        build3d::surface(build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
+    const int32_t S2 = build3d::surface(build3d::contour({Gf})), S3 = build3d::surface(build3d::contour({Gw}));
     const int32_t S4 = build3d::surface(build3d::contour({Gw2}));
     const int32_t S5 = lugs ? build3d::surface(build3d::contour({Gl}), {bore1, bore2}) : 0;
     int32_t plates[4];
     const int32_t plateGroups[4] = {Gp, Gp2, Gp3, Gp4};
-    for (int i = 0; i < 4; ++i)
-        plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
+    for (int i = 0; i < 4; ++i) plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
     auto solid = [&](int32_t surface, Vec d, double depth) {
         build3d::surfaceStyle(Sb);
         return build3d::extrude(surface, d, depth);
@@ -178,12 +160,10 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                               {"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))}};
     if (ring) {
         double d1 = V(55), d2 = 0.84 * V(55), length = V(36) - V(32), angle = 45;
-        solids.push_back(
-            {"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
+        solids.push_back({"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
     } else {
         build3d::surfaceStyle(Sa);
-        double d = V(55), h = 0.65 * V(55), across = 0.5 * V(55), depth = 0.1 * V(55),
-               edge = 0.1 * V(55);
+        double d = V(55), h = 0.65 * V(55), across = 0.5 * V(55), depth = 0.1 * V(55), edge = 0.1 * V(55);
         solids.push_back({"plug", SLD_SOCKET_HEAD(&K, &d, &h, &across, &depth, &edge)});
     }
     if (lugs) {
@@ -194,26 +174,20 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         const int32_t R2 = shifted(R1, {V(58), 0, 0});
         const std::vector<int32_t> row{lugSolid, R1, R2};
         std::vector<int32_t> all = row;
-        for (int32_t id : row)
-            all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
+        for (int32_t id : row) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
         std::vector<int32_t> far;
-        for (int32_t id : row)
-            far.push_back(shifted(id, {0, 0, m - V(67)}));
-        for (int32_t id : far)
-            all.push_back(id);
-        for (int32_t id : far)
-            all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
+        for (int32_t id : row) far.push_back(shifted(id, {0, 0, m - V(67)}));
+        for (int32_t id : far) all.push_back(id);
+        for (int32_t id : far) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
         if (k.basePads) {
             // The pads of the base: the upper side pad turned down about its hole row's axis
             // point on the face and moved under the base, then its mirror image across.
             int32_t P42 = at(0, V(56), side);
             std::vector<int32_t> base{rotated(lugSolid, P42, 0, 90, 0), rotated(R1, W, 0, 90, 0)};
             double dx = 0, dy = -V(56) - V(65), dz = -V(67) / 2 + V(71) / 2;
-            for (int32_t id : base)
-                SHIFT_DISPLACEMENT_ENT(&id, &dx, &dy, &dz);
+            for (int32_t id : base) SHIFT_DISPLACEMENT_ENT(&id, &dx, &dy, &dz);
             base.push_back(shifted(base[1], {V(58), 0, 0}));
-            for (int i = 0; i < 3; ++i)
-                base.push_back(shifted(base[static_cast<size_t>(i)], {0, 0, -V(71)}));
+            for (int i = 0; i < 3; ++i) base.push_back(shifted(base[static_cast<size_t>(i)], {0, 0, -V(71)}));
             all.insert(all.end(), base.begin(), base.end());
         }
         const char* names[3] = {"lug", "ring 1", "ring 2"};
@@ -228,32 +202,27 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     rotate(B3, J3, 0, 0, 90 - ang2);
     const int32_t B4 = solid(plates[3], {1, 0, 0}, V(33));
     rotate(B4, J4, 0, 0, ang2 - 90);
-    solids.insert(solids.end(),
-                  {{"plate 1", B1}, {"plate 2", B2}, {"plate 3", B3}, {"plate 4", B4}});
+    solids.insert(solids.end(), {{"plate 1", B1}, {"plate 2", B2}, {"plate 3", B3}, {"plate 4", B4}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail,
-                        const std::string& Sb, const std::string& Sr, std::string* missing) {
+int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
+                        const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!plain && !holes) return 0;
     AddOn a{};
     a.H = V(17), a.T = V(18), a.D = V(20), a.X0 = V(36), a.X1 = V(37), a.X2 = V(38), a.K = V(45);
     a.Sb = Sb, a.Sr = Sr;
-    if (holes || code >= 50 || code == 10.0 || code == 30.0)
-        a.N = V(63), a.Dh = V(64), a.Ds = V(68);
+    if (holes || code >= 50 || code == 10.0 || code == 30.0) a.N = V(63), a.Dh = V(64), a.Ds = V(68);
     if (code >= 50 || code == 10.0 || code == 30.0) {
         a.U = V(21), a.W = V(22), a.R = V(23), a.Dp = V(69), a.F = V(70);
-        return plain ? IVTEAN2KT_SOLID11_PART6(P0, a, missing)
-                     : IVTEAN2KT_SOLID11_PART5(P0, a, missing);
+        return plain ? IVTEAN2KT_SOLID11_PART6(P0, a, missing) : IVTEAN2KT_SOLID11_PART5(P0, a, missing);
     }
     if (code == 20.0 || code == 40.0) {
         if (holes) a.Dp = V(69), a.F = V(70);
         if (code == 20.0)
-            return plain ? IVTEAN2KT_SOLID11_PART2(P0, a, missing)
-                         : IVTEAN2KT_SOLID11_PART1(P0, a, missing);
-        return plain ? IVTEAN2KT_SOLID11_PART4(P0, a, missing)
-                     : IVTEAN2KT_SOLID11_PART3(P0, a, missing);
+            return plain ? IVTEAN2KT_SOLID11_PART2(P0, a, missing) : IVTEAN2KT_SOLID11_PART1(P0, a, missing);
+        return plain ? IVTEAN2KT_SOLID11_PART4(P0, a, missing) : IVTEAN2KT_SOLID11_PART3(P0, a, missing);
     }
     return 0;
 }
@@ -269,23 +238,21 @@ HousingModel an2Housing(const Values& V, bool lugs) {
     return k;
 }
 
-} // namespace
+}  // namespace
 
 int32_t IVTEAN2KT_SOLID11(int32_t* P, const Values& V, const std::string& Sb, const std::string& Sa,
                           const std::string& Sr, std::string* missing) {
     return housingModel("IVTEAN2KT_SOLID11", P, V, an2Housing(V, true), Sb, Sa, Sr, missing);
 }
 
-int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb,
-                              const std::string& Sa, const std::string& Sr, std::string* missing) {
-    return housingModel("IVTEAN2KT_SOLID11_ALT", P, V, an2Housing(V, false), Sb, Sa, Sr,
-                        missing);
+int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb, const std::string& Sa,
+                              const std::string& Sr, std::string* missing) {
+    return housingModel("IVTEAN2KT_SOLID11_ALT", P, V, an2Housing(V, false), Sb, Sa, Sr, missing);
 }
 
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
-    const std::string Sa = styleField("solid_surface_Azure3", 40),
-                      Sr = styleField("solid_surface_Red", 40);
+    const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});
@@ -318,35 +285,18 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
                                  f1.point(u + V(66) - c, -V(67) / 2),
                                  f1.point(u + c, -V(67) / 2)};
     const int32_t opening = build3d::contour({f1.circle(V(55), V(53), -V(54))});
-    const int32_t s1 =
-        build3d::profile(q,
-                         {{1, 2},
-                          {2, 3},
-                          {3, 4},
-                          {4, 5},
-                          {5, 6},
-                          {6, 7},
-                          {7, 8},
-                          {8, 9},
-                          {9, 10},
-                          {10, 11},
-                          {11, 12},
-                          {12, 1}},
-                         o.plugOpening ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
+    const int32_t s1 = build3d::profile(
+        q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 1}},
+        o.plugOpening ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37), 0, 0});
-    const std::vector<int32_t> r{f2.point(v + V(12), V(13) / 2),
-                                 f2.point(v + V(12), -V(13) / 2),
-                                 f2.point(v + V(12) - e, -V(11) / 2),
-                                 f2.point(v + e, -V(11) / 2),
-                                 f2.point(v, -V(13) / 2),
-                                 f2.point(v, V(13) / 2),
-                                 f2.point(v + e, V(11) / 2),
-                                 f2.point(v + V(12) - e, V(11) / 2)};
-    const int32_t s2 =
-        build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
+    const std::vector<int32_t> r{
+        f2.point(v + V(12), V(13) / 2), f2.point(v + V(12), -V(13) / 2),   f2.point(v + V(12) - e, -V(11) / 2),
+        f2.point(v + e, -V(11) / 2),    f2.point(v, -V(13) / 2),           f2.point(v, V(13) / 2),
+        f2.point(v + e, V(11) / 2),     f2.point(v + V(12) - e, V(11) / 2)};
+    const int32_t s2 = build3d::profile(r, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
     build3d::surfaceStyle(style);
     const int32_t S2 = build3d::extrude(s2, f2.normal(-1), V(32) + kSingle0p1);
     if (!o.bores) {
@@ -372,44 +322,34 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
 }
 
 // Shaft, shoulder and ribs of the simplified model.
-int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::string& style,
-                        std::vector<Built>& made) {
+int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::string& style, std::vector<Built>& made) {
     const double hr = V(20) / 2, ht = V(18) / 2;
     if (!(ht <= hr))
         Refuse(o.shaft,
-               "the rib thickness V(18) = " + Num(V(18)) +
-                   " is greater than the shoulder V(20) = " + Num(V(20)));
-    const double r = V(69) / 2, h = std::sqrt(hr * hr - ht * ht), c30 = std::cos(kRad30),
-                 s30 = std::sin(kRad30);
+               "the rib thickness V(18) = " + Num(V(18)) + " is greater than the shoulder V(20) = " + Num(V(20)));
+    const double r = V(69) / 2, h = std::sqrt(hr * hr - ht * ht), c30 = std::cos(kRad30), s30 = std::sin(kRad30);
     const bool holes = o.shaftHoles;
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
-    const int32_t shaft =
-        build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
+    const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(68) : V(20), 0, 0)}));
     build3d::surfaceStyle(style);
     const int32_t T1 = build3d::extrude(shaft, f1.normal(1), V(37) - V(38) + kSingle0p1);
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37) - V(38), 0, 0});
-    const double at[6][2] = {{-c30 * r, -s30 * r},
-                             {c30 * r, -s30 * r},
-                             {c30 * r, s30 * r},
-                             {-c30 * r, s30 * r},
-                             {0, -r},
-                             {0, r}};
+    const double at[6][2] = {
+        {-c30 * r, -s30 * r}, {c30 * r, -s30 * r}, {c30 * r, s30 * r}, {-c30 * r, s30 * r}, {0, -r}, {0, r}};
     std::vector<int32_t> circles;
-    for (const auto& p : at)
-        circles.push_back(f2.circle(V(64), p[0], p[1]));
+    for (const auto& p : at) circles.push_back(f2.circle(V(64), p[0], p[1]));
     const int32_t outer = build3d::contour({f2.circle(V(20), 0, 0)});
     std::vector<int32_t> contours;
-    for (int32_t c : circles)
-        contours.push_back(build3d::contour({c}));
+    for (int32_t c : circles) contours.push_back(build3d::contour({c}));
     const int32_t shoulder = build3d::surface(outer, holes ? contours : std::vector<int32_t>{});
     build3d::surfaceStyle(style);
     const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
     const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
     auto rib = [&](Vec origin, Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
-        const std::vector<int32_t> u{f.point(A, -w),          f.point(B, -h),
-                                     f.point(A - kSingle0p2, -h), f.point(A - kSingle0p2, h),
-                                     f.point(B, h),           f.point(A, w)};
+        const std::vector<int32_t> u{
+            f.point(A, -w), f.point(B, -h), f.point(A - kSingle0p2, -h), f.point(A - kSingle0p2, h),
+            f.point(B, h),  f.point(A, w)};
         const int32_t s = build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
         build3d::surfaceStyle(style);
         return build3d::extrude(s, f.normal(1), V(18));
@@ -422,7 +362,7 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     return build3d::gatherBuilt(o.shaft, group, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
@@ -444,8 +384,7 @@ void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     std::string missing;
     for (const Built& b : made)
         if (b.id == 0)
-            missing += std::string(missing.empty() ? "" : "; ") + o.driver + ": the " +
-                       b.name + " was not built";
+            missing += std::string(missing.empty() ? "" : "; ") + o.driver + ": the " + b.name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
 }
 
@@ -461,4 +400,4 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
     simplifiedModel(p3, V, o);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -20,30 +20,26 @@ using namespace tivrend::draw2d;
 void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
 
 // The x of the end arc's crossing with the axis: the arc of radius r through the points +-w/2.
-double endArcReach(const char* piece, double r, double halfWidth, const char* rName,
-                   const char* wName) {
+double endArcReach(const char* piece, double r, double halfWidth, const char* rName, const char* wName) {
     if (!(halfWidth <= r))
-        Refuse(piece, std::string("the end-arc radius ") + rName + " = " + Num(r) +
-                          " is less than " + wName + "/2 = " + Num(halfWidth));
+        Refuse(piece, std::string("the end-arc radius ") + rName + " = " + Num(r) + " is less than " + wName +
+                          "/2 = " + Num(halfWidth));
     return r - std::sqrt(r * r - halfWidth * halfWidth);
 }
 
-} // namespace
+}  // namespace
 
-void IVTEAN2KT_VIEW236_PART1(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4, double* a5,
-                             double* a6, double* a7, double* a8, double* a9, double* a10,
-                             double* a11, double* a12, double* a13, double* a14, double* a15,
-                             double* a16) {
+void IVTEAN2KT_VIEW236_PART1(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4, double* a5, double* a6, double* a7,
+                             double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                             double* a15, double* a16) {
     setDefaults(*a3, *a2);
     const int32_t R = *a1;
     const double reach = endArcReach("IVTEAN2KT_VIEW236_PART1", *a13, *a6 / 2, "a13", "a6");
     const double face = *a11 - *a10, shoulder = *a11 - *a12, ribs = shoulder + *a16;
     const int32_t P1 = at(R, face, 0), L1 = line(R, P1);
-    const int32_t P3 = at(R, face, *a5 / 2), P4 = at(R, shoulder, *a9 / 2),
-                  P5 = at(R, shoulder, *a8 / 2);
+    const int32_t P3 = at(R, face, *a5 / 2), P4 = at(R, shoulder, *a9 / 2), P5 = at(R, shoulder, *a8 / 2);
     const int32_t P6 = at(R, 0, *a7 / 2);
-    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1),
-                  M4 = mirror(P3, L1);
+    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1), M4 = mirror(P3, L1);
     const int32_t P7 = at(R, face, *a9 / 2), L2 = line(P4, P7);
     const int32_t P8 = at(R, ribs, *a9 / 2 - *a16), L3 = line(P3, P8);
     const int32_t X1 = crossing(L3, L2), P9 = at(R, ribs, *a9 / 2);
@@ -75,22 +71,18 @@ void IVTEAN2KT_VIEW236_PART1(int32_t* a1, int32_t* a2, int32_t* a3, int32_t* a4,
     fixAll({G1, G2});
 }
 
-void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, double* a5,
-                             double* a6, double* a7, double* a8, double* a9, double* a10,
-                             double* a11, double* a12, double* a13, double* a14, double* a15,
-                             double* a16, double* a17, double* a18, double* a19, double* a20) {
+void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, double* a5, double* a6, double* a7,
+                             double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                             double* a15, double* a16, double* a17, double* a18, double* a19, double* a20) {
     setDefaults(*a3, *a2);
     const int32_t R = *a1;
     const double reach = endArcReach("IVTEAN2KT_VIEW236_PART2", *a16, *a10 / 2, "a16", "a10");
-    const double face = *a14 - *a13, shoulder = *a14 - *a15, ribs = shoulder + *a19,
-                 run = *a15 - *a13;
+    const double face = *a14 - *a13, shoulder = *a14 - *a15, ribs = shoulder + *a19, run = *a15 - *a13;
     auto slope = [&](double degrees) { return run * std::tan(degrees * kDegToRad); };
     const int32_t P1 = at(R, face, 0), L1 = line(R, P1);
-    const int32_t P3 = at(R, face, *a9 / 2), P4 = at(R, shoulder, *a12 / 2),
-                  P5 = at(R, shoulder, *a11 / 2);
+    const int32_t P3 = at(R, face, *a9 / 2), P4 = at(R, shoulder, *a12 / 2), P5 = at(R, shoulder, *a11 / 2);
     const int32_t P6 = at(R, 0, *a11 / 2);
-    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1),
-                  M4 = mirror(P3, L1);
+    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1), M4 = mirror(P3, L1);
     const int32_t P7 = at(P4, run, slope(*a4)), L2 = line(P4, P7);
     const int32_t P8 = at(R, ribs, *a12 / 2 - *a12 / 60), L3 = line(P3, P8);
     const int32_t X1 = crossing(L3, L2), M5 = mirror(X1, L1), M6 = mirror(P8, L1);
@@ -102,8 +94,7 @@ void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, 
     const int32_t L4 = line(P8, P11), L5 = line(P10, P11);
     const int32_t P13 = at(R, shoulder, *a8), P14 = at(P13, run, slope(*a5));
     const int32_t P15 = at(R, shoulder, *a7), P16 = at(P15, run, slope(*a6));
-    const int32_t M10 = mirror(P13, L1), M11 = mirror(P14, L1), M12 = mirror(P15, L1),
-                  M13 = mirror(P16, L1);
+    const int32_t M10 = mirror(P13, L1), M11 = mirror(P14, L1), M12 = mirror(P15, L1), M13 = mirror(P16, L1);
     const int32_t L6 = line(P13, P14), L7 = line(P15, P16);
     const int32_t X2 = crossing(L4, L6), X3 = crossing(L5, L7);
     const int32_t M14 = mirror(X3, L1), M15 = mirror(X2, L1);
@@ -119,8 +110,7 @@ void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, 
     line(P9, P10);
     line(M8, M7);
     const int32_t A1 = arcThrough(M7, P12, P10);
-    const int32_t L17 = line(P13, P14), L18 = line(P15, P16), L19 = line(M12, M13),
-                  L20 = line(M10, M11);
+    const int32_t L17 = line(P13, P14), L18 = line(P15, P16), L19 = line(M12, M13), L20 = line(M10, M11);
     const int32_t L21 = line(P10, X3), L22 = line(X2, P8), L23 = line(M7, M14), L24 = line(M15, M6);
     emphasise({A1});
     emphasise({L22, L21, L24, L23});
@@ -133,9 +123,8 @@ void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, 
     fixAll({G1, G2});
 }
 
-void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, double* a5,
-                           double* a6, double* a7, double* a8, double* a9, double* a10,
-                           double* a11) {
+void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11) {
     setDefaults(*a3, *a2);
     const int32_t R = *a1;
     const double r = *a6 / 2;
@@ -143,8 +132,7 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     const int32_t L1 = line(at(R, 0, *a4 / 2), at(R, 0, -*a4 / 2));
     const int32_t P4 = at(R, *a4 / 2, 0), L2 = line(P4, mirror(P4, L1));
     const int32_t C1 = circle(r, V1);
-    const int32_t P5 = at(R, *a5 / 2, *a4 / 2), P6 = at(R, *a5 / 2, 0),
-                  P7 = at(R, *a4 / 2, *a5 / 2);
+    const int32_t P5 = at(R, *a5 / 2, *a4 / 2), P6 = at(R, *a5 / 2, 0), P7 = at(R, *a4 / 2, *a5 / 2);
     const int32_t P8 = at(R, 0, *a5 / 2);
     const int32_t L3 = line(P7, P8), L4 = line(P5, P6);
     const int32_t X1 = crossing(L4, C1), X2 = crossing(L3, C1);
@@ -154,18 +142,14 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     // The quadrant's points mirrored below (M2..M8), then both halves to the left.
     const int32_t quadrant[7] = {P7, P5, X2, X4, X5, X3, X1};
     int32_t M[29] = {};
-    for (int i = 0; i < 7; ++i)
-        M[2 + i] = mirror(quadrant[i], L2);
+    for (int i = 0; i < 7; ++i) M[2 + i] = mirror(quadrant[i], L2);
     const int order[7] = {3, 2, 8, 7, 6, 5, 4};
-    for (int i = 0; i < 7; ++i)
-        M[9 + i] = mirror(M[order[i]], L1);
-    for (int i = 0; i < 7; ++i)
-        M[16 + i] = mirror(quadrant[i], L1);
+    for (int i = 0; i < 7; ++i) M[9 + i] = mirror(M[order[i]], L1);
+    for (int i = 0; i < 7; ++i) M[16 + i] = mirror(quadrant[i], L1);
     const int32_t ends[8][2] = {{X3, X1},       {X2, X4},       {M[5], M[4]},   {M[8], M[7]},
                                 {M[12], M[11]}, {M[15], M[14]}, {M[19], M[18]}, {M[22], M[21]}};
     int32_t A[8];
-    for (int i = 0; i < 8; ++i)
-        A[i] = arc(r, ends[i][0], ends[i][1], V1);
+    for (int i = 0; i < 8; ++i) A[i] = arc(r, ends[i][0], ends[i][1], V1);
     const int32_t P13 = at(X4, *a5, *a5), P14 = at(X3, *a5, *a5);
     const int32_t L9 = line(P5, P7);
     const int32_t X6 = crossing(line(X3, P14), L9), X7 = crossing(line(X4, P13), L9);
@@ -184,8 +168,7 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     arc(r, M[12], M[7], V1);
     arc(r, M[19], M[14], V1);
     const int32_t s1 = line(X1, P5), c1a = line(X5, X3), c1b = line(X4, X5), s2 = line(P7, X2);
-    const int32_t s3 = line(M[4], M[2]), c2a = line(M[6], M[5]), c2b = line(M[7], M[6]),
-                  s4 = line(M[3], M[8]);
+    const int32_t s3 = line(M[4], M[2]), c2a = line(M[6], M[5]), c2b = line(M[7], M[6]), s4 = line(M[3], M[8]);
     const int32_t s5 = line(M[11], M[9]), c3a = line(M[13], M[12]), c3b = line(M[14], M[13]);
     const int32_t s6 = line(M[10], M[15]), s7 = line(M[18], M[16]), c4a = line(M[20], M[19]);
     const int32_t c4b = line(M[21], M[20]), s8 = line(M[17], M[22]);
@@ -213,4 +196,4 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     fix(G);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

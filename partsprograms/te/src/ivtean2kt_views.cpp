@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw2d.h"
 #include "an_housing_views.h"
+#include "draw2d.h"
 #include "ivtean2kt.h"
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
@@ -19,8 +19,7 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-
-} // namespace
+}  // namespace
 
 double plateHeight(const char* routine, const Values& V, int shoulder, int plate) {
     const double r = V(shoulder) / 2, h = V(plate) / 2;
@@ -30,27 +29,26 @@ double plateHeight(const char* routine, const Values& V, int shoulder, int plate
     return std::sqrt(r * r - h * h);
 }
 
-void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2,
-                double height2, double height1, bool side, const PlainShaft& o) {
-    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37),
-           v38 = V(38);
-    double v42 = V(42), v43 = V(43), v44 = V(44), v45 = o.ribStart, v48 = side ? V(48) : 0,
-           v50 = V(50), v75 = o.filletSwitch;
+void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, double slope2, double height2,
+                double height1, bool side, const PlainShaft& o) {
+    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37), v38 = V(38);
+    double v42 = V(42), v43 = V(43), v44 = V(44), v45 = o.ribStart, v48 = side ? V(48) : 0, v50 = V(50),
+           v75 = o.filletSwitch;
     if (o.hubPieces) {
         if (side) {
             double slope = 6.0;
-            IVTEFU1KT_VIEW2_PART1(&ref, width, font, &slope, &v17, &v68, &v68, &v20, &v36, &v37,
-                                  &v38, &v43, &v45, &v48, &v75);
+            IVTEFU1KT_VIEW2_PART1(&ref, width, font, &slope, &v17, &v68, &v68, &v20, &v36, &v37, &v38, &v43, &v45, &v48,
+                                  &v75);
         } else {
             double slope = 5.0;
-            IVTEFU1KT_VIEW36_PART1(&ref, width, font, &slope, &v18, &v68, &v68, &v20, &v36, &v37,
-                                   &v38, &v42, &v43, &v44, &v45, &v50, &v75);
+            IVTEFU1KT_VIEW36_PART1(&ref, width, font, &slope, &v18, &v68, &v68, &v20, &v36, &v37, &v38, &v42, &v43,
+                                   &v44, &v45, &v50, &v75);
         }
         return;
     }
     double taper = 4.0, slope1 = 5.0;
-    IVTEAN2KT_VIEW236_PART2(&ref, width, font, &taper, &slope1, &slope2, &height2, &height1, &v17,
-                            &v18, &v68, &v20, &v36, &v37, &v38, &v42, &v43, &v44, &v45, &v50);
+    IVTEAN2KT_VIEW236_PART2(&ref, width, font, &taper, &slope1, &slope2, &height2, &height1, &v17, &v18, &v68, &v20,
+                            &v36, &v37, &v38, &v42, &v43, &v44, &v45, &v50);
 }
 
 namespace {
@@ -58,28 +56,24 @@ namespace {
 // The shaft of the _B views.
 void variantShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V) {
     int32_t flag = 0;
-    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37),
-           v38 = V(38);
+    double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37), v38 = V(38);
     double v42 = V(42), v43 = V(43), v44 = V(44), arc = V(45) - (V(37) - V(38));
-    IVTEAN2KT_VIEW236_PART1(&ref, width, font, &flag, &v17, &v18, &v68, &v68, &v20, &v36, &v37,
-                            &v38, &v42, &v43, &v44, &arc);
+    IVTEAN2KT_VIEW236_PART1(&ref, width, font, &flag, &v17, &v18, &v68, &v68, &v20, &v36, &v37, &v38, &v42, &v43, &v44,
+                            &arc);
 }
 
-} // namespace
+}  // namespace
 
-void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
-                     const HousingSide& o) {
+void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, const HousingSide& o) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const double yu = o.upper, yl = o.lower, t41 = TanDeg(V(41)), t31 = V(33) * TanDeg(V(31));
     const double flange = V(37), inner = V(37) - V(32), face = V(37) - V(36);
 
     const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);
-    const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2),
-                  P4 = at(R, flange, V(30) - V(28) - V(27) / 2);
+    const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2), P4 = at(R, flange, V(30) - V(28) - V(27) / 2);
     const int32_t P5 = at(R, V(37) / 2, 0), P6 = at(R, flange, V(30) + V(29));
-    const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)),
-                  P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
+    const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)), P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
     const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
     const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
     const int32_t P13 = at(R, inner, -V(15)), P14 = at(R, flange, -V(15));
@@ -97,24 +91,19 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P29 = at(R, V(37) - V(35), yl), P30 = at(R, V(37) - V(33), yl);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
     int32_t L3 = line(P20, P11), L4 = line(P12, P21), L5 = line(P26, P23), L6 = line(P24, P25);
-    const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L9 = line(P19, P20),
-                  L10 = line(P21, P19);
+    const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L9 = line(P19, P20), L10 = line(P21, P19);
     const int32_t L11 = line(P23, P22), L12 = line(P22, P24);
-    const int32_t X1 = crossing(L7, L11), X2 = crossing(L8, L12), X3 = crossing(L7, L9),
-                  X4 = crossing(L8, L10);
+    const int32_t X1 = crossing(L7, L11), X2 = crossing(L8, L12), X3 = crossing(L7, L9), X4 = crossing(L8, L10);
     // The band ends: the upper band's points mirrored about its mid-line L1, the lower's about L2.
     const int32_t P31 = at(P6, -V(33), 0), P32 = at(P6, -V(33), t31);
     const int32_t P33 = at(R, face, V(30) + V(29)), P34 = at(P33, V(36) - V(35), 0);
     const int32_t P35 = at(P33, V(36) - V(35), t31);
-    const int32_t M1 = mirror(P33, L1), M2 = mirror(P34, L1), M3 = mirror(P35, L1),
-                  M4 = mirror(P32, L1);
+    const int32_t M1 = mirror(P33, L1), M2 = mirror(P34, L1), M3 = mirror(P35, L1), M4 = mirror(P32, L1);
     const int32_t M5 = mirror(P31, L1), M6 = mirror(P6, L1);
-    const int32_t P36 = at(R, flange, V(30) - V(28)), P37 = at(P36, -V(33), 0),
-                  P38 = at(P36, -V(33), t31);
+    const int32_t P36 = at(R, flange, V(30) - V(28)), P37 = at(P36, -V(33), 0), P38 = at(P36, -V(33), t31);
     const int32_t P39 = at(R, face, V(30) - V(28)), P40 = at(P39, V(36) - V(35), 0);
     const int32_t P41 = at(P39, V(36) - V(35), t31);
-    const int32_t M7 = mirror(P39, L2), M8 = mirror(P41, L2), M9 = mirror(P40, L2),
-                  M10 = mirror(P37, L2);
+    const int32_t M7 = mirror(P39, L2), M8 = mirror(P41, L2), M9 = mirror(P40, L2), M10 = mirror(P37, L2);
     const int32_t M11 = mirror(P38, L2), M12 = mirror(P36, L2);
     int32_t L13 = line(P35, M3), L14 = line(P41, M8), L15 = line(P32, M4), L16 = line(P38, M11);
     const int32_t P42 = at(M12, -V(32), 0), P43 = at(P6, -V(32), 0), P44 = at(M12, V(32), 0);
@@ -128,8 +117,7 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t G1 = openGroup();
     line(P6, P7);
     line(P7, P8);
-    const int32_t L25 = line(P8, P9), L26 = line(P9, P10), L27 = line(P10, P11),
-                  L28 = line(P11, P12);
+    const int32_t L25 = line(P8, P9), L26 = line(P9, P10), L27 = line(P10, P11), L28 = line(P11, P12);
     const int32_t L29 = line(P12, P13);
     line(P13, P14);
     line(P14, P6);
@@ -155,14 +143,11 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fillet(L6, L37, V(46));
     line(X3, X1);
     line(X4, X2);
-    const std::vector<int32_t> bandEdges{line(P33, P34), line(P31, P6),  line(M1, M2),
-                                         line(M5, M6),   line(P39, P40), line(P37, P36),
-                                         line(M7, M9),   line(M10, M12)};
+    const std::vector<int32_t> bandEdges{line(P33, P34), line(P31, P6),  line(M1, M2), line(M5, M6),
+                                         line(P39, P40), line(P37, P36), line(M7, M9), line(M10, M12)};
     restyle(bandEdges, 2, 1);
-    const int32_t L50 = line(P33, P35), L51 = line(M3, M1), L52 = line(P39, P41),
-                  L53 = line(M8, M7);
-    const int32_t L54 = line(P6, P32), L55 = line(M4, M6), L56 = line(P36, P38),
-                  L57 = line(M11, M12);
+    const int32_t L50 = line(P33, P35), L51 = line(M3, M1), L52 = line(P39, P41), L53 = line(M8, M7);
+    const int32_t L54 = line(P6, P32), L55 = line(M4, M6), L56 = line(P36, P38), L57 = line(M11, M12);
     fillet(L50, L13, V(48));
     fillet(L13, L51, V(48));
     fillet(L52, L14, V(48));
@@ -194,8 +179,7 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fixAll(groups);
 }
 
-void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& V,
-                     const HousingPlan& o) {
+void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, const HousingPlan& o) {
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const bool below = o.below;
@@ -203,8 +187,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P1 = at(R, flange, 0), L1 = line(R, P1), P2 = at(R, V(37) / 2, 0);
     const int32_t P3 = at(R, flange, V(11) / 2), P4 = at(R, inner, V(11) / 2);
     const int32_t P5 = at(R, inner, V(67) / 2), P6 = at(R, face, V(67) / 2);
-    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1),
-                  M4 = mirror(P3, L1);
+    const int32_t M1 = mirror(P6, L1), M2 = mirror(P5, L1), M3 = mirror(P4, L1), M4 = mirror(P3, L1);
     const int32_t P7 = at(R, inner, o.innerHalf), P8 = at(R, face, o.innerHalf);
     const int32_t M5 = mirror(P8, L1), M6 = mirror(P7, L1);
     int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, P15 = 0, P16 = 0, P17 = 0, M13 = 0, M14 = 0, M15 = 0;
@@ -225,8 +208,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     }
     const int32_t P9 = at(R, flange, V(13) / 2), P10 = at(R, inner, V(13) / 2);
     const int32_t M7 = mirror(P9, L1), M8 = mirror(P10, L1);
-    const int32_t P11 = at(R, V(37) - V(59), V(67) / 2),
-                  P12 = at(R, V(37) - V(59) - V(58), V(67) / 2);
+    const int32_t P11 = at(R, V(37) - V(59), V(67) / 2), P12 = at(R, V(37) - V(59) - V(58), V(67) / 2);
     const int32_t M9 = mirror(P11, L1), M10 = mirror(P12, L1);
     const int32_t P13 = at(R, V(37) - V(59), V(67) / 2 - o.centreInset * V(62));
     const int32_t P14 = at(R, V(37) - V(59) - V(58), V(67) / 2 - o.centreInset * V(62));
@@ -235,8 +217,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t G1 = openGroup();
     line(M4, P3);
     line(P3, P4);
-    const int32_t L4 = line(P4, P5), L5 = line(P5, P6), L6 = line(P6, M1), L7 = line(M1, M2),
-                  L8 = line(M2, M3);
+    const int32_t L4 = line(P4, P5), L5 = line(P5, P6), L6 = line(P6, M1), L7 = line(M1, M2), L8 = line(M2, M3);
     line(M3, M4);
     if (o.outlineRadius > 0) {
         const double radius = o.outlineRadius;
@@ -253,8 +234,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     line(P9, P10);
     line(M7, M8);
     if (below) {
-        const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14),
-                      R4 = line(M14, M13);
+        const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14), R4 = line(M14, M13);
         const double r = o.recessRadius;
         fillet(K2, L11, r);
         fillet(L11, K1, r);
@@ -275,8 +255,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     o.outputSide();
     std::vector<int32_t> groups{G1, G2};
     if (o.sideHoles) {
-        const std::pair<int32_t, double> holes[4] = {
-            {P11, 0.0}, {P12, 0.0}, {M9, 180.0}, {M10, 180.0}};
+        const std::pair<int32_t, double> holes[4] = {{P11, 0.0}, {P12, 0.0}, {M9, 180.0}, {M10, 180.0}};
         for (auto [hole, turn] : holes) {
             int32_t w = 2, f = 4, at = hole, group = 0;
             double e = V(60), s = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
@@ -287,8 +266,7 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     if (o.baseHoles) o.baseHoles(R, L1, groups);
     centreLine(P2, 1.05 * V(37) / 2, 0, 1);
     if (o.sideCentreLines)
-        for (int32_t axis : {P13, P14, M11, M12})
-            centreLine(axis, 0, o.centreHalf * V(62) / 2, 3);
+        for (int32_t axis : {P13, P14, M11, M12}) centreLine(axis, 0, o.centreHalf * V(62) / 2, 3);
     silhouette(G1);
     fixAll(groups);
 }
@@ -315,8 +293,7 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
 }
 
 void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b, bool below) {
-    const double height1 =
-        b ? 0 : plateHeight(below ? "IVTEAN2KT_VIEW6" : "IVTEAN2KT_VIEW3", V, 20, 22);
+    const double height1 = b ? 0 : plateHeight(below ? "IVTEAN2KT_VIEW6" : "IVTEAN2KT_VIEW3", V, 20, 22);
     HousingPlan o;
     o.below = below;
     o.innerHalf = V(16) / 2;
@@ -333,7 +310,7 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
     housingPlanView(ref, width, font, V, o);
 }
 
-} // namespace
+}  // namespace
 
 void IVTEAN2KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
     view2(ref, width, font, v, false);
@@ -354,4 +331,4 @@ void IVTEAN2KT_VIEW6_B(int32_t* ref, int32_t* width, int32_t* font, const Values
     view36(ref, width, font, v, true, true);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

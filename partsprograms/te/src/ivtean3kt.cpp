@@ -44,16 +44,8 @@ const ViewRoutine kViews[5] = {
      }},
     {IVTEAN3KT_VIEW5,
      [](const Values& v) {
-         return v.only({{11, 16},
-                        {19, 19},
-                        {24, 25},
-                        {27, 31},
-                        {33, 33},
-                        {39, 41},
-                        {46, 46},
-                        {49, 49},
-                        {51, 52},
-                        {65, 67}});
+         return v.only(
+             {{11, 16}, {19, 19}, {24, 25}, {27, 31}, {33, 33}, {39, 41}, {46, 46}, {49, 49}, {51, 52}, {65, 67}});
      }},
     {IVTEAN3KT_VIEW6,
      [](const Values& v) {
@@ -80,23 +72,11 @@ bool handOver(const Request& r) {
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (r.mode == 1)
-            IVTEAN3KT_VIEW11(&p3, r.v.only({{11, 33},
-                                            {35, 41},
-                                            {45, 45},
-                                            {49, 49},
-                                            {51, 51},
-                                            {53, 60},
-                                            {63, 72}}));
+            IVTEAN3KT_VIEW11(&p3, r.v.only({{11, 33}, {35, 41}, {45, 45}, {49, 49}, {51, 51}, {53, 60}, {63, 72}}));
         else
-            IVTEAN3KT_VIEW13(&p3, r.v.only({{11, 20},
-                                            {24, 25},
-                                            {32, 32},
-                                            {36, 38},
-                                            {45, 45},
-                                            {51, 51},
-                                            {53, 61},
-                                            {64, 69},
-                                            {72, 72}}));
+            IVTEAN3KT_VIEW13(
+                &p3,
+                r.v.only({{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {72, 72}}));
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
@@ -107,9 +87,9 @@ bool handOver(const Request& r) {
 
 const Family kFamily{"IVTEAN3KT ", 72, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
 
-} // namespace
+}  // namespace
 
-} // namespace tivrend::te
+}  // namespace tivrend::te
 
 void IVTEAN3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
     tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);

@@ -11,8 +11,8 @@
 
 namespace tivrend::te {
 
-int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa,
-                          const std::string& Sb, const std::string& Sc, std::string* missing) {
+int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,
+                          const std::string& Sc, std::string* missing) {
     HousingModel k;
     k.lugs = k.basePads = true;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
@@ -45,4 +45,4 @@ void IVTEAN3KT_VIEW13(int32_t* p3, const Values& V) {
     simplifiedModel(p3, V, o);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -13,8 +13,8 @@ namespace tivrend::te {
 
 using namespace tivrend::draw2d;
 
-void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* S, double* F,
-                           double* B, double* D, double* R) {
+void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* S, double* F, double* B, double* D,
+                           double* R) {
     setDefaults(*font, *width);
     const int32_t P0 = *ref;
     const int32_t Y = line(at(P0, 0, *S / 2), at(P0, 0, -*S / 2));
@@ -26,17 +26,17 @@ void IVTEAN3KT_VIEW4_PART1(int32_t* ref, int32_t* width, int32_t* font, double* 
     fix(group);
 }
 
-void IVTE_VIEW7_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* K, double* a5,
-                      double* a6, double* a7, double* a8, double* a9, double* a10, double* a11,
-                      double* a12, double* a13, double* a14, double* a15) {
+void IVTE_VIEW7_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* K, double* a5, double* a6, double* a7,
+                      double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                      double* a15) {
     setDefaults(*font, *width);
     const int32_t P0 = *ref;
     const bool emphasised = *K == 7;
     const double L = *a10 - *a9, shoulder = *a10 - *a11;
     const int32_t P1 = at(P0, L, 0), X = line(P0, P1), P2 = at(P0, L / 2, 0);
     (void)P2;
-    const int32_t P3 = at(P0, L, *a5 / 2), P4 = at(P0, shoulder, *a8 / 2),
-                  P5 = at(P0, shoulder, *a7 / 2), P6 = at(P0, 0, *a7 / 2);
+    const int32_t P3 = at(P0, L, *a5 / 2), P4 = at(P0, shoulder, *a8 / 2), P5 = at(P0, shoulder, *a7 / 2),
+                  P6 = at(P0, 0, *a7 / 2);
     const int32_t M1 = mirror(P6, X), M2 = mirror(P5, X), M3 = mirror(P4, X), M4 = mirror(P3, X);
     const int32_t P7 = at(P0, L, *a8 / 2), D1 = line(P4, P7);
     const int32_t P8 = at(P0, *a15, *a8 / 2 - *a15), D2 = line(P3, P8);
@@ -82,4 +82,4 @@ void IVTE_VIEW7_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* K, d
     fixAll({G1, G2});
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -21,38 +21,28 @@ namespace {
 using namespace tivrend::draw2d;
 
 // Height of the top face's chamfer, and of the side faces' lower end above the base.
-double topChamfer(const Values& V) {
-    return 0.5 * V(67) - 0.5 * V(16);
-}
-double sideFaceFoot(const Values& V) {
-    return V(66) - V(19) - topChamfer(V);
-}
+double topChamfer(const Values& V) { return 0.5 * V(67) - 0.5 * V(16); }
+double sideFaceFoot(const Values& V) { return V(66) - V(19) - topChamfer(V); }
 
 // The output side of the side view and the plans, by the design code: the two-rib hub, the
 // four-rib hub, or the IVTEAN2KT shaft with its shoulder plates. The plate's edge height is
 // worked out (and a plate wider than the shoulder refused) before anything is drawn.
-std::function<void()> outputSide(const char* routine, int32_t* ref, int32_t* width,
-                                 int32_t* font, const Values& V, bool side) {
+std::function<void()> outputSide(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V,
+                                 bool side) {
     const double ribStart = V(45) - (V(37) - V(38));
-    if (twoRibHub(V))
-        return [=, &V] {
-            plainShaft(*ref, width, font, V, 0, 0, 0, side, {true, 8.0, ribStart});
-        };
+    if (twoRibHub(V)) return [=, &V] { plainShaft(*ref, width, font, V, 0, 0, 0, side, {true, 8.0, ribStart}); };
     if (fourRibHub(V))
         return [=, &V] {
             int32_t r = *ref, flag = 0;
-            double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36),
-                   v37 = V(37), v38 = V(38), v42 = V(42), v43 = V(43), v44 = V(44),
-                   start = ribStart;
-            IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v17, &v18, &v68, &v68, &v20,
-                                    &v36, &v37, &v38, &v42, &v43, &v44, &start);
+            double v17 = V(17), v18 = V(18), v68 = V(68), v20 = V(20), v36 = V(36), v37 = V(37), v38 = V(38),
+                   v42 = V(42), v43 = V(43), v44 = V(44), start = ribStart;
+            IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v17, &v18, &v68, &v68, &v20, &v36, &v37, &v38, &v42, &v43,
+                                    &v44, &start);
         };
     // The side view meets the shoulder with the plate V(21), the plans with V(22).
     const double height1 = plateHeight(routine, V, 20, side ? 21 : 22);
     const double slope2 = side ? 6.0 : 5.0, height2 = side ? V(22) / 2 : V(21) / 2;
-    return [=, &V] {
-        plainShaft(*ref, width, font, V, slope2, height2, height1, side, {false, 0, ribStart});
-    };
+    return [=, &V] { plainShaft(*ref, width, font, V, slope2, height2, height1, side, {false, 0, ribStart}); };
 }
 
 void tappedHole(int32_t point, const Values& V, double turn, std::vector<int32_t>& groups) {
@@ -73,8 +63,7 @@ void threadEnd(int32_t point, int32_t* width, int32_t* font, const Values& V, in
 // The section of the end views: 45-degree corners at the top, the side faces down to V(19)
 // below the top chamfer, then straight to the base.
 SectionShape shape(const Values& V) {
-    return {0.5 * V(67) - sideFaceFoot(V), sideFaceFoot(V) - V(65),
-            V(66) - V(65) - topChamfer(V)};
+    return {0.5 * V(67) - sideFaceFoot(V), sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V)};
 }
 
 // Group 1 of the end views: the section's outline, the chamfer corners of the side faces
@@ -107,7 +96,7 @@ void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) 
     waistFillets({lower, inner, upper, lowerLeft, innerLeft, upperLeft}, none, V, false);
 }
 
-} // namespace
+}  // namespace
 
 void IVTEAN3KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     HousingSide o;
@@ -144,26 +133,22 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         const double x = V(37) - V(59), y = V(71) / 2;
         const int32_t P18 = at(R, x, y), P19 = at(R, x - V(58) / 2, y), P20 = at(R, x - V(58), y);
         const int32_t M16 = mirror(P18, axis), M17 = mirror(P19, axis), M18 = mirror(P20, axis);
-        for (int32_t hole : {P18, P20, M16, M18})
-            threadEnd(hole, width, font, V, 0, groups);
-        for (int32_t middle : {P19, M17})
-            centreLine(middle, 1.05 * (V(58) + V(60)) / 2, 0, 1);
+        for (int32_t hole : {P18, P20, M16, M18}) threadEnd(hole, width, font, V, 0, groups);
+        for (int32_t middle : {P19, M17}) centreLine(middle, 1.05 * (V(58) + V(60)) / 2, 0, 1);
     };
     housingPlanView(ref, width, font, V, o);
 }
 
 void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     // The holes on the pitch circle are 360/V(63) apart: a count of 0 or less gives no pitch.
-    if (!(V(63) > 0))
-        Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    if (!(V(63) > 0)) Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is not above 0");
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shape(V), V(26), V(66) / 2 - V(65));
     const int32_t Y = s.axisLine;
     const int32_t P22 = at(R, -V(54), V(53));
     const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
-    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)),
-                  P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
+    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)), P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
     const int32_t M25 = mirror(P23, Y), M27 = mirror(P25, Y), M28 = mirror(P26, Y);
     (void)P24;
     const int32_t P27 = at(R, V(71) / 2, -V(65)), P28 = at(R, V(71) / 2, 0.52 * V(62) - V(65));
@@ -176,8 +161,8 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     closeGroup(G2);
 
     int32_t at0 = R;
-    double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23),
-           v26 = V(26), v50 = V(50), v68 = V(68);
+    double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v26 = V(26), v50 = V(50),
+           v68 = V(68);
     if (twoRibHub(V))
         IVTEFU1KT_VIEW4_PART1(&at0, width, font, &v17, &v18, &v68, &v68, &v20, &v26, &v50);
     else if (fourRibHub(V))
@@ -197,10 +182,8 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     tappedHole(P27, V, 180.0, groups);
     pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, false);
     centreLines(R, s, V, V(67));
-    for (int32_t axis : {M27, M28, P25, P26})
-        centreLine(axis, 1.3 * V(62) / 2, 0, 1);
-    for (int32_t axis : {P28, M30})
-        centreLine(axis, 0, 1.3 * V(62) / 2, 3);
+    for (int32_t axis : {M27, M28, P25, P26}) centreLine(axis, 1.3 * V(62) / 2, 0, 1);
+    for (int32_t axis : {P28, M30}) centreLine(axis, 0, 1.3 * V(62) / 2, 3);
     silhouette(G1);
     fixAll(groups);
 }
@@ -223,4 +206,4 @@ void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fixAll({G1, G2});
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

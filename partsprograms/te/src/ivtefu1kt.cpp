@@ -12,35 +12,16 @@ namespace tivrend::te {
 namespace {
 
 Values view2Values(const Values& v) {
-    return v.only({{13, 13},
-                   {15, 16},
-                   {18, 23},
-                   {25, 25},
-                   {27, 27},
-                   {30, 36},
-                   {38, 50},
-                   {52, 54},
-                   {60, 65},
-                   {67, 67}});
+    return v.only({{13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 36}, {38, 50}, {52, 54}, {60, 65}, {67, 67}});
 }
 Values view3Values(const Values& v) {
-    return v.only({{11, 12},
-                   {14, 14},
-                   {17, 17},
-                   {19, 23},
-                   {35, 35},
-                   {37, 37},
-                   {40, 43},
-                   {47, 51},
-                   {54, 54},
-                   {63, 67}});
+    return v.only({{11, 12}, {14, 14}, {17, 17}, {19, 23}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {54, 54}, {63, 67}});
 }
 Values view4Values(const Values& v) {
     return v.only({{11, 11}, {17, 34}, {36, 37}, {45, 46}, {54, 62}, {64, 64}, {66, 66}, {68, 68}});
 }
 Values view5Values(const Values& v) {
-    return v.only(
-        {{11, 18}, {30, 34}, {36, 37}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
+    return v.only({{11, 18}, {30, 34}, {36, 37}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
 }
 Values view6Values(const Values& v) {
     return v.only({{11, 12},
@@ -77,44 +58,29 @@ bool handOver(const Request& r) {
             IVTEFU1KT_VIEW13(model13Values(r.v));
         return true;
     }
-    case 2:
-        IVTEFU1KT_VIEW2(&p, &w, &f, view2Values(r.v), &one);
-        return true;
-    case 3:
-        IVTEFU1KT_VIEW3(&p, &w, &f, view3Values(r.v), &one);
-        return true;
+    case 2: IVTEFU1KT_VIEW2(&p, &w, &f, view2Values(r.v), &one); return true;
+    case 3: IVTEFU1KT_VIEW3(&p, &w, &f, view3Values(r.v), &one); return true;
     case 4:
         if (twoRibs(r.v))
             IVTEFU1KT_VIEW4_B(&p, &w, &f, view4Values(r.v));
         else
             IVTEFU1KT_VIEW4(&p, &w, &f, view4Values(r.v));
         return true;
-    case 5:
-        IVTEFU1KT_VIEW5(&p, &w, &f, view5Values(r.v));
-        return true;
-    case 6:
-        IVTEFU1KT_VIEW6(&p, &w, &f, view6Values(r.v), &one);
-        return true;
-    default:
-        return false;
+    case 5: IVTEFU1KT_VIEW5(&p, &w, &f, view5Values(r.v)); return true;
+    case 6: IVTEFU1KT_VIEW6(&p, &w, &f, view6Values(r.v), &one); return true;
+    default: return false;
     }
 }
 
-double centreHeight(const Request& r) {
-    return r.V(61);
-}
-double halfFootWidth(const Request& r) {
-    return 0.5 * r.V(11);
-}
-Offset3d bomBelowAxis(const Request& r) {
-    return {0, -r.V(61), 0};
-}
+double centreHeight(const Request& r) { return r.V(61); }
+double halfFootWidth(const Request& r) { return 0.5 * r.V(11); }
+Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(61), 0}; }
 
 const Family kFamily{"IVTEFU1KT ", 68, {}, centreHeight, halfFootWidth, bomBelowAxis, handOver};
 
-} // namespace
+}  // namespace
 
-} // namespace tivrend::te
+}  // namespace tivrend::te
 
 void IVTEFU1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
     tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);

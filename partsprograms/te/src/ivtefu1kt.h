@@ -29,14 +29,11 @@ void IVTEFU1KT_VIEW13(const Values& v);
 // with its ribs at its free end A (5 solids, 3 when V(67) = 20), and the housing at the housing
 // face A (15 members, the screw plug a group in `plugStyle`). A solid the kernel could not build
 // is left out and named in *missing. The styles are 40-character blank-padded texts.
-int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& v, const std::string& style,
-                                std::string* missing);
-int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& v, const std::string& style,
-                          const std::string& plugStyle, std::string* missing);
+int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& v, const std::string& style, std::string* missing);
+int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& v, const std::string& style, const std::string& plugStyle,
+                          std::string* missing);
 
 // The two-rib variant of the hub: V(67) exactly 20.
-inline bool twoRibs(const Values& v) {
-    return v(67) == 20.0;
-}
+inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -20,11 +20,11 @@ using namespace tivrend::draw2d;
 // The housing seen along the axis: outline points, foot holes and the side features of the waist
 // whose inner edges lie at x = +-inner/2 (V(29) from the hub end, V(12) from the far end).
 struct EndHousing {
-    int32_t top, middle, axis; // top of the vertical axis line, its middle, the axis line itself
-    int32_t outline[14];       // P10..P23 of the foot underside, the housing sides and top
-    int32_t holes[2];          // the foot-hole centres
-    int32_t holeCorners[8];    // upper-left, upper-right, lower-left, lower-right; then mirrored
-    int32_t side[20];          // the side features: P34..P53 of view 4
+    int32_t top, middle, axis;  // top of the vertical axis line, its middle, the axis line itself
+    int32_t outline[14];        // P10..P23 of the foot underside, the housing sides and top
+    int32_t holes[2];           // the foot-hole centres
+    int32_t holeCorners[8];     // upper-left, upper-right, lower-left, lower-right; then mirrored
+    int32_t side[20];           // the side features: P34..P53 of view 4
 };
 
 EndHousing endHousing(int32_t R, const Values& V, double inner) {
@@ -35,8 +35,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     h.axis = line(h.top, bottom);
     const int32_t L1 = h.axis;
     h.middle = at(R, 0, V(62) - V(61) - V(62) / 2);
-    const int32_t P6 = at(R, V(66) / 2, V(32) / 2 + V(33)),
-                  P7 = at(R, V(66) / 2, V(33) - V(31) - V(30) / 2);
+    const int32_t P6 = at(R, V(66) / 2, V(32) / 2 + V(33)), P7 = at(R, V(66) / 2, V(33) - V(31) - V(30) / 2);
     const int32_t L2 = line(P6, mirror(P6, L1)), L3 = line(P7, mirror(P7, L1));
     int32_t* o = h.outline;
     o[0] = at(R, V(57) / 2 - V(56), V(56) - V(61));
@@ -46,8 +45,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[4] = at(R, V(66) / 2, V(60) - V(61));
     o[5] = at(R, V(66) / 2, V(62) - V(61) - (V(62) - V(18)));
     o[6] = at(R, V(17) / 2, V(62) - V(61));
-    for (int i = 0; i < 7; ++i)
-        o[7 + i] = mirror(o[6 - i], L1);
+    for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;
@@ -55,8 +53,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     c[1] = at(h.holes[0], V(64) / 2, V(60) / 2);
     c[2] = at(h.holes[0], -V(64) / 2, -V(60) / 2);
     c[3] = at(h.holes[0], V(64) / 2, -V(60) / 2);
-    for (int i = 0; i < 4; ++i)
-        c[4 + i] = mirror(c[i], L1);
+    for (int i = 0; i < 4; ++i) c[4 + i] = mirror(c[i], L1);
     int32_t* s = h.side;
     s[0] = at(R, inner / 2, V(33) - V(31) - V(30));
     s[1] = at(R, V(66) / 2, V(33) - V(31) - V(30) - waist);
@@ -66,10 +63,8 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     s[5] = at(R, V(66) / 2, V(33) - waist);
     s[6] = mirror(s[4], L2);
     s[7] = mirror(s[5], L2);
-    const int order[8] = {1, 0, 3, 2,
-                          5, 4, 7, 6}; // P42..P49 mirror P35, P34, P37, P36, P39, P38, P41, P40
-    for (int i = 0; i < 8; ++i)
-        s[8 + i] = mirror(s[order[i]], L1);
+    const int order[8] = {1, 0, 3, 2, 5, 4, 7, 6};  // P42..P49 mirror P35, P34, P37, P36, P39, P38, P41, P40
+    for (int i = 0; i < 8; ++i) s[8 + i] = mirror(s[order[i]], L1);
     s[16] = at(R, inner / 2, V(45));
     s[17] = at(R, V(66) / 2, std::tan(V(46) * kDegToRad) * V(36) + V(45));
     s[18] = mirror(s[17], L1);
@@ -82,11 +77,9 @@ int32_t endOutline(const EndHousing& h, double radius) {
     const int32_t* o = h.outline;
     const int32_t g = openGroup();
     polygon({o[11], o[12], o[13], o[0], o[1], o[2]});
-    const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]), c = line(o[4], o[5]),
-                  d = line(o[5], o[6]);
+    const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]), c = line(o[4], o[5]), d = line(o[5], o[6]);
     const int32_t e = line(o[6], h.top);
-    const int32_t f = line(o[8], o[7]), gg = line(o[9], o[8]), k = line(o[10], o[9]),
-                  m = line(o[11], o[10]);
+    const int32_t f = line(o[8], o[7]), gg = line(o[9], o[8]), k = line(o[10], o[9]), m = line(o[11], o[10]);
     const int32_t n = line(o[7], h.top);
     fillet(a, b, radius);
     fillet(b, c, radius);
@@ -103,8 +96,7 @@ int32_t endOutline(const EndHousing& h, double radius) {
 // The foot holes in section: their edges in width 3 and font 4.
 void holeSections(const EndHousing& h) {
     const int32_t* c = h.holeCorners;
-    const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]),
-                                     line(c[5], c[7])};
+    const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]), line(c[5], c[7])};
     restyle(edges, 3, 4);
 }
 
@@ -126,8 +118,7 @@ std::pair<int32_t, int32_t> sideFeatures(const EndHousing& h) {
 void finishEndView(int32_t R, const EndHousing& h, const Values& V, std::vector<int32_t> groups) {
     centreLine(R, V(66) / 2 * 1.05, 0, 1);
     centreLine(h.middle, 0, V(62) / 2 * 1.05, 3);
-    for (int32_t hole : h.holes)
-        centreLine(hole, 0, V(60) / 2 * 1.3, 3);
+    for (int32_t hole : h.holes) centreLine(hole, 0, V(60) / 2 * 1.3, 3);
     silhouette(groups.front());
     fixAll(groups);
 }
@@ -178,8 +169,7 @@ struct InlineHub {
     int32_t arcs[8];
 };
 
-InlineHub inlineHubArcs(int32_t R, int32_t L1, int32_t L9, int32_t N1, int32_t N2,
-                        const Values& V) {
+InlineHub inlineHubArcs(int32_t R, int32_t L1, int32_t L9, int32_t N1, int32_t N2, const Values& V) {
     constexpr double kDiagonal = 0.7071067854885726;
     InlineHub u{};
     const double r = V(23) / 2;
@@ -205,11 +195,9 @@ InlineHub inlineHubArcs(int32_t R, int32_t L1, int32_t L9, int32_t N1, int32_t N
     const int32_t P89 = mirror(P72, L9);
     u.P90 = mirror(u.P76, L9);
     u.P91 = mirror(u.P73, L9);
-    const int32_t ends[8][3] = {{u.P75, P72, N2}, {u.P76, P72, N1}, {u.P90, P89, N2},
-                                {u.P88, P89, N1}, {u.P85, P84, N2}, {u.P83, P84, N1},
-                                {u.P80, P79, N2}, {u.P78, P79, N1}};
-    for (int i = 0; i < 8; ++i)
-        u.arcs[i] = arc(r, ends[i][0], ends[i][1], ends[i][2]);
+    const int32_t ends[8][3] = {{u.P75, P72, N2}, {u.P76, P72, N1}, {u.P90, P89, N2}, {u.P88, P89, N1},
+                                {u.P85, P84, N2}, {u.P83, P84, N1}, {u.P80, P79, N2}, {u.P78, P79, N1}};
+    for (int i = 0; i < 8; ++i) u.arcs[i] = arc(r, ends[i][0], ends[i][1], ends[i][2]);
     return u;
 }
 
@@ -222,12 +210,10 @@ void inlineHub(const InlineHub& u, int32_t N1, const Values& V) {
     const int32_t L53 = line(u.P81, u.P80), L54 = line(u.P82, u.P83);
     line(u.P87, u.P86);
     const int32_t L56 = line(u.P86, u.P85), L57 = line(u.P87, u.P88);
-    const std::vector<int32_t> ribEnds{line(u.P70, u.P73), line(u.P91, u.P87), line(u.P86, u.P82),
-                                       line(u.P81, u.P77)};
+    const std::vector<int32_t> ribEnds{line(u.P70, u.P73), line(u.P91, u.P87), line(u.P86, u.P82), line(u.P81, u.P77)};
     restyle(ribEnds, 2, 1);
     const int32_t toArc[8] = {L47, L50, L51, L57, L56, L54, L53, L48};
-    for (int i = 0; i < 8; ++i)
-        fillet(toArc[i], u.arcs[i], V(55));
+    for (int i = 0; i < 8; ++i) fillet(toArc[i], u.arcs[i], V(55));
     circle(V(23) / 2, N1);
     const int32_t C3 = circle(V(22) / 2, N1);
     restyle({C3}, 2, 1);
@@ -255,8 +241,7 @@ void view4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoR
     if (!twoRibHub) inlineHub(hub, N1, V);
     closeGroup(G2);
     if (twoRibHub) {
-        double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v29 = V(29),
-               v55 = V(55);
+        double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v29 = V(29), v55 = V(55);
         int32_t at = R;
         IVTEFU1KT_VIEW4_PART1(&at, width, font, &v19, &v20, &v21, &v22, &v23, &v29, &v55);
     }
@@ -266,15 +251,11 @@ void view4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoR
     finishEndView(R, h, V, {outline, G2, plug});
 }
 
-} // namespace
+}  // namespace
 
-void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v) {
-    view4(r, width, font, v, false);
-}
+void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v) { view4(r, width, font, v, false); }
 
-void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v) {
-    view4(r, width, font, v, true);
-}
+void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v) { view4(r, width, font, v, true); }
 
 void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V) {
     setDefaults(*font, *width);
@@ -305,4 +286,4 @@ void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V)
     finishEndView(R, h, V, {outline, G2});
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

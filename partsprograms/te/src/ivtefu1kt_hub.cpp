@@ -27,9 +27,7 @@ int32_t tangentPoint(int32_t circle, int32_t parallel) {
 void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
 
 // The switch that leaves the collar corners without their fillets.
-bool sharpCorners(double filletSwitch) {
-    return filletSwitch == 7.0 || filletSwitch == 8.0;
-}
+bool sharpCorners(double filletSwitch) { return filletSwitch == 7.0 || filletSwitch == 8.0; }
 
 // The outline group becomes the silhouette; both groups are fixed with their members.
 void finish(int32_t outline, int32_t details) {
@@ -39,21 +37,17 @@ void finish(int32_t outline, int32_t details) {
 }
 
 // The run of the collar's slope from the collar's start to the far face.
-double rise(double run, double slopeDegrees) {
-    return run * std::tan(slopeDegrees * kDegToRad);
-}
+double rise(double run, double slopeDegrees) { return run * std::tan(slopeDegrees * kDegToRad); }
 
-} // namespace
+}  // namespace
 
-void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t* lineAtRibStart,
-                             double* ribDiameter, double* ribThickness, double* hubDiameter,
-                             double* collarStartDiameter, double* collarDiameter, double* farOffset,
-                             double* farBase, double* collarOffset, double* ribArcRadius,
-                             double* ribFillet, double* ribCornerHeight, double* ribStart) {
+void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t* lineAtRibStart, double* ribDiameter,
+                             double* ribThickness, double* hubDiameter, double* collarStartDiameter,
+                             double* collarDiameter, double* farOffset, double* farBase, double* collarOffset,
+                             double* ribArcRadius, double* ribFillet, double* ribCornerHeight, double* ribStart) {
     setDefaults(*font, *width);
     const int32_t R = *r;
-    const double far = *farBase - *farOffset, collar = *farBase - *collarOffset,
-                 ribs = collar + *ribStart;
+    const double far = *farBase - *farOffset, collar = *farBase - *collarOffset, ribs = collar + *ribStart;
     const double halfRib = *ribThickness / 2, halfCollar = *collarDiameter / 2;
 
     int32_t p1 = at(R, far, 0);
@@ -62,8 +56,7 @@ void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t*
     int32_t p3 = at(R, collar, halfCollar);
     int32_t p4 = at(R, collar, *collarStartDiameter / 2);
     int32_t p5 = at(R, 0, *hubDiameter / 2);
-    int32_t p6 = mirror(p5, axis), p7 = mirror(p4, axis), p8 = mirror(p3, axis),
-            p9 = mirror(p2, axis);
+    int32_t p6 = mirror(p5, axis), p7 = mirror(p4, axis), p8 = mirror(p3, axis), p9 = mirror(p2, axis);
     int32_t p10 = at(R, far, halfCollar);
     int32_t collarTop = line(p3, p10);
     int32_t p11 = at(R, ribs, halfCollar - *ribStart);
@@ -102,10 +95,9 @@ void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t*
     finish(outline, details);
 }
 
-void IVTEFU1KT_VIEW2_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope,
-                           double* ribDiameter, double* hubDiameter, double* collarStartDiameter,
-                           double* collarDiameter, double* farOffset, double* farBase,
-                           double* collarOffset, double* ribFillet, double* ribStart,
+void IVTEFU1KT_VIEW2_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope, double* ribDiameter,
+                           double* hubDiameter, double* collarStartDiameter, double* collarDiameter, double* farOffset,
+                           double* farBase, double* collarOffset, double* ribFillet, double* ribStart,
                            double* collarFillet, double* filletSwitch) {
     setDefaults(*font, *width);
     const int32_t R = *r;
@@ -154,12 +146,10 @@ void IVTEFU1KT_VIEW2_PART1(int32_t* r, int32_t* width, int32_t* font, double* sl
     finish(outline, details);
 }
 
-void IVTEFU1KT_VIEW36_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope,
-                            double* ribThickness, double* hubDiameter, double* collarStartDiameter,
-                            double* collarDiameter, double* farOffset, double* farBase,
-                            double* collarOffset, double* ribArcRadius, double* /*unused*/,
-                            double* ribTopHeight, double* ribStart, double* collarFillet,
-                            double* filletSwitch) {
+void IVTEFU1KT_VIEW36_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope, double* ribThickness,
+                            double* hubDiameter, double* collarStartDiameter, double* collarDiameter, double* farOffset,
+                            double* farBase, double* collarOffset, double* ribArcRadius, double* /*unused*/,
+                            double* ribTopHeight, double* ribStart, double* collarFillet, double* filletSwitch) {
     setDefaults(*font, *width);
     const int32_t R = *r;
     const double far = *farBase - *farOffset, collar = *farBase - *collarOffset, run = far - collar;
@@ -171,8 +161,7 @@ void IVTEFU1KT_VIEW36_PART1(int32_t* r, int32_t* width, int32_t* font, double* s
     int32_t p3 = at(p2, run, rise(run, *slope));
     int32_t p4 = at(R, collar, *collarStartDiameter / 2);
     int32_t p5 = at(R, 0, *hubDiameter / 2);
-    int32_t p6 = mirror(p5, axis), p7 = mirror(p4, axis), p8 = mirror(p2, axis),
-            p9 = mirror(p3, axis);
+    int32_t p6 = mirror(p5, axis), p7 = mirror(p4, axis), p8 = mirror(p2, axis), p9 = mirror(p3, axis);
     int32_t p10 = at(R, ribs, halfRib);
     int32_t p11 = at(R, far, halfRib);
     int32_t p12 = mirror(p10, axis), p13 = mirror(p11, axis);
@@ -211,13 +200,12 @@ void IVTEFU1KT_VIEW36_PART1(int32_t* r, int32_t* width, int32_t* font, double* s
     finish(outline, details);
 }
 
-void IVTEFU1KT_VIEW4_PART1(int32_t* r, int32_t* width, int32_t* font, double* ribDiameter,
-                           double* ribThickness, double* hubDiameter, double* collarStartDiameter,
-                           double* collarDiameter, double* arcCircleDiameter, double* ribFillet) {
+void IVTEFU1KT_VIEW4_PART1(int32_t* r, int32_t* width, int32_t* font, double* ribDiameter, double* ribThickness,
+                           double* hubDiameter, double* collarStartDiameter, double* collarDiameter,
+                           double* arcCircleDiameter, double* ribFillet) {
     setDefaults(*font, *width);
     const int32_t R = *r;
-    const double reach = *ribDiameter / 2, halfRib = *ribThickness / 2,
-                 collarRadius = *collarDiameter / 2;
+    const double reach = *ribDiameter / 2, halfRib = *ribThickness / 2, collarRadius = *collarDiameter / 2;
     const double arcRadius = *arcCircleDiameter / 2, f = *ribFillet;
 
     int32_t n1 = normalAt(R);
@@ -232,8 +220,7 @@ void IVTEFU1KT_VIEW4_PART1(int32_t* r, int32_t* width, int32_t* font, double* ri
     int32_t ribSide = line(p6, p7);
     int32_t p8 = crossing(ribSide, collarCircle);
     int32_t p9 = mirror(p6, vertical), p10 = mirror(p8, vertical), p11 = mirror(p8, horizontal);
-    int32_t p12 = mirror(p6, horizontal), p13 = mirror(p10, horizontal),
-            p14 = mirror(p9, horizontal);
+    int32_t p12 = mirror(p6, horizontal), p13 = mirror(p10, horizontal), p14 = mirror(p9, horizontal);
     int32_t right = arc(collarRadius, p11, p8, n1);
     int32_t left = arc(collarRadius, p10, p13, n1);
     int32_t arcCircle = circle(arcRadius, n1);
@@ -252,12 +239,11 @@ void IVTEFU1KT_VIEW4_PART1(int32_t* r, int32_t* width, int32_t* font, double* ri
     fillet(l6, left, f);
     fillet(left, l7, f);
     fillet(l8, right, f);
-    emphasise({line(p14, p12), line(p12, p17), line(p18, p6), line(p6, p9), line(p9, p20),
-               line(p19, p14)});
+    emphasise({line(p14, p12), line(p12, p17), line(p18, p6), line(p6, p9), line(p9, p20), line(p19, p14)});
     emphasise({arc(arcRadius, p17, p18, n1), arc(arcRadius, p20, p19, n1)});
     closeGroup(group);
 
     fix(group);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

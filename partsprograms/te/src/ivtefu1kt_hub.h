@@ -10,25 +10,23 @@ namespace tivrend::te {
 
 // Four ribs, side or top view. lineAtRibStart = 1 also draws the line across the ribs' start.
 // The far face lies at x = farBase - farOffset, the collar starts at x = farBase - collarOffset.
-void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t* lineAtRibStart,
-                             double* ribDiameter, double* ribThickness, double* hubDiameter,
-                             double* collarStartDiameter, double* collarDiameter, double* farOffset,
-                             double* farBase, double* collarOffset, double* ribArcRadius, double* ribFillet,
-                             double* ribCornerHeight, double* ribStart);
+void IVTEFU1KT_VIEW236_PART1(int32_t* r, int32_t* width, int32_t* font, int32_t* lineAtRibStart, double* ribDiameter,
+                             double* ribThickness, double* hubDiameter, double* collarStartDiameter,
+                             double* collarDiameter, double* farOffset, double* farBase, double* collarOffset,
+                             double* ribArcRadius, double* ribFillet, double* ribCornerHeight, double* ribStart);
 
 // Two ribs, side view. filletSwitch 7.0 or 8.0 leaves the collar corners sharp.
 void IVTEFU1KT_VIEW2_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope, double* ribDiameter,
-                           double* hubDiameter, double* collarStartDiameter, double* collarDiameter,
-                           double* farOffset, double* farBase, double* collarOffset, double* ribFillet,
-                           double* ribStart, double* collarFillet, double* filletSwitch);
+                           double* hubDiameter, double* collarStartDiameter, double* collarDiameter, double* farOffset,
+                           double* farBase, double* collarOffset, double* ribFillet, double* ribStart,
+                           double* collarFillet, double* filletSwitch);
 
 // Two ribs, top view. unused is passed by the callers and not read; filletSwitch 7.0 or 8.0
 // leaves the collar corners sharp.
 void IVTEFU1KT_VIEW36_PART1(int32_t* r, int32_t* width, int32_t* font, double* slope, double* ribThickness,
-                            double* hubDiameter, double* collarStartDiameter, double* collarDiameter,
-                            double* farOffset, double* farBase, double* collarOffset, double* ribArcRadius,
-                            double* unused, double* ribTopHeight, double* ribStart, double* collarFillet,
-                            double* filletSwitch);
+                            double* hubDiameter, double* collarStartDiameter, double* collarDiameter, double* farOffset,
+                            double* farBase, double* collarOffset, double* ribArcRadius, double* unused,
+                            double* ribTopHeight, double* ribStart, double* collarFillet, double* filletSwitch);
 
 // Two ribs, end view centred on R; the circle of the collar's start only when it is larger than
 // the hub at R.

@@ -30,36 +30,28 @@ using build3d::Vec;
 
 int32_t cad = 0;
 
-double toDegrees(double radians) {
-    return radians / kDegToRad;
-}
+double toDegrees(double radians) { return radians / kDegToRad; }
 
 // The closed chain of lines through the points, in a group of its own.
-int32_t chain(const std::vector<int32_t>& points) {
-    return build3d::polygonGroup(points);
-}
+int32_t chain(const std::vector<int32_t>& points) { return build3d::polygonGroup(points); }
 int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
     return build3d::surface(build3d::contour({group}), std::move(holes));
 }
 
-} // namespace
+}  // namespace
 
 // The hub with its ribs at the hub's free end A: the body of revolution and four ribs (two when
 // V(67) = 20), each tilted so that its outer edge rises from the collar to V(19)/2 at the face.
-int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style,
-                                std::string* missing) {
+int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style, std::string* missing) {
     const double hc = V(23) / 2, hr = V(20) / 2;
     if (!(hr <= hc))
-        Refuse("IVTEFU1KT_SOLID11_PART1",
-               "the rib thickness V(20) = " + Num(V(20)) +
-                   " is greater than the collar diameter V(23) = " + Num(V(23)));
+        Refuse("IVTEFU1KT_SOLID11_PART1", "the rib thickness V(20) = " + Num(V(20)) +
+                                              " is greater than the collar diameter V(23) = " + Num(V(23)));
     const double s = std::sqrt(hc * hc - hr * hr), h = hc - (hc - s);
-    const double x0 = V(41) - V(42) + V(50), dx = V(42) - V(40) - V(50),
-                 dy = V(19) / 2 - hc + (hc - s);
+    const double x0 = V(41) - V(42) + V(50), dx = V(42) - V(40) - V(50), dy = V(19) / 2 - hc + (hc - s);
     auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
     const int32_t P1 = at(0, 0, 0), P2 = at(V(41) - V(40), 0, 0), P3 = at(V(41) - V(40), hc, 0);
-    const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0),
-                  P6 = at(0, V(21) / 2, 0);
+    const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0), P6 = at(0, V(21) / 2, 0);
     const int32_t P7 = at(x0, h, 0), P8 = at(x0, h, -hr), P9 = at(x0, h - V(20), -V(20) * 2.9 / 2);
     const int32_t P10 = at(x0, h - V(20), V(20) * 2.9 / 2), P11 = at(x0, h, hr);
     const int32_t G1 = chain({P1, P2, P3, P4, P5, P6}), G2 = chain({P8, P9, P10, P11});
@@ -86,11 +78,10 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
 // The housing at the housing face A: body with the side waist, end section, foot strips with
 // their holes, foot edge bands, foot ends with the slanted bands, the screw plug (second style)
 // and the side ribs across the waist.
-int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
-                          const std::string& plugStyle, std::string* missing) {
+int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style, const std::string& plugStyle,
+                          std::string* missing) {
     const double a27 = V(27) * kDegToRad, b27 = (90 - V(27)) * kDegToRad;
-    const double footTop = V(60) - V(61), front = -(V(63) + V(65) + V(43) - V(40)),
-                 body = V(40) - V(35);
+    const double footTop = V(60) - V(61), front = -(V(63) + V(65) + V(43) - V(40)), body = V(40) - V(35);
     const double upper = V(45) + TanDeg(V(46)) * V(36), side = V(66) / 2 - V(29) / 2;
     auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
     at(0, 0, 0);
@@ -107,24 +98,17 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
                               at(0, V(62) - V(61) - (V(62) - V(18)), V(66) / 2),
                               at(0, V(62) - V(61), V(17) / 2)};
     std::vector<int32_t> section = half;
-    for (auto p = half.rbegin(); p != half.rend(); ++p)
-        section.push_back(mirrored(*p, L1));
+    for (auto p = half.rbegin(); p != half.rend(); ++p) section.push_back(mirrored(*p, L1));
     const int32_t P22 = at(0, -V(61), V(57) / 2), P23 = at(0, V(56) - V(61), V(57) / 2 - V(56));
     const int32_t P24 = mirrored(P23, L1), P25 = mirrored(P22, L1);
-    for (int32_t p : {P25, P24, P23, P22})
-        section.push_back(p);
-    const double top = V(13) - V(16) - (V(13) / 2 - V(15) / 2),
-                 band = V(13) / 2 - V(15) / 2 - V(16);
-    const int32_t P26 = at(body, -V(16), V(14) / 2), P27 = at(body, band, V(12) / 2),
-                  P28 = at(body, top, V(12) / 2);
-    const int32_t P29 = at(body, V(13) - V(16), V(14) / 2),
-                  P30 = at(body, V(13) - V(16), -V(14) / 2);
-    const int32_t P31 = at(body, top, -V(12) / 2), P32 = at(body, band, -V(12) / 2),
-                  P33 = at(body, -V(16), -V(14) / 2);
+    for (int32_t p : {P25, P24, P23, P22}) section.push_back(p);
+    const double top = V(13) - V(16) - (V(13) / 2 - V(15) / 2), band = V(13) / 2 - V(15) / 2 - V(16);
+    const int32_t P26 = at(body, -V(16), V(14) / 2), P27 = at(body, band, V(12) / 2), P28 = at(body, top, V(12) / 2);
+    const int32_t P29 = at(body, V(13) - V(16), V(14) / 2), P30 = at(body, V(13) - V(16), -V(14) / 2);
+    const int32_t P31 = at(body, top, -V(12) / 2), P32 = at(body, band, -V(12) / 2), P33 = at(body, -V(16), -V(14) / 2);
     const int32_t L2 = build3d::line(at(0, footTop, 0), at(body, footTop, 0));
     const int32_t P36 = at(0, footTop, V(66) / 2 + V(54)), P37 = at(0, footTop, V(11) / 2 - V(54));
-    const int32_t P38 = at(body, footTop, V(11) / 2 - V(54)),
-                  P39 = at(body, footTop, V(66) / 2 + V(54));
+    const int32_t P38 = at(body, footTop, V(11) / 2 - V(54)), P39 = at(body, footTop, V(66) / 2 + V(54));
     const double hole = V(40) - V(43) - V(65);
     // The first foot hole: its system's axis points down, its x axis along the unit's axis.
     int32_t P40 = at(hole, footTop, V(37) / 2), P41 = at(hole, footTop - 1, V(37) / 2);
@@ -136,12 +120,9 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const int32_t P49 = at(front, -V(61), V(11) / 2), P50 = at(front, footTop, V(11) / 2);
     const double bandY = std::sin(a27) * V(25) - V(61), bandZ = V(24) / 2 - std::cos(a27) * V(25);
     const double ey = std::sin(b27) * V(26) / 2, ez = std::cos(b27) * V(26) / 2;
-    const int32_t P51 = at(front, bandY + ey, bandZ + ez),
-                  P52 = at(front, ey - V(61), V(24) / 2 + ez);
-    const int32_t P54 =
-        crossing(build3d::line(P51, P52), build3d::line(at(front, footTop, 0), P50));
-    const int32_t P55 = at(front, bandY - ey, bandZ - ez),
-                  P56 = at(front, -V(61) - ey, V(24) / 2 - ez);
+    const int32_t P51 = at(front, bandY + ey, bandZ + ez), P52 = at(front, ey - V(61), V(24) / 2 + ez);
+    const int32_t P54 = crossing(build3d::line(P51, P52), build3d::line(at(front, footTop, 0), P50));
+    const int32_t P55 = at(front, bandY - ey, bandZ - ez), P56 = at(front, -V(61) - ey, V(24) / 2 - ez);
     const int32_t P57 = crossing(build3d::line(P55, P56), build3d::line(P47, P49));
     const int32_t P58 = at(V(68) / 2, V(58), -V(59));
     // The side ribs across the waist, between x = V(40) - V(39) and V(40) - V(36).
@@ -152,8 +133,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const int32_t L9 = build3d::line(at(r1, V(33) - V(31), 0), at(r1, V(33), 0));
     const double mid = V(33) - V(31) / 2;
     const int32_t P67 = at(r1, mid, V(66) / 2), P68 = at(r1, mid + V(31) / 2, V(66) / 2);
-    const int32_t P69 = at(r1, mid + V(31) / 2, V(66) / 2 - side),
-                  P70 = at(r1, mid - V(31) / 2, V(66) / 2 - side);
+    const int32_t P69 = at(r1, mid + V(31) / 2, V(66) / 2 - side), P70 = at(r1, mid - V(31) / 2, V(66) / 2 - side);
     const int32_t P71 = at(r1, mid - V(31) / 2, V(66) / 2), P72 = at(r2, mid, V(66) / 2);
     const int32_t P73 = at(r1, mid, V(66) / 2 - V(66)), P74 = at(r2, mid, V(66) / 2 - V(66));
 
@@ -164,28 +144,22 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     build3d::line(P57, P49);
     build3d::line(P49, P50);
     build3d::line(P50, P54);
-    const int32_t up = build3d::line(P54, P51), across = build3d::line(P51, P55),
-                  down = build3d::line(P55, P57);
+    const int32_t up = build3d::line(P54, P51), across = build3d::line(P51, P55), down = build3d::line(P55, P57);
     fillet(up, across, V(28));
     fillet(across, down, V(28));
     build3d::closeGroup();
     const int32_t G8 = mirrored(G7, L3);
     const int32_t G9 = chain({P61, P62, P63, P64}), G10 = mirrored(G9, L8);
     const int32_t G11 = chain({P68, P69, P70, P71}), G12 = mirrored(G11, L9);
-    const int32_t G13 = shifted(G11, {V(39) - V(36), 0, 0}),
-                  G14 = shifted(G12, {V(39) - V(36), 0, 0});
+    const int32_t G13 = shifted(G11, {V(39) - V(36), 0, 0}), G14 = shifted(G12, {V(39) - V(36), 0, 0});
     const int32_t Y1 = A2P_3_PNT(&P40, &P41, &P42, &cad);
-    const int32_t Y[4] = {Y1, shifted(Y1, {V(65), 0, 0}), shifted(Y1, {0, 0, -V(37)}),
-                          shifted(Y1, {V(65), 0, -V(37)})};
+    const int32_t Y[4] = {Y1, shifted(Y1, {V(65), 0, 0}), shifted(Y1, {0, 0, -V(37)}), shifted(Y1, {V(65), 0, -V(37)})};
     int32_t K[4];
-    for (int i = 0; i < 4; ++i)
-        K[i] = build3d::contour({build3d::circle(V(64) / 2, Y[i], 0)});
+    for (int i = 0; i < 4; ++i) K[i] = build3d::contour({build3d::circle(V(64) / 2, Y[i], 0)});
 
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2), S3 = surfaceOf(G3, {K[0], K[1]});
-    const int32_t S4 = surfaceOf(G4, {K[2], K[3]}), S5 = surfaceOf(G5), S6 = surfaceOf(G6),
-                  S7 = surfaceOf(G7);
-    const int32_t S8 = surfaceOf(G8), S9 = surfaceOf(G9), S10 = surfaceOf(G10),
-                  S11 = surfaceOf(G11);
+    const int32_t S4 = surfaceOf(G4, {K[2], K[3]}), S5 = surfaceOf(G5), S6 = surfaceOf(G6), S7 = surfaceOf(G7);
+    const int32_t S8 = surfaceOf(G8), S9 = surfaceOf(G9), S10 = surfaceOf(G10), S11 = surfaceOf(G11);
     const int32_t S12 = surfaceOf(G12), S13 = surfaceOf(G13), S14 = surfaceOf(G14);
     const Vec D1{1, 0, 0}, D2{0, -1, 0}, D3{-1, 0, 0};
     auto solid = [&](const std::string& s, int32_t surface, Vec d, double depth) {
@@ -248,10 +222,9 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     };
     {
         build3d::SolidFrame f({0, 1, 0}, {1, 0, 0}, {face, 0, 0});
-        const std::vector<int32_t> p{
-            f.point(V(60) - V(61), V(66) / 2),  f.point(V(60) - V(61), -V(66) / 2),
-            f.point(V(62) - V(61), V(17) / 2),  f.point(V(18) - V(61), V(66) / 2),
-            f.point(V(62) - V(61), -V(17) / 2), f.point(V(18) - V(61), -V(66) / 2)};
+        const std::vector<int32_t> p{f.point(V(60) - V(61), V(66) / 2),  f.point(V(60) - V(61), -V(66) / 2),
+                                     f.point(V(62) - V(61), V(17) / 2),  f.point(V(18) - V(61), V(66) / 2),
+                                     f.point(V(62) - V(61), -V(17) / 2), f.point(V(18) - V(61), -V(66) / 2)};
         const int32_t s = build3d::profile(p, {{4, 3}, {2, 1}, {1, 4}, {6, 2}, {5, 6}, {3, 5}});
         build3d::surfaceStyle(style);
         fixed("housing block", build3d::extrude(s, f.normal(1), V(40)));
@@ -274,17 +247,15 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     }
     {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
-        const std::vector<int32_t> p{
-            f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
-            f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
+        const std::vector<int32_t> p{f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
+                                     f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
         const int32_t s = build3d::profile(p, {{2, 4}, {1, 3}, {3, 2}, {4, 1}});
         build3d::surfaceStyle(style);
         fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
     if (!twoRibs(V)) {
         build3d::SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
-        const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart),
-                                     f.point(V(50) * 2 - V(23) / 2, ribStart),
+        const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart), f.point(V(50) * 2 - V(23) / 2, ribStart),
                                      f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};
         const int32_t s = build3d::profile(p, {{2, 1}, {4, 3}, {3, 2}, {1, 4}});
         build3d::surfaceStyle(style);
@@ -295,16 +266,12 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         const std::vector<int32_t> p{f.point(-V(11) / 2, V(41)), f.point(V(11) / 2, V(41)),
                                      f.point(-V(11) / 2, footStart), f.point(V(11) / 2, footStart)};
         const double first = V(41) - V(43), second = V(41) - V(43) - V(65);
-        const Vec centres[4] = {{V(37) / 2, first, 0},
-                                {-V(37) / 2, second, 0},
-                                {-V(37) / 2, first, 0},
-                                {V(37) / 2, second, 0}};
+        const Vec centres[4] = {
+            {V(37) / 2, first, 0}, {-V(37) / 2, second, 0}, {-V(37) / 2, first, 0}, {V(37) / 2, second, 0}};
         int32_t circles[4];
-        for (int i = 0; i < 4; ++i)
-            circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
+        for (int i = 0; i < 4; ++i) circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
         std::vector<int32_t> holes;
-        for (int i : {0, 2, 1, 3})
-            holes.push_back(build3d::contour({circles[i]}));
+        for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
         fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
@@ -313,9 +280,8 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     std::string missing;
     for (const Built& b : solids)
         if (b.id == 0)
-            missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU1KT_VIEW13: the " +
-                       b.name + " was not built";
+            missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU1KT_VIEW13: the " + b.name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -16,37 +16,32 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-
 // The four-rib hub piece with the values of views 2, 3 and 6; the flag draws the line across the
 // ribs' start.
 void fourRibHub(int32_t r, int32_t* width, int32_t* font, int32_t flag, const Values& V) {
-    double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
-           v41 = V(41), v42 = V(42);
+    double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40), v41 = V(41), v42 = V(42);
     double v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
-    IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v19, &v20, &v21, &v22, &v23, &v40, &v41, &v42,
-                            &v47, &v48, &v49, &v50);
+    IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v19, &v20, &v21, &v22, &v23, &v40, &v41, &v42, &v47, &v48, &v49,
+                            &v50);
 }
 
 // The two-rib hub piece from above (views 3 and 6); `fillet` is the collar fillet each view passes.
-void twoRibHubTop(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet,
-                  double* one) {
-    double slope = 6.0, v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
-           v41 = V(41), v42 = V(42);
+void twoRibHubTop(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet, double* one) {
+    double slope = 6.0, v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40), v41 = V(41), v42 = V(42);
     double v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
-    IVTEFU1KT_VIEW36_PART1(&r, width, font, &slope, &v20, &v21, &v22, &v23, &v40, &v41, &v42, &v47,
-                           &v48, &v49, &v50, &fillet, one);
+    IVTEFU1KT_VIEW36_PART1(&r, width, font, &slope, &v20, &v21, &v22, &v23, &v40, &v41, &v42, &v47, &v48, &v49, &v50,
+                           &fillet, one);
 }
 
 // The hub pieces of views 3 and 6 (view 6 draws the line across the ribs' start).
-void planHub(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet, int32_t flag,
-             double* one) {
+void planHub(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet, int32_t flag, double* one) {
     if (twoRibs(V))
         twoRibHubTop(r, width, font, V, fillet, one);
     else
         fourRibHub(r, width, font, flag, V);
 }
 
-} // namespace
+}  // namespace
 
 void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V, double* one) {
     setDefaults(*font, *width);
@@ -58,8 +53,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
 
     const int32_t P1 = at(R, face, V(32) / 2 + V(33)), P2 = at(R, end, V(32) / 2 + V(33));
-    const int32_t P3 = at(R, face, V(33) - V(31) - V(30) / 2),
-                  P4 = at(R, end, V(33) - V(31) - V(30) / 2);
+    const int32_t P3 = at(R, face, V(33) - V(31) - V(30) / 2), P4 = at(R, end, V(33) - V(31) - V(30) / 2);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
     const int32_t P5 = at(R, V(41) / 2, 0), P6 = at(R, end, V(33) + V(32));
     const int32_t P7 = at(R, end, bandTop), P8 = at(R, section, bandTop);
@@ -68,8 +62,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P13 = at(R, footStart, -V(61)), P14 = at(R, section, -V(61));
     const int32_t P15 = at(R, section, -V(16)), P16 = at(R, end, -V(16));
     const int32_t P17 = at(R, end, V(13) - V(16)), P18 = at(R, section, V(13) - V(16));
-    const int32_t P19 = at(R, end, V(13) / 2 - V(15) / 2 - V(16)),
-                  P20 = at(R, section, V(13) / 2 - V(15) / 2 - V(16));
+    const int32_t P19 = at(R, end, V(13) / 2 - V(15) / 2 - V(16)), P20 = at(R, section, V(13) / 2 - V(15) / 2 - V(16));
     const int32_t P21 = at(R, section, footTop), P22 = at(R, footStart, footTop);
     int32_t L3 = line(P14, P21), L4 = line(P22, P13);
     // The two foot holes in section.
@@ -90,12 +83,10 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P39 = at(P37, V(38) - V(35), flank * (V(38) - V(35)));
     const int32_t P40 = at(R, section, V(18) - V(61)), P41 = at(R, face, V(18) - V(61));
     int32_t L7 = line(P41, P38), L8 = line(P39, P40);
-    const int32_t P42 = at(R, V(41) - V(39), V(18) - V(61)),
-                  P43 = at(R, V(41) - V(36), V(18) - V(61));
+    const int32_t P42 = at(R, V(41) - V(39), V(18) - V(61)), P43 = at(R, V(41) - V(36), V(18) - V(61));
     const int32_t P44 = at(R, V(41) - V(39), footTop), P45 = at(R, V(41) - V(36), footTop);
     const int32_t L9 = line(P44, P42), L10 = line(P45, P43);
-    const int32_t L11 = line(P34, P35), L12 = line(P36, P34), L13 = line(P38, P37),
-                  L14 = line(P37, P39);
+    const int32_t L11 = line(P34, P35), L12 = line(P36, P34), L13 = line(P38, P37), L14 = line(P37, P39);
     const int32_t P46 = crossing(L9, L13), P47 = crossing(L10, L14);
     const int32_t P48 = crossing(L9, L11), P49 = crossing(L10, L12);
     // The bosses at both ends of the waist, mirrored about L1 and L2.
@@ -104,8 +95,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P54 = at(P52, V(40) - V(39), waist);
     const int32_t P55 = mirror(P52, L1), P56 = mirror(P53, L1), P57 = mirror(P54, L1);
     const int32_t P58 = mirror(P51, L1), P59 = mirror(P50, L1), P60 = mirror(P6, L1);
-    const int32_t P61 = at(R, end, V(33) - V(31)), P62 = at(P61, -V(36), 0),
-                  P63 = at(P61, -V(36), waist);
+    const int32_t P61 = at(R, end, V(33) - V(31)), P62 = at(P61, -V(36), 0), P63 = at(P61, -V(36), waist);
     const int32_t P64 = at(R, face, V(33) - V(31)), P65 = at(P64, V(40) - V(39), 0);
     const int32_t P66 = at(P64, V(40) - V(39), waist);
     const int32_t P67 = mirror(P64, L2), P68 = mirror(P66, L2), P69 = mirror(P65, L2);
@@ -137,8 +127,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     int32_t L37 = line(P21, P22);
     fillet(L3, L37, V(54));
     fillet(L37, L4, V(54));
-    const std::vector<int32_t> holeEdges{line(P24, P26), line(P25, P27), line(P29, P31),
-                                         line(P30, P32)};
+    const std::vector<int32_t> holeEdges{line(P24, P26), line(P25, P27), line(P29, P31), line(P30, P32)};
     restyle(holeEdges, 3, 4);
     line(P11, P33);
     int32_t L43 = line(P34, P35), L44 = line(P36, P34);
@@ -151,9 +140,8 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L8, L45, V(54));
     line(P48, P46);
     line(P49, P47);
-    const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56),
-                                         line(P59, P60), line(P64, P65), line(P62, P61),
-                                         line(P67, P69), line(P70, P72)};
+    const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56), line(P59, P60),
+                                         line(P64, P65), line(P62, P61), line(P67, P69), line(P70, P72)};
     restyle(bossEdges, 2, 1);
     int32_t L58 = line(P52, P54), L59 = line(P57, P55), L60 = line(P64, P66), L61 = line(P68, P67);
     int32_t L62 = line(P6, P51), L63 = line(P58, P60), L64 = line(P61, P63), L65 = line(P71, P72);
@@ -170,12 +158,11 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     closeGroup(G2);
 
     if (twoRibs(V)) {
-        double slope = 6.0, v19 = V(19), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40),
-               v41 = V(41);
+        double slope = 6.0, v19 = V(19), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40), v41 = V(41);
         double v42 = V(42), v48 = V(48), v50 = V(50), v53 = V(53);
         int32_t hub = R;
-        IVTEFU1KT_VIEW2_PART1(&hub, width, font, &slope, &v19, &v21, &v22, &v23, &v40, &v41, &v42,
-                              &v48, &v50, &v53, one);
+        IVTEFU1KT_VIEW2_PART1(&hub, width, font, &slope, &v19, &v21, &v22, &v23, &v40, &v41, &v42, &v48, &v50, &v53,
+                              one);
     } else {
         fourRibHub(R, width, font, 0, V);
     }
@@ -196,8 +183,7 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P1 = at(R, footStart, 0), P2 = at(R, end, 0), L1 = line(P1, P2);
     const int32_t P3 = at(R, end, V(12) / 2), P4 = at(R, section, V(12) / 2);
     const int32_t P5 = at(R, section, V(11) / 2), P6 = at(R, footStart, V(11) / 2);
-    const int32_t P7 = mirror(P6, L1), P8 = mirror(P5, L1), P9 = mirror(P4, L1),
-                  P10 = mirror(P3, L1);
+    const int32_t P7 = mirror(P6, L1), P8 = mirror(P5, L1), P9 = mirror(P4, L1), P10 = mirror(P3, L1);
     const int32_t P11 = at(R, V(41) - V(43), V(37) / 2), N1 = normalAt(P11);
     const int32_t P13 = at(R, V(41) - V(43) - V(65), V(37) / 2), N2 = normalAt(P13);
     const int32_t P15 = mirror(P11, L1), P16 = mirror(P13, L1);
@@ -205,8 +191,7 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P19 = at(R, end, V(14) / 2), P20 = at(R, section, V(14) / 2);
     const int32_t P21 = at(R, section, V(17) / 2), P22 = at(R, section, V(66) / 2);
     const int32_t P23 = at(R, face, V(66) / 2), P24 = at(R, face, V(17) / 2);
-    const int32_t P25 = mirror(P24, L1), P26 = mirror(P23, L1), P27 = mirror(P22, L1),
-                  P28 = mirror(P21, L1);
+    const int32_t P25 = mirror(P24, L1), P26 = mirror(P23, L1), P27 = mirror(P22, L1), P28 = mirror(P21, L1);
     const int32_t P29 = mirror(P20, L1), P30 = mirror(P19, L1);
     int32_t L2 = line(P27, P22), L3 = line(P28, P21), L4 = line(P24, P25);
 
@@ -224,8 +209,7 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
 
     const int32_t G2 = openGroup();
     line(P9, P4);
-    for (int32_t n : {N1, N2, N3, N4})
-        circle(V(64) / 2, n);
+    for (int32_t n : {N1, N2, N3, N4}) circle(V(64) / 2, n);
     line(P19, P20);
     line(P30, P29);
     int32_t L16 = line(P22, P23), L17 = line(P23, P26), L18 = line(P26, P27);
@@ -240,8 +224,7 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L20, L3, V(54));
     closeGroup(G2);
 
-    for (int32_t hole : {P11, P13, P15, P16})
-        centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    for (int32_t hole : {P11, P13, P15, P16}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     silhouette(G1);
     fixAll({G1, G2});
     raiseLevel(1.0);
@@ -266,16 +249,14 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P3 = at(R, end, V(12) / 2), P4 = at(R, section, V(12) / 2);
     const int32_t P5 = at(R, section, V(11) / 2), P6 = at(R, footStart, V(11) / 2);
     const int32_t P7 = at(R, footStart, recess), P8 = at(R, face, recess);
-    const int32_t P9 = mirror(P8, L1), P10 = mirror(P7, L1), P11 = mirror(P6, L1),
-                  P12 = mirror(P5, L1);
+    const int32_t P9 = mirror(P8, L1), P10 = mirror(P7, L1), P11 = mirror(P6, L1), P12 = mirror(P5, L1);
     const int32_t P13 = mirror(P4, L1), P14 = mirror(P3, L1);
     const int32_t P15 = at(R, V(41) - V(43), V(37) / 2), N1 = normalAt(P15);
     const int32_t P17 = at(R, V(41) - V(43) - V(65), V(37) / 2), N2 = normalAt(P17);
     const int32_t P19 = mirror(P15, L1), P20 = mirror(P17, L1);
     const int32_t N3 = normalAt(P19), N4 = normalAt(P20);
     const int32_t P23 = at(R, V(41) / 2, 0);
-    const int32_t P24 = at(R, end, V(14) / 2), P25 = at(R, section, V(14) / 2),
-                  P26 = at(R, face, V(57) / 2);
+    const int32_t P24 = at(R, end, V(14) / 2), P25 = at(R, section, V(14) / 2), P26 = at(R, face, V(57) / 2);
     const int32_t P27 = mirror(P24, L1), P28 = mirror(P25, L1), P29 = mirror(P26, L1);
     const int32_t P30 = at(R, section, V(57) / 2), P31 = at(R, footStart, V(57) / 2);
     const int32_t P32 = mirror(P30, L1), P33 = mirror(P31, L1);
@@ -286,8 +267,7 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     line(P3, P4);
     const int32_t L8 = line(P4, P5), L9 = line(P5, P6), L10 = line(P6, P7), L11 = line(P7, P8);
     line(P8, P9);
-    const int32_t L13 = line(P9, P10), L14 = line(P10, P11), L15 = line(P11, P12),
-                  L16 = line(P12, P13);
+    const int32_t L13 = line(P9, P10), L14 = line(P10, P11), L15 = line(P11, P12), L16 = line(P12, P13);
     line(P13, P14);
     fillet(L8, L9, V(51));
     fillet(L9, L10, V(51));
@@ -298,8 +278,7 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
-    for (int32_t n : {N1, N2, N3, N4})
-        circle(V(64) / 2, n);
+    for (int32_t n : {N1, N2, N3, N4}) circle(V(64) / 2, n);
     line(P13, P4);
     line(P26, P29);
     line(P24, P25);
@@ -311,8 +290,7 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L23, L5, V(51));
     closeGroup(G2);
 
-    for (int32_t hole : {P15, P17, P19, P20})
-        centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    for (int32_t hole : {P15, P17, P19, P20}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     centreLine(P23, V(41) / 2 * 1.05, 0, 1);
     silhouette(G1);
     fixAll({G1, G2});
@@ -320,4 +298,4 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     raiseLevel(-1.0);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -16,16 +16,15 @@ void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, dou
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
                      double* v42, double* v43, double* v44, double* v45, double* v46, double* v47);
 // Views 3 (from above) and 6 (from below).
-void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
-                      double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
-                      double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
-                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47);
+void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14, double* v16,
+                      double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
+                      double* v25, double* v29, double* v31, double* v37, double* v38, double* v39, double* v40,
+                      double* v42, double* v43, double* v44, double* v46, double* v47);
 // Views 4 (shaft end) and 5 (rear face), P on the axis.
-void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
-                      double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
-                      double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
-                      double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47);
+void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12, double* v13,
+                      double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
+                      double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
+                      double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).
@@ -33,8 +32,8 @@ void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, 
 // each returns the group of its solids. The styles are 40-character blank-padded texts.
 // A solid the kernel could not build is left out of the group and named in `*missing` (when
 // given), so that the driver can report it.
-int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
-                          char* screwStyle, int32_t screwLength, std::string* missing = nullptr);
+int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength, char* screwStyle,
+                          int32_t screwLength, std::string* missing = nullptr);
 int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
                           std::string* missing = nullptr);
 

@@ -17,7 +17,7 @@ namespace tivrend::te {
 
 namespace {
 
-constexpr int32_t kCad = 0;   // every entity goes into the construction database
+constexpr int32_t kCad = 0;    // every entity goes into the construction database
 constexpr int32_t kSense = 0;  // the arc and circle flag of every curve
 
 class ModelBuilder {
@@ -149,25 +149,60 @@ int32_t buildModel(const char* routine, int32_t base, const Values& v, const Sty
     int32_t p60 = m.point(x20, v(13) - v(21), ribZ);
 
     int32_t f1 = M::profile([&] {
-        M::line(p1, p2); M::line(p2, p3); M::line(p3, p4); M::line(p4, p1);
+        M::line(p1, p2);
+        M::line(p2, p3);
+        M::line(p3, p4);
+        M::line(p4, p1);
     });
     int32_t f2 = M::profile([&] {
-        M::line(p22, p17); M::line(p17, p18); M::line(p18, p19); M::line(p19, p11); M::line(p11, p15);
-        M::arc(v(15), p15, p10, n2); M::line(p10, p7); M::arc(v(14), p7, p8, n1); M::line(p8, p9);
-        M::arc(v(15), p9, p16, n2); M::line(p16, p13); M::line(p13, p20); M::line(p20, p21); M::line(p21, p22);
+        M::line(p22, p17);
+        M::line(p17, p18);
+        M::line(p18, p19);
+        M::line(p19, p11);
+        M::line(p11, p15);
+        M::arc(v(15), p15, p10, n2);
+        M::line(p10, p7);
+        M::arc(v(14), p7, p8, n1);
+        M::line(p8, p9);
+        M::arc(v(15), p9, p16, n2);
+        M::line(p16, p13);
+        M::line(p13, p20);
+        M::line(p20, p21);
+        M::line(p21, p22);
     });
     int32_t f3 = M::profile([&] {
-        M::line(p32, p26); M::line(p26, p27); M::line(p27, p33); M::line(p33, p28); M::line(p28, p24);
-        M::arc(v(13), p24, p25, n3); M::line(p25, p29); M::line(p29, p30); M::line(p30, p31); M::line(p31, p32);
+        M::line(p32, p26);
+        M::line(p26, p27);
+        M::line(p27, p33);
+        M::line(p33, p28);
+        M::line(p28, p24);
+        M::arc(v(13), p24, p25, n3);
+        M::line(p25, p29);
+        M::line(p29, p30);
+        M::line(p30, p31);
+        M::line(p31, p32);
     });
     int32_t f4 = M::profile([&] {
-        M::line(p35, p36); M::arc(v(13), p36, p37, n4); M::line(p37, p38); M::arc(v(11), p38, p43, n5);
-        M::line(p43, p42); M::arc(v(11), p42, p35, n5);
+        M::line(p35, p36);
+        M::arc(v(13), p36, p37, n4);
+        M::line(p37, p38);
+        M::arc(v(11), p38, p43, n5);
+        M::line(p43, p42);
+        M::arc(v(11), p42, p35, n5);
     });
-    int32_t f5 = M::profile([&] { M::line(p51, p52); M::line(p52, p53); M::line(p53, p54); M::line(p54, p51); });
+    int32_t f5 = M::profile([&] {
+        M::line(p51, p52);
+        M::line(p52, p53);
+        M::line(p53, p54);
+        M::line(p54, p51);
+    });
     int32_t cad = kCad;
     int32_t f5m = DUP_MIRROR_ENT(&f5, &l5, &cad);
-    int32_t f6 = M::profile([&] { M::line(p58, p59); M::line(p59, p60); M::line(p60, p58); });
+    int32_t f6 = M::profile([&] {
+        M::line(p58, p59);
+        M::line(p59, p60);
+        M::line(p60, p58);
+    });
     int32_t n6 = M::placement(p55, p56, p57);
     int32_t n7 = M::shifted(n6, v(43), 0, 0), n8 = M::shifted(n6, 0, 0, -v(38));
     int32_t n9 = M::shifted(n6, v(43), 0, -v(38));
@@ -230,8 +265,8 @@ std::string styleField(const char* name) {
 
 }  // namespace
 
-int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
-                          char* screwStyle, int32_t screwLength, std::string* missing) {
+int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength, char* screwStyle,
+                          int32_t screwLength, std::string* missing) {
     return buildModel("IVTEFU2KT_SOLID11", *base, v, {housingStyle, housingLength, screwStyle, screwLength}, missing);
 }
 
@@ -252,9 +287,8 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
 
 void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
     std::string housing = styleField("solid_surface_DeepSkyBlue4");
-    build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
-        return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing);
-    });
+    build3d::buildInSet("IVTEFU2KT",
+                        [&](std::string* missing) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing); });
 }
 
 }  // namespace tivrend::te

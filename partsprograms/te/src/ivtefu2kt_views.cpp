@@ -58,10 +58,10 @@ HoleEdges holeEdges(int32_t centre, double diameter, double thickness) {
 
 }  // namespace
 
-void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14,
-                     double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
-                     double* v25, double* v28, double* v29, double* v33, double* v34, double* v35, double* v40,
-                     double* v41, double* v42, double* v43, double* v44, double* v45, double* v46, double* v47) {
+void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
+                     double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
+                     double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();

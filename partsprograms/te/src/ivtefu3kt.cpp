@@ -5,8 +5,8 @@
 
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
-#include "tessaron/entrypoints.h"
 #include "te_root.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::te {
@@ -28,8 +28,7 @@ Values sideViewValues(const Values& v, bool variant) {
                           {73, 73},
                           {75, 77}});
     if (variant)
-        for (int k = 78; k <= 83; ++k)
-            side.set(k, v(k));
+        for (int k = 78; k <= 83; ++k) side.set(k, v(k));
     return side;
 }
 
@@ -48,13 +47,7 @@ bool handOver(const Request& r) {
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (r.mode == 1) {
-            IVTEFU3KT_VIEW11(&p3, r.v.only({{11, 17},
-                                            {19, 36},
-                                            {38, 43},
-                                            {45, 46},
-                                            {50, 50},
-                                            {54, 76},
-                                            {79, 83}}));
+            IVTEFU3KT_VIEW11(&p3, r.v.only({{11, 17}, {19, 36}, {38, 43}, {45, 46}, {50, 50}, {54, 76}, {79, 83}}));
             return true;
         }
         IVTEFU3KT_VIEW13(&p3, r.v.only({{11, 17},
@@ -110,20 +103,11 @@ bool handOver(const Request& r) {
                                   {82, 83}}));
         return true;
     case 5: {
-        const Values v = r.v.only({{11, 18},
-                                   {28, 33},
-                                   {35, 36},
-                                   {45, 46},
-                                   {51, 51},
-                                   {55, 56},
-                                   {58, 58},
-                                   {64, 64},
-                                   {67, 68},
-                                   {70, 70}});
+        const Values v = r.v.only(
+            {{11, 18}, {28, 33}, {35, 36}, {45, 46}, {51, 51}, {55, 56}, {58, 58}, {64, 64}, {67, 68}, {70, 70}});
         if (sizeHundred(r.v)) {
             Values b = v;
-            for (int k : {75, 79, 80, 82, 83})
-                b.set(k, r.V(k));
+            for (int k : {75, 79, 80, 82, 83}) b.set(k, r.V(k));
             IVTEFU3KT_VIEW5_B(&p, &w, &f, b);
         } else {
             IVTEFU3KT_VIEW5(&p, &w, &f, v);
@@ -151,26 +135,19 @@ bool handOver(const Request& r) {
         IVTEFU3KT_VIEW27(&p, &w, &f, sideViewValues(r.v, false));
         turnAboutVertical(-180);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-double axisHeight(const Request& r) {
-    return r.V(67);
-}
-double halfFoot(const Request& r) {
-    return 0.5 * r.V(11);
-}
-Offset3d bomPoint(const Request& r) {
-    return {r.V(40) - r.V(42) - r.V(71) - r.V(69), -r.V(67), 0};
-}
+double axisHeight(const Request& r) { return r.V(67); }
+double halfFoot(const Request& r) { return 0.5 * r.V(11); }
+Offset3d bomPoint(const Request& r) { return {r.V(40) - r.V(42) - r.V(71) - r.V(69), -r.V(67), 0}; }
 
 const Family kFamily{"IVTEFU3KT ", 83, {}, axisHeight, halfFoot, bomPoint, handOver};
 
-} // namespace
+}  // namespace
 
-} // namespace tivrend::te
+}  // namespace tivrend::te
 
 void IVTEFU3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
     tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);

@@ -33,17 +33,14 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& v);
 // boss's size and flat length, shaft and flange diameters, housing length, shaft end to far end,
 // far end to flange face, the arc term, the offset (times f) and fillet radius at the boss edge's
 // corner and its height, the boss edges' end; f the size factor. *result is set to 1.
-void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* result,
-                              double* v19, double* v20, double* v21, double* v22, double* v39,
-                              double* v40, double* v41, double* v47, double* v48, double* v49,
-                              double* v50, double* f);
+void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* result, double* v19, double* v20,
+                              double* v21, double* v22, double* v39, double* v40, double* v41, double* v47, double* v48,
+                              double* v49, double* v50, double* f);
 
 // The size factor of the shaft piece for the size code V(75); refuses another code, naming the
 // routine.
 double shaftPieceFactor(const char* routine, const Values& v);
 
-inline bool sizeHundred(const Values& v) {
-    return v(75) == 100.0;
-}
+inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -22,7 +22,6 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-
 // The housing section seen end-on with its foot, the foot holes, the bands and the cambered top;
 // the bands' and the top's inner ends at x = +-inner. A name with m is the image in the band's
 // mid-line, with a trailing underscore the image in the vertical axis MV.
@@ -38,18 +37,13 @@ EndSection endSection(int32_t P, const Values& V) {
     const int32_t M2 = at(P, 0, -V(67));
     e.MV = line(e.M1, M2);
     e.C2 = at(P, 0, V(68) / 2 - V(67));
-    const int32_t A1 = at(P, V(28) / 2, V(31) / 2 - V(32)),
-                  A3 = at(P, V(28) / 2, -V(32) - V(30) - V(29) / 2);
+    const int32_t A1 = at(P, V(28) / 2, V(31) / 2 - V(32)), A3 = at(P, V(28) / 2, -V(32) - V(30) - V(29) / 2);
     e.BA = line(A1, mirror(A1, e.MV));
     e.BB = line(A3, mirror(A3, e.MV));
-    const double ox[8] = {0, V(58) / 2 - V(55), V(58) / 2, V(11) / 2, V(11) / 2,
-                          V(28) / 2, V(28) / 2, V(17) / 2};
-    const double oy[8] = {0, V(55) - V(67), -V(67), -V(67), V(64) - V(67),
-                          V(64) - V(67), V(56) - V(67), V(68) - V(67)};
-    for (int i = 1; i <= 7; ++i)
-        e.O[i] = at(P, ox[i], oy[i]);
-    for (int i = 7; i >= 1; --i)
-        e.O_[i] = mirror(e.O[i], e.MV);
+    const double ox[8] = {0, V(58) / 2 - V(55), V(58) / 2, V(11) / 2, V(11) / 2, V(28) / 2, V(28) / 2, V(17) / 2};
+    const double oy[8] = {0, V(55) - V(67), -V(67), -V(67), V(64) - V(67), V(64) - V(67), V(56) - V(67), V(68) - V(67)};
+    for (int i = 1; i <= 7; ++i) e.O[i] = at(P, ox[i], oy[i]);
+    for (int i = 7; i >= 1; --i) e.O_[i] = mirror(e.O[i], e.MV);
     e.H = at(P, V(36) / 2, V(64) / 2 - V(67));
     e.H_ = mirror(e.H, e.MV);
     return e;
@@ -59,10 +53,8 @@ EndSection endSection(int32_t P, const Values& V) {
 void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     const double hx[4] = {-V(70) / 2, V(70) / 2, -V(70) / 2, V(70) / 2},
                  hy[4] = {V(64) / 2, V(64) / 2, -V(64) / 2, -V(64) / 2};
-    for (int i = 0; i < 4; ++i)
-        e.Hc[i] = at(e.H, hx[i], hy[i]);
-    for (int i = 0; i < 4; ++i)
-        e.Hc_[i] = mirror(e.Hc[i], e.MV);
+    for (int i = 0; i < 4; ++i) e.Hc[i] = at(e.H, hx[i], hy[i]);
+    for (int i = 0; i < 4; ++i) e.Hc_[i] = mirror(e.Hc[i], e.MV);
     const int32_t BA = e.BA, BB = e.BB;
     const double taper = V(35) * TanDeg(V(33)), lower = -V(32) - V(30) - V(29);
     e.L1 = at(P, inner, lower);
@@ -97,8 +89,7 @@ int32_t outline(const EndSection& e, const Values& V) {
     line(e.O[6], e.O[7]);
     line(e.O[7], e.M1);
     line(e.O_[6], e.O_[7]);
-    const int32_t a7 = line(e.O_[5], e.O_[6]), a8 = line(e.O_[4], e.O_[5]),
-                  a9 = line(e.O_[3], e.O_[4]);
+    const int32_t a7 = line(e.O_[5], e.O_[6]), a8 = line(e.O_[4], e.O_[5]), a9 = line(e.O_[3], e.O_[4]);
     line(e.O_[7], e.M1);
     fillet(a1, a2, V(51));
     fillet(a2, a3, V(51));
@@ -109,9 +100,7 @@ int32_t outline(const EndSection& e, const Values& V) {
 }
 
 void footHoleLines(const EndSection& e) {
-    restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]),
-             line(e.Hc_[1], e.Hc_[3])},
-            3, 4);
+    restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]), line(e.Hc_[1], e.Hc_[3])}, 3, 4);
 }
 
 // The band edges but the outer ones of the lower band's right end and of the top.
@@ -136,8 +125,7 @@ void centreLines(int32_t P, const EndSection& e, const Values& V) {
 // with the other two lines is a drawn silhouette one level up.
 int32_t sizeHundredBoss(int32_t P, const Values& V, double sign, double inner) {
     const double foot = V(64) - V(67), top = V(80) - V(67);
-    const int32_t W1 = at(P, sign * inner, foot), W2 = at(P, sign * V(82), foot),
-                  W3 = at(P, sign * V(82), top),
+    const int32_t W1 = at(P, sign * inner, foot), W2 = at(P, sign * V(82), foot), W3 = at(P, sign * V(82), top),
                   W4 = at(P, sign * inner, top + (V(82) - inner) * TanDeg(V(79)));
     raiseLevel(1);
     const int32_t g = openGroup();
@@ -204,14 +192,12 @@ void drawShaftBoss(const ShaftBoss& b, const Values& V) {
     const int32_t k7 = line(b.S4_, b.S7_), k6 = line(b.S4_h, b.S7_h);
     restyle({line(b.S1h, b.S1_h)}, 2, 1);
     const int32_t k5 = line(b.S1_h, b.S6_h), k4 = line(b.S1h, b.S6h);
-    restyle({line(b.S1, b.S4), line(b.S4h, b.S1h), line(b.S1_h, b.S4_h), line(b.S4_, b.S1_)}, 2,
-            1);
+    restyle({line(b.S1, b.S4), line(b.S4h, b.S1h), line(b.S1_h, b.S4_h), line(b.S4_, b.S1_)}, 2, 1);
     const int32_t k[8] = {k1, k2, k3, k4, k5, k6, k7, k8};
-    for (int i = 0; i < 8; ++i)
-        fillet(k[i], b.R[i], V(54));
+    for (int i = 0; i < 8; ++i) fillet(k[i], b.R[i], V(54));
 }
 
-} // namespace
+}  // namespace
 
 void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     // The flange holes are 360/V(65) apart: a count of 0 or less gives no pitch.
@@ -235,8 +221,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t F5 = crossing(LFT, LF34);
     const int32_t F3m = mirror(F3, LF0), F4m = mirror(F4, LF0), LF34m = line(F3m, F4m);
     const int32_t LO3 = line(e.O[3], e.O_[3]), F6 = crossing(LO3, LF34m);
-    const int32_t F5_ = mirror(F5, e.MV), F3_ = mirror(F3, e.MV), F3m_ = mirror(F3m, e.MV),
-                  F6_ = mirror(F6, e.MV);
+    const int32_t F5_ = mirror(F5, e.MV), F3_ = mirror(F3, e.MV), F3m_ = mirror(F3m, e.MV), F6_ = mirror(F6, e.MV);
     const int32_t Q0 = at(P, V(28) / 2, 0), MH = line(Q0, mirror(Q0, e.MV));
     const int32_t Z = at(P, -V(60), V(59));
     const ShaftBoss boss = shaftBoss(P, V, e.MV, MH);
@@ -265,8 +250,8 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
     fillet(eRight, top, V(51));
     fillet(eLeft, top_, V(51));
-    for (auto [Fa, Fb, Fc, Fd, Hcorner] : {std::tuple{F5, F3, F3m, F6, e.Hc[0]},
-                                          std::tuple{F5_, F3_, F3m_, F6_, e.Hc_[0]}}) {
+    for (auto [Fa, Fb, Fc, Fd, Hcorner] :
+         {std::tuple{F5, F3, F3m, F6, e.Hc[0]}, std::tuple{F5_, F3_, F3m_, F6_, e.Hc_[0]}}) {
         line(Hcorner, Fa);
         const int32_t s1 = line(Fa, Fb), s2 = line(Fb, Fc), s3 = line(Fc, Fd);
         fillet(s1, s2, V(27));
@@ -304,12 +289,10 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     const double inner = variant ? V(83) / 2 : V(12) / 2;
     EndSection e = endSection(P, V);
     const double side = V(13) / 2 - V(15) / 2;
-    const int32_t G0 = at(P, 0, -V(16)), G1 = at(P, V(14) / 2, -V(16)),
-                  G2 = at(P, V(12) / 2, -V(16) + side),
-                  G3 = at(P, V(12) / 2, V(13) - V(16) - side),
-                  G4 = at(P, V(14) / 2, V(13) - V(16)), G5 = at(P, 0, V(13) - V(16));
-    const int32_t G4_ = mirror(G4, e.MV), G3_ = mirror(G3, e.MV), G2_ = mirror(G2, e.MV),
-                  G1_ = mirror(G1, e.MV);
+    const int32_t G0 = at(P, 0, -V(16)), G1 = at(P, V(14) / 2, -V(16)), G2 = at(P, V(12) / 2, -V(16) + side),
+                  G3 = at(P, V(12) / 2, V(13) - V(16) - side), G4 = at(P, V(14) / 2, V(13) - V(16)),
+                  G5 = at(P, 0, V(13) - V(16));
+    const int32_t G4_ = mirror(G4, e.MV), G3_ = mirror(G3, e.MV), G2_ = mirror(G2, e.MV), G1_ = mirror(G1, e.MV);
     endSectionRest(e, P, V, inner);
     const int32_t LT2_ = line(e.T2_, e.O_[6]);
     const int32_t LG1_ = variant ? 0 : line(G2_, e.T1_), LG1 = variant ? 0 : line(G2, e.T1);
@@ -329,10 +312,8 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     const int32_t A = outline(e, V);
     const int32_t B = openGroup();
     const int32_t octagon[11] = {G5, G4, G3, G2, G1, G0, G1_, G2_, G3_, G4_, G5};
-    for (int i = 5; i > 0; --i)
-        line(octagon[i], octagon[i - 1]);
-    for (int i = 5; i < 10; ++i)
-        line(octagon[i], octagon[i + 1]);
+    for (int i = 5; i > 0; --i) line(octagon[i], octagon[i - 1]);
+    for (int i = 5; i < 10; ++i) line(octagon[i], octagon[i + 1]);
     footHoleLines(e);
     line(e.L2, e.L1);
     bandLines(e);
@@ -363,7 +344,7 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     }
 }
 
-} // namespace
+}  // namespace
 
 void IVTEFU3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
     farEndView(ref, width, font, v, false);
@@ -372,4 +353,4 @@ void IVTEFU3KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values
     farEndView(ref, width, font, v, true);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -31,8 +31,6 @@ using build3d::styleField;
 
 int32_t cad = 0;
 
-
-
 int32_t extruded(int32_t surface, const SolidFrame& f, double sign, double depth) {
     build3d::surfaceStyle(styleField("solid_surface_deepskyblue4", 35));
     return build3d::extrude(surface, f.normal(sign), depth);
@@ -51,47 +49,43 @@ int32_t housing(const Values& V, std::string* missing) {
                   C6 = f1.circle(V(70), V(36) / 2, first);
     const int32_t Q4 = f1.point(-V(11) / 2, footEnd);
     std::vector<int32_t> holes;
-    for (int32_t c : {C6, C5, C3, C4, C2, C1})
-        holes.push_back(build3d::contour({c}));
+    for (int32_t c : {C6, C5, C3, C4, C2, C1}) holes.push_back(build3d::contour({c}));
     if (V(75) < 80) holes.resize(4);
-    const int32_t foot =
-        build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
+    const int32_t foot = build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
     const int32_t F1 = extruded(foot, f1, 1, V(64));
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(39), 0, 0});
-    const int32_t lower = build3d::profile(
-        {f2.point(u + V(55), V(28) / 2), f2.point(u + V(55), -V(28) / 2),
-         f2.point(u + V(56), -V(28) / 2), f2.point(u + V(68), -V(17) / 2),
-         f2.point(u + V(68), V(17) / 2), f2.point(u + V(56), V(28) / 2)},
-        {{3, 2}, {4, 3}, {2, 1}, {5, 4}, {6, 5}, {1, 6}});
+    const int32_t lower = build3d::profile({f2.point(u + V(55), V(28) / 2), f2.point(u + V(55), -V(28) / 2),
+                                            f2.point(u + V(56), -V(28) / 2), f2.point(u + V(68), -V(17) / 2),
+                                            f2.point(u + V(68), V(17) / 2), f2.point(u + V(56), V(28) / 2)},
+                                           {{3, 2}, {4, 3}, {2, 1}, {5, 4}, {6, 5}, {1, 6}});
     const int32_t F2 = extruded(lower, f2, 1, V(57));
 
     SolidFrame f3({0, 1, 0}, {1, 0, 0}, {V(40) - V(39) + V(57), 0, 0});
     const double t = u + V(43) - V(68) + V(56);
-    const int32_t upper = build3d::profile(
-        {f3.point(t, -V(28) / 2), f3.point(u + V(55), V(28) / 2), f3.point(u + V(43), -V(17) / 2),
-         f3.point(u + V(43), V(17) / 2), f3.point(u + V(55), -V(28) / 2), f3.point(t, V(28) / 2)},
-        {{4, 3}, {1, 5}, {6, 4}, {3, 1}, {2, 6}, {5, 2}});
+    const int32_t upper =
+        build3d::profile({f3.point(t, -V(28) / 2), f3.point(u + V(55), V(28) / 2), f3.point(u + V(43), -V(17) / 2),
+                          f3.point(u + V(43), V(17) / 2), f3.point(u + V(55), -V(28) / 2), f3.point(t, V(28) / 2)},
+                         {{4, 3}, {1, 5}, {6, 4}, {3, 1}, {2, 6}, {5, 2}});
     const int32_t F3 = extruded(upper, f3, 1, V(39) - V(34) - V(57));
 
     SolidFrame f4({0, 1, 0}, {1, 0, 0}, {V(40), 0, 0});
     const double v = -V(16), m = v + V(13) / 2, w = V(15) / 2;
-    const int32_t farEnd = build3d::profile(
-        {f4.point(v, V(14) / 2), f4.point(m + w, V(12) / 2), f4.point(m - w, -V(12) / 2),
-         f4.point(v + V(13), V(14) / 2), f4.point(m + w, -V(12) / 2), f4.point(m - w, V(12) / 2),
-         f4.point(v, -V(14) / 2), f4.point(v + V(13), -V(14) / 2)},
-        {{2, 4}, {3, 7}, {1, 6}, {4, 8}, {5, 3}, {6, 2}, {7, 1}, {8, 5}});
+    const int32_t farEnd =
+        build3d::profile({f4.point(v, V(14) / 2), f4.point(m + w, V(12) / 2), f4.point(m - w, -V(12) / 2),
+                          f4.point(v + V(13), V(14) / 2), f4.point(m + w, -V(12) / 2), f4.point(m - w, V(12) / 2),
+                          f4.point(v, -V(14) / 2), f4.point(v + V(13), -V(14) / 2)},
+                         {{2, 4}, {3, 7}, {1, 6}, {4, 8}, {5, 3}, {6, 2}, {7, 1}, {8, 5}});
     const int32_t F4 = extruded(farEnd, f4, -1, V(34) + kSingle0p1);
 
     SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
-    const int32_t block = build3d::profile(
-        {f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
-         f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
-        {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
+    const int32_t block =
+        build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
+                          f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
+                         {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
     const int32_t F5 = extruded(block, f5, 1, V(81));
     // The side block is made for every size and gathered for size 100 only.
-    std::vector<Built> solids{{"foot", F1}, {"lower section", F2}, {"upper section", F3},
-                              {"far-end section", F4}};
+    std::vector<Built> solids{{"foot", F1}, {"lower section", F2}, {"upper section", F3}, {"far-end section", F4}};
     if (V(75) == 100.0) solids.push_back({"side block", F5});
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13", solids, missing);
 }
@@ -100,8 +94,8 @@ int32_t housing(const Values& V, std::string* missing) {
 int32_t outputSide(const Values& V, std::string* missing) {
     const double hr = V(22) / 2, hw = V(20) / 2;
     if (!(hw <= hr))
-        Refuse("IVTEFU3KT_SOLID13_PART1", "V(20)/2 = " + Num(hw) +
-                                              " is greater than the flange's V(22)/2 = " + Num(hr));
+        Refuse("IVTEFU3KT_SOLID13_PART1",
+               "V(20)/2 = " + Num(hw) + " is greater than the flange's V(22)/2 = " + Num(hr));
     // The pattern's angle for six or eight holes; any other count takes 0 on every call (the
     // angle before the first call), not the angle of the call before.
     const double alpha = V(65) == 6.0 ? 30.0 : V(65) == 8.0 ? 22.5 : 0.0;
@@ -114,8 +108,7 @@ int32_t outputSide(const Values& V, std::string* missing) {
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(41), 0, 0});
     const double at[5][2] = {{r * c, -r * s}, {r * c, r * s}, {-r * c, -r * s}, {r * s, r * c}, {-r * c, r * s}};
     std::vector<int32_t> H;
-    for (const auto& p : at)
-        H.push_back(build3d::contour({f2.circle(V(66), p[0], p[1])}));
+    for (const auto& p : at) H.push_back(build3d::contour({f2.circle(V(66), p[0], p[1])}));
     const int32_t outer = build3d::contour({f2.circle(V(22), 0, 0)});
     H.push_back(build3d::contour({f2.circle(V(66), r * s, -r * c)}));
     H.push_back(build3d::contour({f2.circle(V(66), eight ? -r * s : 0, eight ? -r * c : -r)}));
@@ -133,8 +126,7 @@ int32_t outputSide(const Values& V, std::string* missing) {
     auto rib = [&](build3d::Vec origin, build3d::Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
         const int32_t p = build3d::profile({f.point(A - kSingle0p2, h), f.point(V(50), h), f.point(V(50), -h),
-                                            f.point(A, -V(19) / 2), f.point(A - kSingle0p2, -h),
-                                            f.point(A, V(19) / 2)},
+                                            f.point(A, -V(19) / 2), f.point(A - kSingle0p2, -h), f.point(A, V(19) / 2)},
                                            {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
         return extruded(p, f, 1, V(20));
     };
@@ -150,35 +142,32 @@ int32_t plug(int32_t at, const Values& V) {
     return CYL_DIAMETER_GEN(&at, &d, &length);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
 // size 100 (with the side wall and the side block), 15 otherwise.
-int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred,
-                  const std::string& Sb, const std::string& Sa, std::string* missing) {
+int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
+                  const std::string& Sa, std::string* missing) {
     const double half28 = V(28) / 2, half83 = V(83) / 2;
     // The ribs run from the band boss to the housing's side: none between equal widths.
     if (!(half28 != half83))
         Refuse(routine, "the housing width V(28) = " + Num(V(28)) +
                             " equals the boss's inner width V(83): the ribs have no run");
-    const double t33 = TanDeg(V(33)), yT = V(35) * TanDeg(V(46)) + V(45),
-                 yB = -V(29) - V(30) - V(32);
-    const double xE = V(39) - V(34), xR = V(39) - V(38), xS = V(39) - V(35),
-                 xF = V(39) - V(42) - V(69) - V(71);
+    const double t33 = TanDeg(V(33)), yT = V(35) * TanDeg(V(46)) + V(45), yB = -V(29) - V(30) - V(32);
+    const double xE = V(39) - V(34), xR = V(39) - V(38), xS = V(39) - V(35), xF = V(39) - V(42) - V(69) - V(71);
     const double foot = V(64) - V(67);
     const int32_t O = build3d::at(*P1, {0, 0, 0});
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     // The cross-sections at the face (A) and at the top's step (C), each mirrored across.
     auto section = [&](double x, double y6, double y7) {
         const int32_t M = build3d::line(at(x, -V(67), 0), at(x, V(68) - V(67), 0));
-        std::vector<int32_t> p{at(x, -V(67), half28),  at(x, yB - V(35) * t33, half28),
-                               at(x, yB, half83),      at(x, V(45), half83),
-                               at(x, yT, half28),      at(x, y6, half28),
+        std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28),
+                               at(x, yB, half83),     at(x, V(45), half83),
+                               at(x, yT, half28),     at(x, y6, half28),
                                at(x, y7, V(17) / 2)};
-        for (int i = 6; i >= 0; --i)
-            p.push_back(mirrored(p[static_cast<size_t>(i)], M));
+        for (int i = 6; i >= 0; --i) p.push_back(mirrored(p[static_cast<size_t>(i)], M));
         const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
         const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
         p.insert(p.end(), {r4, r3, r2, r1});
@@ -193,33 +182,28 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const int32_t M2 = build3d::line(at(0, foot, 0), at(xE, foot, 0));
     const std::vector<int32_t> F{at(0, foot, half28), at(0, foot, V(11) / 2), at(xE, foot, V(11) / 2),
                                  at(xE, foot, half28)};
-    int32_t H0 = at(V(39) - V(42) - V(71), foot, V(36) / 2),
-            H0a = at(V(39) - V(42) - V(71), foot - 1, V(36) / 2),
+    int32_t H0 = at(V(39) - V(42) - V(71), foot, V(36) / 2), H0a = at(V(39) - V(42) - V(71), foot - 1, V(36) / 2),
             H0b = at(V(39) - V(42) - V(71) + 1, foot, V(36) / 2);
     // The raised foot edge ahead of the foot, with the band along its slanted edge.
     const int32_t M3a = at(xF, -V(67), 0), M3 = build3d::line(M3a, at(xF, 0, 0));
     const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad);
-    const double h = V(25) / 2, s1 = std::sin((90 - V(26)) * kDegToRad),
-                 c1 = std::cos((90 - V(26)) * kDegToRad);
-    const int32_t T1 = at(xF, -V(67), V(23) / 2),
-                  T2 = at(xF, -V(67) + V(24) * sa, V(23) / 2 - V(24) * ca);
+    const double h = V(25) / 2, s1 = std::sin((90 - V(26)) * kDegToRad), c1 = std::cos((90 - V(26)) * kDegToRad);
+    const int32_t T1 = at(xF, -V(67), V(23) / 2), T2 = at(xF, -V(67) + V(24) * sa, V(23) / 2 - V(24) * ca);
     const int32_t T3 = at(xF, -V(67), V(11) / 2), T4 = at(xF, foot, V(11) / 2);
     const int32_t T5 = build3d::at(T2, {0, h * s1, h * c1}), T6 = build3d::at(T1, {0, h * s1, h * c1});
     const int32_t T8 = crossing(build3d::line(T5, T6), build3d::line(at(xF, foot, 0), T4));
     const int32_t T9 = build3d::at(T2, {0, -h * s1, -h * c1}), T10 = build3d::at(T1, {0, -h * s1, -h * c1});
     const int32_t T11 = crossing(build3d::line(T9, T10), build3d::line(M3a, T3));
     const int32_t M4 = build3d::line(at(xR, yT, 0), at(xS, yT, 0));
-    const std::vector<int32_t> B{at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28),
-                                 at(xS, yT, half83)};
+    const std::vector<int32_t> B{at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));
     int32_t K2 = at(V(39) - V(40) + V(62), V(68) - V(67) - V(61) / 2, V(63));
-    const std::vector<int32_t> C =
-        section(V(57), V(43) + V(56) - V(67) - V(68), V(43) - V(67));
+    const std::vector<int32_t> C = section(V(57), V(43) + V(56) - V(67) - V(68), V(43) - V(67));
     const int32_t M6 = build3d::line(at(xR, -V(30) - V(32), 0), at(xR, -V(32), 0));
     const double ym = -V(30) / 2 - V(32);
     const int32_t D0 = at(xR, ym, half28);
-    const std::vector<int32_t> D{at(xR, -V(32), half28), at(xR, -V(32), half83),
-                                 at(xR, -V(30) - V(32), half83), at(xR, -V(30) - V(32), half28)};
+    const std::vector<int32_t> D{at(xR, -V(32), half28), at(xR, -V(32), half83), at(xR, -V(30) - V(32), half83),
+                                 at(xR, -V(30) - V(32), half28)};
     const int32_t D5 = at(xS, ym, half28), D6 = at(xR, ym, -half28), D7 = at(xS, ym, -half28);
 
     const int32_t G1 = build3d::polygonGroup(A), G2 = build3d::polygonGroup(E);
@@ -238,11 +222,10 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const int32_t G7s = shifted(G7, {V(38) - V(35), 0, 0}), G7sm = shifted(G7m, {V(38) - V(35), 0, 0});
     int32_t G8 = 0, G9 = 0;
     if (hundred) {
-        G8 = build3d::polygonGroup({at(0, foot, half83), at(0, foot, half28),
-                                    at(0, -V(30) - V(32), half28), at(0, -V(30) - V(32), half83)});
+        G8 = build3d::polygonGroup(
+            {at(0, foot, half83), at(0, foot, half28), at(0, -V(30) - V(32), half28), at(0, -V(30) - V(32), half83)});
         // The side block's points before its group, which holds only its curves.
-        const int32_t R1 = at(xR, foot, half83), R2 = at(xR, foot, V(82)),
-                      R3 = at(xR, V(80) - V(67), V(82)),
+        const int32_t R1 = at(xR, foot, half83), R2 = at(xR, foot, V(82)), R3 = at(xR, V(80) - V(67), V(82)),
                       R4 = at(xR, V(80) - V(67) + (V(82) - half83) * TanDeg(V(79)), half83);
         G9 = build3d::openGroup();
         const std::vector<int32_t> block = build3d::closedLines({R1, R2, R3, R4});
@@ -250,15 +233,17 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         build3d::closeGroup();
     }
     const int32_t N0 = A2P_3_PNT(&H0, &H0a, &H0b, &cad);
-    const int32_t N[6] = {N0, shifted(N0, {V(71), 0, 0}), shifted(N0, {0, 0, -V(36)}),
-                          shifted(N0, {V(71), 0, -V(36)}), shifted(N0, {V(76), 0, 0}),
+    const int32_t N[6] = {N0,
+                          shifted(N0, {V(71), 0, 0}),
+                          shifted(N0, {0, 0, -V(36)}),
+                          shifted(N0, {V(71), 0, -V(36)}),
+                          shifted(N0, {V(76), 0, 0}),
                           shifted(N0, {V(76), 0, -V(36)})};
     auto area = [](int32_t group, std::vector<int32_t> holes = {}) {
         return build3d::surface(build3d::contour({group}), std::move(holes));
     };
     std::vector<int32_t> K;
-    for (int32_t n : N)
-        K.push_back(build3d::circle(V(70) / 2, n, 0));
+    for (int32_t n : N) K.push_back(build3d::circle(V(70) / 2, n, 0));
     const int32_t a1 = area(G1), a2 = area(G2);
     const bool third = V(75) >= 80;
     std::vector<int32_t> holesPlus{build3d::contour({K[0]}), build3d::contour({K[1]})};
@@ -277,15 +262,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         return build3d::extrude(surface, d, depth);
     };
     const build3d::Vec xPlus{1, 0, 0}, yMinus{0, -1, 0}, xMinus{-1, 0, 0};
-    std::vector<Built> solids{
-        {"housing at the face", solid(a1, xPlus, V(57))},
-        {"far-end section", solid(a2, xPlus, V(34))},
-        {"foot plate 1", solid(a3, yMinus, V(64))},
-        {"foot plate 2", solid(a3m, yMinus, V(64))},
-        {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
-        {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
-        {"band boss 1", solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
-        {"band boss 2", solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
+    std::vector<Built> solids{{"housing at the face", solid(a1, xPlus, V(57))},
+                              {"far-end section", solid(a2, xPlus, V(34))},
+                              {"foot plate 1", solid(a3, yMinus, V(64))},
+                              {"foot plate 2", solid(a3m, yMinus, V(64))},
+                              {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
+                              {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
+                              {"band boss 1", solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
+                              {"band boss 2", solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
     solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
@@ -315,11 +299,10 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-} // namespace
+}  // namespace
 
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
-    const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40),
-                      Sa = styleField("solid_surface_Azure3", 40),
+    const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40), Sa = styleField("solid_surface_Azure3", 40),
                       Sr = styleField("solid_surface_Red", 40);
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
@@ -335,8 +318,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
         }
         if (component != 0) FIX_ENT(&one, &component);
         const bool hundred = V(75) == 100.0;
-        return mainModel(hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT", &P1, V, hundred, Sb,
-                         Sa, missing);
+        return mainModel(hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT", &P1, V, hundred, Sb, Sa, missing);
     });
 }
 
@@ -362,4 +344,4 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     if (!missing.empty()) throw PartFault(missing);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

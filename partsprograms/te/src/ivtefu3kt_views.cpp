@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "draw2d.h"
-#include "tessaron/entrypoints.h"
 #include "ivtefu3kt.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
@@ -19,8 +19,7 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-
-} // namespace
+}  // namespace
 
 double shaftPieceFactor(const char* routine, const Values& V) {
     const double size = V(75);
@@ -32,34 +31,31 @@ double shaftPieceFactor(const char* routine, const Values& V) {
     Refuse(routine, "the size code V(75) = " + Num(size) + " is none of 70, 80, 90 and 100");
 }
 
-void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* result,
-                              double* v19, double* v20, double* v21, double* v22, double* v39,
-                              double* v40, double* v41, double* v47, double* v48, double* v49,
-                              double* v50, double* f) {
+void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32_t* result, double* v19, double* v20,
+                              double* v21, double* v22, double* v39, double* v40, double* v41, double* v47, double* v48,
+                              double* v49, double* v50, double* f) {
     const double half = *v20 / 2;
     // The arc closing the boss edges has its apex where a circle of radius V(47) through the
     // edges' ends meets the axis: none for a radius below half the flat length.
     if (!(*v47 >= half))
-        Refuse("IVTEFU3KT_VIEW2367_PART1", "the arc term V(47) = " + Num(*v47) +
-                                               " is less than V(20)/2 = " + Num(half));
+        Refuse("IVTEFU3KT_VIEW2367_PART1",
+               "the arc term V(47) = " + Num(*v47) + " is less than V(20)/2 = " + Num(half));
     setDefaults(*font, *width);
     *result = 1;
     const int32_t P = *ref;
     const double face = *v40 - *v39, flange = *v40 - *v41;
     const int32_t S0 = at(P, face, 0), AX = line(P, S0);
     (void)S0;
-    const int32_t S1 = at(P, face, *v19 / 2), S2 = at(P, flange, *v22 / 2),
-                  S3 = at(P, flange, *v21 / 2), S4 = at(P, 0, *v21 / 2);
-    const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX),
-                  S1m = mirror(S1, AX);
+    const int32_t S1 = at(P, face, *v19 / 2), S2 = at(P, flange, *v22 / 2), S3 = at(P, flange, *v21 / 2),
+                  S4 = at(P, 0, *v21 / 2);
+    const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX), S1m = mirror(S1, AX);
     const int32_t S5 = at(P, face, *v22 / 2), LS1 = line(S2, S5);
     const int32_t S6 = at(P, *v50, *v22 / 2 - *v50), LS2 = line(S1, S6);
     const int32_t S7 = crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
     const int32_t S9m = mirror(S9, AX), S8m = mirror(S8, AX);
     const int32_t S10 = at(P, *f * *v48 + face, *v49), S10m = mirror(S10, AX);
-    const int32_t S11 =
-        at(P, flange + *v50 + *v47 - std::sqrt(*v47 * *v47 - half * half), 0);
+    const int32_t S11 = at(P, flange + *v50 + *v47 - std::sqrt(*v47 * *v47 - half * half), 0);
 
     const int32_t G1 = openGroup();
     polygon({S1m, S1, S7, S2, S3, S4, S4m, S3m, S2m, S7m, S1m});
@@ -85,15 +81,14 @@ namespace {
 // The shaft piece at REF with the family's values and the size factor.
 void shaftPiece(int32_t P, int32_t* width, int32_t* font, const Values& V, double factor) {
     int32_t result = 0;
-    double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v39 = V(39), v40 = V(40),
-           v41 = V(41), v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
-    IVTEFU3KT_VIEW2367_PART1(&P, width, font, &result, &v19, &v20, &v21, &v22, &v39, &v40, &v41,
-                             &v47, &v48, &v49, &v50, &factor);
+    double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v39 = V(39), v40 = V(40), v41 = V(41), v47 = V(47),
+           v48 = V(48), v49 = V(49), v50 = V(50);
+    IVTEFU3KT_VIEW2367_PART1(&P, width, font, &result, &v19, &v20, &v21, &v22, &v39, &v40, &v41, &v47, &v48, &v49, &v50,
+                             &factor);
 }
 
 // The side view; variant: the size-100 form with its raised boss on the bands.
-void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V,
-              bool variant) {
+void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool variant) {
     const double factor = shaftPieceFactor(routine, V);
     setDefaults(*font, *width);
     const int32_t P = *ref;
@@ -102,22 +97,18 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const double s = V(35) * TanDeg(V(33));
     const double t = hundred || variant ? (V(39) - V(38)) * TanDeg(V(77)) : s;
     const double c = TanDeg(V(46));
-    const double end = V(40), face = V(40) - V(39), step = V(40) - V(39) + V(57),
-                 section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69);
+    const double end = V(40), face = V(40) - V(39), step = V(40) - V(39) + V(57), section = V(40) - V(34),
+                 footEnd = V(40) - V(42) - V(71) - V(69);
     const double underside = V(64) - V(67), top = V(43) - V(67);
 
     const int32_t A1 = at(P, face, V(31) / 2 - V(32)), A2 = at(P, end, V(31) / 2 - V(32));
-    const int32_t A3 = at(P, face, -V(32) - V(30) - V(29) / 2),
-                  A4 = at(P, end, -V(32) - V(30) - V(29) / 2);
+    const int32_t A3 = at(P, face, -V(32) - V(30) - V(29) / 2), A4 = at(P, end, -V(32) - V(30) - V(29) / 2);
     const int32_t MA = line(A1, A2), MB = line(A3, A4);
     const int32_t C1 = at(P, V(40) / 2, 0), B1 = at(P, end, V(31) - V(32));
     const double lowered = top - (V(68) - V(56));
-    const int32_t B2 = at(P, end, variant ? lowered : top), B3 = at(P, section, top),
-                  B4 = at(P, step, top);
-    const int32_t B5 = at(P, face, V(68) - V(67)), B6 = at(P, face, underside + r),
-                  B7 = at(P, footEnd, underside + r);
-    const int32_t B8 = at(P, footEnd, -V(67)), B9 = at(P, section, -V(67)),
-                  B10 = at(P, section, -V(16));
+    const int32_t B2 = at(P, end, variant ? lowered : top), B3 = at(P, section, top), B4 = at(P, step, top);
+    const int32_t B5 = at(P, face, V(68) - V(67)), B6 = at(P, face, underside + r), B7 = at(P, footEnd, underside + r);
+    const int32_t B8 = at(P, footEnd, -V(67)), B9 = at(P, section, -V(67)), B10 = at(P, section, -V(16));
     const int32_t B11 = at(P, end, -V(16)), B12 = at(P, step, V(68) - V(67));
     const int32_t F1 = at(P, section, underside), F2 = at(P, footEnd, underside);
     const int32_t LF1 = line(B9, F1), LF2 = line(F2, B8);
@@ -125,18 +116,14 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const double hx[4] = {-V(70) / 2, V(70) / 2, -V(70) / 2, V(70) / 2},
                  hy[4] = {V(64) / 2, V(64) / 2, -V(64) / 2, -V(64) / 2};
     int32_t H1c[4], H2c[4];
-    for (int i = 0; i < 4; ++i)
-        H1c[i] = at(H1, hx[i], hy[i]);
+    for (int i = 0; i < 4; ++i) H1c[i] = at(H1, hx[i], hy[i]);
     const int32_t H2 = at(P, V(40) - V(42), V(64) / 2 - V(67));
-    for (int i = 0; i < 4; ++i)
-        H2c[i] = at(H2, hx[i], hy[i]);
+    for (int i = 0; i < 4; ++i) H2c[i] = at(H2, hx[i], hy[i]);
     const int32_t D1 = at(P, face, underside), D2 = at(P, V(40) - V(37), -V(44));
-    const int32_t D3 = at(D2, V(37) - V(39), -(V(39) - V(37)) * c),
-                  D4 = at(D2, V(37) - V(34), -(V(37) - V(34)) * c);
+    const int32_t D3 = at(D2, V(37) - V(39), -(V(39) - V(37)) * c), D4 = at(D2, V(37) - V(34), -(V(37) - V(34)) * c);
     const int32_t LD1 = line(D3, D1), LD2 = line(B9, D4);
     const int32_t D5 = at(P, V(40) - V(37), V(45));
-    const int32_t D6 = at(D5, V(37) - V(39), (V(39) - V(37)) * c),
-                  D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
+    const int32_t D6 = at(D5, V(37) - V(39), (V(39) - V(37)) * c), D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
     const int32_t D8 = at(P, section, lowered), D9 = at(P, step, lowered);
     const int32_t D10 = at(P, face, V(18) - V(67)), D11 = at(P, step, V(18) - V(67));
     const int32_t LD3 = line(D10, D6), LD4 = line(D7, D8);
@@ -161,32 +148,27 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
                   I4 = crossing(variant ? LE3 : LE2, LD6);
     // The upper band's bosses, mirrored about its mid-line MA; the lower's about MB.
     const int32_t G1 = at(B1, -V(35), 0), G2 = at(B1, -V(35), s);
-    const int32_t G3 = at(P, face, V(31) - V(32)), G4 = at(G3, V(39) - V(38), 0),
-                  G5 = at(G3, V(39) - V(38), t);
+    const int32_t G3 = at(P, face, V(31) - V(32)), G4 = at(G3, V(39) - V(38), 0), G5 = at(G3, V(39) - V(38), t);
     const int32_t G3m = mirror(G3, MA), G4m = mirror(G4, MA);
-    const int32_t G5m = variant ? at(G3m, V(39) - V(38), -(V(39) - V(38)) * TanDeg(V(77)))
-                                : mirror(G5, MA);
+    const int32_t G5m = variant ? at(G3m, V(39) - V(38), -(V(39) - V(38)) * TanDeg(V(77))) : mirror(G5, MA);
     const int32_t G2m = variant ? 0 : mirror(G2, MA), G1m = variant ? 0 : mirror(G1, MA);
     const int32_t B1m = mirror(B1, MA);
     const int32_t Q = variant ? at(P, bossEnd, -V(32)) : 0;
     const int32_t S = variant ? at(B1m, V(81) - V(38), -(V(38) - V(81)) * TanDeg(V(78))) : 0;
     const int32_t K1 = at(P, end, -V(32) - V(30));
     const int32_t K2 = variant ? at(K1, V(81) - V(38), 0) : at(K1, -V(35), 0);
-    const int32_t K3 = variant ? at(K1, V(81) - V(38), (V(38) - V(81)) * TanDeg(V(78)))
-                               : at(K1, -V(35), s);
-    const int32_t K4 = at(P, face, -V(32) - V(30)), K5 = at(K4, V(39) - V(38), 0),
-                  K6 = at(K4, V(39) - V(38), t);
-    const int32_t K4m = mirror(K4, MB), K6m = mirror(K6, MB), K5m = mirror(K5, MB),
-                  K2m = mirror(K2, MB), K3m = mirror(K3, MB), K1m = mirror(K1, MB);
+    const int32_t K3 = variant ? at(K1, V(81) - V(38), (V(38) - V(81)) * TanDeg(V(78))) : at(K1, -V(35), s);
+    const int32_t K4 = at(P, face, -V(32) - V(30)), K5 = at(K4, V(39) - V(38), 0), K6 = at(K4, V(39) - V(38), t);
+    const int32_t K4m = mirror(K4, MB), K6m = mirror(K6, MB), K5m = mirror(K5, MB), K2m = mirror(K2, MB),
+                  K3m = mirror(K3, MB), K1m = mirror(K1, MB);
     const int32_t LG1 = line(G5, G5m), LK1 = line(K6, K6m);
     const int32_t LG2 = variant ? line(G2, E6) : line(G2, G2m), LK2 = line(K3, K3m);
     const int32_t LE4 = variant ? line(E7, E8) : 0;
-    const int32_t M1 = at(K1m, -V(34), 0), M2 = at(B1, -V(34), 0), M3 = at(K1m, V(69), 0),
-                  M4 = at(B1, V(69), 0);
+    const int32_t M1 = at(K1m, -V(34), 0), M2 = at(B1, -V(34), 0), M3 = at(K1m, V(69), 0), M4 = at(B1, V(69), 0);
     const int32_t LM1 = line(M1, M3), LM2 = line(M2, M4);
     const int32_t N0 = at(H1, V(76), 0);
-    const int32_t N1 = at(H1c[1], V(76), 0), N2 = at(H1c[3], V(76), 0),
-                  N3 = at(H1c[0], V(76), 0), N4 = at(H1c[2], V(76), 0);
+    const int32_t N1 = at(H1c[1], V(76), 0), N2 = at(H1c[3], V(76), 0), N3 = at(H1c[0], V(76), 0),
+                  N4 = at(H1c[2], V(76), 0);
 
     const int32_t outline = openGroup();
     line(B1, B2);
@@ -197,8 +179,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         line(B2, B3);
     }
     line(B3, B4);
-    const int32_t o1 = line(B4, B12), o2 = line(B12, B5), o3 = line(B5, B6), o4 = line(B6, B7),
-                  o5 = line(B7, B8);
+    const int32_t o1 = line(B4, B12), o2 = line(B12, B5), o3 = line(B5, B6), o4 = line(B6, B7), o5 = line(B7, B8);
     line(B8, B9);
     line(B9, B10);
     line(B10, B11);
@@ -212,9 +193,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t foot = line(F1, F2);
     fillet(LF1, foot, V(51));
     fillet(foot, LF2, V(51));
-    restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]),
-             line(H2c[1], H2c[3])},
-            3, 4);
+    restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]), line(H2c[1], H2c[3])}, 3, 4);
     line(B6, D1);
     const int32_t d23 = line(D2, D3), d42 = line(D4, D2);
     fillet(d23, LD1, V(51));
@@ -229,12 +208,10 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         line(E9, I2);
         line(E6, E7);
         line(E8, E10);
-        restyle({line(G3, G4), line(G1, B1), line(G3m, G4m), line(Q, B1m), line(K4, K5),
-                 line(K2, K1)},
-                2, 1);
+        restyle({line(G3, G4), line(G1, B1), line(G3m, G4m), line(Q, B1m), line(K4, K5), line(K2, K1)}, 2, 1);
         restyle({line(K2m, K1m)}, 2, 1);
-        const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6), e4 = line(B1, G2),
-                      e5 = line(S, B1m), e6 = line(K1, K3), e7 = line(K3m, K1m);
+        const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6), e4 = line(B1, G2), e5 = line(S, B1m),
+                      e6 = line(K1, K3), e7 = line(K3m, K1m);
         fillet(e1, LG1, V(53));
         fillet(LG1, e2, V(53));
         fillet(e3, LK1, V(53));
@@ -244,12 +221,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         fillet(LK2, e7, V(53));
     } else {
         line(I4, I2);
-        restyle({line(G3, G4), line(G1, B1), line(G3m, G4m), line(G1m, B1m), line(K4, K5),
-                 line(K2, K1), line(K4m, K5m), line(K2m, K1m)},
+        restyle({line(G3, G4), line(G1, B1), line(G3m, G4m), line(G1m, B1m), line(K4, K5), line(K2, K1), line(K4m, K5m),
+                 line(K2m, K1m)},
                 2, 1);
-        const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6),
-                      e4 = line(K6m, K4m), e5 = line(B1, G2), e6 = line(G2m, B1m),
-                      e7 = line(K1, K3), e8 = line(K3m, K1m);
+        const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6), e4 = line(K6m, K4m), e5 = line(B1, G2),
+                      e6 = line(G2m, B1m), e7 = line(K1, K3), e8 = line(K3m, K1m);
         fillet(e1, LG1, V(53));
         fillet(LG1, e2, V(53));
         fillet(e3, LK1, V(53));
@@ -284,14 +260,11 @@ struct FootHole {
     int32_t centre, axis;
 };
 
-FootHole footHole(int32_t centre) {
-    return {centre, normalAt(centre)};
-}
+FootHole footHole(int32_t centre) { return {centre, normalAt(centre)}; }
 
 std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool third) {
     const int32_t FH1 = at(P, V(40) - V(42), V(36) / 2), FH2 = at(P, V(40) - V(42) - V(71), V(36) / 2);
-    std::vector<FootHole> h{footHole(FH1), footHole(FH2), footHole(mirror(FH1, axis)),
-                            footHole(mirror(FH2, axis))};
+    std::vector<FootHole> h{footHole(FH1), footHole(FH2), footHole(mirror(FH1, axis)), footHole(mirror(FH2, axis))};
     if (third) {
         const int32_t FH3 = at(FH2, V(76), 0);
         h.push_back(footHole(FH3));
@@ -301,16 +274,14 @@ std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool t
 }
 
 void footHoleCircles(const std::vector<FootHole>& holes, const Values& V) {
-    for (const FootHole& h : holes)
-        circle(V(70) / 2, h.axis);
+    for (const FootHole& h : holes) circle(V(70) / 2, h.axis);
 }
 
 void footHoleCrosses(const std::vector<FootHole>& holes, const Values& V) {
-    for (const FootHole& h : holes)
-        centreLine(h.centre, 1.3 * V(70) / 2, 1.3 * V(70) / 2, 2);
+    for (const FootHole& h : holes) centreLine(h.centre, 1.3 * V(70) / 2, 1.3 * V(70) / 2, 2);
 }
 
-} // namespace
+}  // namespace
 
 void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     const double factor = shaftPieceFactor("IVTEFU3KT_VIEW3", V);
@@ -318,32 +289,28 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     HiddenLines hidden;
     double level = 0;
     const int32_t P = *ref;
-    const double end = V(40), section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69),
-                 face = V(40) - V(39), step = V(40) - V(39) + V(57);
+    const double end = V(40), section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69), face = V(40) - V(39),
+                 step = V(40) - V(39) + V(57);
     const int32_t AX = line(at(P, footEnd, 0), at(P, end, 0));
-    const int32_t R1 = at(P, end, V(12) / 2), R2 = at(P, section, V(12) / 2),
-                  R3 = at(P, section, V(11) / 2), R4 = at(P, footEnd, V(11) / 2);
-    const int32_t R4m = mirror(R4, AX), R3m = mirror(R3, AX), R2m = mirror(R2, AX),
-                  R1m = mirror(R1, AX);
+    const int32_t R1 = at(P, end, V(12) / 2), R2 = at(P, section, V(12) / 2), R3 = at(P, section, V(11) / 2),
+                  R4 = at(P, footEnd, V(11) / 2);
+    const int32_t R4m = mirror(R4, AX), R3m = mirror(R3, AX), R2m = mirror(R2, AX), R1m = mirror(R1, AX);
     const bool third = V(75) >= 80;
     const std::vector<FootHole> holes = footHoles(P, AX, V, third);
-    const int32_t T1 = at(P, section, V(28) / 2), T2 = at(P, step, V(28) / 2),
-                  T3 = at(P, face, V(28) / 2), T4 = at(P, face, V(17) / 2),
-                  T5 = at(P, step, V(17) / 2);
-    const int32_t T4m = mirror(T4, AX), T3m = mirror(T3, AX), T1m = mirror(T1, AX),
-                  T5m = mirror(T5, AX), T2m = mirror(T2, AX);
-    const int32_t LT1 = line(T1m, T1), LT2 = line(T5m, T5), LT3 = line(T4, T4m),
-                  LT4 = line(T2, T3), LT5 = line(T3m, T2m);
+    const int32_t T1 = at(P, section, V(28) / 2), T2 = at(P, step, V(28) / 2), T3 = at(P, face, V(28) / 2),
+                  T4 = at(P, face, V(17) / 2), T5 = at(P, step, V(17) / 2);
+    const int32_t T4m = mirror(T4, AX), T3m = mirror(T3, AX), T1m = mirror(T1, AX), T5m = mirror(T5, AX),
+                  T2m = mirror(T2, AX);
+    const int32_t LT1 = line(T1m, T1), LT2 = line(T5m, T5), LT3 = line(T4, T4m), LT4 = line(T2, T3),
+                  LT5 = line(T3m, T2m);
     const int32_t Z = at(P, V(62), -V(63));
 
     const int32_t outline = openGroup();
     line(R1m, R1);
     line(R1, R2);
-    const std::vector<int32_t> o{line(R2, R3), line(R3, R4), line(R4, R4m), line(R4m, R3m),
-                                 line(R3m, R2m)};
+    const std::vector<int32_t> o{line(R2, R3), line(R3, R4), line(R4, R4m), line(R4m, R3m), line(R3m, R2m)};
     line(R2m, R1m);
-    for (size_t i = 0; i + 1 < o.size(); ++i)
-        fillet(o[i], o[i + 1], V(51));
+    for (size_t i = 0; i + 1 < o.size(); ++i) fillet(o[i], o[i + 1], V(51));
     closeGroup(outline);
 
     const int32_t details = openGroup();
@@ -375,8 +342,7 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     if (V(75) == 100.0) {
         // The size-100 boss on the side: a three-line group one level above the rest.
         const int32_t W1 = at(P, V(40) - V(38), -V(28) / 2), W2 = at(P, V(40) - V(38), -V(82)),
-                      W3 = at(P, V(40) - V(38) + V(81), -V(82)),
-                      W4 = at(P, V(40) - V(38) + V(81), -V(28) / 2);
+                      W3 = at(P, V(40) - V(38) + V(81), -V(82)), W4 = at(P, V(40) - V(38) + V(81), -V(28) / 2);
         level += 1;
         raiseLevel(1);
         const int32_t boss = openGroup();
@@ -404,23 +370,18 @@ void IVTEFU3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P = *ref;
     shaftPiece(P, width, font, V, factor);
     raiseLevel(1);
-    const double end = V(40), section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69),
-                 face = V(40) - V(39);
+    const double end = V(40), section = V(40) - V(34), footEnd = V(40) - V(42) - V(71) - V(69), face = V(40) - V(39);
     const int32_t AX = line(at(P, footEnd, 0), at(P, end, 0));
-    const std::vector<int32_t> u{at(P, end, V(12) / 2),     at(P, section, V(12) / 2),
-                                 at(P, section, V(11) / 2), at(P, footEnd, V(11) / 2),
-                                 at(P, footEnd, b),         at(P, face, b)};
+    const std::vector<int32_t> u{at(P, end, V(12) / 2),     at(P, section, V(12) / 2), at(P, section, V(11) / 2),
+                                 at(P, footEnd, V(11) / 2), at(P, footEnd, b),         at(P, face, b)};
     std::vector<int32_t> um;
-    for (auto p = u.rbegin(); p != u.rend(); ++p)
-        um.push_back(mirror(*p, AX));
+    for (auto p = u.rbegin(); p != u.rend(); ++p) um.push_back(mirror(*p, AX));
     const bool third = V(75) >= 80;
     const std::vector<FootHole> holes = footHoles(P, AX, V, false);
     const int32_t C0 = at(P, V(40) / 2, 0);
-    const int32_t Q1 = at(P, face, V(58) / 2), Q2 = at(P, section, V(58) / 2),
-                  Q3 = at(P, footEnd, V(58) / 2);
+    const int32_t Q1 = at(P, face, V(58) / 2), Q2 = at(P, section, V(58) / 2), Q3 = at(P, footEnd, V(58) / 2);
     const int32_t Q1m = mirror(Q1, AX), Q2m = mirror(Q2, AX), Q3m = mirror(Q3, AX);
-    const int32_t LQ1 = line(u[3], Q3), LQ2 = line(Q2, u[2]), LQ3 = line(um[3], Q2m),
-                  LQ4 = line(Q3m, um[2]);
+    const int32_t LQ1 = line(u[3], Q3), LQ2 = line(Q2, u[2]), LQ3 = line(um[3], Q2m), LQ4 = line(Q3m, um[2]);
     std::vector<FootHole> thirds;
     if (third) {
         const int32_t FH3 = at(holes[1].centre, V(76), 0);
@@ -431,15 +392,11 @@ void IVTEFU3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t outline = openGroup();
     line(um[5], u[0]);
     std::vector<int32_t> right, left;
-    for (size_t i = 0; i + 1 < u.size(); ++i)
-        right.push_back(line(u[i], u[i + 1]));
+    for (size_t i = 0; i + 1 < u.size(); ++i) right.push_back(line(u[i], u[i + 1]));
     line(u[5], um[0]);
-    for (size_t i = 0; i + 1 < um.size(); ++i)
-        left.push_back(line(um[i], um[i + 1]));
-    for (size_t i = 1; i + 1 < right.size(); ++i)
-        fillet(right[i], right[i + 1], V(51));
-    for (size_t i = 0; i + 2 < left.size(); ++i)
-        fillet(left[i], left[i + 1], V(51));
+    for (size_t i = 0; i + 1 < um.size(); ++i) left.push_back(line(um[i], um[i + 1]));
+    for (size_t i = 1; i + 1 < right.size(); ++i) fillet(right[i], right[i + 1], V(51));
+    for (size_t i = 0; i + 2 < left.size(); ++i) fillet(left[i], left[i + 1], V(51));
     closeGroup(outline);
 
     const int32_t details = openGroup();
@@ -469,4 +426,4 @@ void IVTEFU3KT_VIEW2_B(int32_t* ref, int32_t* width, int32_t* font, const Values
     sideView("IVTEFU3KT_VIEW2_B", ref, width, font, v, true);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -9,8 +9,8 @@
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
-#include "tivrend/shared2d.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
 #include "tivrend/shared3d.h"
 
 namespace tivrend::te {
@@ -39,8 +39,8 @@ void drawOutline(const SideOutline& o) {
 
 }  // namespace
 
-void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
-                      double* l, double* a, double* s, double* t, double* k, double* b) {
+void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2, double* l,
+                      double* a, double* s, double* t, double* k, double* b) {
     const int32_t p = *point;
     setDefaults(*font, *width);
     const double h = 0.5 * *b, top = *t - 0.5 * *d1;
@@ -86,8 +86,8 @@ void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     finish(outline, inner);
 }
 
-void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
-                     double* t, double* b) {
+void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2, double* t,
+                     double* b) {
     const int32_t p = *point;
     setDefaults(*font, *width);
     int32_t n = normalAt(p);
@@ -179,8 +179,8 @@ bool handOver(const Request& r) {
     case 3:
     case 6:
         if (keyed) {
-            IVTEW1KT_VIEW236(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15),
-                             c.v.at(16), c.v.at(17), c.v.at(18));
+            IVTEW1KT_VIEW236(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                             c.v.at(17), c.v.at(18));
         } else {
             halfTurn(180);
             IVTEW1KT_VIEW236_B(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(15));
@@ -197,11 +197,10 @@ bool handOver(const Request& r) {
         }
         return true;
     case 7:
-        IVTEW1KT_VIEW7(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
-                       c.v.at(17), c.v.at(18));
+        IVTEW1KT_VIEW7(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
+                       c.v.at(18));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

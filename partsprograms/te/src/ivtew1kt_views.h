@@ -7,11 +7,11 @@
 namespace tivrend::te {
 
 // Side views 2, 3 and 6 with the key; the shaft points to -x, the collar face at x = 0.
-void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
-                      double* l, double* a, double* s, double* t, double* k, double* b);
+void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2, double* l,
+                      double* a, double* s, double* t, double* k, double* b);
 // End views 4 (shaft and key section) and 5 (collar only).
-void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2,
-                     double* t, double* b);
+void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2, double* t,
+                     double* b);
 // Side view from the other side, the shaft pointing to +x, without the key.
 void IVTEW1KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* d1, double* d2, double* l, double* a,
                     double* s, double* t, double* k, double* b);

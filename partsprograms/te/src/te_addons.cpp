@@ -34,8 +34,7 @@ struct Worked {
 
 Worked worked(const char* routine, const AddOn& a) {
     if (!(a.T <= a.D))
-        Refuse(routine, "the rib thickness T = " + Num(a.T) +
-                            " is greater than the shoulder diameter D = " + Num(a.D));
+        Refuse(routine, "the rib thickness T = " + Num(a.T) + " is greater than the shoulder diameter D = " + Num(a.D));
     Worked w{};
     w.A = a.X1 - a.X0;
     w.B = a.X1 - a.X2 + a.K;
@@ -43,8 +42,8 @@ Worked worked(const char* routine, const AddOn& a) {
     w.e = a.H / 2 - w.h;
     w.d = a.X2 - a.X0 - a.K;
     if (w.d == 0)
-        Refuse(routine, "the rib's run d = X2 - X0 - K is 0 (X2 = " + Num(a.X2) +
-                            ", X0 = " + Num(a.X0) + ", K = " + Num(a.K) + ")");
+        Refuse(routine, "the rib's run d = X2 - X0 - K is 0 (X2 = " + Num(a.X2) + ", X0 = " + Num(a.X0) +
+                            ", K = " + Num(a.K) + ")");
     w.s = std::sqrt(w.d * w.d + w.e * w.e);
     w.b = std::atan(w.e / w.d) / kDegToRad;
     return w;
@@ -63,16 +62,13 @@ int holeCount(const char* routine, const AddOn& a) {
 // The pieces of one component, in the order the kernel makes them.
 class Component {
 public:
-    Component(int32_t P, const AddOn& a, const Worked& w) : a_(a), w_(w) {
-        O_ = build3d::at(P, {0, 0, 0});
-    }
+    Component(int32_t P, const AddOn& a, const Worked& w) : a_(a), w_(w) { O_ = build3d::at(P, {0, 0, 0}); }
     int32_t at(double x, double y, double z) const { return build3d::at(O_, {x, y, z}); }
     int32_t O() const { return O_; }
 
     // The shaft's rectangle of the diameter, to be revolved about the axis.
     int32_t shaftGroup(double diameter) const {
-        return build3d::polygonGroup(
-            {O_, at(w_.A, 0, 0), at(w_.A, diameter / 2, 0), at(0, diameter / 2, 0)});
+        return build3d::polygonGroup({O_, at(w_.A, 0, 0), at(w_.A, diameter / 2, 0), at(0, diameter / 2, 0)});
     }
     // The rib's trapezoid at the rib start; the rotation point K0 is kept.
     int32_t ribGroup(double q) {
@@ -118,8 +114,7 @@ public:
         const int32_t Ly = build3d::line(top, at(x, -r, 0)), Lz = build3d::line(side, at(x, 0, -r));
         const int32_t Lw = build3d::line(at(x, a_.W / 2, r), at(x, a_.W / 2, 0));
         const int32_t Lu = build3d::line(at(x, r, a_.U / 2), at(x, 0, a_.U / 2));
-        const int32_t corner = crossing(Lw, Lu), Pw = crossing(Lw, circle),
-                      Pu = crossing(Lu, circle);
+        const int32_t corner = crossing(Lw, Lu), Pw = crossing(Lw, circle), Pu = crossing(Lu, circle);
         const int32_t quarter = build3d::openGroup();
         build3d::arc(r, side, Pw, Q_, 0);
         int32_t first = build3d::line(Pw, corner), second = build3d::line(corner, Pu);
@@ -139,8 +134,7 @@ public:
         int32_t c = build3d::circle(a_.Dh / 2, Qh, 0);
         std::vector<int32_t> contours{build3d::contour({c})};
         int32_t G = at(a_.X1 - a_.X2, a_.Dp / 2, 0);
-        double d1 = a_.Dh, d2 = 0.84 * a_.Dh, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2),
-               angle = 45;
+        double d1 = a_.Dh, d2 = 0.84 * a_.Dh, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2), angle = 45;
         int32_t ring = SLD_RING_TRAPEZOID(&G, &d1, &d2, &length, &angle, a_.Sr.data(), 40);
         if (half) rotate(ring, C_, 0, -p / 2, 0);
         rings = {ring};
@@ -165,14 +159,12 @@ private:
 
 std::vector<Built> named(const std::vector<int32_t>& ids, const char* name) {
     std::vector<Built> out;
-    for (size_t i = 0; i < ids.size(); ++i)
-        out.push_back({std::string(name) + " " + std::to_string(i + 1), ids[i]});
+    for (size_t i = 0; i < ids.size(); ++i) out.push_back({std::string(name) + " " + std::to_string(i + 1), ids[i]});
     return out;
 }
 
 // Shaft and ribs, no shoulder (PART2: two ribs, PART4: four).
-int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies,
-                 std::string* missing) {
+int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies, std::string* missing) {
     const Worked w = worked(routine, a);
     Component c(*P, a, w);
     const int32_t shaftProfile = c.shaftGroup(a.D), ribProfile = c.ribGroup(2.9);
@@ -180,42 +172,35 @@ int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies,
     const int32_t ribSurface = build3d::surface(build3d::contour({ribProfile}));
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
     std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
-    for (const Built& b : named(c.copies(rib, copies), "rib copy"))
-        solids.push_back(b);
+    for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
 // Shaft, four ribs (q = 1.8) and the shoulder with filleted inner corners; with the hole pattern
 // (PART5) or without (PART6).
-int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool holes,
-                       std::string* missing) {
+int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool holes, std::string* missing) {
     const Worked w = worked(routine, a);
     const int n = holes ? holeCount(routine, a) : 0;
     Component c(*P, a, w);
     const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(1.8);
     c.shoulderPlacement();
     const int32_t outline = c.cornerOutline();
-    const int32_t shaftContour = build3d::contour({shaftProfile}),
-                  ribContour = build3d::contour({ribProfile});
+    const int32_t shaftContour = build3d::contour({shaftProfile}), ribContour = build3d::contour({ribProfile});
     std::vector<int32_t> rings, holeContours;
     if (holes) holeContours = c.holePattern(n, rings);
-    const int32_t shaftSurface = build3d::surface(shaftContour),
-                  ribSurface = build3d::surface(ribContour);
+    const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
     const int32_t shoulderSurface = build3d::surface(outline, holeContours);
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
     std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
-    for (const Built& b : named(c.copies(rib, 3), "rib copy"))
-        solids.push_back(b);
+    for (const Built& b : named(c.copies(rib, 3), "rib copy")) solids.push_back(b);
     solids.push_back({"shoulder", c.shoulder(shoulderSurface, !holes)});
-    for (const Built& b : named(rings, "ring"))
-        solids.push_back(b);
+    for (const Built& b : named(rings, "ring")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
 // Shaft (diameter Ds), ribs (q = 2.9) and a full circular shoulder with the hole pattern (PART1:
 // two ribs, PART3: four).
-int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copies,
-                      std::string* missing) {
+int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copies, std::string* missing) {
     const Worked w = worked(routine, a);
     const int n = holeCount(routine, a);
     Component c(*P, a, w);
@@ -223,34 +208,30 @@ int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copie
     c.shoulderPlacement();
     const int32_t shaftGroup = shaftProfile, ribGroup = ribProfile;
     const int32_t circle = build3d::circle(a.D / 2, c.Q(), 0);
-    const int32_t shaftContour = build3d::contour({shaftGroup}),
-                  ribContour = build3d::contour({ribGroup});
+    const int32_t shaftContour = build3d::contour({shaftGroup}), ribContour = build3d::contour({ribGroup});
     const int32_t circleContour = build3d::contour({circle});
     std::vector<int32_t> rings;
     const std::vector<int32_t> holeContours = c.holePattern(n, rings);
-    const int32_t shaftSurface = build3d::surface(shaftContour),
-                  ribSurface = build3d::surface(ribContour);
+    const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
     const int32_t shoulderSurface = build3d::surface(circleContour, holeContours);
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
     std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
-    for (const Built& b : named(c.copies(rib, copies), "rib copy"))
-        solids.push_back(b);
+    for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
     solids.push_back({"shoulder", c.shoulder(shoulderSurface, true)});
-    for (const Built& b : named(rings, "ring"))
-        solids.push_back(b);
+    for (const Built& b : named(rings, "ring")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-} // namespace
+}  // namespace
 
-int32_t SLD_RING_TRAPEZOID(int32_t* point, double* D1, double* D2, double* L, double* angle,
-                           const char* style, int32_t styleLength) {
+int32_t SLD_RING_TRAPEZOID(int32_t* point, double* D1, double* D2, double* L, double* angle, const char* style,
+                           int32_t styleLength) {
     const double t = (*D1 - *D2) / 2 * std::tan(*angle * kDegToRad);
     const int32_t p = *point;
     const int32_t P1 = build3d::at(p, {0, *D1 / 2, 0}), P2 = build3d::at(p, {*L, *D1 / 2, 0});
     const int32_t P3 = build3d::at(p, {*L - t, *D2 / 2, 0}), P4 = build3d::at(p, {t, *D2 / 2, 0});
-    const int32_t contour = build3d::contour({build3d::line(P1, P2), build3d::line(P2, P3),
-                                              build3d::line(P3, P4), build3d::line(P4, P1)});
+    const int32_t contour =
+        build3d::contour({build3d::line(P1, P2), build3d::line(P2, P3), build3d::line(P3, P4), build3d::line(P4, P1)});
     const int32_t surface = build3d::surface(contour);
     const int32_t axis = build3d::axis(p, kXPlus);
     SET_SURFACE_STYLE(" ", 1, style, styleLength);
@@ -282,4 +263,4 @@ int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing
     return ribsOnly("IVTEFU3KT_SOLID11_PART2", P, a, 3, missing);
 }
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -10,21 +10,21 @@ namespace tivrend::te {
 
 // A ring along +x from the point: outer diameter D1 over the length L, D2 between its 45-degree
 // (angle) ends; in the style (40 characters).
-int32_t SLD_RING_TRAPEZOID(int32_t* point, double* D1, double* D2, double* L, double* angle,
-                           const char* style, int32_t styleLength);
+int32_t SLD_RING_TRAPEZOID(int32_t* point, double* D1, double* D2, double* L, double* angle, const char* style,
+                           int32_t styleLength);
 
 // The arguments of the components, by their roles.
 struct AddOn {
-    double H;       // diameter the ribs reach at their far end
-    double T;       // rib thickness
-    double D;       // shoulder diameter
-    double U, W, R; // the shoulder outline's inner corners at z = +-U/2, y = +-W/2, filleted by R
+    double H;        // diameter the ribs reach at their far end
+    double T;        // rib thickness
+    double D;        // shoulder diameter
+    double U, W, R;  // the shoulder outline's inner corners at z = +-U/2, y = +-W/2, filleted by R
     double X0, X1,
-        X2;   // axial positions: housing face, flange face, shoulder (from the flange face)
-    double K; // axial offset of the rib start
+        X2;    // axial positions: housing face, flange face, shoulder (from the flange face)
+    double K;  // axial offset of the rib start
     double N, Dh, Ds, Dp,
-        F;              // hole pattern: count, hole, shaft and pitch diameters, half-pitch flag
-    std::string Sb, Sr; // body and ring styles, 40 characters
+        F;               // hole pattern: count, hole, shaft and pitch diameters, half-pitch flag
+    std::string Sb, Sr;  // body and ring styles, 40 characters
 };
 
 // Four ribs and a shoulder with filleted corners (6 solids), two ribs (3), four ribs (5); and the
@@ -44,4 +44,4 @@ int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing
 // The hole pattern's storage: the first hole takes the second slot of 20.
 constexpr int kMaxPatternHoles = 19;
 
-} // namespace tivrend::te
+}  // namespace tivrend::te

@@ -16,8 +16,8 @@
 #include "TDB.h"
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
-#include "parttest/family_table.h"
 #include "parttest/drawing.h"
+#include "parttest/family_table.h"
 
 namespace {
 
@@ -43,15 +43,14 @@ protected:
     }
     double* V(int k) { return &v_[static_cast<size_t>(k - 1)]; }
     int32_t detailed() {
-        return IVTEAN1KT_SOLID11(&origin_, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
-                                 V(23), V(24), V(26), V(27), V(28), V(29), V(30), V(32), V(33), V(34), V(35), V(36),
-                                 V(37), V(38), V(39), V(40), V(41), V(42), housing_.data(), 40, screw_.data(), 40,
-                                 &missing_);
+        return IVTEAN1KT_SOLID11(&origin_, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(23),
+                                 V(24), V(26), V(27), V(28), V(29), V(30), V(32), V(33), V(34), V(35), V(36), V(37),
+                                 V(38), V(39), V(40), V(41), V(42), housing_.data(), 40, screw_.data(), 40, &missing_);
     }
     int32_t simplified() {
-        return IVTEAN1KT_SOLID13(&origin_, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
-                                 V(23), V(24), V(26), V(27), V(28), V(29), V(30), V(32), V(33), V(34), V(35), V(36),
-                                 V(37), V(38), V(39), V(40), V(42), housing_.data(), 40, &missing_);
+        return IVTEAN1KT_SOLID13(&origin_, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(23),
+                                 V(24), V(26), V(27), V(28), V(29), V(30), V(32), V(33), V(34), V(35), V(36), V(37),
+                                 V(38), V(39), V(40), V(42), housing_.data(), 40, &missing_);
     }
     ObjectGroup* group(int32_t id) { return engine_->CurrentPart()->m_tdb->findGroup(id); }
     // The boxes of the group's solids (not of its sub-groups), sorted by their corners.
@@ -64,9 +63,8 @@ protected:
                 boxes.push_back({b.MinX(), b.MinY(), b.MinZ(), b.MaxX(), b.MaxY(), b.MaxZ()});
             }
         }
-        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-            return std::tie(a.x0, a.x1, a.y0) < std::tie(b.x0, b.x1, b.y0);
-        });
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const Box& a, const Box& b) { return std::tie(a.x0, a.x1, a.y0) < std::tie(b.x0, b.x1, b.y0); });
         return boxes;
     }
     // The angles (degrees, about the x axis from +y towards +z) of the circles of the radius
@@ -95,8 +93,8 @@ void expectBoxes(const std::vector<Box>& actual, const std::vector<Box>& expecte
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Box &a = actual[i], &e = expected[i];
-        for (auto [got, want] : {std::pair{a.x0, e.x0}, {a.y0, e.y0}, {a.z0, e.z0}, {a.x1, e.x1}, {a.y1, e.y1},
-                                 {a.z1, e.z1}})
+        for (auto [got, want] :
+             {std::pair{a.x0, e.x0}, {a.y0, e.y0}, {a.z0, e.z0}, {a.x1, e.x1}, {a.y1, e.y1}, {a.z1, e.z1}})
             EXPECT_NEAR(got, want, e.tolerance) << "solid " << i;
     }
 }

@@ -44,7 +44,8 @@ const Box kHub{100, -40, -40, 160, 40, 40};
 const std::string kHousingStyle = "solid_surface_deepskyblue4";
 const std::string kScrewStyle = "solid_surface_azure3";
 // The simplified model's housing and foot block start 10 (the screw-head height) before the front face.
-const std::vector<Box> kSimplified{{150, -150, -130, 360, 130, 130}, kShaft, kFlange, kHub, {130, -150, -80, 150, -30, 80}};
+const std::vector<Box> kSimplified{
+    {150, -150, -130, 360, 130, 130}, kShaft, kFlange, kHub, {130, -150, -80, 150, -30, 80}};
 const std::vector<Box> kDetailed{kShaft, kFlange, kHub, {140, -150, -80, 160, -30, 80}};
 
 Box scaled(Box b, double scale) {
@@ -56,7 +57,8 @@ Box scaled(Box b, double scale) {
 // hundredth to a hundredfold (a collar 40 m across is beyond any gear unit, but the file must hold
 // whatever size it gets): counts, the hole angle and the foot block's kind are no lengths.
 parttest::Row scaledModel(const char* label, double scale) {
-    const std::string values = meru::fs::readFile(parttest::valueFile(parttest::thisSeries(), "IVTEAN1KT")).value_or("");
+    const std::string values =
+        meru::fs::readFile(parttest::valueFile(parttest::thisSeries(), "IVTEAN1KT")).value_or("");
     std::string changes;
     std::istringstream lines(values);
     for (std::string line; std::getline(lines, line);) {
@@ -65,8 +67,13 @@ parttest::Row scaledModel(const char* label, double scale) {
         if (std::sscanf(line.c_str(), "V(%d) = %lf", &n, &v) == 2 && n != 37 && n != 39 && n != 42)
             changes += "V(" + std::to_string(n) + ") = " + std::to_string(v * scale) + "\n";
     }
-    return {.values = "IVTEAN1KT", .label = label, .changes = changes, .code = 13,
-            .at = parttest::Point{0, -150 * scale, 0}, .solids = 7, .styles = {{kHousingStyle, 7}}};
+    return {.values = "IVTEAN1KT",
+            .label = label,
+            .changes = changes,
+            .code = 13,
+            .at = parttest::Point{0, -150 * scale, 0},
+            .solids = 7,
+            .styles = {{kHousingStyle, 7}}};
 }
 
 struct Scale {
@@ -75,66 +82,91 @@ struct Scale {
 };
 const Scale kScales[] = {{"hundredth", 0.01}, {"tenfold", 10}, {"hundredfold", 100}};
 
-const parttest::Table kTable("IVTEAN1KT", {
-    {.values = "IVTEAN1KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kHousingStyle, 7}, {kScrewStyle, 20}},
-     .boxes = kDetailed, .whole = kWhole},
-    {.values = "IVTEAN1KT", .code = 13, .at = kBom, .solids = 7, .styles = {{kHousingStyle, 7}}, .boxes = kSimplified,
-     .whole = kWhole},
-    {.values = "IVTEAN1KT", .code = 21, .at = kA, .extents = kSide},
-    {.values = "IVTEAN1KT", .code = 23, .at = kA, .extents = kSide},
-    {.values = "IVTEAN1KT", .code = 31, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT", .code = 33, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT", .code = 41, .at = kA, .extents = kEnd4},
-    {.values = "IVTEAN1KT", .code = 43, .at = kA, .extents = kEnd4},
-    {.values = "IVTEAN1KT", .code = 51, .at = kA, .extents = kEnd5},
-    {.values = "IVTEAN1KT", .code = 53, .at = kA, .extents = kEnd5},
-    {.values = "IVTEAN1KT", .code = 61, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT", .code = 63, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT", .code = 71, .status = kNotServed, .at = kA},
-    {.values = "IVTEAN1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVTEAN1KT", .code = 22, .status = kNotServed},
-    {.values = "IVTEAN1KT", .code = 20, .status = kNotServed},
-    {.values = "IVTEAN1KT", .code = 14, .status = kNotServed},
-    // The foot variants 4 and 5 (on the housing arc), the half-pitch switch and a pitch of 6.5 holes.
-    {.values = "IVTEAN1KT-foot4", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
-    {.values = "IVTEAN1KT-foot4", .code = 13, .at = kBom, .solids = 7, .boxes = kSimplified, .whole = kWhole},
-    {.values = "IVTEAN1KT-foot4", .code = 21, .at = kA, .extents = kSide},
-    {.values = "IVTEAN1KT-foot4", .code = 31, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT-foot4", .code = 41, .at = kA, .extents = kEnd4},
-    {.values = "IVTEAN1KT-foot4", .code = 61, .at = kB, .extents = kPlan},
-    {.values = "IVTEAN1KT-foot5", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
-    {.values = "IVTEAN1KT-foot5", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
-    {.values = "IVTEAN1KT-foot5", .code = 21, .at = kA, .extents = kSide},
-    {.values = "IVTEAN1KT-foot5", .code = 31, .at = kB},
-    {.values = "IVTEAN1KT-foot5", .code = 41, .at = kA},
-    {.values = "IVTEAN1KT-foot5", .code = 61, .at = kB},
-    {.values = "IVTEAN1KT-halfpitch", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
-    {.values = "IVTEAN1KT-halfpitch", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
-    {.values = "IVTEAN1KT-halfpitch", .code = 41, .at = kA, .extents = kEnd4},
-    {.values = "IVTEAN1KT-pitch65", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
-    {.values = "IVTEAN1KT-pitch65", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
-    {.values = "IVTEAN1KT-pitch65", .code = 41, .at = kA, .extents = kEnd4},
-    // Values outside the family: the routine that would compute with them refuses the part with a
-    // message naming itself and the value, and nothing is drawn.
-    {.values = "IVTEAN1KT-widefoot", .code = 21, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: V(19)/2 = 100 is greater than V(24) = 90"},
-    {.values = "IVTEAN1KT-deepunder", .code = 31, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 is greater than V(11) = 130"},
-    {.values = "IVTEAN1KT-variant7", .code = 21, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: variant code V(42) = 7 is none of 4, 5 and 6"},
-    {.values = "IVTEAN1KT-tenholes", .code = 11, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: V(37) = 10 flange holes; the flange takes at most 9"},
-    {.values = "IVTEAN1KT-tenholes", .code = 13, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: V(37) = 10 flange holes; the flange takes at most 9"},
-    // A foot block on the arc wider than the arc cannot be built (the kernel says why): it is left
-    // out of the model's group and named after the set is closed.
-    {.values = "IVTEAN1KT-widefoot4", .code = 13, .status = kRefused,
-     .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built", .kernelMessage = "Contour is not planar"},
-    // Scaled copies of the simplified model stay valid, closed and outward solids.
-    scaledModel(kScales[0].label, kScales[0].scale),
-    scaledModel(kScales[1].label, kScales[1].scale),
-    scaledModel(kScales[2].label, kScales[2].scale),
-});
+const parttest::Table kTable(
+    "IVTEAN1KT",
+    {
+        {.values = "IVTEAN1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 27,
+         .styles = {{kHousingStyle, 7}, {kScrewStyle, 20}},
+         .boxes = kDetailed,
+         .whole = kWhole},
+        {.values = "IVTEAN1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = {{kHousingStyle, 7}},
+         .boxes = kSimplified,
+         .whole = kWhole},
+        {.values = "IVTEAN1KT", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT", .code = 23, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT", .code = 31, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT", .code = 33, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT", .code = 41, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT", .code = 43, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT", .code = 51, .at = kA, .extents = kEnd5},
+        {.values = "IVTEAN1KT", .code = 53, .at = kA, .extents = kEnd5},
+        {.values = "IVTEAN1KT", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT", .code = 63, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT", .code = 71, .status = kNotServed, .at = kA},
+        {.values = "IVTEAN1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTEAN1KT", .code = 22, .status = kNotServed},
+        {.values = "IVTEAN1KT", .code = 20, .status = kNotServed},
+        {.values = "IVTEAN1KT", .code = 14, .status = kNotServed},
+        // The foot variants 4 and 5 (on the housing arc), the half-pitch switch and a pitch of 6.5 holes.
+        {.values = "IVTEAN1KT-foot4", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+        {.values = "IVTEAN1KT-foot4", .code = 13, .at = kBom, .solids = 7, .boxes = kSimplified, .whole = kWhole},
+        {.values = "IVTEAN1KT-foot4", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT-foot4", .code = 31, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT-foot4", .code = 41, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT-foot4", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT-foot5", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+        {.values = "IVTEAN1KT-foot5", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+        {.values = "IVTEAN1KT-foot5", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT-foot5", .code = 31, .at = kB},
+        {.values = "IVTEAN1KT-foot5", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT-foot5", .code = 61, .at = kB},
+        {.values = "IVTEAN1KT-halfpitch", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+        {.values = "IVTEAN1KT-halfpitch", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+        {.values = "IVTEAN1KT-halfpitch", .code = 41, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT-pitch65", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
+        {.values = "IVTEAN1KT-pitch65", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
+        {.values = "IVTEAN1KT-pitch65", .code = 41, .at = kA, .extents = kEnd4},
+        // Values outside the family: the routine that would compute with them refuses the part with a
+        // message naming itself and the value, and nothing is drawn.
+        {.values = "IVTEAN1KT-widefoot",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: V(19)/2 = 100 is greater than V(24) = 90"},
+        {.values = "IVTEAN1KT-deepunder",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 is greater than V(11) = 130"},
+        {.values = "IVTEAN1KT-variant7",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: variant code V(42) = 7 is none of 4, 5 and 6"},
+        {.values = "IVTEAN1KT-tenholes",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: V(37) = 10 flange holes; the flange takes at most 9"},
+        {.values = "IVTEAN1KT-tenholes",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: V(37) = 10 flange holes; the flange takes at most 9"},
+        // A foot block on the arc wider than the arc cannot be built (the kernel says why): it is left
+        // out of the model's group and named after the set is closed.
+        {.values = "IVTEAN1KT-widefoot4",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built",
+         .kernelMessage = "Contour is not planar"},
+        // Scaled copies of the simplified model stay valid, closed and outward solids.
+        scaledModel(kScales[0].label, kScales[0].scale),
+        scaledModel(kScales[1].label, kScales[1].scale),
+        scaledModel(kScales[2].label, kScales[2].scale),
+    });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
 
@@ -197,7 +229,8 @@ TEST(IVTEAN1KT, ScaledCopiesKeepTheirVolumes) {
         const double cube = s.scale * s.scale * s.scale;
         for (auto [box, volume] : {std::pair{kShaft, kPi * 20 * 20 * 80}, {kHub, kPi * 40 * 40 * 60}})
             EXPECT_NEAR(r.model->volumeWithBox(scaled(box, s.scale)), volume * cube, volume * cube * 1e-4)
-                << parttest::text(scaled(box, s.scale)) << "\n" << r.model->output;
+                << parttest::text(scaled(box, s.scale)) << "\n"
+                << r.model->output;
     }
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "parttest/family_table.h"
 #include "an_expectations.h"
+#include "parttest/family_table.h"
 #include "te_styles.h"
 
 namespace {
@@ -29,8 +29,7 @@ const parttest::Extents kEnd4B{-150, -227.5, 150, 150};
 const parttest::Extents kEnd5B{-180, -227.5, 180, 180};
 
 const Box kShaft{0, -30, -30, 100, 30, 30};
-const Box kShoulderShaft{0,   -60, -60,
-                         100, 60,  60}; // the shaft of the components without a shoulder
+const Box kShoulderShaft{0, -60, -60, 100, 60, 60};  // the shaft of the components without a shoulder
 const Box kShoulder{60, -60, -60, 160, 60, 60};
 // The simplified model: the flange 0.1 (single precision) thicker, the shaft as thick as the
 // shoulder up to 0.1 past it, the shoulder to the housing face.
@@ -41,207 +40,174 @@ const Box kSimpleShoulder{60, -60, -60, 100, 60, 60};
 using te_styles::styles;
 
 const std::string kMain = "IVTEAN2KT", kB = "IVTEAN2KT-variantB", kRibs2 = "IVTEAN2KT-ribs2";
-const std::string kHoles7 = "IVTEAN2KT-holes7", kLugs6 = "IVTEAN2KT-lugs6",
-                  kSide2 = "IVTEAN2KT-sideholes";
+const std::string kHoles7 = "IVTEAN2KT-holes7", kLugs6 = "IVTEAN2KT-lugs6", kSide2 = "IVTEAN2KT-sideholes";
 const std::string kNear40 = "V(74) = 40.0001  # not exactly 40: the plain routines";
 
-const parttest::Table kTable(
-    "IVTEAN2KT",
-    {
-        // Detailed model: the component of four ribs and a shoulder (6 solids); the housing
-        // without lugs of 9 members, its socket head of three solids (socket as deep as its edge
-        // radius).
-        {.values = kMain,
-         .code = 11,
-         .at = kBom,
-         .solids = 17,
-         .styles = styles(14, 0, 3),
-         .boxes = {kHousing, kFlange, kShaft, kShoulder},
-         .whole = kWhole},
-        // Simplified: housing, flange, shaft, shoulder, two ribs and the plug.
-        {.values = kMain,
-         .code = 13,
-         .at = kBom,
-         .solids = 7,
-         .styles = styles(6, 0, 1),
-         .boxes = {kSimpleFlange, kSimpleShaft, kSimpleShoulder}},
-        {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
-        {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
-        {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
-        {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
-        {.values = kMain, .code = 61, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 63, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 71, .status = kNotServed, .at = kBelow},
-        {.values = kMain, .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-        {.values = kMain, .code = 22, .status = kNotServed},
-        // V(74) = 40: the _B views; the component of four ribs alone (5); the red ring in place of
-        // the socket head; the simplified housing open at the plug, no plug cylinder.
-        {.values = kB,
-         .code = 11,
-         .at = kBom,
-         .solids = 14,
-         .styles = styles(13, 1, 0),
-         .boxes = {kHousing, kFlange, kShoulderShaft},
-         .whole = kWhole},
-        {.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)},
-        {.values = kB, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = kB, .code = 31, .at = kBelow, .extents = kSide},
-        {.values = kB, .code = 41, .at = kBelow, .extents = kEnd4B},
-        {.values = kB, .code = 51, .at = kBelow, .extents = kEnd5B},
-        {.values = kB, .code = 61, .at = kBelow, .extents = kSide},
-        {.values = kB,
-         .label = "near40",
-         .changes = kNear40,
-         .code = 21,
-         .at = kBelow,
-         .extents = kSide},
-        {.values = kB,
-         .label = "near40",
-         .changes = kNear40,
-         .code = 31,
-         .at = kBelow,
-         .extents = kSide},
-        {.values = kB,
-         .label = "near40",
-         .changes = kNear40,
-         .code = 41,
-         .at = kBelow,
-         .extents = kEnd4},
-        {.values = kB,
-         .label = "near40",
-         .changes = kNear40,
-         .code = 51,
-         .at = kBelow,
-         .extents = kEnd5},
-        {.values = kB,
-         .label = "near40",
-         .changes = kNear40,
-         .code = 61,
-         .at = kBelow,
-         .extents = kSide},
-        // V(74) = 20: the IVTEFU1KT shaft pieces; the component of two ribs (3); the simplified
-        // model leaves its second rib out.
-        {.values = kRibs2, .code = 11, .at = kBom, .solids = 14, .styles = styles(11, 0, 3)},
-        {.values = kRibs2, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
-        {.values = kRibs2, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = kRibs2, .code = 31, .at = kBelow, .extents = kSide},
-        {.values = kRibs2, .code = 41, .at = kBelow, .extents = kEnd4},
-        // V(75) = 7: the component with six holes and rings (12), the housing without lugs (9, the
-        // socket head of three).
-        {.values = kHoles7, .code = 11, .at = kBom, .solids = 23, .styles = styles(14, 6, 3)},
-        {.values = kHoles7, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
-        // V(75) = 6: the housing of 21 members with the four side-bolt lugs and their eight red
-        // rings; the simplified housing less its eight side-bolt bores, a mesh Boolean whose STEP
-        // shell OpenCASCADE reads open (the bores reach 0.1 past the side faces; a reach of 5
-        // reads closed), so only the kernel's solids are checked.
-        {.values = kLugs6,
-         .code = 11,
-         .at = kBom,
-         .solids = 29,
-         .styles = styles(18, 8, 3),
-         .boxes = {kHousing, kFlange, kShaft, kShoulder},
-         .whole = kWhole},
-        {.values = kLugs6,
-         .code = 13,
-         .at = kBom,
-         .solids = 7,
-         .styles = styles(6, 0, 1),
-         .meshBooleans = true},
-        // V(71) = V(72) = 1: the side holes.
-        {.values = kSide2, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = kSide2, .code = 31, .at = kBelow, .extents = kSide},
-        {.values = kSide2, .code = 41, .at = kBelow, .extents = kEnd4},
-        {.values = kSide2, .code = 61, .at = kBelow, .extents = kSide},
-        // Facts of single values.
-        {.values = kMain,
-         .label = "pitch67",
-         .changes = "V(63) = 6.7  # six holes, 360/6.7 apart",
-         .code = 41,
-         .at = kBelow,
-         .extents = kEnd4},
-        {.values = kMain,
-         .label = "nocomponent",
-         .changes = "V(74) = 45  # selects no component",
-         .code = 11,
-         .at = kBom,
-         .solids = 11,
-         .styles = styles(8, 0, 3)},
-        // Values the routines refuse.
-        {.values = kMain,
-         .label = "noholes",
-         .changes = "V(63) = 0  # no pitch",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the hole count V(63) = 0 is not above 0"},
-        {.values = kMain,
-         .label = "shortarc",
-         .changes = "V(42) = 30  # end arc below half the boss flats (35)",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART2: the end-arc radius a16 = 30 is less than "
-                  "a10/2 = 35"},
-        {.values = kB,
-         .label = "shortarc",
-         .changes = "V(42) = 30  # end arc below half the boss flats (35)",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART1: the end-arc radius a13 = 30 is less than "
-                  "a6/2 = 35"},
-        {.values = kMain,
-         .label = "wideplate",
-         .changes = "V(21) = 130  # wider than the shoulder (120)",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
-        {.values = kMain,
-         .label = "norun",
-         .changes = "V(45) = 40  # ribs start at the housing face: d = 0",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib's run d = X2 - X0 - K is 0 (X2 = "
-                  "340, X0 = 300, K = 40)"},
-        {.values = kMain,
-         .label = "thickrib",
-         .changes = "V(18) = 130  # thicker than the shoulder (120)",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib thickness T = 130 is greater than "
-                  "the shoulder diameter "
-                  "D = 120"},
-        {.values = kMain,
-         .label = "thickrib",
-         .changes = "V(18) = 130  # thicker than the shoulder (120)",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13_PART1: the rib thickness V(18) = 130 is greater "
-                  "than the shoulder V(20) = "
-                  "120"},
-        {.values = kHoles7,
-         .label = "holes20",
-         .changes = "V(63) = 20  # one more than the pattern holds",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 20 exceeds the pattern's "
-                  "19 holes"},
-        {.values = kHoles7,
-         .label = "holes0",
-         .changes = "V(63) = 0  # no pitch",
-         .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 0 gives no pitch (360/N)"},
-    });
+const parttest::Table
+    kTable("IVTEAN2KT",
+           {
+               // Detailed model: the component of four ribs and a shoulder (6 solids); the housing
+               // without lugs of 9 members, its socket head of three solids (socket as deep as its edge
+               // radius).
+               {.values = kMain,
+                .code = 11,
+                .at = kBom,
+                .solids = 17,
+                .styles = styles(14, 0, 3),
+                .boxes = {kHousing, kFlange, kShaft, kShoulder},
+                .whole = kWhole},
+               // Simplified: housing, flange, shaft, shoulder, two ribs and the plug.
+               {.values = kMain,
+                .code = 13,
+                .at = kBom,
+                .solids = 7,
+                .styles = styles(6, 0, 1),
+                .boxes = {kSimpleFlange, kSimpleShaft, kSimpleShoulder}},
+               {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
+               {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
+               {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
+               {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
+               {.values = kMain, .code = 61, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 63, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 71, .status = kNotServed, .at = kBelow},
+               {.values = kMain, .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = kMain, .code = 22, .status = kNotServed},
+               // V(74) = 40: the _B views; the component of four ribs alone (5); the red ring in place of
+               // the socket head; the simplified housing open at the plug, no plug cylinder.
+               {.values = kB,
+                .code = 11,
+                .at = kBom,
+                .solids = 14,
+                .styles = styles(13, 1, 0),
+                .boxes = {kHousing, kFlange, kShoulderShaft},
+                .whole = kWhole},
+               {.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)},
+               {.values = kB, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kB, .code = 31, .at = kBelow, .extents = kSide},
+               {.values = kB, .code = 41, .at = kBelow, .extents = kEnd4B},
+               {.values = kB, .code = 51, .at = kBelow, .extents = kEnd5B},
+               {.values = kB, .code = 61, .at = kBelow, .extents = kSide},
+               {.values = kB, .label = "near40", .changes = kNear40, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kB, .label = "near40", .changes = kNear40, .code = 31, .at = kBelow, .extents = kSide},
+               {.values = kB, .label = "near40", .changes = kNear40, .code = 41, .at = kBelow, .extents = kEnd4},
+               {.values = kB, .label = "near40", .changes = kNear40, .code = 51, .at = kBelow, .extents = kEnd5},
+               {.values = kB, .label = "near40", .changes = kNear40, .code = 61, .at = kBelow, .extents = kSide},
+               // V(74) = 20: the IVTEFU1KT shaft pieces; the component of two ribs (3); the simplified
+               // model leaves its second rib out.
+               {.values = kRibs2, .code = 11, .at = kBom, .solids = 14, .styles = styles(11, 0, 3)},
+               {.values = kRibs2, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
+               {.values = kRibs2, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kRibs2, .code = 31, .at = kBelow, .extents = kSide},
+               {.values = kRibs2, .code = 41, .at = kBelow, .extents = kEnd4},
+               // V(75) = 7: the component with six holes and rings (12), the housing without lugs (9, the
+               // socket head of three).
+               {.values = kHoles7, .code = 11, .at = kBom, .solids = 23, .styles = styles(14, 6, 3)},
+               {.values = kHoles7, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
+               // V(75) = 6: the housing of 21 members with the four side-bolt lugs and their eight red
+               // rings; the simplified housing less its eight side-bolt bores, a mesh Boolean whose STEP
+               // shell OpenCASCADE reads open (the bores reach 0.1 past the side faces; a reach of 5
+               // reads closed), so only the kernel's solids are checked.
+               {.values = kLugs6,
+                .code = 11,
+                .at = kBom,
+                .solids = 29,
+                .styles = styles(18, 8, 3),
+                .boxes = {kHousing, kFlange, kShaft, kShoulder},
+                .whole = kWhole},
+               {.values = kLugs6, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true},
+               // V(71) = V(72) = 1: the side holes.
+               {.values = kSide2, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kSide2, .code = 31, .at = kBelow, .extents = kSide},
+               {.values = kSide2, .code = 41, .at = kBelow, .extents = kEnd4},
+               {.values = kSide2, .code = 61, .at = kBelow, .extents = kSide},
+               // Facts of single values.
+               {.values = kMain,
+                .label = "pitch67",
+                .changes = "V(63) = 6.7  # six holes, 360/6.7 apart",
+                .code = 41,
+                .at = kBelow,
+                .extents = kEnd4},
+               {.values = kMain,
+                .label = "nocomponent",
+                .changes = "V(74) = 45  # selects no component",
+                .code = 11,
+                .at = kBom,
+                .solids = 11,
+                .styles = styles(8, 0, 3)},
+               // Values the routines refuse.
+               {.values = kMain,
+                .label = "noholes",
+                .changes = "V(63) = 0  # no pitch",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the hole count V(63) = 0 is not above 0"},
+               {.values = kMain,
+                .label = "shortarc",
+                .changes = "V(42) = 30  # end arc below half the boss flats (35)",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART2: the end-arc radius a16 = 30 is less than "
+                         "a10/2 = 35"},
+               {.values = kB,
+                .label = "shortarc",
+                .changes = "V(42) = 30  # end arc below half the boss flats (35)",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART1: the end-arc radius a13 = 30 is less than "
+                         "a6/2 = 35"},
+               {.values = kMain,
+                .label = "wideplate",
+                .changes = "V(21) = 130  # wider than the shoulder (120)",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+               {.values = kMain,
+                .label = "norun",
+                .changes = "V(45) = 40  # ribs start at the housing face: d = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib's run d = X2 - X0 - K is 0 (X2 = "
+                         "340, X0 = 300, K = 40)"},
+               {.values = kMain,
+                .label = "thickrib",
+                .changes = "V(18) = 130  # thicker than the shoulder (120)",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib thickness T = 130 is greater than "
+                         "the shoulder diameter "
+                         "D = 120"},
+               {.values = kMain,
+                .label = "thickrib",
+                .changes = "V(18) = 130  # thicker than the shoulder (120)",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13_PART1: the rib thickness V(18) = 130 is greater "
+                         "than the shoulder V(20) = "
+                         "120"},
+               {.values = kHoles7,
+                .label = "holes20",
+                .changes = "V(63) = 20  # one more than the pattern holds",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 20 exceeds the pattern's "
+                         "19 holes"},
+               {.values = kHoles7,
+                .label = "holes0",
+                .changes = "V(63) = 0  # no pitch",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 0 gives no pitch (360/N)"},
+           });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);
 
 std::set<std::string> groupsOf(const json& entities) {
     std::set<std::string> groups;
-    for (const auto& [key, n] : entities.items())
-        groups.insert(key.substr(key.rfind(' ') + 1));
+    for (const auto& [key, n] : entities.items()) groups.insert(key.substr(key.rfind(' ') + 1));
     return groups;
 }
 
@@ -259,11 +225,9 @@ TEST(IVTEAN2KT, VariantBOnlyForFortyExactly) {
 // V(63) = 6.7 draws six tapped holes (core circles 0.8 x 8 across) 360/6.7 = 53.73 degrees apart
 // from the +y axis.
 TEST(IVTEAN2KT, SixHolesForSixPointSeven) {
-    const std::vector<double> angles =
-        kTable.result(kMain, 41, "pitch67").drawing.circleAngles(3.2);
+    const std::vector<double> angles = kTable.result(kMain, 41, "pitch67").drawing.circleAngles(3.2);
     ASSERT_EQ(angles.size(), 6u);
-    EXPECT_TRUE(parttest::isRing(angles, 0, 360 / 6.7, 6, 1e-4))
-        << ::testing::PrintToString(angles);
+    EXPECT_TRUE(parttest::isRing(angles, 0, 360 / 6.7, 6, 1e-4)) << ::testing::PrintToString(angles);
 }
 
 // V(71) = V(72) = 1 draws the four thread end views of the side holes in view 2 (cores 0.8 x 12
@@ -273,8 +237,7 @@ TEST(IVTEAN2KT, SideHolesAddFourThreadEndViews) {
     const parttest::Result& none = kTable.result(kMain, 21);
     EXPECT_EQ(holes.drawing.circleRadii().count(4.8), 4u);
     EXPECT_EQ(none.drawing.circleRadii().count(4.8), 0u);
-    EXPECT_EQ(groupsOf(holes.report["entities"]).size(),
-              groupsOf(none.report["entities"]).size() + 4);
+    EXPECT_EQ(groupsOf(holes.report["entities"]).size(), groupsOf(none.report["entities"]).size() + 4);
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "parttest/family_table.h"
 #include "an_expectations.h"
+#include "parttest/family_table.h"
 #include "te_styles.h"
 
 namespace {
@@ -26,8 +26,8 @@ const Box kSimpleFlange{369.9, -180, -180, 400, 180, 180};
 
 using te_styles::styles;
 
-const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20",
-                  kFourRibs = "IVTEAN3KT-design40", kNone = "IVTEAN3KT-design35";
+const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20", kFourRibs = "IVTEAN3KT-design40",
+                  kNone = "IVTEAN3KT-design35";
 
 // The detailed housing: housing, flange, two side blocks, the socket head (three solids), six
 // pads with two red rings each and four webs: 27 members, 29 solids (14 body, 12 rings, 3 screw).
@@ -44,12 +44,7 @@ const parttest::Table kTable(
          .whole = kWhole},
         // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
         // flange, shaft, shoulder, two ribs and the plug.
-        {.values = kMain,
-         .code = 13,
-         .at = kBom,
-         .solids = 7,
-         .styles = styles(6, 0, 1),
-         .meshBooleans = true},
+        {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
@@ -65,26 +60,13 @@ const parttest::Table kTable(
         {.values = kMain, .code = 22, .status = kNotServed},
         // V(72) = 20: the two-rib hub pieces in 2D, the two-rib component; the simplified model
         // leaves its second rib out.
-        {.values = kTwoRibs,
-         .code = 11,
-         .at = kBom,
-         .solids = 39,
-         .styles = styles(18, 18, 3)},
-        {.values = kTwoRibs,
-         .code = 13,
-         .at = kBom,
-         .solids = 6,
-         .styles = styles(5, 0, 1),
-         .meshBooleans = true},
+        {.values = kTwoRibs, .code = 11, .at = kBom, .solids = 39, .styles = styles(18, 18, 3)},
+        {.values = kTwoRibs, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1), .meshBooleans = true},
         {.values = kTwoRibs, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kTwoRibs, .code = 31, .at = kBelow, .extents = kSide},
         {.values = kTwoRibs, .code = 41, .at = kBelow, .extents = kEnd4},
         // V(72) = 40: the four-rib hub pieces and the boss piece of the end view.
-        {.values = kFourRibs,
-         .code = 11,
-         .at = kBom,
-         .solids = 41,
-         .styles = styles(20, 18, 3)},
+        {.values = kFourRibs, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3)},
         {.values = kFourRibs, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kFourRibs, .code = 61, .at = kBelow, .extents = kSide},
         {.values = kFourRibs, .code = 41, .at = kBelow, .extents = kEnd4},
@@ -124,8 +106,7 @@ PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
 // V(63) = 4.5 draws four tapped holes (cores 0.8 x 8 across) 360/4.5 = 80 degrees apart from the
 // +y axis.
 TEST(IVTEAN3KT, FourHolesEightyApartForFourPointFive) {
-    const std::vector<double> angles =
-        kTable.result(kMain, 41, "pitch45").drawing.circleAngles(3.2);
+    const std::vector<double> angles = kTable.result(kMain, 41, "pitch45").drawing.circleAngles(3.2);
     ASSERT_EQ(angles.size(), 4u);
     EXPECT_TRUE(parttest::isRing(angles, 0, 80, 4, 1e-4)) << ::testing::PrintToString(angles);
 }
@@ -145,4 +126,4 @@ TEST(IVTEAN3KT, OutputDesignPicksTheSidePiece) {
     EXPECT_NE(kTable.result(kFourRibs, 21).report["entities"], main);
 }
 
-} // namespace
+}  // namespace

@@ -29,55 +29,114 @@ std::map<std::string, int> drawn(int lines, int arcs, int circles) {
 
 // The four-rib piece: ribs to +-100, 160 long. The flag 1 adds the line across the ribs' start.
 const parttest::Extents kFourRibs{0, -100, 160, 100};
-const parttest::Table kFourRibsTable("HUB236", {
-    {.values = "IVTEFU1KT-hub236", .code = 21, .counts = drawn(20, 3, 0), .extents = kFourRibs},
-    {.values = "IVTEFU1KT-hub236", .label = "flag1", .changes = "V(11) = 1", .code = 21, .counts = drawn(21, 3, 0),
-     .extents = kFourRibs},
-    {.values = "IVTEFU1KT-hub236", .label = "flag2", .changes = "V(11) = 2", .code = 21, .counts = drawn(20, 3, 0),
-     .extents = kFourRibs},
-}, hubParts());
+const parttest::Table
+    kFourRibsTable("HUB236",
+                   {
+                       {.values = "IVTEFU1KT-hub236", .code = 21, .counts = drawn(20, 3, 0), .extents = kFourRibs},
+                       {.values = "IVTEFU1KT-hub236",
+                        .label = "flag1",
+                        .changes = "V(11) = 1",
+                        .code = 21,
+                        .counts = drawn(21, 3, 0),
+                        .extents = kFourRibs},
+                       {.values = "IVTEFU1KT-hub236",
+                        .label = "flag2",
+                        .changes = "V(11) = 2",
+                        .code = 21,
+                        .counts = drawn(20, 3, 0),
+                        .extents = kFourRibs},
+                   },
+                   hubParts());
 PARTTEST_FAMILY_TABLE(HUB_four_ribs, kFourRibsTable);
 
 // The two-rib side view: the collar corner at (80, +-70); the fillet switch 7 or 8 leaves it sharp.
-const parttest::Table kTwoRibsSideTable("HUB2", {
-    {.values = "IVTEFU1KT-hub2", .code = 21, .counts = drawn(15, 3, 0), .extents = kFourRibs},
-    {.values = "IVTEFU1KT-hub2", .label = "switch1", .changes = "V(22) = 1", .code = 21, .counts = drawn(15, 3, 0)},
-    {.values = "IVTEFU1KT-hub2", .label = "switch0", .changes = "V(22) = 0", .code = 21, .counts = drawn(15, 3, 0)},
-    {.values = "IVTEFU1KT-hub2", .label = "switch7", .changes = "V(22) = 7", .code = 21, .counts = drawn(15, 1, 0),
-     .extents = kFourRibs},
-    {.values = "IVTEFU1KT-hub2", .label = "switch8", .changes = "V(22) = 8", .code = 21, .counts = drawn(15, 1, 0),
-     .extents = kFourRibs},
-    {.values = "IVTEFU1KT-hub2", .label = "switch7p000001", .changes = "V(22) = 7.000001", .code = 21,
-     .counts = drawn(15, 3, 0), .extents = kFourRibs},
-}, hubParts());
+const parttest::Table kTwoRibsSideTable(
+    "HUB2",
+    {
+        {.values = "IVTEFU1KT-hub2", .code = 21, .counts = drawn(15, 3, 0), .extents = kFourRibs},
+        {.values = "IVTEFU1KT-hub2", .label = "switch1", .changes = "V(22) = 1", .code = 21, .counts = drawn(15, 3, 0)},
+        {.values = "IVTEFU1KT-hub2", .label = "switch0", .changes = "V(22) = 0", .code = 21, .counts = drawn(15, 3, 0)},
+        {.values = "IVTEFU1KT-hub2",
+         .label = "switch7",
+         .changes = "V(22) = 7",
+         .code = 21,
+         .counts = drawn(15, 1, 0),
+         .extents = kFourRibs},
+        {.values = "IVTEFU1KT-hub2",
+         .label = "switch8",
+         .changes = "V(22) = 8",
+         .code = 21,
+         .counts = drawn(15, 1, 0),
+         .extents = kFourRibs},
+        {.values = "IVTEFU1KT-hub2",
+         .label = "switch7p000001",
+         .changes = "V(22) = 7.000001",
+         .code = 21,
+         .counts = drawn(15, 3, 0),
+         .extents = kFourRibs},
+    },
+    hubParts());
 PARTTEST_FAMILY_TABLE(HUB_two_ribs_side, kTwoRibsSideTable);
 
 // The two-rib top view: the collar's sloped edge ends at the far face 80 tan 6 degrees higher
 // (with the series' single-precision degree).
 const double kSlope = 70 + 80 * std::tan(6 * 0.01745329238474369);
 const parttest::Extents kTop{0, -kSlope, 160, kSlope};
-const parttest::Table kTwoRibsTopTable("HUB36", {
-    {.values = "IVTEFU1KT-hub36", .code = 21, .counts = drawn(11, 5, 0), .extents = kTop},
-    {.values = "IVTEFU1KT-hub36", .label = "switch1", .changes = "V(24) = 1", .code = 21, .counts = drawn(11, 5, 0)},
-    {.values = "IVTEFU1KT-hub36", .label = "switch7", .changes = "V(24) = 7", .code = 21, .counts = drawn(11, 3, 0),
-     .extents = kTop},
-    {.values = "IVTEFU1KT-hub36", .label = "switch8", .changes = "V(24) = 8", .code = 21, .counts = drawn(11, 3, 0),
-     .extents = kTop},
-    {.values = "IVTEFU1KT-hub36", .label = "switch6p9999", .changes = "V(24) = 6.9999", .code = 21,
-     .counts = drawn(11, 5, 0)},
-}, hubParts());
+const parttest::Table
+    kTwoRibsTopTable("HUB36",
+                     {
+                         {.values = "IVTEFU1KT-hub36", .code = 21, .counts = drawn(11, 5, 0), .extents = kTop},
+                         {.values = "IVTEFU1KT-hub36",
+                          .label = "switch1",
+                          .changes = "V(24) = 1",
+                          .code = 21,
+                          .counts = drawn(11, 5, 0)},
+                         {.values = "IVTEFU1KT-hub36",
+                          .label = "switch7",
+                          .changes = "V(24) = 7",
+                          .code = 21,
+                          .counts = drawn(11, 3, 0),
+                          .extents = kTop},
+                         {.values = "IVTEFU1KT-hub36",
+                          .label = "switch8",
+                          .changes = "V(24) = 8",
+                          .code = 21,
+                          .counts = drawn(11, 3, 0),
+                          .extents = kTop},
+                         {.values = "IVTEFU1KT-hub36",
+                          .label = "switch6p9999",
+                          .changes = "V(24) = 6.9999",
+                          .code = 21,
+                          .counts = drawn(11, 5, 0)},
+                     },
+                     hubParts());
 PARTTEST_FAMILY_TABLE(HUB_two_ribs_top, kTwoRibsTopTable);
 
 // The end view: hub at R, collar and, only when it is larger than the hub, the collar's start.
 const parttest::Extents kEnd{-90, -100, 90, 100};
-const parttest::Table kEndTable("HUB4", {
-    {.values = "IVTEFU1KT-hub4", .code = 21, .counts = drawn(10, 6, 3), .extents = kEnd},
-    {.values = "IVTEFU1KT-hub4", .label = "start100", .changes = "V(14) = 100", .code = 21, .counts = drawn(10, 6, 3)},
-    {.values = "IVTEFU1KT-hub4", .label = "start80", .changes = "V(14) = 80", .code = 21, .counts = drawn(10, 6, 2),
-     .extents = kEnd},
-    {.values = "IVTEFU1KT-hub4", .label = "start60", .changes = "V(14) = 60", .code = 21, .counts = drawn(10, 6, 2),
-     .extents = kEnd},
-}, hubParts());
+const parttest::Table
+    kEndTable("HUB4",
+              {
+                  {.values = "IVTEFU1KT-hub4", .code = 21, .counts = drawn(10, 6, 3), .extents = kEnd},
+                  {.values = "IVTEFU1KT-hub4",
+                   .label = "start100",
+                   .changes = "V(14) = 100",
+                   .code = 21,
+                   .counts = drawn(10, 6, 3)},
+                  {.values = "IVTEFU1KT-hub4",
+                   .label = "start80",
+                   .changes = "V(14) = 80",
+                   .code = 21,
+                   .counts = drawn(10, 6, 2),
+                   .extents = kEnd},
+                  {.values = "IVTEFU1KT-hub4",
+                   .label = "start60",
+                   .changes = "V(14) = 60",
+                   .code = 21,
+                   .counts = drawn(10, 6, 2),
+                   .extents = kEnd},
+              },
+              hubParts());
 PARTTEST_FAMILY_TABLE(HUB_end_view, kEndTable);
 
 // The flag 1 adds exactly the line across the ribs' start (x = 180 - 100 + 30) at the collar's
@@ -100,9 +159,12 @@ TEST(HUB_two_ribs, SwitchDecidesTheFillets) {
         const char* label;
         bool sharp;
     } cases[] = {
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch1", false}, {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch7", true},
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch8", true},  {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch0", false},
-        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch1", false}, {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch7", true},
+        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch1", false},
+        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch7", true},
+        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch8", true},
+        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch0", false},
+        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch1", false},
+        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch7", true},
         {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch8", true},
         {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch6p9999", false},
     };
@@ -116,8 +178,8 @@ TEST(HUB_two_ribs, SwitchDecidesTheFillets) {
 
 // Three circles about R with the collar start larger than the hub, two with an equal diameter.
 TEST(HUB_end_view, CollarStartCircleOnlyWhenLarger) {
-    for (auto [label, radii] : {std::pair{"start100", std::vector<double>{40, 50, 70}},
-                                std::pair{"start80", std::vector<double>{40, 70}}}) {
+    for (auto [label, radii] :
+         {std::pair{"start100", std::vector<double>{40, 50, 70}}, std::pair{"start80", std::vector<double>{40, 70}}}) {
         const parttest::Drawing& d = kEndTable.result("IVTEFU1KT-hub4", 21, label).drawing;
         std::vector<double> found;
         for (const json& c : d.of("CIRCLE")) {
@@ -133,11 +195,17 @@ TEST(HUB_end_view, CollarStartCircleOnlyWhenLarger) {
 // adds the line across the shoulder and draws the four outline edges at the shoulder in width 2;
 // any other selector leaves them in the caller's width. The rib edges, their fillets and the
 // arc at the ribs' start are wide either way.
-const parttest::Table kSteppedHubTable("VIEW7", {
-    {.values = "IVTE-view7", .code = 21, .counts = {{"LINE", 21}, {"ARC", 3}, {"LINE w2", 8}, {"ARC w2", 3}}},
-    {.values = "IVTE-view7", .label = "selector6", .changes = "V(11) = 6", .code = 21,
-     .counts = {{"LINE", 20}, {"ARC", 3}, {"LINE w2", 4}, {"ARC w2", 3}}},
-}, hubParts());
+const parttest::Table kSteppedHubTable(
+    "VIEW7",
+    {
+        {.values = "IVTE-view7", .code = 21, .counts = {{"LINE", 21}, {"ARC", 3}, {"LINE w2", 8}, {"ARC w2", 3}}},
+        {.values = "IVTE-view7",
+         .label = "selector6",
+         .changes = "V(11) = 6",
+         .code = 21,
+         .counts = {{"LINE", 20}, {"ARC", 3}, {"LINE w2", 4}, {"ARC w2", 3}}},
+    },
+    hubParts());
 PARTTEST_FAMILY_TABLE(HUB_stepped, kSteppedHubTable);
 
 // The shoulder line of selector 7 runs across at x = 20 between the shoulder's corners (+-70).

@@ -53,87 +53,82 @@ const std::string kPlug = "solid_surface_azure3";
 const std::string kTwoRibs = "IVTEFU1KT-tworibs";
 const std::string kNearTwenty = "V(67) = 20.000001  # not exactly 20: four ribs";
 
-const parttest::Table kTable(
-    "IVTEFU1KT",
-    {
-        // Hub: body and four ribs; housing: 14 solids and the screw plug's three (its socket is as
-        // deep as
-        // its edge radius, V(68) x 0.1 both, which leaves the second layer no depth).
-        {.values = "IVTEFU1KT",
-         .code = 11,
-         .at = kBom,
-         .solids = 22,
-         .styles = {{kBody, 19}, {kPlug, 3}},
-         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
-         .whole = kWhole},
-        {.values = "IVTEFU1KT",
-         .code = 13,
-         .at = kBom,
-         .solids = 5,
-         .styles = {{kBody, 5}},
-         .boxes = {kBlock, kHub, kVerticalRibs, kHorizontalRibs, kFootPlate}},
-        {.values = "IVTEFU1KT", .code = 21, .at = kBelowAxis, .extents = kSide},
-        {.values = "IVTEFU1KT", .code = 23, .at = kBelowAxis, .extents = kSide},
-        {.values = "IVTEFU1KT", .code = 31, .at = kBelowFoot, .extents = kPlan},
-        {.values = "IVTEFU1KT", .code = 33, .at = kBelowFoot, .extents = kPlan},
-        {.values = "IVTEFU1KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
-        {.values = "IVTEFU1KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
-        {.values = "IVTEFU1KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
-        {.values = "IVTEFU1KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
-        {.values = "IVTEFU1KT", .code = 61, .at = kBelowFoot, .extents = kPlan},
-        {.values = "IVTEFU1KT", .code = 63, .at = kBelowFoot, .extents = kPlan},
-        // View 7 and view 8 are not served, after their records; other modes are refused before.
-        {.values = "IVTEFU1KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
-        {.values = "IVTEFU1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-        {.values = "IVTEFU1KT", .code = 22, .status = kNotServed},
-        {.values = "IVTEFU1KT", .code = 10, .status = kNotServed},
-        // The two-rib hub: three hub solids in the detailed model, no horizontal rib plate in the
-        // simplified one; the views place the two-rib pieces.
-        {.values = kTwoRibs,
-         .code = 11,
-         .at = kBom,
-         .solids = 20,
-         .styles = {{kBody, 17}, {kPlug, 3}},
-         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
-         .whole = kWhole},
-        {.values = kTwoRibs,
-         .code = 13,
-         .at = kBom,
-         .solids = 4,
-         .styles = {{kBody, 4}},
-         .boxes = {kBlock, kHub, kVerticalRibs, kFootPlate}},
-        {.values = kTwoRibs, .code = 21, .at = kBelowAxis, .extents = kSide},
-        {.values = kTwoRibs, .code = 31, .at = kBelowFoot, .extents = kPlan},
-        {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
-        {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
-        {.values = "IVTEFU1KT",
-         .label = "near20",
-         .changes = kNearTwenty,
-         .code = 13,
-         .at = kBom,
-         .solids = 5},
-        {.values = "IVTEFU1KT",
-         .label = "near20",
-         .changes = kNearTwenty,
-         .code = 21,
-         .at = kBelowAxis,
-         .extents = kSide},
-        {.values = "IVTEFU1KT",
-         .label = "near20",
-         .changes = kNearTwenty,
-         .code = 41,
-         .at = kBelowAxis,
-         .extents = kEnd},
-        // A rib thicker than the collar has no section where it meets the collar.
-        {.values = "IVTEFU1KT",
-         .label = "thickrib",
-         .changes = "V(20) = 150  # thicker than the collar (140)",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
-                  "than the collar "
-                  "diameter V(23) = 140"},
-    });
+const parttest::Table
+    kTable("IVTEFU1KT",
+           {
+               // Hub: body and four ribs; housing: 14 solids and the screw plug's three (its socket is as
+               // deep as
+               // its edge radius, V(68) x 0.1 both, which leaves the second layer no depth).
+               {.values = "IVTEFU1KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 22,
+                .styles = {{kBody, 19}, {kPlug, 3}},
+                .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+                .whole = kWhole},
+               {.values = "IVTEFU1KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 5,
+                .styles = {{kBody, 5}},
+                .boxes = {kBlock, kHub, kVerticalRibs, kHorizontalRibs, kFootPlate}},
+               {.values = "IVTEFU1KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+               {.values = "IVTEFU1KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+               {.values = "IVTEFU1KT", .code = 31, .at = kBelowFoot, .extents = kPlan},
+               {.values = "IVTEFU1KT", .code = 33, .at = kBelowFoot, .extents = kPlan},
+               {.values = "IVTEFU1KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU1KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU1KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU1KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU1KT", .code = 61, .at = kBelowFoot, .extents = kPlan},
+               {.values = "IVTEFU1KT", .code = 63, .at = kBelowFoot, .extents = kPlan},
+               // View 7 and view 8 are not served, after their records; other modes are refused before.
+               {.values = "IVTEFU1KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+               {.values = "IVTEFU1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = "IVTEFU1KT", .code = 22, .status = kNotServed},
+               {.values = "IVTEFU1KT", .code = 10, .status = kNotServed},
+               // The two-rib hub: three hub solids in the detailed model, no horizontal rib plate in the
+               // simplified one; the views place the two-rib pieces.
+               {.values = kTwoRibs,
+                .code = 11,
+                .at = kBom,
+                .solids = 20,
+                .styles = {{kBody, 17}, {kPlug, 3}},
+                .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+                .whole = kWhole},
+               {.values = kTwoRibs,
+                .code = 13,
+                .at = kBom,
+                .solids = 4,
+                .styles = {{kBody, 4}},
+                .boxes = {kBlock, kHub, kVerticalRibs, kFootPlate}},
+               {.values = kTwoRibs, .code = 21, .at = kBelowAxis, .extents = kSide},
+               {.values = kTwoRibs, .code = 31, .at = kBelowFoot, .extents = kPlan},
+               {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
+               {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
+               {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
+               {.values = "IVTEFU1KT",
+                .label = "near20",
+                .changes = kNearTwenty,
+                .code = 21,
+                .at = kBelowAxis,
+                .extents = kSide},
+               {.values = "IVTEFU1KT",
+                .label = "near20",
+                .changes = kNearTwenty,
+                .code = 41,
+                .at = kBelowAxis,
+                .extents = kEnd},
+               // A rib thicker than the collar has no section where it meets the collar.
+               {.values = "IVTEFU1KT",
+                .label = "thickrib",
+                .changes = "V(20) = 150  # thicker than the collar (140)",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
+                         "than the collar "
+                         "diameter V(23) = 140"},
+           });
 
 PARTTEST_FAMILY_TABLE(IVTEFU1KT, kTable);
 
@@ -167,12 +162,9 @@ TEST(IVTEFU1KT, TwoRibPiecesOnlyForTwentyExactly) {
 // lines): 16 lines, 8 fillets and the three hub circles beside the housing's 24 lines and 6
 // arcs. With two ribs the group keeps the housing alone and the hub comes from its piece.
 TEST(IVTEFU1KT, EndViewFourDrawsNoInlineHubForTwoRibs) {
-    const auto inlineHub =
-        groupHolding(kTable.result("IVTEFU1KT", 41).report["entities"], "LINE w3 f4");
+    const auto inlineHub = groupHolding(kTable.result("IVTEFU1KT", 41).report["entities"], "LINE w3 f4");
     EXPECT_EQ(inlineHub, (std::array<int, 3>{40, 14, 3}));
-    EXPECT_EQ(
-        groupHolding(kTable.result("IVTEFU1KT", 41, "near20").report["entities"], "LINE w3 f4"),
-        inlineHub);
+    EXPECT_EQ(groupHolding(kTable.result("IVTEFU1KT", 41, "near20").report["entities"], "LINE w3 f4"), inlineHub);
     EXPECT_EQ(groupHolding(kTable.result(kTwoRibs, 41).report["entities"], "LINE w3 f4"),
               (std::array<int, 3>{24, 6, 0}));
 }
@@ -186,4 +178,4 @@ TEST(IVTEFU1KT, ViewSixFootEdgeAtTheRecessLessHalfTheBand) {
     EXPECT_EQ(d.lineEndsAt(120, -y, 1e-6), 2);
 }
 
-} // namespace
+}  // namespace

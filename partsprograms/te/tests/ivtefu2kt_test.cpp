@@ -60,34 +60,48 @@ Box headBox(double y, double z) { return {288.01, y - 10, z - 10, 300, y + 10, z
 const std::string kHousingStyle = "solid_surface_deepskyblue4";
 const std::string kScrewStyle = "solid_surface_azure3";
 
-const parttest::Table kTable("IVTEFU2KT", {
-    // Eight housing solids; the detailed model adds five socket heads of four solids each.
-    {.values = "IVTEFU2KT", .code = 11, .at = kBom, .solids = 28, .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}},
-     .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
-    {.values = "IVTEFU2KT", .code = 13, .at = kBom, .solids = 8, .styles = {{kHousingStyle, 8}},
-     .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
-    {.values = "IVTEFU2KT", .code = 21, .at = kBelowAxis, .extents = kSide},
-    {.values = "IVTEFU2KT", .code = 23, .at = kBelowAxis, .extents = kSide},
-    {.values = "IVTEFU2KT", .code = 31, .at = kBelowRibs, .extents = kPlan},
-    {.values = "IVTEFU2KT", .code = 33, .at = kBelowRibs, .extents = kPlan},
-    {.values = "IVTEFU2KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
-    {.values = "IVTEFU2KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
-    {.values = "IVTEFU2KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
-    {.values = "IVTEFU2KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
-    {.values = "IVTEFU2KT", .code = 61, .at = kBelowRibs, .extents = kPlan},
-    {.values = "IVTEFU2KT", .code = 63, .at = kBelowRibs, .extents = kPlan},
-    // View 7 and view 8 are not served, after their records; other modes are refused before.
-    {.values = "IVTEFU2KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
-    {.values = "IVTEFU2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
-    {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
-    {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
-    // A rib of no thickness builds no rib: both ribs are left out of the model's group and named
-    // after the set is closed.
-    {.values = "IVTEFU2KT", .label = "thinrib", .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
-     .code = 13, .status = kRefused,
-     .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 was not built"},
-});
+const parttest::Table
+    kTable("IVTEFU2KT",
+           {
+               // Eight housing solids; the detailed model adds five socket heads of four solids each.
+               {.values = "IVTEFU2KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 28,
+                .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}},
+                .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+               {.values = "IVTEFU2KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 8,
+                .styles = {{kHousingStyle, 8}},
+                .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+               {.values = "IVTEFU2KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+               {.values = "IVTEFU2KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+               {.values = "IVTEFU2KT", .code = 31, .at = kBelowRibs, .extents = kPlan},
+               {.values = "IVTEFU2KT", .code = 33, .at = kBelowRibs, .extents = kPlan},
+               {.values = "IVTEFU2KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU2KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU2KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU2KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+               {.values = "IVTEFU2KT", .code = 61, .at = kBelowRibs, .extents = kPlan},
+               {.values = "IVTEFU2KT", .code = 63, .at = kBelowRibs, .extents = kPlan},
+               // View 7 and view 8 are not served, after their records; other modes are refused before.
+               {.values = "IVTEFU2KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+               {.values = "IVTEFU2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
+               {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
+               {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
+               // A rib of no thickness builds no rib: both ribs are left out of the model's group and named
+               // after the set is closed.
+               {.values = "IVTEFU2KT",
+                .label = "thinrib",
+                .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 "
+                         "was not built"},
+           });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
 
@@ -140,7 +154,8 @@ TEST(IVTEFU2KT, ModelsAsOpenCascadeReadsThem) {
         const auto& r = kTable.result("IVTEFU2KT", code);
         if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
         EXPECT_NEAR(r.model->volumeWithBox(kShaft), kShaftVolume, kShaftVolume * 1e-4);
-        for (double angle : {30.0, -30.0}) EXPECT_NEAR(r.model->volumeWithBox(ribBox(angle)), kRibVolume, kRibVolume * 1e-3);
+        for (double angle : {30.0, -30.0})
+            EXPECT_NEAR(r.model->volumeWithBox(ribBox(angle)), kRibVolume, kRibVolume * 1e-3);
         std::vector<Box> bodies;
         for (const Box& b : r.model->boxes())
             if (!parttest::holds({kShaft, kLeftFoot, ribBox(30), ribBox(-30)}, b) && !(b[0] > 280 && b[3] < 300.01))
@@ -148,7 +163,8 @@ TEST(IVTEFU2KT, ModelsAsOpenCascadeReadsThem) {
         EXPECT_TRUE(parttest::near(parttest::unite(bodies), kHousing, 0.01)) << parttest::text(parttest::unite(bodies));
     }
     const std::vector<Box> read = kTable.result("IVTEFU2KT", 11).model->boxes();
-    for (const Box& head : {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135), headBox(-80, -135)})
+    for (const Box& head :
+         {headBox(125, 0), headBox(62, 108), headBox(62, -108), headBox(-80, 135), headBox(-80, -135)})
         EXPECT_TRUE(parttest::near(parttest::unite(parttest::within(read, head)), head, 0.01))
             << "no screw head in " << parttest::text(head);
 }

@@ -52,93 +52,107 @@ const std::map<std::string, int> kSimple100 = te_styles::styles(9, 0, 2);
 // The detailed model: four ribs on the shaft (5) or, with V(73) = 1, with the flange and a red
 // ring in each of its holes (6 + n); the main model of 15 members (17 for size 100: the side wall
 // and the side block), its two socket heads of three solids each.
-std::map<std::string, int> detailed(int body, int rings) {
-    return te_styles::styles(body, rings, 6);
-}
+std::map<std::string, int> detailed(int body, int rings) { return te_styles::styles(body, rings, 6); }
 const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
 const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
 const parttest::Box kWhole{0, -250, -200, 500, 150, 200};
 
-const parttest::Table kTable(
-    "IVTEFU3KT",
-    {
-        {.values = kMain, .code = 11, .at = kBom, .solids = 24, .styles = detailed(18, 0),
-         .boxes = {kHousingFace, kFootPlate}, .whole = kWhole},
-        {.values = k100, .code = 11, .at = kBom, .solids = 26, .styles = detailed(20, 0),
-         .boxes = {kHousingFace, kFootPlate}},
-        {.values = kHoles6, .code = 11, .at = kBom, .solids = 31, .styles = detailed(19, 6)},
-        {.values = "IVTEFU3KT-holes8", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
-        {.values = "IVTEFU3KT-holes8turned", .code = 11, .at = kBom, .solids = 33,
-         .styles = detailed(19, 8)},
-        {.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple,
-         .boxes = {kFoot, kFarEnd}},
-        {.values = k100, .code = 13, .at = kBom, .solids = 11, .styles = kSimple100,
-         .boxes = {kFoot, kFarEnd, kSideBlock}},
-        {.values = "IVTEFU3KT-holes8", .code = 13, .at = kBom, .solids = 10,
-         .styles = kSimple},
-        // Five flange holes: the six-hole pattern at the angle 0 on every call, not one left from
-        // another call. At 0 its holes fall together in pairs (30 + 60k degrees apart only for
-        // the angle 30), so OpenCASCADE reads the flange as not valid: only the kernel's solids
-        // are checked.
-        {.values = kHoles6, .label = "five", .changes = "V(65) = 5  # neither 6 nor 8", .code = 13,
-         .at = kBom, .solids = 10, .styles = kSimple, .meshBooleans = true},
-        {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
-        {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
-        {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd},
-        {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd},
-        {.values = kMain, .code = 61, .at = kBelowPlan, .extents = kPlan},
-        {.values = kMain, .code = 63, .at = kBelowPlan, .extents = kPlan},
-        {.values = kMain, .code = 71, .at = kBelow, .extents = kSideMirrored},
-        {.values = kMain, .code = 73, .at = kBelow, .extents = kSideMirrored},
-        {.values = kMain, .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-        {.values = kMain, .code = 72, .status = kNotServed},
-        // Size 80: the third pair of foot holes.
-        {.values = k80, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = k80, .code = 31, .at = kBelowPlan, .extents = kPlan},
-        {.values = k80, .code = 61, .at = kBelowPlan, .extents = kPlan},
-        // Size 100: the _B side and far-end views, the boss on the side in the plan from above
-        // and the end views; view 7 stays the plain side view.
-        {.values = k100, .code = 21, .at = kBelow, .extents = kSide},
-        {.values = k100, .code = 31, .at = kBelowPlan, .extents = kPlan},
-        {.values = k100, .code = 41, .at = kBelow, .extents = kEnd},
-        {.values = k100, .code = 51, .at = kBelow, .extents = kEnd},
-        {.values = k100, .code = 71, .at = kBelow, .extents = kSideMirrored},
-        // V(73) = 1: the output flange's six threaded holes in the shaft-end view.
-        {.values = kHoles6, .code = 41, .at = kBelow, .extents = kEnd},
-        // Values the routines refuse.
-        {.values = kMain,
-         .label = "size75",
-         .changes = "V(75) = 75  # no size of the family",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW27: the size code V(75) = 75 is none of 70, 80, 90 and 100"},
-        {.values = kMain,
-         .label = "shortarc",
-         .changes = "V(47) = 15  # below half the boss flats (20)",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 15 is less than V(20)/2 = 20"},
-        {.values = kHoles6,
-         .label = "noholes",
-         .changes = "V(65) = 0  # no pitch",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the hole count V(65) = 0 is not above 0"},
-        {.values = kMain,
-         .label = "widerib",
-         .changes = "V(20) = 160  # ribs wider than the flange (140)",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: V(20)/2 = 80 is greater than the flange's V(22)/2 = 70"},
-        {.values = k100,
-         .label = "equalwidth",
-         .changes = "V(83) = 320  # the boss as wide as the housing",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
-                  "V(83): the ribs have no run"},
-    });
+const parttest::Table
+    kTable("IVTEFU3KT",
+           {
+               {.values = kMain,
+                .code = 11,
+                .at = kBom,
+                .solids = 24,
+                .styles = detailed(18, 0),
+                .boxes = {kHousingFace, kFootPlate},
+                .whole = kWhole},
+               {.values = k100,
+                .code = 11,
+                .at = kBom,
+                .solids = 26,
+                .styles = detailed(20, 0),
+                .boxes = {kHousingFace, kFootPlate}},
+               {.values = kHoles6, .code = 11, .at = kBom, .solids = 31, .styles = detailed(19, 6)},
+               {.values = "IVTEFU3KT-holes8", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
+               {.values = "IVTEFU3KT-holes8turned", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
+               {.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple, .boxes = {kFoot, kFarEnd}},
+               {.values = k100,
+                .code = 13,
+                .at = kBom,
+                .solids = 11,
+                .styles = kSimple100,
+                .boxes = {kFoot, kFarEnd, kSideBlock}},
+               {.values = "IVTEFU3KT-holes8", .code = 13, .at = kBom, .solids = 10, .styles = kSimple},
+               // Five flange holes: the six-hole pattern at the angle 0 on every call, not one left from
+               // another call. At 0 its holes fall together in pairs (30 + 60k degrees apart only for
+               // the angle 30), so OpenCASCADE reads the flange as not valid: only the kernel's solids
+               // are checked.
+               {.values = kHoles6,
+                .label = "five",
+                .changes = "V(65) = 5  # neither 6 nor 8",
+                .code = 13,
+                .at = kBom,
+                .solids = 10,
+                .styles = kSimple,
+                .meshBooleans = true},
+               {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
+               {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
+               {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd},
+               {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd},
+               {.values = kMain, .code = 61, .at = kBelowPlan, .extents = kPlan},
+               {.values = kMain, .code = 63, .at = kBelowPlan, .extents = kPlan},
+               {.values = kMain, .code = 71, .at = kBelow, .extents = kSideMirrored},
+               {.values = kMain, .code = 73, .at = kBelow, .extents = kSideMirrored},
+               {.values = kMain, .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = kMain, .code = 72, .status = kNotServed},
+               // Size 80: the third pair of foot holes.
+               {.values = k80, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = k80, .code = 31, .at = kBelowPlan, .extents = kPlan},
+               {.values = k80, .code = 61, .at = kBelowPlan, .extents = kPlan},
+               // Size 100: the _B side and far-end views, the boss on the side in the plan from above
+               // and the end views; view 7 stays the plain side view.
+               {.values = k100, .code = 21, .at = kBelow, .extents = kSide},
+               {.values = k100, .code = 31, .at = kBelowPlan, .extents = kPlan},
+               {.values = k100, .code = 41, .at = kBelow, .extents = kEnd},
+               {.values = k100, .code = 51, .at = kBelow, .extents = kEnd},
+               {.values = k100, .code = 71, .at = kBelow, .extents = kSideMirrored},
+               // V(73) = 1: the output flange's six threaded holes in the shaft-end view.
+               {.values = kHoles6, .code = 41, .at = kBelow, .extents = kEnd},
+               // Values the routines refuse.
+               {.values = kMain,
+                .label = "size75",
+                .changes = "V(75) = 75  # no size of the family",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW27: the size code V(75) = 75 is none of 70, 80, 90 and 100"},
+               {.values = kMain,
+                .label = "shortarc",
+                .changes = "V(47) = 15  # below half the boss flats (20)",
+                .code = 31,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 15 is less than V(20)/2 = 20"},
+               {.values = kHoles6,
+                .label = "noholes",
+                .changes = "V(65) = 0  # no pitch",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the hole count V(65) = 0 is not above 0"},
+               {.values = kMain,
+                .label = "widerib",
+                .changes = "V(20) = 160  # ribs wider than the flange (140)",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: V(20)/2 = 80 is greater than the flange's V(22)/2 = 70"},
+               {.values = k100,
+                .label = "equalwidth",
+                .changes = "V(83) = 320  # the boss as wide as the housing",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
+                         "V(83): the ribs have no run"},
+           });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
 
@@ -156,8 +170,7 @@ std::vector<std::array<double, 4>> lineEnds(const parttest::Drawing& d, double m
         std::array<double, 4> e{mirror * l["start"][0].get<double>(), l["start"][1].get<double>(),
                                 mirror * l["end"][0].get<double>(), l["end"][1].get<double>()};
         if (std::make_pair(e[0], e[1]) > std::make_pair(e[2], e[3])) e = {e[2], e[3], e[0], e[1]};
-        for (double& x : e)
-            x = std::round(x * 1000) / 1000;
+        for (double& x : e) x = std::round(x * 1000) / 1000;
         ends.push_back(e);
     }
     std::sort(ends.begin(), ends.end());
@@ -194,8 +207,7 @@ TEST(IVTEFU3KT, FlangeHolesOnlyWithTheOption) {
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
 TEST(IVTEFU3KT, SizeHundredSideViewOnlyInViewTwo) {
-    EXPECT_NE(lineEnds(kTable.result(k100, 71).drawing, -1),
-              lineEnds(kTable.result(k100, 21).drawing, 1));
+    EXPECT_NE(lineEnds(kTable.result(k100, 71).drawing, -1), lineEnds(kTable.result(k100, 21).drawing, 1));
 }
 
 // The foot plates of the detailed model: two holes of 22 each for size 70, three from size 80 on.
@@ -235,4 +247,4 @@ TEST(IVTEFU3KT_Models, HalfPitchTurnsTheFlangeHoles) {
     }
 }
 
-} // namespace
+}  // namespace

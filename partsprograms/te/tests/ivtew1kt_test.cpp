@@ -35,50 +35,85 @@ const Box kKeyBlock{-70, -6, 3, -20, 6, 23};
 const Box kRoundKey{-70, -6, 0, -20, 6, 23};
 const std::string kStyle = "solid_surface_azure3";
 
-const parttest::Table kTable("IVTEW1KT", {
-    {.values = "IVTEW1KT", .code = 11, .at = kBom, .solids = 3, .styles = {{kStyle, 3}},
-     .boxes = {kShaft, kCollar, kRoundKey}, .whole = kWhole},
-    {.values = "IVTEW1KT", .code = 13, .at = kBom, .solids = 3, .styles = {{kStyle, 3}},
-     .boxes = {kShaft, kCollar, kKeyBlock}, .whole = kWhole},
-    {.values = "IVTEW1KT", .label = "nokeywidth", .changes = "V(18) = 0  # no key width: no key", .code = 13,
-     .at = kBom, .solids = 2, .boxes = {kShaft, kCollar}, .whole = kWhole},
-    {.values = "IVTEW1KT", .code = 21, .at = kInfo, .counts = {{"ARC", 2}}, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 23, .at = kInfo, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 31, .at = kInfo, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 33, .at = kInfo, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 41, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd},
-    {.values = "IVTEW1KT", .code = 43, .at = kInfo, .extents = kEnd},
-    {.values = "IVTEW1KT", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 1}}, .extents = kEnd},
-    {.values = "IVTEW1KT", .code = 53, .at = kInfo, .extents = kEnd},
-    {.values = "IVTEW1KT", .code = 61, .at = kInfo, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 63, .at = kInfo, .extents = kSide},
-    {.values = "IVTEW1KT", .code = 71, .at = kInfo},
-    {.values = "IVTEW1KT", .code = 73, .at = kInfo},
-    // Without key: the plain side and end views (view numbers 4 and 5 swapped), the model without key.
-    {.values = "IVTEW1KT-nokey", .code = 11, .at = kBom, .boxes = {kShaft, kCollar}, .whole = kWhole},
-    {.values = "IVTEW1KT-nokey", .code = 13, .at = kBom, .boxes = {kShaft, kCollar}},
-    {.values = "IVTEW1KT-nokey", .code = 21, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
-    {.values = "IVTEW1KT-nokey", .code = 31, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
-    {.values = "IVTEW1KT-nokey", .code = 41, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd},
-    {.values = "IVTEW1KT-nokey", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 1}}, .extents = kEnd},
-    {.values = "IVTEW1KT-nokey", .code = 61, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
-    {.values = "IVTEW1KT-nokey", .code = 71, .at = kInfo},
-    // A mode other than 1 or 3 writes no record; view 8 is not served, after its record at P.
-    {.values = "IVTEW1KT", .code = 22, .status = kNotServed},
-    {.values = "IVTEW1KT", .code = 20, .status = kNotServed},
-    {.values = "IVTEW1KT", .code = 14, .status = kNotServed},
-    {.values = "IVTEW1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    // The texts of the records.
-    {.values = "IVTEW1KT", .label = "blankorder", .changes = R"(T(19) = ""  # blank order code)", .code = 11,
-     .at = kBom},
-    {.values = "IVTEW1KT", .label = "blankorder", .changes = R"(T(19) = ""  # blank order code)", .code = 21,
-     .at = kInfo},
-    {.values = "IVTEW1KT", .label = "blankweight", .changes = R"(T(24) = ""  # blank weight)", .code = 11, .at = kBom},
-    {.values = "IVTEW1KT", .label = "blankweight", .changes = R"(T(24) = ""  # blank weight)", .code = 21,
-     .at = kInfo},
-    {.values = "IVTEW1KT", .label = "longtext", .changes = "T(20) = \"" + std::string(80, 'D') + "\"\nT(22) = \"" +
-     std::string(40, 'c') + std::string(40, 'C') + "\"", .code = 21, .at = kInfo},
-});
+const parttest::Table
+    kTable("IVTEW1KT",
+           {
+               {.values = "IVTEW1KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 3,
+                .styles = {{kStyle, 3}},
+                .boxes = {kShaft, kCollar, kRoundKey},
+                .whole = kWhole},
+               {.values = "IVTEW1KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 3,
+                .styles = {{kStyle, 3}},
+                .boxes = {kShaft, kCollar, kKeyBlock},
+                .whole = kWhole},
+               {.values = "IVTEW1KT",
+                .label = "nokeywidth",
+                .changes = "V(18) = 0  # no key width: no key",
+                .code = 13,
+                .at = kBom,
+                .solids = 2,
+                .boxes = {kShaft, kCollar},
+                .whole = kWhole},
+               {.values = "IVTEW1KT", .code = 21, .at = kInfo, .counts = {{"ARC", 2}}, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 23, .at = kInfo, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 31, .at = kInfo, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 33, .at = kInfo, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 41, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd},
+               {.values = "IVTEW1KT", .code = 43, .at = kInfo, .extents = kEnd},
+               {.values = "IVTEW1KT", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 1}}, .extents = kEnd},
+               {.values = "IVTEW1KT", .code = 53, .at = kInfo, .extents = kEnd},
+               {.values = "IVTEW1KT", .code = 61, .at = kInfo, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 63, .at = kInfo, .extents = kSide},
+               {.values = "IVTEW1KT", .code = 71, .at = kInfo},
+               {.values = "IVTEW1KT", .code = 73, .at = kInfo},
+               // Without key: the plain side and end views (view numbers 4 and 5 swapped), the model without key.
+               {.values = "IVTEW1KT-nokey", .code = 11, .at = kBom, .boxes = {kShaft, kCollar}, .whole = kWhole},
+               {.values = "IVTEW1KT-nokey", .code = 13, .at = kBom, .boxes = {kShaft, kCollar}},
+               {.values = "IVTEW1KT-nokey", .code = 21, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
+               {.values = "IVTEW1KT-nokey", .code = 31, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
+               {.values = "IVTEW1KT-nokey", .code = 41, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd},
+               {.values = "IVTEW1KT-nokey", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 1}}, .extents = kEnd},
+               {.values = "IVTEW1KT-nokey", .code = 61, .at = kInfo, .counts = {{"ARC", 0}}, .extents = kSide},
+               {.values = "IVTEW1KT-nokey", .code = 71, .at = kInfo},
+               // A mode other than 1 or 3 writes no record; view 8 is not served, after its record at P.
+               {.values = "IVTEW1KT", .code = 22, .status = kNotServed},
+               {.values = "IVTEW1KT", .code = 20, .status = kNotServed},
+               {.values = "IVTEW1KT", .code = 14, .status = kNotServed},
+               {.values = "IVTEW1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               // The texts of the records.
+               {.values = "IVTEW1KT",
+                .label = "blankorder",
+                .changes = R"(T(19) = ""  # blank order code)",
+                .code = 11,
+                .at = kBom},
+               {.values = "IVTEW1KT",
+                .label = "blankorder",
+                .changes = R"(T(19) = ""  # blank order code)",
+                .code = 21,
+                .at = kInfo},
+               {.values = "IVTEW1KT",
+                .label = "blankweight",
+                .changes = R"(T(24) = ""  # blank weight)",
+                .code = 11,
+                .at = kBom},
+               {.values = "IVTEW1KT",
+                .label = "blankweight",
+                .changes = R"(T(24) = ""  # blank weight)",
+                .code = 21,
+                .at = kInfo},
+               {.values = "IVTEW1KT",
+                .label = "longtext",
+                .changes = "T(20) = \"" + std::string(80, 'D') + "\"\nT(22) = \"" + std::string(40, 'c') +
+                           std::string(40, 'C') + "\"",
+                .code = 21,
+                .at = kInfo},
+           });
 
 PARTTEST_FAMILY_TABLE(IVTEW1KT, kTable);
 
@@ -91,7 +126,7 @@ const parttest::Drawing& drawing(const char* values, int code) { return kTable.r
 
 TEST(IVTEW1KT, SideViewWithKeyFromAbove) {
     const parttest::Drawing& d = drawing("IVTEW1KT", 21);
-    EXPECT_EQ(d.horizontalAt(30), std::make_pair(0.0, 70.0));  // the collar, 60 across
+    EXPECT_EQ(d.horizontalAt(30), std::make_pair(0.0, 70.0));   // the collar, 60 across
     EXPECT_EQ(d.horizontalAt(20), std::make_pair(-80.0, 0.0));  // the shaft, 40 across
     EXPECT_EQ(d.horizontalAt(-20), std::make_pair(-80.0, 0.0));
     // The key slot from x = -70 to -20: two ends of radius 6 joined by lines 12 apart.
@@ -182,7 +217,8 @@ TEST(IVTEW1KT, ModelSets) {
 
 // Every request opens the family's 2D set, 3D ones and refused ones included.
 TEST(IVTEW1KT, EveryRequestOpensTheTwoDimensionalSet) {
-    for (int code : {11, 21, 22, 81}) EXPECT_EQ(kTable.result("IVTEW1KT", code).report["sets"], json::array({"IVTEW1KT  "})) << code;
+    for (int code : {11, 21, 22, 81})
+        EXPECT_EQ(kTable.result("IVTEW1KT", code).report["sets"], json::array({"IVTEW1KT  "})) << code;
 }
 
 TEST(IVTEW1KT, RecordsOfTheModelAndTheView) {

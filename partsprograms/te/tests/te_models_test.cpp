@@ -93,12 +93,10 @@ TEST_F(TeModels, IvteanComponentsGatherTheirSolids) {
     a.X0 = v(36), a.X1 = v(37), a.X2 = v(38), a.K = v(45);
     a.N = 6, a.Dh = v(64), a.Ds = v(68), a.Dp = v(69), a.F = v(70), a.Sb = body_, a.Sr = ring_;
     using Component = int32_t (*)(int32_t*, const tivrend::te::AddOn&, std::string*);
-    const std::pair<Component, int> cases[] = {{tivrend::te::IVTEAN2KT_SOLID11_PART2, 3},
-                                               {tivrend::te::IVTEAN2KT_SOLID11_PART4, 5},
-                                               {tivrend::te::IVTEAN2KT_SOLID11_PART6, 6},
-                                               {tivrend::te::IVTEAN2KT_SOLID11_PART5, 12},
-                                               {tivrend::te::IVTEAN2KT_SOLID11_PART1, 10},
-                                               {tivrend::te::IVTEAN2KT_SOLID11_PART3, 12}};
+    const std::pair<Component, int> cases[] = {
+        {tivrend::te::IVTEAN2KT_SOLID11_PART2, 3},  {tivrend::te::IVTEAN2KT_SOLID11_PART4, 5},
+        {tivrend::te::IVTEAN2KT_SOLID11_PART6, 6},  {tivrend::te::IVTEAN2KT_SOLID11_PART5, 12},
+        {tivrend::te::IVTEAN2KT_SOLID11_PART1, 10}, {tivrend::te::IVTEAN2KT_SOLID11_PART3, 12}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         int32_t at = origin_;
         EXPECT_EQ(members(cases[i].first(&at, a, &missing_)), cases[i].second) << "case " << i;

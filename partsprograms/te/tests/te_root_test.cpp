@@ -15,14 +15,16 @@ parttest::Series testParts() {
     return s;
 }
 
-const parttest::Table kTable("ROOTDX", {
-    {.values = "ROOTDX", .code = 11},
-    {.values = "ROOTDX", .code = 13},
-    {.values = "ROOTDX", .code = 21},
-    {.values = "ROOTDX", .code = 31},
-    {.values = "ROOTDX", .code = 51},
-    {.values = "ROOTDX", .code = 22},
-}, testParts());
+const parttest::Table kTable("ROOTDX",
+                             {
+                                 {.values = "ROOTDX", .code = 11},
+                                 {.values = "ROOTDX", .code = 13},
+                                 {.values = "ROOTDX", .code = 21},
+                                 {.values = "ROOTDX", .code = 31},
+                                 {.values = "ROOTDX", .code = 51},
+                                 {.values = "ROOTDX", .code = 22},
+                             },
+                             testParts());
 
 TEST(ROOTDX, BomPointTakesTheWholeOffset) {
     for (int code : {11, 13}) {
@@ -42,7 +44,8 @@ TEST(ROOTDX, InformationEntityTakesTheViewsOffset) {
 }
 
 TEST(ROOTDX, EveryRequestOpensTheFamilysSet) {
-    for (int code : {11, 21, 22}) EXPECT_EQ(kTable.result("ROOTDX", code).report["sets"], json::array({"ROOTDX    "})) << code;
+    for (int code : {11, 21, 22})
+        EXPECT_EQ(kTable.result("ROOTDX", code).report["sets"], json::array({"ROOTDX    "})) << code;
     EXPECT_EQ(kTable.result("ROOTDX", 22).report["status"], 3);
 }
 

@@ -49,7 +49,8 @@ std::pair<double, double> Drawing::horizontalAt(double y) const {
     double lo = 1e9, hi = -1e9;
     for (const json& l : of("LINE", true)) {
         const double y0 = l["start"][1], y1 = l["end"][1], x0 = l["start"][0], x1 = l["end"][0];
-        if (std::abs(y0 - y) < 1e-6 && std::abs(y1 - y) < 1e-6) lo = std::min({lo, x0, x1}), hi = std::max({hi, x0, x1});
+        if (std::abs(y0 - y) < 1e-6 && std::abs(y1 - y) < 1e-6)
+            lo = std::min({lo, x0, x1}), hi = std::max({hi, x0, x1});
     }
     return {lo, hi};
 }

@@ -42,8 +42,11 @@ fs::path rowValues(const Series& series, const Row& row, const fs::path& out) {
 
 // The report of a run that gave none: no status, nothing written, so that tests read it safely.
 json emptyReport() {
-    return {{"status", -1},        {"messages", json::array()}, {"sets", json::array()},
-            {"entities", json::object()}, {"info", json::array()},
+    return {{"status", -1},
+            {"messages", json::array()},
+            {"sets", json::array()},
+            {"entities", json::object()},
+            {"info", json::array()},
             {"model", {{"sets", json::array()}, {"solids", json::array()}, {"bom_points", json::array()}}}};
 }
 
@@ -126,7 +129,9 @@ void readModels(std::vector<Result>& results) {
 
 }  // namespace
 
-fs::path valueFile(const Series& series, std::string_view name) { return series.data / (std::string(name) + ".values"); }
+fs::path valueFile(const Series& series, std::string_view name) {
+    return series.data / (std::string(name) + ".values");
+}
 
 partrun::PartRequest readValues(const fs::path& data, std::string_view name, std::string_view changes) {
     const fs::path file = data / (std::string(name) + ".values");
@@ -226,10 +231,11 @@ void Table::runAll() const {
     double runs = 0;
     for (const Result& r : *results_) runs += r.cpuSeconds;
     using ms = std::chrono::milliseconds;
-    std::printf("[ table    ] %s: %zu rows, %.0f ms of processor time a row; ezdxf %lld ms, OpenCASCADE %lld ms\n",
-                family_.c_str(), rows_.size(), rows_.empty() ? 0.0 : 1000 * runs / rows_.size(),
-                static_cast<long long>(std::chrono::duration_cast<ms>(read - start).count()),
-                static_cast<long long>(std::chrono::duration_cast<ms>(std::chrono::steady_clock::now() - read).count()));
+    std::printf(
+        "[ table    ] %s: %zu rows, %.0f ms of processor time a row; ezdxf %lld ms, OpenCASCADE %lld ms\n",
+        family_.c_str(), rows_.size(), rows_.empty() ? 0.0 : 1000 * runs / rows_.size(),
+        static_cast<long long>(std::chrono::duration_cast<ms>(read - start).count()),
+        static_cast<long long>(std::chrono::duration_cast<ms>(std::chrono::steady_clock::now() - read).count()));
 }
 
 const Result& Table::result(size_t row) const {
@@ -272,21 +278,19 @@ void checkRecords(const Row& row, const Result& r, const Series& series) {
     const int mode = row.code % 10;
     const bool model = row.code / 10 == 1;
     const bool records = series.records;
-    const bool modePassed =
-        mode == 1 || mode == 3 || (mode == 2 && series.modeTwo) || (mode == 4 && series.modeFour);
+    const bool modePassed = mode == 1 || mode == 3 || (mode == 2 && series.modeTwo) || (mode == 4 && series.modeFour);
     if (row.status == kRefused) return;
     const int expected = records && modePassed ? 1 : 0;
     if (model) {
         const json& points = j["model"]["bom_points"];
         // A model not served has no BOM point, unless its root writes it before the dispatch
         // refuses the mode (IVMABRHLKT's code 12) or its view 1 writes nothing else (bomOnly).
-        const bool written =
-            row.status == kServed || row.bomOnly || (row.status == kNotServed && row.bomPointFirst);
+        const bool written = row.status == kServed || row.bomOnly || (row.status == kNotServed && row.bomPointFirst);
         ASSERT_EQ(points.size(), static_cast<size_t>(written ? expected : 0)) << points;
         if (!points.empty()) {
             ASSERT_TRUE(row.at) << "the row gives no point of its BOM point";
-            EXPECT_TRUE(samePoint3(points[0]["point"], *row.at)) << "BOM point at " << points[0]["point"]
-                                                                 << ", expected " << pointText(*row.at);
+            EXPECT_TRUE(samePoint3(points[0]["point"], *row.at))
+                << "BOM point at " << points[0]["point"] << ", expected " << pointText(*row.at);
         }
         return;
     }
@@ -367,7 +371,8 @@ void checkRow(const Table& table, size_t index) {
     else
         EXPECT_NE(r.faults().find(row.fault), std::string::npos) << "expected the fault " << row.fault << "\n" << r.err;
     checkRecords(row, r, table.series());
-    for (const auto& [words, count] : row.counts) EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];
+    for (const auto& [words, count] : row.counts)
+        EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];
     const bool model = row.code / 10 == 1;
     if (row.status != kServed) {
         EXPECT_TRUE(j["entities"].empty()) << "a request not served leaves nothing in the drawing";

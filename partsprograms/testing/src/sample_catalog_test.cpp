@@ -8,8 +8,8 @@
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
-#include "parttest/family_table.h"
 #include "partrun/value_file.h"
+#include "parttest/family_table.h"
 
 namespace {
 
@@ -25,8 +25,9 @@ std::string trimmed(std::string s) {
 TEST(SampleCatalog, CatalogWriterTakesIt) {
     auto folder = meru::fs::RunFolder::create("sample-catalog");
     ASSERT_TRUE(folder);
-    auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
-                                {kCatalog.string(), (folder->path() / "SAMPLE.WDB").string()}, {}, std::chrono::minutes(1));
+    auto r =
+        meru::process::run(meru::testing::binDir() / "meru-catalogwriter",
+                           {kCatalog.string(), (folder->path() / "SAMPLE.WDB").string()}, {}, std::chrono::minutes(1));
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
     EXPECT_TRUE(std::filesystem::exists(folder->path() / "SAMPLE.WDB"));
 }
@@ -59,7 +60,8 @@ TEST(SampleCatalog, EachRecordIsTheFamilysMainValueSet) {
                                                       partrun::kTextLength);
                 EXPECT_EQ(value.get<std::string>(), trimmed(t)) << "T(" << element << ")";
             } else {
-                EXPECT_EQ(value.get<double>(), request->values[static_cast<size_t>(element - 1)]) << "V(" << element << ")";
+                EXPECT_EQ(value.get<double>(), request->values[static_cast<size_t>(element - 1)])
+                    << "V(" << element << ")";
             }
         }
     }

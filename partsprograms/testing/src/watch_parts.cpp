@@ -114,6 +114,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                          ? "unchanged"
                          : ("changed from " + std::to_string(before) + " to " + std::to_string(after)).c_str());
         if (!gathered.empty())
-            std::fprintf(stderr, "groups gathered:%s\nlast group's entries:%s\n", gathered.c_str(), lastEntries.c_str());
+            std::fprintf(stderr, "groups gathered:%s\nlast group's entries:%s\n", gathered.c_str(),
+                         lastEntries.c_str());
     }
 }

@@ -24,8 +24,8 @@ int32_t tangencyPoint(int32_t point, int32_t circle) {
 }  // namespace
 
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
-                                double* a14, const char* style, int32_t styleLength, std::string* missing) {
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                                const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
     const RelativeModel m(*P);
     const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
@@ -33,8 +33,8 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     const int32_t H1 = m.point(x0, 0, 0), H2 = m.point(x0, *a7 / 2, 0), H3 = m.point(x2, *a7 / 2, 0),
                   H4 = m.point(x2, *a6 / 2, 0), H5 = m.point(0, *a6 / 2, 0);
     const int32_t PC = build3d::placement(*P, {x2, 0, 0}, {1, 0, 0}, {0, 0, 1});
-    const int32_t Q1 = m.point(x2, *a10 / 2, -*a8), Q2 = m.point(x2, -*a10 / 2, -*a8),
-                  Q3 = m.point(x2, *a10 / 2, -*a9), Q4 = m.point(x2, -*a10 / 2, -*a9);
+    const int32_t Q1 = m.point(x2, *a10 / 2, -*a8), Q2 = m.point(x2, -*a10 / 2, -*a8), Q3 = m.point(x2, *a10 / 2, -*a9),
+                  Q4 = m.point(x2, -*a10 / 2, -*a9);
     const int32_t B = m.point(xm, 0, -*a9), N1 = m.point(xm, *a5 / 2, -*a9), N2 = m.point(xm, *a5 / 2, -*a9 - *a13),
                   N3 = m.point(xm, *a11 / 2, -*a9 - *a13);
     const int32_t PT = build3d::placement(*P, {xm, 0, zc}, {1, 0, 0}, {0, 0, 1});

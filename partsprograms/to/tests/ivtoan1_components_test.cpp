@@ -11,8 +11,8 @@
 namespace {
 
 using parttest::Box;
-using to_test::modelParts;
 using parttest::kRefused;
+using to_test::modelParts;
 
 // The component at P = (-250, 0, 0), arm and pin turned a quarter to -y (y' = z, z' = -y): the
 // hub from x = -250 to -200 with radius 25; the arm 20 thick from x = -220, from the boss's top
@@ -23,16 +23,28 @@ using parttest::kRefused;
 constexpr const char* kQuarterTurn = "V(82) = 90\nV(84) = 20\nV(88) = 190";
 const Box kHub{-250, -25, -25, -200, 25, 25}, kArm{-220, -150, -25, -200, 25, 25};
 const Box kPin{-220, -190, -10, -200, -150, 10};
-const parttest::Table kComponent("AN1PART1", {
-    {.values = "IVTOAN1KT1", .label = "quarter", .changes = kQuarterTurn, .code = 11, .solids = 3,
-     .styles = {{"solid_surface_azure3", 3}}, .boxes = {kHub, kArm, kPin},
-     .whole = Box{-250, -190, -25, -200, 25, 25}},
-    // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
-    // inside its radius 25, and no tangent reaches the boss.
-    {.values = "IVTOAN1KT1", .label = "armInsideBoss", .changes = "V(86) = 10", .code = 11, .status = kRefused,
-     .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
-              "inside the boss circle of radius 25"},
-}, modelParts());
+const parttest::Table kComponent(
+    "AN1PART1",
+    {
+        {.values = "IVTOAN1KT1",
+         .label = "quarter",
+         .changes = kQuarterTurn,
+         .code = 11,
+         .solids = 3,
+         .styles = {{"solid_surface_azure3", 3}},
+         .boxes = {kHub, kArm, kPin},
+         .whole = Box{-250, -190, -25, -200, 25, 25}},
+        // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
+        // inside its radius 25, and no tangent reaches the boss.
+        {.values = "IVTOAN1KT1",
+         .label = "armInsideBoss",
+         .changes = "V(86) = 10",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
+                  "inside the boss circle of radius 25"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
 
 // The pin's domed tip is a quarter arc ending on its axis: the turned pin reads back whole, two
@@ -50,10 +62,16 @@ TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
 // Twelve solids and two groups of two corner blocks.
 const Box kCore{-250, -60, -140, -190, 60, -60}, kCylinder{-250, -15, -115, -190, 15, -85};
 const Box kUpperPlate{-240, -70, -60, -190, 70, -50}, kLowerPlate{-240, -70, -150, -190, 70, -140};
-const parttest::Table kBracket("KT1BRACKET", {
-    {.values = "IVTOAN1KT1", .code = 11, .solids = 16, .styles = {{"solid_surface_deepskyblue4", 16}},
-     .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate}, .whole = Box{-250, -70, -150, -190, 70, -50}},
-}, modelParts());
+const parttest::Table kBracket("KT1BRACKET",
+                               {
+                                   {.values = "IVTOAN1KT1",
+                                    .code = 11,
+                                    .solids = 16,
+                                    .styles = {{"solid_surface_deepskyblue4", 16}},
+                                    .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate},
+                                    .whole = Box{-250, -70, -150, -190, 70, -50}},
+                               },
+                               modelParts());
 PARTTEST_FAMILY_TABLE(KT1BRACKET, kBracket);
 
 }  // namespace

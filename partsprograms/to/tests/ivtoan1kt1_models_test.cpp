@@ -12,8 +12,8 @@
 namespace {
 
 using parttest::Box;
-using to_test::modelParts;
 using parttest::kRefused;
+using to_test::modelParts;
 
 const Box kHub{-30, -30, -200, 30, 30, 0};
 const Box kWhole{-190, -110, -200, 300, 110, 0};
@@ -33,20 +33,43 @@ const Box kRibBlock{-kW0, -6, -50, kW0, 6, -25};
 // Solids: 60 gathered entries hold 79 solids (the back flange ribs 4, each long web group 3,
 // each short web group 2), 8 of them red foot sleeves; "8" fixes 12 red flange sleeves, "7V"
 // the 6 front ones beside 52 entries (71 solids).
-const parttest::Table kKT1("IVTOAN1KT1", {
-    {.values = "IVTOAN1KT1", .code = 11, .solids = 91,
-     .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}},
-     .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCollarBetween, kFlangeSleeve}, .whole = kWhole},
-    {.values = "IVTOAN1KT1", .label = "7V", .changes = "T(100) = \"7V\"", .code = 11, .solids = 77,
-     .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
-     .boxes = {kCollarToEnd, kFlangeSleeve}, .whole = kWhole},
-    {.values = "IVTOAN1KT1", .label = "7", .changes = "T(100) = \"7\"", .code = 11, .status = kRefused,
-     .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the variant code \"7  \" gives the collar no length"},
-    {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}},
-     .meshBooleans = true},
-    {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \"7VH\"", .code = 13, .solids = 8,
-     .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock}, .whole = Box{-250, -110, -200, 300, 110, 0}},
-}, modelParts());
+const parttest::Table
+    kKT1("IVTOAN1KT1",
+         {
+             {.values = "IVTOAN1KT1",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}},
+              .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCollarBetween, kFlangeSleeve},
+              .whole = kWhole},
+             {.values = "IVTOAN1KT1",
+              .label = "7V",
+              .changes = "T(100) = \"7V\"",
+              .code = 11,
+              .solids = 77,
+              .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
+              .boxes = {kCollarToEnd, kFlangeSleeve},
+              .whole = kWhole},
+             {.values = "IVTOAN1KT1",
+              .label = "7",
+              .changes = "T(100) = \"7\"",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the variant code \"7  \" gives the collar no length"},
+             {.values = "IVTOAN1KT1",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}},
+              .meshBooleans = true},
+             {.values = "IVTOAN1KT1",
+              .label = "7VH",
+              .changes = "T(100) = \"7VH\"",
+              .code = 13,
+              .solids = 8,
+              .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock},
+              .whole = Box{-250, -110, -200, 300, 110, 0}},
+         },
+         modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);
 
 // The rib blocks' loops cross themselves: each block is two triangles from the flange's rim to
@@ -60,7 +83,7 @@ TEST(IVTOAN1KT1_Models, RibBlocksHoldEveryRegionOfTheirCrossedLoop) {
     // The slanted side from (-25, -w0) to (-50, -30) crosses z = -49.8 at x = -30 - 0.2 (w0 - 30)/25.
     const double t = 0.20000000298023224, cross = 30 + t * (kW0 - 30) / 25;
     const double triangle = 0.5 * (25 - t) * (kW0 - cross);  // between z = -25, -49.8 and the slant
-    const double strip = 0.5 * (2 * cross + 2 * 30) * t;       // trapezoid between z = -49.8 and -50
+    const double strip = 0.5 * (2 * cross + 2 * 30) * t;     // trapezoid between z = -49.8 and -50
     const double volume = (2 * triangle + strip) * 12;
     EXPECT_NEAR(r.model->volumeWithBox(kRibBlock), volume, 1e-4 * volume);
 }

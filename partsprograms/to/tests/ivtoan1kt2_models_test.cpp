@@ -11,8 +11,8 @@
 namespace {
 
 using parttest::Box;
-using to_test::modelParts;
 using parttest::kRefused;
+using to_test::modelParts;
 
 const Box kShaft{-30, -30, -200, 30, 30, 0};
 const Box kBody{-250, -110, -140, 300, 110, -60};
@@ -27,19 +27,41 @@ const Box kFrontBody{-68, -60, -140, 68, 68, -20}, kBackBody{-68, -60, -180, 68,
 // Solids: 59 gathered entries hold 75 solids (the back flange ribs 3, each fan of three webs 3,
 // each fan of two 2, the right-web fan 3), 8 of them red foot sleeves; "8" fixes 12 red flange
 // sleeves, "7V" the 6 front ones beside 51 entries (67 solids).
-const parttest::Table kKT2("IVTOAN1KT2", {
-    {.values = "IVTOAN1KT2", .code = 11, .solids = 87,
-     .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}},
-     .boxes = {kBody, kShaft, kFrontFlange, kBackFlange, kHubBetween}},
-    {.values = "IVTOAN1KT2", .label = "7V", .changes = "T(100) = \"7V\"", .code = 11, .solids = 73,
-     .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 6}}, .boxes = {kHubToEnd}},
-    {.values = "IVTOAN1KT2", .label = "9", .changes = "T(100) = \"9\"", .code = 11, .status = kRefused,
-     .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the variant code \"9  \" gives the hub no length"},
-    {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}},
-     .meshBooleans = true},
-    {.values = "IVTOAN1KT2", .label = "7VH", .changes = "T(100) = \"7VH\"", .code = 13, .solids = 8,
-     .boxes = {kShaft, kFrontBody, kBackBody, kBlock}, .whole = Box{-250, -110, -200, 300, 110, 0}},
-}, modelParts());
+const parttest::Table
+    kKT2("IVTOAN1KT2",
+         {
+             {.values = "IVTOAN1KT2",
+              .code = 11,
+              .solids = 87,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}},
+              .boxes = {kBody, kShaft, kFrontFlange, kBackFlange, kHubBetween}},
+             {.values = "IVTOAN1KT2",
+              .label = "7V",
+              .changes = "T(100) = \"7V\"",
+              .code = 11,
+              .solids = 73,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 6}},
+              .boxes = {kHubToEnd}},
+             {.values = "IVTOAN1KT2",
+              .label = "9",
+              .changes = "T(100) = \"9\"",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the variant code \"9  \" gives the hub no length"},
+             {.values = "IVTOAN1KT2",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}},
+              .meshBooleans = true},
+             {.values = "IVTOAN1KT2",
+              .label = "7VH",
+              .changes = "T(100) = \"7VH\"",
+              .code = 13,
+              .solids = 8,
+              .boxes = {kShaft, kFrontBody, kBackBody, kBlock},
+              .whole = Box{-250, -110, -200, 300, 110, 0}},
+         },
+         modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2, kKT2);
 
 }  // namespace

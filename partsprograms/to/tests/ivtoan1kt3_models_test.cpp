@@ -44,29 +44,56 @@ const Box kRibAcrossX{-kW, -6, -50, kW, 6, -25};
 // sleeves for "8"; the red flange sleeves (8 for "8", the 4 front ones for "7V"); the grey socket
 // head (4 solids) and the azure component (3). View 13: 9 solids, the grey cylinder, 3 azure; the
 // main set's holed housing block is a CSG difference.
-const parttest::Table kKT3("IVTOAN1KT3", {
-    {.values = "IVTOAN1KT3", .code = 11, .solids = 52,
-     .styles = {{"solid_surface_deepskyblue4", 29}, {"solid_surface_red", 16}, {"solid_surface_gray", 4},
-                {"solid_surface_azure3", 3}},
-     .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCylinder, kFlangeSleeve, kFootSleeve, kHeadDisc}},
-    {.values = "IVTOAN1KT3", .label = "7V", .changes = "T(100) = \"7V\"", .code = 11, .solids = 40,
-     .styles = {{"solid_surface_deepskyblue4", 29}, {"solid_surface_red", 4}, {"solid_surface_gray", 4},
-                {"solid_surface_azure3", 3}},
-     .boxes = {kFrontFlange, kFlangeSleeve}},
-    // No flange-hole diameter for a code that holes the flanges.
-    {.values = "IVTOAN1KT3", .label = "noFlangeHoles", .changes = "V(75) = 0", .code = 11, .status = kRefused,
-     .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID11: the variant code \"8  \" needs flange holes, but their diameter "
-              "V(75) = 0 is not above 0"},
-    {.values = "IVTOAN1KT3", .code = 13, .solids = 13,
-     .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_gray", 1}, {"solid_surface_azure3", 3}},
-     .meshBooleans = true},
-    {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \"7VH\"", .code = 13, .solids = 13,
-     .boxes = {kSimpleCylinder, kBlock, kHub, kSimpleFront, kSimpleBack, kRibAcrossX}},
-    // Rib blocks thicker than the flange's radius: no chord at that distance.
-    {.values = "IVTOAN1KT3", .label = "thickRibs", .changes = "V(22) = 90", .code = 13, .status = kRefused,
-     .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 and the flat's distance "
-              "V(96) = 50 must not exceed the flange radius 65"},
-}, modelParts());
+const parttest::Table kKT3(
+    "IVTOAN1KT3",
+    {
+        {.values = "IVTOAN1KT3",
+         .code = 11,
+         .solids = 52,
+         .styles = {{"solid_surface_deepskyblue4", 29},
+                    {"solid_surface_red", 16},
+                    {"solid_surface_gray", 4},
+                    {"solid_surface_azure3", 3}},
+         .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCylinder, kFlangeSleeve, kFootSleeve, kHeadDisc}},
+        {.values = "IVTOAN1KT3",
+         .label = "7V",
+         .changes = "T(100) = \"7V\"",
+         .code = 11,
+         .solids = 40,
+         .styles = {{"solid_surface_deepskyblue4", 29},
+                    {"solid_surface_red", 4},
+                    {"solid_surface_gray", 4},
+                    {"solid_surface_azure3", 3}},
+         .boxes = {kFrontFlange, kFlangeSleeve}},
+        // No flange-hole diameter for a code that holes the flanges.
+        {.values = "IVTOAN1KT3",
+         .label = "noFlangeHoles",
+         .changes = "V(75) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID11: the variant code \"8  \" needs flange holes, but their diameter "
+                  "V(75) = 0 is not above 0"},
+        {.values = "IVTOAN1KT3",
+         .code = 13,
+         .solids = 13,
+         .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_gray", 1}, {"solid_surface_azure3", 3}},
+         .meshBooleans = true},
+        {.values = "IVTOAN1KT3",
+         .label = "7VH",
+         .changes = "T(100) = \"7VH\"",
+         .code = 13,
+         .solids = 13,
+         .boxes = {kSimpleCylinder, kBlock, kHub, kSimpleFront, kSimpleBack, kRibAcrossX}},
+        // Rib blocks thicker than the flange's radius: no chord at that distance.
+        {.values = "IVTOAN1KT3",
+         .label = "thickRibs",
+         .changes = "V(22) = 90",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 and the flat's distance "
+                  "V(96) = 50 must not exceed the flange radius 65"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);
 
 }  // namespace

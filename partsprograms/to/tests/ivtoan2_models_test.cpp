@@ -44,26 +44,45 @@ const Box kShaftFlats{150, -60, -190, 190, 60, -90};
 // View 11: the model's 24 solids in the body colour, socket heads (4 solids each) and the slotted
 // head in grey, 4 red sleeves; the shaft (1 or 3) in the body colour; the side component's 9 in
 // grey. View 13: 6 (7) solids of the model, the side component's 6 and the cylinder in grey.
-const parttest::Table kKT1("IVTOAN2KT1", {
-    {.values = "IVTOAN2KT1", .code = 11, .solids = 51,
-     .styles = {{"solid_surface_deepskyblue4", 25}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
-     .meshBooleans = true},
-    {.values = "IVTOAN2KT1", .code = 13, .solids = 13,
-     .styles = {{"solid_surface_deepskyblue4", 6}, {"solid_surface_gray", 7}},
-     .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub1, kCylinder}},
-    // The shaft's chords 140 apart: R = 32.5 + 35 = 67.5 lies inside the square's half-side 70.
-    {.values = "IVTOAN2KT1", .label = "wideStub", .changes = "V(108) = 140", .code = 13, .status = kRefused,
-     .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the shaft profile's radius 67.5 does not lie between V(108)/2 = 70 "
-              "and V(108)/sqrt 2, where the circle cuts the square's corners"},
-    // The arc of radius 4 about a centre 5 above the block's bottom edge does not reach it.
-    {.values = "IVTOAN2KT1", .label = "shortArc", .changes = "V(83) = 4", .code = 13, .status = kRefused,
-     .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the arc radius V(83) = 4 does not reach the housing's bottom edge 5 "
-              "from its centre (V(67) - V(81) + V(78))"},
-    // The second cylinder on the main axis: the end plate's angles divide by its distance.
-    {.values = "IVTOAN2KT1", .label = "secondOnAxis", .changes = "V(23) = 0", .code = 13, .status = kRefused,
-     .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13_PART1: the second cylinder's axis V(23) = 0 is not beside the main "
-              "axis"},
-}, modelParts());
+const parttest::Table kKT1(
+    "IVTOAN2KT1",
+    {
+        {.values = "IVTOAN2KT1",
+         .code = 11,
+         .solids = 51,
+         .styles = {{"solid_surface_deepskyblue4", 25}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
+         .meshBooleans = true},
+        {.values = "IVTOAN2KT1",
+         .code = 13,
+         .solids = 13,
+         .styles = {{"solid_surface_deepskyblue4", 6}, {"solid_surface_gray", 7}},
+         .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub1, kCylinder}},
+        // The shaft's chords 140 apart: R = 32.5 + 35 = 67.5 lies inside the square's half-side 70.
+        {.values = "IVTOAN2KT1",
+         .label = "wideStub",
+         .changes = "V(108) = 140",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the shaft profile's radius 67.5 does not lie between V(108)/2 = 70 "
+                  "and V(108)/sqrt 2, where the circle cuts the square's corners"},
+        // The arc of radius 4 about a centre 5 above the block's bottom edge does not reach it.
+        {.values = "IVTOAN2KT1",
+         .label = "shortArc",
+         .changes = "V(83) = 4",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the arc radius V(83) = 4 does not reach the housing's bottom edge 5 "
+                  "from its centre (V(67) - V(81) + V(78))"},
+        // The second cylinder on the main axis: the end plate's angles divide by its distance.
+        {.values = "IVTOAN2KT1",
+         .label = "secondOnAxis",
+         .changes = "V(23) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13_PART1: the second cylinder's axis V(23) = 0 is not beside the main "
+                  "axis"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
 
 // Every solid of view 11, the slotted head too, reads valid, with the boxes.
@@ -82,35 +101,62 @@ TEST(IVTOAN2KT1_Models, StubProfileRadiusFollowsV108) {
     EXPECT_NEAR(r.model->volumeWithBox(kStub1), area * 110, 1e-3 * area * 110);
 }
 
-const parttest::Table kKT2("IVTOAN2KT2", {
-    {.values = "IVTOAN2KT2", .code = 11, .solids = 53,
-     .styles = {{"solid_surface_deepskyblue4", 27}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
-     .meshBooleans = true},
-    {.values = "IVTOAN2KT2", .code = 13, .solids = 14,
-     .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_gray", 7}},
-     .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub2, kFlats, kCylinder}},
-    // The lugs' outer diameter below the shaft's, their width beyond it, flats outside the shaft.
-    {.values = "IVTOAN2KT2", .label = "lowLugs", .changes = "V(107) = 110", .code = 11, .status = kRefused,
-     .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' outer diameter V(107) = 110 is not above the "
-              "shaft's 120"},
-    {.values = "IVTOAN2KT2", .label = "wideLugs", .changes = "V(110) = 140", .code = 11, .status = kRefused,
-     .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lug width V(110) = 140 is not below the lugs' diameter "
-              "136"},
-    {.values = "IVTOAN2KT2", .label = "flatsOutside", .changes = "V(112) = 60", .code = 11, .status = kRefused,
-     .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the flats' distance V(112) = 60 does not lie within the shaft "
-              "radius 60"},
-    // Flanks at 90 degrees: their widening has no tangent.
-    {.values = "IVTOAN2KT2", .label = "flatFlanks", .changes = "V(111) = 90", .code = 11, .status = kRefused,
-     .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' flank angle V(111) = 90 is not 0 to below 90"},
-    // The simplified end's flats 140 apart on a shaft 120 across.
-    {.values = "IVTOAN2KT2", .label = "flatsOutside", .changes = "V(112) = 70", .code = 13, .status = kRefused,
-     .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID13: the flats' distance V(112) = 70 is greater than the shaft radius 60"},
-}, modelParts());
+const parttest::Table kKT2(
+    "IVTOAN2KT2",
+    {
+        {.values = "IVTOAN2KT2",
+         .code = 11,
+         .solids = 53,
+         .styles = {{"solid_surface_deepskyblue4", 27}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
+         .meshBooleans = true},
+        {.values = "IVTOAN2KT2",
+         .code = 13,
+         .solids = 14,
+         .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_gray", 7}},
+         .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub2, kFlats, kCylinder}},
+        // The lugs' outer diameter below the shaft's, their width beyond it, flats outside the shaft.
+        {.values = "IVTOAN2KT2",
+         .label = "lowLugs",
+         .changes = "V(107) = 110",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' outer diameter V(107) = 110 is not above the "
+                  "shaft's 120"},
+        {.values = "IVTOAN2KT2",
+         .label = "wideLugs",
+         .changes = "V(110) = 140",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lug width V(110) = 140 is not below the lugs' diameter "
+                  "136"},
+        {.values = "IVTOAN2KT2",
+         .label = "flatsOutside",
+         .changes = "V(112) = 60",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the flats' distance V(112) = 60 does not lie within the shaft "
+                  "radius 60"},
+        // Flanks at 90 degrees: their widening has no tangent.
+        {.values = "IVTOAN2KT2",
+         .label = "flatFlanks",
+         .changes = "V(111) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' flank angle V(111) = 90 is not 0 to below 90"},
+        // The simplified end's flats 140 apart on a shaft 120 across.
+        {.values = "IVTOAN2KT2",
+         .label = "flatsOutside",
+         .changes = "V(112) = 70",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTOAN2KT2: IVTOAN2KT2_SOLID13: the flats' distance V(112) = 70 is greater than the shaft radius 60"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2, kKT2);
 
 TEST(IVTOAN2KT2_Models, OpenCascadeReadsEverySolid) {
-    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11),
-                           {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats});
+    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11), {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats});
 }
 
 // The details of the 2D views at the origin. The hexagon socket (14, 13, 5) with centre lines 3
@@ -119,13 +165,22 @@ TEST(IVTOAN2KT2_Models, OpenCascadeReadsEverySolid) {
 // their mirror images, b = asin(1/8); the drawing reaches 8 cos(45 - b) on each side.
 const double kBeta = std::asin(1.0 / 8), kAlpha = 45 * 0.01745329238474369;
 const double kSlotReach = 8 * std::cos(kAlpha - kBeta);
-const parttest::Table kDetails("TODETAILS", {
-    {.values = "IVTOAN2KT1", .code = 31, .counts = {{"LINE f5", 2}}, .extents = {{-9.5, -9.5, 9.5, 9.5}}},
-    {.values = "IVTOAN2KT1", .code = 71, .counts = {{"LINE", 2}},
-     .extents = {{-kSlotReach, -kSlotReach, kSlotReach, kSlotReach}}},
-    {.values = "IVTOAN2KT1", .label = "wideSlot", .changes = "V(98) = 20", .code = 71, .status = kRefused,
-     .fault = "TODETAILS: IVTOAN2KT1_VIEW7_PART1: the slot width 20 does not fit into the head diameter 16"},
-}, modelParts());
+const parttest::Table kDetails(
+    "TODETAILS",
+    {
+        {.values = "IVTOAN2KT1", .code = 31, .counts = {{"LINE f5", 2}}, .extents = {{-9.5, -9.5, 9.5, 9.5}}},
+        {.values = "IVTOAN2KT1",
+         .code = 71,
+         .counts = {{"LINE", 2}},
+         .extents = {{-kSlotReach, -kSlotReach, kSlotReach, kSlotReach}}},
+        {.values = "IVTOAN2KT1",
+         .label = "wideSlot",
+         .changes = "V(98) = 20",
+         .code = 71,
+         .status = kRefused,
+         .fault = "TODETAILS: IVTOAN2KT1_VIEW7_PART1: the slot width 20 does not fit into the head diameter 16"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(TODETAILS, kDetails);
 
 }  // namespace

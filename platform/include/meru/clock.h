@@ -10,8 +10,8 @@ namespace meru::clock {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::time_t now() = 0;                          // seconds since the epoch
-    virtual uint64_t tickMs() = 0;                           // monotonic milliseconds
+    virtual std::time_t now() = 0;  // seconds since the epoch
+    virtual uint64_t tickMs() = 0;  // monotonic milliseconds
     virtual void sleep(std::chrono::milliseconds duration) = 0;
 };
 

@@ -84,8 +84,7 @@ public:
     // Waits up to acceptTimeout for one connection and serves its records until the peer
     // closes, breaks the framing or sends nothing for idleTimeout. A peer of another user is
     // refused without reading anything.
-    Served serveOne(const Handlers& handlers,
-                    std::chrono::milliseconds acceptTimeout = std::chrono::milliseconds(0),
+    Served serveOne(const Handlers& handlers, std::chrono::milliseconds acceptTimeout = std::chrono::milliseconds(0),
                     std::chrono::milliseconds idleTimeout = std::chrono::seconds(10));
 
 private:

@@ -7,8 +7,7 @@
 
 namespace meru::png {
 
-bool write(const std::filesystem::path& file, int width, int height, const uint8_t* rgba,
-           std::string* error = nullptr);
+bool write(const std::filesystem::path& file, int width, int height, const uint8_t* rgba, std::string* error = nullptr);
 // Reads a PNG back as RGBA (tests).
 bool read(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& rgba,
           std::string* error = nullptr);

@@ -63,7 +63,6 @@ struct RunResult {
     std::string err;
 };
 RunResult run(const std::filesystem::path& program, const std::vector<std::string>& args,
-              const SpawnOptions& options = {},
-              std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
+              const SpawnOptions& options = {}, std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
 
 }  // namespace meru::process

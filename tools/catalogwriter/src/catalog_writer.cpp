@@ -114,7 +114,8 @@ private:
 class BlockBuilder {
 public:
     explicit BlockBuilder(const Standard& s) : s_(s) {
-        for (size_t i = 0; i < s.characteristics.size(); ++i) numbers_[s.characteristics[i].id] = static_cast<int32_t>(i);
+        for (size_t i = 0; i < s.characteristics.size(); ++i)
+            numbers_[s.characteristics[i].id] = static_cast<int32_t>(i);
         formulaPools_.characteristic = [this](std::string_view id) -> std::optional<int32_t> {
             auto it = numbers_.find(std::string(id));
             if (it == numbers_.end()) return std::nullopt;
@@ -196,7 +197,8 @@ private:
     }
 
     int32_t addChain(const std::vector<Algorithm>& algorithms) {
-        if (algorithms.empty()) throw WriterError("standard " + s_.key + ": calculated characteristic without algorithm");
+        if (algorithms.empty())
+            throw WriterError("standard " + s_.key + ": calculated characteristic without algorithm");
         int32_t first = chainCount_;
         for (size_t a = 0; a < algorithms.size(); ++a) {
             const Algorithm& alg = algorithms[a];
@@ -251,7 +253,8 @@ private:
     void prepareCharacteristics() {
         int32_t promptNo = 0;
         for (const auto& c : s_.characteristics) {
-            if (c.id.empty() || c.id.size() > 8) throw WriterError("standard " + s_.key + ": bad identifier '" + c.id + "'");
+            if (c.id.empty() || c.id.size() > 8)
+                throw WriterError("standard " + s_.key + ": bad identifier '" + c.id + "'");
             current_ = c.id;
             int32_t link = -1;
             if (c.kind == wdb::kKindCalculated) link = addChain(c.algorithms);

@@ -22,16 +22,14 @@ struct Function {
 
 const std::map<std::string, Function>& functions() {
     static const std::map<std::string, Function> f{
-        {"abs", {op::Abs, 1}},      {"cos", {op::Cos, 1}},       {"dim", {op::Dim, 2}},
-        {"exp", {op::Exp, 1}},      {"pos", {op::Pos, 2}},       {"floor", {op::Floor, 1}},
-        {"ln", {op::Ln, 1}},        {"log", {op::Log10, 1}},     {"max", {op::Max, 2}},
-        {"min", {op::Min, 2}},      {"mod", {op::Mod, 2}},       {"round", {op::Round, 1}},
-        {"sign", {op::Sign, 2}},    {"sin", {op::Sin, 1}},       {"sqrt", {op::Sqrt, 1}},
-        {"tan", {op::Tan, 1}},      {"concat", {op::Concat3, 3}}, {"len", {op::Len, 1}},
-        {"range", {op::Range, 2}},  {"slice", {op::Slice, 2}},   {"trunc", {op::Trunc, 1}},
-        {"round2", {op::Round2, 1}}, {"acos", {op::Acos, 1}},    {"asin", {op::Asin, 1}},
-        {"atan", {op::Atan, 1}},    {"atan2", {op::Atan2, 2}},   {"cosh", {op::Cosh, 1}},
-        {"sinh", {op::Sinh, 1}},    {"tanh", {op::Tanh, 1}},
+        {"abs", {op::Abs, 1}},        {"cos", {op::Cos, 1}},       {"dim", {op::Dim, 2}},     {"exp", {op::Exp, 1}},
+        {"pos", {op::Pos, 2}},        {"floor", {op::Floor, 1}},   {"ln", {op::Ln, 1}},       {"log", {op::Log10, 1}},
+        {"max", {op::Max, 2}},        {"min", {op::Min, 2}},       {"mod", {op::Mod, 2}},     {"round", {op::Round, 1}},
+        {"sign", {op::Sign, 2}},      {"sin", {op::Sin, 1}},       {"sqrt", {op::Sqrt, 1}},   {"tan", {op::Tan, 1}},
+        {"concat", {op::Concat3, 3}}, {"len", {op::Len, 1}},       {"range", {op::Range, 2}}, {"slice", {op::Slice, 2}},
+        {"trunc", {op::Trunc, 1}},    {"round2", {op::Round2, 1}}, {"acos", {op::Acos, 1}},   {"asin", {op::Asin, 1}},
+        {"atan", {op::Atan, 1}},      {"atan2", {op::Atan2, 2}},   {"cosh", {op::Cosh, 1}},   {"sinh", {op::Sinh, 1}},
+        {"tanh", {op::Tanh, 1}},
     };
     return f;
 }
@@ -113,10 +111,14 @@ private:
     void expr() {
         andExpr();
         for (;;) {
-            if (keyword("or")) andExpr(), emitOp(op::Or);
-            else if (keyword("xor")) andExpr(), emitOp(op::Xor);
-            else if (keyword("eqv")) andExpr(), emitOp(op::Eqv);
-            else return;
+            if (keyword("or"))
+                andExpr(), emitOp(op::Or);
+            else if (keyword("xor"))
+                andExpr(), emitOp(op::Xor);
+            else if (keyword("eqv"))
+                andExpr(), emitOp(op::Eqv);
+            else
+                return;
         }
     }
     void andExpr() {
@@ -134,8 +136,8 @@ private:
     }
     void compare() {
         sum();
-        static const std::pair<const char*, uint32_t> ops[] = {
-            {"<=", op::Le}, {">=", op::Ge}, {"<>", op::Ne}, {"<", op::Lt}, {">", op::Gt}, {"=", op::Eq}};
+        static const std::pair<const char*, uint32_t> ops[] = {{"<=", op::Le}, {">=", op::Ge}, {"<>", op::Ne},
+                                                               {"<", op::Lt},  {">", op::Gt},  {"=", op::Eq}};
         for (const auto& [sym, o] : ops) {
             if (symbol(sym)) {
                 sum();
@@ -147,17 +149,23 @@ private:
     void sum() {
         product();
         for (;;) {
-            if (symbol("+")) product(), emitOp(op::Add);
-            else if (symbol("-")) product(), emitOp(op::Sub);
-            else return;
+            if (symbol("+"))
+                product(), emitOp(op::Add);
+            else if (symbol("-"))
+                product(), emitOp(op::Sub);
+            else
+                return;
         }
     }
     void product() {
         unary();
         for (;;) {
-            if (symbol("*")) unary(), emitOp(op::Mul);
-            else if (symbol("/")) unary(), emitOp(op::Div);
-            else return;
+            if (symbol("*"))
+                unary(), emitOp(op::Mul);
+            else if (symbol("/"))
+                unary(), emitOp(op::Div);
+            else
+                return;
         }
     }
     void unary() {

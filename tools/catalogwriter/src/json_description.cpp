@@ -51,7 +51,9 @@ public:
     int32_t integer(const char* key, int32_t fallback, int64_t lo = kMin32, int64_t hi = kMax32) const {
         return j_.contains(key) ? static_cast<int32_t>(whole(j_.at(key), lo, hi, field(key))) : fallback;
     }
-    uint8_t byte(const char* key, uint8_t fallback) const { return static_cast<uint8_t>(integer(key, fallback, 0, 255)); }
+    uint8_t byte(const char* key, uint8_t fallback) const {
+        return static_cast<uint8_t>(integer(key, fallback, 0, 255));
+    }
     std::string field(const char* key) const { return where_ + ": \"" + key + "\""; }
     const std::string& where() const { return where_; }
 
@@ -140,7 +142,8 @@ Standard standard(const json& j) {
             ++d;
         }
     }
-    for (const auto& c : j.value("characteristics", json::array())) s.characteristics.push_back(characteristic(c, where));
+    for (const auto& c : j.value("characteristics", json::array()))
+        s.characteristics.push_back(characteristic(c, where));
     s.columns = j.value("columns", std::vector<std::string>{});
     for (const auto& r : j.value("records", json::array())) {
         DataRecord d;
@@ -185,7 +188,8 @@ Standard standard(const json& j) {
         if (v.contains("angles")) {
             const json& a = v.at("angles");
             if (!a.is_array() || a.size() != 3) throw WriterError(vf.field("angles") + " must hold three numbers");
-            for (size_t k = 0; k < 3; ++k) l.angles[k] = static_cast<int32_t>(whole(a[k], kMin32, kMax32, vf.field("angles")));
+            for (size_t k = 0; k < 3; ++k)
+                l.angles[k] = static_cast<int32_t>(whole(a[k], kMin32, kMax32, vf.field("angles")));
         }
         s.viewLinks.push_back(l);
     }

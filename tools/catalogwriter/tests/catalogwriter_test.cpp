@@ -65,10 +65,10 @@ TEST_F(Formula, CompiledCodeEvaluates) {
         const char* formula;
         double value;
     } cases[] = {
-        {"1 + 2 * 3", 7},        {"(1 + 2) * 3", 9},    {"2 ^ 3 ^ 2", 512},    {"-2 ^ 2", -4},
-        {"D / 4 - 1", 1},        {"max(D, 10)", 10},    {"mod(7.5, 2)", 1.5},  {"round(-2.5)", -3},
-        {"sqrt(16) + abs(-1)", 5}, {"len(str(T))", 2},  {"pos('ABCD', 'C')", 3}, {"atan2(1, 1)", 45},
-        {"sign(4, -1)", -4},     {"val(D) * 2", 16},    {"floor(-1.5)", -2},   {"dim(5, 3)", 2},
+        {"1 + 2 * 3", 7},          {"(1 + 2) * 3", 9}, {"2 ^ 3 ^ 2", 512},      {"-2 ^ 2", -4},
+        {"D / 4 - 1", 1},          {"max(D, 10)", 10}, {"mod(7.5, 2)", 1.5},    {"round(-2.5)", -3},
+        {"sqrt(16) + abs(-1)", 5}, {"len(str(T))", 2}, {"pos('ABCD', 'C')", 3}, {"atan2(1, 1)", 45},
+        {"sign(4, -1)", -4},       {"val(D) * 2", 16}, {"floor(-1.5)", -2},     {"dim(5, 3)", 2},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(run(c.formula, 2), 1) << c.formula;
@@ -78,8 +78,8 @@ TEST_F(Formula, CompiledCodeEvaluates) {
         const char* formula;
         int result;
     } conds[] = {
-        {"D > 5 and not D = 7", 1}, {"D < 5 or D >= 9", 0}, {"str(T) = 'M8 '", 1}, {"text(D) = '8'", 1},
-        {"D <> 8 xor D <= 8", 1},   {"D = 8 eqv 1 = 2", 0},
+        {"D > 5 and not D = 7", 1}, {"D < 5 or D >= 9", 0},   {"str(T) = 'M8 '", 1},
+        {"text(D) = '8'", 1},       {"D <> 8 xor D <= 8", 1}, {"D = 8 eqv 1 = 2", 0},
     };
     for (const auto& c : conds) EXPECT_EQ(run(c.formula, -1), c.result) << c.formula;
     values_[2].type = wdb::kTypeText;
@@ -138,8 +138,8 @@ TEST(Description, CommandWritesAReadableCatalog) {
     for (const auto& o : e.elements) values.push_back(o.value);
     EXPECT_EQ(values, (std::vector<std::string>{"6.0", "6.0000000000", "35", "1"}));
     EXPECT_EQ(e.designation, "DIN 912 M6x35");
-    EXPECT_EQ(ui.linesWith("dialog"), std::vector<std::string>{
-                                          "dialog 106 prompt=Length rule=[10:60/5] default=10 -> 35"});
+    EXPECT_EQ(ui.linesWith("dialog"),
+              std::vector<std::string>{"dialog 106 prompt=Length rule=[10:60/5] default=10 -> 35"});
     CappIconList icons;
     EXPECT_TRUE(icons.LoadIcons("DIN912"));
     EXPECT_EQ(icons.records(kIconFm).size(), 1u);
@@ -213,7 +213,8 @@ TEST(Description, CommandRefusesWhatTheViewerRejects) {
     }
     // Refusals that were already clear stay so.
     EXPECT_THROW(cw::buildDatabase(cw::parseDescription(R"({"standards": [{"key": "S", "characteristics": [{"id": "A"}],
-        "designation": "A", "partName": "B"}]})")), cw::WriterError);
+        "designation": "A", "partName": "B"}]})")),
+                 cw::WriterError);
     auto fraction = R"({"standards": [{"key": "S", "characteristics": [{"id": "A", "kind": 1.5}]}]})";
     try {
         cw::parseDescription(fraction);

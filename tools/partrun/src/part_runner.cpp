@@ -33,8 +33,8 @@ namespace {
 
 constexpr int32_t kHatching = 0x20;
 const char* const kLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
+const char* const kLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC", "TESSARON_CUTTED",
+                                "TESSARON_CENTERLINE"};
 
 // A fresh drawing document as a host sets it up for one part.
 struct Document {
@@ -105,8 +105,8 @@ std::string outputName(const RunRequest& run) { return run.family + "-" + std::t
 bool isPlainName(std::string_view family) {
     if (family.empty() || family.size() > 79 || family[0] == '.' || family[0] == '-') return false;
     for (char c : family) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-' || c == '.';
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                  c == '.';
         if (!ok) return false;
     }
     return true;
@@ -201,8 +201,10 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
             summary->outputError = "cannot write " + step.string();
         facts.stepEmptySolids = engine->LastExportEmptySolids();
         if (run.png && !facts.step.empty()) {
-            if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError)) facts.png = png.filename().string();
-            else summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;
+            if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError))
+                facts.png = png.filename().string();
+            else
+                summary->outputError = "cannot write " + png.string() + ": " + facts.pngError;
         }
     } else if (drawn) {
         fs::path dxf = run.out / (name + ".dxf");
@@ -238,8 +240,8 @@ RunOutcome runPart(const RunRequest& run, const fs::path& program, std::chrono::
     std::vector<std::string> args;
     if (run.png) args.push_back("--png");
     if (run.surfaceModel != 1) args.insert(args.end(), {"--surface-model", std::to_string(run.surfaceModel)});
-    args.insert(args.end(), {run.library.string(), run.family, std::to_string(run.code), run.values.string(),
-                             run.out.string()});
+    args.insert(args.end(),
+                {run.library.string(), run.family, std::to_string(run.code), run.values.string(), run.out.string()});
     if (run.values.empty()) args[args.size() - 2] = "-";
     auto r = meru::process::run(exe, args, {}, timeout);
     RunOutcome outcome;
@@ -329,7 +331,8 @@ RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout) {
         }
         outcome.failure = "no report written";
     } else if (WIFSIGNALED(status)) {
-        outcome.failure = WTERMSIG(status) == SIGALRM ? "timed out" : "ended by signal " + std::to_string(WTERMSIG(status));
+        outcome.failure =
+            WTERMSIG(status) == SIGALRM ? "timed out" : "ended by signal " + std::to_string(WTERMSIG(status));
     } else {
         outcome.failure = "exit code " + std::to_string(WEXITSTATUS(status));
     }

@@ -20,12 +20,12 @@ struct RunFacts {
     int code = 0;
     int status = 0;
     std::vector<MessageFacts> messages;  // the 2D interface's messages, warnings and errors, in order
-    std::vector<std::string> sets;        // the 2D sets the part opened, in order
+    std::vector<std::string> sets;       // the 2D sets the part opened, in order
     int kernelMessageBoxes = 0;
     std::string kernelMessages;
     const DrawingDocument* doc = nullptr;
     const DrawingDocument* refused = nullptr;  // what a refused part had drawn (not in doc)
-    std::string dxf;  // file name of the written drawing ("" none)
+    std::string dxf;                           // file name of the written drawing ("" none)
     std::string png;
     const ModelFacts* model = nullptr;  // the 3D model of a view-1 run
     std::string step;                   // file name of the written STEP file ("" none)

@@ -62,7 +62,7 @@ void sets() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
-                                                               double*, char*, int32_t, int32_t* status) {
+                                                              double*, char*, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name == "SETS") {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "meru/fs.h"
 #include "meru/process.h"
@@ -155,18 +155,39 @@ TEST_F(PartRunner, CommandLinesAndTheirOutcomes) {
         {"family climbing out", {lib, "../x", "21", "-", out.string()}, 2, "'../x' is not a plain name", {}},
         {"family with a slash", {lib, "a/b", "21", "-", out.string()}, 2, "not a plain name", {}},
         {"empty family", {lib, "", "21", "-", out.string()}, 2, "not a plain name", {}},
-        {"view code beyond 32 bits", {lib, "DRAWING", "2147483648", "-", out.string()}, 2, "not a whole number of 32 bits", {}},
+        {"view code beyond 32 bits",
+         {lib, "DRAWING", "2147483648", "-", out.string()},
+         2,
+         "not a whole number of 32 bits",
+         {}},
         {"view code below 32 bits", {lib, "DRAWING", "-2147483649", "-", out.string()}, 2, "32 bits", {}},
         {"view code not a number", {lib, "DRAWING", "2x", "-", out.string()}, 2, "'2x'", {}},
-        {"value file missing", {lib, "DRAWING", "21", (folder->path() / "none").string(), out.string()}, 1,
-         "cannot read value file", {}},
+        {"value file missing",
+         {lib, "DRAWING", "21", (folder->path() / "none").string(), out.string()},
+         1,
+         "cannot read value file",
+         {}},
         {"value file empty", {lib, "DRAWING", "21", empty.string(), out.string()}, 1, "no values in the file", {}},
-        {"value file of comments only", {lib, "DRAWING", "21", comments.string(), out.string()}, 1, "nothing drawn", {}},
-        {"part not in the library", {lib, "NO_SUCH_PART", "21", "-", out.string()}, 3,
-         "status 9, part name not in the library's table", {"NO_SUCH_PART-21.json"}},
-        {"part that draws nothing", {lib, "EMPTY", "21", "-", out.string()}, 3, "EMPTY drew nothing", {"EMPTY-21.json"}},
-        {"library missing", {"/nonexistent/libparts.so", "DRAWING", "21", "-", out.string()}, 3,
-         "status 11, the parts library or its entry D99999 cannot be loaded", {"DRAWING-21.json"}},
+        {"value file of comments only",
+         {lib, "DRAWING", "21", comments.string(), out.string()},
+         1,
+         "nothing drawn",
+         {}},
+        {"part not in the library",
+         {lib, "NO_SUCH_PART", "21", "-", out.string()},
+         3,
+         "status 9, part name not in the library's table",
+         {"NO_SUCH_PART-21.json"}},
+        {"part that draws nothing",
+         {lib, "EMPTY", "21", "-", out.string()},
+         3,
+         "EMPTY drew nothing",
+         {"EMPTY-21.json"}},
+        {"library missing",
+         {"/nonexistent/libparts.so", "DRAWING", "21", "-", out.string()},
+         3,
+         "status 11, the parts library or its entry D99999 cannot be loaded",
+         {"DRAWING-21.json"}},
         {"library cut short", {cut.string(), "DRAWING", "21", "-", out.string()}, 3, "cut short", {"DRAWING-21.json"}},
         {"output folder path too long", {lib, "DRAWING", "21", "-", longOut}, 1, "cannot make output folder", {}},
         {"drawn", {lib, "DRAWING", "21", good.string(), out.string()}, 0, "", {"DRAWING-21.dxf", "DRAWING-21.json"}},
@@ -200,7 +221,8 @@ TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
 // leaves no truncated drawing.
 TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     const fs::path out = folder->path() / "out";
-    auto r = meru::testing::runUnderFileSizeLimit(1, PARTRUN_PROGRAM, {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()});
+    auto r = meru::testing::runUnderFileSizeLimit(1, PARTRUN_PROGRAM,
+                                                  {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()});
     EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     for (const auto& name : filesIn(out)) EXPECT_NE(name, "DRAWING-21.dxf");
@@ -239,8 +261,10 @@ protected:
 };
 
 TEST_F(ForkedRun, GivesTheReportOfTheProgram) {
-    for (auto [family, library] : {std::pair{"DRAWING", PARTRUN_FIXTURE_LIBRARY}, {"SETS", PARTRUN_MODEL_LIBRARY},
-                                   {"DRILLED", PARTRUN_MODEL_LIBRARY}, {"MISSING", PARTRUN_FIXTURE_LIBRARY}}) {
+    for (auto [family, library] : {std::pair{"DRAWING", PARTRUN_FIXTURE_LIBRARY},
+                                   {"SETS", PARTRUN_MODEL_LIBRARY},
+                                   {"DRILLED", PARTRUN_MODEL_LIBRARY},
+                                   {"MISSING", PARTRUN_FIXTURE_LIBRARY}}) {
         auto s = run(family, std::string(family) == "DRILLED" ? 11 : 21);
         s.library = library;
         s.out = folder->path() / family / "program";

@@ -34,7 +34,8 @@ wxSizer* okCancel(wxWindow* parent) {
 
 }  // namespace
 
-CappCharSelectDlg::CappCharSelectDlg(wxWindow* parent, const ChoiceDialog& q, const IconColours& colours, int screenWidth)
+CappCharSelectDlg::CappCharSelectDlg(wxWindow* parent, const ChoiceDialog& q, const IconColours& colours,
+                                     int screenWidth)
     : wxDialog(parent, wxID_ANY, "Selection of functional characteristic"), question_(q) {
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(promptRow(this, q.prompt), 0, wxEXPAND | wxALL, 10);
@@ -46,7 +47,8 @@ CappCharSelectDlg::CappCharSelectDlg(wxWindow* parent, const ChoiceDialog& q, co
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     middle->Add(list_, 1, wxEXPAND | wxRIGHT, 10);
     if (q.id == DialogId::CharIconSelect) {
-        icons_ = new CappIconButton(this, kIconButton, 2, 2, ConvertDialogToPixels(wxSize(100, 100)), colours, screenWidth);
+        icons_ =
+            new CappIconButton(this, kIconButton, 2, 2, ConvertDialogToPixels(wxSize(100, 100)), colours, screenWidth);
         icons_->onClick = [this](int cell) { ClickCell(cell); };
         middle->Add(icons_, 0);
         bar_ = new wxScrollBar(this, kIconScroll, wxDefaultPosition, wxSize(-1, icons_->GetMinSize().y), wxSB_VERTICAL);
@@ -103,7 +105,8 @@ CappCharInputDlg::CappCharInputDlg(wxWindow* parent, const ValueDialog& q, const
     texts->Add(valueRow, 0, wxEXPAND);
     top->Add(texts, 1, wxEXPAND | wxRIGHT, 10);
     if (q.id == DialogId::CharIconInput) {
-        icon_ = new CappIconButton(this, kIconButton, 1, 1, ConvertDialogToPixels(wxSize(48, 44)), colours, screenWidth);
+        icon_ =
+            new CappIconButton(this, kIconButton, 1, 1, ConvertDialogToPixels(wxSize(48, 44)), colours, screenWidth);
         icon_->SetItem(0, q.iconData, std::string());
         top->Add(icon_, 0);
     }

@@ -28,13 +28,13 @@ Control* place(wxDialog* dialog, Control* control, int x, int y, int w, int h) {
 CsgProgressDialog::CsgProgressDialog(wxWindow* parent, CMRISO13584* kernel)
     : wxDialog(parent, kCsgProgressDialog, "Note", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxDEFAULT_DIALOG_STYLE),
-      progress_(*this, kernel),
-      timer_(this, kTimerId) {
+      progress_(*this, kernel), timer_(this, kTimerId) {
     SetClientSize(ConvertDialogToPixels(wxSize(180, 91)));
     place(this, new wxStaticText(this, wxID_ANY, kNote), 7, 7, 172, 31)->Wrap(ConvertDialogToPixels(wxSize(172, 0)).x);
     bar_ = place(this, new wxGauge(this, kCsgProgressBar, 100), 7, 51, 135, 13);
-    percent_ = place(this, new wxStaticText(this, kCsgPercentText, "0 %", wxDefaultPosition, wxDefaultSize,
-                                            wxALIGN_RIGHT | wxST_NO_AUTORESIZE),
+    percent_ = place(this,
+                     new wxStaticText(this, kCsgPercentText, "0 %", wxDefaultPosition, wxDefaultSize,
+                                      wxALIGN_RIGHT | wxST_NO_AUTORESIZE),
                      150, 53, 23, 10);
     auto* cancel = place(this, new wxButton(this, wxID_CANCEL, "Cancel"), 67, 70, 50, 14);
     cancel->SetDefault();

@@ -55,8 +55,7 @@ private:
 
 CappDrawView::CappDrawView(wxWindow* parent, CappDoc& doc)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL),
-      doc_(doc),
-      core_(&doc.m_drawing) {
+      doc_(doc), core_(&doc.m_drawing) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);  // the drawing paints its background
     Bind(wxEVT_PAINT, &CappDrawView::OnPaint, this);
     Bind(wxEVT_SIZE, &CappDrawView::OnSize, this);

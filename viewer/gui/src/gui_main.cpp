@@ -57,8 +57,9 @@ bool DisplayAvailable() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 std::optional<int> RunGui(const std::vector<std::string>& args) {
     // A failed check inside the toolkit is reported on stderr, never in a dialog of its own.
     wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
-        std::fprintf(stderr, "tsrnkiv: toolkit check failed: %s (%s) at %s:%d\n", static_cast<const char*>(cond.utf8_str()),
-                     static_cast<const char*>(msg.utf8_str()), static_cast<const char*>(file.utf8_str()), line);
+        std::fprintf(stderr, "tsrnkiv: toolkit check failed: %s (%s) at %s:%d\n",
+                     static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()),
+                     static_cast<const char*>(file.utf8_str()), line);
     });
     wxLog::SetLogLevel(wxLOG_Info);  // the toolkit's debug notes stay out of the output
     auto* application = new WxViewerApplication(args);

@@ -27,13 +27,14 @@ std::string lineFeeds(const std::string& wrapped) {
 }  // namespace
 
 IconColours IconColours::Of(const CappPrefs& prefs) {
-    return {prefs.GetIconColor(kDrawingColour), prefs.GetIconColor(kBackgroundColour), prefs.GetIconColor(kSelectedColour)};
+    return {prefs.GetIconColor(kDrawingColour), prefs.GetIconColor(kBackgroundColour),
+            prefs.GetIconColor(kSelectedColour)};
 }
 
 CappIconButton::CappIconButton(wxWindow* parent, int id, int rows, int columns, const wxSize& size,
                                const IconColours& colours, int screenWidth)
-    : wxControl(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
-      colours_(colours), size_(size), screenWidth_(screenWidth) {
+    : wxControl(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE), colours_(colours),
+      size_(size), screenWidth_(screenWidth) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(size);
     grid_.SetGridSize(rows, columns);
@@ -118,10 +119,14 @@ void CappIconButton::OnPaint(wxPaintEvent&) {
 
 void BindScrollCodes(wxScrollBar* bar, std::function<void(ScrollCode, int)> handler) {
     const std::pair<wxEventTypeTag<wxScrollEvent>, ScrollCode> codes[] = {
-        {wxEVT_SCROLL_TOP, ScrollCode::Top},           {wxEVT_SCROLL_BOTTOM, ScrollCode::Bottom},
-        {wxEVT_SCROLL_LINEUP, ScrollCode::LineUp},     {wxEVT_SCROLL_LINEDOWN, ScrollCode::LineDown},
-        {wxEVT_SCROLL_PAGEUP, ScrollCode::PageUp},     {wxEVT_SCROLL_PAGEDOWN, ScrollCode::PageDown},
-        {wxEVT_SCROLL_THUMBTRACK, ScrollCode::ThumbTrack}, {wxEVT_SCROLL_THUMBRELEASE, ScrollCode::ThumbPosition},
+        {wxEVT_SCROLL_TOP, ScrollCode::Top},
+        {wxEVT_SCROLL_BOTTOM, ScrollCode::Bottom},
+        {wxEVT_SCROLL_LINEUP, ScrollCode::LineUp},
+        {wxEVT_SCROLL_LINEDOWN, ScrollCode::LineDown},
+        {wxEVT_SCROLL_PAGEUP, ScrollCode::PageUp},
+        {wxEVT_SCROLL_PAGEDOWN, ScrollCode::PageDown},
+        {wxEVT_SCROLL_THUMBTRACK, ScrollCode::ThumbTrack},
+        {wxEVT_SCROLL_THUMBRELEASE, ScrollCode::ThumbPosition},
     };
     for (const auto& [type, code] : codes) {
         const ScrollCode c = code;

@@ -33,7 +33,8 @@ std::vector<wxBitmap> toolbarImages(int resource) {
     std::vector<uint8_t> rgb = dib.ToRgb();
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     for (size_t i = 0; i < rgb.size(); i += 3)
-        if (rgb[i] == 0 && rgb[i + 1] == 255 && rgb[i + 2] == 0) rgb[i] = face.Red(), rgb[i + 1] = face.Green(), rgb[i + 2] = face.Blue();
+        if (rgb[i] == 0 && rgb[i + 1] == 255 && rgb[i + 2] == 0)
+            rgb[i] = face.Red(), rgb[i + 1] = face.Green(), rgb[i + 2] = face.Blue();
     wxImage all(dib.Width(), dib.Height());
     std::copy(rgb.begin(), rgb.end(), all.GetData());
     for (int x = 0; x + kToolbarImageWidth <= dib.Width(); x += kToolbarImageWidth)
@@ -155,8 +156,10 @@ void CMainFrame::CreateOrActivateFrame(ViewKind kind) {
     }
     FrameView* next = hiddenView_ && hiddenView_->kind() == kind ? hiddenView_ : nullptr;
     if (!next) {
-        if (kind == ViewKind::Drawing) next = new CappDrawView(this, app_.document());
-        else next = new Capp3DView(this, app_);
+        if (kind == ViewKind::Drawing)
+            next = new CappDrawView(this, app_.document());
+        else
+            next = new Capp3DView(this, app_);
     }
     FrameView* old = view_;
     GetSizer()->Detach(old->window());
@@ -182,8 +185,8 @@ void CMainFrame::ShowStatusMessage(const wxString& text) { SetStatusText(text); 
 void CMainFrame::InitialShowWindow(int32_t showCmd, bool quiet) {
     if (app_.document().in.m_b3Dats && view_->kind() == ViewKind::Drawing) CreateOrActivateFrame(ViewKind::Model);
     wxRect screen = wxDisplay(0u).GetGeometry();
-    InitialShow s = meru::viewer::InitialShowWindow(WindowPlacement::FromRecord(app_.shell().prefs().m_windowPlacement), showCmd,
-                                      screen.width, screen.height, quiet);
+    InitialShow s = meru::viewer::InitialShowWindow(WindowPlacement::FromRecord(app_.shell().prefs().m_windowPlacement),
+                                                    showCmd, screen.width, screen.height, quiet);
     if (s.placement) {
         const WindowPlacement& p = *s.placement;
         SetSize(p.left, p.top, p.right - p.left, p.bottom - p.top, wxSIZE_ALLOW_MINUS_ONE);
@@ -200,8 +203,13 @@ void CMainFrame::InitialShowWindow(int32_t showCmd, bool quiet) {
 
 void CMainFrame::OnClose(wxCloseEvent&) {
     wxRect r = GetRect();
-    WindowPlacement p{r.x, r.y, r.x + r.width, r.y + r.height,
-                      IsMaximized() ? kShowMaximized : IsIconized() ? kShowMinimized : kShowNormal,
+    WindowPlacement p{r.x,
+                      r.y,
+                      r.x + r.width,
+                      r.y + r.height,
+                      IsMaximized()  ? kShowMaximized
+                      : IsIconized() ? kShowMinimized
+                                     : kShowNormal,
                       IsMaximized() ? kPlacementRestoreToMaximized : 0};
     app_.shell().prefs().m_windowPlacement = p.ToRecord();
     app_.frameClosed();

@@ -1,6 +1,5 @@
 #include "meru/viewer/gui/model_view.h"
 
-
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -76,8 +75,7 @@ private:
 Capp3DView::Capp3DView(wxWindow* parent, ViewerApp& app)
     : wxGLCanvas(parent, canvasAttributes(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxBORDER_SUNKEN | wxCLIP_CHILDREN | wxCLIP_SIBLINGS),
-      app_(app),
-      core_(&app.document(), &app) {
+      app_(app), core_(&app.document(), &app) {
     core_.SetupSegments();
     SetBackgroundStyle(wxBG_STYLE_PAINT);  // the picture covers the whole window
     Bind(wxEVT_PAINT, &Capp3DView::OnPaint, this);
@@ -221,8 +219,7 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
     offScreen_ = false;
     wxImage image(width, height);
     unsigned char* rgb = image.GetData();
-    for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i)
-        std::copy_n(&rgba[4 * i], 3, rgb + 3 * i);
+    for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) std::copy_n(&rgba[4 * i], 3, rgb + 3 * i);
     return image;
 }
 

@@ -13,8 +13,8 @@ namespace meru::viewer::gui {
 namespace {
 
 using Model = CappPartIconsModel;
-const char* const kListLabels[Model::kLevels] = {"View:", "View variation:", "State of installation:",
-                                                 "Degree of illustration:"};
+const char* const kListLabels[Model::kLevels] = {
+    "View:", "View variation:", "State of installation:", "Degree of illustration:"};
 constexpr int kCellSide = 72;
 
 }  // namespace

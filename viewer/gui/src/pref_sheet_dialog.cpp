@@ -119,20 +119,23 @@ void PrefSheetDialog::build(int index) {
         for (const auto& e : SelectorChoices(sel)) entries.Add(ToWx(e));
         auto* list = new wxListBox(panel, kSelectorIds[s], wxDefaultPosition, wxDefaultSize, entries, wxLB_SINGLE);
         list->SetMinSize(wxSize(140, static_cast<int>(entries.size()) * (list->GetCharHeight() + 8) + 6));
-        list->Bind(wxEVT_LISTBOX, [this, index, sel](wxCommandEvent& e) { ChooseSelector(index, sel, e.GetSelection()); });
+        list->Bind(wxEVT_LISTBOX,
+                   [this, index, sel](wxCommandEvent& e) { ChooseSelector(index, sel, e.GetSelection()); });
         pw.selectors[static_cast<size_t>(s)] = list;
         one->Add(list, 1, wxEXPAND);
         selectors->Add(one, 0, wxEXPAND | wxRIGHT, 10);
     }
-    if (!selectors->IsEmpty()) body->Add(selectors, 0, wxEXPAND | wxBOTTOM, 12);
-    else delete selectors;
+    if (!selectors->IsEmpty())
+        body->Add(selectors, 0, wxEXPAND | wxBOTTOM, 12);
+    else
+        delete selectors;
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* radios = new wxBoxSizer(wxVERTICAL);
     // Many fields run in two columns of label and control.
     const auto fieldCount = std::count_if(page.fields().begin(), page.fields().end(), [](const Field& f) {
-        return f.desc.kind != FieldKind::Static && f.desc.kind != FieldKind::State && f.desc.kind != FieldKind::Button &&
-               f.desc.kind != FieldKind::Radio && !f.desc.hidden;
+        return f.desc.kind != FieldKind::Static && f.desc.kind != FieldKind::State &&
+               f.desc.kind != FieldKind::Button && f.desc.kind != FieldKind::Radio && !f.desc.hidden;
     });
     auto* grid = new wxFlexGridSizer(fieldCount > kFieldsInOneColumn ? 4 : 2, 6, 8);
     grid->AddGrowableCol(1);
@@ -193,8 +196,10 @@ void PrefSheetDialog::build(int index) {
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < columns; ++c) {
                     const size_t n = static_cast<size_t>(c * rows + r);
-                    if (n < ordered.size()) table->Add(ordered[n]);
-                    else table->AddSpacer(0);
+                    if (n < ordered.size())
+                        table->Add(ordered[n]);
+                    else
+                        table->AddSpacer(0);
                 }
             group->Add(table, 0, wxALL, 4);
             radios->Add(group, 0, wxEXPAND | wxBOTTOM, 8);
@@ -205,16 +210,18 @@ void PrefSheetDialog::build(int index) {
             for (const auto& c : desc.choices) choices.Add(ToWx(c));
             auto* choice = new wxChoice(panel, id, wxDefaultPosition, wxDefaultSize, choices);
             choice->Bind(wxEVT_CHOICE, [&page, id](wxCommandEvent& e) { page.SetIndex(id, e.GetSelection()); });
-            if (desc.focusSets) choice->Bind(wxEVT_SET_FOCUS, [&page, id](wxFocusEvent& e) {
-                page.Focused(id);
-                e.Skip();
-            });
+            if (desc.focusSets)
+                choice->Bind(wxEVT_SET_FOCUS, [&page, id](wxFocusEvent& e) {
+                    page.Focused(id);
+                    e.Skip();
+                });
             control = choice;
             break;
         }
         case FieldKind::Combo:
         case FieldKind::SortedCombo:
-            control = new wxComboBox(panel, id, wxEmptyString, wxDefaultPosition, wxSize(180, -1), 0, nullptr, wxCB_DROPDOWN);
+            control =
+                new wxComboBox(panel, id, wxEmptyString, wxDefaultPosition, wxSize(180, -1), 0, nullptr, wxCB_DROPDOWN);
             break;
         default: {
             auto* edit = new wxTextCtrl(panel, id, wxEmptyString, wxDefaultPosition, wxSize(180, -1));
@@ -236,7 +243,8 @@ void PrefSheetDialog::build(int index) {
         row->Add(control, 1);
         for (const Field& b : page.fields()) {
             if (b.desc.kind != FieldKind::Button || b.desc.browseTarget != id) continue;
-            auto* button = new wxButton(panel, b.desc.id, ToWx(b.desc.label), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            auto* button =
+                new wxButton(panel, b.desc.id, ToWx(b.desc.label), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             button->Bind(wxEVT_BUTTON, [this, index, desc = b.desc](wxCommandEvent&) { browse(index, desc); });
             button->Show(!b.desc.hidden);
             pw.controls[b.desc.id] = button;
@@ -245,8 +253,10 @@ void PrefSheetDialog::build(int index) {
         cell(grid->Add(row, 1, wxEXPAND));
         pw.controls[id] = control;
     }
-    if (!radios->IsEmpty()) column->Add(radios, 0, wxEXPAND);
-    else delete radios;
+    if (!radios->IsEmpty())
+        column->Add(radios, 0, wxEXPAND);
+    else
+        delete radios;
     column->Add(grid, 0, wxEXPAND);
     body->Add(column, 1, wxEXPAND);
     auto* outer = new wxBoxSizer(wxVERTICAL);
@@ -258,7 +268,8 @@ void PrefSheetDialog::show(int index) {
     PageWindows& pw = pages_[static_cast<size_t>(index)];
     PrefPage& page = *pw.page;
     for (int s = 0; s < kSelectors; ++s)
-        if (pw.selectors[static_cast<size_t>(s)]) pw.selectors[static_cast<size_t>(s)]->SetSelection(page.selection(static_cast<Selector>(s)));
+        if (pw.selectors[static_cast<size_t>(s)])
+            pw.selectors[static_cast<size_t>(s)]->SetSelection(page.selection(static_cast<Selector>(s)));
     for (const Field& f : page.fields()) {
         wxWindow* w = control(index, f.desc.id);
         if (!w) continue;
@@ -329,8 +340,10 @@ void PrefSheetDialog::refuse(int index, const Refusal& r) {
         show(index);
     }
     refusing_ = true;
-    if (showMessage) showMessage(ToWx(r.message));
-    else wxMessageBox(ToWx(r.message), "Tessaron-KIV", wxOK | wxICON_EXCLAMATION, this);
+    if (showMessage)
+        showMessage(ToWx(r.message));
+    else
+        wxMessageBox(ToWx(r.message), "Tessaron-KIV", wxOK | wxICON_EXCLAMATION, this);
     if (wxWindow* w = control(index, r.id)) w->SetFocus();
     refusing_ = false;
 }

@@ -14,9 +14,9 @@
 #include "meru/viewer/gui/csg_progress_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/part_icons_dialog.h"
 #include "meru/viewer/gui/pref_sheet_dialog.h"
-#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
 #include "meru/viewer/viewer_strings.h"
@@ -41,14 +41,12 @@ wxString wxFilter(int filterString) {
 
 }  // namespace
 
-void ViewerApp::Pump::Notify() {
-    app_.shell().loop().runOnce(std::chrono::milliseconds(0));
-}
+void ViewerApp::Pump::Notify() { app_.shell().loop().runOnce(std::chrono::milliseconds(0)); }
 
 ViewerApp::ViewerApp(IViewerUi* ui) {
     if (!ui) {
-        ownUi_ = std::make_unique<WxViewerUi>([this] { return frame_; },
-                                              [this]() -> const CappPrefs* { return shell_ ? &shell_->prefs() : nullptr; });
+        ownUi_ = std::make_unique<WxViewerUi>(
+            [this] { return frame_; }, [this]() -> const CappPrefs* { return shell_ ? &shell_->prefs() : nullptr; });
         ui = ownUi_.get();
     }
     scopedUi_ = std::make_unique<ScopedViewerUi>(*ui);

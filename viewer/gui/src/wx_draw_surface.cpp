@@ -106,8 +106,10 @@ void WxDrawSurface::arc(DevicePoint a, DevicePoint b, DevicePoint start, DeviceP
     // An arc only: the current brush would fill the pie.
     const wxBrush brush = dc_.GetBrush();
     dc_.SetBrush(*wxTRANSPARENT_BRUSH);
-    if (from == to) dc_.DrawEllipse(box);
-    else dc_.DrawEllipticArc(box.x, box.y, box.width, box.height, from, to);
+    if (from == to)
+        dc_.DrawEllipse(box);
+    else
+        dc_.DrawEllipticArc(box.x, box.y, box.width, box.height, from, to);
     dc_.SetBrush(brush);
 }
 
@@ -156,8 +158,10 @@ void WxDrawSurface::text(DevicePoint at, unsigned align, std::string_view text) 
     const double a = degrees * M_PI / 180, c = std::cos(a), sn = std::sin(a);
     const int x = at.x + static_cast<int>(std::lround(dx * c + dy * sn));
     const int y = at.y + static_cast<int>(std::lround(-dx * sn + dy * c));
-    if (degrees == 0) dc_.DrawText(s, x, y);
-    else dc_.DrawRotatedText(s, x, y, degrees);
+    if (degrees == 0)
+        dc_.DrawText(s, x, y);
+    else
+        dc_.DrawRotatedText(s, x, y, degrees);
 }
 
 }  // namespace meru::viewer::gui

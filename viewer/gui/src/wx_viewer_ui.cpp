@@ -11,8 +11,8 @@
 
 #include "meru/viewer/gui/char_dialogs.h"
 #include "meru/viewer/gui/main_frame.h"
-#include "meru/viewer/prefs.h"
 #include "meru/viewer/gui/wx_text.h"
+#include "meru/viewer/prefs.h"
 #include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer::gui {
@@ -67,12 +67,13 @@ void WxViewerUi::statusText(std::string_view text) {
 }
 
 void WxViewerUi::errorText(std::string_view text, std::string_view caption) {
-    wxDialog dialog(parent(), wxID_ANY, ToWx(caption.empty() ? loadString(msg::ErrorMessagesCaption) : std::string(caption)),
+    wxDialog dialog(parent(), wxID_ANY,
+                    ToWx(caption.empty() ? loadString(msg::ErrorMessagesCaption) : std::string(caption)),
                     wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxTextCtrl(&dialog, 1002, ToWx(text), wxDefaultPosition, wxSize(420, 200),
-                              wxTE_MULTILINE | wxTE_READONLY),
-               1, wxEXPAND | wxALL, 10);
+    sizer->Add(
+        new wxTextCtrl(&dialog, 1002, ToWx(text), wxDefaultPosition, wxSize(420, 200), wxTE_MULTILINE | wxTE_READONLY),
+        1, wxEXPAND | wxALL, 10);
     sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 10);
     dialog.SetSizerAndFit(sizer);
     dialog.ShowModal();

@@ -118,7 +118,8 @@ Shot photograph(wxWindow& window, const std::string& name) {
         }
     destroyContext(cr);
     destroySurface(surface);
-    EXPECT_TRUE(meru::png::write(meru::testing::outputDir("viewer") / (name + ".png"), shot.width, shot.height, rgba.data()));
+    EXPECT_TRUE(
+        meru::png::write(meru::testing::outputDir("viewer") / (name + ".png"), shot.width, shot.height, rgba.data()));
     return shot;
 }
 

@@ -12,17 +12,16 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/radiobut.h>
-#include <wx/textctrl.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "CMRISO13584.h"
 #include "CVec3.h"
 #include "catalog_fixtures.h"
-#include "model_fixture.h"
 #include "meru/config.h"
 #include "meru/fs.h"
 #include "meru/png.h"
@@ -33,11 +32,12 @@
 #include "meru/viewer/gui/csg_progress_dialog.h"
 #include "meru/viewer/gui/draw_view.h"
 #include "meru/viewer/gui/main_frame.h"
-#include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/model_view.h"
+#include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/viewer_app.h"
 #include "meru/viewer/gui/wx_draw_surface.h"
 #include "meru/viewer/viewer_strings.h"
+#include "model_fixture.h"
 #include "screen_capture.h"
 
 namespace meru::viewer::gui {
@@ -85,7 +85,9 @@ void settle() {
     runUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
 
-std::string drawCommand(int record) { return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1,0,0,0\n#FM#\n0\n"; }
+std::string drawCommand(int record) {
+    return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1,0,0,0\n#FM#\n0\n";
+}
 
 class ViewerWindow : public ::testing::Test {
 public:
@@ -115,7 +117,8 @@ public:
         args.insert(args.end(), extra.begin(), extra.end());
         app = std::make_unique<ViewerApp>(&ui);
         ASSERT_EQ(app->InitInstance(args, options), ViewerShell::Start::First);
-        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5; })) << (ui.journal().empty() ? std::string() : ui.journal().back());
+        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5; }))
+            << (ui.journal().empty() ? std::string() : ui.journal().back());
         settle();
     }
     // Starts the viewer on a command file of the plate solid and waits for its model view.
@@ -150,7 +153,8 @@ TEST_F(ViewerWindow, MenuToolbarAndStatusBarFromTheResources) {
     }
     std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& entries) {
         for (const MenuEntry& e : entries) {
-            if (!e.popup.empty()) check(e.popup);
+            if (!e.popup.empty())
+                check(e.popup);
             else if (!e.separator()) {
                 wxMenuItem* item = bar->FindItem(WxId(e.command));
                 ASSERT_NE(item, nullptr) << e.command;
@@ -187,14 +191,15 @@ TEST_F(ViewerWindow, CommandStates) {
         int command;
         bool enabled;
     } states[] = {
-        {cmd::FileNew, false}, {cmd::EditCut, false}, {cmd::EditUndo, false}, {cmd::EditPaste, false},
-        {cmd::NextPane, false}, {cmd::PrevPane, false}, {cmd::ResetRotation, false}, {cmd::ViewIso, false},
-        {cmd::Precalculated, false}, {cmd::WhiteBackground, false}, {cmd::NumberComponents, false},
-        {cmd::WindowDrawing, false}, {cmd::HelpIndex, false}, {cmd::ContextHelp, false},
-        {cmd::AppAbout, true}, {cmd::AppExit, true}, {cmd::ViewToolbar, true}, {cmd::ViewStatusBar, true},
-        {cmd::FileOpen, true}, {cmd::FileSave, true}, {cmd::EditCopy, true}, {cmd::FilePrint, true},
-        {cmd::Import, false},  // exchange text from the clipboard only with 3D data
-        {cmd::Preferences, true}, {cmd::CadConnection, true},
+        {cmd::FileNew, false},         {cmd::EditCut, false},          {cmd::EditUndo, false},
+        {cmd::EditPaste, false},       {cmd::NextPane, false},         {cmd::PrevPane, false},
+        {cmd::ResetRotation, false},   {cmd::ViewIso, false},          {cmd::Precalculated, false},
+        {cmd::WhiteBackground, false}, {cmd::NumberComponents, false}, {cmd::WindowDrawing, false},
+        {cmd::HelpIndex, false},       {cmd::ContextHelp, false},      {cmd::AppAbout, true},
+        {cmd::AppExit, true},          {cmd::ViewToolbar, true},       {cmd::ViewStatusBar, true},
+        {cmd::FileOpen, true},         {cmd::FileSave, true},          {cmd::EditCopy, true},
+        {cmd::FilePrint, true},        {cmd::Import, false},  // exchange text from the clipboard only with 3D data
+        {cmd::Preferences, true},      {cmd::CadConnection, true},
     };
     for (const auto& s : states) EXPECT_EQ(frame().CommandEnabled(s.command), s.enabled) << s.command;
     EXPECT_TRUE(frame().CommandChecked(cmd::ViewToolbar));
@@ -276,9 +281,9 @@ TEST_F(ViewerWindow, QuietStartStaysHiddenAndEnds) {
     ASSERT_TRUE(prefs.Save(options.prefsFile));
     fsys::path out = run->path() / "out.dxf";
     app = std::make_unique<ViewerApp>(&ui);
-    ASSERT_EQ(app->InitInstance({"-q", "-x", file("q.txt", drawCommand(1)).string(), "-f" + out.string(),
-                                 "-k" + catalog.string()},
-                                options),
+    ASSERT_EQ(app->InitInstance(
+                  {"-q", "-x", file("q.txt", drawCommand(1)).string(), "-f" + out.string(), "-k" + catalog.string()},
+                  options),
               ViewerShell::Start::First);
     EXPECT_FALSE(app->frame()->IsShown());
     bool everShown = false;
@@ -302,7 +307,7 @@ TEST_F(ViewerWindow, ViewsSwapInPlace) {
     EXPECT_TRUE(frame().activeView()->window()->IsShown());
     EXPECT_TRUE(frame().CommandEnabled(cmd::ViewIso));
     EXPECT_TRUE(frame().CommandEnabled(cmd::ZoomOut));  // the 3D view zooms out at any zoom
-    frame().WindowDrawing();  // 2D data: back to the drawing
+    frame().WindowDrawing();                            // 2D data: back to the drawing
     ASSERT_EQ(frame().activeView()->kind(), ViewKind::Drawing);
     EXPECT_EQ(frame().drawView(), drawing);
     EXPECT_TRUE(drawing->IsShown());
@@ -334,7 +339,9 @@ MATCHER_P2(RgbNear, expected, tolerance, "") {
     return true;
 }
 
-std::array<int, 3> rgbAt(const wxImage& image, int x, int y) { return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}; }
+std::array<int, 3> rgbAt(const wxImage& image, int x, int y) {
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
 
 // The window as the screen shows it, written as PNG: the menu bar with its texts, the toolbar with
 // its pictures and the drawing on the view's blue.
@@ -371,7 +378,8 @@ TEST_F(ViewerWindow, ScreenshotShowsMenuToolbarAndDrawing) {
     const int viewPixels = viewRect.width * viewRect.height;
     EXPECT_GT(count(&view(), background), viewPixels / 2);
     // The plate's outline: pixels of the view that are neither background nor the origin's white.
-    EXPECT_GT(count(&view(), [&](int r, int g, int b) { return !background(r, g, b) && !(r == 255 && g == 255 && b == 255); }),
+    EXPECT_GT(count(&view(),
+                    [&](int r, int g, int b) { return !background(r, g, b) && !(r == 255 && g == 255 && b == 255); }),
               100);
     // The toolbar shows the save button's navy disk and the zoom buttons' magnifiers.
     EXPECT_GT(count(frame().toolBar(), [](int r, int g, int b) { return r == 0 && g == 0 && b == 128; }), 50);
@@ -478,12 +486,14 @@ TEST_F(ViewerWindow, ModelViewShowsGradientTriadAndPart) {
     const wxSize client = view.GetClientSize();
     // The canvas is on the screen once its first picture is: its top left shows the gradient.
     wxImage onScreen;
-    runUntil([&] {
-        view.Refresh(false);
-        view.Update();
-        onScreen = screenshot(wxRect(view.ClientToScreen(wxPoint(0, 0)), client));
-        return rgbAt(onScreen, 0, 0) == std::array<int, 3>{136, 169, 255};
-    }, 5s);
+    runUntil(
+        [&] {
+            view.Refresh(false);
+            view.Update();
+            onScreen = screenshot(wxRect(view.ClientToScreen(wxPoint(0, 0)), client));
+            return rgbAt(onScreen, 0, 0) == std::array<int, 3>{136, 169, 255};
+        },
+        5s);
     std::optional<wxImage> offScreen = view.RenderImage(client.x, client.y, false);
     ASSERT_TRUE(offScreen);
     meru::png::write(meru::testing::outputDir("viewer") / "model_view.png", client.x, client.y,
@@ -493,7 +503,8 @@ TEST_F(ViewerWindow, ModelViewShowsGradientTriadAndPart) {
                              rgba.insert(rgba.end(), {onScreen.GetData()[3 * i], onScreen.GetData()[3 * i + 1],
                                                       onScreen.GetData()[3 * i + 2], 255});
                          return rgba;
-                     }().data());
+                     }()
+                         .data());
     const int right = client.x - 1, bottom = client.y - 1;
     for (const wxImage* image : std::array<const wxImage*, 2>{&onScreen, &*offScreen}) {
         SCOPED_TRACE(image == &onScreen ? "on screen" : "off screen");

@@ -26,7 +26,7 @@ private:
     CCSGPoint origin_, inverse_;  // inverse_: cells per unit length on each axis
     int dims_[3] = {1, 1, 1};
     double cellSize_ = 0;
-    std::vector<int> start_;      // per cell, first entry in entries_ (one more at the end)
+    std::vector<int> start_;  // per cell, first entry in entries_ (one more at the end)
     std::vector<int> entries_;
     std::vector<unsigned> seen_;  // per box, the query stamp
     unsigned stamp_ = 0;

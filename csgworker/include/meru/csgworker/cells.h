@@ -54,8 +54,7 @@ public:
     void BuildComponents(Poller& poller);
     void CollectComponentTriangles(CCSGComponent& component, Poller& poller);
     // Adds the surface triangles of the kind listed in the cells that the sampled ray passes.
-    void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir,
-                         std::vector<CCSGTriangle*>& out);
+    void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, std::vector<CCSGTriangle*>& out);
     // The number of those triangles that the ray crosses (each counted once).
     int CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir);
 

@@ -12,8 +12,7 @@ namespace meru::csgworker {
 // plane: 1 for the same orientation, 2 for the opposite. Returns the number of such pairs.
 // Only pairs with nearly parallel normals and close offsets are looked at, through an index over
 // B; the outcome is that of testing every pair.
-int FindCoplanarTriangles(const std::vector<CCSGTriangle*>& a, const std::vector<CCSGTriangle*>& b,
-                          Poller& poller);
+int FindCoplanarTriangles(const std::vector<CCSGTriangle*>& a, const std::vector<CCSGTriangle*>& b, Poller& poller);
 
 // The test for one pair; sets the flags and returns true when the pair is coplanar and overlaps.
 bool MarkIfCoplanar(CCSGTriangle& a, CCSGTriangle& b);

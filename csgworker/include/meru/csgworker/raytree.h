@@ -30,8 +30,8 @@ private:
     bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3]) const;
 
     std::vector<Node> nodes_;
-    std::vector<int> order_;     // boxes, leaf by leaf
-    std::vector<int> targetOf_;  // per box, its target (a sliced triangle has several boxes)
+    std::vector<int> order_;      // boxes, leaf by leaf
+    std::vector<int> targetOf_;   // per box, its target (a sliced triangle has several boxes)
     std::vector<unsigned> seen_;  // per target, the stamp of the last query that reported it
     unsigned stamp_ = 0;
 };

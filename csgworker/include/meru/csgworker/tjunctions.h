@@ -12,9 +12,9 @@
 namespace meru::csgworker {
 
 struct JunctionStats {
-    int joined = 0;       // vertices moved onto an equal one nearby
-    int splitEdges = 0;   // edges cut at vertices lying on them
-    int dropped = 0;      // triangles that joining left without area
+    int joined = 0;      // vertices moved onto an equal one nearby
+    int splitEdges = 0;  // edges cut at vertices lying on them
+    int dropped = 0;     // triangles that joining left without area
 };
 
 // The distance under which two of the result's points are taken as one: far below the smallest

@@ -61,14 +61,14 @@ public:
     CCSGPoint boxMin, boxMax, centroid;
 
     // Working state of the Boolean run.
-    std::array<int, 6> cellRange{};         // the grid cells the box touches: lowest i, j, k, highest i, j, k
-    std::vector<CCSGTriangle*> partners;    // other operand's triangles whose boxes overlap
+    std::array<int, 6> cellRange{};       // the grid cells the box touches: lowest i, j, k, highest i, j, k
+    std::vector<CCSGTriangle*> partners;  // other operand's triangles whose boxes overlap
     bool inComponent = false;
     bool classified = false;
     int coplanar = 0;  // 1 same orientation, 2 opposite, 3 both
     int shift = 0;     // 0 in place, 1 along the normal, 2 against it
     int serial = 0;
-    int operand = 0;   // 1 A, 2 B
+    int operand = 0;  // 1 A, 2 B
     int cls = kUndecided;
     int edgeCode[3] = {0, 0, 0};
     double edgeParam[3] = {0, 0, 0};

@@ -76,9 +76,17 @@ TEST(SolidsCgal, SweptMeshesAreClosedOutwardAndOfTheirVolume) {
         {"ring_full_turn", {ring}, true, {}, 360, ringVolume(1, 2, 1, 360, 20)},
         {"ring_quarter", {ring}, true, {}, 90, ringVolume(1, 2, 1, 90, 5)},
         {"ring_quarter_backwards", {ring}, true, {}, -90, ringVolume(1, 2, 1, 90, 5)},
-        {"ring_with_hole_half", {ring, ringHole}, true, {}, 180,
+        {"ring_with_hole_half",
+         {ring, ringHole},
+         true,
+         {},
+         180,
          ringVolume(1, 2, 1, 180, 10) - ringVolume(1.25, 1.75, 0.5, 180, 10)},
-        {"ring_with_opposite_hole_half", {ring, reversedHole}, true, {}, 180,
+        {"ring_with_opposite_hole_half",
+         {ring, reversedHole},
+         true,
+         {},
+         180,
          ringVolume(1, 2, 1, 180, 10) - ringVolume(1.25, 1.75, 0.5, 180, 10)},
         {"cylinder_on_the_axis", {RectangleXZ(0, 0, 1, 2)}, true, {}, 360, ringVolume(0, 1, 2, 360, 20)},
     };
@@ -90,9 +98,9 @@ TEST(SolidsCgal, SweptMeshesAreClosedOutwardAndOfTheirVolume) {
             solid = std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, 0, 0, 1, 0, -1, 0), c.amount, 0, 1,
                                                        true, true);
         else
-            solid = std::make_unique<CBRepSimpleSolid>(
-                profile.get(), Direction(c.direction.x, c.direction.y, c.direction.z, 0, -1, 0), c.amount, 0, 1, true,
-                true);
+            solid = std::make_unique<CBRepSimpleSolid>(profile.get(),
+                                                       Direction(c.direction.x, c.direction.y, c.direction.z, 0, -1, 0),
+                                                       c.amount, 0, 1, true, true);
         std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
         const CgalVerdict v = check(*mesh, *folder / (std::string(c.name) + ".txt"));
         EXPECT_TRUE(v.closed);
@@ -127,8 +135,8 @@ TEST(SolidsCgal, PipesAreClosedOutwardAndOfTheirVolume) {
         const int contour = engine.CTR_GEN(4, lines.data(), 0, true);
         Part& part = *engine.CurrentPart();
         const int surface = part.takeEntityId();
-        part.m_tdb->addEntity(std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{},
-                                                        0, surface, 0));
+        part.m_tdb->addEntity(
+            std::make_unique<Surface>(part.m_tdb->findEntity(contour), std::vector<BasisPrimitiv*>{}, 0, surface, 0));
         for (const CVec3& p : c.corners) path.push_back(point(p));
         const int polyline = engine.PLN_PNT_LIST(static_cast<int>(path.size()), path.data(), 0);
         const int pipe = engine.SLD_PIPE(polyline, surface, 2, 0);
@@ -155,7 +163,8 @@ TEST(SolidsCgal, CircularProfilesThroughTheOperations) {
     auto system = [&](const CVec3& o, const CVec3& x, const CVec3& z) {
         const CVec3 y = z ^ x;
         const int id = part.takeEntityId();
-        part.m_tdb->addEntity(std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, 0, id, 0));
+        part.m_tdb->addEntity(
+            std::make_unique<System>(o.x, o.y, o.z, x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, 0, id, 0));
         return id;
     };
     auto circleContour = [&](const CVec3& c, double r, const CVec3& x, const CVec3& n) {
@@ -195,4 +204,3 @@ TEST(SolidsCgal, CircularProfilesThroughTheOperations) {
 }
 
 }  // namespace
-

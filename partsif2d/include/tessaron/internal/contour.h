@@ -29,7 +29,8 @@ struct TsCtrList {
 // replaced by their members; 0x10 drops marked entities); word kind + 1: 0 not allowed,
 // 1 taken, 2 dropped.
 using TsKindFilter = std::array<int32_t, 19>;
-TsKindFilter TsKrnlFilter(int32_t bits, std::initializer_list<int32_t> taken, std::initializer_list<int32_t> dropped = {});
+TsKindFilter TsKrnlFilter(int32_t bits, std::initializer_list<int32_t> taken,
+                          std::initializer_list<int32_t> dropped = {});
 
 // Expands identifiers into `loop` (appending). 0; -1 not found or failure; or the first kind
 // that is not allowed. Any nonzero result adds error 5 under TsKrnlGetEtyp_LST.

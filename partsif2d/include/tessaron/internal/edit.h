@@ -19,8 +19,8 @@ constexpr int MirrorRecord = 3;  // in the XY plane of a placement record
 // (type 2); `pl` the record (types 1 and 3). Error 1 for a wrong combination.
 int MODPKT(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoint* pts);
 // Stores a transformed copy of entity `id`; 0 and its identifier, 1 on failure.
-int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double level, int32_t* newId,
-                 const TsPoint* vec, const TsPlacement* pl);
+int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double level, int32_t* newId, const TsPoint* vec,
+                 const TsPlacement* pl);
 // Transforms entity `id` in place; 0, 1 on failure.
 int TsKrnlModent(int type, int32_t id, const TsPoint* vec, const TsPlacement* pl);
 // A placement from one, two or three elements: 0; -1 unreadable; 1 wrong count; 2 no plane (59);

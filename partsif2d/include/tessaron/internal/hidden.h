@@ -25,8 +25,7 @@ constexpr int Ok = 0, Failed = 1, OnOutline = 2;
 // `list` (a loop giving one crossing gives none; counts alternate from +1 on the outer loop,
 // from -1 on holes). `onlyLoop` >= 0 walks that loop alone, as an outer loop. thr::OnOutline
 // when the segment lies on a line member; thr::Failed after error 2 (or 5) is recorded.
-int LIN_CALC_HIDE(const TsPoint& p1, const TsPoint& p2, TsCtrList& list, std::vector<TsIntr>& out,
-                  int onlyLoop = -1);
+int LIN_CALC_HIDE(const TsPoint& p1, const TsPoint& p2, TsCtrList& list, std::vector<TsIntr>& out, int onlyLoop = -1);
 // Turns the crossings into coverage boundaries over [0, length]: t0 = 0 < t1 < ... = length,
 // entry j's count the coverage of the piece from t(j) to t(j + 1); only the changes between
 // covered (count above 0) and not covered are kept.

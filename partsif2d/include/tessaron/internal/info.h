@@ -9,12 +9,12 @@
 #include "tessaron/internal/types.h"
 
 struct TsInfoHeader {
-    int32_t subtype;   // 1 (INFGE1), 2 (INFGE2), 3 (INFGE3)
+    int32_t subtype;  // 1 (INFGE1), 2 (INFGE2), 3 (INFGE3)
     int32_t nValue;
     int32_t sValue;
-    int32_t eOffset;   // subtype 1: where the E entries begin in the variable part
-    int32_t eCount;    // subtype 1: E entries; subtype 2: values
-    int32_t pOffset;   // subtype 1: where the P entries begin
+    int32_t eOffset;  // subtype 1: where the E entries begin in the variable part
+    int32_t eCount;   // subtype 1: E entries; subtype 2: values
+    int32_t pOffset;  // subtype 1: where the P entries begin
     int32_t pCount;
     int32_t varLength;
 };

@@ -43,7 +43,7 @@ const char* TsKrnlMessageText();
 
 // For tests and diagnostics: the lines of the lists not taken yet, with their numbers.
 struct TsMessageLine {
-    int kind;    // 0 message, 1 warning, 2 error
+    int kind;         // 0 message, 1 warning, 2 error
     int number;       // the message number (never part of the text)
     int integer;      // the report's integer argument
     std::string arg;  // the report's text argument

@@ -27,18 +27,42 @@ int TsKrnlDoOutput(const TsPlacement* pl, const double* scale);
 
 // Output record kinds and the named offsets of their fields.
 namespace trk {
-enum : int { Pnt = 1, Lin = 2, Pgn = 3, Cir = 4, Arc = 5, Ell = 6, Hyp = 7, Par = 8, Inf = 17, Txt = 19,
-             Hat = 20, Sil = 21, Ctr = 28, Set = 50 };
+enum : int {
+    Pnt = 1,
+    Lin = 2,
+    Pgn = 3,
+    Cir = 4,
+    Arc = 5,
+    Ell = 6,
+    Hyp = 7,
+    Par = 8,
+    Inf = 17,
+    Txt = 19,
+    Hat = 20,
+    Sil = 21,
+    Ctr = 28,
+    Set = 50
+};
 constexpr int Length = 0, Kind = 1, Level = 2;
-namespace pnt { constexpr int P = 3, Hide = 8, Colour = 9, Marker = 10, Width = 11, Group = 13, Size = 14; }
-namespace lin { constexpr int P1 = 3, P2 = 6, Hatch = 10, Hide = 11, Colour = 12, Font = 13, Width = 14, Group = 16, Size = 17; }
-namespace pgn { constexpr int Hide = 5, Colour = 6, Font = 7, Width = 8, Group = 10, Count3 = 11, Pts = 12; }
-namespace cir { constexpr int R = 3, C = 4, Axes = 7, Hide = 18, Colour = 19, Font = 20, Width = 21, Group = 23, Size = 24; }
+namespace pnt {
+constexpr int P = 3, Hide = 8, Colour = 9, Marker = 10, Width = 11, Group = 13, Size = 14;
+}
+namespace lin {
+constexpr int P1 = 3, P2 = 6, Hatch = 10, Hide = 11, Colour = 12, Font = 13, Width = 14, Group = 16, Size = 17;
+}
+namespace pgn {
+constexpr int Hide = 5, Colour = 6, Font = 7, Width = 8, Group = 10, Count3 = 11, Pts = 12;
+}
+namespace cir {
+constexpr int R = 3, C = 4, Axes = 7, Hide = 18, Colour = 19, Font = 20, Width = 21, Group = 23, Size = 24;
+}
 namespace arc {
 constexpr int A = 3, B = 4, R = 5, P1 = 6, P2 = 9, C = 12, Axes = 15, NormalZ = 23, Hide = 26, Colour = 27, Font = 28,
               Width = 29, Group = 31, Size = 32;
 }
-namespace con { constexpr int Par = 3, ConicSize = 33, ParabolaSize = 32; }
+namespace con {
+constexpr int Par = 3, ConicSize = 33, ParabolaSize = 32;
+}
 namespace inf {
 constexpr int P = 3, Subtype = 6, S = 7, Hide = 8, Colour = 9, Marker = 10, Width = 11, Group = 13, N = 14, ECount = 15,
               PCount = 16, DataCount = 17, Data = 18;
@@ -47,7 +71,9 @@ namespace txt {
 constexpr int O = 3, Axes = 6, Hide = 17, Colour = 18, Width = 19, Params = 20, Height = 23, Angle = 26, Just = 27,
               Group = 41, Count = 42, Codes = 43;
 }
-namespace ctr { constexpr int Hide = 4, Colour = 5, Font = 6, Width = 7, Group = 9, Members = 11, First = 12; }
+namespace ctr {
+constexpr int Hide = 4, Colour = 5, Font = 6, Width = 7, Group = 9, Members = 11, First = 12;
+}
 }  // namespace trk
 
 using TsRecord = std::vector<double>;

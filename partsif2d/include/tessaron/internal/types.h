@@ -18,9 +18,7 @@ static_assert(sizeof(TsPlacement) == 96);
 
 // Entity kinds, numbered as the messages and packets use them.
 namespace tk {
-enum : int32_t {
-    NTS = 0, PNT, LIN, PGN, CIR, ARC, ELL, HYP, PAR, CTR, SIL, TXT, HAT, GRP, VEC, LCS, SET, INF
-};
+enum : int32_t { NTS = 0, PNT, LIN, PGN, CIR, ARC, ELL, HYP, PAR, CTR, SIL, TXT, HAT, GRP, VEC, LCS, SET, INF };
 constexpr int32_t kLast = INF;
 }  // namespace tk
 
@@ -34,9 +32,9 @@ constexpr uint32_t DrawnBit = 0x2;
 constexpr uint32_t ConstrBit = 0x4;
 constexpr uint32_t Live = 0x8;
 constexpr uint32_t Member = 0x10;
-constexpr uint32_t Drawn = 0xa;      // drawn entity: enters the output
-constexpr uint32_t Constr = 0xc;     // construction entity: referable by identifier
-constexpr uint32_t AnyFlags = 32;    // search mask accepting any flag word
+constexpr uint32_t Drawn = 0xa;    // drawn entity: enters the output
+constexpr uint32_t Constr = 0xc;   // construction entity: referable by identifier
+constexpr uint32_t AnyFlags = 32;  // search mask accepting any flag word
 }  // namespace tf
 
 // Attribute block; indexes 0..6 are integers, 7 the visibility level.

@@ -35,11 +35,10 @@ int TsKrnlCs2gcs(const TsPlacement* pl, const TsPoint* origin, const TsPoint* pt
 int TsKrnlGcs2cs(const TsPlacement* pl, const TsPoint* origin, const TsPoint* pts, int count, TsPoint* out);
 // A system from an origin point and exactly two of the three axis points.
 // 1 degenerate direction, 2 parallel directions, -1 a wrong combination.
-int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const TsPoint* zp,
-                 const TsPoint* recOrigin, TsPlacement* out);
-// A system from an origin and a Z point, with an optional X point.
-int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const TsPoint* recOrigin,
+int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const TsPoint* zp, const TsPoint* recOrigin,
                  TsPlacement* out);
+// A system from an origin and a Z point, with an optional X point.
+int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const TsPoint* recOrigin, TsPlacement* out);
 // Turns the base axes about Z by a1, the new X by a2, the new Y by a3 (degrees); writes only the
 // out record's axes. 1 for a missing argument or a degenerate axis.
 int TsKrnlCsRot(const TsPlacement* base, const double* a1, const double* a2, const double* a3, TsPlacement* out);

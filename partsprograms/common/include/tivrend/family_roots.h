@@ -32,7 +32,6 @@
     X(IVSYAHKT) X(IVSYDS2KT) X(IVSYDSKT) X(IVSYFP2KT) X(IVSYFPKT) X(IVSYZDKT)
 // clang-format on
 
-#define TIVREND_DECLARE_FAMILY_ROOT(name) \
-    [[gnu::weak, gnu::visibility("hidden")]] void name(TIVREND_FAMILY_ROOT_ARGS);
+#define TIVREND_DECLARE_FAMILY_ROOT(name) [[gnu::weak, gnu::visibility("hidden")]] void name(TIVREND_FAMILY_ROOT_ARGS);
 TIVREND_FAMILY_ROOTS(TIVREND_DECLARE_FAMILY_ROOT)
 #undef TIVREND_DECLARE_FAMILY_ROOT

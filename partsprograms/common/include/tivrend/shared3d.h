@@ -35,8 +35,8 @@ int32_t SLD_RING_RECT(int32_t* point, double* D1, double* D2, double* L);
 int32_t SLD_RING_TORUS(int32_t* point, double* D1, double* D2, double* T, double* H, double* d, double* Y);
 // A stepped shaft along x with a key of length K (none when K <= 0); C = 18.034 is raised to
 // 18.035 in the caller's variable. The style (40 characters) is set before each solid.
-int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C,
-                         double* K, double* W, char* style, int32_t styleLength);
+int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C, double* K,
+                         double* W, char* style, int32_t styleLength);
 
 // Housing sub-solids: offsets (x, y, z) from the point; a quadrant selects the signs of a corner.
 
@@ -56,8 +56,7 @@ int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double*
                            double* d, double* angle);
 // Two wedges, optionally cut by an inclined slab.
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
-                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta,
-                           double* h);
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h);
 // Ribs: two (PART1) or 16 / 10 by variant (PART3).
 int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
                            double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* unused,

@@ -32,9 +32,7 @@ struct FixedText {
     char c[N];
     FixedText() { TextFill(c, N); }
     explicit FixedText(const char* literal) { assign(literal); }
-    void assign(const char* literal) {
-        TextMove(c, N, literal, static_cast<int32_t>(std::strlen(literal)));
-    }
+    void assign(const char* literal) { TextMove(c, N, literal, static_cast<int32_t>(std::strlen(literal))); }
     char* data() { return c; }
     const char* data() const { return c; }
     static constexpr int32_t length() { return N; }

@@ -37,10 +37,10 @@ struct Row {
     std::string changes;  // value lines read after the file's, one a line (later lines win)
     int code = 0;
     int status = kServed;
-    std::string fault;               // kRefused: the text the failure path reports
-    std::string kernelMessage;       // the kernel's message box that comes with the fault ("" none)
-    std::optional<Point> at;         // where the information record lies: the 2D information entity
-                                     // (also of a view not served) or the 3D BOM point
+    std::string fault;                  // kRefused: the text the failure path reports
+    std::string kernelMessage;          // the kernel's message box that comes with the fault ("" none)
+    std::optional<Point> at;            // where the information record lies: the 2D information entity
+                                        // (also of a view not served) or the 3D BOM point
     int ownInfo = 0;                    // information entities the view writes besides the root's
     std::map<std::string, int> counts;  // entities by the words of their key: "LINE", "ARC w2",
                                         // "LINE f5" (kind, width, font, group) ...
@@ -60,12 +60,12 @@ struct Row {
 
 // Where a table's parts come from and its files go.
 struct Series {
-    std::string name;                // the test output folder: test-output/<name>/<family>/<row>
-    std::filesystem::path library;   // the parts library
-    std::filesystem::path data;      // the folder of the value files
-    bool records = true;             // the parts write the root's information record
-    bool modeTwo = false;            // the family takes mode 2 besides 1 and 3 (with its records)
-    bool modeFour = false;           // the family takes mode 4 too
+    std::string name;               // the test output folder: test-output/<name>/<family>/<row>
+    std::filesystem::path library;  // the parts library
+    std::filesystem::path data;     // the folder of the value files
+    bool records = true;            // the parts write the root's information record
+    bool modeTwo = false;           // the family takes mode 2 besides 1 and 3 (with its records)
+    bool modeFour = false;          // the family takes mode 4 too
 };
 
 // The series with mode 2 taken, for the families that serve it; with the modes 2 and 4.
@@ -90,10 +90,10 @@ struct Result {
     std::string err;         // the child's error output: the failure path's messages
     nlohmann::json report;   // the part runner's report
     std::filesystem::path out;
-    double cpuSeconds = 0;            // the processor time of the run's child
-    Drawing drawing;                  // the DXF as ezdxf reads it (2D views that were drawn)
-    std::optional<ModelRead> model;   // the STEP file as OpenCASCADE reads it (models built; none
-                                      // where the OpenCASCADE checker is not built)
+    double cpuSeconds = 0;           // the processor time of the run's child
+    Drawing drawing;                 // the DXF as ezdxf reads it (2D views that were drawn)
+    std::optional<ModelRead> model;  // the STEP file as OpenCASCADE reads it (models built; none
+                                     // where the OpenCASCADE checker is not built)
 
     // What the run wrote into the drawing: the report itself for a served request; for one not
     // served what the part had drawn before, which the part call keeps out of the drawing.
@@ -155,8 +155,8 @@ partrun::PartRequest readValues(const std::filesystem::path& data, std::string_v
 
 // One test per row of the table, named <FAMILY>/<FAMILY>_Rows.Row/<row name>; FAMILY is the
 // family's code, which the series' CMake function runs as one CTest test.
-#define PARTTEST_FAMILY_TABLE(FAMILY, table)                                                           \
-    class FAMILY##_Rows : public ::testing::TestWithParam<size_t> {};                                  \
-    TEST_P(FAMILY##_Rows, Row) { ::parttest::checkRow(table, GetParam()); }                            \
+#define PARTTEST_FAMILY_TABLE(FAMILY, table)                                                            \
+    class FAMILY##_Rows : public ::testing::TestWithParam<size_t> {};                                   \
+    TEST_P(FAMILY##_Rows, Row) { ::parttest::checkRow(table, GetParam()); }                             \
     INSTANTIATE_TEST_SUITE_P(FAMILY, FAMILY##_Rows, ::testing::Range<size_t>(0, (table).rows().size()), \
                              [](const ::testing::TestParamInfo<size_t>& info) { return (table).rowName(info.param); })

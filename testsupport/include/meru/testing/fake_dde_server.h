@@ -24,10 +24,10 @@ public:
         std::string bytes;
     };
     enum class Answer {
-        Process,     // code 0
-        Fail,        // the failure code and description set below
-        Hold,        // answers only after release() (a server busy past the client's time-out)
-        HangUp,      // ends the conversation without an answer
+        Process,  // code 0
+        Fail,     // the failure code and description set below
+        Hold,     // answers only after release() (a server busy past the client's time-out)
+        HangUp,   // ends the conversation without an answer
     };
 
     // Null (error in the test's failure) when the service cannot be served.

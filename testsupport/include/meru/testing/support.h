@@ -27,10 +27,10 @@ std::filesystem::path outputDir(std::string_view sub = {});
 
 // Runs Debian's python3 (with ezdxf, shapely, scipy ...) on a script with arguments.
 meru::process::RunResult runPython(const std::vector<std::string>& args);
-#define MERU_EXPECT_PYTHON_OK(...)                                                          \
-    do {                                                                                    \
-        auto meru_r_ = ::meru::testing::runPython(__VA_ARGS__);                             \
-        EXPECT_TRUE(meru_r_.status.exitedWith(0)) << meru_r_.out << "\n" << meru_r_.err;    \
+#define MERU_EXPECT_PYTHON_OK(...)                                                       \
+    do {                                                                                 \
+        auto meru_r_ = ::meru::testing::runPython(__VA_ARGS__);                          \
+        EXPECT_TRUE(meru_r_.status.exitedWith(0)) << meru_r_.out << "\n" << meru_r_.err; \
     } while (0)
 
 // Runs `write` in a forked child whose files may not grow beyond `limitBytes` (as under

@@ -47,9 +47,9 @@ bool isPlainName(std::string_view family);
 std::string_view statusMeaning(int status);
 
 struct RunSummary {
-    int status = 0;             // the part call's status
-    bool drewNothing = false;   // status 0, but neither an entity nor a solid came out
-    std::string outputError;    // an output that was asked for and could not be written
+    int status = 0;            // the part call's status
+    bool drewNothing = false;  // status 0, but neither an entity nor a solid came out
+    std::string outputError;   // an output that was asked for and could not be written
 };
 
 // Runs the part in this process and writes its outputs; the report's text, or nullopt with a

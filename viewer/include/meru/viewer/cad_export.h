@@ -4,8 +4,8 @@
 // these tables (cad_export.cpp).
 #pragma once
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace meru::viewer {
 
@@ -30,12 +30,12 @@ struct Cad2DSystem {
 const std::array<Cad2DSystem, 17>& Cad2DSystems();
 
 struct Cad3DSystem {
-    int code;                // CADSys, the exchange text's target
-    int kind;                // ExportCAD's first argument (HiCAD: by the Boolean operations)
-    bool deleteTemporary;    // ExportCAD's second argument
-    int noteBit;             // a one-time note before the export (0 none)
+    int code;              // CADSys, the exchange text's target
+    int kind;              // ExportCAD's first argument (HiCAD: by the Boolean operations)
+    bool deleteTemporary;  // ExportCAD's second argument
+    int noteBit;           // a one-time note before the export (0 none)
     int noteText;
-    const char* stepName;    // STEP documents: the hand-over's name line ("" none); nullptr: no hand-over
+    const char* stepName;  // STEP documents: the hand-over's name line ("" none); nullptr: no hand-over
     enum Extra { None, BomPoints, AsmBomPoints, Caddy, HiCad, PicturesByPC } extra;
 };
 const std::array<Cad3DSystem, 58>& Cad3DSystems();

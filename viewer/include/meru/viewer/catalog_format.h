@@ -50,9 +50,7 @@ inline constexpr uint32_t kGeneratorM = 0x0019660Du;
 inline constexpr uint32_t kBlock1Key = 0x4B49561Bu;
 inline constexpr uint32_t kBlock2Seed = 0x1CE0F11Eu;
 
-inline constexpr uint32_t nextState(uint32_t s) {
-    return (kGeneratorA - s * kGeneratorM) & 0x7FFFFFFFu;
-}
+inline constexpr uint32_t nextState(uint32_t s) { return (kGeneratorA - s * kGeneratorM) & 0x7FFFFFFFu; }
 
 // XORs whole words in place with the generator's stream from the given initial state.
 // The same call scrambles and descrambles. size must be a multiple of 4.
@@ -90,14 +88,14 @@ inline constexpr int kDelimiterSets = 6;
 inline constexpr int kBomSlots = 11;
 
 // Header section offsets (from the start of the section, size field included).
-inline constexpr std::size_t kHdrDelimiters = 4;       // + 4*d
+inline constexpr std::size_t kHdrDelimiters = 4;  // + 4*d
 inline constexpr std::size_t kHdrSecondTitle = 28;
 inline constexpr std::size_t kHdrTitle = 64;
 inline constexpr std::size_t kHdrDesignation = 68;
-inline constexpr std::size_t kHdrBom = 168;            // 11 characteristic numbers
+inline constexpr std::size_t kHdrBom = 168;  // 11 characteristic numbers
 inline constexpr std::size_t kHdrPartName = 216;
 inline constexpr std::size_t kHdrOutputListCount = 236;
-inline constexpr std::size_t kHdrOutputLists = 244;    // + 12*k
+inline constexpr std::size_t kHdrOutputLists = 244;  // + 12*k
 inline constexpr std::size_t kOutputListSize = 12;
 
 // Pool selectors in value words and code words (bits 31-30).

@@ -23,8 +23,8 @@ const IconRecord* FindIconExact(const CappIconList& icons, std::string_view text
 // 0 when a value was entered (copied into value, at most 159 characters); -1 when cancelled or
 // without an active view. A value that is not empty on entry was rejected: message 604 first,
 // and the value is cleared.
-int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int valueType,
-                           std::string_view defaultText, std::string& value);
+int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int valueType, std::string_view defaultText,
+                           std::string& value);
 // The chosen position + 1; 0 when cancelled; -1 for no texts or without an active view.
 int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::string>& texts);
 

@@ -27,9 +27,9 @@ struct Preset {
 std::vector<Preset> PresetSlots(const std::vector<std::string>& lines);
 
 struct OutputValue {
-    std::string name;   // reported identifier, up to 6 characters; empty for constants
-    std::string value;  // up to 64 characters
-    int32_t type = 1;   // 1 integer, 2 real, 3 text
+    std::string name;             // reported identifier, up to 6 characters; empty for constants
+    std::string value;            // up to 64 characters
+    int32_t type = 1;             // 1 integer, 2 real, 3 text
     int32_t characteristic = -1;  // -1 for constants
     bool isText() const { return type == 3; }
 };

@@ -21,7 +21,7 @@ struct Characteristic {
     int32_t type = 1;        // ValueType
     int32_t link = -1;       // kind 2: first chain record; kind 3: rule record
     int32_t reportedOffset = 0;
-    std::string reported;    // first 7 characters of the name-pool identifier
+    std::string reported;  // first 7 characters of the name-pool identifier
     int32_t width = 0;
     int32_t decimals = 0;
 };
@@ -43,12 +43,12 @@ struct DecisionRecord {
 };
 
 struct RuleRecord {
-    int32_t form = 0;          // 2: list of alternatives; otherwise a single rule text
-    int32_t decimalsChar = -1; // characteristic whose decimals format list values
-    int32_t delimiterSet = 0;  // 0..5
+    int32_t form = 0;           // 2: list of alternatives; otherwise a single rule text
+    int32_t decimalsChar = -1;  // characteristic whose decimals format list values
+    int32_t delimiterSet = 0;   // 0..5
     int32_t depCount = 0;
     int32_t depFirst = 0;
-    int32_t altTwice = 0;      // twice the number of alternatives
+    int32_t altTwice = 0;  // twice the number of alternatives
     int32_t altFirst = 0;
     int32_t alternatives() const { return altTwice / 2; }
 };

@@ -24,8 +24,9 @@ constexpr const char* kSvgClipboardFormat = "image/svg+xml";
 // The "MeruTessaron" block for a 2D CAD system 1-10 or 12-14 (nothing for another number).
 // partTexts: one text per part of the drawing, the first part's first (each part marker node
 // begins the geometry of the next part).
-std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
-                                               int cadSystem, const CappPrefs& prefs);
+std::optional<std::string> BuildClipboardBlock(const DrawingDocument& drawing,
+                                               const std::vector<std::string>& partTexts, int cadSystem,
+                                               const CappPrefs& prefs);
 
 // Appends the BOM lines of one part text ("identification 0x01 field 0x01 ...") to out: a line
 // "<prefix><field name>=<value>" per non-empty field, separated by line feeds; a text without

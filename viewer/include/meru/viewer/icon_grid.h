@@ -53,11 +53,11 @@ ProductBlit ProductItemBlit(int cellSide);
 
 // One cell of the grid: its item (as given) and, once prepared, what it shows.
 struct GridCell {
-    std::string data;        // item data of the icon, empty for none
-    std::string givenText;   // text shown when there is no data
+    std::string data;       // item data of the icon, empty for none
+    std::string givenText;  // text shown when there is no data
     ItemKind kind = ItemKind::Empty;
-    std::string text;        // text items: the wrapped lines
-    int textOffset = 0;      // text items: moved down by this many pixels
+    std::string text;    // text items: the wrapped lines
+    int textOffset = 0;  // text items: moved down by this many pixels
     bool prepared = false;
     bool redraw = true;
 };

@@ -15,8 +15,10 @@ inline void notAvailable(const char* name) { meru::trace::printf("%s: not availa
 
 template <class K>
 void setCSGDrawMode(K& k, int mode) {
-    if constexpr (requires { k.CSGDrawMode(mode); }) k.CSGDrawMode(mode);
-    else notAvailable("CSGDrawMode");
+    if constexpr (requires { k.CSGDrawMode(mode); })
+        k.CSGDrawMode(mode);
+    else
+        notAvailable("CSGDrawMode");
 }
 
 template <class K>
@@ -64,7 +66,11 @@ int importCBMn(K& k, const std::string& path) {
 template <class K>
 std::vector<std::string> suppliersOutsideInstallationSpace(K& k) {
     std::vector<std::string> out;
-    if constexpr (requires { k.GetSupps(); k.GetSupp(0); k.IsEinbauraum(0); }) {
+    if constexpr (requires {
+                      k.GetSupps();
+                      k.GetSupp(0);
+                      k.IsEinbauraum(0);
+                  }) {
         for (int i = 0; i < k.GetSupps(); ++i) {
             const char* s = k.GetSupp(i);
             if (!k.IsEinbauraum(i)) out.emplace_back(s ? s : "");
@@ -77,20 +83,26 @@ std::vector<std::string> suppliersOutsideInstallationSpace(K& k) {
 
 template <class K>
 void transformParts(K& k, double x, double y, double z, double az, double ax, double ay) {
-    if constexpr (requires { k.TransformParts(x, y, z, az, ax, ay); }) k.TransformParts(x, y, z, az, ax, ay);
-    else notAvailable("TransformParts");
+    if constexpr (requires { k.TransformParts(x, y, z, az, ax, ay); })
+        k.TransformParts(x, y, z, az, ax, ay);
+    else
+        notAvailable("TransformParts");
 }
 
 template <class K>
 void updateBoundingBox(K& k) {
-    if constexpr (requires { k.UpdateBoundingBox(); }) k.UpdateBoundingBox();
-    else notAvailable("UpdateBoundingBox");
+    if constexpr (requires { k.UpdateBoundingBox(); })
+        k.UpdateBoundingBox();
+    else
+        notAvailable("UpdateBoundingBox");
 }
 
 template <class K>
 void setSupp(K& k, const std::string& name, bool all) {
-    if constexpr (requires { k.SetSupp(name.c_str(), all); }) k.SetSupp(name.c_str(), all);
-    else notAvailable("SetSupp");
+    if constexpr (requires { k.SetSupp(name.c_str(), all); })
+        k.SetSupp(name.c_str(), all);
+    else
+        notAvailable("SetSupp");
 }
 
 template <class K>
@@ -113,7 +125,8 @@ void infadBomInfo(K& k, int id, const std::vector<std::string>& t) {
     if constexpr (requires { k.INFAD_BOMINFO(id, "", "", "", "", "", "", "", "", "", "", "", "", 1); })
         k.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
                         t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str(), 1);
-    else notAvailable("INFAD_BOMINFO");
+    else
+        notAvailable("INFAD_BOMINFO");
 }
 
 // The assembly's BOM designation and lines (copies), then its BOM point.
@@ -124,8 +137,8 @@ void createAssemblyBom(K& k, const std::string& designation, const std::vector<s
     k.m_asmTextCount = static_cast<int>(lines.size());
     k.m_asmTexts = lines;
     if constexpr (requires { k.CreateASMBOM("", "", "", "", "", "", "", "", "", "", "", ""); }) {
-        k.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
-                       t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
+        k.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(), t[6].c_str(),
+                       t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
     } else {
         notAvailable("CreateASMBOM");
     }
@@ -134,7 +147,10 @@ void createAssemblyBom(K& k, const std::string& designation, const std::vector<s
 // The model files: true only when the file was opened and written in full.
 template <class K>
 bool exportSTEP(K& k, const std::string& path) {
-    if constexpr (requires { k.ExportSTEP(path.c_str(), true, false); { k.LastExportWritten() } -> std::convertible_to<bool>; }) {
+    if constexpr (requires {
+                      k.ExportSTEP(path.c_str(), true, false);
+                      { k.LastExportWritten() } -> std::convertible_to<bool>;
+                  }) {
         k.ExportSTEP(path.c_str(), true, false);
         return k.LastExportWritten();
     }
@@ -144,7 +160,10 @@ bool exportSTEP(K& k, const std::string& path) {
 
 template <class K>
 bool exportSAT(K& k, const std::string& path) {
-    if constexpr (requires { k.ExportSAT(path.c_str(), true, false); { k.LastExportWritten() } -> std::convertible_to<bool>; }) {
+    if constexpr (requires {
+                      k.ExportSAT(path.c_str(), true, false);
+                      { k.LastExportWritten() } -> std::convertible_to<bool>;
+                  }) {
         k.ExportSAT(path.c_str(), true, false);
         return k.LastExportWritten();
     }
@@ -159,7 +178,9 @@ inline constexpr int kExchangeTextCode = 5;
 
 template <class K>
 bool exportExchangeText(K& k, const std::string& path) {
-    if constexpr (requires { { k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false) } -> std::convertible_to<bool>; })
+    if constexpr (requires {
+                      { k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false) } -> std::convertible_to<bool>;
+                  })
         return k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false);
     notAvailable("ExportCADtoFile");
     return false;
@@ -168,8 +189,10 @@ bool exportExchangeText(K& k, const std::string& path) {
 // The pending mesh Booleans; without the calculation the results count as not valid.
 template <class K>
 void csgCalculation(K& k) {
-    if constexpr (requires { k.CSGCalculation(); }) k.CSGCalculation();
-    else notAvailable("CSGCalculation");
+    if constexpr (requires { k.CSGCalculation(); })
+        k.CSGCalculation();
+    else
+        notAvailable("CSGCalculation");
 }
 
 }  // namespace meru::viewer::kernel

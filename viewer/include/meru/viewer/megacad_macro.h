@@ -14,8 +14,8 @@ namespace meru::viewer {
 // Writes the macro file for the drawing and its part texts and keeps its path in macroFile (a
 // file named there before is deleted first). False after showing text 600 (no temporary
 // folder), 603 (the file could not be written) or 602 (any other failure).
-bool WriteMegaCadMacro(const DrawingDocument& drawing, const std::vector<std::string>& partTexts, const CappPrefs& prefs,
-                       std::string& macroFile);
+bool WriteMegaCadMacro(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
+                       const CappPrefs& prefs, std::string& macroFile);
 
 // The file's bytes (the part of WriteMegaCadMacro that does not touch the disk).
 std::string MegaCadMacroBytes(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,

@@ -8,11 +8,11 @@
 
 namespace meru::viewer {
 
-constexpr int kNoteAutoCad = 1;       // layers and line types in AutoCAD (2D systems 4-8)
-constexpr int kNoteColorDepth = 2;    // the display's colour depth
-constexpr int kNoteSolidWorks = 4;    // import into SolidWorks
-constexpr int kNoteOneSpace = 8;      // first start of the OneSpace Designer interface
-constexpr int kNoteExported = 16;     // the end of every 3D export
+constexpr int kNoteAutoCad = 1;     // layers and line types in AutoCAD (2D systems 4-8)
+constexpr int kNoteColorDepth = 2;  // the display's colour depth
+constexpr int kNoteSolidWorks = 4;  // import into SolidWorks
+constexpr int kNoteOneSpace = 8;    // first start of the OneSpace Designer interface
+constexpr int kNoteExported = 16;   // the end of every 3D export
 
 // The value (255 when absent, which is then written).
 int ShowMessageBoxValue(config::Store& settings);

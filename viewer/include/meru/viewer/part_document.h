@@ -47,12 +47,12 @@ OutputFormat OutputFormatOf(const std::string& path);
 void SetFixedLayerScheme(DrawingDocument& document);
 
 // The document's menu and accelerator commands.
-constexpr int kCmdFileOpen = 57601;        // Ctrl+O: open a DXF drawing
-constexpr int kCmdFileSave = 57603;        // Ctrl+S: save the result (STEP, SAT or DXF)
-constexpr int kCmdExport = 57634;          // Ctrl+C: export the result to the CAD system
-constexpr int kCmdImport = 131;            // Ctrl+V: exchange text from the clipboard
-constexpr int kCmdClearSelection = 114;    // Ctrl+F: forget the standard of the last generation
-constexpr int kCmdSelect = 200;            // Ctrl+D: no action of its own
+constexpr int kCmdFileOpen = 57601;      // Ctrl+O: open a DXF drawing
+constexpr int kCmdFileSave = 57603;      // Ctrl+S: save the result (STEP, SAT or DXF)
+constexpr int kCmdExport = 57634;        // Ctrl+C: export the result to the CAD system
+constexpr int kCmdImport = 131;          // Ctrl+V: exchange text from the clipboard
+constexpr int kCmdClearSelection = 114;  // Ctrl+F: forget the standard of the last generation
+constexpr int kCmdSelect = 200;          // Ctrl+D: no action of its own
 
 // One output element of the last evaluation.
 struct GeoChainNode {

@@ -60,15 +60,15 @@ struct FieldDesc {
     FieldKind kind = FieldKind::Text;
     std::string label;
     Selector selector = Selector::None;
-    std::vector<std::string> choices;  // lists and combos
+    std::vector<std::string> choices;       // lists and combos
     std::vector<TemplateControl> controls;  // radio groups: the group's controls in template order
-    double minimum = 0, maximum = 0;   // number edits: the range when ranged
+    double minimum = 0, maximum = 0;        // number edits: the range when ranged
     bool ranged = false;
-    int maxLength = 0;                 // text edits: at most this many characters (0: no limit)
+    int maxLength = 0;  // text edits: at most this many characters (0: no limit)
     bool hidden = false;
-    bool growingList = false;          // typed texts join the list; a text not in it shows empty
-    bool negativeIsMinusOne = false;   // a value not >= 0 is stored as -1
-    int focusSets = 0;                 // a state field set when this control gets the focus
+    bool growingList = false;         // typed texts join the list; a text not in it shows empty
+    bool negativeIsMinusOne = false;  // a value not >= 0 is stored as -1
+    int focusSets = 0;                // a state field set when this control gets the focus
     // Buttons: the edit whose path they choose, the chooser's title and filter (string numbers),
     // the default extension; a folder chooser without a filter.
     int browseTarget = 0;
@@ -149,6 +149,5 @@ std::string FormatRealField(double value);
 // The check of one text against its field; nullopt when it is accepted (the text it is stored as
 // goes to `stored`).
 std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_view text, std::string& stored);
-
 
 }  // namespace meru::viewer

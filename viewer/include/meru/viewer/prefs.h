@@ -48,7 +48,7 @@ public:
     void SetDefaults(const std::filesystem::path& file);  // text 500, then all defaults
     void SetVersionDefaults(int version);
 
-    Rgb GetIconColor(int i) const;        // colour of m_iconColors[i]
+    Rgb GetIconColor(int i) const;         // colour of m_iconColors[i]
     static Rgb IconTableColor(int index);  // colour of a table index (0..17)
 
     // The folder and file of the preferences.

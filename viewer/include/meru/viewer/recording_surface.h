@@ -18,8 +18,8 @@ struct RecordedOp {
     Brush brush{};
     Rgb textColour{};
     int font = 0;
-    FontKey fontKey{};  // of the selected font (Text)
-    unsigned align = 0;   // Text
+    FontKey fontKey{};   // of the selected font (Text)
+    unsigned align = 0;  // Text
     std::string text;
 };
 
@@ -31,8 +31,8 @@ public:
 
     std::vector<RecordedOp> ops;
     std::vector<FontKey> created;  // every font made, in order
-    int pens = 0;                   // pens set
-    std::vector<int> deleted;       // fonts deleted
+    int pens = 0;                  // pens set
+    std::vector<int> deleted;      // fonts deleted
 
     // The recorded calls of one kind.
     std::vector<RecordedOp> of(RecordedOp::Kind kind) const;

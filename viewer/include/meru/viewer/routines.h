@@ -99,8 +99,7 @@ bool IsPlainFile(const std::filesystem::path& path);
 // <catalogPath>/<catalog name>/<kind>/<name>.<kind>, then, unless localOnly, the kind folder of
 // every other folder of the catalog path (names without regard to case). The found path
 // replaces name.
-bool FindDataFile(std::string& name, std::string_view kind, bool localOnly,
-                  const std::filesystem::path& catalogPath);
+bool FindDataFile(std::string& name, std::string_view kind, bool localOnly, const std::filesystem::path& catalogPath);
 // Reads exactly length bytes; a short read shows 525 unless the file is at its end.
 bool ReadExact(void* buffer, std::size_t length, std::FILE* file);
 

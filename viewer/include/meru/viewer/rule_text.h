@@ -50,8 +50,8 @@ std::optional<std::string> ExpandRuleText(std::string_view text, const Character
 bool IsReferenceRange(std::string_view text, const DelimiterSet& delimiters);
 
 struct AdmissibleValue {
-    bool single = false;      // exactly one admissible value: no question needed
-    std::string value;        // the single value, or the default for the question
+    bool single = false;  // exactly one admissible value: no question needed
+    std::string value;    // the single value, or the default for the question
 };
 // The single admissible value of a rule, or the default for asking (first number or quoted text).
 AdmissibleValue FindAdmissibleValue(std::string_view rule, int valueType);

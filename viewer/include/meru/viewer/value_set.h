@@ -15,7 +15,7 @@ struct CharacteristicValue {
     int32_t type = 1;        // ValueType
     int32_t integer = 0;
     double real = 0;
-    std::string text;        // at most kMaxValueText characters
+    std::string text;  // at most kMaxValueText characters
 
     bool defined() const { return state >= 0; }
     void undefine() { state = -1; }

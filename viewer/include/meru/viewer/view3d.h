@@ -37,7 +37,7 @@ struct CGLLight {
     std::array<float, 4> diffuse{1, 1, 1, 1};
     std::array<float, 4> specular{1, 1, 1, 1};
     double distance = 1.0;
-    double azimuth = 0;     // degrees
+    double azimuth = 0;      // degrees
     double elevation = -90;  // degrees
     float spotExponent = 0;
     float spotCutoff = 180;
@@ -177,7 +177,7 @@ std::array<std::array<double, 3>, 4> InitialGradient();
 // of 4), and where the picture lands on the page (scaled to the page width, or to its height
 // when taller, centred).
 struct PrintPicture {
-    int width = 0, height = 0;           // the off-screen picture
+    int width = 0, height = 0;                        // the off-screen picture
     int x = 0, y = 0, pageWidth = 0, pageHeight = 0;  // its place on the page
 };
 PrintPicture PrintPictureOf(int clientWidth, int clientHeight, int pageWidth, int pageHeight);

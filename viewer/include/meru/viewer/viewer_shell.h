@@ -39,13 +39,13 @@ struct ShellHooks {
     std::function<void()> activate;                      // restore and bring the main window up
     std::function<void(DocumentInput&)> generationStep;  // what timer 1 and the imports run
     std::function<void(DocumentInput&)> showView3D;      // when the document holds 3D data
-    std::function<void(const std::string&)> setTitle;     // the frame's title (timer 2)
+    std::function<void(const std::string&)> setTitle;    // the frame's title (timer 2)
     // Dialog 170 "Note" with its text; returns the state of "Show this message again".
     std::function<bool(const std::string& text)> colorDepthNote;
     std::function<void(int id, const std::string& arg)> message;  // default: ErrorBox
-    std::function<void()> preferencesChanged;            // the document's views (OnPrefsChange)
-    std::function<void(const instance::Record&)> received;  // each hand-over record (traces)
-    std::function<void()> resetDocument;  // the document's reset before each command file
+    std::function<void()> preferencesChanged;                     // the document's views (OnPrefsChange)
+    std::function<void(const instance::Record&)> received;        // each hand-over record (traces)
+    std::function<void()> resetDocument;                          // the document's reset before each command file
     // A menu or accelerator command for the document; false when it is disabled or not its own.
     std::function<bool(int id)> documentCommand;
 };

@@ -42,7 +42,7 @@ struct ValueDialog {
 struct ChoiceDialog {
     DialogId id = DialogId::CharSelect;
     std::string prompt;
-    std::vector<std::string> texts;      // list entries in order, the first one selected
+    std::vector<std::string> texts;  // list entries in order, the first one selected
     // Dialog 105: the item data of the FM icon named exactly like each entry (nullopt: none),
     // and the largest scroll position of its grid (the scroll bar is shown only above 0).
     std::vector<std::optional<std::string>> entryIcons;

@@ -65,9 +65,9 @@ public:
 WdbReporter& viewerWdbReporter();
 
 struct WdbRules {
-    int cacheSlots = 19;        // 1 to kMaxCacheSlots
-    bool listOnLookup = true;   // a lookup lists the folder first when it is not listed
-    bool closeOnMiss = true;    // a lookup that finds nothing closes the list
+    int cacheSlots = 19;                    // 1 to kMaxCacheSlots
+    bool listOnLookup = true;               // a lookup lists the folder first when it is not listed
+    bool closeOnMiss = true;                // a lookup that finds nothing closes the list
     bool forgetFolderOnFaultyFile = false;  // a failed header check also empties the folder
     // A read error in the open file, searched first, does not end the lookup: the list is
     // searched as well.
@@ -100,8 +100,7 @@ public:
     bool getCatalogFolder(std::string_view key, std::string& folder);
     // WdbReadBlock: the descrambled block (its length in bytes), or nullopt. A block whose offset
     // or length is 0 fails without a message. keyIn is the block-1 key (ignored for icons).
-    std::optional<std::vector<uint8_t>> readBlock(std::string_view key, WdbBlock choice,
-                                                  uint32_t keyIn = 0);
+    std::optional<std::vector<uint8_t>> readBlock(std::string_view key, WdbBlock choice, uint32_t keyIn = 0);
 
     // For tests and diagnostics.
     const std::vector<WdbFileInfo>& files() const { return files_; }
@@ -140,8 +139,7 @@ void resetWdbFiles();
 
 // Reads and parses block 1 of the standard. status: 0 loaded, 3 malformed or out of memory
 // (also when the block cannot be read: the caller has reported the database failure).
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key,
-                                                             int& status);
+std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status);
 
 // The same from a set of one's own, with the reason of a failure told apart.
 enum class TableLoad { Loaded, BlockUnreadable, Malformed, OutOfMemory };

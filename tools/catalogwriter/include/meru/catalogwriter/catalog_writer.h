@@ -48,10 +48,10 @@ struct Rule {
 };
 
 struct Characteristic {
-    std::string id;         // up to 8 characters; the reported identifier is its first 7
+    std::string id;  // up to 8 characters; the reported identifier is its first 7
     std::string prompt;
-    int kind = 0;           // 0 fixed, 1 column, 2 calculated, 3 rule or list
-    int type = 1;           // 1 integer, 2 real, 3 text
+    int kind = 0;  // 0 fixed, 1 column, 2 calculated, 3 rule or list
+    int type = 1;  // 1 integer, 2 real, 3 text
     int width = 0;
     int decimals = 0;
     std::vector<Algorithm> algorithms;  // kind 2: the chain
@@ -106,12 +106,13 @@ struct Standard {
     std::string folder;  // catalog folder name, up to 8 characters
     std::string title, secondTitle;
     std::string revision = "MERU CATALOG 1";
-    std::array<std::array<char, 2>, 6> delimiters{{{'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}}};
+    std::array<std::array<char, 2>, 6> delimiters{
+        {{'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}, {'$', '.'}}};
     std::vector<Characteristic> characteristics;
     std::vector<std::string> columns;  // identifiers of the data-record columns
     std::vector<DataRecord> records;
-    std::string designation;  // identifier of the designation characteristic
-    std::string partName;     // identifier of the part-name characteristic
+    std::string designation;       // identifier of the designation characteristic
+    std::string partName;          // identifier of the part-name characteristic
     std::vector<std::string> bom;  // up to 11 identifiers
     std::vector<OutputList> outputLists;
     std::vector<ViewRecord> viewRecords;
