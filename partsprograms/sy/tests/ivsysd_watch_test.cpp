@@ -7,18 +7,14 @@
 #include <string>
 
 #include "parttest/family_table.h"
+#include "parttest/watch.h"
 
 namespace {
 
 using parttest::kRefused;
 using parttest::Point;
 
-parttest::Series watched() {
-    parttest::Series s = parttest::thisSeries();
-    s.name = "sd-watch";
-    s.library = SD_WATCH_PARTS;
-    return s;
-}
+parttest::Series watched() { return parttest::watch::watched("sd-watch", SY_WATCH_PARTS); }
 
 const Point kInfo{0, -100};
 const parttest::Point kBom{0, -100, 0};
