@@ -11,6 +11,7 @@
 #include "meru/testing/support.h"
 #include "part_session.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
 #include "tivrend/shared2d.h"
 
 namespace {
@@ -51,6 +52,14 @@ void pitch(PitchView view, double selector) {
     int32_t p = Point(0, 0), w = 1, f = 1;
     double Dp = 100, A = 90, d = 10;
     view(&p, &w, &f, &Dp, &A, &d, &selector);
+}
+
+// The end view with tab: hub D1 = 15, collar D2 = 20, tab 12 wide out to e = 7.5 - 21.5 = -14;
+// its edges y = +/-6 cross the hub at x = -sqrt(7.5^2 - 36) = -4.5 and the collar at
+// x = -sqrt(100 - 36) = -8.
+void collarTab(double D1, double D2, double E, double B) {
+    int32_t p = Point(0, 0), w = 1, f = 1;
+    IVMAWEKT_VIEW5(&p, &w, &f, &D1, &D2, &E, &B);
 }
 
 struct Case {
@@ -262,6 +271,11 @@ const Case kCases[] = {
       "ARC f1 w1 (-9, 0) 6 (-9, 6)-(-9, -6)", "LINE f1 w1 (-9, -6)-(-8, -6)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(8, -6)",
       "LINE f1 w1 (8, -6)-(9, -6)", "ARC f1 w1 (9, 0) 6 (9, -6)-(9, 6)", "LINE f1 w1 (9, 6)-(8, 6)",
       "LINE f1 w1 (8, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(8, -6)"}},
+    {"end view with a tab on the -x side: the collar broken by the tab",
+     [] { collarTab(15, 20, 21.5, 12); },
+     {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(-8, 6)",
+      "LINE f1 w1 (-8, 6)-(-14, 6)", "LINE f1 w1 (-14, 6)-(-14, -6)", "LINE f1 w1 (-14, -6)-(-8, -6)",
+      "CIRCLE f1 w1 (0, 0) 7.5", "LINE f1 w1 (-4.5, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(-4.5, -6)"}},
 };
 
 class Views2D : public ::testing::TestWithParam<size_t> {};
@@ -290,6 +304,35 @@ TEST(Views2DGroups, CircleWithoutCentreLinesLeavesTheGroupUnwritten) {
     EXPECT_GT(circle, 0);
     EXPECT_GT(contour, 0);
     EXPECT_EQ(s.nodes(), Nodes{"CIRCLE f1 w1 (0, 0) 5"});
+}
+
+// A tab the circles cannot close: refused before anything is made, with the values in the message.
+TEST(Views2DRefused, EndViewWithATabItsCirclesCannotClose) {
+    const struct {
+        double D1, D2, E, B;
+        const char* why;
+    } cases[] = {
+        {15, 20, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 15 and the collar D2 = 20"},
+        {20, 15, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 20 and the collar D2 = 15"},
+        {15, 20, 21.5, 0, "the tab width B = 0 must be above 0 and below the hub D1 = 15 and the collar D2 = 20"},
+        // The outer edge at 15.5 - 7.5 = 8 ends on the collar's crossing x = -8.
+        {15, 20, 15.5, 12, "the tab's outer edge E - D1/2 = 8 does not reach beyond the collar D2 = 20 (E = 15.5)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PartSession s;
+        std::string refused;
+        ASSERT_EQ(s.draw([&] {
+            try {
+                collarTab(c.D1, c.D2, c.E, c.B);
+            } catch (const tivrend::PartFault& fault) {
+                refused = fault.what();
+            }
+        }),
+                  0);
+        EXPECT_EQ(refused, std::string("IVMAWEKT_VIEW5: ") + c.why);
+        EXPECT_EQ(s.nodes(), Nodes{});
+    }
 }
 
 // HEX_END_VIEW_4CIR at the origin, across flats 10, with the circle D1 only.
@@ -395,6 +438,9 @@ TEST(Views2DDxf, EveryRoutineWritesAValidDrawing) {
         int32_t q = p(120, 300);
         double vl = 30, vE = 6;
         IVSYVS2KT_VIEW3(&q, &w, &f, &vd, &vl, &vE);
+        int32_t r = p(200, 300);
+        double hub = 15, collar = 20, reach = 21.5, tab = 12;
+        IVMAWEKT_VIEW5(&r, &w, &f, &hub, &collar, &reach, &tab);
     }),
               0);
     EXPECT_EQ(s.messages(), "");

@@ -64,6 +64,12 @@ void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, d
 // each jaw closed by a flat DJ/2 from the centre; the hub circle and the jaws as one outline with
 // its silhouette, and the centre lines 3 beyond the hub.
 void IVTUGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* D, double* S, double* DJ);
+// The end view of a hub D1 with collar D2 carrying a tab B wide whose outer edge lies E - D1/2
+// from the axis on the -x side: the collar circle broken by the tab and the tab as the outline
+// (its silhouette), the hub circle and the tab's edges between the circles, the centre lines. A
+// tab width of 0 or less, of D1 or D2 or more, or a tab that ends inside the collar is refused.
+// The add-on IVMAWEKT and the flange adapters IVSYFL6KT1 to IVSYFL6KT3 draw it.
+void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, double* D2, double* E, double* B);
 // The end outline of a body whose section is a square B with corners filleted R and a concentric
 // circle D bulging beyond the square's sides (B < D < B sqrt 2), with the centre lines 3 beyond the
 // circle. The TU gear units draw their output end with it; the FU gear unit and the flange

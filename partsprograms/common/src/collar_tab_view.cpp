@@ -1,0 +1,59 @@
+// The end view of a hub with collar that carries a tab on the -x side, shared by the add-on
+// IVMAWEKT and the flange adapters IVSYFL6KT1 to IVSYFL6KT3: the collar circle D2 broken where
+// the tab of width B leaves it, the tab out to E - D1/2 from the axis, and the hub circle D1 with
+// the tab's edges between the two circles.
+#include <cmath>
+#include <cstdint>
+
+#include "draw2d.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+using namespace tivrend::draw2d;
+using tivrend::Num;
+using tivrend::Refuse;
+
+namespace {
+
+// The tab's edges must cross both circles on the -x side, and its outer edge must lie beyond the
+// collar: otherwise the crossings do not exist and the outline cannot be closed.
+void checkTab(double d1, double d2, double E, double b) {
+    if (!(b > 0) || !(b < d1) || !(b < d2))
+        Refuse("IVMAWEKT_VIEW5", "the tab width B = " + Num(b) + " must be above 0 and below the hub D1 = " + Num(d1) +
+                                     " and the collar D2 = " + Num(d2));
+    const double reach = E - d1 / 2, collar = std::sqrt(d2 / 2 * (d2 / 2) - b / 2 * (b / 2));
+    if (!(reach > collar))
+        Refuse("IVMAWEKT_VIEW5", "the tab's outer edge E - D1/2 = " + Num(reach) +
+                                     " does not reach beyond the collar D2 = " + Num(d2) + " (E = " + Num(E) + ")");
+}
+
+}  // namespace
+
+void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, double* D2, double* E, double* B) {
+    const double d1 = *D1, d2 = *D2, b = *B, e = d1 / 2 - *E;
+    checkTab(d1, d2, *E, b);
+    const int32_t O = *point;
+    setDefaults(*font, *width);
+    const int32_t Z = at(O, 0, 0, 1), V = normalAt(O);
+    const int32_t P1 = at(O, 0, b / 2), P2 = at(O, e, b / 2), P3 = at(O, e, -b / 2), P4 = at(O, 0, -b / 2);
+    const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
+    const int32_t C1 = circle(d1 / 2, V), C2 = circle(d2 / 2, V);
+    const int32_t K1 = crossing(C1, L1), K2 = crossing(C1, L2), K3 = crossing(C2, L2), K4 = crossing(C2, L1);
+
+    const int32_t outline = openGroup();
+    arc(d2 / 2, K3, K4, V);
+    line(K4, P2);
+    line(P2, P3);
+    line(P3, K3);
+    closeGroup(outline);
+
+    const int32_t hub = openGroup();
+    circle(d1 / 2, V);
+    line(K1, K4);
+    line(K3, K2);
+    closeGroup(hub);
+
+    centreLine(Z, 1.1 * d2 / 2, 1.1 * d2 / 2, 2);
+    silhouette(outline);
+    fixAll({outline, hub});
+}
