@@ -1,0 +1,124 @@
+// IVMAWEKT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its model, worked out from the values, and the facts checked by hand.
+//
+// The value set: the hub 20 across from x = 0 to 30, the collar 40 across from -20 to 0, the tab
+// 12 wide from x = 5 to 25 reaching 24 from the axis; without the tab (V17 = 0) the same hub and
+// collar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfo{0, -20};
+const parttest::Point kBom{0, -20, 0};
+
+// Side views: the outline from -20 to 30 within y = +-20, the centre line 1.1 * 25 either side of
+// x = 5; with the tab, view 3 shows it below the axis down to -24 and view 6 above it. View 7: the
+// plain view turned by a half turn. End views: the collar circle and the centre lines 22 either
+// side; view 5 with the tab reaches out to 10 - 34 = -24.
+const parttest::Extents kSide{-22.5, -20, 32.5, 20};
+const parttest::Extents kSide3{-22.5, -24, 32.5, 20};
+const parttest::Extents kSide6{-22.5, -20, 32.5, 24};
+const parttest::Extents kSide7{-32.5, -20, 22.5, 20};
+const parttest::Extents kEnd{-22, -22, 22, 22};
+const parttest::Extents kEndTab{-24, -22, 22, 22};
+
+const std::string kAzure = "solid_surface_azure3";
+const Box kHub{0, -10, -10, 30, 10, 10};
+const Box kCollar{-20, -20, -20, 0, 20, 20};
+const Box kTab{5, -6, 0, 25, 6, 24};
+
+const parttest::Table kTable(
+    "IVMAWEKT",
+    {
+        {.values = "IVMAWEKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kAzure, 3}},
+         .boxes = {kHub, kCollar, kTab}},
+        {.values = "IVMAWEKT", .code = 13, .at = kBom, .solids = 3, .boxes = {kHub, kCollar, kTab}},
+        {.values = "IVMAWEKT", .code = 21, .at = kInfo, .extents = kSide},
+        {.values = "IVMAWEKT", .code = 31, .at = kInfo, .extents = kSide3},
+        {.values = "IVMAWEKT", .code = 61, .at = kInfo, .extents = kSide6},
+        {.values = "IVMAWEKT", .code = 41, .at = kInfo, .extents = kEnd},
+        {.values = "IVMAWEKT", .code = 51, .at = kInfo, .extents = kEndTab},
+        {.values = "IVMAWEKT", .code = 71, .at = kInfo, .extents = kSide7},
+        {.values = "IVMAWEKT-notab", .code = 11, .at = kBom, .solids = 2, .boxes = {kHub, kCollar}},
+        {.values = "IVMAWEKT-notab", .code = 21, .at = kInfo, .extents = kSide},
+        {.values = "IVMAWEKT-notab", .code = 31, .at = kInfo, .extents = kSide},
+        {.values = "IVMAWEKT-notab", .code = 61, .at = kInfo, .extents = kSide},
+        {.values = "IVMAWEKT-notab", .code = 51, .at = kInfo, .extents = kEnd},
+        {.values = "IVMAWEKT-notab", .code = 71, .at = kInfo, .extents = kSide7},
+        // Modes 2 and 4 before any record; view 8 after its record, in the system not moved.
+        {.values = "IVMAWEKT", .code = 12, .status = kNotServed},
+        {.values = "IVMAWEKT", .code = 24, .status = kNotServed},
+        {.values = "IVMAWEKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // A tab as wide as the hub: its edges miss the hub circle in the end view.
+        {.values = "IVMAWEKT",
+         .label = "widetab",
+         .changes = "V(18) = 20",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMAWEKT: IVMAWEKT_VIEW5: the tab width B = 20 must be above 0 and below the hub D1 = 20 and the "
+                  "collar D2 = 40"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVMAWEKT, kTable);
+
+bool sameLine(const nlohmann::json& a, const nlohmann::json& b, double sign) {
+    auto turned = [sign](const nlohmann::json& p) {
+        return nlohmann::json::array({sign * p[0].get<double>(), sign * p[1].get<double>()});
+    };
+    return a["linetype"] == b["linetype"] &&
+           ((parttest::samePoint(a["start"], turned(b["start"])) && parttest::samePoint(a["end"], turned(b["end"]))) ||
+            (parttest::samePoint(a["start"], turned(b["end"])) && parttest::samePoint(a["end"], turned(b["start"]))));
+}
+
+// Every line of `a` is a line of `b` (turned by a half turn for sign -1), and as many.
+bool sameLines(const parttest::Drawing& a, const parttest::Drawing& b, double sign) {
+    const auto la = a.of("LINE"), lb = b.of("LINE");
+    if (la.size() != lb.size()) return false;
+    for (const auto& l : la)
+        if (std::none_of(lb.begin(), lb.end(), [&](const auto& m) { return sameLine(l, m, sign); })) return false;
+    return true;
+}
+
+// Without the tab the views 2, 3 and 6 are one plain side view, and view 7 is it turned by a half
+// turn: the hub's end face at x = -30 instead of 30.
+TEST(IVMAWEKT, PlainSideViews) {
+    const auto& v2 = kTable.result("IVMAWEKT-notab", 21).drawing;
+    EXPECT_TRUE(sameLines(kTable.result("IVMAWEKT-notab", 31).drawing, v2, 1));
+    EXPECT_TRUE(sameLines(kTable.result("IVMAWEKT-notab", 61).drawing, v2, 1));
+    const auto& v7 = kTable.result("IVMAWEKT-notab", 71).drawing;
+    EXPECT_TRUE(sameLines(v7, v2, -1));
+    EXPECT_EQ(v2.lineEndsAt(30, 10), 2);
+    EXPECT_EQ(v7.lineEndsAt(-30, 10), 2);
+}
+
+// With the tab, view 2 shows it from above inside the hub, from x = 5 to 25 with round ends of
+// radius 6; view 5 breaks the collar circle where the tab's edges leave it at
+// x = -sqrt(400 - 36) and closes the tab at x = -24.
+TEST(IVMAWEKT, TabViews) {
+    const auto& v2 = kTable.result("IVMAWEKT", 21).drawing;
+    EXPECT_EQ(v2.arcsOfRadius(6), 2);
+    const auto& v5 = kTable.result("IVMAWEKT", 51).drawing;
+    EXPECT_EQ(v5.arcsOfRadius(20), 1);
+    EXPECT_EQ(v5.circleRadii(), (std::multiset<double>{10}));
+    const double c = std::sqrt(400.0 - 36.0), h = std::sqrt(100.0 - 36.0);
+    for (double y : {6.0, -6.0}) {
+        EXPECT_EQ(v5.lineEndsAt(-24, y), 2) << y;
+        EXPECT_EQ(v5.lineEndsAt(-c, y), 2) << y;
+        EXPECT_EQ(v5.lineEndsAt(-h, y), 1) << y;
+    }
+}
+
+}  // namespace
