@@ -1,0 +1,47 @@
+// IVMASHKT in 3D: the driver of the modes 1 and 3 and the model.
+#include <cmath>
+
+#include "build3d.h"
+#include "ivmashkt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+void IVMASHKT_VIEW1(int32_t* origin, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16) {
+    dm::OpenSet("IVMASHKT ");
+    int32_t b = b3::at(*origin, {0, 0, 0});
+    const std::string style = DetailStyle("solid_surface_DeepSkyBlue4");
+    dm::FixAndClose({IVMASHKT_SOLID1(&b, V11, V12, V13, V14, V15, V16, style.c_str())});
+}
+
+int32_t IVMASHKT_SOLID1(int32_t* point, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                        const char* style) {
+    // h2 here is the distance of the dome's centre behind the cylinder's end.
+    const double h2 = *V16 - DomeHeight("IVMASHKT_SOLID1", *V11, *V16);
+    const double h1 = TabSideReach("IVMASHKT_SOLID1", *V12, *V13);
+    const int32_t q = b3::at(*point, {0, 0, 0});
+    auto P = [q](double x, double y, double z = 0) { return b3::at(q, {x, y, z}); };
+    const int32_t p2 = P(0, -*V11 / 2), p3 = P(*V15, -*V11 / 2), p4 = P(*V15 + *V16 - h2, 0);
+    const int32_t centre = b3::placement(q, {*V15 - h2, 0, 0}, {0, 0, -1}, {0, 1, 0});
+    const int32_t p8 = P(0, h1, *V13 / 2), p9 = P(0, *V12 / 2, *V13 / 2), p10 = P(0, *V12 / 2, -*V13 / 2),
+                  p11 = P(0, h1, -*V13 / 2);
+    const int32_t cap = b3::openGroup();
+    b3::line(q, p2);
+    b3::line(p2, p3);
+    b3::line(p4, q);
+    b3::arc(*V16, p3, p4, centre, 0);
+    b3::closeGroup();
+    const int32_t tab = b3::polygonGroup({p8, p9, p10, p11});
+    const int32_t s1 = b3::surface(b3::contour({cap})), s2 = b3::surface(b3::contour({tab}));
+    b3::surfaceStyle(style);
+    const int32_t body = b3::revolve(s1, b3::axis(q, {1, 0, 0}));
+    b3::surfaceStyle(style);
+    std::vector<int32_t> solids{body, b3::extrude(s2, {-1, 0, 0}, *V14)};
+    for (int k = 0; k < 3; ++k) solids.push_back(b3::rotated(solids.back(), q, 0, 90, 0));
+    return b3::gather(solids);
+}
+
+}  // namespace tivrend::ma
