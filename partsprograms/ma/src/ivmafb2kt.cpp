@@ -1,0 +1,182 @@
+// IVMAFB2KT: the root's dispatch and the 2D views.
+#include "ivmafb2kt.h"
+
+#include <cmath>
+
+#include "draw2d.h"
+#include "ma_shared.h"
+#include "motor_root.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+// The reference points A+ and A- of the side views, V21 either side of the origin.
+void prepare(MotorRequest& r) {
+    r.points[0] = at(r.origin, r.v(21), 0);
+    r.points[1] = at(r.origin, -r.v(21), 0);
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
+    Values& v = r.v;
+    double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
+           *V17 = v.at(17), *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V21 = v.at(21);
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t p = dm::Origin3d();
+            IVMAFB2KT_VIEW11(&p, V11, V12, V13, V14, V15, V16, V17, V19, V20);
+        } else {
+            IVMAFB2KT_VIEW13(V11, V21, V12, V13, V20, V15, V19);
+        }
+        return true;
+    case 2: IVMAFB2KT_VIEW2(&plus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
+    case 3: IVMAFB2KT_VIEW3(&plus, &w, &f, V11, V12, V13, V14, V15, V16, V19, V21); return true;
+    case 4:
+    case 5: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20); return true;
+    case 7: IVMAFB2KT_VIEW7(&minus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
+    default: return false;
+    }
+}
+
+// Views 2 and 7: the body from the side, seen from the box's side (2, with the box's square and
+// its centre line) or mirrored about x = 0 (7, sign -1, without them). The points are made from
+// the reference point V21 away, so that the coordinates are the origin's.
+void sideView(int32_t ref, int32_t width, int32_t font, double sign, double V11, double V12, double V13, double V14,
+              double V15, double V20, double V21) {
+    setDefaults(font, width);
+    auto P = [&](double x, double y) { return at(ref, sign * (x - V21), y); };
+    const int32_t axis = line(P(0, 0), P(V11, 0));
+    const int32_t n1 = P(V11, V20 / 2), n2 = P(0, V20 / 2), n3 = mirror(n2, axis), n4 = mirror(n1, axis);
+    const int32_t n5 = P(V14, V20 / 2), n6 = mirror(n5, axis);
+    const bool box = sign > 0;
+    const double xk = V11 - V12;
+    int32_t s1 = 0, s2 = 0, s3 = 0, s4 = 0, k = 0;
+    if (box) {
+        s1 = P(xk + V15 / 2, V15 / 2), s2 = P(xk - V15 / 2, V15 / 2);
+        s3 = mirror(s2, axis), s4 = mirror(s1, axis);
+    }
+    const int32_t m = P(V11 / 2, 0);
+    if (box) k = P(xk, 0);
+    const int32_t outline = openGroup();
+    const int32_t l41 = line(n4, n1), l12 = line(n1, n2);
+    line(n2, n3);
+    const int32_t l34 = line(n3, n4);
+    fillet(l41, l12, V13);
+    fillet(l34, l41, V13);
+    closeGroup(outline);
+    const int32_t edges = openGroup();
+    line(n5, n6);
+    if (box) polygon({s1, s2, s3, s4, s1});
+    closeGroup(edges);
+    centreLine(m, 1.05 * V11 / 2, 0, 1);
+    if (box) centreLine(k, 0, 1.2 * V15 / 2, 3);
+    silhouette(outline);
+    fixAll({outline, edges});
+}
+
+}  // namespace
+
+double BoxSideDepth(const char* routine, double D, double V15, const char* names) {
+    if (!(V15 <= D))
+        Refuse(routine, std::string("the box side V(15) = ") + Num(V15) + " is wider than the body " + names + " = " +
+                            Num(D) + ": its side faces miss the body");
+    return std::sqrt(D / 2 * (D / 2) - V15 / 2 * (V15 / 2));
+}
+
+void IVMAFB2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V20, double* V21) {
+    sideView(*point, *width, *font, 1, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
+}
+
+void IVMAFB2KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V20, double* V21) {
+    sideView(*point, *width, *font, -1, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
+}
+
+void IVMAFB2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V16, double* V19, double* V21) {
+    const double r = *V16 / 2, h = BoxSideDepth("IVMAFB2KT_VIEW3", *V16, *V15, "V(16)");
+    setDefaults(*font, *width);
+    const int32_t ref = *point;
+    auto P = [&](double x, double y) { return at(ref, x - *V21, y); };
+    const double xk = *V11 - *V12, b = *V15 / 2;
+    const int32_t axis = line(P(0, 0), P(*V11, 0));
+    const int32_t t1 = P(*V11, r), t2 = P(0, r), t3 = mirror(t2, axis), t4 = mirror(t1, axis), t5 = P(*V14, r),
+                  t6 = mirror(t5, axis);
+    const int32_t u1 = P(xk + b, -r), u2 = P(xk - b, -r), u3 = P(xk + b, -h), u4 = P(xk - b, -h), u5 = P(xk + b, -*V19),
+                  u6 = P(xk - b, -*V19), m = P(*V11 / 2, 0);
+    const int32_t outline = openGroup();
+    const int32_t l41 = line(t4, t1), l12 = line(t1, t2);
+    line(t2, t3);
+    const int32_t lu4 = line(u1, t4);
+    for (auto [a, c] : {std::pair{t3, u2}, {u2, u6}, {u6, u5}, {u5, u1}}) line(a, c);
+    fillet(l41, l12, *V13);
+    fillet(lu4, l41, *V13);
+    closeGroup(outline);
+    const int32_t edges = openGroup();
+    for (auto [a, c] : {std::pair{t5, t6}, {u1, u3}, {u3, u4}, {u4, u2}}) line(a, c);
+    closeGroup(edges);
+    centreLine(m, 1.05 * *V11 / 2, 0, 1);
+    silhouette(outline);
+    fixAll({outline, edges});
+}
+
+void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* view, double* V15, double* V17,
+                      double* V18, double* V19, double* V20) {
+    const bool grille = *view == 5;
+    if (grille && (*V18 == 0 || std::isnan(*V18)))
+        Refuse("IVMAFB2KT_VIEW45", "the grille pitch V(18) = " + Num(*V18) + " gives no number of rings");
+    const double r = *V20 / 2, b = *V15 / 2, g = *V17 / 2;
+    BoxSideDepth("IVMAFB2KT_VIEW45", *V20, *V15, "V(20)");
+    // The rings of chords: (V17/2)/V18 truncated, none below 1.
+    const double q = grille ? g / *V18 : 0;
+    const int32_t n = q >= 1 ? static_cast<int32_t>(std::min(q, 1e6)) : 0;
+    setDefaults(*font, *width);
+    int32_t o = *origin;
+    const int32_t v = normalAt(o);
+    const int32_t ly = line(at(o, 0, r), at(o, 0, -r));
+    const int32_t right = at(o, *V19 / 2, 0), lx = line(mirror(right, ly), right);
+    const int32_t c = circle(r, v);
+    const int32_t b1 = at(o, -*V19, b), g1 = crossing(c, line(at(o, 0, b), b1));
+    const int32_t g2 = mirror(g1, lx), g3 = mirror(g2, ly), g4 = mirror(g1, ly);
+    const int32_t b2 = mirror(b1, lx), b3 = mirror(b2, ly), b4 = mirror(b1, ly);
+    const int32_t e1 = at(o, g, 0), e2 = at(o, 0, g), e3 = mirror(e1, ly), e4 = mirror(e2, lx);
+    const int32_t k = at(o, (grille ? -1 : 1) * (*V19 - r) / 2, 0);
+    const int32_t outline = openGroup();
+    if (grille) {
+        arc(r, g2, g1, v);
+        polygon({g1, b1, b2, g2});
+    } else {
+        arc(r, g4, g3, v);
+        polygon({g3, b3, b4, g4});
+    }
+    closeGroup(outline);
+    const int32_t inner = openGroup();
+    if (grille) {
+        circle(g, v);
+        line(e2, e4);
+        line(e3, e1);
+        arc(r, g1, g2, v);
+    } else {
+        arc(r, g3, g4, v);
+    }
+    closeGroup(inner);
+    centreLine(o, 0, 1.05 * r, 3);
+    centreLine(k, 1.05 * (*V19 + r) / 2, 0, 1);
+    for (int32_t i = 1; i <= n; ++i) IVMAFB1KT_VIEW45_PART1(&o, width, font, &i, V17, V18);
+    silhouette(outline);
+    fixAll({outline, inner});
+}
+
+}  // namespace tivrend::ma
+
+void IVMAFB2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMAFB2KT", control, values, texts, status, tivrend::ma::prepare, tivrend::ma::dispatch);
+}

@@ -1,0 +1,130 @@
+// IVMAFB2KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: the body 100 across from x = 0 to 120 (96 across in view 3), the box 40 wide
+// centred at x = 80 reaching 70 from the axis, the grille circle 70 across, chords 10 apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfo{0, -50};
+const parttest::Point kBom{0, -50, 0};
+
+// Views 2 and 7: the centre line 1.05 * 60 either side of x = 60 (mirrored in view 7), the body
+// within y = +-50. View 3: the body 96 across, the box below it down to y = -70. Views 4 and 5:
+// the vertical centre line 1.05 * 50, the horizontal one 1.05 * 60 either side of x = +-10, the
+// box out to 70 on the +x side (4) or the -x side (5).
+const parttest::Extents kView2{-3, -50, 123, 50};
+const parttest::Extents kView7{-123, -50, 3, 50};
+const parttest::Extents kView3{-3, -70, 123, 48};
+const parttest::Extents kView4{-53, -52.5, 73, 52.5};
+const parttest::Extents kView5{-73, -52.5, 53, 52.5};
+
+const double kH = std::sqrt(48.0 * 48.0 - 20.0 * 20.0);  // where the box's sides meet the circle 96 across
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kGray = "solid_surface_darkslategray";
+const Box kSleeve{0, -50, -50, 20, 50, 50};
+const Box kCup{20, -50, -50, 120, 50, 50};
+const Box kDisc{117, -35, -35, 118, 35, 35};
+const Box kBox{60, -20, kH, 100, 20, 70};
+const Box kBody{0, -50, -50, 120, 50, 50};
+const Box kBlock{60, -20, 0, 100, 20, 70};
+
+const parttest::Table kTable(
+    "IVMAFB2KT",
+    {
+        {.values = "IVMAFB2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBlue, 3}, {kGray, 1}},
+         .boxes = {kSleeve, kCup, kDisc, kBox}},
+        {.values = "IVMAFB2KT", .code = 13, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}, .boxes = {kBody, kBlock}},
+        {.values = "IVMAFB2KT", .code = 21, .at = kInfo, .extents = kView2},
+        {.values = "IVMAFB2KT", .code = 31, .at = kInfo, .extents = kView3},
+        {.values = "IVMAFB2KT", .code = 41, .at = kInfo, .extents = kView4},
+        {.values = "IVMAFB2KT", .code = 51, .at = kInfo, .extents = kView5},
+        {.values = "IVMAFB2KT", .code = 71, .at = kInfo, .extents = kView7},
+        // Another offset V21 changes nothing.
+        {.values = "IVMAFB2KT", .label = "offset", .changes = "V(21) = 0", .code = 21, .at = kInfo, .extents = kView2},
+        {.values = "IVMAFB2KT",
+         .label = "offset",
+         .changes = "V(21) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kBody, kBlock}},
+        // Modes 2 and 4 before any record; views 6 and 8 after theirs.
+        {.values = "IVMAFB2KT", .code = 12, .status = kNotServed},
+        {.values = "IVMAFB2KT", .code = 14, .status = kNotServed},
+        {.values = "IVMAFB2KT", .code = 22, .status = kNotServed},
+        {.values = "IVMAFB2KT", .code = 61, .status = kNotServed, .at = kInfo},
+        {.values = "IVMAFB2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // No pitch, a box wider than the body: the rings and the box's side crossings do not exist.
+        {.values = "IVMAFB2KT",
+         .label = "nopitch",
+         .changes = "V(18) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the grille pitch V(18) = 0 gives no number of rings"},
+        {.values = "IVMAFB2KT",
+         .label = "widebox",
+         .changes = "V(15) = 98",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the box side V(15) = 98 is wider than the body V(16) = 96: its side "
+                  "faces miss the body"},
+        {.values = "IVMAFB2KT",
+         .label = "widebox",
+         .changes = "V(15) = 98",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the box side V(15) = 98 is wider than the body V(16) = 96"},
+        {.values = "IVMAFB2KT",
+         .label = "widerbox",
+         .changes = "V(15) = 101",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box side V(15) = 101 is wider than the body V(20) = 100"},
+    });
+
+PARTTEST_FAMILY_TABLE(IVMAFB2KT, kTable);
+
+// View 5: the grille circle with its cross and three rings of chords at 10, 20 and 30 from the
+// centre ((70/2)/10 = 3.5 truncated), each ending on the circle 70 across; view 4 no grille.
+TEST(IVMAFB2KT, Grille) {
+    const auto& v4 = kTable.result("IVMAFB2KT", 41).drawing;
+    const auto& v5 = kTable.result("IVMAFB2KT", 51).drawing;
+    EXPECT_EQ(v4.circleRadii().size(), 0u);
+    EXPECT_EQ(v5.circleRadii(), (std::multiset<double>{35}));
+    for (double d : {10.0, 20.0, 30.0}) {
+        const double c = std::sqrt(35 * 35 - d * d);
+        for (auto [x, y] : {std::pair{d, c}, {-d, -c}, {c, d}, {-c, -d}})
+            EXPECT_GE(v5.lineEndsAt(x, y, 1e-6), 1) << x << " " << y;
+    }
+    EXPECT_EQ(v5.lineEndsAt(0, 35), 1);
+    EXPECT_EQ(v5.lineEndsAt(-35, 0), 1);
+}
+
+// View 7 is view 2 mirrored about x = 0 without the box's square and its centre line.
+TEST(IVMAFB2KT, MirroredSideView) {
+    const auto& v2 = kTable.result("IVMAFB2KT", 21).drawing;
+    const auto& v7 = kTable.result("IVMAFB2KT", 71).drawing;
+    EXPECT_EQ(v2.of("LINE").size(), v7.of("LINE").size() + 4 + 1);
+    EXPECT_EQ(v2.arcsOfRadius(8), 2);
+    EXPECT_EQ(v7.arcsOfRadius(8), 2);
+    EXPECT_EQ(v2.lineEndsAt(100, 20), 2);
+    EXPECT_EQ(v7.lineEndsAt(-100, 20), 0);
+    EXPECT_EQ(v2.horizontalAt(50), (std::pair<double, double>{0, 112}));
+    EXPECT_EQ(v7.horizontalAt(50), (std::pair<double, double>{-112, 0}));
+}
+
+}  // namespace
