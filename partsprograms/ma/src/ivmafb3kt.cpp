@@ -1,0 +1,252 @@
+// IVMAFB3KT: the root's dispatch and the 2D views.
+#include "ivmafb3kt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "draw2d.h"
+#include "motor_root.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+#include "word_mark.h"
+
+namespace tivrend::ma {
+
+using namespace tivrend::draw2d;
+using dm::MotorRequest;
+
+namespace {
+
+// 56.5 degrees as the single-precision degree factor gives it: the cone makes 33.5 degrees with
+// the axis.
+constexpr double kCone = 0.9861110197380185;
+
+void checkChord(const char* routine, double V18, double V20) {
+    if (!(V20 > 0) || !(V18 <= V20))
+        Refuse(routine, "the saddle width V(18) = " + Num(V18) +
+                            " must not exceed the body diameter V(20) = " + Num(V20) + ", which must be above 0");
+}
+
+// The axial length of the far end's chamfer.
+double chamfer(double V17, double V20, double V37) { return (V20 - V17) / 2 * std::tan((90 - V37) * kDegToRad); }
+
+// The closed outline through the points with fillets of radius r at the listed corners (indices
+// of the points), the cross lines, the axis line and the silhouette.
+void bodyOutline(int32_t o, const std::vector<int32_t>& points, const std::vector<size_t>& corners, double r,
+                 const std::vector<std::pair<int32_t, int32_t>>& crossLines, double V11) {
+    const int32_t m = at(o, V11 / 2, 0);
+    const int32_t outline = openGroup();
+    const std::vector<int32_t> lines = closedLines(points);
+    std::vector<double> radii(lines.size(), 0.0);
+    for (size_t c : corners) radii[c - 1] = r;
+    filletCorners(lines, radii);
+    closeGroup(outline);
+    const int32_t cross = openGroup();
+    for (auto [a, b] : crossLines) line(a, b);
+    closeGroup(cross);
+    centreLine(m, V11 / 2 + 3, 0, 1);
+    silhouette(contour(outline));
+    fixAll({outline, cross});
+}
+
+void body(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font;
+    Values& v = r.v;
+    if (v(21) == 0)
+        IVMAFB3KT_VIEW237(&o, &w, &f, v.at(11), v.at(13), v.at(14), v.at(17), v.at(20), v.at(37));
+    else
+        IVMAFB3KT_VIEW237_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(20),
+                            v.at(37), v.at(16), v.at(21));
+}
+
+// The box seen from its outer face at the box centre A.
+int32_t boxFromOutside(MotorRequest& r) {
+    int32_t w = r.width, f = r.font;
+    Values& v = r.v;
+    int32_t a = at(r.origin, v(11) - v(12), 0);
+    IVMAFB3KT_VIEW27(&w, &f, &a, v.at(23), v.at(24), v.at(30), v.at(26), v.at(25), v.at(31));
+    return a;
+}
+
+void wordMark(MotorRequest& r, int32_t a) {
+    int32_t w = r.width, f = r.font, b = at(a, 0, r.v(34));
+    dm::IVDMKLKKT_VIEW27(&b, &w, &f, r.v.at(32));
+}
+
+bool dispatch(MotorRequest& r) {
+    int32_t o = r.origin, w = r.width, f = r.font;
+    Values& v = r.v;
+    switch (r.view) {
+    case 1: {
+        if (r.mode == 3) {
+            double taper = 33.5;
+            IVMAFB3KT_VIEW13(v.at(11), v.at(12), v.at(20), v.at(19), v.at(16), v.at(21), v.at(23), v.at(24), v.at(22),
+                             &taper);
+            return true;
+        }
+        int32_t p = dm::Origin3d(), mode = r.mode;
+        std::vector<double*> values;
+        for (int32_t k = 11; k <= 37; ++k) values.push_back(v.at(k));
+        IVMAFB3KT_VIEW11(&p, &mode, values.data());
+        return true;
+    }
+    case 2: {
+        body(r);
+        r.nextViewValue();
+        wordMark(r, boxFromOutside(r));
+        return true;
+    }
+    case 3: {
+        double seg = SaddleHeight("IVMAFB3KT_VIEW3", v(18), v(20));
+        body(r);
+        r.nextViewValue();
+        int32_t c = at(o, v(11) - v(12), v(27) - v(19));
+        SIL_RECT_CENTERED(&w, &f, &c, v.at(15), &seg);
+        int32_t c2 = at(o, v(11) - v(12), v(27) - v(19));
+        IVMAFB3KT_VIEW3(&w, &f, &c2, v.at(24), v.at(27), v.at(29), v.at(35), v.at(28), v.at(25));
+        return true;
+    }
+    case 4: {
+        double seg = SaddleHeight("IVMAFB3KT_VIEW45", v(18), v(20));
+        int32_t e = at(o, v(19) - v(27), 0);
+        IVMAFB3KT_VIEW45(&w, &f, &e, v.at(36), v.at(35), v.at(23), v.at(27), v.at(28), v.at(26));
+        int32_t s = at(o, v(19) - v(27) - seg / 2, -v(18) / 2);
+        SIL_RECT_CENTERED(&w, &f, &s, &seg, v.at(18));
+        r.nextViewValue();
+        SIL_CIRCLE(&w, &f, &o, v(16) != 0 ? v.at(16) : v.at(20));
+        return true;
+    }
+    case 5: {
+        double seg = SaddleHeight("IVMAFB3KT_VIEW45", v(18), v(20));
+        if (v(16) != 0) {
+            SIL_CIRCLE(&w, &f, &o, v.at(16));
+            r.nextViewValue();
+        }
+        int32_t s = at(o, v(27) - v(19) + seg / 2, -v(18) / 2);
+        SIL_RECT_CENTERED(&w, &f, &s, &seg, v.at(18));
+        r.nextViewValue();
+        SIL_CIRCLE(&w, &f, &o, v.at(20));
+        SIL_CIRCLE(&w, &f, &o, v.at(17));
+        int32_t e = at(o, v(27) - v(19), 0);
+        dm::TurnSystem(180, 0, 0);
+        IVMAFB3KT_VIEW45(&w, &f, &e, v.at(36), v.at(35), v.at(23), v.at(27), v.at(28), v.at(26));
+        dm::TurnSystem(-180, 0, 0);
+        return true;
+    }
+    case 7: {
+        if (r.mode == 3) return false;
+        dm::TurnSystem(180, 0, 0);
+        body(r);
+        if (r.mode == 1) {
+            dm::TurnSystem(-180, 0, 0);
+            return true;
+        }
+        r.nextViewValue();
+        const int32_t a = boxFromOutside(r);
+        dm::TurnSystem(-180, 0, 0);
+        wordMark(r, a);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace
+
+double SaddleHeight(const char* routine, double V18, double V20) {
+    checkChord(routine, V18, V20);
+    return V18 / 2 * std::tan(std::asin(V18 / V20) / 2);
+}
+
+double SaddleFoot(const char* routine, double V18, double V20) {
+    checkChord(routine, V18, V20);
+    return std::sqrt(V20 / 2 * (V20 / 2) - V18 / 2 * (V18 / 2));
+}
+
+void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V13, double* V14, double* V17,
+                       double* V20, double* V37) {
+    setDefaults(*font, *width);
+    const int32_t o = *O;
+    const double c = chamfer(*V17, *V20, *V37), l = *V11;
+    const std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
+                                 at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
+    const int32_t a7 = at(o, *V14, *V20 / 2), a8 = at(o, *V14, -*V20 / 2);
+    bodyOutline(o, p, {1, 2, 3, 4}, *V13, {{a7, a8}}, l);
+}
+
+void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double*,
+                         double*, double* V17, double*, double* V20, double* V37, double* V16, double* V21) {
+    setDefaults(*font, *width);
+    const int32_t o = *O;
+    const double c = chamfer(*V17, *V20, *V37), l = *V11, t = (*V16 - *V20) / 2 * std::tan(kCone), s = *V21;
+    const std::vector<int32_t> p{at(o, 0, *V16 / 2),      at(o, s, *V16 / 2),      at(o, s + t, *V20 / 2),
+                                 at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),      at(o, l, -*V17 / 2),
+                                 at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2), at(o, s, -*V16 / 2),
+                                 at(o, 0, -*V16 / 2)};
+    const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
+    bodyOutline(o, p, {3, 4, 5, 6}, *V13, {{b11, b12}, {p[1], p[8]}, {p[2], p[7]}}, l);
+}
+
+void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,
+                      double* V25, double* V31) {
+    setDefaults(*font, *width);
+    const int32_t a = *A;
+    auto rect = [a](double hx, double hy) {
+        return std::vector<int32_t>{at(a, -hx, hy), at(a, hx, hy), at(a, hx, -hy), at(a, -hx, -hy)};
+    };
+    const std::vector<int32_t> box = rect(*V24 / 2, *V23 / 2), face = rect(*V25 / 2, *V26 / 2);
+    const int32_t outline = openGroup();
+    filletCorners(closedLines(box), {*V30, *V30, *V30, *V30});
+    closeGroup(outline);
+    silhouette(contour(outline));
+    const int32_t outer = openGroup();
+    filletCorners(closedLines(face), {*V31, *V31, *V31, *V31});
+    closeGroup(outer);
+    fixAll({outline, outer});
+}
+
+namespace {
+
+// A closed tapered outline through the eight points with two inner lines between the points of
+// the given indices.
+void taperedBox(const std::vector<int32_t>& p, std::pair<size_t, size_t> l1, std::pair<size_t, size_t> l2) {
+    const int32_t outline = openGroup();
+    closedLines(p);
+    closeGroup(outline);
+    silhouette(contour(outline));
+    const int32_t inner = openGroup();
+    line(p[l1.first], p[l1.second]);
+    line(p[l2.first], p[l2.second]);
+    closeGroup(inner);
+    fixAll({outline, inner});
+}
+
+}  // namespace
+
+void IVMAFB3KT_VIEW3(int32_t* width, int32_t* font, int32_t* C, double* V24, double* V27, double* V29, double* V35,
+                     double* V28, double* V25) {
+    setDefaults(*font, *width);
+    const int32_t c = *C;
+    const std::vector<int32_t> p{at(c, -*V24 / 2, -*V35), at(c, -*V29 / 2, 0),          at(c, *V29 / 2, 0),
+                                 at(c, *V24 / 2, -*V35),  at(c, *V24 / 2, *V28 - *V27), at(c, *V25 / 2, -*V27),
+                                 at(c, -*V25 / 2, -*V27), at(c, -*V24 / 2, *V28 - *V27)};
+    taperedBox(p, {0, 3}, {4, 7});
+}
+
+void IVMAFB3KT_VIEW45(int32_t* width, int32_t* font, int32_t* E, double* V36, double* V35, double* V23, double* V27,
+                      double* V28, double* V26) {
+    setDefaults(*font, *width);
+    const int32_t e = *E;
+    const std::vector<int32_t> q{at(e, 0, *V36 / 2),     at(e, *V35, *V23 / 2),  at(e, *V27 - *V28, *V23 / 2),
+                                 at(e, *V27, *V26 / 2),  at(e, *V27, -*V26 / 2), at(e, *V27 - *V28, -*V23 / 2),
+                                 at(e, *V35, -*V23 / 2), at(e, 0, -*V36 / 2)};
+    taperedBox(q, {1, 6}, {2, 5});
+}
+
+}  // namespace tivrend::ma
+
+void IVMAFB3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::dm::RunMotorRoot("IVMAFB3KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+}

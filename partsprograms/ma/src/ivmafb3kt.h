@@ -1,0 +1,38 @@
+// IVMAFB3KT: a cylindrical body of diameter V20 and length V11 on the x axis with a chamfered far
+// end (face V17, angle V37), in front of it for V21 != 0 a section of diameter V16 and length V21
+// passing into it through a 33.5-degree cone; on its mantle a box V24 long and V23 wide centred
+// V12 before the far end, reaching V19 from the axis, its ends tapered, a saddle below it, and
+// the supplier's word mark on its outer face. The root's views, the 3D drivers and the models.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::ma {
+
+void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V13, double* V14, double* V17,
+                       double* V20, double* V37);
+void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
+                         double* V15, double* V17, double* V18, double* V20, double* V37, double* V16, double* V21);
+void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,
+                      double* V25, double* V31);
+void IVMAFB3KT_VIEW3(int32_t* width, int32_t* font, int32_t* C, double* V24, double* V27, double* V29, double* V35,
+                     double* V28, double* V25);
+void IVMAFB3KT_VIEW45(int32_t* width, int32_t* font, int32_t* E, double* V36, double* V35, double* V23, double* V27,
+                      double* V28, double* V26);
+// V points at V11 .. V37 in index order (V[0] is V11).
+void IVMAFB3KT_VIEW11(int32_t* P, int32_t* mode, double* const* V);
+void IVMAFB3KT_VIEW13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
+                      double* V24, double* V22, double* angle);
+// The detailed model with the plain hood (SOLID11) or the hood with the front section (ALT): the
+// group of its seven solids. V as for IVMAFB3KT_VIEW11.
+int32_t IVMAFB3KT_SOLID11(int32_t* point, double* const* V, const char* style);
+int32_t IVMAFB3KT_SOLID11_ALT(int32_t* point, double* const* V, const char* style);
+int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
+                          double* V24, double* V22, double* angle);
+
+// The height of the circular segment that the chord V18 cuts from the circle V20, and the
+// crossing height sqrt((V20/2)^2 - (V18/2)^2) of its ends: a chord longer than the diameter, or
+// no diameter, is refused for the routine.
+double SaddleHeight(const char* routine, double V18, double V20);
+double SaddleFoot(const char* routine, double V18, double V20);
+
+}  // namespace tivrend::ma

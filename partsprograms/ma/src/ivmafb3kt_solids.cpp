@@ -1,0 +1,158 @@
+// IVMAFB3KT in 3D: the drivers of the modes 1, 2 and 3 and their models.
+#include <cmath>
+#include <vector>
+
+#include "build3d.h"
+#include "ivmafb3kt.h"
+#include "ma_shared.h"
+#include "motor3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "word_mark.h"
+
+namespace tivrend::ma {
+
+namespace b3 = tivrend::build3d;
+
+namespace {
+
+// 56.5 degrees as the single-precision degree factor gives it.
+constexpr double kCone = 0.9861110197380185;
+
+// V(k) of the values V11 .. V37.
+struct Fb3 {
+    double* const* v;
+    double operator()(int32_t k) const { return *v[k - 11]; }
+};
+
+// The hood's half-section (y the radius) with its four fillets of radius V13: the plain one
+// (eight points) or the one with the front section and the cone (twelve).
+int32_t hoodSurface(int32_t q, const Fb3& V, bool front) {
+    auto P = [q](double x, double y) { return b3::at(q, {x, y, 0}); };
+    const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2;
+    const double c = (V(20) - V(17)) / 2 * std::tan((90 - V(37)) * kDegToRad);
+    const double f = V(13);
+    if (!front)
+        return b3::filletedSurface({P(0, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0), P(l - wall, e17),
+                                    P(l - c, r - wall), P(0, r - wall)},
+                                   {f, f, 0, 0, f, f, 0, 0});
+    const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kCone), r16 = V(16) / 2;
+    return b3::filletedSurface({P(0, r16), P(s, r16), P(s + e, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0),
+                                P(l - wall, e17), P(l - c, r - wall), P(s + e, r - wall), P(s, r16 - wall),
+                                P(0, r16 - wall)},
+                               {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0});
+}
+
+int32_t polyline(std::vector<int32_t> points) {
+    int32_t n = static_cast<int32_t>(points.size()), cad = 0;
+    return PLN_PNT_LIST(&n, points.data(), &cad);
+}
+
+int32_t pipe(int32_t path, int32_t section, double radius) {
+    int32_t cad = 0;
+    return SLD_PIPE(&path, &section, &radius, &cad);
+}
+
+int32_t model(int32_t* point, double* const* values, const char* style, bool front) {
+    const Fb3 V{values};
+    const double g = SaddleFoot(front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11", V(18), V(20));
+    const int32_t q = b3::at(*point, {0, 0, 0});
+    auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
+    const double x0 = V(11) - V(12), xb = x0 - V(15) / 2, zb = V(19) - V(27), zt = zb + V(35), zl = V(19) - V(28);
+    const int32_t hood = hoodSurface(q, V, front);
+    const int32_t q1 = b3::placement(q, {xb, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const int32_t p14 = P(xb, V(18) / 2, zb), p15 = P(xb, -V(18) / 2, zb);
+    const int32_t k = b3::circle(V(20) / 2, q1, 0);
+    const int32_t i1 = b3::crossing(k, b3::line(P(xb, V(18) / 2, 0), p14));
+    const int32_t i2 = b3::crossing(k, b3::line(p15, P(xb, -V(18) / 2, 0)));
+    const double a = V(24) / 2, b = V(23) / 2, h29 = V(29) / 2, h36 = V(36) / 2 - 2;
+    const std::vector<int32_t> lower{P(x0 - a, 0, zt),  P(x0 - a, b, zt),  P(x0 + a, b, zt),
+                                     P(x0 + a, -b, zt), P(x0 - a, -b, zt), P(x0 - a, 0.1, zt)};
+    const int32_t p23 = P(x0 - h29 + 3, 0, zt), p24 = P(x0 - h29, 0, zb), p25 = P(x0 - h29 + 3, 0, zb);
+    const std::vector<int32_t> upper{P(x0 - a, 0, zl),  P(x0 - a, b, zl),  P(x0 + a, b, zl),
+                                     P(x0 + a, -b, zl), P(x0 - a, -b, zl), P(x0 - a, 0.2, zl)};
+    const int32_t p32 = P(x0 - V(25) / 2, 0, zl), p33 = P(x0 - V(25) / 2, 0, V(19));
+    const std::vector<int32_t> block{P(x0 - h29 + 2, h36, zb), P(x0 + h29, h36, zb), P(x0 + h29, -h36, zb),
+                                     P(x0 - h29 + 2, -h36, zb)};
+    const double c25 = V(25) / 2, c26 = V(26) / 2;
+    const std::vector<int32_t> lid{P(x0 - c25, c26, zl), P(x0 + c25, c26, zl), P(x0 + c25, -c26, zl),
+                                   P(x0 - c25, -c26, zl)};
+    const int32_t base = b3::openGroup();
+    b3::line(i1, p14);
+    b3::line(p14, p15);
+    b3::line(p15, i2);
+    b3::arc(V(20) / 2, i2, i1, q1, 0);
+    b3::closeGroup();
+    const int32_t baseSurface = b3::surface(b3::contour({base}));
+    const int32_t blockSurface = b3::polygonSurface(block);
+    const int32_t lowerRim = b3::polygonSurface({lower[0], p23, p25, p24});
+    const int32_t upperRim = b3::polygonSurface({upper[0], p32, p33});
+    const double f = V(31);
+    const int32_t boxSurface = b3::filletedSurface({lower[1], lower[2], lower[3], lower[4]}, {f, f, f, f});
+    const int32_t lidSurface = b3::polygonSurface(lid);
+    const int32_t t1 = polyline(lower), t2 = polyline(upper);
+    b3::surfaceStyle(style);
+    return b3::gather({b3::revolve(hood, b3::axis(q, {1, 0, 0})), b3::extrude(baseSurface, {1, 0, 0}, V(15)),
+                       b3::extrude(blockSurface, {0, 0, 1}, V(35)), b3::extrude(lidSurface, {0, 0, 1}, V(28)),
+                       b3::extrude(boxSurface, {0, 0, 1}, V(27) - V(28) - V(35)), pipe(t1, lowerRim, f),
+                       pipe(t2, upperRim, f)});
+}
+
+}  // namespace
+
+int32_t IVMAFB3KT_SOLID11(int32_t* point, double* const* V, const char* style) { return model(point, V, style, false); }
+int32_t IVMAFB3KT_SOLID11_ALT(int32_t* point, double* const* V, const char* style) {
+    return model(point, V, style, true);
+}
+
+void IVMAFB3KT_VIEW11(int32_t* P, int32_t* mode, double* const* values) {
+    const Fb3 V{values};
+    dm::OpenSet("IVMAFB3KT");
+    const double side = *mode == 2 ? -V(34) : V(34);
+    int32_t w = b3::at(*P, {V(11) - V(12), side, V(19)});
+    const std::string style = DetailStyle("solid_surface_DeepSkyBlue4"),
+                      mark = DetailStyle("solid_surface_DeepSkyBlue3");
+    dm::FixOne(V(21) == 0 ? IVMAFB3KT_SOLID11(P, values, style.c_str())
+                          : IVMAFB3KT_SOLID11_ALT(P, values, style.c_str()));
+    const int32_t g = dm::IVDMKLKKT_SOLID11(&w, values[32 - 11], mark.c_str());
+    if (*mode == 2) b3::rotate(g, w, 180, 0, 0);
+    dm::FixAndClose({g});
+}
+
+void IVMAFB3KT_VIEW13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
+                      double* V24, double* V22, double* angle) {
+    int32_t g = IVMAFB3KT_SOLID13(V11, V12, V20, V19, V16, V21, V23, V24, V22, angle);
+    double none = 0;
+    SHIFT_DISPLACEMENT_ENT(&g, V22, &none, &none);
+    dm::FixOne(g);
+    CLEAR_TDB();
+}
+
+int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
+                          double* V24, double* V22, double* angle) {
+    const double x0 = -*V22, x1 = *V11 - *V22, r = *V20 / 2;
+    b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    std::vector<int32_t> section{m.point(x0, 0), m.point(x0, r)};
+    if (*V21 != 0) {
+        const double t3 = (*V16 - *V20) / 2 / std::tan(*angle * kDegToRad);
+        section = {m.point(x0, 0), m.point(x0, *V16 / 2), m.point(*V21 - *V22, *V16 / 2), m.point(*V21 - *V22 + t3, r)};
+    }
+    section.push_back(m.point(x1, r));
+    section.push_back(m.point(x1, 0));
+    const int32_t body = b3::polygonSurface(section);
+    double ax0 = -10, ax1 = -5, zero = 0;
+    int32_t cad = 0;
+    int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&ax0, &zero, &zero, &cad),
+            a1 = PNT_CARTESIAN_ABSOLUTE(&ax1, &zero, &zero, &cad);
+    const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
+    b3::surfaceStyle(SimpleStyle("solid_surface_deepskyblue4"));
+    const int32_t turned = b3::revolve(body, axis);
+    b3::SolidFrame top({1, 0, 0}, {0, 0, 1}, {0, 0, *V19});
+    const double xc = x1 - *V12, hx = *V23 / 2, hy = *V24 / 2;
+    const int32_t block = b3::polygonSurface(
+        {top.point(xc - hx, -hy), top.point(xc + hx, -hy), top.point(xc + hx, hy), top.point(xc - hx, hy)});
+    b3::surfaceStyle(SimpleStyle("solid_surface_deepskyblue4"));
+    return b3::gather({turned, b3::extrude(block, top.normal(-1), *V19)});
+}
+
+}  // namespace tivrend::ma

@@ -1,0 +1,151 @@
+// IVMAFB3KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, worked out from the values, and the facts checked by hand.
+//
+// The value set: the body 120 across from x = 0 to 160 behind a front section 130 across and 20
+// long (plain: without it), the box 80 x 70 centred at x = 100 from 70 to 100 off the axis, the
+// saddle 50 wide, the word mark 12 high 10 off the box centre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfo{0, -60};
+const parttest::Point kBom{0, -60, 0};
+
+// Views 2 and 7: the axis line 3 beyond the end faces, the front section within y = +-65 (plain:
+// the body, +-60); view 7 turned by a half turn. View 3: the box from the side down to y = -100.
+// View 4: the box to x = 100, the circle 130 (plain: 120); view 5 the box to -100 (with the front
+// section, see EndViewFive).
+const parttest::Extents kView2{-3, -65, 163, 65};
+const parttest::Extents kView3{-3, -100, 163, 65};
+const parttest::Extents kView4{-65, -65, 100, 65};
+const parttest::Extents kView7{-163, -65, 3, 65};
+const parttest::Extents kPlain2{-3, -60, 163, 60};
+const parttest::Extents kPlain4{-60, -60, 100, 60};
+const parttest::Extents kPlain5{-100, -60, 60, 60};
+
+const std::string kBlue = "solid_surface_deepskyblue4";
+const std::string kMark = "solid_surface_deepskyblue3";
+const double kFoot = std::sqrt(60.0 * 60.0 - 25.0 * 25.0);  // the saddle's ends on the body circle
+const Box kHood{0, -65, -65, 160, 65, 65};
+const Box kPlainHood{0, -60, -60, 160, 60, 60};
+const Box kBase{70, -25, kFoot, 130, 25, 70};
+const Box kBlock{67, -28, 70, 135, 28, 76};
+const Box kLid{70, -25, 92, 130, 25, 100};
+const Box kBoxBody{60, -35, 76, 140, 35, 92};
+// The simplified block has the box's width along the axis and its length across.
+const Box kSimpleBlock{65, -40, 0, 135, 40, 100};
+// Five letters of the word mark besides the seven solids.
+constexpr int kSolids = 7 + 5;
+
+const parttest::Table kTable(
+    "IVMAFB3KT",
+    {
+        {.values = "IVMAFB3KT",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids,
+         .styles = {{kBlue, 7}, {kMark, 5}},
+         .boxes = {kHood, kBase, kBlock, kLid, kBoxBody}},
+        {.values = "IVMAFB3KT",
+         .code = 12,
+         .at = kBom,
+         .solids = kSolids,
+         .boxes = {kHood, kBase, kBlock, kLid, kBoxBody}},
+        {.values = "IVMAFB3KT", .code = 13, .at = kBom, .solids = 2, .boxes = {kHood, kSimpleBlock}},
+        {.values = "IVMAFB3KT", .code = 21, .at = kInfo, .extents = kView2},
+        {.values = "IVMAFB3KT", .code = 22, .at = kInfo, .extents = kView2},
+        {.values = "IVMAFB3KT", .code = 23, .at = kInfo, .extents = kView2},
+        {.values = "IVMAFB3KT", .code = 31, .at = kInfo, .extents = kView3},
+        {.values = "IVMAFB3KT", .code = 41, .at = kInfo, .extents = kView4},
+        {.values = "IVMAFB3KT", .code = 51, .at = kInfo},
+        {.values = "IVMAFB3KT", .code = 71, .at = kInfo, .extents = kView7},
+        {.values = "IVMAFB3KT", .code = 72, .at = kInfo, .extents = kView7},
+        {.values = "IVMAFB3KT-plain",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids,
+         .boxes = {kPlainHood, kBase, kBlock, kLid, kBoxBody}},
+        {.values = "IVMAFB3KT-plain", .code = 13, .at = kBom, .solids = 2, .boxes = {kPlainHood, kSimpleBlock}},
+        {.values = "IVMAFB3KT-plain", .code = 21, .at = kInfo, .extents = kPlain2},
+        {.values = "IVMAFB3KT-plain", .code = 41, .at = kInfo, .extents = kPlain4},
+        {.values = "IVMAFB3KT-plain", .code = 51, .at = kInfo, .extents = kPlain5},
+        // Mode 4 before any record; views 6 and 8, and view 7 in mode 3, after theirs.
+        {.values = "IVMAFB3KT", .code = 24, .status = kNotServed},
+        {.values = "IVMAFB3KT", .code = 61, .status = kNotServed, .at = kInfo},
+        {.values = "IVMAFB3KT", .code = 73, .status = kNotServed, .at = kInfo},
+        {.values = "IVMAFB3KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // A saddle wider than the body, no body: the arc sine and the saddle's feet do not exist.
+        {.values = "IVMAFB3KT",
+         .label = "widesaddle",
+         .changes = "V(18) = 130",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW3: the saddle width V(18) = 130 must not exceed the body diameter V(20) = "
+                  "120, which must be above 0"},
+        {.values = "IVMAFB3KT",
+         .label = "widesaddle",
+         .changes = "V(18) = 130",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the saddle width V(18) = 130 must not exceed"},
+        {.values = "IVMAFB3KT",
+         .label = "nobody",
+         .changes = "V(20) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW45: the saddle width V(18) = 50 must not exceed the body diameter V(20) = "
+                  "0, which must be above 0"},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
+
+PARTTEST_FAMILY_TABLE(IVMAFB3KT, kTable);
+
+// The codes 21, 22 and 23 draw one view 2; 72 adds the box and the word mark to the turned body
+// of 71.
+TEST(IVMAFB3KT, ViewCodes) {
+    const auto& v21 = kTable.result("IVMAFB3KT", 21).report["entities"];
+    EXPECT_EQ(kTable.result("IVMAFB3KT", 22).report["entities"], v21);
+    EXPECT_EQ(kTable.result("IVMAFB3KT", 23).report["entities"], v21);
+    EXPECT_GT(kTable.result("IVMAFB3KT", 72).drawing.of("LINE").size(),
+              kTable.result("IVMAFB3KT", 71).drawing.of("LINE").size());
+}
+
+// View 5: the circles of the body (120) and of the far end face (80) whole, the front section's
+// circle 130 broken where the saddle (from x = -70 to -70 + w, w = 25 tan(asin(50/120)/2), 50
+// wide) hides it, the box turned to -x with its outer face at x = -100.
+TEST(IVMAFB3KT, EndViewFive) {
+    const auto& d = kTable.result("IVMAFB3KT", 51).drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{40, 60}));
+    EXPECT_EQ(d.arcsOfRadius(65), 2);
+    const double w = 25 * std::tan(std::asin(50.0 / 120) / 2);
+    EXPECT_EQ(d.lineEndsAt(-70 + w, 25, 1e-4), 2);
+    EXPECT_EQ(d.lineEndsAt(-100, 25), 2);
+    EXPECT_EQ(d.lineEndsAt(-100, -25), 2);
+}
+
+// The word mark's letters on the box's outer face (z = 100 on): upright at +10 across the axis in
+// mode 1, turned by a half turn at -10 in mode 2.
+TEST(IVMAFB3KT, WordMarkOfTheModes) {
+    const auto& m1 = kTable.result("IVMAFB3KT", 11);
+    const auto& m2 = kTable.result("IVMAFB3KT", 12);
+    if (!m1.model || !m2.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const Box face{50, -100, 99.99, 150, 100, 110};
+    const auto up = parttest::within(m1.model->boxes(), face), turned = parttest::within(m2.model->boxes(), face);
+    ASSERT_EQ(up.size(), 5u);
+    ASSERT_EQ(turned.size(), 5u);
+    const Box u = parttest::unite(up), t = parttest::unite(turned);
+    EXPECT_NEAR(u[1], 10, 0.01);
+    EXPECT_NEAR(t[4], -10, 0.01);
+    EXPECT_NEAR(u[4] - u[1], t[4] - t[1], 0.01);
+    EXPECT_NEAR(u[3] - u[0], t[3] - t[0], 0.01);
+}
+
+}  // namespace
