@@ -62,10 +62,23 @@ double relativeX(int32_t p, int32_t r) {
     return x - rx;
 }
 
+// The slanted edge from (x, y) over (dx, dy) must cross the circle of the radius about the origin
+// (the edge starts inside it): otherwise the band has no corner there.
+void checkEdgeReaches(const char* routine, double x, double y, double dx, double dy, double radius, const char* names) {
+    const double a = dx * dx + dy * dy, b = 2 * (x * dx + y * dy), c = x * x + y * y - radius * radius;
+    const double disc = b * b - 4 * a * c;
+    const double s = disc >= 0 && a > 0 ? (-b + std::sqrt(disc)) / (2 * a) : -1;
+    if (!(s >= 0 && s <= 1))
+        Refuse(routine, std::string("the lever's slanted edge does not cross the circle of radius ") + names + " = " +
+                            Num(radius));
+}
+
 // Where the lever's slanted edge ends in the side views: the crossing of the circle V17 + V19
 // with the edge from (V12/2 + V19, V15/2) at the angle V18, moved in by V16 sin(V18).
-double slantedEdge(int32_t r, int32_t p1, double V17, double V19, double V18, double V12, double V15, double V16) {
+double slantedEdge(const char* routine, int32_t r, int32_t p1, double V17, double V19, double V18, double V12,
+                   double V15, double V16) {
     const double t = V18 * kDegToRad;
+    checkEdgeReaches(routine, V12 / 2 + V19, V15 / 2, V17 * std::tan(t), V17, V17 + V19, "V17 + V19");
     const int32_t vz = normalAt(p1);
     const int32_t p2 = at(r, V12 / 2 + V19, V15 / 2), p3 = at(r, V12 / 2 + V19 + V17 * std::tan(t), V15 / 2 + V17);
     const int32_t q = crossing(circle(V17 + V19, vz), line(p2, p3));
@@ -101,7 +114,7 @@ void IVMAHL3KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V17, dou
                      double* V15, double* V16, double* V22, double* V23, double* V21, double* V20) {
     setDefaults(*font, *width);
     const int32_t r = *R, p1 = at(r, 0, 0);
-    const double x5 = slantedEdge(r, p1, *V17, *V19, *V18, *V12, *V15, *V16);
+    const double x5 = slantedEdge("IVMAHL3KT_VIEW6", r, p1, *V17, *V19, *V18, *V12, *V15, *V16);
     const double h = *V22 - *V23 - *V21;
     const int32_t p6 = at(r, *V12 / 2, 0), p7 = at(r, *V12 / 2, -h), p8 = at(r, x5, -h), p9 = at(r, x5, -h - *V20),
                   p10 = at(r, 0, -h - *V20), p11 = at(r, -*V12 / 2, -h), p12 = at(r, 0, -(h + *V20) / 2);
@@ -123,7 +136,7 @@ void IVMAHL3KT_VIEW3(int32_t* width, int32_t* font, int32_t* R, double* V17, dou
                      double* V15, double* V16, double* V22, double* V23, double* V21, double* V20, double* V11) {
     setDefaults(*font, *width);
     const int32_t r = *R, p1 = at(r, 0, 0);
-    const double x5 = slantedEdge(r, p1, *V17, *V19, *V18, *V12, *V15, *V16);
+    const double x5 = slantedEdge("IVMAHL3KT_VIEW3", r, p1, *V17, *V19, *V18, *V12, *V15, *V16);
     const double h = *V22 - *V23 - *V21, c = *V12 / 2, top = h + *V20;
     const int32_t p6 = at(r, c, 0), p7 = at(r, c, h), p8 = at(r, x5, h), p9 = at(r, x5, top), p10 = at(r, 0, top),
                   p11 = at(r, c, *V22), p12 = at(r, 0, *V22), p13 = at(r, c + *V19, h), p14 = at(r, c + *V19, top),
@@ -146,9 +159,11 @@ void IVMAHL3KT_VIEW3(int32_t* width, int32_t* font, int32_t* R, double* V17, dou
 
 void IVMAHL3KT_VIEW4(int32_t* width, int32_t* font, int32_t* R, double* V12, double* V17, double* V15, double* V11,
                      double* V14, double* V19, double* V18, double* V16) {
+    const double t = *V18 * kDegToRad, c = *V12 / 2, b = *V15 / 2, outer = *V17 + *V19;
+    checkEdgeReaches("IVMAHL3KT_VIEW4", c + *V19, b, *V17 * std::tan(t), *V17, outer, "V17 + V19");
+    checkEdgeReaches("IVMAHL3KT_VIEW4", c, b, *V17 * std::tan(t), *V17, *V17, "V17");
     setDefaults(*font, *width);
     const int32_t r = *R, p1 = at(r, 0, 0), vz = normalAt(p1);
-    const double t = *V18 * kDegToRad, c = *V12 / 2, b = *V15 / 2, outer = *V17 + *V19;
     const int32_t p2 = at(r, 0, c), p3 = at(r, c, 0), p4 = at(r, c, -b), p5 = at(r, *V11 / 2, -b),
                   p6 = at(r, *V11 / 2, -b + *V14), p7 = at(r, c + *V19, -b + *V14), p8 = at(r, c + *V19, b),
                   p9 = at(r, c + *V19 + *V17 * std::tan(t), b + *V17);

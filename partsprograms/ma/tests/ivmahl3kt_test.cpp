@@ -13,6 +13,7 @@
 namespace {
 
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kMoved{0, -20};
 const parttest::Point kOrigin{0, 0};
