@@ -1,0 +1,41 @@
+// The intermediate flanges IVSYFL5KT1 and IVSYFL5KT2: a base plate shaped like the TU gear units'
+// square flange (side V19, lobe circle V20, corner radius V21, thickness V22), a hub of revolution
+// (V24 to V27, a taper to V26 at the top plate, the spigot V12 standing V15 above it with a recess
+// V25/V13 V28 deep), a square top plate V32 whose corners the circle V11 cuts (upper face at V23,
+// V16 thick, bore V12) and four ribs V30 thick at V29 from the axis planes. IVSYFL5KT1 has four
+// closed slots V17 wide on the diagonals from the pitch circle V18 to V14, IVSYFL5KT2 four
+// U-notches open to the cut corners, V13/2 to V13/2 + V17 from the axis, ending round on V14.
+// Every argument is passed by address; the views take the width W, the font F and the reference
+// point R first.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy {
+
+// Front (2) and rear (7) views: the top plate end-on; the rear views add the ribs.
+void IVSYFL5KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
+                      double* V18, double* V14, double* V32, double* V17);
+void IVSYFL5KT1_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
+                      double* V18, double* V14, double* V32, double* V17, double* V29, double* V30);
+void IVSYFL5KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
+                      double* V14, double* V32, double* V17);
+void IVSYFL5KT2_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
+                      double* V14, double* V32, double* V17, double* V29, double* V30);
+
+// Left view (4): the part across its axis, the base plate at R; IVSYFL5KT2 draws it towards -x.
+void IVSYFL5KT1_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V20, double* V22, double* V23, double* V16,
+                      double* V32, double* V12, double* V15, double* V24, double* V27, double* V26, double* V31,
+                      double* V29, double* V30, double* V25, double* V28, double* V13);
+void IVSYFL5KT2_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V20, double* V22, double* V23, double* V16,
+                      double* V32, double* V12, double* V15, double* V24, double* V27, double* V26, double* V31,
+                      double* V29, double* V30, double* V13, double* V28);
+
+// The 3D drivers (P the origin) and models (the drivers' values, then the 40-character style).
+void IVSYFL5KT1_VIEW1(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V23,
+                      double* V24, double* V25, double* V27, double* V28, double* V29, double* V30, double* V32);
+void IVSYFL5KT2_VIEW1(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
+                      double* V17, double* V19, double* V20, double* V21, double* V22, double* V23, double* V24,
+                      double* V25, double* V26, double* V27, double* V28, double* V29, double* V30, double* V32);
+
+}  // namespace tivrend::sy

@@ -1,0 +1,97 @@
+// IVSYFL5KT1 and IVSYFL5KT2: the roots of the intermediate flanges on the flange families' root
+// procedure (information records half V11 below the origin). Views 2 and 7 draw the base plate
+// with the TU gear units' square flange and the top plate one view level in front of the one
+// drawn first; IVSYFL5KT2 draws its left view towards -x under a half turn of the reference
+// position. View 1 builds the one model in modes 1 and 3.
+#include <cstdint>
+
+#include "fl5.h"
+#include "fl_root.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+struct Call {
+    Request c;
+    int32_t W, F, R;
+    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
+    double* V(int32_t k) { return c.v.at(k); }
+    void basePlate() { IVTUGH2KT_VIEW2_B(&W, &F, &R, V(20), V(19), V(21)); }
+};
+
+bool handOver1(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    switch (r.view) {
+    case 1: {
+        int32_t P = Origin3d();
+        IVSYFL5KT1_VIEW1(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22), V(23),
+                         V(24), V(25), V(27), V(28), V(29), V(30), V(32));
+        return true;
+    }
+    case 2:
+        k.basePlate();
+        RaiseViewValue(r);
+        IVSYFL5KT1_VIEW2(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17));
+        return true;
+    case 4:
+        IVSYFL5KT1_VIEW4(&k.W, &k.F, &k.R, V(20), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27), V(26), V(31),
+                         V(29), V(30), V(25), V(28), V(13));
+        return true;
+    case 7:
+        IVSYFL5KT1_VIEW7(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17), V(29), V(30));
+        RaiseViewValue(r);
+        k.basePlate();
+        return true;
+    default: return false;
+    }
+}
+
+bool handOver2(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    switch (r.view) {
+    case 1: {
+        int32_t P = Origin3d();
+        IVSYFL5KT2_VIEW1(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(19), V(20), V(21), V(22), V(23), V(24),
+                         V(25), V(26), V(27), V(28), V(29), V(30), V(32));
+        return true;
+    }
+    case 2:
+        k.basePlate();
+        RaiseViewValue(r);
+        IVSYFL5KT2_VIEW2(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(14), V(32), V(17));
+        return true;
+    case 4:
+        TurnSystem(180, 0, 0);
+        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, V(20), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27), V(26), V(31),
+                         V(29), V(30), V(13), V(28));
+        TurnSystem(-180, 0, 0);
+        return true;
+    case 7:
+        IVSYFL5KT2_VIEW7(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(14), V(32), V(17), V(29), V(30));
+        RaiseViewValue(r);
+        k.basePlate();
+        return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily1 =
+    FlFamily("IVSYFL5KT1", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, handOver1);
+const te::Family kFamily2 =
+    FlFamily("IVSYFL5KT2", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, handOver2);
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFL5KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+}
+void IVSYFL5KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+}

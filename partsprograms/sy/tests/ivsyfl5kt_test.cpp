@@ -1,0 +1,132 @@
+// IVSYFL5KT1 and IVSYFL5KT2 through the real part call: every code they answer on their main sets
+// (base plate 160 with lobes 190 and 12 thick, top plate 140 cut by the circle 150 with its upper
+// face at 90 and 12 thick, hub 100 to the spigot 80 ending at 100, ribs 10 thick at 5), the codes
+// they do not, and facts of the views and models checked by hand. The information records lie
+// half V11 (75) below the origin in every view from 2 to 7 and at the BOM point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "partrun/part_runner.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4";
+const Point kInfo{0, -75}, kBom{0, -75, 0};
+// End views: the base plate's centre lines 3 beyond its lobe circle 190. The left view: the axis
+// from 3 before the base plate to 3 beyond the spigot's end (100), across the lobes.
+const parttest::Extents kEnd{-98, -98, 98, 98}, kLeft{-3, -95, 103, 95};
+// The hub, the base plate, the four ribs (-15 .. -5 at the base plate 48 .. 94 from the axis,
+// turned a quarter at a time) and the whole part.
+const Box kHub{-50, -50, 12, 50, 50, 100}, kBase{-95, -95, 0, 95, 95, 12}, kWhole{-95, -95, 0, 95, 95, 100};
+const std::vector<Box> kRibs{
+    {-15, 48, 12, -5, 94, 78}, {-94, -15, 12, -48, -5, 78}, {5, -94, 12, 15, -48, 78}, {48, 5, 12, 94, 15, 78}};
+
+std::vector<Row> rows(const std::string& family, int solids, const std::vector<Box>& plates) {
+    std::vector<Box> boxes{kHub, kBase};
+    boxes.insert(boxes.end(), plates.begin(), plates.end());
+    boxes.insert(boxes.end(), kRibs.begin(), kRibs.end());
+    std::vector<Row> r;
+    for (int mode : {1, 3}) {
+        r.push_back({.values = family,
+                     .code = 10 + mode,
+                     .at = kBom,
+                     .solids = solids,
+                     .styles = {{kBody, solids}},
+                     .boxes = boxes,
+                     .whole = kWhole});
+        r.push_back({.values = family, .code = 20 + mode, .at = kInfo, .extents = kEnd});
+        r.push_back({.values = family, .code = 40 + mode, .at = kInfo, .extents = kLeft});
+        r.push_back({.values = family, .code = 70 + mode, .at = kInfo, .extents = kEnd});
+    }
+    for (int code : {31, 51, 61}) r.push_back({.values = family, .code = code, .status = kNotServed, .at = kInfo});
+    // A view outside 1 to 7 writes the information entity at the origin; modes 0 and 2 nothing.
+    r.push_back({.values = family, .code = 81, .status = kNotServed, .at = Point{0, 0}});
+    r.push_back({.values = family, .code = 22, .status = kNotServed});
+    r.push_back({.values = family, .code = 20, .status = kNotServed});
+    return r;
+}
+
+// IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
+const parttest::Table kTable1("IVSYFL5KT1", rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}}));
+PARTTEST_FAMILY_TABLE(IVSYFL5KT1, kTable1);
+
+// IVSYFL5KT2's four sector plates: each from the left or right edge (70) to the corner circle's
+// crossing of the top or bottom edge beyond the axis (the square root of 75² - 70²).
+const double g = std::sqrt(75.0 * 75 - 70 * 70);
+const parttest::Table kTable2(
+    "IVSYFL5KT2",
+    rows("IVSYFL5KT2", 10,
+         {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}}));
+PARTTEST_FAMILY_TABLE(IVSYFL5KT2, kTable2);
+
+// The solids' boxes as the kernel reports them.
+json boxes(const parttest::Table& t, int code) {
+    json b = json::array();
+    for (const json& s : t.result(t.family(), code).report["model"]["solids"]) b.push_back(s["box"]);
+    return b;
+}
+
+// Both modes build the one model, into the set "IVSYFL5KT1" also for IVSYFL5KT2.
+void oneModelInSetIVSYFL5KT1(const parttest::Table& t) {
+    EXPECT_EQ(boxes(t, 11), boxes(t, 13));
+    EXPECT_EQ(t.result(t.family(), 11).report["model"]["sets"], json::array({"IVSYFL5KT1"}));
+}
+TEST(IVSYFL5KT1, BothModesBuildTheOneModel) { oneModelInSetIVSYFL5KT1(kTable1); }
+TEST(IVSYFL5KT2, BothModesBuildTheOneModelOfIVSYFL5KT1sSet) { oneModelInSetIVSYFL5KT1(kTable2); }
+
+// The front views: the top plate's bore circles 60, 66 and 80 with the pitch circles as centre
+// lines (IVSYFL5KT1: its slots' 100 and 130; IVSYFL5KT2: its notches' 104). The rear views: the
+// base plate lies in front and hides the top plate and the ribs whole; its outline has two lobe
+// arcs and a corner fillet in each quarter.
+void plateLevels(const parttest::Table& t, int circles, int pitchCircles) {
+    const auto& front = t.result(t.family(), 21);
+    EXPECT_EQ(front.count("CIRCLE"), circles);
+    EXPECT_EQ(front.count("CIRCLE f5"), pitchCircles);
+    const auto& rear = t.result(t.family(), 71);
+    EXPECT_EQ(rear.count("CIRCLE"), 0);
+    EXPECT_EQ(rear.count("ARC"), 12);
+}
+TEST(IVSYFL5KT1, TopPlateInFrontOfTheBasePlateAndBehindItFromTheRear) { plateLevels(kTable1, 5, 2); }
+TEST(IVSYFL5KT2, TopPlateInFrontOfTheBasePlateAndBehindItFromTheRear) { plateLevels(kTable2, 4, 1); }
+
+// A blank weight text writes no "stl_weight" and leaves the weight's places empty, also right
+// after a part that had a weight, in the same process.
+TEST(IVSYFL5KT2, BlankWeightAfterAPartWithAWeight) {
+    const std::filesystem::path out = kTable2.result("IVSYFL5KT2", 21).out.parent_path() / "in-turn";
+    const parttest::Series& series = kTable2.series();
+    std::string error;
+    auto run = [&](const char* family, int code) {
+        partrun::RunRequest q{.library = series.library,
+                              .family = family,
+                              .code = code,
+                              .values = parttest::valueFile(series, family),
+                              .out = out};
+        const auto report = partrun::runHere(q, &error);
+        EXPECT_TRUE(report) << error;
+        return report ? json::parse(*report) : json();
+    };
+    for (int code : {11, 21}) {
+        run("IVSYFL5KT1", code);
+        const json r = run("IVSYFL5KT2", code);
+        if (code == 11) {
+            const json& bom = r["model"]["bom_points"][0];
+            EXPECT_EQ(bom["fields"][6], " ");
+            EXPECT_TRUE(bom["params"].empty());
+        } else {
+            EXPECT_EQ(r["info"][0]["entries"][0]["text"], "Intermediate flange [TVL-FL5-150-2]|Notched top plate|");
+            EXPECT_TRUE(r["info"][0]["params"].empty());
+        }
+    }
+}
+
+}  // namespace
