@@ -11,6 +11,7 @@
 
 #include "partrun/part_runner.h"
 #include "parttest/family_table.h"
+#include "parttest/watch.h"
 
 namespace {
 
@@ -127,6 +128,30 @@ TEST(IVSYFL5KT2, BlankWeightAfterAPartWithAWeight) {
             EXPECT_TRUE(r["info"][0]["params"].empty());
         }
     }
+}
+
+// Through the parts library of the tests that watches the view value: the base plate and the top
+// plate on their levels, the top plate first from the rear; the left view on one level under the
+// root's half turn of the reference position; everything taken back after each request.
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "sy-watch";
+    s.library = SY_WATCH_PARTS;
+    return s;
+}
+const parttest::Table kWatch("IVSYFL5KT2",
+                             {{.values = "IVSYFL5KT2", .code = 21, .at = kInfo},
+                              {.values = "IVSYFL5KT2", .code = 41, .at = kInfo},
+                              {.values = "IVSYFL5KT2", .code = 71, .at = kInfo}},
+                             watched());
+PARTTEST_FAMILY_TABLE(IVSYFL5KT2_Watched, kWatch);
+
+TEST(IVSYFL5KT2_Watched, PlatesOnTheirLevelsAndTheViewValueBack) {
+    EXPECT_EQ(parttest::watch::silhouettes(kWatch, 21), " +1 +2");
+    EXPECT_EQ(parttest::watch::silhouettes(kWatch, 41), " +1");
+    EXPECT_EQ(parttest::watch::silhouettes(kWatch, 71), " +1 +2");
+    for (int code : {21, 41, 71})
+        EXPECT_NE(kWatch.result("IVSYFL5KT2", code).err.find(parttest::watch::kBack), std::string::npos) << code;
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ int32_t CLRTMP(void);
 // The watched library's own (hidden) view-value raise, which counts what the routine leaves.
 extern "C" [[gnu::visibility("hidden")]] int32_t DEFRVL(double* increment);
 
+namespace tivrend::sy {
+void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, int32_t* W2, int32_t* F2);
+}  // namespace tivrend::sy
+
 namespace {
 
 struct Direct {
@@ -43,6 +47,12 @@ const Direct kDirect[] = {
      [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*, double* total) {
          IVTUGH4KT_VIEW3456(W, F, R, v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11,
                             v + 12, v + 13, total);
+     }},
+    // The ellipse D1 along y and D2 along x, its centre lines in width 2 and font 5.
+    {"ELL_CENTER_LINES",
+     [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*, double*) {
+         int32_t two = 2, five = 5;
+         tivrend::sy::ELL_CENTER_LINES(W, F, R, v, v + 1, &two, &five);
      }},
 };
 

@@ -1,0 +1,338 @@
+// IVSYFL7KT front (2) and rear (7) views, along the axis. Front: the flange and the four lugs, the
+// arm plate turned by -S40 one level in front, the notched disc with its holes in front of all;
+// every other size than 120 adds four bosses on a level of their own and joins two pairs of
+// notches by cut-outs about a centre at radius 36. Rear: the flange, the disc's outline with four
+// ears and the threaded holes at the lugs, then the notches with the holes in front. The pieces
+// repeat by quarter turns about O, each copy made from the one before.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "fl7.h"
+#include "root_frame.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+constexpr double kRad = 0.01745329238474369;
+
+int32_t turned(int32_t entity, int32_t O, double angle) {
+    double zero = 0;
+    int32_t e = entity, o = O, mode = kConstruction;
+    return DUPROT(&e, &o, &angle, &zero, &zero, &mode);
+}
+// The entity and three copies, each turned by the angle from the one before.
+std::vector<int32_t> fourOf(int32_t entity, int32_t O, double angle) {
+    std::vector<int32_t> ids{entity};
+    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), O, angle));
+    return ids;
+}
+// The next view level: silhouettes made afterwards lie in front of what is drawn so far.
+void nextLevel(double* VV) {
+    *VV += 1.0;
+    raiseLevel(1.0);
+}
+void cross(int32_t P, double h) {
+    int32_t p = P, both = 2, five = kCentreFont, two = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &h, &h, &both, &five, &two);
+}
+int32_t pointOnEnd(int32_t entity) {
+    int32_t e = entity, mode = kConstruction;
+    return PNTEEN(&e, &mode);
+}
+int32_t lineAlong(int32_t P, double length, int32_t direction) {
+    int32_t p = P, v = direction, mode = kConstruction;
+    return LINPLD(&p, &length, &v, &mode);
+}
+int32_t vector(int32_t P, int32_t Q) {
+    int32_t p = P, q = Q;
+    return VECGEN(&p, &q);
+}
+int32_t foot(int32_t P, int32_t curve) {
+    int32_t p = P, c = curve, mode = kConstruction;
+    return PNTPEN(&p, &c, &mode);
+}
+// The hole of diameter S13 at P with its centre lines (the caller has turned them).
+int32_t hole(int32_t P, double S13, int32_t F, int32_t W) {
+    int32_t p = P, both = 2, f = F, w = W, group = 0;
+    CIR_CENTER_LINES(&p, &S13, &both, &f, &w, &group);
+    return group;
+}
+
+// The notch of the disc S20 at the hole H: its bottom vertex P0 √2 S41 towards O, the first flank
+// from P0 through the tangent point of the circle S41 about H (on the counterclockwise side of
+// H -> P0) to the rim at K1, the second flank to K1 mirrored about the radial line at K2.
+struct Notch {
+    int32_t H, VH, C20, P0, K1, K2;
+    Notch(int32_t O, int32_t Z, double hx, double hy, double S20, double S41) {
+        H = at(O, hx, hy);
+        VH = normalAt(H);
+        const double q = std::sqrt(S41 * S41 + S41 * S41);
+        P0 = pointOnEnd(lineAlong(H, q, vector(H, O)));
+        const int32_t C41 = circle(S41, VH);
+        int32_t p0 = P0, c41 = C41, mode = kConstruction;
+        const int32_t T = pointOnEnd(LINPTC(&p0, &c41, &mode));
+        C20 = circle(S20 / 2, Z);
+        K1 = crossing(C20, lineAlong(P0, S20, vector(P0, T)));
+        K2 = mirror(K1, line(H, O));
+    }
+    // The two flanks joined by the fillet S41 at the bottom.
+    void flanks(double S41) const { fillet(line(K1, P0), line(P0, K2), S41); }
+};
+
+// The first flange, lugs and arm plate of the front views; `bosses` draws the bosses S32 into the
+// lugs' group (S18 = 120), else the caller draws them as silhouettes.
+struct Front {
+    int32_t O, W, F;
+    double S11, S12, S13, S18, S20, S25, S28, S32, S34, S36, S40, S41, S42;
+    double* VV;
+    double hx() const { return -S12 / 2 * std::sin(S40 * kRad); }
+    double hy() const { return S12 / 2 * std::cos(S40 * kRad); }
+    int32_t Zp = 0, Zm = 0, L = 0;
+
+    void start() {
+        setDefaults(F, W);
+        double x = 0, y = 0, z = 0;
+        int32_t o = O;
+        CARPNT(&o, &x, &y, &z);
+        Zp = normalAt(O);
+        Zm = normalAt(O, -1.0);
+        int32_t w = W, f = F, o2 = O;
+        double d = S18;
+        SIL_CIRCLE(&w, &f, &o2, &d);
+    }
+    void lugs(bool bosses) {
+        const int32_t H = at(O, hx(), hy()), VH = normalAt(H);
+        const int32_t C36 = circle(S36 / 2, Zp);
+        L = at(O, -S25 / 2 * std::sin(S34 * kRad), S25 / 2 * std::cos(S34 * kRad));
+        const int32_t VL = normalAt(L), C11 = circle(S11, VL);
+        const int32_t C25a = circle(S25 / 2, Zp), C25b = circle(S25 / 2, Zm);
+        const int32_t X1 = crossing(C25a, C11), X2 = crossing(C11, C25b);
+        const int32_t N1 = foot(X1, C36), N2 = foot(X2, C36);
+        const int32_t G1 = openGroup();
+        line(X1, N1);
+        line(X2, N2);
+        arc(S11, X1, X2, VL);
+        if (bosses) circle(S32, VH);
+        closeGroup(G1);
+        fixAll(fourOf(G1, O, 90));
+    }
+    void armPlate() {
+        TurnSystem(-S40, 0, 0);
+        nextLevel(VV);
+        const double h = (S28 + 50) / 2, s = std::sqrt(2 * S28 * (2 * S28) * 0.5);
+        const int32_t A0 = normalAt(O), C36p = circle(S36 / 2, A0);
+        const int32_t LM = line(O, at(O, S42, 0));
+        const int32_t M3 = at(O, S42, -h), M4 = crossing(C36p, line(at(O, 0, -h), M3));
+        const int32_t M5 = mirror(M3, LM), M6 = mirror(M4, LM);
+        const int32_t M7 = at(M6, -s, s), M9 = crossing(C36p, line(M7, at(M7, -s, -s)));
+        const int32_t G2 = openGroup();
+        const int32_t E5 = line(M4, M3), E6 = line(M3, M5), E7 = line(M5, M6);
+        const int32_t E8 = line(M6, M7), E9 = line(M7, M9);
+        arc(S36 / 2, M9, M4, A0);
+        fillet(E5, E6, 2);
+        fillet(E6, E7, 2);
+        fillet(E8, E9, 2);
+        closeGroup(G2);
+        const int32_t C2 = circle(S36 / 2 - 2, A0);
+        silhouette(G2);
+        fixAll({G2, C2});
+        TurnSystem(S40, 0, 0);
+        nextLevel(VV);
+    }
+    // The holes and their centre lines turned with them, then `more` (the cut-outs' holes).
+    std::vector<int32_t> holes(int32_t H) const {
+        TurnSystem(S40, 0, 0);
+        std::vector<int32_t> J = fourOf(hole(H, S13, F, W), O, 90);
+        return J;
+    }
+    void crosses() const {
+        cross(O, 0.55 * S18);
+        TurnSystem(S34, 0, 0);
+        int32_t l = L;
+        cross(l, 1.2 * S11);
+        for (int i = 0; i < 3; ++i) {
+            l = turned(l, O, 90);
+            cross(l, 1.2 * S11);
+        }
+        TurnSystem(-S34, 0, 0);
+    }
+};
+
+// The notched disc of IVSYFL7KT_VIEW2: four notches and the rim between them.
+void notchedDisc(Front& v) {
+    const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
+    const int32_t K3 = turned(n.K1, v.O, 90);
+    const int32_t G3 = openGroup();
+    n.flanks(v.S41);
+    arc(v.S20 / 2, n.K2, K3, v.Zp);
+    closeGroup(G3);
+    std::vector<int32_t> ids = fourOf(G3, v.O, 90);
+    for (int32_t j : v.holes(n.H)) ids.push_back(j);
+    TurnSystem(-v.S40, 0, 0);
+    fixAll(ids);
+}
+
+// The notched disc of IVSYFL7KT_VIEW2_B: the notch at H joined to the next one counterclockwise
+// by a cut-out about S0 at radius 36, and the whole turned by a half turn.
+void cutOutDisc(Front& v) {
+    const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
+    const int32_t K3 = turned(n.K1, v.O, 90);
+    const double c = std::cos(v.S40 * kRad), s = std::sin(v.S40 * kRad);
+    const int32_t S0 = at(v.O, -36 * c, 36 * s), VS = normalAt(S0, -1.0), CS = circle(v.S41, VS);
+    const int32_t H2 = turned(n.H, v.O, 90), VH2 = vector(H2, turned(at(n.H, 0, 0, 1), v.O, 90));
+    const int32_t K1b = turned(n.K1, v.O, 90), P0b = turned(n.P0, v.O, 90), K2b = turned(n.K2, v.O, 90);
+    const int32_t Fb = fillet(line(K1b, P0b), line(P0b, K2b), v.S41);
+    const int32_t Q1 = crossing(CS, Fb), Q2 = pointOnEnd(Fb);
+    const int32_t Q3 = crossing(circle(36, v.Zp), CS), Q4 = foot(Q3, n.C20);
+    const int32_t K4 = turned(K3, v.O, 90);
+    const int32_t G3 = openGroup();
+    n.flanks(v.S41);
+    arc(v.S20 / 2, n.K2, Q4, v.Zp);
+    line(Q4, Q3);
+    arc(v.S41, Q3, Q1, VS);
+    arc(v.S41, Q2, Q1, VH2);
+    line(Q2, K2b);
+    arc(v.S20 / 2, K2b, K4, v.Zp);
+    closeGroup(G3);
+    std::vector<int32_t> ids{G3, turned(G3, v.O, 180)};
+    for (int32_t j : v.holes(n.H)) ids.push_back(j);
+    const int32_t J5 = hole(S0, v.S13, v.F, v.W);
+    ids.push_back(J5);
+    ids.push_back(turned(J5, v.O, 180));
+    TurnSystem(-v.S40, 0, 0);
+    fixAll(ids);
+}
+
+void front(Front v, bool small) {
+    v.start();
+    v.lugs(small);
+    if (!small) {
+        nextLevel(v.VV);
+        const int32_t H = at(v.O, v.hx(), v.hy());
+        for (int32_t Hk : fourOf(H, v.O, 90)) {
+            int32_t w = v.W, f = v.F, p = Hk;
+            double d = 2 * v.S32;
+            SIL_CIRCLE(&w, &f, &p, &d);
+        }
+    }
+    v.armPlate();
+    if (small)
+        notchedDisc(v);
+    else
+        cutOutDisc(v);
+    v.crosses();
+}
+
+// The rear views: x mirrored, so the hole H lies at S40 and the threaded hole L at S34 from +y
+// clockwise; the ears and threads repeat clockwise, the notches and holes counterclockwise.
+struct Rear {
+    int32_t O, W, F;
+    double S12, S13, S18, S20, S25, S27, S34, S36, S38, S40, S41;
+    double* VV;
+    double hx() const { return S12 / 2 * std::sin(S40 * kRad); }
+    double hy() const { return S12 / 2 * std::cos(S40 * kRad); }
+};
+
+void rear(const Rear& v, bool small) {
+    setDefaults(v.F, v.W);
+    double x = 0, y = 0, z = 0;
+    int32_t o = v.O;
+    CARPNT(&o, &x, &y, &z);
+    const int32_t Zp = normalAt(v.O), Zm = normalAt(v.O, -1.0);
+    {
+        int32_t w = v.W, f = v.F, p = v.O;
+        double d = v.S18;
+        SIL_CIRCLE(&w, &f, &p, &d);
+    }
+    const int32_t H = at(v.O, v.hx(), v.hy()), VH = normalAt(H);
+    const int32_t C20a = circle(v.S20 / 2, Zp), C20b = circle(v.S20 / 2, Zm), C38 = circle(v.S38, VH);
+    const int32_t Y1 = crossing(C20a, C38), Y2 = crossing(C20b, C38), Y3 = turned(Y2, v.O, -90);
+    const int32_t L = at(v.O, v.S25 / 2 * std::sin(v.S34 * kRad), v.S25 / 2 * std::cos(v.S34 * kRad));
+    const int32_t G1 = openGroup();
+    arc(v.S38, Y1, Y2, VH);
+    arc(v.S20 / 2, Y1, Y3, Zm);
+    closeGroup(G1);
+    std::vector<int32_t> ids = fourOf(G1, v.O, -90);
+    TurnSystem(-v.S34, 0, 0);
+    int32_t l = L, both = 2, f = v.F, w = v.W, two = 2, T1 = 0;
+    double dc = v.S27, dn = 0.85 * v.S27;
+    THREAD_END_VIEW(&l, &dc, &dn, &both, &f, &w, &two, &T1);
+    for (int32_t t : fourOf(T1, v.O, -90)) ids.push_back(t);
+    TurnSystem(v.S34, 0, 0);
+    fixAll(ids);
+
+    nextLevel(v.VV);
+    const Notch n(v.O, Zp, v.hx(), v.hy(), v.S20, v.S41);
+    std::vector<int32_t> level2;
+    if (small) {
+        const int32_t G2 = openGroup();
+        n.flanks(v.S41);
+        closeGroup(G2);
+        level2 = fourOf(G2, v.O, 90);
+    } else {
+        const double c = std::cos(v.S40 * kRad), s = std::sin(v.S40 * kRad);
+        const int32_t S0 = at(v.O, 36 * c, 36 * s), VS = normalAt(S0, -1.0), CS = circle(v.S41, VS);
+        const int32_t H2 = turned(n.H, v.O, -90), VH2 = vector(H2, turned(at(n.H, 0, 0, 1), v.O, -90));
+        const int32_t K1c = turned(n.K1, v.O, -90), P0c = turned(n.P0, v.O, -90), K2c = turned(n.K2, v.O, -90);
+        const int32_t Fc = fillet(line(K2c, P0c), line(P0c, K1c), v.S41);
+        const int32_t Q1 = crossing(CS, Fc), Q2 = pointOnEnd(Fc);
+        const int32_t Q3 = crossing(circle(36, Zm), CS), Q4 = foot(Q3, n.C20);
+        const int32_t G2 = openGroup();
+        n.flanks(v.S41);
+        line(Q4, Q3);
+        arc(v.S41, Q1, Q3, VS);
+        arc(v.S41, Q1, Q2, VH2);
+        line(Q2, K1c);
+        closeGroup(G2);
+        level2 = {G2, turned(G2, v.O, 180)};
+        TurnSystem(-v.S40, 0, 0);
+        for (int32_t j : fourOf(hole(n.H, v.S13, v.F, v.W), v.O, 90)) level2.push_back(j);
+        const int32_t J5 = hole(S0, v.S13, v.F, v.W);
+        level2.push_back(J5);
+        level2.push_back(turned(J5, v.O, 180));
+        TurnSystem(v.S40, 0, 0);
+        fixAll(level2);
+        cross(v.O, 0.55 * v.S18);
+        return;
+    }
+    TurnSystem(-v.S40, 0, 0);
+    for (int32_t j : fourOf(hole(n.H, v.S13, v.F, v.W), v.O, 90)) level2.push_back(j);
+    TurnSystem(v.S40, 0, 0);
+    fixAll(level2);
+    cross(v.O, 0.55 * v.S18);
+}
+
+}  // namespace
+
+void IVSYFL7KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,
+                     double* S20, double* S25, double* S28, double* S32, double* S34, double* S36, double* S40,
+                     double* S41, double* S42, double* VV) {
+    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, true);
+}
+
+void IVSYFL7KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,
+                       double* S20, double* S25, double* S28, double* S32, double* S34, double* S36, double* S40,
+                       double* S41, double* S42, double* VV) {
+    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, false);
+}
+
+void IVSYFL7KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S20,
+                     double* S25, double* S27, double* S34, double* S36, double* S38, double* S40, double* S41,
+                     double* VV) {
+    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, true);
+}
+
+void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S20,
+                       double* S25, double* S27, double* S34, double* S36, double* S38, double* S40, double* S41,
+                       double* VV) {
+    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false);
+}
+
+}  // namespace tivrend::sy

@@ -1,0 +1,59 @@
+// IVSYFL7KT: the root of the flange drawn in 2D only, on the flange families' root procedure. The
+// information entity lies half S18 below O in views 2, 4, 5 and 7, at O in view 3 and S23 above
+// it in view 6; view 1 writes the BOM point half S18 below the origin and answers PartStatus 3.
+// The front and rear views of the flange 120 exactly have routines of their own.
+#include <cstdint>
+
+#include "fl7.h"
+#include "fl_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+bool handOver(const Request& r) {
+    Request c(r);
+    int32_t O = r.point2d, W = r.width, F = r.font;
+    double* VV = r.viewValueAdded;
+    auto S = [&c](int32_t n) { return c.v.at(n); };
+    const bool size120 = r.V(18) == 120.0;
+    switch (r.view) {
+    case 2:
+        (size120 ? IVSYFL7KT_VIEW2 : IVSYFL7KT_VIEW2_B)(&O, &W, &F, S(11), S(12), S(13), S(18), S(20), S(25), S(28),
+                                                        S(32), S(34), S(36), S(40), S(41), S(42), VV);
+        return true;
+    case 3:
+        IVSYFL7KT_VIEW3(&O, &W, &F, S(11), S(12), S(14), S(15), S(16), S(17), S(18), S(22), S(23), S(25), S(28), S(29),
+                        S(30), S(32), S(33), S(34), S(35), S(36), S(40), VV);
+        return true;
+    case 4:
+        IVSYFL7KT_VIEW4(&O, &W, &F, S(11), S(12), S(14), S(15), S(17), S(18), S(22), S(23), S(25), S(28), S(32), S(33),
+                        S(34), S(35), S(36), S(40));
+        return true;
+    case 5:
+        IVSYFL7KT_VIEW5(&O, &W, &F, S(12), S(13), S(14), S(15), S(16), S(17), S(18), S(22), S(23), S(25), S(28), S(29),
+                        S(30), S(33), S(35), S(36), S(40), S(42), VV);
+        return true;
+    case 6:
+        IVSYFL7KT_VIEW6(&O, &W, &F, S(11), S(12), S(14), S(15), S(17), S(18), S(22), S(23), S(25), S(28), S(32), S(33),
+                        S(34), S(36), S(40));
+        return true;
+    case 7:
+        (size120 ? IVSYFL7KT_VIEW7 : IVSYFL7KT_VIEW7_B)(&O, &W, &F, S(12), S(13), S(18), S(20), S(25), S(27), S(34),
+                                                        S(36), S(38), S(40), S(41), VV);
+        return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily =
+    FlFamily("IVSYFL7KT", 9, 42, {19, 21, 24, 26, 31, 37, 39}, FlHalfBelow<18>, FlTopBottom, FlBomAt<18>, handOver);
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFL7KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+}

@@ -1,0 +1,155 @@
+// IVSYFL7KT through the real part call: the flange drawn in 2D only, on its main set (flange 120
+// and 10 thick, lugs ending in radius 10 on the circle 130 from 45 degrees, body 70 to the depth
+// 60, arm plate to 35 with the arm 60 wide reaching 80, notched disc 110 with holes 9 on the circle
+// 100 from +y, bore 20 at the depth 45) and on the same values with the flange 120.0001, which
+// takes the front and rear views of every other size. View 1 writes the BOM point half S18 below
+// the origin and answers 3. Through the watched parts library: the view value of each silhouette
+// and after each view, and ELL_CENTER_LINES called directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+#include "parttest/watch.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::Point;
+using parttest::Row;
+
+const Point kBelow{0, -60}, kAtO{0, 0}, kAbove{0, 60}, kBelowB{0, -60.00005};
+// Front and rear: the main centre cross 0.55 S18 = 66 about O; the front view's arm reaches 80.
+const parttest::Extents kFront{-66, -66, 80, 66}, kRear{-66, -66, 66, 66};
+const double kCrossB = 0.55 * 120.0001;  // the flange 120.0001
+const parttest::Extents kFrontB{-kCrossB, -kCrossB, 80, kCrossB}, kRearB{-kCrossB, -kCrossB, kCrossB, kCrossB};
+// Top and bottom: from the lugs (-65) to the flange (60), the axis 0.05 S23 = 3 beyond the flange
+// face and the body's end (60). Left: the axis from -3 to 63, the lugs' edges at -65 and 65.
+const parttest::Extents kTop{-65, -63, 60, 3}, kBottom{-65, -3, 60, 63}, kLeft{-3, -65, 63, 65};
+// Right: the bore's ellipse about (-45, 45 / sqrt 2 + 35 / sqrt 2) with its centre line along y
+// reaching 1.3 of its half-axis 20 / sqrt 2 / 2 above it.
+const double kBoreTop = std::sqrt(0.5 * 45 * 45) + std::sqrt(0.5 * 35 * 35) + 1.3 * std::sqrt(0.5 * 20 * 20) / 2;
+const parttest::Extents kRight{-63, -65, 3, kBoreTop};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    r.push_back({.values = "IVSYFL7KT", .code = 21, .at = kBelow, .extents = kFront});
+    r.push_back({.values = "IVSYFL7KT", .code = 73, .at = kBelow, .extents = kRear});
+    r.push_back({.values = "IVSYFL7KT-B", .code = 21, .at = kBelowB, .extents = kFrontB});
+    r.push_back({.values = "IVSYFL7KT-B", .code = 73, .at = kBelowB, .extents = kRearB});
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYFL7KT",
+                     .code = 10 + mode,
+                     .status = kNotServed,
+                     .at = Point{0, -60, 0},
+                     .bomPointFirst = true});
+        r.push_back({.values = "IVSYFL7KT", .code = 30 + mode, .at = kAtO, .extents = kTop});
+        r.push_back({.values = "IVSYFL7KT", .code = 40 + mode, .at = kBelow, .extents = kLeft});
+        r.push_back({.values = "IVSYFL7KT", .code = 50 + mode, .at = kBelow, .extents = kRight});
+        r.push_back({.values = "IVSYFL7KT", .code = 60 + mode, .at = kAbove, .extents = kBottom});
+    }
+    r.push_back({.values = "IVSYFL7KT", .code = 23, .at = kBelow, .extents = kFront});
+    r.push_back({.values = "IVSYFL7KT", .code = 71, .at = kBelow, .extents = kRear});
+    r.push_back({.values = "IVSYFL7KT", .code = 81, .status = kNotServed, .at = kAtO});
+    r.push_back({.values = "IVSYFL7KT", .code = 22, .status = kNotServed});
+    r.push_back({.values = "IVSYFL7KT", .code = 20, .status = kNotServed});
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL7KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL7KT, kTable);
+
+int holes(const parttest::Table& t, const char* values, int code) {
+    int n = 0;
+    for (double r : t.result(values, code).drawing.circleRadii()) n += std::fabs(r - 4.5) < 1e-6;
+    return n;
+}
+
+// The flange 120 exactly draws the four holes 9 of IVSYFL7KT_VIEW2 and _VIEW7; 120.0001 the
+// routines of every other size, which add the holes at the two cut-outs.
+TEST(IVSYFL7KT, FlangeOf120ExactlyTakesItsOwnEndViews) {
+    EXPECT_EQ(holes(kTable, "IVSYFL7KT", 21), 4);
+    EXPECT_EQ(holes(kTable, "IVSYFL7KT", 73), 4);
+    EXPECT_EQ(holes(kTable, "IVSYFL7KT-B", 21), 6);
+    EXPECT_EQ(holes(kTable, "IVSYFL7KT-B", 73), 6);
+}
+
+parttest::Series watched(bool records = true) {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "sy-watch";
+    s.library = SY_WATCH_PARTS;
+    s.records = records;
+    return s;
+}
+
+const parttest::Table kWatch("IVSYFL7KT",
+                             {
+                                 {.values = "IVSYFL7KT", .code = 21, .at = kBelow},
+                                 {.values = "IVSYFL7KT-B", .code = 21, .at = kBelowB},
+                                 {.values = "IVSYFL7KT", .code = 31, .at = kAtO},
+                                 {.values = "IVSYFL7KT", .code = 41, .at = kBelow},
+                                 {.values = "IVSYFL7KT", .code = 51, .at = kBelow},
+                                 {.values = "IVSYFL7KT", .code = 61, .at = kAbove},
+                                 {.values = "IVSYFL7KT", .code = 71, .at = kBelow},
+                                 {.values = "IVSYFL7KT-B", .code = 71, .at = kBelowB},
+                                 {.values = "IVSYFL7KT", .code = 81, .status = kNotServed, .at = kAtO},
+                             },
+                             watched());
+PARTTEST_FAMILY_TABLE(IVSYFL7KT_Watched, kWatch);
+
+std::string silhouettes(const char* values, int code) {
+    const std::string& err = kWatch.result(values, code).err;
+    const std::string head = "silhouettes at view values";
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+
+// Each level in front of the one before: front view the flange, (the bosses,) the arm plate;
+// top view the outline, then the bore; right view the arm plate, the bore, the main outline; rear
+// view the flange only (the rear outline and the notches are no silhouettes). The root takes back
+// all the routines added, in every view.
+TEST(IVSYFL7KT_Watched, ViewLevelsAndTheViewValueBackAfterEveryView) {
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 21), " +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL7KT-B", 21), " +1 +2 +2 +2 +2 +3");
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 31), " +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 41), " +1");
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 51), " +1 +2 +3");
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 61), " +1");
+    EXPECT_EQ(silhouettes("IVSYFL7KT", 71), " +1");
+    for (const auto& [values, code] : std::vector<std::pair<const char*, int>>{{"IVSYFL7KT", 21},
+                                                                               {"IVSYFL7KT-B", 21},
+                                                                               {"IVSYFL7KT", 31},
+                                                                               {"IVSYFL7KT", 41},
+                                                                               {"IVSYFL7KT", 51},
+                                                                               {"IVSYFL7KT", 61},
+                                                                               {"IVSYFL7KT", 71},
+                                                                               {"IVSYFL7KT-B", 71},
+                                                                               {"IVSYFL7KT", 81}})
+        EXPECT_NE(kWatch.result(values, code).err.find(parttest::watch::kBack), std::string::npos)
+            << values << " " << code;
+}
+
+// ELL_CENTER_LINES with D1 = D2 = 40: a circle of four quarter arcs, its silhouette, and the centre
+// lines 0.65 x 40 = 26 about the centre, the one along y first.
+const parttest::Table kEllipse("ELL_CENTER_LINES", {{.values = "ELL", .code = 21, .extents = {{-26, -26, 26, 26}}}},
+                               watched(false));
+PARTTEST_FAMILY_TABLE(IVSYFL7KT_Ellipse, kEllipse);
+
+TEST(IVSYFL7KT_Ellipse, CircleOfFourQuartersWithTheCentreLineAlongYFirst) {
+    const parttest::Result& r = kEllipse.result("ELL", 21);
+    EXPECT_EQ(r.count("ARC"), 4) << r.report["entities"];
+    EXPECT_EQ(r.drawing.arcsOfRadius(20), 4);
+    const auto lines = r.drawing.of("LINE", false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(parttest::samePoint(lines[0]["start"], json::array({0, 26})) &&
+                parttest::samePoint(lines[0]["end"], json::array({0, -26})))
+        << lines[0];
+    EXPECT_TRUE(parttest::samePoint(lines[1]["start"], json::array({-26, 0})) &&
+                parttest::samePoint(lines[1]["end"], json::array({26, 0})))
+        << lines[1];
+}
+
+}  // namespace
