@@ -24,6 +24,8 @@ extern "C" [[gnu::visibility("hidden")]] int32_t DEFRVL(double* increment);
 
 namespace tivrend::sy {
 void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, int32_t* W2, int32_t* F2);
+void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
+                      double* db, double* dw, double* dp, double* dt1, double* dt2, double* T);
 }  // namespace tivrend::sy
 
 namespace {
@@ -53,6 +55,12 @@ const Direct kDirect[] = {
      [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*, double*) {
          int32_t two = 2, five = 5;
          tivrend::sy::ELL_CENTER_LINES(W, F, R, v, v + 1, &two, &five);
+     }},
+    // IVSYFL6KT3's flange end view, which adds its two steps of 0.1 to the running view value.
+    {"IVSYFL6KT3_VIEW5",
+     [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*, double* total) {
+         tivrend::sy::IVSYFL6KT3_VIEW5(W, F, R, v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9,
+                                       total);
      }},
 };
 

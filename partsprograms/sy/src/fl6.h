@@ -1,0 +1,58 @@
+// The flanged adapters IVSYFL6KT1 (round flange, four open slots with washer seats), IVSYFL6KT2
+// (square flange across the flats S31, corners on the circle S17, four socket-head screws) and
+// IVSYFL6KT3 (round flange, four filleted open slots; four lugs in place of the spigot ring in 3D):
+// a stepped body of revolution along x (first step S23 S26 long, collar S24 to the flange's inner
+// face S25, flange S17 to its outer face S11, spigot S16/S28 S12 long) and a keyed output shaft
+// S22 (collar S29, length S13, key S14 long at S15 from the end, width S21, S20 = d plus the key's
+// height). Every argument is passed by address.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy {
+
+// The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
+void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
+                        double* x3, double* d4, double* l4);
+// The output shaft end-on: the shaft circle d with its key on the -x side (top dt from the far
+// side, width b) and the collar dc as a full circle, the silhouette.
+void IVSYFL6KT1_VIEW5_B(int32_t* P, int32_t* W, int32_t* F, double* d, double* dc, double* dt, double* b);
+// The flange end views (5): collar dh, spigot ds/dr, flange df, slot width or flats w, bolt circle
+// db, washer seats or screws dw, tapped holes dt1/dt2 on dp; IVSYFL6KT3's adds its two steps of
+// 0.1 to the running view total T.
+void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
+                      double* db, double* dw, double* dp, double* dt1, double* dt2);
+void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
+                      double* db, double* dw, double* dp, double* dt1, double* dt2);
+void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
+                      double* db, double* dw, double* dp, double* dt1, double* dt2, double* T);
+// IVSYFL6KT3's left view: the collar, four flange lobes outside the cross of the slots, the first
+// step d1.
+void IVSYFL6KT3_VIEW4(int32_t* W, int32_t* F, int32_t* P, double* dh, double* d1, double* df, double* w);
+
+// The 3D drivers (P the origin, the values as the roots hand them over).
+void IVSYFL6KT1_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
+                       double* S31, double* S34);
+void IVSYFL6KT1_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
+                       double* S31);
+void IVSYFL6KT2_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S31,
+                       double* S32, double* S33, double* S34);
+void IVSYFL6KT2_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S31,
+                       double* S32);
+void IVSYFL6KT3_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
+                       double* S31, double* S34);
+void IVSYFL6KT3_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
+                       double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
+                       double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
+                       double* S31);
+
+}  // namespace tivrend::sy

@@ -1,0 +1,172 @@
+// IVSYFL6KT1, IVSYFL6KT2 and IVSYFL6KT3: the roots of the flanged adapters on the flange families'
+// root procedure (information records half S24 below the origin; IVSYFL6KT3's BOM point half S24
+// above it). Views 2, 3 and 7 draw the keyed output shaft at the flange's outer face under a half
+// turn of the reference position, then the body one view level in front (IVSYFL6KT2 its three
+// visible screw heads one more level in front); view 4 the collar and the first step (IVSYFL6KT3
+// its flange lobes); view 5 the flange end-on, then the shaft end. View 1 builds the detailed model
+// in mode 1 and the simplified one in mode 3.
+#include <cstdint>
+
+#include "fl6.h"
+#include "fl_root.h"
+#include "ivtew1kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+enum class Kind { slotted, square, filleted };
+
+struct Call {
+    Request c;
+    Kind kind;
+    int32_t W, F, R, A, B;
+    // IVSYFL6KT2: the screw heads' corners and their axes, H[0..2] and C[0..2] for views 2 and 3,
+    // H[3..5] and C[3..5] for view 7 (the images under x -> -x, y -> -y, drawn under the half turn).
+    int32_t H[6]{}, C[6]{};
+    Call(const Request& r, Kind k) : c(r), kind(k), W(r.width), F(r.font), R(r.point2d) {
+        A = at(R, c.V(11), 0);
+        B = at(R, -c.V(11), 0);
+        if (kind != Kind::square) return;
+        const double x = c.V(25) + c.V(32) / 2, h = c.V(33), b = c.V(27);
+        const double low[] = {(b - h) / 2, -h / 2, (-b - h) / 2}, axis[] = {b / 2, 0, -b / 2};
+        for (int i = 0; i < 3; ++i) {
+            H[i] = at(R, x, low[i]);
+            C[i] = at(R, c.V(25), axis[i]);
+        }
+        for (int i = 0; i < 3; ++i) C[3 + i] = at(R, -c.V(25), axis[i]);
+        for (int i = 0; i < 3; ++i) H[3 + i] = at(R, -x, -low[2 - i]);
+    }
+    double* S(int32_t k) { return c.v.at(k); }
+    static int32_t at(int32_t p, double x, double y) {
+        double dx = x, dy = y, dz = 0;
+        int32_t mode = 0;
+        return PNTCRE(&p, &dx, &dy, &dz, &mode);
+    }
+    // The body from the side: the square flange across its flats.
+    void body() {
+        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(kind == Kind::square ? 31 : 17), S(11), S(16),
+                           S(12));
+    }
+    // IVSYFL6KT2's three visible screw heads, S32 long from the flange's inner face, one view level
+    // in front, and their axes: the first three (views 2 and 3) or the last three (view 7).
+    void screws(const Request& r, int first) {
+        if (kind != Kind::square) return;
+        RaiseViewValue(r);
+        for (int i = first; i < first + 3; ++i) SIL_RECT_CENTERED(&W, &F, &H[i], S(32), S(33));
+        for (int i = first; i < first + 3; ++i) {
+            int32_t mode = 1, five = 5, two = 2;
+            double half = c.V(25) + 3;
+            LIN_CENTER_CROSS(&C[i], &half, &half, &mode, &five, &two);
+        }
+    }
+};
+
+bool handOver(const Request& r, Kind kind) {
+    Call k(r, kind);
+    auto S = [&k](int32_t n) { return k.S(n); };
+    int32_t view = r.view;
+    double l = r.V(25) + r.V(13);
+    switch (r.view) {
+    case 1: {
+        int32_t P = Origin3d();
+        if (kind == Kind::square) {
+            if (r.mode == 1)
+                IVSYFL6KT2_VIEW11(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17), S(18), S(19), S(20), S(21),
+                                  S(22), S(23), S(24), S(25), S(26), S(27), S(28), S(29), S(31), S(32), S(33), S(34));
+            else
+                IVSYFL6KT2_VIEW13(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17), S(18), S(19), S(20), S(21),
+                                  S(22), S(23), S(24), S(25), S(26), S(27), S(28), S(29), S(31), S(32));
+        } else {
+            const bool one = kind == Kind::slotted;
+            if (r.mode == 1)
+                (one ? IVSYFL6KT1_VIEW11 : IVSYFL6KT3_VIEW11)(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17),
+                                                              S(18), S(19), S(20), S(21), S(22), S(23), S(24), S(25),
+                                                              S(26), S(27), S(28), S(29), S(30), S(31), S(34));
+            else
+                (one ? IVSYFL6KT1_VIEW13 : IVSYFL6KT3_VIEW13)(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17),
+                                                              S(18), S(19), S(20), S(21), S(22), S(23), S(24), S(25),
+                                                              S(26), S(27), S(28), S(29), S(30), S(31));
+        }
+        return true;
+    }
+    case 2:
+    case 3: {
+        const double x = r.view == 3 ? 180 : 0;
+        TurnSystem(180, x, 0);
+        te::IVTEW1KT_VIEW236(&k.A, &k.W, &k.F, &view, S(22), S(29), &l, S(15), S(13), S(20), S(14), S(21));
+        TurnSystem(-180, x, 0);
+        RaiseViewValue(r);
+        k.body();
+        k.screws(r, 0);
+        return true;
+    }
+    case 4:
+        if (kind == Kind::filleted) {
+            IVSYFL6KT3_VIEW4(&k.W, &k.F, &k.R, S(24), S(23), S(17), S(31));
+        } else {
+            SIL_CIRCLE(&k.W, &k.F, &k.R, S(24));
+            SIL_CIRCLE(&k.W, &k.F, &k.R, S(23));
+            int32_t both = 2, five = 5, two = 2;
+            double half = r.V(24) / 2 + 3;
+            LIN_CENTER_CROSS(&k.R, &half, &half, &both, &five, &two);
+        }
+        return true;
+    case 5:
+        if (kind == Kind::slotted) {
+            IVSYFL6KT1_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34));
+            if (r.V(13) == 80.0)
+                IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
+            else
+                IVMAWEKT_VIEW5(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
+        } else {
+            if (kind == Kind::square) {
+                IVSYFL6KT2_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19),
+                                 S(34));
+            } else {
+                IVSYFL6KT3_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34),
+                                 r.viewValueAdded);
+                RaiseViewValue(r);
+            }
+            IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
+        }
+        return true;
+    case 7:
+        TurnSystem(180, 0, 0);
+        te::IVTEW1KT_VIEW236_B(&k.B, &k.W, &k.F, S(22), S(29), &l, S(13));
+        RaiseViewValue(r);
+        k.body();
+        k.screws(r, 3);
+        TurnSystem(-180, 0, 0);
+        return true;
+    default: return false;
+    }
+}
+
+bool handOver1(const Request& r) { return handOver(r, Kind::slotted); }
+bool handOver2(const Request& r) { return handOver(r, Kind::square); }
+bool handOver3(const Request& r) { return handOver(r, Kind::filleted); }
+
+const te::Family kFamily1 =
+    FlFamily("IVSYFL6KT1", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, handOver1);
+const te::Family kFamily2 =
+    FlFamily("IVSYFL6KT2", 10, 34, {}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, handOver2);
+const te::Family kFamily3 =
+    FlFamily("IVSYFL6KT3", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24, 1>, handOver3);
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFL6KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+}
+void IVSYFL6KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+}
+void IVSYFL6KT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+}

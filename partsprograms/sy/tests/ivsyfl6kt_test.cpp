@@ -1,0 +1,176 @@
+// IVSYFL6KT1, IVSYFL6KT2 and IVSYFL6KT3 through the real part call: every code they answer on their
+// main sets (first step from 0 to 20, collar to the flange's inner face at 38, flange to 50; the
+// round flange 160 with slots 12 wide ending on the circle 100, or the square flange 150 across the
+// flats with its corners on 180 and four screws 13/8 on 140; output shaft 40 with the collar 44, 80
+// long, its key 3 high), the codes they do not, and facts of the views and models checked by hand.
+// The models put the spigot ring and the shaft's shoulder S26 (20) beyond the flange's outer face.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "parttest/family_table.h"
+#include "parttest/watch.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kRed = "solid_surface_red", kShaft = "solid_surface_azure3";
+// The round flange's rim next to a slot 12 wide: the part's extent across the axis.
+const double kRim = std::sqrt(80.0 * 80 - 6 * 6);
+// The side views: from the axis 3 behind the first step to the shaft's centre line, which runs
+// 1.1 x 118 / 2 about the middle of shaft and collar (71 from R; view 7 mirrored).
+const double kShaftLine = 71 + 1.1 * 118 / 2;
+
+struct Family {
+    const char* name;
+    double info;              // the information entity's y
+    double bomY;              // the BOM point's y
+    double across;            // the flange's extent across the axis in the side views
+    double end4;              // the left view's centre cross
+    int blue11, blue13;       // body solids by mode
+    int shaft11;              // solids in the shaft's style in mode 1 (IVSYFL6KT2 adds its screws)
+    double whole11, whole13;  // the models' extent across the axis
+};
+
+std::vector<Row> rows(const Family& f) {
+    const Point info{0, f.info}, bom{0, f.bomY, 0};
+    const std::string v = f.name;
+    std::vector<Row> r{
+        {.values = v,
+         .code = 11,
+         .at = bom,
+         .solids = f.blue11 + f.shaft11 + 4,
+         .styles = {{kBody, f.blue11}, {kRed, 4}, {kShaft, f.shaft11}},
+         .whole = Box{0, -f.whole11, -f.whole11, 150, f.whole11, f.whole11}},
+        {.values = v,
+         .code = 13,
+         .at = bom,
+         .solids = f.blue13 + 3,
+         .styles = {{kBody, f.blue13}, {kShaft, 3}},
+         .whole = Box{0, -f.whole13, -f.whole13, 150, f.whole13, f.whole13}},
+        {.values = v, .code = 21, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
+        {.values = v, .code = 23, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
+        {.values = v, .code = 31, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
+        {.values = v, .code = 41, .at = info, .extents = parttest::Extents{-f.end4, -f.end4, f.end4, f.end4}},
+        {.values = v, .code = 51, .at = info},
+        {.values = v, .code = 71, .at = info, .extents = parttest::Extents{-kShaftLine, -f.across, 3, f.across}},
+        {.values = v, .code = 61, .status = kNotServed, .at = info},
+        {.values = v, .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = v, .code = 20, .status = kNotServed},
+    };
+    return r;
+}
+
+// IVSYFL6KT1: collar 140 (records 70 below the axis); 4 body solids and 4 threads, the shaft of 3.
+const Family kSlotted{"IVSYFL6KT1", -70, -70, 80, 73, 4, 4, 3, kRim, kRim};
+std::vector<Row> rows1() {
+    std::vector<Row> r = rows(kSlotted);
+    r.push_back({.values = "IVSYFL6KT1-80plus", .code = 51, .at = Point{0, -70}});
+    return r;
+}
+const parttest::Table kTable1("IVSYFL6KT1", rows1());
+PARTTEST_FAMILY_TABLE(IVSYFL6KT1, kTable1);
+
+// IVSYFL6KT2: collar 120; the screw heads 13 on the circle 140 reach 76.5 in the side views and
+// the model (mode 1), the flats 75.
+const Family kSquare{"IVSYFL6KT2", -60, -60, 76.5, 63, 4, 4, 3 + 16, 76.5, 75};
+std::vector<Row> rows2() {
+    std::vector<Row> r = rows(kSquare);
+    r.push_back({.values = "IVSYFL6KT2",
+                 .label = "flats160",
+                 .changes = "V(17) = 200\nV(31) = 160",
+                 .code = 51,
+                 .at = Point{0, -60}});
+    return r;
+}
+const parttest::Table kTable2("IVSYFL6KT2", rows2());
+PARTTEST_FAMILY_TABLE(IVSYFL6KT2, kTable2);
+
+// IVSYFL6KT3: its BOM point half the collar above the origin; four lugs in place of the ring; the
+// left view's cross 3 beyond the flange.
+const Family kFilleted{"IVSYFL6KT3", -70, 70, 80, 83, 7, 7, 3, kRim, kRim};
+const parttest::Table kTable3("IVSYFL6KT3", rows(kFilleted));
+PARTTEST_FAMILY_TABLE(IVSYFL6KT3, kTable3);
+
+int circlesOfRadius(const parttest::Result& r, double radius) {
+    int n = 0;
+    for (double x : r.drawing.circleRadii()) n += std::fabs(x - radius) < 1e-6;
+    return n;
+}
+
+// The shaft 80 long draws its end with the collar 44 as a full circle; 80.0001 cuts the key
+// through the collar circle, which becomes an arc.
+TEST(IVSYFL6KT1, ShaftOf80DrawsTheFullCollarCircle) {
+    const auto& full = kTable1.result("IVSYFL6KT1", 51);
+    const auto& cut = kTable1.result("IVSYFL6KT1-80plus", 51);
+    EXPECT_EQ(circlesOfRadius(full, 22), 1);
+    EXPECT_EQ(circlesOfRadius(cut, 22), 0);
+    EXPECT_EQ(cut.drawing.arcsOfRadius(22), 1);
+}
+
+// The square flange 160 across the flats with its corners on the circle 200: the left flat meets
+// the circle at (-80, 60), the upper one at (-60, 80); each flat is 120 long, drawn as two halves.
+TEST(IVSYFL6KT2, FlatsMeetTheCornerCircle) {
+    const auto& r = kTable2.result("IVSYFL6KT2", 51, "flats160");
+    EXPECT_GE(r.drawing.lineEndsAt(-80, 60), 1);
+    EXPECT_GE(r.drawing.lineEndsAt(-60, 80), 1);
+    int halves = 0;
+    for (const json& l : r.drawing.of("LINE", true)) {
+        const double dx = l["end"][0].get<double>() - l["start"][0].get<double>();
+        const double dy = l["end"][1].get<double>() - l["start"][1].get<double>();
+        halves += std::fabs(std::hypot(dx, dy) - 60) < 1e-6;
+    }
+    EXPECT_EQ(halves, 8);
+}
+
+// Code 11 builds four screws (four solids each) at quarter turns on the circle 140; code 13 none.
+TEST(IVSYFL6KT2, ScrewsInTheDetailedModelOnly) {
+    const json& detailed = kTable2.result("IVSYFL6KT2", 11).report["model"];
+    const json& simple = kTable2.result("IVSYFL6KT2", 13).report["model"];
+    EXPECT_EQ(detailed["sets"], json::array({"IVSYFL6KT2"}));
+    // The heads' solids stand from x = 58 (S26 + S25) to 66 (their height 8), four about each of
+    // the points 70 out on the y and z axes.
+    std::map<std::pair<long, long>, int> heads;
+    for (const json& s : detailed["solids"]) {
+        const json& b = s["box"];
+        if (b[0].get<double>() < 58 - 1e-3 || b[3].get<double>() > 66 + 1e-3) continue;
+        const long y = std::lround((b[1].get<double>() + b[4].get<double>()) / 2);
+        const long z = std::lround((b[2].get<double>() + b[5].get<double>()) / 2);
+        ++heads[{y, z}];
+    }
+    using Centres = std::map<std::pair<long, long>, int>;
+    EXPECT_EQ(heads, (Centres{{{-70, 0}, 4}, {{0, -70}, 4}, {{0, 70}, 4}, {{70, 0}, 4}}));
+    EXPECT_EQ(simple["solids"].size(), 7u);
+}
+
+TEST(IVSYFL6KT3, BuildsIntoTheSetOfIVSYFL6KT1) {
+    for (int code : {11, 13})
+        EXPECT_EQ(kTable3.result("IVSYFL6KT3", code).report["model"]["sets"], json::array({"IVSYFL6KT1"})) << code;
+}
+
+// Through the watched parts library: IVSYFL6KT3_VIEW5 called directly adds 0.2 to the running view
+// value: called with T = 1 it returns 1.2.
+parttest::Series watched(bool records) {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "sy-watch";
+    s.library = SY_WATCH_PARTS;
+    s.records = records;
+    return s;
+}
+const parttest::Table kDirect("IVSYFL6KT3_VIEW5", {{.values = "FL6KT3-VIEW5", .code = 21}}, watched(false));
+PARTTEST_FAMILY_TABLE(IVSYFL6KT3_Direct, kDirect);
+
+TEST(IVSYFL6KT3_Direct, RaisesTheRunningViewValueByTwoTenths) {
+    const std::string& err = kDirect.result("FL6KT3-VIEW5", 21).err;
+    EXPECT_NE(err.find("running view value +0.2\n"), std::string::npos) << err;
+}
+
+}  // namespace
