@@ -92,6 +92,10 @@ TEST(PartTable, TellingEntries) {
         {"IVSYFL4KT D160", "IVSYFL4KT"},
         {"IVSYFL1KTX", ""},
         {"IVSYFL10KT", "IVSYFL10KT"},
+        {"IVSYFL5KT2 150", "IVSYFL5KT2"},
+        {"IVSYFL6KT31", ""},  // compared on eleven characters: the family code and a blank
+        {"IVSYFL7KT 120", "IVSYFL7KT"},
+        {"IVSYFL7KTX", ""},
         {"IVSYVS1KT", "IVSYVS1KT"},
         {"IVSYVS1KTO", ""},  // no second name, unlike the KG families
         {"IVSYVSKT", ""},    // the 2D set of IVSYVS1KT is no part name

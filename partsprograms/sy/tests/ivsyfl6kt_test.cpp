@@ -66,6 +66,14 @@ std::vector<Row> rows(const Family& f) {
         {.values = v, .code = 81, .status = kNotServed, .at = Point{0, 0}},
         {.values = v, .code = 20, .status = kNotServed},
     };
+    // Mode 3 draws the same views.
+    std::vector<Row> modeThree;
+    for (const Row& row : r)
+        if (row.code == 31 || row.code == 41 || row.code == 51 || row.code == 71) {
+            modeThree.push_back(row);
+            modeThree.back().code += 2;
+        }
+    r.insert(r.end(), modeThree.begin(), modeThree.end());
     return r;
 }
 
