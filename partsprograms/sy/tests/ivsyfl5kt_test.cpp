@@ -58,7 +58,20 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 }
 
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
-const parttest::Table kTable1("IVSYFL5KT1", rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}}));
+std::vector<Row> rows1() {
+    std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
+    // A corner circle 130 inside the top plate's square 140 meets none of its edges: the top plate's
+    // outline cannot be closed, and the model leaves the plate out and reports it.
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "smallcorners",
+                 .changes = "V(11) = 130",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate was not built",
+                 .kernelMessage = "Contour not closed\nContour is not planar"});
+    return r;
+}
+const parttest::Table kTable1("IVSYFL5KT1", rows1());
 PARTTEST_FAMILY_TABLE(IVSYFL5KT1, kTable1);
 
 // IVSYFL5KT2's four sector plates: each from the left or right edge (70) to the corner circle's
