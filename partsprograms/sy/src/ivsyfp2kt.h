@@ -1,0 +1,37 @@
+// IVSYFP2KT: two equal top plates with rounded corners and a rounded top edge, side by side along
+// x with a gap, and the base under the gap that joins them: a body with four holes and an
+// octagonal opening, four tapered lugs that carry the holes and four ribs on the underside. The
+// origin lies on the plates' top faces at the centre of the first plate; the base centre lies at
+// x = xb = (TopWidth + TopGap) / 2. Its 2D views (front 2, plan from above 3, side 4, plan from
+// below 6) and its two 3D models. The values are handed over by name.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::sy::fp2 {
+
+// PartValues 11 to 39 (24 and 34 are not read).
+struct Values {
+    double BaseWidth, BaseLength, LugSpanOuter, LugSpanInner, NotchWidth, HolePitchX, BoreDia, HoleOffsetX, LugStart,
+        LugEnd, SideRibWidth, BaseDepth, HolePitchZ, OpeningSize, OpeningFlat, BaseMidLength, BaseRadius, NotchRadius,
+        OpeningRadius, TopWidth, TopLength, TopGap, TopRadius, LugDepth, TopThickness, RibClearance, EdgeRadius;
+    double xb() const { return 0.5 * TopWidth + 0.5 * TopGap; }
+    // The depth of the lugs' bottom face below the plates' top faces.
+    double d() const { return LugDepth + TopThickness; }
+};
+
+// Views 2 and 4 about the origin O; views 3 and 6 about the base centre B.
+void view2(int32_t W, int32_t F, int32_t O, const Values& v);
+void view4(int32_t W, int32_t F, int32_t O, const Values& v);
+void view3(int32_t W, int32_t F, int32_t B, const Values& v);
+void view6(int32_t W, int32_t F, int32_t B, const Values& v);
+
+// Mode 1: the detailed model of thirteen solids in the set "IVSYFP2KT ", about the 3D origin O3.
+void model11(int32_t O3, const Values& v);
+// The group of the detailed model's thirteen solids (a solid the kernel could not build is left
+// out and named in `*missing`).
+int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::string* missing);
+// Mode 3: the simplified model of three solids from absolute points, its group fixed; no set.
+void model13(const Values& v);
+
+}  // namespace tivrend::sy::fp2
