@@ -63,7 +63,12 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
 
     HiddenLineBracket hidden;
     const bool evenMode = family.modesTwoAndFour && (r.mode == 2 || r.mode == 4);
-    if (r.mode == 1 || r.mode == 3 || evenMode) {
+    const bool thickLines = family.modeFour && r.mode == 4;
+    if (thickLines) {
+        r.width = 3;
+        r.font = 5;
+    }
+    if (r.mode == 1 || r.mode == 3 || evenMode || thickLines) {
         int32_t none = 0, mode = 0;
         WIDENT(&none, nullptr, &r.width);
         FONENT(&none, nullptr, &r.font);

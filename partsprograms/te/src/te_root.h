@@ -51,6 +51,7 @@ struct Family {
     HiddenLineSetUp hiddenLines = HiddenLineSetUp::none;
     bool modesTwoAndFour = false;  // the family takes the modes 2 and 4 besides 1 and 3
     int32_t setLength = 10;
+    bool modeFour = false;  // the family takes mode 4 besides 1 and 3, drawn in line width 3 and type 5
 };
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.
