@@ -1,12 +1,14 @@
 // IVSYAHKT front and rear views: the disc outline with its flats (and the third flat for
 // "Pos.2"), the hub and its slots, the rim slot by K1 and K2 with its mirror image about the x
 // axis, one lug pointing to -x, and the rear view's outline with the third flat on the -x side.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivsyahkt.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::ah {
 
@@ -45,11 +47,28 @@ int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t) {
     return g;
 }
 
+// The crossings the views take with the disc and the hub must exist; refused before anything is
+// drawn.
+void checkFlats(const char* routine, const Values& v, double thirdFlatWithin, const char* within) {
+    if (!(v.S < v.D1)) Refuse(routine, "the flats S = " + Num(v.S) + " must lie inside the disc D1 = " + Num(v.D1));
+    if (!(std::abs(v.E) < thirdFlatWithin / 2))
+        Refuse(routine, "the third flat E = " + Num(v.E) + " must cut the " + within + " = " + Num(thirdFlatWithin));
+}
+void checkView2(const Values& v) {
+    checkFlats("IVSYAHKT_VIEW2", v, v.D2, "hub D2");
+    if (!(v.B2 < v.D2 && v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2))
+        Refuse("IVSYAHKT_VIEW2", "the hub slots B2 = " + Num(v.B2) + " wide must cut the hub D2 = " + Num(v.D2) +
+                                     " and reach to D4 = " + Num(v.D4));
+    if (!(v.B < v.D1))
+        Refuse("IVSYAHKT_VIEW2_B", "the lugs B = " + Num(v.B) + " must be narrower than the disc D1 = " + Num(v.D1));
+}
+
 void centreCross(int32_t C0, const Values& v) { draw2d::centreLine(C0, 0.55 * v.D1, 0.55 * v.S, 2); }
 
 }  // namespace
 
 void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::function<void()>& raise) {
+    checkView2(v);
     draw2d::setDefaults(pen.F, pen.W);
     const double r1 = v.D1 / 2, s = v.S / 2, b = v.B / 2;
     auto pt = [P](double x, double y) { return at(P, x, y); };
@@ -174,6 +193,7 @@ void view2Lug(Pen pen, int32_t P, double type, const Values& v) {
 }
 
 void view7(Pen pen, int32_t P, const Values& v, const Texts& t) {
+    checkFlats("IVSYAHKT_VIEW7", v, v.D1, "disc D1");
     draw2d::setDefaults(pen.F, pen.W);
     const double r1 = v.D1 / 2, s = v.S / 2;
     auto pt = [P](double x, double y) { return at(P, x, y); };

@@ -11,6 +11,7 @@
 #include "ivsyfp2kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::fp2 {
 
@@ -128,6 +129,11 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
 }
 
 void model11(int32_t O3, const Values& v) {
+    // Refused before the set is opened: the base's corner B8 follows the lug flank's slope, which
+    // divides by BaseLength - LugStart.
+    if (v.BaseLength == v.LugStart)
+        Refuse("IVSYFP2KT_SOLID11",
+               "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }

@@ -10,6 +10,7 @@
 #include "draw2d.h"
 #include "ivsyfp2kt.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::fp2 {
 
@@ -93,6 +94,12 @@ int32_t fourQuarters(std::vector<int32_t> quarter, int32_t first, int32_t second
     return g;
 }
 
+// The notch line M1-M2 takes its direction from HoleOffsetX: refused at 0 before anything is drawn.
+void checkHoleOffset(const char* routine, const Values& v) {
+    if (v.HoleOffsetX == 0)
+        Refuse(routine, "the hole offset HoleOffsetX = 0 must not be 0: the notch line takes its direction from it");
+}
+
 // A hole's centre cross: BoreDia along x and twice that along y either way.
 void holeCross(int32_t p, double BoreDia) { draw2d::centreLine(p, BoreDia, 2.0 * BoreDia, 2); }
 
@@ -167,6 +174,7 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 }
 
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
+    checkHoleOffset("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
     const int32_t M2 = at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
     const Plan p = planPoints(B, v, M2);
@@ -197,6 +205,7 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
 }
 
 void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
+    checkHoleOffset("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
     const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;

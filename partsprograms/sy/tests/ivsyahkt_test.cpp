@@ -12,6 +12,7 @@
 namespace {
 
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kInfoA{0, -90};  // views 2, 4, 5, 7: -S/2
 const parttest::Point kInfoB{0, -60};  // views 3 and 6: -L2
@@ -37,6 +38,10 @@ const parttest::Extents kSide6{-100, -3, 100, 77};  // turned by 90: (x, y) -> (
 // "Pos.2": views 3 and 6 end the body and the lugs above it at the third flat, y = E = 48.
 const parttest::Extents kSide3Pos2{-100, -77, 48, 3};
 const parttest::Extents kSide6Pos2{-100, -3, 48, 77};
+
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {.values = "IVSYAHKT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
+}
 
 parttest::Row view(const char* values, int code, parttest::Point at, std::optional<parttest::Extents> extents) {
     return {.values = values, .code = code, .at = at, .extents = extents};
@@ -96,6 +101,17 @@ const parttest::Table kTable(
         view("IVSYAHKT-90", 61, kInfoB, std::nullopt),
         // A type outside the tables draws the main view alone.
         {.values = "IVSYAHKT", .label = "typ85", .changes = "V(11) = 85", .code = 21, .at = kInfoA, .extents = kFront},
+        // The crossings of the front and rear views with the disc and the hub must exist.
+        refused("flats", "V(18) = 220", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the flats S = 220 must lie inside the disc D1 = 200"),
+        refused("thirdflat", "V(25) = 60", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
+        refused("outsidedisc", "V(25) = 120", 71,
+                "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
+        refused("slots", "V(17) = 80", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
+        refused("lugs", "V(19) = 200", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
     },
     modesOneThreeFour(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT, kTable);
@@ -121,6 +137,8 @@ const parttest::Table kWatch("IVSYAHKT",
                                  view("IVSYAHKT-50", 41, kInfoA, std::nullopt),
                                  view("IVSYAHKT", 51, kInfoA, kSide5),
                                  {.values = "IVSYAHKT", .code = 25, .status = kNotServed},
+                                 refused("thirdflat", "V(25) = 60", 21,
+                                         "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
                              },
                              modesOneThreeFour(sywatch::watched()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT_Watched, kWatch);
@@ -144,6 +162,8 @@ TEST(IVSYAHKT_Watched, ViewValueOfEachPiece) {
     EXPECT_EQ(silhouettes("IVSYAHKT", 51), " +2 +2 +2 +3 +3 +3 +3");
     for (auto [values, code] : {std::pair{"IVSYAHKT", 21}, {"IVSYAHKT-K10", 21}, {"IVSYAHKT", 41}, {"IVSYAHKT", 25}})
         EXPECT_NE(kWatch.result(values, code).err.find(sywatch::kBack), std::string::npos) << values << " " << code;
+    // A refused view too.
+    EXPECT_NE(kWatch.result("IVSYAHKT", 21, "thirdflat").err.find(sywatch::kBack), std::string::npos);
 }
 
 }  // namespace

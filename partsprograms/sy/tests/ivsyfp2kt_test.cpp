@@ -13,6 +13,7 @@ namespace {
 
 using parttest::Box;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kInfo{0, -38};  // every view: the lugs' bottom face
 const parttest::Point kBom{0, -38, 0};
@@ -46,6 +47,11 @@ const Box kSecondSideRib{160, -33, -55, 170, -8, 55};
 const Box kPlate{-50, -8, -80, 50, 0, 80};
 const Box kSecondPlate{90, -8, -80, 190, 0, 80};
 const Box kSlab{-30, -38, -120, 170, -8, 120};
+
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {
+        .values = "IVSYFP2KT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
+}
 
 parttest::Row view(int code, parttest::Extents extents) {
     return {.values = "IVSYFP2KT", .code = code, .at = kInfo, .extents = extents};
