@@ -99,6 +99,11 @@ TEST(PartTable, TellingEntries) {
         {"IVSYVS1KT", "IVSYVS1KT"},
         {"IVSYVS1KTO", ""},  // no second name, unlike the KG families
         {"IVSYVSKT", ""},    // the 2D set of IVSYVS1KT is no part name
+        {"IVSYAHKT 200", "IVSYAHKT"},
+        {"IVSYAHKTX", ""},  // compared on nine characters: the family code and a blank
+        {"IVSYFP2KT", "IVSYFP2KT"},
+        {"IVSYFP2KTX", ""},
+        {"IVSYFPKT2", ""},
         {"IVTAGH1KT1 anything after the blank", "IVTAGH1KT1"},
         {"IVTOAN1KT2", "IVTOAN1KT2"},
         {"IVTOAN1KT3 130", "IVTOAN1KT3"},
