@@ -31,14 +31,25 @@ bool dispatch(RootRequest& r) {
         r.refusal = 2;
         return true;
     }
+    // VARIANT, the first 7 characters of PartTexts(124), blank-padded.
+    const std::string variant(ShortText(r, 124, 7));
+    auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: notYet("IVTIGH3KT_VIEW11", "the coloured model");
     case 13: notYet("IVTIGH3KT_VIEW13", "the simplified model");
-    case 21: notYet("IVTIGH3KT_VIEW2", "view 2");
-    case 31: notYet("IVTIGH3KT_VIEW3", "view 3");
+    case 21:
+        IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
+                        v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
+                        v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(59), v(63), v(57), v(58),
+                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), variant.data(), v(121), v(122), v(123));
+        return true;
+    case 31:
+        IVTIGH3KT_VIEW3(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(55), v(31), v(52), v(28), v(58),
+                        v(48), v(14), v(22), v(69), v(87), v(82), v(83), v(45), v(77), v(75), v(84), v(85), v(90),
+                        v(26), v(91), v(93), v(92), v(89), v(88), v(104), v(103), v(109));
+        return true;
     case 41: {
         int32_t p41 = draw2d::at(r.origin, -r.V(27) / 2, 0);
-        auto v = [&r](int32_t k) { return r.v.at(k); };
         IVTIGH3KT_VIEW4(&r.width, &r.font, &p41, v(11), v(13), v(12), v(15), v(16), v(28), v(95), v(14), v(109), v(108),
                         v(103), v(107), v(74), v(67), v(66), v(65), v(101), v(117), v(71), v(77), v(72), v(61), v(62),
                         v(60), v(31), v(32), v(106), v(48), v(27), v(97), v(69), v(70), v(118), v(68), v(110), v(116),
@@ -47,13 +58,22 @@ bool dispatch(RootRequest& r) {
     }
     case 51: {
         int32_t p51 = draw2d::at(r.origin, r.V(27) / 2, 0);
-        auto v = [&r](int32_t k) { return r.v.at(k); };
         IVTIGH3KT_VIEW5(&r.width, &r.font, &p51, v(11), v(13), v(12), v(15), v(16), v(28), v(95), v(14), v(109), v(108),
                         v(107));
         return true;
     }
-    case 61: notYet("IVTIGH3KT_VIEW6", "view 6");
-    case 71: notYet("IVTIGH3KT_VIEW7", "view 7");
+    case 61:
+        IVTIGH3KT_VIEW6(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(25), v(31), v(24), v(28), v(48),
+                        v(14), v(22), v(58), v(45), v(39), v(120), v(23), v(33), v(26), v(32), v(68), v(21), v(29),
+                        v(84), v(19), v(41), v(121), v(18), variant.data());
+        return true;
+    case 71:
+        IVTIGH3KT_VIEW7(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
+                        v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
+                        v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(63), v(57), v(58), v(64),
+                        v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), variant.data(),
+                        v(121), v(122), v(123));
+        return true;
     default: return false;
     }
 }

@@ -5,11 +5,10 @@
 // inner edges, each set on a view level of its own.
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_views.h"
 #include "tivrend/constants.h"
 
@@ -18,13 +17,6 @@ namespace tivrend::ti {
 namespace {
 
 using namespace draw2d;
-
-// The lines between the pairs of points, in order.
-std::vector<int32_t> lines(std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-    std::vector<int32_t> ids;
-    for (const auto& [a, b] : pairs) ids.push_back(line(a, b));
-    return ids;
-}
 
 // A closed group drawn as a contour silhouette on a level of its own.
 void silhouetteGroup(const std::vector<int32_t>& members) {

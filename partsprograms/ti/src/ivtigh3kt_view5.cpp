@@ -19,6 +19,9 @@ TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, dou
     if (!(v16 > 0 && v16 < 180))
         Refuse(routine, "the taper angle V16 = " + Num(v16) +
                             " is not between 0 and 180 degrees: the flanks' height divides by its tangent");
+    if (v11 == v15)
+        Refuse(routine,
+               "the block's top V11 and lower face V15 are both " + Num(v11) + " wide: its flanks have no length");
     const double yt = (v11 - v15) / (2 * std::tan((180 - v16) * kDegToRad)) - v12;
     const double xw = v28 / 2 - v14, ys = v108 - v95, yf = v107 - v95;
     const struct {

@@ -1,7 +1,8 @@
 // IVTIGH3KT through the real part call: the whole view codes, the records written before the two
-// text conditions, the views built so far and the values they refuse. The main set: block 240
-// wide at its top y = 120, 160 at its lower face y = -180, foot plate 300 wide, feet down to
-// y = -220; square plate 100 long along the output axis.
+// text conditions, the views in both variants and the values they refuse. The main set: along x
+// the housing from -200 to 300, the feet's undersides at y = -220, the top at y = 160; along the
+// output axis the square plate 100 long, the block 240 wide at its top y = 120 and 160 at its
+// lower face y = -180, the foot plate 90 deep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,17 +15,33 @@ using parttest::kNotServed;
 using parttest::kRefused;
 using parttest::Point;
 
-// The information entity V(12) = 180 below the origin for 21, 41, 51 and 71, V(27)/2 = 100 for
+// The information entity V(12) = 180 below the origin for 21, 41, 51 and 71, V(27)/2 = 50 for
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
-const Point kShaftInfo{0, -180}, kOrigin{0, 0}, kBom{0, -180, -50};
+const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 
-// Views 4 and 5 about (-+V(27)/2, 0) = (-+50, 0): the foot plate 150 each side, the underside
-// y = -220; the vertical centre line from (0, (120 - 180)/2 = -30) reaches (180 + 120)/2 + 3 = 153
-// up to y = 123, 3 above the top; in view 4 the drum reaches y = V(48)/2 = 140.
-const parttest::Extents kView4{-200, -220, 100, 140}, kView5{-100, -220, 200, 123};
+// Views 4 and 5 about (-+V(27)/2, 0) = (-+50, 0): the block's top 120 each side, the underside
+// y = -220; view 5's horizontal centre line reaches V(11)/2 + 3 = 123 each side and its vertical
+// one from (0, (120 - 180)/2 = -30) (180 + 120)/2 + 3 = 153 up to y = 123; in view 4 the drum
+// reaches y = V(48)/2 = 140.
+const parttest::Extents kView4{-170, -220, 70, 140}, kView5{-73, -220, 173, 123};
+// Views 2 and 7 along the output axis: the near end x = -V(46) = -200, the far end
+// V(102) - V(46) = 300 with the centre lines of the sector axis (280 + 20 + 3) and of the screw
+// rows (285 + 15 + 3) 3 beyond it, the top y = V(96) = 160, the undersides y = -220; the foot
+// holes' centre lines from y = 20/2 - 220 = -210 reach 20/2 + 3 lower, to -223. View 7 is view 2
+// mirrored about x = 0.
+const parttest::Extents kView2{-200, -223, 303, 160}, kView2NoHoles{-200, -220, 303, 160};
+const parttest::Extents kView7{-303, -223, 200, 160}, kView7NoHoles{-303, -220, 200, 160};
+// Views 3 and 6 about the mid-plane (y = 50 in view 3, -50 in view 6): the block's top 120 each
+// side of it, the centre line along x from -200 - 3 to 300 + 3.
+const parttest::Extents kView3{-203, -70, 303, 170}, kView6{-203, -170, 303, 70};
 
-std::string notYet(const char* routine, const char* what) {
-    return std::string("IVTIGH3KT: ") + routine + ": " + what + " of IVTIGH3KT is not built yet";
+parttest::Row refused(const char* label, const char* changes, int code, const std::string& why) {
+    return {.values = "IVTIGH3KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = "IVTIGH3KT: " + why};
 }
 
 parttest::Row text(const char* label, const char* changes, int code, int status) {
@@ -36,42 +53,66 @@ parttest::Row text(const char* label, const char* changes, int code, int status)
             .at = code == 51 ? kShaftInfo : kOrigin};
 }
 
-const parttest::Table
-    kTable("IVTIGH3KT",
-           {
-               {.values = "IVTIGH3KT", .code = 51, .at = kShaftInfo, .extents = kView5},
-               {.values = "IVTIGH3KT", .code = 41, .at = kShaftInfo, .extents = kView4},
-               {.values = "IVTIGH3KT", .code = 21, .status = kRefused, .fault = notYet("IVTIGH3KT_VIEW2", "view 2")},
-               // Codes the other TI roots would split into a view and a mode: not served, the
-               // information entity unmoved; so is a code past the table.
-               {.values = "IVTIGH3KT", .code = 23, .status = kNotServed, .at = kOrigin},
-               {.values = "IVTIGH3KT", .code = 12, .status = kNotServed},
-               {.values = "IVTIGH3KT", .code = 81, .status = kNotServed, .at = kOrigin},
-               // The installation state must begin "Z1" (two bytes, case counts), the representation
-               // with "S"; the state is tested first. Both after the records.
-               text("z1", R"(T(1) = "Z1 mounted")", 51, 0),
-               text("z2", R"(T(1) = "Z2")", 51, 1),
-               text("lowerz1", R"(T(1) = "z1")", 51, 1),
-               text("blankz1", R"(T(1) = " Z1")", 51, 1),
-               text("m", R"(T(3) = "M")", 51, 2),
-               text("both", "T(1) = \"Z2\"\nT(3) = \"M\"", 81, 1),
-               {.values = "IVTIGH3KT",
-                .label = "flat",
-                .changes = "V(16) = 0",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTIGH3KT: IVTIGH3KT_VIEW4: the taper angle V16 = 0 is not between 0 and 180 degrees: the "
-                         "flanks' height divides by its tangent"},
-               // A taper angle of 0 or 180 degrees has a tangent that leaves the flanks' height undefined.
-               {.values = "IVTIGH3KT",
-                .label = "flat",
-                .changes = "V(16) = 180",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
-                         "flanks' height divides by its tangent"},
-           },
-           parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kTable(
+    "IVTIGH3KT",
+    {
+        {.values = "IVTIGH3KT", .code = 51, .at = kShaftInfo, .extents = kView5},
+        {.values = "IVTIGH3KT", .code = 41, .at = kShaftInfo, .extents = kView4},
+        // VARIANT "5, 6, 8" adds the tapped foot holes: two in the views 2 and 7 (eleven lines
+        // of width 2 and font 4 each), four end-on in view 6 (a circle of V(121) and an arc
+        // each, besides the plug's two circles); "1, 3, 7" none.
+        {.values = "IVTIGH3KT", .code = 21, .at = kShaftInfo, .counts = {{"LINE f4", 22}}, .extents = kView2},
+        {.values = "IVTIGH3KT-137", .code = 21, .at = kShaftInfo, .counts = {{"LINE f4", 0}}, .extents = kView2NoHoles},
+        {.values = "IVTIGH3KT", .code = 71, .at = kShaftInfo, .counts = {{"LINE f4", 22}}, .extents = kView7},
+        {.values = "IVTIGH3KT-137", .code = 71, .at = kShaftInfo, .counts = {{"LINE f4", 0}}, .extents = kView7NoHoles},
+        {.values = "IVTIGH3KT", .code = 31, .at = kPlaneInfo, .extents = kView3},
+        {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 6}}, .extents = kView6},
+        {.values = "IVTIGH3KT-137", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 2}}},
+        // Codes the other TI roots would split into a view and a mode: not served, the
+        // information entity unmoved; so is a code past the table.
+        {.values = "IVTIGH3KT", .code = 23, .status = kNotServed, .at = kOrigin},
+        {.values = "IVTIGH3KT", .code = 12, .status = kNotServed},
+        {.values = "IVTIGH3KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The installation state must begin "Z1" (two bytes, case counts), the representation
+        // with "S"; the state is tested first. Both after the records.
+        text("z1", R"(T(1) = "Z1 mounted")", 51, 0),
+        text("z2", R"(T(1) = "Z2")", 51, 1),
+        text("lowerz1", R"(T(1) = "z1")", 51, 1),
+        text("blankz1", R"(T(1) = " Z1")", 51, 1),
+        text("m", R"(T(3) = "M")", 51, 2),
+        text("both", "T(1) = \"Z2\"\nT(3) = \"M\"", 81, 1),
+        {.values = "IVTIGH3KT",
+         .label = "flat",
+         .changes = "V(16) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTIGH3KT: IVTIGH3KT_VIEW4: the taper angle V16 = 0 is not between 0 and 180 degrees: the "
+                  "flanks' height divides by its tangent"},
+        // A taper angle of 0 or 180 degrees has a tangent that leaves the flanks' height undefined;
+        // a top as wide as the lower face leaves the flanks no length (no crossing with the notch).
+        {.values = "IVTIGH3KT",
+         .label = "flat",
+         .changes = "V(16) = 180",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
+                  "flanks' height divides by its tangent"},
+        refused("square", "V(11) = 160", 41,
+                "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
+                "length"),
+        // The slope of view 3 that never rises to the sector's edge; a drum inside the square
+        // plate (no crossing with its sides); a shaft sector no wider than the plate (no chord).
+        refused("level", "V(93) = 50", 31,
+                "IVTIGH3KT_VIEW3: V91 = V93 = 50 makes the shaft sector's slope level: it never meets the "
+                "sector's edge"),
+        refused("drum", "V(48) = 250", 21,
+                "IVTIGH3KT_VIEW2: the drum V48 = 250 must be wider than the square plate V45 = 260 and "
+                "narrower than its diagonal, or it misses the square's sides"),
+        refused("sector", "V(31) = 100", 71,
+                "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
+                "V27 = 100, or its chord at x = V27/2 does not exist"),
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTIGH3KT, kTable);
 
 // Only 11 and 13 write the BOM point: 12, a model code of the other TI roots, gets the 2D

@@ -1,0 +1,115 @@
+// The outline the views 2 and 7 of IVTIGH3KT share.
+#include "ivtigh3kt_front.h"
+
+#include <cmath>
+
+#include "draw2d.h"
+#include "ivtigh3kt_draw.h"
+
+namespace tivrend::ti {
+
+using namespace draw2d;
+
+HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V) {
+    if (!(V(48) > V(45) && V(48) < V(45) * std::sqrt(2.0)))
+        Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be wider than the square plate V45 = " + Num(V(45)) +
+                            " and narrower than its diagonal, or it misses the square's sides");
+    HousingFront f;
+    int32_t* p = f.p;
+    auto P = [base](double x, double y) { return at(base, x, y); };
+    p[1] = P(-V(46), -V(95));
+    p[2] = P(-V(46), V(97));
+    p[3] = P(-V(45) / 2, V(97));
+    p[4] = P(-V(45) / 2, V(45) / 2);
+    p[5] = P(V(45) / 2, V(45) / 2);
+    p[6] = P(-V(49), V(49));
+    p[7] = P(0, 0);
+    f.n7 = normalAt(p[7]);
+    f.x1 = crossing(fillet(line(p[3], p[4]), line(p[4], p[5]), V(47) / 2), line(p[7], p[6]));
+    const auto [x1, y1] = offsetOf(f.x1, base);
+
+    const double XR = V(102) - V(46), XS = XR - V(26), XL = XR - V(55), YR = V(60) - V(101);
+    const double R = V(95) - V(12), HM = (V(18) + V(39)) / 2, HN = (V(39) - V(18)) / 2;
+    p[8] = P(x1 + V(96) - y1, V(96));
+    p[9] = P(XL, V(96));
+    p[10] = P(XL, YR + V(61) / 2);
+    p[11] = P(XS - V(50), YR + V(61) / 2);
+    p[12] = P(XS, YR + V(61) / 2 + V(50));
+    p[13] = P(XS, V(13));
+    p[14] = P(XR, V(13));
+    p[15] = P(XR, -V(12));
+    p[16] = P(HM + R, -V(12));
+    p[17] = P(HM, -V(95));
+    p[18] = P(HM - V(39), -V(95));
+    p[19] = P(HM - V(39) - R, -V(12));
+    p[20] = P(HN + R, -V(12));
+    p[21] = P(HN, -V(95));
+    p[22] = P(HM + R, -V(95));
+    f.n22 = normalAt(p[22]);
+    p[23] = P(HM - V(39) - R, -V(95));
+    f.n23 = normalAt(p[23]);
+    p[24] = P(HN + R, -V(95));
+    f.n24 = normalAt(p[24]);
+    p[25] = P(-V(45) / 2, V(45) / 2);
+    p[26] = P(0, V(45) / 2);
+    p[27] = P(-V(45) / 2, 0);
+    p[28] = P(-V(48) / 2, 0);
+    p[29] = P(0, V(48) / 2);
+    const int32_t drum = circle(V(48) / 2, f.n7);
+    f.x2 = crossing(drum, line(p[25], p[27]));
+    f.x3 = crossing(drum, line(p[25], p[26]));
+    f.ay = line(p[26], p[7]);
+    f.ax = line(p[27], p[7]);
+    return f;
+}
+
+int32_t FootProfile(const HousingFront& f, const Values& V) {
+    const int32_t* p = f.p;
+    const double R = V(95) - V(12);
+    const int32_t g = openGroup();
+    lines({{p[1], p[2]},
+           {p[2], p[3]},
+           {p[3], f.x1},
+           {f.x1, p[8]},
+           {p[8], p[9]},
+           {p[9], p[10]},
+           {p[10], p[11]},
+           {p[11], p[12]},
+           {p[12], p[13]},
+           {p[13], p[14]},
+           {p[14], p[15]},
+           {p[15], p[16]},
+           {p[17], p[18]},
+           {p[19], p[20]},
+           {p[21], p[1]}});
+    arc(R, p[16], p[17], f.n22);
+    arc(R, p[18], p[19], f.n23);
+    arc(R, p[20], p[21], f.n24);
+    closeGroup(g);
+    return g;
+}
+
+int32_t PlateFace(const HousingFront& f, const Values& V) {
+    const int32_t* p = f.p;
+    const int32_t r5 = arc(V(48) / 2, p[29], f.x3, f.n7);
+    const int32_t r6 = arc(V(48) / 2, f.x2, p[28], f.n7);
+    const int32_t la = line(p[25], f.x2);
+    const int32_t lb = line(f.x3, p[25]);
+    const int32_t corner = fillet(lb, la, V(47) / 2);
+    const int32_t g = openGroup();
+    const int32_t quarter = gather({r5, r6, la, lb, corner});
+    const int32_t q1 = mirror(quarter, f.ay);
+    mirror(quarter, f.ax);
+    mirror(q1, f.ax);
+    closeGroup(g);
+    return g;
+}
+
+void CheckSectorChord(const char* routine, const Values& V) {
+    if (!(V(31) > V(27)))
+        Refuse(routine, "the shaft sector V31 = " + Num(V(31)) +
+                            " must be wider than the square plate's length V27 = " + Num(V(27)) +
+                            ", or its chord at x = V27/2 does not exist");
+}
+
+}  // namespace tivrend::ti
