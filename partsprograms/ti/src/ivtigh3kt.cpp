@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "draw2d.h"
+#include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "ti_root.h"
 #include "tivrend/family_roots.h"
@@ -36,7 +37,7 @@ bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: notYet("IVTIGH3KT_VIEW11", "the coloured model");
-    case 13: notYet("IVTIGH3KT_VIEW13", "the simplified model");
+    case 13: IVTIGH3KT_VIEW13(r.v, variant.data()); return true;
     case 21:
         IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),

@@ -21,9 +21,9 @@ const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180
 
 // Views 4 and 5 about (-+V(27)/2, 0) = (-+50, 0): the block's top 120 each side, the underside
 // y = -220; view 5's horizontal centre line reaches V(11)/2 + 3 = 123 each side and its vertical
-// one from (0, (120 - 180)/2 = -30) (180 + 120)/2 + 3 = 153 up to y = 123; in view 4 the drum
-// reaches y = V(48)/2 = 140.
-const parttest::Extents kView4{-170, -220, 70, 140}, kView5{-73, -220, 173, 123};
+// one from (0, (120 - 180)/2 = -30) (180 + 120)/2 + 3 = 153 up to y = 123; in view 4 the notch's
+// far end reaches y = V(117) - V(101) = 200.
+const parttest::Extents kView4{-170, -220, 70, 200}, kView5{-73, -220, 173, 123};
 // Views 2 and 7 along the output axis: the near end x = -V(46) = -200, the far end
 // V(102) - V(46) = 300 with the centre lines of the sector axis (280 + 20 + 3) and of the screw
 // rows (285 + 15 + 3) 3 beyond it, the top y = V(96) = 160, the undersides y = -220; the foot
@@ -34,6 +34,15 @@ const parttest::Extents kView7{-303, -223, 200, 160}, kView7NoHoles{-303, -220, 
 // Views 3 and 6 about the mid-plane (y = 50 in view 3, -50 in view 6): the block's top 120 each
 // side of it, the centre line along x from -200 - 3 to 300 + 3.
 const parttest::Extents kView3{-203, -70, 303, 170}, kView6{-203, -170, 303, 70};
+
+// The simplified model in the model frame: the square plate from z = 0 back to -V(27) = -100,
+// 260 square about the output axis; the drum's collars of radius V(46) - 1 = 199 over the plate's
+// length; the foot plate from the near end x = -200 to the tapered plate's inner face
+// 500 - 200 - 30 + 0.1 = 270.1, from the undersides y = -220 up to V(96) = 160, 90 deep about the
+// mid-plane z = -50.
+const char* const kBlue = "solid_surface_deepskyblue4";
+const parttest::Box kPlate{-130, -130, -100, 130, 130, 0}, kDrum{-199, -199, -100, 199, 199, 0};
+const parttest::Box kFootPlate{-200, -220, -95, 270.1, 160, -5};
 
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& why) {
     return {.values = "IVTIGH3KT",
@@ -68,6 +77,16 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .code = 31, .at = kPlaneInfo, .extents = kView3},
         {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 6}}, .extents = kView6},
         {.values = "IVTIGH3KT-137", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 2}}},
+        // The simplified model's fourteen solids, the foot plate less its four holes for "5, 6, 8":
+        // the holes reach 0.5 below the underside, a mesh-Boolean difference whose STEP shell
+        // OpenCASCADE rejects (a kernel fault), so the variant without them gives the boxes.
+        {.values = "IVTIGH3KT", .code = 13, .at = kBom, .solids = 14, .styles = {{kBlue, 14}}, .meshBooleans = true},
+        {.values = "IVTIGH3KT-137",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .styles = {{kBlue, 14}},
+         .boxes = {kPlate, kDrum, kFootPlate}},
         // Codes the other TI roots would split into a view and a mode: not served, the
         // information entity unmoved; so is a code past the table.
         {.values = "IVTIGH3KT", .code = 23, .status = kNotServed, .at = kOrigin},
@@ -97,6 +116,10 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
                   "flanks' height divides by its tangent"},
+        // A foot plate as deep as the square plate leaves the bosses between them no depth: both
+        // are left out of the group, which the kernel would not take with an id 0.
+        refused("deepfoot", "V(28) = 100", 13,
+                "IVTIGH3KT_SOLID13: the -z boss was not built; IVTIGH3KT_SOLID13: the +z boss was not built"),
         refused("square", "V(11) = 160", 41,
                 "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
                 "length"),

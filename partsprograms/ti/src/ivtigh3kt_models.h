@@ -1,0 +1,21 @@
+// The 3D models of IVTIGH3KT, built into the kernel's current part in the model frame: the output
+// axis along z with the square plate from z = 0 back to z = -V27, y up, the foot plate's underside
+// at y = -V95, the tapered block's face at x = V102 - V46.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+// The simplified model: its fourteen solids gathered in one group (its id), each a sweep in
+// "solid_surface_deepskyblue4"; the foot plate less four foot holes of V121 when VARIANT (7
+// characters) is "5, 6, 8". A solid the kernel could not build (a profile or a sweep of no
+// extent) is left out of the group and named in *missing.
+int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* missing);
+// Its driver: the model's group fixed and the construction entities cleared; a solid not built
+// then ends the part through the failure path, naming it.
+void IVTIGH3KT_VIEW13(const Values& V, const char* variant);
+
+}  // namespace tivrend::ti
