@@ -1,0 +1,273 @@
+// The construction step of the IVTIGH3KT models.
+#include "ivtigh3kt_model_step.h"
+
+#include <cmath>
+
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ti {
+
+int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
+                    std::vector<int32_t> holes) {
+    std::vector<int32_t> ids;
+    for (auto [x, y] : points) ids.push_back(f.point(x, y));
+    auto id = [&ids](int k) { return ids.at(static_cast<size_t>(k - 1)); };
+    std::vector<int32_t> segments;
+    for (const Curve& c : curves) {
+        if (c.c == 0) {
+            segments.push_back(build3d::line(id(c.a), id(c.b)));
+        } else {
+            const auto [cx, cy] = points.at(static_cast<size_t>(c.c - 1));
+            segments.push_back(f.arc(cx, cy, id(c.a), id(c.b)));
+        }
+    }
+    return build3d::surface(build3d::contour(segments), std::move(holes));
+}
+
+int32_t CircleContour(build3d::SolidFrame& f, double diameter, double cx, double cy) {
+    return build3d::contour({f.circle(diameter, cx, cy)});
+}
+
+int32_t ModelSteps::extrude(const build3d::SolidFrame& f, int32_t surface, double sign, double depth) const {
+    build3d::surfaceStyle(style_);
+    return build3d::extrude(surface, f.normal(sign), depth);
+}
+
+int32_t ModelSteps::revolve(build3d::SolidFrame& f, int32_t surface, double ax, double bx, double angle) const {
+    int32_t a = f.point(ax, 0), b = f.point(bx, 0), cad = 0;
+    const int32_t axis = A1P_2_PNT(&a, &b, &cad);
+    build3d::surfaceStyle(style_);
+    return build3d::revolve(surface, axis, angle);
+}
+
+int32_t ModelSteps::difference(int32_t minuend, int32_t subtrahend, bool withStyle) const {
+    if (withStyle) build3d::surfaceStyle(style_);
+    int32_t cad = 0;
+    return DIFFERENCE_SLD(&minuend, &subtrahend, &cad);
+}
+
+namespace {
+
+using build3d::SolidFrame;
+
+}  // namespace
+
+int32_t SquarePlate(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    // Square plate: V45 square, corners rounded by V47/2, from z = 0 back by V27.
+    const double h = V(45) / 2, r = V(47) / 2;
+    SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t plate =
+        extrude(f1,
+                face(f1,
+                     {{h, h - r},
+                      {h, -h + r},
+                      {h - r, -h + r},
+                      {-h + r, -h},
+                      {-h, -h + r},
+                      {-h + r, -h + r},
+                      {-h, h - r},
+                      {-h + r, h - r},
+                      {h - r, h},
+                      {h - r, h - r},
+                      {h - r, -h},
+                      {-h + r, h}},
+                     {{1, 2}, {12, 9}, {5, 7}, {11, 2, 3}, {5, 4, 6}, {1, 9, 10}, {11, 4}, {12, 7, 8}}),
+                -1, V(27));
+
+    return plate;
+}
+
+int32_t RibPlus(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, lengthX = V(55) - V(26) + kSingle0p1;
+    SolidFrame f2({0, 1, 0}, {1, 0, 0}, {XF - V(55), -V(101), ZM});
+    const double s62 = V(11) / 2 - V(61) / 2 + V(62) / 2;
+    const int32_t ribPlus = extrude(f2,
+                                    face(f2,
+                                         {{V(60) + V(62) / 2, V(11) / 2},
+                                          {V(60) - V(62) / 2, V(11) / 2},
+                                          {V(60) + V(61) / 2, 0},
+                                          {V(60) - V(61) / 2, s62},
+                                          {V(60) + V(61) / 2, s62},
+                                          {V(60) - V(61) / 2, 0}},
+                                         {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}),
+                                    1, lengthX);
+    return ribPlus;
+}
+
+int32_t RibMinus(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, lengthX = V(55) - V(26) + kSingle0p1;
+    const double s62 = V(11) / 2 - V(61) / 2 + V(62) / 2;
+    SolidFrame f3({0, 1, 0}, {1, 0, 0}, {XF - V(55), -V(101), ZM});
+    const int32_t ribMinus = extrude(f3,
+                                     face(f3,
+                                          {{-V(61) / 2 + V(62) / 2, -V(11) / 2},
+                                           {0, -s62},
+                                           {-V(61), -s62},
+                                           {0, 0},
+                                           {-V(61) / 2 - V(62) / 2, -V(11) / 2},
+                                           {-V(61), 0}},
+                                          {{2, 1}, {5, 3}, {4, 2}, {6, 4}, {1, 5}, {3, 6}}),
+                                     1, lengthX);
+    return ribMinus;
+}
+
+int32_t LugPlus(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, lengthX = V(55) - V(26) + kSingle0p1;
+    const double x0 = -V(12), x1 = -V(12) + V(106), y32 = V(32) / 2, y71 = V(71) / 2;
+    SolidFrame f4({0, 1, 0}, {1, 0, 0}, {XF - V(55), 0, ZM});
+    const int32_t lugPlus = extrude(f4,
+                                    face(f4,
+                                         {{x0 + 3, y32},
+                                          {x1, y71},
+                                          {x1 - 3, y32},
+                                          {x0, y71},
+                                          {x0 + 3, y32 - 3},
+                                          {x1 - 3, y32 - 3},
+                                          {x0, y32 - 3},
+                                          {x1, y32 - 3}},
+                                         {{1, 3}, {8, 2}, {1, 7, 5}, {4, 2}, {4, 7}, {8, 3, 6}}),
+                                    1, lengthX);
+    return lugPlus;
+}
+
+int32_t LugMinus(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, lengthX = V(55) - V(26) + kSingle0p1;
+    const double x0 = -V(12), x1 = -V(12) + V(106), y32 = V(32) / 2, y71 = V(71) / 2;
+    SolidFrame f5({0, 1, 0}, {1, 0, 0}, {XF - V(55), 0, ZM});
+    const int32_t lugMinus = extrude(f5,
+                                     face(f5,
+                                          {{x1, -y32 + 3},
+                                           {x0, -y32 + 3},
+                                           {x1 - 3, -y32 + 3},
+                                           {x0, -y71},
+                                           {x0 + 3, -y32},
+                                           {x1, -y71},
+                                           {x1 - 3, -y32},
+                                           {x0 + 3, -y32 + 3}},
+                                          {{6, 1}, {4, 6}, {2, 5, 8}, {5, 7}, {2, 4}, {7, 1, 3}}),
+                                     1, lengthX);
+
+    return lugMinus;
+}
+
+int32_t Drum(const ModelSteps& step, const Values& V) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double ZM = -V(27) / 2;
+    // Drum: the half-section in the plane y = 0 (frame x along z, frame y the radius), revolved
+    // about the output axis.
+    const double c = V(77) - V(76), z0 = ZM - V(70) / 2, z1 = ZM + V(70) / 2, rc = V(46) - 1, rd = V(48) / 2;
+    SolidFrame f6({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
+    const int32_t drumFace = face(f6,
+                                  {{z0, rc},
+                                   {0, rd},
+                                   {z0 + c, V(22)},
+                                   {z1, rd},
+                                   {-V(27), 0},
+                                   {z0, rd},
+                                   {0, 0},
+                                   {z1 - c, V(22)},
+                                   {-V(27), rd},
+                                   {z1, rc}},
+                                  {{6, 1}, {1, 3}, {7, 5}, {2, 7}, {3, 8}, {9, 6}, {5, 9}, {10, 4}, {4, 2}, {8, 10}});
+    const int32_t drum = step.revolve(f6, drumFace, 0, 5, 360.0);
+
+    return drum;
+}
+
+int32_t TaperedBlock(const ModelSteps& step, const Values& V, double depth) {
+    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
+        return step.extrude(f, surface, sign, depth);
+    };
+    auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
+        return ProfileFace(f, points, curves);
+    };
+    const double XF = V(102) - V(46), ZM = -V(27) / 2;
+    // Tapered block: V15 wide at its lower face y = -V12, widening along the flanks to V11 and
+    // keeping it up to its top y = V13, its four corners rounded by 3; extruded along -x.
+    const double T = (180 - V(16)) * kDegToRad, K = 3 / std::tan((135 - V(16) / 2) * kDegToRad);
+    const double S = (V(11) / 2 - V(15) / 2) / std::tan(T), w11 = V(11) / 2, w15 = V(15) / 2;
+    SolidFrame f20({0, 1, 0}, {1, 0, 0}, {XF, 0, ZM});
+    const int32_t block = extrude(
+        f20,
+        face(f20,
+             {{-V(12), w15 - K},
+              {V(13), w11 - 3},
+              {3 - V(12), K - w15},
+              {V(13), -w11 + 3},
+              {3 - V(12), w15 - K},
+              {V(13) - 3, w11 - 3},
+              {K * std::cos(T) - V(12), -K * std::sin(T) - w15},
+              {V(13) - 3, -w11 + 3},
+              {K * std::cos(T) - V(12), K * std::sin(T) + w15},
+              {V(13) - 3, w11},
+              {S - V(12), -w11},
+              {V(13) - 3, -w11},
+              {-V(12), K - w15},
+              {S - V(12), w11}},
+             {{2, 4}, {9, 1, 5}, {2, 10, 6}, {11, 12}, {14, 9}, {13, 7, 3}, {7, 11}, {12, 4, 8}, {14, 10}, {1, 13}}),
+        -1, depth);
+
+    return block;
+}
+
+int32_t Gusset(const ModelSteps& step, const Values& V, int side) {
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, xi = XF - V(26), L = V(96) + V(101) - V(117);
+    const double a = side * V(71) / 2, b = side * V(66) / 2;
+    SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(96), ZM});
+    const int32_t surface = side > 0 ? ProfileFace(f, {{a, xi}, {b, xi}, {a, xi + L}}, {{1, 3}, {2, 1}, {3, 2}})
+                                     : ProfileFace(f, {{a, xi + L}, {b, xi}, {a, xi}}, {{1, 2}, {3, 1}, {2, 3}});
+    return step.extrude(f, surface, -1, V(95) + V(96) - V(113));
+}
+
+int32_t CornerGusset(const ModelSteps& step, const Values& V) {
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, xi = XF - V(26), L = V(96) + V(101) - V(117);
+    SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
+    return step.extrude(
+        f, ProfileFace(f, {{xi, V(96)}, {xi + L, V(96)}, {xi, V(117) - V(101)}}, {{1, 3}, {2, 1}, {3, 2}}), -1, V(71));
+}
+
+int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle) {
+    const double a0 = xe - V(52), a1 = xe - V(26) + kSingle0p1, r = V(31) / 2;
+    SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, -V(101), -V(27) / 2});
+    const int32_t surface = ProfileFace(f, {{a0 + 3, r - 3}, {a0 + 3, r}, {a0, 0}, {a1, r}, {a0, r - 3}, {a1, 0}},
+                                        {{3, 5}, {2, 4}, {2, 5, 1}, {6, 3}, {4, 6}});
+    return step.revolve(f, surface, -10, -4, angle);
+}
+
+}  // namespace tivrend::ti

@@ -1,0 +1,67 @@
+// The construction step the two IVTIGH3KT models repeat for every solid: a placement (the frame),
+// the profile's points in it, its lines and counter-clockwise arcs in the order handed to the
+// contour, the planar surface, the style, then an extrusion along or against the frame's z axis
+// or a revolution about an axis through two frame points.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+// A profile's points in the frame, numbered from 1 in the order made.
+using ProfilePoints = std::vector<std::pair<double, double>>;
+// A curve of a profile: the line from point a to point b, or, with a centre c, the arc about c
+// from a to b counter-clockwise about the frame's z axis (its radius the distance from c to a).
+struct Curve {
+    int a, b, c = 0;
+};
+
+// The planar surface inside the profile's contour, with the hole contours.
+int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
+                    std::vector<int32_t> holes = {});
+// The contour of the circle of the diameter about the frame point (cx, cy).
+int32_t CircleContour(build3d::SolidFrame& f, double diameter, double cx, double cy);
+
+// The sweeps and differences of one model, each after the model's surface style.
+class ModelSteps {
+public:
+    explicit ModelSteps(const char* style) : style_(build3d::styleField(style, 35)) {}
+    // Along the frame's z axis (sign 1) or against it (-1).
+    int32_t extrude(const build3d::SolidFrame& f, int32_t surface, double sign, double depth) const;
+    // About the axis through the frame points (ax, 0) and (bx, 0), by the angle in degrees.
+    int32_t revolve(build3d::SolidFrame& f, int32_t surface, double ax, double bx, double angle) const;
+    // The difference, after the style (withStyle) or not.
+    int32_t difference(int32_t minuend, int32_t subtrahend, bool withStyle = true) const;
+
+private:
+    std::string style_;
+};
+
+// The solids both models build alike, in the model frame (ZM = -V27/2, XF = V102 - V46): the
+// square plate V45 square with corners of V47/2 from z = 0 back by V27; the drum revolved about
+// the output axis (core V48, collars of radius V46 - 1 over ZM +- V70/2 narrowing over V77 - V76
+// to the waist V22); the two ribs and the two lugs along +x from x = XF - V55 into the tapered
+// plate; the two gussets hanging from y = V96 down to V113 - V95 (+1: the +z one, -1: the -z
+// one); the corner gusset on top against the tapered plate.
+int32_t SquarePlate(const ModelSteps& step, const Values& V);
+int32_t Drum(const ModelSteps& step, const Values& V);
+int32_t RibPlus(const ModelSteps& step, const Values& V);
+int32_t RibMinus(const ModelSteps& step, const Values& V);
+int32_t LugPlus(const ModelSteps& step, const Values& V);
+int32_t LugMinus(const ModelSteps& step, const Values& V);
+int32_t Gusset(const ModelSteps& step, const Values& V, int side);
+int32_t CornerGusset(const ModelSteps& step, const Values& V);
+// A shaft sector about the input axis (y = -V101, z = ZM) from x = xe - V52 to xe - V26 + 0.1,
+// V31 across, its outer edge at the start rounded by 3, revolved by the angle from +y.
+int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle);
+// The tapered block V15 wide at its lower face y = -V12 widening by flanks at V16 to V11 and up
+// to its top y = V13, its four corners rounded by 3, extruded along -x from x = XF by the depth.
+int32_t TaperedBlock(const ModelSteps& step, const Values& V, double depth);
+
+}  // namespace tivrend::ti
