@@ -19,10 +19,6 @@ namespace tivrend::ti {
 
 namespace {
 
-[[noreturn]] void notYet(const char* routine, const char* what) {
-    Refuse(routine, std::string(what) + " of IVTIGH3KT is not built yet");
-}
-
 bool dispatch(RootRequest& r) {
     if (ShortText(r, 1, 2) != "Z1") {
         r.refusal = 1;
@@ -36,7 +32,7 @@ bool dispatch(RootRequest& r) {
     const std::string variant(ShortText(r, 124, 7));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
-    case 11: notYet("IVTIGH3KT_VIEW11", "the coloured model");
+    case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;
     case 13: IVTIGH3KT_VIEW13(r.v, variant.data()); return true;
     case 21:
         IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),

@@ -42,6 +42,8 @@ int32_t ModelSteps::revolve(build3d::SolidFrame& f, int32_t surface, double ax, 
 }
 
 int32_t ModelSteps::difference(int32_t minuend, int32_t subtrahend, bool withStyle) const {
+    // An operand the kernel did not build (id 0) ends the process in the kernel: no difference.
+    if (minuend == 0 || subtrahend == 0) return 0;
     if (withStyle) build3d::surfaceStyle(style_);
     int32_t cad = 0;
     return DIFFERENCE_SLD(&minuend, &subtrahend, &cad);
@@ -182,9 +184,6 @@ int32_t LugMinus(const ModelSteps& step, const Values& V) {
 }
 
 int32_t Drum(const ModelSteps& step, const Values& V) {
-    auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
-        return step.extrude(f, surface, sign, depth);
-    };
     auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
         return ProfileFace(f, points, curves);
     };

@@ -9,6 +9,15 @@
 
 namespace tivrend::ti {
 
+// The coloured model: its 34 gathered solids (of 40 built) in "solid_surface_DeepSkyBlue4", the
+// foot pads with holes of V121 when VARIANT is "5, 6, 8"; a solid not built is left out and named
+// in *missing.
+int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing);
+// Its driver: the four socket screws and three plugs in "solid_surface_LightGray" and, for
+// "5, 6, 8", four red sleeves in the foot holes, each fixed; then the model, fixed, and the
+// construction entities cleared; a solid not built ends the part through the failure path.
+void IVTIGH3KT_VIEW11(const Values& V, const char* variant);
+
 // The simplified model: its fourteen solids gathered in one group (its id), each a sweep in
 // "solid_surface_deepskyblue4"; the foot plate less four foot holes of V121 when VARIANT (7
 // characters) is "5, 6, 8". A solid the kernel could not build (a profile or a sweep of no

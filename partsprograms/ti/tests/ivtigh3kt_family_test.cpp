@@ -77,6 +77,21 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .code = 31, .at = kPlaneInfo, .extents = kView3},
         {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 6}}, .extents = kView6},
         {.values = "IVTIGH3KT-137", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 2}}},
+        // The coloured model: its 34 solids, the four socket screws and three plugs (four solids
+        // each) and, for "5, 6, 8", the four red sleeves; the notched gussets and the left block
+        // are mesh-Boolean differences.
+        {.values = "IVTIGH3KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 4}},
+         .meshBooleans = true},
+        {.values = "IVTIGH3KT-137",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28,
+         .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 0}},
+         .meshBooleans = true},
         // The simplified model's fourteen solids, the foot plate less its four holes for "5, 6, 8":
         // the holes reach 0.5 below the underside, a mesh-Boolean difference whose STEP shell
         // OpenCASCADE rejects (a kernel fault), so the variant without them gives the boxes.
@@ -120,6 +135,10 @@ const parttest::Table kTable(
         // are left out of the group, which the kernel would not take with an id 0.
         refused("deepfoot", "V(28) = 100", 13,
                 "IVTIGH3KT_SOLID13: the -z boss was not built; IVTIGH3KT_SOLID13: the +z boss was not built"),
+        // Side plates of no thickness (V71 = V70): left out of the coloured model and named.
+        refused("thinside", "V(70) = 90", 11,
+                "IVTIGH3KT_SOLID11: the +z outer side plate was not built; IVTIGH3KT_SOLID11: the -z outer side "
+                "plate was not built"),
         refused("square", "V(11) = 160", 41,
                 "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
                 "length"),

@@ -1,0 +1,417 @@
+// IVTIGH3KT_SOLID11 and its driver IVTIGH3KT_VIEW11: the coloured model, 40 solids in
+// "solid_surface_DeepSkyBlue4" of which 34 are gathered (the notched gussets and the left block as
+// the differences in place of their operands), and the loose small parts the driver places: the
+// four socket screws at the tapered plate, the two boss plugs and the drain plug, and for
+// "5, 6, 8" the four red sleeves in the foot pads' holes.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtigh3kt_draw.h"
+#include "ivtigh3kt_model_step.h"
+#include "ivtigh3kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using build3d::SolidFrame;
+using build3d::Vec;
+
+constexpr double kRad67p5 = 1.178097235970199;  // 67.5 degrees
+constexpr double kRad45 = 0.7853981573134661;   // 45 degrees
+// A constant of the model held in single precision.
+constexpr double single(float x) { return static_cast<double>(x); }
+
+// The frame's profile swept along or against its z axis.
+struct Step {
+    const ModelSteps& step;
+    int32_t operator()(SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves, double sign,
+                       double depth, std::vector<int32_t> holes = {}) const {
+        return step.extrude(f, ProfileFace(f, points, curves, std::move(holes)), sign, depth);
+    }
+};
+
+// A frame whose profile plane is the model's xy plane at the height z.
+SolidFrame across(double z) { return SolidFrame({1, 0, 0}, {0, 0, 1}, {0, 0, z}); }
+// A frame whose profile plane lies across x at the point, local x along y and local y along z.
+SolidFrame alongX(Vec origin) { return SolidFrame({0, 1, 0}, {1, 0, 0}, origin); }
+
+int32_t NotchCutter(const Step& sweep, const Values& V, double side) {
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, yc = V(107) - V(95);
+    const double NT = ((V(66) - V(67)) / 2) * std::tan((90 - V(65)) * kDegToRad);
+    const double z66 = ZM + side * V(66) / 2, z67 = ZM + side * V(67) / 2;
+    SolidFrame f = alongX({XF - V(26) + kSingle0p1, 0, 0});
+    return sweep(
+        f, {{V(74) / 2 + yc, z66}, {V(74) / 2 + yc - NT, z67}, {-V(74) / 2 + yc, z66}, {-V(74) / 2 + yc + NT, z67}},
+        {{1, 3}, {2, 1}, {3, 4}, {4, 2}}, -1, V(52) - V(26) + kSingle0p1);
+}
+
+// The foot wall at the frame face z = ZM + side V28/2, extruded inward by V28 - V29; its right end
+// at x = xe on the arches' level.
+int32_t FootWall(const Step& sweep, const Values& V, double side, double xe) {
+    const double ZM = -V(27) / 2, s = kSingle0p1, w = V(28) - V(29), h = w / 2;
+    const double xl = w - V(46), top = -V(59) - V(101), xr = V(99) - V(46) - V(26) + s;
+    SolidFrame f = across(ZM + side * V(28) / 2);
+    return sweep(f,
+                 {{-V(12) + xl + V(95) + s, -V(95)},
+                  {xl, top + 1},
+                  {V(12) - h - V(95) + V(120) - s, -V(95)},
+                  {-h + V(120), -V(95)},
+                  {h + V(120), top},
+                  {-h + V(120) - s, -V(95)},
+                  {xl + s, -V(95)},
+                  {h + V(120) + s, -V(95)},
+                  {-V(12) + xl + V(95) + s, -V(12)},
+                  {xr, top + 1},
+                  {-h + V(120), top},
+                  {-V(12) + h + V(95) + V(120) + s, -V(12)},
+                  {xe, -V(12)},
+                  {V(12) - h - V(95) + V(120) - s, -V(12)},
+                  {h + V(120), -V(95)},
+                  {xl, -V(95)},
+                  {-V(12) + h + V(95) + V(120) + s, -V(95)}},
+                 {{6, 4},
+                  {9, 7, 1},
+                  {2, 10},
+                  {12, 13},
+                  {11, 4},
+                  {2, 16},
+                  {15, 8},
+                  {10, 13},
+                  {11, 5},
+                  {9, 14},
+                  {6, 14, 3},
+                  {12, 8, 17},
+                  {16, 7},
+                  {5, 15}},
+                 -side, w);
+}
+
+// The outer side plate at the frame face z = ZM + side V28/2, extruded inward by (V71 - V70)/2.
+int32_t SidePlate(const Step& sweep, const Values& V, double side) {
+    const double ZM = -V(27) / 2, s = kSingle0p1, w = V(28) - V(29), h = w / 2, xl = w - V(46);
+    const double FTL = 3 / std::tan(kRad67p5), FTS = FTL * std::sin(kRad45), FTC = FTL * std::cos(kRad45);
+    const double xg = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101), yr = V(60) - V(61) / 2 - V(101);
+    const double xr = V(99) - V(46) - V(26) + s, pad = -V(95) + V(115);
+    SolidFrame f = across(ZM + side * V(28) / 2);
+    return sweep(f,
+                 {{xg + FTL + 1, V(96) - 3},
+                  {-V(46), V(97)},
+                  {-V(12) + xl + V(95) + s, -V(95)},
+                  {V(12) - h - V(95) + V(120) - s, -V(95)},
+                  {xl, pad},
+                  {-h + V(120), -V(95)},
+                  {-h + V(120) - s, -V(95)},
+                  {h + V(120), pad},
+                  {xl + s, -V(95)},
+                  {h + V(120) + s, -V(95)},
+                  {xg + FTL + 1, V(96)},
+                  {-V(12) + xl + V(95) + s, -V(12)},
+                  {-V(46), pad},
+                  {xr, V(96)},
+                  {-h + V(120), pad},
+                  {-V(45) / 2, yr - FTL - 1},
+                  {xg - FTC + 1, V(96) - FTS},
+                  {-V(12) + h + V(95) + V(120) + s, -V(12)},
+                  {xr, -V(12)},
+                  {-V(45) / 2, V(97)},
+                  {-V(45) / 2 + FTC, yr + FTS - 1},
+                  {V(12) - h - V(95) + V(120) - s, -V(12)},
+                  {h + V(120), -V(95)},
+                  {xl, -V(95)},
+                  {-V(12) + h + V(95) + V(120) + s, -V(95)},
+                  {-V(45) / 2 + 3, yr - FTL - 1}},
+                 {{7, 6},  {12, 9, 3}, {14, 11},   {13, 5},      {11, 17, 1}, {21, 16, 26}, {18, 19},
+                  {15, 6}, {19, 14},   {2, 20},    {5, 24},      {23, 10},    {21, 17},     {2, 13},
+                  {15, 8}, {12, 22},   {7, 22, 4}, {18, 10, 25}, {24, 9},     {8, 23},      {20, 16}},
+                 -side, (V(71) - V(70)) / 2);
+}
+
+int32_t FootPad(const Step& sweep, const Values& V, Vec origin, const char* variant) {
+    const double w = V(28) - V(29), far = V(18) - V(46) - V(120);
+    SolidFrame f({0, 0, 1}, {0, 1, 0}, origin);
+    const int32_t hole = CircleContour(f, V(121), 0, 0);
+    std::vector<int32_t> holes;
+    if (withFootHoles(variant)) holes.push_back(hole);
+    return sweep(f, {{0, 0}, {w / 2, w / 2}, {-w / 2, w / 2}, {w / 2, far}, {-w / 2, far}},
+                 {{2, 4}, {5, 3}, {3, 2}, {4, 5}}, 1, V(115), holes);
+}
+
+int32_t CornerBlock(const Step& sweep, const Values& V, double z, double sign) {
+    const double base = -V(95) + V(115), top = -V(95) + V(118);
+    SolidFrame f = across(z);
+    return sweep(f, {{-V(46), base}, {-V(45) / 2 - 1, top - 3}, {-V(45) / 2, top + 3}, {-V(45) / 2, base}},
+                 {{2, 1}, {3, 2}, {4, 1}, {3, 4}}, sign, (V(28) - V(29)) / 2);
+}
+
+int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
+    const double GS = std::sqrt(2 * std::pow(V(117) - V(96) - V(101), 2)), GH = GS * std::sqrt(3.0) / 2;
+    const double a = single(0.629802f), b = single(0.776756f), c = single(0.613438f), d = single(0.497382f);
+    if (which == 1) {
+        SolidFrame f({-a, 0, -b}, {c, -c, -d}, {single(91.9f), 50, single(16.5f)});
+        return sweep(f, {{0, 0}, {GS / 2 + 4, GH}, {GS + 2.5, 0}}, {{2, 1}, {3, 2}, {1, 3}}, 1, 5);
+    }
+    SolidFrame f({-a, 0, b}, {-c, c, -d}, {single(91.9f), 50, single(-81.5f)});
+    return sweep(f, {{0, 0}, {GS + 2.5, 0}, {GS / 2 + 4, GH}}, {{2, 1}, {3, 2}, {1, 3}}, -1, 5);
+}
+
+}  // namespace
+
+int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing) {
+    const ModelSteps step("solid_surface_DeepSkyBlue4");
+    const Step sweep{step};
+    const double XF = V(102) - V(46), ZM = -V(27) / 2, xi = XF - V(26), s = kSingle0p1;
+    const double FTL = 3 / std::tan(kRad67p5), FTS = FTL * std::sin(kRad45), FTC = FTL * std::cos(kRad45);
+    const double yr = V(60) - V(61) / 2 - V(101), zf = ZM + V(28) / 2;
+
+    const int32_t gussetPlus = Gusset(step, V, 1), gussetMinus = Gusset(step, V, -1);
+    const int32_t cutterPlus = NotchCutter(sweep, V, 1), cutterMinus = NotchCutter(sweep, V, -1);
+    const int32_t notchedPlus = step.difference(gussetPlus, cutterPlus);
+    const int32_t notchedMinus = step.difference(gussetMinus, cutterMinus);
+    const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
+    const int32_t plate = TaperedBlock(step, V, V(26));
+    const int32_t square = SquarePlate(step, V);
+    const int32_t ribPlus = RibPlus(step, V), ribMinus = RibMinus(step, V);
+
+    SolidFrame fArm = across(zf);
+    const int32_t arm = sweep(fArm, {{xi, V(96)}, {V(22) + V(83) - V(96), V(22)}, {xi, V(22)}, {V(83), V(96)}},
+                              {{1, 3}, {4, 1}, {2, 4}, {3, 2}}, -1, V(71));
+    const int32_t wallPlus = FootWall(sweep, V, 1, V(99) - V(46) - V(26) + s);
+    const int32_t wallMinus = FootWall(sweep, V, -1, xi + s);
+    const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
+
+    SolidFrame fFloor = across(zf);
+    const double under = -V(12) - V(76) + V(77);
+    const int32_t floor = sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) + V(76) - V(77), under}},
+                                {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27));
+
+    const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
+    SolidFrame fCut = across(zf);
+    const int32_t blockCutter =
+        sweep(fCut, {{xc, V(96) - FTS}, {-V(45) / 2 + FTC, V(96) - FTS}, {-V(45) / 2 + FTC, yr + FTS - 1}},
+              {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
+    const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
+    SolidFrame fBody = alongX({0, 0, ZM});
+    const int32_t blockBody = sweep(fBody,
+                                    {{y1, z1},
+                                     {y1, -z1},
+                                     {y3, -V(87) / 2},
+                                     {V(76) - V(101), V(87) / 2},
+                                     {V(76) - V(101), -V(87) / 2},
+                                     {y3, V(87) / 2}},
+                                    {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2);
+    const int32_t block = step.difference(blockBody, blockCutter);
+
+    SolidFrame fLeft = across(zf);
+    const int32_t leftPlate = sweep(fLeft,
+                                    {{-V(45) / 2, yr - FTL - 1},
+                                     {-V(45) / 2 + FTC + 2, V(97)},
+                                     {-V(45) / 2, V(97)},
+                                     {-V(45) / 2 + FTC, yr + FTS - 1},
+                                     {-V(45) / 2 + FTC + 2, yr + FTS + 1},
+                                     {-V(45) / 2 + 3, yr - FTL - 1}},
+                                    {{5, 2}, {4, 5}, {4, 1, 6}, {2, 3}, {3, 1}}, -1, V(28));
+
+    SolidFrame fCross = across(ZM - V(28) / 2 + V(29));
+    const double pad = -V(95) + V(115);
+    const int32_t cross = sweep(fCross,
+                                {{0, pad},
+                                 {0, -V(95) + V(118)},
+                                 {-V(45) / 2 - V(115) + V(116), pad},
+                                 {-V(45) / 2, -V(95) + V(116)},
+                                 {-V(45) / 2, -V(95) + V(118)}},
+                                {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
+    std::vector<int32_t> pads;
+    for (auto [x, z] : {std::pair{V(120) - V(18), ZM + V(29) / 2},
+                        {V(120) - V(18), ZM - V(29) / 2},
+                        {V(120), ZM + V(29) / 2},
+                        {V(120), ZM - V(29) / 2}})
+        pads.push_back(FootPad(sweep, V, {x, -V(95), z}, variant));
+
+    const int32_t sidePlus = SidePlate(sweep, V, 1), sideMinus = SidePlate(sweep, V, -1);
+    const int32_t corner1 = CornerBlock(sweep, V, ZM - V(28) / 2 + V(29), 1);
+    const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
+    const int32_t cornerGusset = CornerGusset(step, V);
+    const int32_t fixed1 = FixedGusset(sweep, V, 1), fixed2 = FixedGusset(sweep, V, 2);
+
+    const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
+    SolidFrame fLower = alongX({0, 0, ZM});
+    const int32_t lowerTie = sweep(fLower,
+                                   {{-V(12), dov},
+                                    {-V(12), -V(69) / 2},
+                                    {foot, V(68) / 2},
+                                    {-V(22) + 1, -V(69) / 2},
+                                    {foot, -V(68) / 2},
+                                    {-V(12), V(69) / 2},
+                                    {-V(22) + 1, V(69) / 2},
+                                    {-V(12), -dov}},
+                                   {{4, 2}, {1, 6}, {8, 5}, {7, 4}, {3, 1}, {2, 8}, {6, 7}, {5, 3}}, 1, xi);
+    const int32_t drum = Drum(step, V);
+    const double inner = V(87) / 2 + V(76) - V(77);
+    SolidFrame fUpper = alongX({0, 0, ZM});
+    const int32_t upperTie = sweep(fUpper,
+                                   {{V(46) - 1, V(87) / 2},
+                                    {V(48) / 2, -V(71) / 2},
+                                    {V(48) / 2, V(71) / 2},
+                                    {V(22) - 1, -V(71) / 2},
+                                    {V(22), -inner},
+                                    {V(22), inner},
+                                    {V(22) - 1, V(71) / 2},
+                                    {V(46) - 1, -V(87) / 2}},
+                                   {{4, 7}, {5, 8}, {3, 1}, {2, 4}, {6, 5}, {7, 3}, {8, 2}, {1, 6}}, 1, xi);
+
+    const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
+    const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);
+    SolidFrame fBossPlus = across(zf);
+    const int32_t bossPlus = sweep(fBossPlus,
+                                   {{xi, yc - h64},
+                                    {XF - V(56), yc},
+                                    {xi, yc + h64},
+                                    {xn, yc - d - h64},
+                                    {XF - V(57), yc + h64},
+                                    {XF - V(57), yc - h64},
+                                    {xn, yc + d + h64}},
+                                   {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
+                                   {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
+    const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
+    SolidFrame fBossMinus = across(ZM - V(28) / 2);
+    const int32_t bossMinus = sweep(fBossMinus,
+                                    {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                     {xi, h64 + yb},
+                                     {xi, -h64 + yb},
+                                     {xb - d, h64 + yb},
+                                     {xb - d, -h64 + yb},
+                                     {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                     {XF - V(78), yb}},
+                                    {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
+                                    {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
+
+    const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113);
+    SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
+    const int32_t ringFace = ProfileFace(fRing,
+                                         {{ZM - V(28) / 2, V(12)},
+                                          {ZM + flank, V(12)},
+                                          {ZM - flank, V(12)},
+                                          {ZM + V(28) / 2, V(12)},
+                                          {ZM - V(68) / 2, ridge},
+                                          {ZM - V(28) / 2, 0},
+                                          {ZM + V(68) / 2, ridge},
+                                          {ZM + V(28) / 2, 0}},
+                                         {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}});
+    const int32_t ring = step.revolve(fRing, ringFace, -2, 5, -135.0);
+
+    return build3d::gatherBuilt("IVTIGH3KT_SOLID11",
+                                {{"notched +z gusset", notchedPlus},
+                                 {"notched -z gusset", notchedMinus},
+                                 {"+z rib", ribPlus},
+                                 {"-z rib", ribMinus},
+                                 {"upper arm", arm},
+                                 {"+z foot wall", wallPlus},
+                                 {"-z foot wall", wallMinus},
+                                 {"+z lug", lugPlus},
+                                 {"-z lug", lugMinus},
+                                 {"floor bar", floor},
+                                 {"upper shaft sector", sectorUp},
+                                 {"left block", block},
+                                 {"left plate", leftPlate},
+                                 {"foot cross member", cross},
+                                 {"foot pad 1", pads[0]},
+                                 {"foot pad 2", pads[1]},
+                                 {"foot pad 3", pads[2]},
+                                 {"foot pad 4", pads[3]},
+                                 {"+z outer side plate", sidePlus},
+                                 {"-z outer side plate", sideMinus},
+                                 {"corner block 1", corner1},
+                                 {"corner block 2", corner2},
+                                 {"corner gusset", cornerGusset},
+                                 {"fixed gusset 1", fixed1},
+                                 {"fixed gusset 2", fixed2},
+                                 {"tapered plate", plate},
+                                 {"square plate", square},
+                                 {"lower tie bar", lowerTie},
+                                 {"drum", drum},
+                                 {"upper tie bar", upperTie},
+                                 {"+z boss", bossPlus},
+                                 {"-z boss", bossMinus},
+                                 {"ring segment", ring},
+                                 {"lower shaft sector", sectorDown}},
+                                missing);
+}
+
+void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
+    const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
+    const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);
+    double zero = 0;
+    int32_t cad = 0;
+    const int32_t o = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    const Vec places[] = {
+        {xs, y8, zm + zs},
+        {xs, y8, zm - zs},
+        {xs, y7, zm + zs},
+        {xs, y7, zm - zs},
+        {xg, -V(101) - V(59), -zb},
+        {xg, V(119) - V(95), -V(27) + zb},
+        {-V(19), V(115) - V(95), zm},
+        {-V(18) / 2, -V(95), zm + zp},
+        {-V(18) / 2, -V(95), zm - zp},
+        {V(18) / 2, -V(95), zm + zp},
+        {V(18) / 2, -V(95), zm - zp},
+    };
+    std::vector<int32_t> p;
+    for (const Vec& v : places) p.push_back(build3d::at(o, v));
+
+    // The socket screws at the tapered plate and the three plugs, turned into their faces.
+    build3d::surfaceStyle(build3d::styleField("solid_surface_LightGray", 23));
+    const double plugTurn = kSingle0p8, less = 2.0 - kSingle0p1;
+    struct Head {
+        double D, H, S, T, R, a1, a2, a3;
+    };
+    const Head heads[] = {
+        {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
+        {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
+        {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
+        {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
+        {13.0, 2.0, V(41), 1.9, 0.5, 0, 0, 90},
+        {13.0, 2.0, V(41), less, 0.5, 0, 0, -90},
+        {13.0 * plugTurn, 2.0, V(41) * plugTurn, less, 0.5, 90, 0, 0},
+    };
+    std::vector<int32_t> parts;
+    for (size_t k = 0; k < 7; ++k) {
+        Head h = heads[k];
+        int32_t at = p[k];
+        int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);
+        if (k >= 4) ROTATE_ENT(&part, &at, &h.a1, &h.a2, &h.a3);
+        parts.push_back(part);
+    }
+    int32_t seven = 7;
+    FIX_ENT(&seven, parts.data());
+
+    if (withFootHoles(variant)) {
+        std::vector<int32_t> sleeves;
+        double d1 = V(121), d2 = V(121) * kSingle0p8, length = V(123), angle = 45.0, turn = 90.0;
+        for (size_t k = 7; k < 11; ++k) {
+            int32_t at = p[k];
+            int32_t sleeve = SLD_TAPER_RED(&at, &d1, &d2, &length, &angle);
+            ROTATE_ENT(&sleeve, &at, &turn, &zero, &zero);
+            sleeves.push_back(sleeve);
+        }
+        int32_t four = 4;
+        FIX_ENT(&four, sleeves.data());
+    }
+
+    std::string missing;
+    int32_t group = IVTIGH3KT_SOLID11(V, variant, &missing);
+    int32_t one = 1;
+    if (group != 0) FIX_ENT(&one, &group);
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace tivrend::ti
