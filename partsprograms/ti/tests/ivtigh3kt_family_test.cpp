@@ -43,6 +43,12 @@ const parttest::Extents kView3{-203, -70, 303, 170}, kView6{-203, -170, 303, 70}
 const char* const kBlue = "solid_surface_deepskyblue4";
 const parttest::Box kPlate{-130, -130, -100, 130, 130, 0}, kDrum{-199, -199, -100, 199, 199, 0};
 const parttest::Box kFootPlate{-200, -220, -95, 270.1, 160, -5};
+// The tapered block from x = 300 back by V(104) + V(26) = 40, from its lower face y = -180 to its
+// top y = 120, 240 wide about the mid-plane at its top; the +z rib from x = 250 to 270.1, 30 wide
+// about V(60) - V(101) = 40 above the input axis, from the mid-plane out to V(11)/2 = 120.
+const parttest::Box kBlock{260, -180, -170, 300, 120, 70}, kRibPlus{250, 25, -50, 270.1, 55, 70};
+// The coloured model's tapered plate: the same outline, V(26) = 30 thick.
+const parttest::Box kTaperedPlate{270, -180, -170, 300, 120, 70};
 
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& why) {
     return {.values = "IVTIGH3KT",
@@ -78,20 +84,20 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 6}}, .extents = kView6},
         {.values = "IVTIGH3KT-137", .code = 61, .at = kPlaneInfo, .counts = {{"CIRCLE", 2}}},
         // The coloured model: its 34 solids, the four socket screws and three plugs (four solids
-        // each) and, for "5, 6, 8", the four red sleeves; the notched gussets and the left block
-        // are mesh-Boolean differences.
+        // each) and, for "5, 6, 8", the four red sleeves; the pads' holes are holes of their
+        // profiles, not differences.
         {.values = "IVTIGH3KT",
          .code = 11,
          .at = kBom,
          .solids = 34 + 28 + 4,
          .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 4}},
-         .meshBooleans = true},
+         .boxes = {kPlate, kTaperedPlate, kRibPlus}},
         {.values = "IVTIGH3KT-137",
          .code = 11,
          .at = kBom,
          .solids = 34 + 28,
          .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 0}},
-         .meshBooleans = true},
+         .boxes = {kPlate, kTaperedPlate, kRibPlus}},
         // The simplified model's fourteen solids, the foot plate less its four holes for "5, 6, 8":
         // the holes reach 0.5 below the underside, a mesh-Boolean difference whose STEP shell
         // OpenCASCADE rejects (a kernel fault), so the variant without them gives the boxes.
@@ -101,7 +107,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 14,
          .styles = {{kBlue, 14}},
-         .boxes = {kPlate, kDrum, kFootPlate}},
+         .boxes = {kPlate, kDrum, kFootPlate, kBlock, kRibPlus}},
         // Codes the other TI roots would split into a view and a mode: not served, the
         // information entity unmoved; so is a code past the table.
         {.values = "IVTIGH3KT", .code = 23, .status = kNotServed, .at = kOrigin},
