@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parttest/family_table.h"
+#include "parttest/watch.h"
 
 namespace {
 
@@ -189,6 +190,13 @@ parttest::Series watched() {
 const parttest::Table kWatched("IVTIGH3KT",
                                {
                                    {.values = "IVTIGH3KT", .code = 41, .at = kShaftInfo},
+                                   {.values = "IVTIGH3KT", .code = 21, .at = kShaftInfo},
+                                   {.values = "IVTIGH3KT", .code = 31, .at = kPlaneInfo},
+                                   {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo},
+                                   {.values = "IVTIGH3KT", .code = 71, .at = kShaftInfo},
+                                   {.values = "IVTIGH3KT", .code = 11, .at = kBom},
+                                   // the holed foot plate is a mesh-Boolean difference OpenCASCADE rejects
+                                   {.values = "IVTIGH3KT", .code = 13, .at = kBom, .meshBooleans = true},
                                    {.values = "IVTIGH3KT",
                                     .label = "flat",
                                     .changes = "V(16) = 0",
@@ -205,6 +213,32 @@ TEST(IVTIGH3KT_Watched, ViewFourLevelsAndSettingsBack) {
     EXPECT_NE(err.find("silhouettes at view values +1 +2 +3 +5 +6 +7\n"), std::string::npos) << err;
     EXPECT_NE(err.find(back), std::string::npos) << err;
     EXPECT_NE(kWatched.result("IVTIGH3KT", 41, "flat").err.find(back), std::string::npos);
+}
+
+// The other views: view 2 its foot profile at +1, the plate face and the upper screw head at +2,
+// the lower screw head and the plug at +3; view 3 its outline at +1, the two screw heads at +2;
+// view 6 its outline and the plug at +0 (it raises nothing); view 7 the outline at +1, the plate
+// face at +2, the rib at +3, the boss and the upper screw head at +4, the lower one and the plug
+// at +5. Each leaves the view value and the hidden-line mode as it found them.
+TEST(IVTIGH3KT_Watched, ViewLevelsAndSettingsBack) {
+    const struct {
+        int code;
+        const char* levels;
+    } views[] = {{21, " +1 +2 +2 +3 +3"}, {31, " +1 +2 +2"}, {61, " +0 +0"}, {71, " +1 +2 +3 +4 +4 +5 +5"}};
+    for (const auto& v : views) {
+        EXPECT_EQ(parttest::watch::silhouettes(kWatched, v.code), v.levels) << v.code;
+        EXPECT_NE(kWatched.result("IVTIGH3KT", v.code).err.find(parttest::watch::kBack), std::string::npos) << v.code;
+    }
+}
+
+// The models' own groups: the coloured model's 34 solids in their slots, the simplified model's
+// fourteen, every one a solid (the differences in place of their operands).
+TEST(IVTIGH3KT_Watched, ModelGroups) {
+    std::string solids34, solids14;
+    for (int k = 0; k < 34; ++k) solids34 += k ? " s" : "s";
+    for (int k = 0; k < 14; ++k) solids14 += k ? " s" : "s";
+    EXPECT_EQ(parttest::watch::modelGroup(kWatched, "IVTIGH3KT", 11), solids34);
+    EXPECT_EQ(parttest::watch::modelGroup(kWatched, "IVTIGH3KT", 13), solids14);
 }
 
 }  // namespace
