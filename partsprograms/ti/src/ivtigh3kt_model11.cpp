@@ -13,6 +13,7 @@
 #include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_model_step.h"
 #include "ivtigh3kt_models.h"
+#include "ivtigh3kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -176,7 +177,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t notchedPlus = step.difference(gussetPlus, cutterPlus);
     const int32_t notchedMinus = step.difference(gussetMinus, cutterMinus);
     const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
-    const int32_t plate = TaperedBlock(step, V, V(26));
+    const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);
     const int32_t ribPlus = RibPlus(step, V), ribMinus = RibMinus(step, V);
 
@@ -346,6 +347,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 }
 
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
+    CheckTaperAngle("IVTIGH3KT_VIEW11", V(16));
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);
     double zero = 0;

@@ -15,6 +15,7 @@
 #include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_model_step.h"
 #include "ivtigh3kt_models.h"
+#include "ivtigh3kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 
@@ -151,7 +152,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     }
 
     // Tapered block: extruded along -x by V104 + V26.
-    const int32_t block = TaperedBlock(step, V, V(104) + V(26));
+    const int32_t block = TaperedBlockSolid(step, V, V(104) + V(26));
 
     return build3d::gatherBuilt("IVTIGH3KT_SOLID13",
                                 {{"square plate", plate},
@@ -172,6 +173,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
 }
 
 void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
+    CheckTaperAngle("IVTIGH3KT_VIEW13", V(16));
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

@@ -209,7 +209,7 @@ int32_t Drum(const ModelSteps& step, const Values& V) {
     return drum;
 }
 
-int32_t TaperedBlock(const ModelSteps& step, const Values& V, double depth) {
+int32_t TaperedBlockSolid(const ModelSteps& step, const Values& V, double depth) {
     auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {
         return step.extrude(f, surface, sign, depth);
     };

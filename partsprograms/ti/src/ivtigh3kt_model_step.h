@@ -62,6 +62,6 @@ int32_t CornerGusset(const ModelSteps& step, const Values& V);
 int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle);
 // The tapered block V15 wide at its lower face y = -V12 widening by flanks at V16 to V11 and up
 // to its top y = V13, its four corners rounded by 3, extruded along -x from x = XF by the depth.
-int32_t TaperedBlock(const ModelSteps& step, const Values& V, double depth);
+int32_t TaperedBlockSolid(const ModelSteps& step, const Values& V, double depth);
 
 }  // namespace tivrend::ti

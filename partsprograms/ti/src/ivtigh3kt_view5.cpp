@@ -14,11 +14,15 @@ namespace tivrend::ti {
 
 using namespace draw2d;
 
-TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,
-                              double v16, double v28, double v95, double v14, double v109, double v108, double v107) {
+void CheckTaperAngle(const char* routine, double v16) {
     if (!(v16 > 0 && v16 < 180))
         Refuse(routine, "the taper angle V16 = " + Num(v16) +
                             " is not between 0 and 180 degrees: the flanks' height divides by its tangent");
+}
+
+TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,
+                              double v16, double v28, double v95, double v14, double v109, double v108, double v107) {
+    CheckTaperAngle(routine, v16);
     if (v11 == v15)
         Refuse(routine,
                "the block's top V11 and lower face V15 are both " + Num(v11) + " wide: its flanks have no length");

@@ -6,6 +6,10 @@
 
 namespace tivrend::ti {
 
+// Refuses a taper angle V16 of the block's flanks outside (0, 180): its tangent would leave the
+// flanks' height undefined (the views 4 and 5 and both models).
+void CheckTaperAngle(const char* routine, double v16);
+
 // The tapered block over the foot plate as the views 4 and 5 see it along the shaft-sector axis:
 // the points P1 to P15 and the screw centres P16, P18, P20, P22 (index k holds Pk) from the base
 // point. It refuses a taper angle V16 outside (0, 180), whose tangent makes the flanks' height

@@ -146,6 +146,13 @@ const parttest::Table kTable(
         refused("thinside", "V(70) = 90", 11,
                 "IVTIGH3KT_SOLID11: the +z outer side plate was not built; IVTIGH3KT_SOLID11: the -z outer side "
                 "plate was not built"),
+        // The models refuse the same taper angles before they build anything.
+        refused("flat", "V(16) = 180", 13,
+                "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
+                "divides by its tangent"),
+        refused("flat", "V(16) = 0", 11,
+                "IVTIGH3KT_VIEW11: the taper angle V16 = 0 is not between 0 and 180 degrees: the flanks' height "
+                "divides by its tangent"),
         refused("square", "V(11) = 160", 41,
                 "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
                 "length"),
