@@ -5,6 +5,7 @@
 // lower face y = -180, the foot plate 90 deep.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "parttest/family_table.h"
@@ -181,6 +182,28 @@ TEST(IVTIGH3KT, CodeTwelveWritesTheInformationEntity) {
     EXPECT_NEAR(at[0].get<double>(), 0, 1e-9);
     EXPECT_NEAR(at[1].get<double>(), 0, 1e-9);
     EXPECT_TRUE(r.report["model"]["bom_points"].empty());
+}
+
+// "5, 6, 8" adds to the views 2 and 7 only the two tapped foot holes: eleven lines each and a
+// centre line, about the foot centres x = -+(V(18)/2) = -+150 within the thread's V(121)/2 = 6,
+// from the underside y = -220 up to the drilled depth's point and the centre line's ends,
+// (20/2 - 220) -+ (20/2 + 3) = -223 .. -197.
+TEST(IVTIGH3KT, FootHolesOnlyAtTheFootCentres) {
+    for (int code : {21, 71}) {
+        const auto added =
+            kTable.result("IVTIGH3KT", code).drawing.linesNotIn(kTable.result("IVTIGH3KT-137", code).drawing);
+        EXPECT_EQ(added.size(), 24u) << code;
+        int left = 0;
+        for (const auto& l : added) {
+            for (const char* end : {"start", "end"}) {
+                const double x = l[end][0].get<double>(), y = l[end][1].get<double>();
+                EXPECT_LE(std::abs(std::abs(x) - 150), 6 + 1e-9) << code << " " << l;
+                EXPECT_TRUE(y >= -223 - 1e-9 && y <= -197 + 1e-9) << code << " " << l;
+            }
+            left += l["start"][0].get<double>() < 0;
+        }
+        EXPECT_EQ(left, 12) << code;
+    }
 }
 
 // View 4 through a parts library of the tests that follows the global view value: the block at
