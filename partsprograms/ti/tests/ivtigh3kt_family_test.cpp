@@ -1,5 +1,5 @@
 // IVTIGH3KT through the real part call: the whole view codes, the records written before the two
-// text conditions, the views in both variants and the values they refuse. The main set: along x
+// text conditions, the views and both models in both variants and the values they refuse. The main set: along x
 // the housing from -200 to 300, the feet's undersides at y = -220, the top at y = 160; along the
 // output axis the square plate 100 long, the block 240 wide at its top y = 120 and 160 at its
 // lower face y = -180, the foot plate 90 deep.
