@@ -53,6 +53,18 @@ void detailedInSet(const char* set, const std::function<int32_t()>& model) {
     CLOSE_SET();
 }
 
+// The frame of the IVTUFUKT drivers: the model fixed into the set, no style of the driver's own.
+void modelInSet(const char* set, const std::function<int32_t()>& model) {
+    OPEN_SET(set, 9);
+    try {
+        buildAndClear(model, fix);
+    } catch (...) {
+        CLOSE_SET();
+        throw;
+    }
+    CLOSE_SET();
+}
+
 void groupDetailed(const char* set, int32_t* origin, const Values& v, const std::string& position) {
     detailedInSet(set, [&] {
         int32_t q = build3d::at(*origin, {0, 0, 0});
@@ -141,6 +153,28 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position) {
                       if (m != 0) SHIFT_DISPLACEMENT_ENT(&m, &dx, &dy, &dz);
                       fix(m);
                   });
+}
+
+Values IVTUFUKT_SOLID11_ARGS(const Values& v) {
+    return byElements(v, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                          25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40});
+}
+
+Values IVTUFUKT_SOLID13_ARGS(const Values& v) {
+    return byElements(
+        v, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 32, 34, 35, 36, 38, 39});
+}
+
+void IVTUFUKT_VIEW11(int32_t* origin, const Values& v, std::string_view code) {
+    modelInSet("IVTUFUKT ", [&] {
+        int32_t p = build3d::at(*origin, {0, 0, 0});
+        return IVTUFUKT_SOLID11(&p, IVTUFUKT_SOLID11_ARGS(v), code.substr(0, 4), kBody, kSecond);
+    });
+}
+
+void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
+    modelInSet("IVTUFUKT ",
+               [&] { return IVTUFUKT_SOLID13(origin, IVTUFUKT_SOLID13_ARGS(v), code.substr(0, 4), kBody); });
 }
 
 }  // namespace tivrend::tu

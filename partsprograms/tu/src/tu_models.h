@@ -46,6 +46,20 @@ int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, dou
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position);
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position);
 
+// IVTUFUKT: the drivers of the codes 11 and 13 build the detailed and the simplified model in the
+// 3D set "IVTUFUKT " at the origin point; the type code (4 characters) sets the side walls' lean.
+void IVTUFUKT_VIEW11(int32_t* origin, const Values& v, std::string_view code);
+void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code);
+// The detailed model by d1 .. d28, the simplified one by e1 .. e25 (the driver's values in the
+// order of the root's lists), and the simplified model's flange block: a square of side D, its
+// corners cut by the circle of radius b/2 + r, h1 + h2 thick, about the absolute origin.
+int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
+                         const std::string& style2);
+int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
+int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
+Values IVTUFUKT_SOLID11_ARGS(const Values& v);
+Values IVTUFUKT_SOLID13_ARGS(const Values& v);
+
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);

@@ -384,6 +384,52 @@ bool gh1HandOver(const Request& r) {
     return true;
 }
 
+// IVTUFUKT: the models by the type code T(41) (4 characters), the end views 2 and 7 (the foot, then
+// the flange outline at the next level), the plan views 3 (turned by 180 degrees, then the hub
+// with ribs and screws at the next level) and 6, and the side view 4; no view 5.
+bool fuHandOver(const Request& r) {
+    const std::string_view code(PartTextAt(r.texts, 41), 4);
+    Values v = r.v;
+    int32_t W = r.width, F = r.font, O = r.point2d;
+    double* total = r.viewValueAdded;
+    const ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
+    switch (r.view) {
+    case 1: {
+        int32_t p = origin3d();
+        if (r.mode == 1)
+            IVTUFUKT_VIEW11(&p, v, code);
+        else
+            IVTUFUKT_VIEW13(&p, v, code);
+        return true;
+    }
+    case 2:
+        IVTUFUKT_VIEW2(&W, &F, &O,
+                       ArgsOf(v, {18, 21, 17, 19, 15, 34, 38, 11, 32, 29, 27, 28, 20, 40, 31, 14, 37, 13, 16, 30, 33}));
+        return true;
+    case 3:
+        turnZ(180);
+        IVTUFUKT_VIEW3(&W, &F, &O, plan, total);
+        turnZ(-180);
+        te::RaiseViewValue(r);
+        IVTUFUKT_VIEW3_B(&W, &F, &O, ArgsOf(v, {21, 22, 23, 26, 27, 24, 35, 39, 40}), total);
+        return true;
+    case 4: {
+        ViewArgs side = ArgsOf(v, {18, 22, 21, 23, 24, 15, 32, 25, 29, 26, 27, 39, 40});
+        side.a.push_back(total);
+        for (int k : {14, 16, 36}) side.a.push_back(v.at(k));
+        IVTUFUKT_VIEW4(&W, &F, &O, side, total);
+        return true;
+    }
+    case 6: IVTUFUKT_VIEW6(&W, &F, &O, plan, total); return true;
+    case 7:
+        IVTUFUKT_VIEW7(&W, &F, &O, ArgsOf(v, {15, 34, 38, 11, 32, 29}));
+        te::RaiseViewValue(r);
+        IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
+        return true;
+    default: return false;
+    }
+}
+
 // The group's values: V(11) to V(50), and for IVTUGH4KT and IVTUGH5KT the flange's V(51) to V(68)
 // without V(56). IVTUGH4KT1 and IVTUGH5KT1 read their BOM texts after the flange's elements,
 // which they leave unread.
@@ -419,11 +465,27 @@ const Family kGH51 = group("IVTUGH5KT1", 68, kNoFlange,
 // IVTUGH1KT: V(11) to V(78) and V(81); T(79) is the variant, T(80) the mounting position.
 const Family kGH1 = group("IVTUGH1KT ", 81, {79, 80}, gh1HandOver);
 
+// IVTUFUKT: V(11) to V(40), the type code T(41), the BOM texts from T(42) on; the set's name of
+// nine characters.
+Family fuFamily() {
+    Family f = group("IVTUFUKT ", 41, {41}, fuHandOver);
+    f.offsetB = [](const Request& r) { return r.V(24); };
+    f.bomOffset = [](const Request& r) { return te::Offset3d{0, -r.V(15), 0}; };
+    f.offsetA = [](const Request& r) { return r.V(15); };
+    f.setLength = 9;
+    return f;
+}
+const Family kFU = fuFamily();
+
 }  // namespace
 
 }  // namespace tivrend::tu
 
 using tivrend::te::RunTeRoot;
+
+void IVTUFUKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    RunTeRoot(tivrend::tu::kFU, control, values, texts, status);
+}
 
 void IVTUGH1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
     RunTeRoot(tivrend::tu::kGH1, control, values, texts, status);

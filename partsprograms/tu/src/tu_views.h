@@ -191,4 +191,18 @@ ViewArgs IVTUGH1KT_VIEW6_ARGS(Values& v);
 // thread's three quarters d) or plain (the circle d).
 void FootHolesEndOn(const std::vector<int32_t>& points, bool tapped, double d);
 
+// IVTUFUKT along the shaft axis, by the arguments of the root's lists: view 2 whole, and the foot
+// of view 7 below the flange outline the root lays over it.
+void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+// IVTUFUKT in plan (views 3 and 6, the foot with the flange block), the hub with its ribs and screws
+// (the second routine of view 3), one rib (views 3 and 4) and the side view. The routines that take
+// the level total raise the view level by 0.1 once and add it to the total.
+void IVTUFUKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+void IVTUFUKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+void IVTUFUKT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+void IVTUFUKT_VIEW34_PART1(int32_t* width, int32_t* font, int32_t* point, double* b4, double* b5, double* b6,
+                           double* b7, double* b8);
+void IVTUFUKT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+
 }  // namespace tivrend::tu

@@ -1,0 +1,132 @@
+// IVTUFUKT seen along the shaft axis. View 2: the flange (circle and square with filleted
+// corners), the foot below it with its recess, flanks and window, the ribs towards the hub, the
+// diagonal lines, the flange and foot holes and the centre lines; the left half is made and
+// mirrored about the vertical through the shaft centre. View 7: the foot alone, on which the root
+// then lays the flange outline at a higher level.
+#include <cmath>
+#include <cstdint>
+
+#include "draw2d.h"
+#include "tivrend/constants.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+using namespace draw2d;
+
+namespace {
+const double kSin20 = std::sin(20 * kDegToRad), kCos20 = std::cos(20 * kDegToRad);
+}  // namespace
+
+void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+    const int32_t w = *width, f = *font;
+    setDefaults(f, w);
+    auto P = [&](double x, double y) { return at(*point, x, y); };
+    const int32_t c = P(0, 0), up = normalAt(c, 1.0), down = normalAt(c, -1.0);
+    const int32_t C1 = circle(a(4) / 2, up), C2 = circle(a(5) / 2, up);
+    const double s = kSin20, k = kCos20, rt2 = std::sqrt(2.0);
+    const double t1 = std::fabs(a(15) - 2 * a(14)) / (2 * rt2), t2 = std::fabs(a(15)) / (2 * rt2),
+                 t3 = a(16) / (2 * rt2);
+    const double beta = a(23) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
+    const double base = -a(8), flankX = -a(11) / 2 + a(13) * s, flankY = base + a(12) + a(13) * k;
+
+    const int32_t E1 = P(-a(6) / 2, 0), E2 = P(-a(6) / 2, a(6) / 2), E3 = P(0, a(6) / 2), E4 = P(-a(4) / 2, 0),
+                  E5 = P(0, a(4) / 2), E6 = P(0, -a(5) / 2);
+    const int32_t F1 = P(0, base + a(9)), F2 = P(-a(10) / 2, base + a(9)), F3 = P(-a(10) / 2, base),
+                  F4 = P(-a(11) / 2, base), F5 = P(-a(11) / 2, base + a(12)), F6 = P(flankX, flankY);
+    const int32_t G1 = P(-t1, -t1), G2 = P(-a(6) / 2 - t1, a(6) / 2 - t1), G3 = P(-t2, -t2),
+                  G4 = P(-a(6) / 2 - t2, a(6) / 2 - t2), H = P(-t3, t3);
+    const int32_t J1 = P(-a(18) / 2, base + a(19)), J2 = P(-a(11) / 2 + a(18), base + a(19)),
+                  J3 = P(-a(11) / 2 + a(18), base + a(12)), J4 = P(flankX + a(18), flankY), J5 = P(-a(18) / 2, 0);
+    const int32_t B1 = P(-a(21) + a(22) / 2, base + a(19)), B2 = P(-a(21) + a(22) / 2, base),
+                  B3 = P(-a(21) - a(22) / 2, base + a(19)), B4 = P(-a(21) - a(22) / 2, base);
+    const int32_t R1 = P(-a(13) * sb, -a(13) * cb), R2 = P(-a(14) * cb, a(14) * sb),
+                  R3 = P(-a(13) * sb - a(14) * cb, -a(13) * cb + a(14) * sb);
+    const int32_t M1 = P(-a(21), base + a(19) + 3), M2 = P(-a(21), base - 3), M3 = P(-a(4) / 2 - 3, 0),
+                  M4 = P(a(4) / 2 + 3, 0), M5 = P(0, a(4) / 2 + 3), M6 = P(0, base - 3);
+    const int32_t holeUp = normalAt(H, 1.0);
+
+    // The crossings, each the first met from the line's first point towards its second.
+    const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
+    const int32_t K1 = crossing(C1, line(E1, E2)), K2 = crossing(C1, line(E2, E3)), K3 = crossing(C1, flank);
+    const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
+                  K7 = crossing(C2, outer);
+    const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
+    const int32_t K8 = crossing(Xh, flank), K9 = crossing(C2, line(J5, J1)), K10 = crossing(C2, line(c, R1)),
+                  K11 = crossing(C2, line(R2, R3));
+    const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down), A3 = arc(a(4) / 2, K3, E4, down),
+                  A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
+
+    // The left half of the outline, mirrored.
+    const int32_t side = line(K1, E2), top = line(E2, K2);
+    const int32_t outline = openGroup();
+    const int32_t half = gather({A1, A2, A3, top, side, fillet(side, top, a(7)), line(F1, F2), line(F2, F3),
+                                 line(F3, F4), line(F4, F5), line(F5, K3)});
+    mirror(half, Xv);
+    closeGroup(outline);
+    contourSilhouette(outline);
+
+    // The details of the left half, mirrored as a whole.
+    const int32_t details = openGroup();
+    circle(a(5) / 2, up);
+    setDefaults(kCentreFont, kCentreWidth);
+    circle(a(16) / 2, up);
+    setDefaults(f, 2);
+    line(F5, J3);
+    setDefaultWidth(1);
+    line(K3, K8);
+    const int32_t d1 = line(K4, K5), d2 = line(K6, K7);
+    mirror(d1, Xd);
+    mirror(d2, Xd);
+    line(K8, K7);
+    mirror(circle(a(17) / 2, holeUp), Xh);
+    const int32_t j12 = line(J1, J2), j23 = line(J2, J3), j34 = line(J3, J4);
+    fillet(j12, j23, a(20));
+    fillet(j34, A4, a(24));
+    setDefaults(4, 2);
+    line(B1, B2);
+    line(B3, B4);
+    setDefaults(f, 1);
+    line(R1, R3);
+    const int32_t r1 = line(R1, K10), r3 = line(R3, K11);
+    setDefaults(kCentreFont, kCentreWidth);
+    line(M1, M2);
+    setDefaults(f, 1);
+    const int32_t web = line(K9, J1);
+    fillet(web, j12, a(20));
+    fillet(A4, web, a(20));
+    fillet(r3, A5, a(20));
+    fillet(r1, A4, a(20));
+    closeGroup(details);
+    const int32_t otherHalf = mirror(details, Xv);
+
+    // The hub and hole circles with the centre lines.
+    const int32_t circles = openGroup();
+    setDefaults(f, 1);
+    circle(a(5) / 2, up);
+    setDefaults(kCentreFont, kCentreWidth);
+    circle(a(16) / 2, up);
+    line(M3, M4);
+    line(M5, M6);
+    closeGroup(circles);
+    fixAll({outline, details, otherHalf, circles});
+}
+
+void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+    setDefaults(*font, *width);
+    auto P = [&](double x, double y) { return at(*point, x, y); };
+    const double base = -a(4), top = base + a(8) + a(9) * kCos20;
+    const int32_t N1 = P(0, 0), N2 = P(0, base + a(5)), N3 = P(-a(6) / 2, base + a(5)), N4 = P(-a(6) / 2, base),
+                  N5 = P(-a(7) / 2, base), N6 = P(-a(7) / 2, base + a(8)), N7 = P(-a(7) / 2 + a(9) * kSin20, top),
+                  N8 = P(0, top);
+    const int32_t axis = line(N1, N8);
+    const std::vector<int32_t> lines = {line(N2, N3), line(N3, N4), line(N4, N5),
+                                        line(N5, N6), line(N6, N7), line(N7, N8)};
+    const int32_t foot = openGroup();
+    mirror(gather(lines), axis);
+    closeGroup(foot);
+    contourSilhouette(foot);
+    fix(foot);
+}
+
+}  // namespace tivrend::tu

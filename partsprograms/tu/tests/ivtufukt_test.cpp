@@ -1,0 +1,193 @@
+// IVTUFUKT, the flange with a foot, through the real part call: every code of its dispatch, the
+// records, the views as ezdxf reads them and both models as OpenCASCADE reads them; the view
+// values of its views through the watched parts library of the tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "parttest/family_table.h"
+#include "parttest/watch.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+// The foot's underside lies V(15) = 150 below the shaft centre: the BOM point there, the
+// information entity of views 2, 4, 5 and 7 too; views 3 and 6 move it V(24) = 180 down.
+const Point kBom{0, -150, 0};
+const Point kInfo{0, -150};
+const Point kPlanInfo{0, -180};
+
+// Both models fill x = +-100 (the base), y from the underside to the top of the flange (80), z
+// from the flange face to the base's far end (10 + 180). The detailed model's base pads reach the
+// underside (-150); the simplified model's one plate is as thick as the middle plate, 20 - 5.
+const Box kWhole{-100, -150, 0, 100, 80, 190};
+const Box kWhole13{-100, -145, 0, 100, 80, 190};
+
+// The side wall on -x leant by alpha degrees about its outer bottom edge (-100, -110): 12 thick,
+// reaching L = sqrt(110^2 + 100^2 - 50^2) = 140 up; from z = 10 to 190.
+Box wallOnMinusX(double alpha) {
+    const double a = alpha * 0.017453292384743690, s = std::sin(a), c = std::cos(a);
+    return {-100, -110 - 12 * s, 10, -100 + 12 * c + 140 * s, -110 + 140 * c, 190};
+}
+
+parttest::Row model(const char* values, int code, int solids, std::vector<Box> boxes) {
+    return {.values = values,
+            .code = code,
+            .at = kBom,
+            .solids = solids,
+            .boxes = std::move(boxes),
+            .whole = code == 11 ? kWhole : kWhole13};
+}
+parttest::Row view(int code, const parttest::Extents& extents) {
+    const int v = code / 10;
+    return {.values = "IVTUFUKT", .code = code, .at = (v == 3 || v == 6) ? kPlanInfo : kInfo, .extents = extents};
+}
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {.values = "IVTUFUKT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = fault,
+            .at = kBom};
+}
+
+// The detailed model: the body on its flange disc (160 across, 20 thick; the body 100 across to
+// z = 90), 4 lugs, 4 screws of 4 solids each, 3 base plates, web, base block, 6 ribs, 2 walls and
+// the trapezoidal block: 19 + 16 solids. The simplified one: 8, its flange block the square of side
+// 160 about the origin, 20 + 10 thick.
+const Box kBody{-80, -80, 0, 80, 80, 90};
+const Box kFlangeBlock{-80, -80, 0, 80, 80, 30};
+// The first lug: the chord of the flange circle from (-65, w) to (-w, 65), w = sqrt(80^2 - 65^2).
+const double kW = std::sqrt(80.0 * 80.0 - 65.0 * 65.0);
+const Box kLug{-65, kW, 0, -kW, 65, 20};
+
+// View 2: the foot's width (+-100), the centre lines 3 below the base and 3 above the flange
+// circle (80). View 7: the foot, the flange outline's centre lines 3 beyond the circle. View 3,
+// turned by 180 degrees: the foot from the flange face down to its far edge (-180), the axis'
+// centre line 3 above the face. View 6: the foot upwards, the axis from 3 below the face. View 4:
+// the axis from 3 before the flange face, the foot to its far end (180), the foot hole's centre
+// line 3 below the base, the flange's top (80).
+const parttest::Table
+    kFU("IVTUFUKT",
+        {
+            model("IVTUFUKT", 11, 35, {kBody, kLug, wallOnMinusX(10)}),
+            model("IVTUFUKT", 13, 8, {kFlangeBlock, wallOnMinusX(10)}),
+            model("IVTUFUKT-TU02", 11, 35, {wallOnMinusX(22.19f)}),
+            model("IVTUFUKT-TU03", 13, 8, {wallOnMinusX(18.94f)}),
+            view(21, {-100, -153, 100, 83}),
+            view(23, {-100, -153, 100, 83}),
+            view(31, {-100, -180, 100, 3}),
+            view(41, {-3, -153, 180, 80}),
+            view(61, {-100, -3, 100, 180}),
+            view(71, {-100, -150, 100, 83}),
+            {.values = "IVTUFUKT", .code = 51, .status = kNotServed, .at = kInfo},
+            {.values = "IVTUFUKT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+            {.values = "IVTUFUKT", .code = 12, .status = kNotServed},
+            {.values = "IVTUFUKT",
+             .label = "lowercase",
+             .changes = R"(T(41) = "tu02"  # not "TU02": the side walls lean by 10 degrees)",
+             .code = 13,
+             .at = kBom,
+             .solids = 8,
+             .boxes = {wallOnMinusX(10)}},
+            refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
+                    "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
+                    "V(21) = 100"),
+            refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
+                    "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
+                    "not exist from the base block's edge (-100, -110)"),
+            refused("smallcorner", "V(19) = 5  # corner circle 70 + 5, inside the square's 80", 13,
+                    "IVTUFUKT: IVTUFUKT_SOLID13_SUB1: the corner circle of radius V(20)/2 + V(19) = 75 "
+                    "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
+        });
+PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
+
+// Codes 21 and 23 draw the same view.
+TEST(IVTUFUKT, ModesOneAndThreeDrawTheSameEndView) {
+    EXPECT_EQ(kFU.result("IVTUFUKT", 21).report["entities"], kFU.result("IVTUFUKT", 23).report["entities"]);
+}
+
+// The four flange holes (14 across) lie at 45, 135, 225 and 315 degrees on the hole circle 140.
+TEST(IVTUFUKT, FlangeHolesOfViewTwo) {
+    const parttest::Drawing& d = kFU.result("IVTUFUKT", 21).drawing;
+    EXPECT_TRUE(parttest::isRing(d.circleAngles(7), 45, 90, 4, 1e-6));
+    int onCircle = 0;
+    for (const auto& c : d.of("CIRCLE"))
+        if (std::fabs(c["radius"].get<double>() - 7) < 1e-6)
+            onCircle += std::fabs(std::hypot(c["center"][0].get<double>(), c["center"][1].get<double>()) - 70) < 1e-6;
+    EXPECT_EQ(onCircle, 4);
+}
+
+// View 3: the foot, placed with its far corner at (-100, 180) and its chamfer's end at
+// (-100, 90), is drawn turned by 180 degrees; the hub of the second routine where it is placed,
+// from (50, -20) to (50, -90); the foot holes at (+-70, -150).
+TEST(IVTUFUKT, PlanViewTurnsTheFootOnly) {
+    const parttest::Drawing& d = kFU.result("IVTUFUKT", 31).drawing;
+    EXPECT_EQ(d.lineEndsAt(100, -180), 2);
+    EXPECT_EQ(d.lineEndsAt(-100, 180), 0);
+    EXPECT_EQ(d.lineEndsAt(100, -90), 2);
+    EXPECT_EQ(d.lineEndsAt(-100, 90), 0);
+    EXPECT_GE(d.lineEndsAt(50, -90), 1);
+    EXPECT_GE(d.lineEndsAt(-50, -90), 1);
+    int holes = 0;
+    for (const auto& c : d.of("CIRCLE"))
+        holes += std::fabs(c["radius"].get<double>() - 7) < 1e-6 &&
+                 std::fabs(std::fabs(c["center"][0].get<double>()) - 70) < 1e-6 &&
+                 std::fabs(c["center"][1].get<double>() + 150) < 1e-6;
+    EXPECT_EQ(holes, 2);
+}
+
+// The lugs stand at 90-degree steps about the axis: the first one's box turned by a quarter
+// turn each time.
+TEST(IVTUFUKT, FourLugsAtQuarterTurns) {
+    const auto& r = kFU.result("IVTUFUKT", 11);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const std::vector<Box> boxes = r.model->boxes();
+    Box lug = kLug;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(parttest::holds(boxes, lug)) << parttest::text(lug);
+        lug = {-lug[4], lug[0], lug[2], -lug[1], lug[3], lug[5]};  // (x, y) -> (-y, x)
+    }
+}
+
+// The view value of every silhouette, counted from the value before the request: each routine
+// that takes the level total raises it by 0.1 once; the root raises by 1 before the second
+// routine of views 3 and 7. Every request ends at the view value it began with.
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "tu-watch";
+    s.library = TU_WATCH_PARTS;
+    return s;
+}
+const parttest::Table kWatch("IVTUFUKT",
+                             {
+                                 {.values = "IVTUFUKT", .code = 21, .at = kInfo},
+                                 {.values = "IVTUFUKT", .code = 31, .at = kPlanInfo},
+                                 {.values = "IVTUFUKT", .code = 41, .at = kInfo},
+                                 {.values = "IVTUFUKT", .code = 61, .at = kPlanInfo},
+                                 {.values = "IVTUFUKT", .code = 71, .at = kInfo},
+                             },
+                             watched());
+PARTTEST_FAMILY_TABLE(IVTUFUKT_Watched, kWatch);
+
+TEST(IVTUFUKT_Watched, ViewValuesOfTheViews) {
+    using parttest::watch::silhouettes;
+    EXPECT_EQ(silhouettes(kWatch, 21), " +1");
+    // The foot, the flange block; the hub, two ribs; two screws.
+    EXPECT_EQ(silhouettes(kWatch, 31), " +1 +1.1 +2.1 +2.1 +2.1 +2.2 +2.2");
+    // The outline and the rib; the screw.
+    EXPECT_EQ(silhouettes(kWatch, 41), " +1 +1 +1.1");
+    // The flange block behind the foot.
+    EXPECT_EQ(silhouettes(kWatch, 61), " +1 +1.1");
+    EXPECT_EQ(silhouettes(kWatch, 71), " +1 +2");
+    for (int code : {21, 31, 41, 61, 71})
+        EXPECT_NE(kWatch.result("IVTUFUKT", code).err.find(parttest::watch::kBack), std::string::npos) << code;
+}
+
+}  // namespace
