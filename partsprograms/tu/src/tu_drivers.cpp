@@ -8,6 +8,8 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
 #include "tu_models.h"
 
 namespace tivrend::tu {
@@ -175,6 +177,103 @@ void IVTUFUKT_VIEW11(int32_t* origin, const Values& v, std::string_view code) {
 void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
     modelInSet("IVTUFUKT ",
                [&] { return IVTUFUKT_SOLID13(origin, IVTUFUKT_SOLID13_ARGS(v), code.substr(0, 4), kBody); });
+}
+
+Values IVTUGH6KT_SOLID11_ARGS(const Values& v) {
+    return byElements(v, {11, 12, 13, 14, 89, 90, 91, 92, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35,
+                          36, 37, 38, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50, 52, 53, 57, 58, 59,
+                          60, 61, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 84});
+}
+
+Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v) {
+    return byElements(v, {16, 20, 15, 17, 21, 29, 18, 28, 41, 11, 62});
+}
+
+Values IVTUGH6KT_SOLID13_ARGS(const Values& v) {
+    return byElements(v, {11, 12, 42, 41, 13, 14, 46, 43, 45, 21, 23, 20, 25, 22, 24, 34, 35, 92,
+                          57, 54, 55, 47, 50, 89, 90, 53, 56, 91, 36, 31, 32, 33, 52, 84, 16});
+}
+
+Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v) {
+    return byElements(v, {16, 15, 29, 27, 26, 18, 28, 20, 21, 17, 41, 11, 62, 19});
+}
+
+namespace {
+
+// The view-11 driver of both families: the end flanges at Z1 and Z2 (the second half-turned about
+// y), moved in by the collar's height where the copy is full by the family's codes, then the
+// housing at Z3, all in the family's 3D set.
+void housingWithFlanges(const char* set, int32_t* origin, const Values& v, std::string_view code,
+                        std::initializer_list<std::string_view> fullFirst,
+                        std::initializer_list<std::string_view> fullSecond, bool styleAgain) {
+    OPEN_SET(set, 9);
+    try {
+        buildAndClear(
+            [&] {
+                auto among = [&](std::initializer_list<std::string_view> codes) {
+                    for (std::string_view c : codes)
+                        if (code == c) return true;
+                    return false;
+                };
+                const int32_t Z1 = build3d::at(*origin, {0, 0, among(fullFirst) ? -v(17) : 0.0});
+                const int32_t Z2 = build3d::at(*origin, {0, 0, among(fullSecond) ? v(17) - v(20) : -v(20)});
+                const int32_t Z3 = build3d::at(*origin, {0, 0, -(v(20) - v(21)) / 2});
+                const Values c = IVTUGH6KT_SOLID11_PART1_ARGS(v);
+                for (int32_t copy : {1, 2}) {
+                    surfaceStyle(kBody);
+                    int32_t at = copy == 1 ? Z1 : Z2;
+                    const int32_t flange = IVTUGH6KT_SOLID11_PART1(&at, c, code, copy, kBody);
+                    if (copy == 2) build3d::rotate(flange, Z2, 0, 0, 180);
+                    fix(flange);
+                }
+                if (styleAgain) surfaceStyle(kBody);
+                int32_t at = Z3;
+                return IVTUGH6KT_SOLID11(&at, IVTUGH6KT_SOLID11_ARGS(v), kBody, kSecond, code);
+            },
+            [](int32_t m) {
+                fix(m);
+                surfaceStyle(kAfter);
+            });
+    } catch (...) {
+        CLOSE_SET();
+        throw;
+    }
+    CLOSE_SET();
+}
+
+}  // namespace
+
+void IVTUGH6KT_VIEW11(int32_t* origin, const Values& v, std::string_view code) {
+    Values g = v;
+    for (int32_t k = 89; k <= 92; ++k) g.set(k, 0.0);
+    housingWithFlanges("IVTUGH6KT", origin, g, code.substr(0, 3), {"7VH", " 8 ", "7V "}, {"7VH", " 8 ", "7H "}, false);
+}
+
+void IVTUGH7KT_VIEW11(int32_t* origin, const Values& v, std::string_view code) {
+    housingWithFlanges("IVTUGH7KT", origin, v, code.substr(0, 3), {" 8 ", "7V "}, {" 8 ", "7H "}, true);
+}
+
+void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
+    const std::string_view arrangement = code.substr(0, 3);
+    buildAndClear(
+        [&] {
+            const int32_t Z0 = build3d::at(*origin, {0, 0, -v(20) / 2});
+            const int32_t Z1 =
+                build3d::at(*origin, {-v(77), kSingle0p2 * v(78) - v(11) + v(12), -v(20) / 2 - v(72) / 2});
+            fix(IVTUGH6KT_SOLID13(IVTUGH6KT_SOLID13_ARGS(v), arrangement));
+            const Values f = IVTUGH6KT_SOLID13_PART1_ARGS(v);
+            fix(IVTUGH6KT_SOLID13_PART1(f, arrangement, 1));
+            const int32_t second = IVTUGH6KT_SOLID13_PART1(f, arrangement, 2);
+            build3d::rotate(second, Z0, 0, 0, 180);
+            fix(second);
+            surfaceStyle(styleField("solid_surface_lightgray", 35));
+            int32_t base = Z1;
+            double D = v(78), L = 0.7f * v(78);
+            const int32_t cylinder = CYL_DIAMETER_GEN(&base, &D, &L);
+            build3d::rotate(cylinder, Z1, 270, 0, 0);
+            return cylinder;
+        },
+        fix);
 }
 
 }  // namespace tivrend::tu

@@ -60,6 +60,34 @@ int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, doubl
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
 Values IVTUFUKT_SOLID13_ARGS(const Values& v);
 
+// IVTUGH6KT and IVTUGH7KT: the view-11 drivers build the two end flanges and the housing in the
+// family's 3D set at the origin point; the view-13 driver (both families) builds the simplified
+// housing, the two end flanges and the cylinder in the open set. The values are PartValues 11 to
+// 92 by element; V(89) to V(92) are the foot holes' values of IVTUGH7KT (IVTUGH6KT's view-11
+// driver passes them as 0, its root passes them as 0 to the view-13 driver); the arrangement code
+// has 3 characters.
+void IVTUGH6KT_VIEW11(int32_t* origin, const Values& v, std::string_view code);
+void IVTUGH7KT_VIEW11(int32_t* origin, const Values& v, std::string_view code);
+void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code);
+// The models: the detailed housing by d1 .. d52, its rib (quadrant q) and disc; the detailed end
+// flange by c1 .. c11 and the copy number (0 for a copy other than 1 and 2, nothing built); the
+// simplified housing by e1 .. e35 and end flange by f1 .. f14.
+int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
+                          std::string_view code);
+int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y, double* z, double* w, double* h,
+                               double* d);
+int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D);
+int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
+                                const std::string& style);
+int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
+int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy);
+// Their arguments as the drivers hand them over; the detailed housing's d5 .. d8 and the simplified
+// housing's g values from V(89) to V(92).
+Values IVTUGH6KT_SOLID11_ARGS(const Values& v);
+Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v);
+Values IVTUGH6KT_SOLID13_ARGS(const Values& v);
+Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
+
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);

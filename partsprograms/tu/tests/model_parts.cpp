@@ -2,6 +2,8 @@
 // call them. The part name is the family's code; view code 11 runs the family's mode-1 driver at
 // the origin, 13 its mode-3 driver, every other code is not served. The values are the request's
 // V(11) to V(81); IVTUGH1KT takes its variant text from T(79) and its mounting position from T(80).
+// IVTUGH6KT and IVTUGH7KT take V(11) to V(92) and their arrangement code from T(88); IVTUGH6KT's
+// view-13 driver gets V(89) to V(92) as 0, as its root hands them over.
 // TU2D_OUTLINE draws the square-circle end outline alone (D = V(24), B = V(23), R = V(25)) at the
 // base point of a 2D set of its own, for view code 21; TU2D_FRONT the housing front view with the
 // group's values (V(50) the mounting position code), TU2D_PLAINFRONT its twin with plain holes.
@@ -22,9 +24,9 @@ using namespace tivrend;
 using namespace tivrend::tu;
 using Detailed = void (*)(int32_t*, const Values&);
 
-Values request(double* values) {
+Values request(double* values, int32_t last = 81) {
     Values v;
-    for (int32_t k = 11; k <= 81; ++k) v.set(k, PartValueAt(values, k));
+    for (int32_t k = 11; k <= last; ++k) v.set(k, PartValueAt(values, k));
     return v;
 }
 
@@ -62,6 +64,26 @@ void gh1Root(int32_t* control, double* values, char* texts, int32_t, int32_t* st
         IVTUGH1KT_VIEW13(v, position);
     else
         *status = 3;
+}
+
+template <bool gh7>
+void gh67Root(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    const int32_t code = PartControlAt(control, 2);
+    Values v = request(values, 92);
+    const std::string_view arrangement(PartTextAt(texts, 88), 3);
+    int32_t p = origin();
+    if (code == 11) {
+        if (gh7)
+            IVTUGH7KT_VIEW11(&p, v, arrangement);
+        else
+            IVTUGH6KT_VIEW11(&p, v, arrangement);
+    } else if (code == 13) {
+        if (!gh7)
+            for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);
+        IVTUGH6KT_VIEW13(&p, v, arrangement);
+    } else {
+        *status = 3;
+    }
 }
 
 // Runs the piece in a 2D set of its own at the base point, for view code 21.
@@ -108,6 +130,8 @@ const PartEntry kTable[] = {
     {"IVTUGH5KT ", "IVTUGH5KT", groupRoot<IVTUGH5KT_VIEW11>},
     {"IVTUGH4KT1 ", "IVTUGH4KT1", groupRoot<IVTUGH4KT_VIEW11>},
     {"IVTUGH5KT1 ", "IVTUGH5KT1", groupRoot<IVTUGH5KT_VIEW11>},
+    {"IVTUGH6KT ", "IVTUGH6KT", gh67Root<false>},
+    {"IVTUGH7KT ", "IVTUGH7KT", gh67Root<true>},
 };
 
 }  // namespace

@@ -43,11 +43,11 @@ protected:
         engine_.reset();
         mriso::SetMessageSink(previous_);
     }
-    // V(11) to V(81) of the value file, with the changes.
+    // V(11) to V(92) of the value file, with the changes.
     static Values load(const std::string& name, std::initializer_list<std::pair<int, double>> changes = {}) {
         Values v;
         const partrun::PartRequest request = parttest::readValues(SERIES_DATA, name);
-        for (int k = 11; k <= 81; ++k) v.set(k, request.values[static_cast<size_t>(k - 1)]);
+        for (int k = 11; k <= 92; ++k) v.set(k, request.values[static_cast<size_t>(k - 1)]);
         for (auto [k, x] : changes) v.set(k, x);
         return v;
     }
@@ -167,6 +167,68 @@ TEST_F(TuModels, ModelsGatherTheirMembers) {
                                         " 8 ")),
               75);
     EXPECT_EQ(members(IVTUGH1KT_SOLID13(IVTUGH1KT_SOLID13_ARGS(load("IVTUGH1KT")), " 8 ")), 11);
+    EXPECT_TRUE(boxes_.messages.empty());
+}
+
+// The drivers of IVTUGH6KT and IVTUGH7KT, for every arrangement code: the view-11 drivers fix the
+// two end flanges and the housing into the family's set, the view-13 driver its model into the
+// open set; none leaves anything in the construction database or shows a message box.
+TEST_F(TuModels, GH6AndGH7DriversClearTheConstructionDatabaseForEveryCode) {
+    const Values gh6 = load("IVTUGH6KT"), gh7 = load("IVTUGH7KT");
+    for (const char* code : {"7V ", "7H ", "7VH", " 8 ", "1U ", "1L ", "6U ", "6L "}) {
+        const struct {
+            const char* name;
+            std::function<void(int32_t*)> run;
+            const char* set;
+        } drivers[] = {
+            {"IVTUGH6KT_VIEW11", [&](int32_t* p) { IVTUGH6KT_VIEW11(p, gh6, code); }, "IVTUGH6KT "},
+            {"IVTUGH7KT_VIEW11", [&](int32_t* p) { IVTUGH7KT_VIEW11(p, gh7, code); }, "IVTUGH7KT "},
+            {"IVTUGH6KT_VIEW13", [&](int32_t* p) { IVTUGH6KT_VIEW13(p, gh7, code); }, ""},
+        };
+        for (const auto& d : drivers) {
+            fresh();
+            d.run(&origin_);
+            EXPECT_TRUE(constructionEmpty()) << d.name << " '" << code << "'";
+            EXPECT_EQ(sets(), d.set) << d.name << " '" << code << "'";
+            EXPECT_GT(part().m_cad->entityCount(), 0) << d.name << " '" << code << "'";
+            EXPECT_TRUE(boxes_.messages.empty()) << d.name << " '" << code << "'";
+        }
+    }
+}
+
+// The detailed housing gathers 39 members and two per disc pair (three pairs here) for a code
+// outside its sets, eight taper parts more for " 8 " with holes, none for " 8 " without (the
+// sizes IVTUGH6KT passes as 0). The detailed end flange is full (six bolts, plate, four ribs,
+// collar) for copy 1 with "7V ", plain for copy 2; a copy other than 1 and 2 builds nothing and
+// gives 0. The simplified housing gathers its body and block, the simplified end flange five.
+TEST_F(TuModels, GH6AndGH7ModelsGatherTheirMembers) {
+    std::string style = "solid_surface_DeepSkyBlue4", second = "solid_surface_Azure3";
+    style.resize(40, ' ');
+    second.resize(40, ' ');
+    const Values gh7 = load("IVTUGH7KT"), noHoles = load("IVTUGH7KT", {{89, 0}, {90, 0}, {91, 0}, {92, 0}});
+    const struct {
+        const Values& v;
+        const char* code;
+        int members;
+    } housings[] = {{gh7, "7V ", 39 + 6}, {gh7, " 8 ", 39 + 6 + 8}, {noHoles, " 8 ", 39 + 6}, {gh7, "6U ", 39 + 6 + 4}};
+    for (const auto& h : housings) {
+        int32_t at = origin_;
+        EXPECT_EQ(members(IVTUGH6KT_SOLID11(&at, IVTUGH6KT_SOLID11_ARGS(h.v), style, second, h.code)), h.members)
+            << h.code;
+    }
+    const Values flange = IVTUGH6KT_SOLID11_PART1_ARGS(gh7);
+    for (auto [copy, count] : {std::pair{1, 12}, {2, 5}}) {
+        int32_t at = origin_;
+        EXPECT_EQ(members(IVTUGH6KT_SOLID11_PART1(&at, flange, "7V ", copy, style)), count) << copy;
+    }
+    fresh();
+    int32_t at = origin_;
+    EXPECT_EQ(IVTUGH6KT_SOLID11_PART1(&at, flange, "7V ", 3, style), 0);
+    EXPECT_TRUE(constructionEmpty());
+    EXPECT_EQ(members(IVTUGH6KT_SOLID13(IVTUGH6KT_SOLID13_ARGS(gh7), " 8 ")), 2);
+    EXPECT_EQ(members(IVTUGH6KT_SOLID13_PART1(IVTUGH6KT_SOLID13_PART1_ARGS(gh7), "7V ", 1)), 5);
+    EXPECT_THROW(IVTUGH6KT_SOLID13_PART1(IVTUGH6KT_SOLID13_PART1_ARGS(load("IVTUGH7KT", {{19, 0}})), "7V ", 1),
+                 tivrend::PartFault);
     EXPECT_TRUE(boxes_.messages.empty());
 }
 

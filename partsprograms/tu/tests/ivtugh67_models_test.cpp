@@ -1,0 +1,120 @@
+// The 3D drivers of IVTUGH6KT and IVTUGH7KT called directly through the parts library of the
+// tests (their roots come with their views): one row per arrangement code that switches holes,
+// taper parts or the end flanges' variant, for both drivers, and one per value a model refuses.
+// The values of each family are kept for its root.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+
+parttest::Series driverParts() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "tu3d";
+    s.library = TU_MODEL_PARTS;
+    s.records = false;
+    return s;
+}
+
+// The end faces of the two end flanges at z = 0 and -300; the housing x from the side face (-200)
+// to the octagonal block's face (250), y from the feet's underside (-150) to the boss (150); the
+// simplified model's cylinder stands 0.2 x 16 above the boss.
+const Box kDetailed{-200, -150, -300, 250, 150, 0};
+const Box kSimplified{-200, -150, -300, 250, 150 + 0.20000000298023224 * 16, 0};
+// The octagonal block (x 210..250, y -110..110) through the housing's width (z -250..-50); the right
+// bottom foot (x 75..155) and its copy 230 to -x, 20 thick; the upper side foot, the lower one's
+// copy 140 up.
+const Box kOctagon{210, -110, -250, 250, 110, -50};
+const Box kRightFoot{75, -150, -250, 155, -130, -50};
+const Box kLeftFoot{-155, -150, -250, -75, -130, -50};
+const Box kUpperSideFoot{-200, 30, -250, -180, 110, -50};
+
+// A row of the arrangement code (none: the file's), labelled by the code's characters.
+std::string arrangement(const char* code) { return *code ? std::string("T(88) = \"") + code + "\"" : ""; }
+std::string labelOf(const char* code) {
+    std::string l;
+    for (const char* c = code; *c; ++c)
+        if (*c != ' ') l += *c;
+    return l;
+}
+
+parttest::Row detailed(const char* values, const char* code, int solids, int red) {
+    return {.values = values,
+            .label = labelOf(code),
+            .changes = arrangement(code),
+            .code = 11,
+            .solids = solids,
+            .styles = {{"solid_surface_red", red}, {"solid_surface_azure3", 4 + 6}},
+            .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+            .whole = kDetailed,
+            .meshBooleans = true};
+}
+parttest::Row simplified(const char* values, const char* code, bool bored) {
+    return {.values = values,
+            .label = labelOf(code),
+            .changes = arrangement(code),
+            .code = 13,
+            .solids = 2 + 5 + 5 + 1,
+            .styles = {{"solid_surface_lightgray", 1}},
+            .whole = kSimplified,
+            .meshBooleans = bored};
+}
+
+// The end flanges of the detailed model are cut by a CSG difference and the simplified housing's
+// holes bored by CSG differences, whose STEP meshes OpenCASCADE does not read as valid solids: those
+// rows check the kernel's solids; the simplified model without holes is read whole.
+//
+// The detailed model: each end flange 12 solids full (6 red bolts, plate, 4 ribs, collar), 5 plain;
+// the housing 48 (6 blocks and feet, the screw's 4 solids, 3 disc pairs, 6 webs, 26 ribs) and the
+// red taper parts of its code. IVTUGH7KT: " 8 " both flanges full and 8 taper parts; "7H " the
+// second flange full; "1L " holes in the side feet only; "6U " holes and taper parts in the bottom
+// feet.
+const parttest::Table kGH7("IVTUGH7KT",
+                           {
+                               detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
+                               simplified("IVTUGH7KT", "", true),
+                               detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
+                               detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
+                               simplified("IVTUGH7KT", "1L ", true),
+                               detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
+                               simplified("IVTUGH7KT", "6U ", true),
+                               {.values = "IVTUGH7KT",
+                                .label = "feetatone",
+                                .changes = "V(34) = -115  # the left bottom foot on the right one",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
+                                         "below 0.001: the second foot is not made"},
+                               {.values = "IVTUGH7KT",
+                                .label = "noholes",
+                                .changes = "V(19) = 0  # no pitch of the flange holes",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
+                                         "pitch 360/V(19) does not exist"},
+                           },
+                           driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
+
+// IVTUGH6KT: "7V " the first flange full; " 8 " both full, its foot holes and taper parts of no
+// size (V(89) to V(92) passed as 0) left out.
+const parttest::Table kGH6("IVTUGH6KT",
+                           {
+                               detailed("IVTUGH6KT", "", 12 + 5 + 48, 6),
+                               simplified("IVTUGH6KT", "", false),
+                               detailed("IVTUGH6KT", " 8 ", 24 + 48, 12),
+                               simplified("IVTUGH6KT", " 8 ", false),
+                           },
+                           driverParts());
+PARTTEST_FAMILY_TABLE(TU3D_IVTUGH6KT, kGH6);
+
+TEST(TU3D_IVTUGH7KT, ViewElevenIntoTheFamilysSetViewThirteenIntoNone) {
+    EXPECT_EQ(kGH7.result("IVTUGH7KT", 11).report["model"]["sets"], nlohmann::json::array({"IVTUGH7KT"}));
+    EXPECT_TRUE(kGH7.result("IVTUGH7KT", 13).report["model"]["sets"].empty());
+}
+
+}  // namespace
