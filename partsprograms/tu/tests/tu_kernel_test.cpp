@@ -4,12 +4,15 @@
 // frame a refused model leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "CMRISO13584.h"
 #include "CStyleSurface.h"
+#include "Circle_Arc.h"
 #include "Diagnostics.h"
 #include "ObjectGroup.h"
 #include "Part.h"
@@ -230,6 +233,57 @@ TEST_F(TuModels, GH6AndGH7ModelsGatherTheirMembers) {
     EXPECT_THROW(IVTUGH6KT_SOLID13_PART1(IVTUGH6KT_SOLID13_PART1_ARGS(load("IVTUGH7KT", {{19, 0}})), "7V ", 1),
                  tivrend::PartFault);
     EXPECT_TRUE(boxes_.messages.empty());
+}
+
+// The holes of the end flanges' full variant about the axis, 14 across on the circle 200: the
+// simplified flange's at the pitch 360/V(19) = 60 degrees from the x axis (-60, 0, 60, 120, 180,
+// 240), the detailed flange's at 0 to 300 in steps of 60.
+TEST_F(TuModels, GH6AndGH7FlangeHolesAtSixtyDegrees) {
+    std::string style = "solid_surface_DeepSkyBlue4";
+    style.resize(40, ' ');
+    const Values gh7 = load("IVTUGH7KT");
+    const std::function<void()> flanges[] = {
+        [&] { IVTUGH6KT_SOLID13_PART1(IVTUGH6KT_SOLID13_PART1_ARGS(gh7), "7V ", 1); },
+        [&] {
+            int32_t at = origin_;
+            IVTUGH6KT_SOLID11_PART1(&at, IVTUGH6KT_SOLID11_PART1_ARGS(gh7), "7V ", 1, style);
+        },
+    };
+    for (const auto& build : flanges) {
+        fresh();
+        build();
+        std::multiset<long> angles;
+        for (int id = 1; id < 5000; ++id) {
+            const auto* c = dynamic_cast<const Circle_Arc*>(part().m_tdb->findEntity(id));
+            if (!c || std::fabs(c->Radius() - 7) > 1e-9) continue;
+            const CVec3 centre = c->Center();
+            EXPECT_NEAR(std::hypot(centre.x, centre.y), 100, 1e-4);
+            angles.insert(std::lround(std::atan2(centre.y, centre.x) * 180 / M_PI + 360) % 360);
+        }
+        EXPECT_EQ(angles, (std::multiset<long>{0, 60, 120, 180, 240, 300}));
+    }
+}
+
+// IVTUFUKT's simplified flange block with D = 100, b = 120, r = 10: the corner circle's radius is
+// R = 60 + 10 = 70, and its four arcs run between the square's sides at q = sqrt(70^2 - 50^2) =
+// 48.99 from each axis; one solid in the group.
+TEST_F(TuModels, IVTUFUKTFlangeBlockCornersCutByTheCircle) {
+    double D = 100, r = 10, b = 120, h1 = 20, h2 = 10;
+    EXPECT_EQ(members(IVTUFUKT_SOLID13_SUB1(&D, &r, &b, &h1, &h2)), 1);
+    const double q = std::sqrt(70.0 * 70 - 50.0 * 50);
+    int arcs = 0;
+    for (int id = 1; id < 5000; ++id) {
+        const auto* c = dynamic_cast<const Circle_Arc*>(part().m_tdb->findEntity(id));
+        if (!c) continue;
+        ++arcs;
+        EXPECT_NEAR(c->Radius(), 70, 1e-9);
+        for (CVec3 p : {c->BeginPoint(), c->EndPoint()}) {
+            EXPECT_NEAR(std::max(std::fabs(p.x), std::fabs(p.y)), 50, 1e-4);
+            EXPECT_NEAR(std::min(std::fabs(p.x), std::fabs(p.y)), q, 1e-4);
+        }
+    }
+    EXPECT_EQ(arcs, 4);
+    EXPECT_NEAR(q, 48.99, 0.005);
 }
 
 }  // namespace
