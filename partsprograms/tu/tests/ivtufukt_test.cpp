@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
@@ -111,6 +112,23 @@ const parttest::Table
                     "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
         });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
+
+// The records read the BOM texts from T(42) on, after the type code T(41): the order code, the
+// first BOM line, the description, the second BOM line, the further text and the weight.
+TEST(IVTUFUKT, RecordsAfterTheTypeCode) {
+    std::vector<std::string> fields;
+    for (const auto& f : kFU.result("IVTUFUKT", 11).report["model"]["bom_points"][0]["fields"]) {
+        std::string t = f.get<std::string>();
+        t.erase(t.find_last_not_of(' ') + 1);
+        fields.push_back(t);
+    }
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-FUKT-160", "FUKT 160x150",
+                                        "Flange with foot FUKT", "Foot 200x180", "24.5 kg", "", "1", "FUKT", "", ""}));
+    const auto& info = kFU.result("IVTUFUKT", 81).written()["info"][0];
+    EXPECT_EQ(info["texts"], nlohmann::json::array({"TVLFUKT 160x150", "H:Tivrend Ivelt GmbH", "A:FUKT 160x150"}));
+    EXPECT_EQ(info["entries"][0]["text"], "Flange with foot FUKT [TVL-FUKT-160]|Foot 200x180|24.5 kg");
+}
 
 // Codes 21 and 23 draw the same view.
 TEST(IVTUFUKT, ModesOneAndThreeDrawTheSameEndView) {
