@@ -60,6 +60,7 @@ parttest::Row simplified(const char* values, const char* code, bool bored) {
             .code = 13,
             .solids = 2 + 5 + 5 + 1,
             .styles = {{"solid_surface_lightgray", 1}},
+            .boxes = {kOctagon},
             .whole = kSimplified,
             .meshBooleans = bored};
 }
