@@ -9,11 +9,13 @@
 #include <exception>
 #include <string>
 
+#include "../src/sd_small_routines.h"
 #include "parttest/watch_direct.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared2d.h"
 
 extern "C" {
+int32_t PNTCRE(int32_t* point, double* dx, double* dy, double* dz, int32_t* mode);
 int32_t PNTCAB(double* x, double* y, double* z, int32_t* mode);
 int32_t SETBGN(int32_t* length, const char* name, int32_t nameLen);
 int32_t SETEND(int32_t* length, const char* name, int32_t nameLen);
@@ -29,6 +31,13 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 }  // namespace tivrend::sy
 
 namespace {
+
+// The four results of a routine that turns two points, written to the error output.
+void turnedPoints(void (*routine)(double*, double*, double*, double*, double*, double*, double*), double* v) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    routine(v, v + 1, v + 2, &x1, &x2, &y1, &y2);
+    std::fprintf(stderr, "turned points %.10f %.10f %.10f %.10f\n", x1, x2, y1, y2);
+}
 
 struct Direct {
     const char* name;
@@ -62,6 +71,21 @@ const Direct kDirect[] = {
          tivrend::sy::IVSYFL6KT3_VIEW5(W, F, R, v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9,
                                        total);
      }},
+    // The SD views' small routines: the rectangle behind the point, the four-sided outline through
+    // the points (x1, y1) to (x4, y4), and the two turned points' distances, written out.
+    {"SIL_RECT_REAR_AXIS", [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*,
+                              double*) { SIL_RECT_REAR_AXIS(R, W, F, v, v + 1, v + 2); }},
+    {"SIL_QUAD_4PNT",
+     [](int32_t* W, int32_t* F, int32_t* R, double* v, int32_t*, double*) {
+         int32_t p[4], mode = 0;
+         double zero = 0;
+         for (int i = 0; i < 4; ++i) p[i] = PNTCRE(R, v + 2 * i, v + 2 * i + 1, &zero, &mode);
+         SIL_QUAD_4PNT(W, F, p, p + 1, p + 2, p + 3);
+     }},
+    {"CORNER_PAIR_ROT_XY",
+     [](int32_t*, int32_t*, int32_t*, double* v, int32_t*, double*) { turnedPoints(CORNER_PAIR_ROT_XY, v); }},
+    {"CHORD_ENDS_ROT_XY",
+     [](int32_t*, int32_t*, int32_t*, double* v, int32_t*, double*) { turnedPoints(CHORD_ENDS_ROT_XY, v); }},
 };
 
 void drawDirect(const Direct& d, int32_t* control, double* values, int32_t* status) {

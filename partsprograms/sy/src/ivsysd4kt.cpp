@@ -1,0 +1,93 @@
+// IVSYSD4KT: the root on the SD root (values 11 to 28 without 23, information offset V14, no view
+// 7), its hand-over to the view routines, the 3D driver (code 11) and the wrapper (code 13).
+#include <cstdint>
+
+#include "sd4.h"
+#include "sd_link.h"
+#include "sd_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+bool handOver(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t R = k.R, W = k.W, F = k.F, view = r.view;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = originPoint();
+            IVSYSD4KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(21), V(22), V(24), V(25),
+                             V(26), V(27), V(28));
+        } else {
+            IVSYSD4KT_VIEW13(V(17), V(18), V(15), V(14), V(11), V(13), V(19), V(22), V(27));
+        }
+        return true;
+    case 2:
+        IVSYSD4KT_VIEW2(&R, &W, &F, V(12), V(14), V(15), V(16), V(17), V(19), V(20), V(21), V(22), V(26), V(27), V(28));
+        return true;
+    case 3:
+    case 6:
+        IVSYSD4KT_VIEW36(&R, &W, &F, &view, V(11), V(16), V(17), V(19), V(20), V(21), V(22), V(24), V(25), V(27),
+                         V(28));
+        return true;
+    case 4:
+    case 5:
+        IVSYSD4KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(20), V(24), V(25),
+                         V(26), V(28));
+        return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily = sdFamily("IVSYSD4KT ", 28, 23, 14, handOver);
+
+}  // namespace
+
+}  // namespace tivrend::sy::sd
+
+using tivrend::sy::sd::Link;
+using tivrend::sy::sd::LinkFixed;
+
+void IVSYSD4KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V21, double* V22, double* V24, double* V25, double* V26,
+                      double* V27, double* V28) {
+    const Link l{.kind = Link::kSD4,
+                 .B = *V11,
+                 .LC = *V13,
+                 .LF = *V14,
+                 .A = *V15,
+                 .S = *V16,
+                 .D = *V17,
+                 .DJ = *V18,
+                 .X = *V19,
+                 .LJ = *V21,
+                 .T = *V22,
+                 .Z1 = *V25,
+                 .Z2 = *V24,
+                 .YS = *V26,
+                 .KH = *V27,
+                 .DH = *V28};
+    tivrend::sy::sd::linkDriver("IVSYSD4KT_SOLID11", "IVSYSD4KT", *P, l);
+}
+
+void IVSYSD4KT_VIEW13(double* V17, double* V18, double* V15, double* V14, double* V11, double* V13, double* V19,
+                      double* V22, double* V27) {
+    const LinkFixed f{.kind = Link::kSD4,
+                      .D = *V17,
+                      .DJ = *V18,
+                      .YA = *V15,
+                      .F = *V14,
+                      .W = *V11,
+                      .A = *V13,
+                      .X = *V19,
+                      .T = *V22,
+                      .KH = *V27};
+    tivrend::sy::sd::linkFixedWrapper("IVSYSD4KT_SOLID13", f);
+}
+
+void IVSYSD4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+}

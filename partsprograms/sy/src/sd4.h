@@ -1,0 +1,23 @@
+// The SD families IVSYSD4KT to IVSYSD7KT: a link plate (a slot shape cut straight across below)
+// with a hub in front of it on an axis along x, two socket-head screws on its face. IVSYSD4KT's
+// hub carries four jaws and sits on a neck merged with the plate's upper half circle; its views
+// show a body with a semicircular top, a foot, a shaft end whose outline joins the circle V17 with
+// the square V16 cut by the circle V18, and two screws. The routines by their names take every
+// argument by address.
+#pragma once
+#include <cstdint>
+
+void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V14, double* V15, double* V16,
+                     double* V17, double* V19, double* V20, double* V21, double* V22, double* V26, double* V27,
+                     double* V28);
+void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V16, double* V17,
+                      double* V19, double* V20, double* V21, double* V22, double* V24, double* V25, double* V27,
+                      double* V28);
+void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
+                      double* V14, double* V15, double* V16, double* V17, double* V18, double* V20, double* V24,
+                      double* V25, double* V26, double* V28);
+void IVSYSD4KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V21, double* V22, double* V24, double* V25, double* V26,
+                      double* V27, double* V28);
+void IVSYSD4KT_VIEW13(double* V17, double* V18, double* V15, double* V14, double* V11, double* V13, double* V19,
+                      double* V22, double* V27);

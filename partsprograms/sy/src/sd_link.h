@@ -1,0 +1,27 @@
+// The models of the link-plate families IVSYSD4KT to IVSYSD7KT: the plate (back face x = 0, front
+// face x = T; its outline in the y-z plane, the upper half circle about the origin, the lower one
+// LC below it, cut straight across at LF), the hub on the axis y = YH = A - LF from x = X - LJ to
+// X, and the two socket-head screws; per family the jaws, the neck and the ribs.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy::sd {
+
+struct Link {
+    enum Kind { kSD4, kSD5, kSD6, kSD7 } kind;
+    double B, LC, LF, A, S = 0, D, DJ = 0, X, LJ, RF = 0, DN = 0, JR = 0, WR = 0, VR = 0, TR = 0, T, Z1, Z2, YS, KH, DH;
+};
+
+// The coloured model (view code 11) in the family's 3D set, at a point made at the origin point;
+// `model` names it in a refusal.
+void linkDriver(const char* model, const char* setName, int32_t origin, const Link& l);
+
+// The fixed-colour model (view code 13): the plate T + KH thick and the bar, cylinders and ribs
+// standing out of it, each by one extrusion; fixed, the construction entities cleared.
+struct LinkFixed {
+    Link::Kind kind;
+    double D = 0, DJ = 0, D1 = 0, D2 = 0, YA, F, W, A, X, T, KH, LC1 = 0, HR = 0, TR = 0, WR = 0, XR = 0;
+};
+void linkFixedWrapper(const char* model, const LinkFixed& f);
+
+}  // namespace tivrend::sy::sd

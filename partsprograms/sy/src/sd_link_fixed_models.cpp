@@ -1,0 +1,134 @@
+// The fixed-colour models of the link-plate families IVSYSD4KT to IVSYSD7KT (view code 13): the
+// plate T + KH thick (the screw heads' height added), then standing out of its face the square bar
+// with its corners rounded (IVSYSD4KT, IVSYSD7KT), one cylinder (IVSYSD5KT) or two (IVSYSD6KT),
+// and the two ribs of IVSYSD6KT and IVSYSD7KT turned by WR each way; every point placed through a
+// placement matrix, every body one extrusion.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "sd_link.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+int32_t prism(const std::vector<int32_t>& curves, Vec direction, double length) {
+    static const std::string style = styleField("solid_surface_deepskyblue4", 35);
+    const int32_t face = surface(contour(curves));
+    surfaceStyle(style);
+    return extrude(face, direction, length);
+}
+
+void check(const char* model, const LinkFixed& f) {
+    if (!(f.W > 0 && f.A <= f.F && f.F <= f.A + f.W / 2))
+        Refuse(model, "the cut F = " + Num(f.F) + " must lie between the second half circle's centre A = " + Num(f.A) +
+                          " and its end A + W/2 = " + Num(f.A + f.W / 2));
+    if (f.kind == Link::kSD4 || f.kind == Link::kSD7) {
+        const double limit = f.kind == Link::kSD4 ? std::sqrt(5.0) : std::sqrt(2.0);
+        if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * limit))
+            Refuse(model, "the corners' circle DJ = " + Num(f.DJ) + " must lie between the bar D = " + Num(f.D) +
+                              " and D times " + (f.kind == Link::kSD4 ? "the root of 5" : "the root of 2"));
+    }
+    const double width = f.kind == Link::kSD6 ? f.D1 : f.D;
+    if ((f.kind == Link::kSD6 || f.kind == Link::kSD7) && !(width >= f.TR && f.TR > 0))
+        Refuse(model, "the rib TR = " + Num(f.TR) + " must not be thicker than the " +
+                          (f.kind == Link::kSD6 ? "cylinder D1 = " : "bar D = ") + Num(width));
+}
+
+// The slot outline cut straight across at y = -F, in the plane x = 0, extruded along +x.
+int32_t plate(const LinkFixed& f) {
+    SolidFrame p({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+    const double q = std::sqrt(f.W * f.W / 4 - (f.F - f.A) * (f.F - f.A)), h = f.W / 2;
+    const int32_t R1 = p.point(-f.F, -q), R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h),
+                  R6 = p.point(-f.F, q), R7 = p.point(-f.A, -h);
+    return prism(
+        {p.arc(-f.A, 0, R5, R6), line(R6, R1), p.arc(0, 0, R2, R4), line(R7, R2), line(R5, R4), p.arc(-f.A, 0, R1, R7)},
+        p.normal(1), f.T + f.KH);
+}
+
+// The square bar D with its corners on the circle of radius rc, half-chord c at the sides; the
+// curves in the order of IVSYSD4KT (four) or IVSYSD7KT (seven).
+int32_t bar(const LinkFixed& f) {
+    SolidFrame b({0, 1, 0}, {1, 0, 0}, {f.X, f.YA - f.F, 0});
+    const double a = f.D / 2, s = std::sqrt(f.DJ * f.DJ / 4 - a * a);
+    std::vector<int32_t> curves;
+    if (f.kind == Link::kSD4) {
+        const double c = s / 2;
+        const int32_t K1 = b.point(-c, -a), K2 = b.point(c, -a), K3 = b.point(c, a), K4 = b.point(-a, c),
+                      K5 = b.point(-a, -c), K6 = b.point(-c, a), K7 = b.point(a, -c), K8 = b.point(a, c);
+        curves = {line(K2, K1), b.arc(0, 0, K2, K7), line(K8, K7),        b.arc(0, 0, K5, K1),
+                  line(K5, K4), line(K6, K3),        b.arc(0, 0, K6, K4), b.arc(0, 0, K8, K3)};
+    } else {
+        const int32_t K1 = b.point(-a, s), K2 = b.point(s, -a), K3 = b.point(-a, -s), K4 = b.point(-s, -a),
+                      K5 = b.point(a, -s), K6 = b.point(s, a), K7 = b.point(-s, a), K8 = b.point(a, s);
+        curves = {line(K1, K3), line(K4, K2),        b.arc(0, 0, K2, K5), line(K7, K6),
+                  line(K8, K5), b.arc(0, 0, K3, K4), b.arc(0, 0, K7, K1), b.arc(0, 0, K8, K6)};
+    }
+    return prism(curves, b.normal(-1), f.X - f.T - f.KH);
+}
+
+// A cylinder of the diameter whose end face lies at x = end, extruded back along -x.
+int32_t cylinder(const LinkFixed& f, double end, double diameter, double length) {
+    SolidFrame c({0, 1, 0}, {1, 0, 0}, {end, f.YA - f.F, 0});
+    return prism({c.circle(diameter, 0, 0)}, c.normal(-1), length);
+}
+
+// The rib in the plane z = -TR/2, extruded across by TR: from the face x = T at e below the axis
+// down to HR below it, and along the bar to x = X - XR.
+int32_t rib(const LinkFixed& f, double width) {
+    SolidFrame r({1, 0, 0}, {0, 0, 1}, {0, f.YA - f.F, -f.TR / 2});
+    const double e = std::sqrt(width * width / 4 - f.TR * f.TR / 4);
+    const int32_t G1 = r.point(f.T, -e), G2 = r.point(f.T, -f.HR), G3 = r.point(f.X - f.XR, -e);
+    return prism({line(G1, G2), line(G3, G2), line(G1, G3)}, r.normal(1), f.TR);
+}
+
+int32_t linkFixed(const char* model, const LinkFixed& f) {
+    check(model, f);
+    std::vector<Built> solids{{"plate", plate(f)}};
+    auto turnRibs = [&](int32_t first, int32_t pivot) {
+        rotate(first, pivot, 0, f.WR, 0);
+        return rotated(first, pivot, 0, -2 * f.WR, 0);
+    };
+    switch (f.kind) {
+    case Link::kSD4: solids.push_back({"bar", bar(f)}); break;
+    case Link::kSD5: solids.push_back({"cylinder", cylinder(f, f.X, f.D1, f.LC1)}); break;
+    case Link::kSD6: {
+        solids.push_back({"first cylinder", cylinder(f, f.X, f.D1, f.LC1)});
+        solids.push_back({"second cylinder", cylinder(f, f.X - f.LC1, f.D2, f.X - f.LC1 - f.T - f.KH)});
+        const int32_t first = rib(f, f.D1);
+        solids.push_back({"rib", first});
+        SolidFrame c({0, 1, 0}, {1, 0, 0}, {f.X - f.LC1, f.YA - f.F, 0});
+        solids.push_back({"rib 2", turnRibs(first, c.point(0, 0))});
+        break;
+    }
+    case Link::kSD7: {
+        const int32_t first = rib(f, f.D);
+        solids.push_back({"rib", first});
+        solids.push_back({"bar", bar(f)});
+        SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+        solids.push_back({"rib 2", turnRibs(first, o.point(0, 0))});
+        break;
+    }
+    }
+    std::string missing;
+    const int32_t group = gatherBuilt(model, solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace
+
+void linkFixedWrapper(const char* model, const LinkFixed& f) {
+    int32_t group = linkFixed(model, f), one = 1;
+    FIX_ENT(&one, &group);
+    CLEAR_TDB();
+}
+
+}  // namespace tivrend::sy::sd

@@ -1,0 +1,162 @@
+// The coloured models of the link-plate families IVSYSD4KT to IVSYSD7KT and their driver. The
+// plate's outline, the hub's half section revolved about its axis, the jaws between the slots'
+// sides and the circles D and DJ (turned three times by 90 degrees), the neck (IVSYSD4KT: the
+// plate's upper half circle merged with the hub's lower half, extruded to the hub; IVSYSD6KT and
+// IVSYSD7KT: a cylinder revolved), the screw heads on the front face and the ribs below the hub,
+// turned by WR each way. The crossings the outline, the neck and the jaws meet at are made as the
+// points they are, so that no crossing of the kernel has to pick one of two.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "sd_link.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+// The planar surface bounded by the curves that `draw` makes inside one group.
+template <class Draw>
+int32_t face(Draw draw) {
+    const int32_t group = openGroup();
+    draw();
+    closeGroup();
+    return surface(contour({group}));
+}
+
+void check(const char* model, const Link& l) {
+    if (!(l.B > 0 && l.LC < l.LF && l.LF < l.LC + l.B / 2))
+        Refuse(model, "the lower edge LF = " + Num(l.LF) + " must lie below the lower half circle's centre LC = " +
+                          Num(l.LC) + " and within its radius B/2 = " + Num(l.B / 2));
+    const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
+    if (jaws && !(l.S >= 0 && l.S < l.D && l.D < l.DJ))
+        Refuse(model, "the slots S = " + Num(l.S) + " must be narrower than the hub D = " + Num(l.D) +
+                          " and the hub narrower than the jaws DJ = " + Num(l.DJ));
+    if (l.kind == Link::kSD4 && !(l.B < l.D))
+        Refuse(model, "the plate B = " + Num(l.B) + " must be narrower than the hub D = " + Num(l.D));
+    if (!(l.LJ > 0 && l.T > 0 && l.X - l.LJ > l.T - 1e-9 && l.D > 0))
+        Refuse(model, "the hub from X - LJ = " + Num(l.X - l.LJ) + " to X = " + Num(l.X) +
+                          " must stand in front of the plate T = " + Num(l.T));
+}
+
+int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,
+                  std::string* missing) {
+    const double YH = l.A - l.LF, XJ = l.X - l.LJ, T = l.T;
+    const int32_t P0 = at(P, {0, 0, 0});
+    auto Q = [P0](double x, double y, double z) { return at(P0, {x, y, z}); };
+    const int32_t PA = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                  PB = placement(P0, {0, -l.LC, 0}, {1, 0, 0}, {0, 1, 0});
+
+    // The plate's outline: the lower edge meets the lower half circle at z = +-w.
+    const double w = std::sqrt(l.B * l.B / 4 - (l.LF - l.LC) * (l.LF - l.LC));
+    const int32_t O1 = Q(0, -l.LC, l.B / 2), O2 = Q(0, 0, l.B / 2), O3 = Q(0, 0, -l.B / 2), O4 = Q(0, -l.LC, -l.B / 2),
+                  O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
+    const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
+    const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7, ribs = l.kind == Link::kSD6 || l.kind == Link::kSD7;
+    const double r = l.kind == Link::kSD6 ? l.DN : l.D;
+    const int32_t NK1 = Q(T, YH, 0);
+
+    const int32_t plateFace = face([&] {
+        line(O1, O2);
+        arc(l.B / 2, O2, O3, PA, 0);
+        line(O3, O4);
+        arc(l.B / 2, O4, O9, PB, 0);
+        line(O9, O8);
+        arc(l.B / 2, O8, O1, PB, 0);
+    });
+    const int32_t hubFace = face([&] {
+        const std::vector<int32_t> sides = closedLines({HU1, HU2, HU3, HU4});
+        if (l.kind == Link::kSD5) fillet(sides[0], sides[1], l.RF);
+    });
+    int32_t jawFace = 0, neckFace = 0, ribFace = 0;
+    if (jaws) {
+        // The jaw between the slot sides at S/2 and the circles D and DJ, in the plane x = XJ.
+        const double in = std::sqrt(l.D * l.D / 4 - l.S * l.S / 4), out = std::sqrt(l.DJ * l.DJ / 4 - l.S * l.S / 4);
+        const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, out), K3 = Q(XJ, YH + out, l.S / 2),
+                      K4 = Q(XJ, YH + in, l.S / 2);
+        jawFace = face([&] { closedLines({K1, K2, K3, K4}); });
+    }
+    if (l.kind == Link::kSD4) {
+        // The plate's sides meet the hub circle's lower half at y = YH - h.
+        const double h = std::sqrt(l.D * l.D / 4 - l.B * l.B / 4);
+        const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                      PD = placement(P0, {T, YH, 0}, {1, 0, 0}, {0, 1, 0});
+        const int32_t NP3 = Q(T, 0, -l.B / 2), NP4 = Q(T, 0, l.B / 2), NP9 = Q(T, YH - h, -l.B / 2),
+                      NP10 = Q(T, YH - h, l.B / 2);
+        neckFace = face([&] {
+            arc(l.B / 2, NP4, NP3, PC, 0);
+            line(NP3, NP9);
+            arc(l.D / 2, NP9, NP10, PD, 0);
+            line(NP10, NP4);
+        });
+    } else if (ribs) {
+        neckFace = face([&] {
+            const std::vector<int32_t> sides = closedLines({NK1, Q(T, YH, r / 2), Q(XJ, YH, r / 2), Q(XJ, YH, 0)});
+            if (l.kind == Link::kSD6) fillet(sides[1], sides[2], l.RF);
+        });
+    }
+    const int32_t HD1 = Q(T, YH - l.YS, l.Z1), HD2 = Q(T, YH - l.YS, -l.Z2);
+    if (ribs) {
+        const int32_t R1 = Q(T, YH - l.D / 2 + l.D / 100, l.TR / 2), R2 = Q(T, YH - l.VR, l.TR / 2),
+                      R3 = Q(l.X - l.JR, YH - l.D / 2 + l.D / 100, l.TR / 2);
+        ribFace = face([&] { closedLines({R1, R2, R3}); });
+    }
+
+    const int32_t AH = axis(HU1, {1, 0, 0});
+    std::vector<Built> solids;
+    auto add = [&solids](const char* name, int32_t id) {
+        solids.push_back({name, id});
+        return id;
+    };
+    surfaceStyle(style1);
+    add("plate", extrude(plateFace, {1, 0, 0}, T));
+    surfaceStyle(style1);
+    add("hub", revolve(hubFace, AH));
+    if (jaws) {
+        surfaceStyle(style1);
+        int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
+        for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
+    }
+    if (l.kind == Link::kSD4) {
+        surfaceStyle(style1);
+        add("neck", extrude(neckFace, {1, 0, 0}, l.X - l.LJ - T));
+    } else if (ribs) {
+        surfaceStyle(style1);
+        add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
+    }
+    for (int32_t H : {HD1, HD2}) {
+        surfaceStyle(style2);
+        int32_t at0 = H;
+        double DH = l.DH, KH = l.KH, s = l.DH / 2, t = l.KH / 2, e = 0.05 * l.DH;
+        const int32_t head = SLD_SOCKET_HEAD(&at0, &DH, &KH, &s, &t, &e);
+        rotate(head, H, 180, 0, 0);
+        add("screw head", head);
+    }
+    if (ribs) {
+        surfaceStyle(style1);
+        const int32_t rib = add("rib 1", extrude(ribFace, {0, 0, -1}, l.TR));
+        rotate(rib, NK1, 0, l.WR, 0);
+        add("rib 2", rotated(rib, NK1, 0, -2 * l.WR, 0));
+    }
+    return gatherBuilt(model, solids, missing);
+}
+
+}  // namespace
+
+void linkDriver(const char* model, const char* setName, int32_t origin, const Link& l) {
+    check(model, l);
+    const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40);
+    buildInSet(setName, [&](std::string* missing) {
+        const int32_t P = at(origin, {0, 0, 0});
+        return linkModel(model, P, l, s1.c_str(), s2.c_str(), missing);
+    });
+}
+
+}  // namespace tivrend::sy::sd
