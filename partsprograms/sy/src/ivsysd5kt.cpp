@@ -1,0 +1,90 @@
+// IVSYSD5KT: the root on the SD root (values 11 to 26 without 21, information offset V14, no view
+// 7), its hand-over to the five view routines (width, font and point first), the 3D driver (code
+// 11) and the wrapper (code 13).
+#include <cstdint>
+
+#include "sd5.h"
+#include "sd_link.h"
+#include "sd_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+bool handOver(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = originPoint();
+            IVSYSD5KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23), V(24),
+                             V(25), V(26));
+        } else {
+            IVSYSD5KT_VIEW13(V(16), V(15), V(14), V(11), V(13), V(17), V(20), V(25), V(19));
+        }
+        return true;
+    case 2:
+        IVSYSD5KT_VIEW2(W, F, R, V(16), V(12), V(14), V(17), V(19), V(20), V(18), V(13), V(24), V(26), V(25), V(15),
+                        V(11));
+        return true;
+    case 3: IVSYSD5KT_VIEW3(W, F, R, V(11), V(17), V(19), V(16), V(18)); return true;
+    case 4: IVSYSD5KT_VIEW4(W, F, R, V(16), V(11), V(13), V(14), V(15)); return true;
+    case 5: IVSYSD5KT_VIEW5(W, F, R, V(16), V(11), V(13), V(22), V(24), V(26), V(23), V(15), V(14)); return true;
+    case 6:
+        IVSYSD5KT_VIEW6(W, F, R, V(16), V(13), V(11), V(14), V(17), V(19), V(20), V(22), V(26), V(25), V(23), V(18));
+        return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily = sdFamily("IVSYSD5KT ", 26, 21, 14, handOver);
+
+}  // namespace
+
+}  // namespace tivrend::sy::sd
+
+using tivrend::sy::sd::Link;
+using tivrend::sy::sd::LinkFixed;
+
+void IVSYSD5KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V20, double* V22, double* V23, double* V24, double* V25,
+                      double* V26) {
+    const Link l{.kind = Link::kSD5,
+                 .B = *V11,
+                 .LC = *V13,
+                 .LF = *V14,
+                 .A = *V15,
+                 .D = *V16,
+                 .X = *V17,
+                 .LJ = *V19,
+                 .RF = *V18,
+                 .T = *V20,
+                 .Z1 = *V23,
+                 .Z2 = *V22,
+                 .YS = *V24,
+                 .KH = *V25,
+                 .DH = *V26};
+    tivrend::sy::sd::linkDriver("IVSYSD5KT_SOLID11", "IVSYSD5KT", *P, l);
+}
+
+void IVSYSD5KT_VIEW13(double* V16, double* V15, double* V14, double* V11, double* V13, double* V17, double* V20,
+                      double* V25, double* V19) {
+    const LinkFixed f{.kind = Link::kSD5,
+                      .D1 = *V16,
+                      .YA = *V15,
+                      .F = *V14,
+                      .W = *V11,
+                      .A = *V13,
+                      .X = *V17,
+                      .T = *V20,
+                      .KH = *V25,
+                      .LC1 = *V19};
+    tivrend::sy::sd::linkFixedWrapper("IVSYSD5KT_SOLID13", f);
+}
+
+void IVSYSD5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+}

@@ -1,0 +1,229 @@
+// The 2D views of IVSYSD5KT: the side view 2 along the part, the views 3 and 6 from above and
+// below across its width, and the end views 4 (the boss's side) and 5 (the pins' side). Views 2, 4
+// and 5 draw in hidden-line mode 2 one view value up, the second layer one more; views 3 and 6
+// change neither. The crossings the views need of the circles and the base line are worked out
+// here and refused where they do not exist.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "sd5.h"
+#include "sd_view_frame.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+using namespace tivrend::draw2d;
+using tivrend::Num;
+using tivrend::Refuse;
+using tivrend::sy::sd::ViewFrame;
+
+namespace {
+
+// A fillet of the radius between two lines; none where the radius is 0 (a sharp corner).
+void filletIf(int32_t a, int32_t b, double r) {
+    if (r != 0) fillet(a, b, r);
+}
+
+// Half the chord at which the base line y = -V14 cuts the body's lower arcs (radius V11/2 about
+// (0, -V13)).
+double baseHalf(const char* routine, double V11, double V13, double V14) {
+    const double h = V11 / 2, d = V14 - V13;
+    if (!(h > std::fabs(d)))
+        Refuse(routine, "the base line V(14) = " + Num(V14) + " misses the lower arcs of radius V(11)/2 = " + Num(h) +
+                            " about V(13) = " + Num(V13));
+    return std::sqrt(h * h - d * d);
+}
+
+// The crossing of the circle of radius a about the origin with the circle of radius b about
+// (0, -c): its y and the half-chord x.
+struct Crossing {
+    double x, y;
+};
+Crossing circlesCross(const char* routine, const char* what, double a, double b, double c) {
+    const double y = c != 0 ? (b * b - a * a - c * c) / (2 * c) : 2 * a + 1;
+    if (!(std::fabs(y) <= a))
+        Refuse(routine, std::string(what) + " of radius " + Num(a) + " about the origin and " + Num(b) + " about " +
+                            Num(-c) + " do not meet");
+    return {std::sqrt(a * a - y * y), y};
+}
+
+// The view frame of views 2, 4 and 5: hidden-line mode 2 and one view value up from the start.
+struct RaisedFrame {
+    ViewFrame frame;
+    RaisedFrame(int32_t W, int32_t F) : frame(W, F, 2) { frame.raise(); }
+    void finish() {
+        raiseLevel(-1.0);
+        frame.finish();
+    }
+};
+
+}  // namespace
+
+void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
+                     double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
+                     double* V15, double* V11) {
+    const char* routine = "IVSYSD5KT_VIEW2";
+    const double rise = (*V15 + *V16 / 2) - (*V11 / 2 + *V14);
+    if (!(rise >= 0))
+        Refuse(routine, "the boss's top V(15) + V(16)/2 = " + Num(*V15 + *V16 / 2) +
+                            " lies below the body's top V(11)/2 + V(14) = " + Num(*V11 / 2 + *V14));
+    const double r = *V18 <= rise ? *V18 : rise;
+    const Crossing I = circlesCross(routine, "the circles", *V16 / 2, *V12 - *V14, *V13);
+    RaisedFrame frame(*W, *F);
+    auto P = [R](double x, double y) { return at(*R, x, y); };
+    const double xb = *V17 - *V19, top = *V12 - *V14, axis = *V15 - *V14;
+    const int32_t T3 = P(0, top), T4 = P(xb, top), T5 = P(xb, axis + *V16 / 2), T6 = P(*V17, axis + *V16 / 2),
+                  T7 = P(*V17, axis - *V16 / 2), T8 = P(*V20, axis - *V16 / 2), T9 = P(*V20, -*V14), T10 = P(0, -*V14);
+    const int32_t T13 = P(*V20, *V26 / 2 - *V24), T14 = P(*V20 + *V25, *V26 / 2 - *V24),
+                  T15 = P(*V20 + *V25, -*V26 / 2 - *V24), T16 = P(*V20, -*V26 / 2 - *V24);
+    const int32_t T17 = P(*V17 - *V19 / 2, axis), T18 = P(xb / 2, 0), T19 = P(xb, I.y), T20 = P(*V20, I.y),
+                  T21 = P(xb, top + r / 2);
+
+    const int32_t g1 = openGroup();
+    const std::vector<int32_t> L = closedLines({T3, T4, T5, T6, T7, T8, T9, T10});
+    filletIf(L[0], L[1], r / 2);
+    filletIf(L[1], L[2], r / 2);
+    filletIf(L[4], L[5], *V18);
+    filletIf(L[5], L[6], *V18);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    raiseLevel(1.0);
+    const int32_t g2 = openGroup();
+    closedLines({T13, T14, T15, T16});
+    closeGroup(g2);
+    silhouette(g2);
+    const int32_t g3 = openGroup();
+    setDefaultWidth(2);
+    line(T19, T20);
+    setDefaultWidth(*W);
+    line(T20, T13);
+    line(T21, T19);
+    closeGroup(g3);
+    fixAll({g1, g2, g3});
+    centreLine(T17, *V19 / 2, 0, 1);
+    centreLine(T18, xb / 2, 0, 1);
+    frame.finish();
+}
+
+void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V17, double* V19, double* V16,
+                     double* V18) {
+    setDefaults(*F, *W);
+    auto P = [R](double x, double y) { return at(*R, x, y); };
+    const double xb = *V17 - *V19, h = *V11 / 2, d = *V16 / 2;
+    const int32_t U2 = P(0, h), U3 = P(xb, h), U4 = P(xb, d), U5 = P(*V17, d), U6 = P(*V17, -d), U7 = P(xb, -d),
+                  U8 = P(xb, -h), U9 = P(0, -h), U10 = P(xb, h + 2), U11 = P(xb, -h - 2), U12 = P(*V17 / 2, 0);
+    const int32_t g1 = openGroup();
+    const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    line(U10, U11);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(U12, *V17 / 2 + 2, 0, 1);
+}
+
+void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V11, double* V13, double* V14,
+                     double* V15) {
+    const double h = *V11 / 2, x = baseHalf("IVSYSD5KT_VIEW4", *V11, *V13, *V14);
+    RaisedFrame frame(*W, *F);
+    auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
+    const int32_t E3 = P(0, -*V13), E7 = P(-h, -*V13), E8 = P(h, -*V13), E9 = P(-h, 0), E10 = P(h, 0),
+                  E11 = P(0, *V15 - *V14);
+    const int32_t VR = normalAt(*R), V3 = normalAt(E3), V11v = normalAt(E11);
+    const int32_t I1 = P(-x, -*V14), I2 = P(x, -*V14);
+    const int32_t g1 = openGroup();
+    circle(*V16 / 2, V11v);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    raiseLevel(1.0);
+    const int32_t g2 = openGroup();
+    arc(h, E7, I1, V3);
+    arc(h, I2, E8, V3);
+    arc(h, E10, E9, VR);
+    line(I1, I2);
+    line(E7, E9);
+    line(E8, E10);
+    closeGroup(g2);
+    silhouette(g2);
+    fixAll({g1, g2});
+    centreLine(*R, *V16 / 2 + 2, *V16 / 2 + 4, 2);
+    frame.finish();
+}
+
+void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V11, double* V13, double* V22,
+                     double* V24, double* V26, double* V23, double* V15, double* V14) {
+    const double h = *V11 / 2, x = baseHalf("IVSYSD5KT_VIEW5", *V11, *V13, *V14);
+    RaisedFrame frame(*W, *F);
+    auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
+    const int32_t F3 = P(0, -*V13), F5 = P(-*V22, -*V24), F7 = P(*V23, -*V24), F11 = P(-h, -*V13), F12 = P(-h, 0),
+                  F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, (*V15 - *V14) / 2);
+    const int32_t VR = normalAt(*R), V3 = normalAt(F3), V5 = normalAt(F5), V7 = normalAt(F7), V15v = normalAt(F15);
+    const int32_t I1 = P(-x, -*V14), I2 = P(x, -*V14);
+    const int32_t g1 = openGroup();
+    arc(h, F14, F12, VR);
+    arc(h, F11, I1, V3);
+    arc(h, I2, F13, V3);
+    line(I1, I2);
+    line(F11, F12);
+    line(F13, F14);
+    closeGroup(g1);
+    silhouette(g1);
+    raiseLevel(1.0);
+    const int32_t g2 = openGroup();
+    circle(*V16 / 2, V15v);
+    closeGroup(g2);
+    contourSilhouette(g2);
+    const int32_t pins[2] = {circle(*V26 / 2, V5), circle(*V26 / 2, V7)};
+    fixAll({g2, g1});
+    fixAll({pins[0], pins[1]});
+    centreLine(F15, *V16 / 2 + 2, *V16 / 2 + 2, 2);
+    for (int32_t p : {F5, F7}) centreLine(p, *V26 / 2 + 2, *V26 / 2 + 2, 2);
+    frame.finish();
+}
+
+void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V13, double* V11, double* V14,
+                     double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
+                     double* V18) {
+    const char* routine = "IVSYSD5KT_VIEW6";
+    const double x1 = circlesCross(routine, "the circles", *V16 / 2, *V11 / 2, *V13).x,
+                 x2 = baseHalf(routine, *V11, *V13, *V14);
+    setDefaults(*F, *W);
+    auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
+    const double xb = *V17 - *V19, d = *V16 / 2, p = *V26 / 2, xp = *V20 + *V25;
+    const int32_t G7 = P(xb, d), G8 = P(*V17, d), G9 = P(*V17, -d), G10 = P(xb, -d);
+    const std::vector<int32_t> pin1{P(*V20, *V22 + p), P(xp, *V22 + p), P(xp, *V22 - p), P(*V20, *V22 - p)},
+        pin2{P(*V20, -*V23 + p), P(xp, -*V23 + p), P(xp, -*V23 - p), P(*V20, -*V23 - p)};
+    const int32_t G19 = P(0, x1), G20 = P(xb, x1), G21 = P(xb, -x1), G22 = P(0, -x1), G23 = P(*V20, x1),
+                  G24 = P(*V20, -x1), G25 = P(0, x2), G26 = P(*V20, x2), G27 = P(0, -x2), G28 = P(*V20, -x2),
+                  G29 = P(xb - *V18, x1), G30 = P(xb - *V18, -x1), G31 = P(*V17 / 2, 0), G32 = P(xp / 2, *V22),
+                  G33 = P(xp / 2, -*V23);
+    const int32_t g1 = openGroup();
+    const int32_t L1 = line(G7, G8), L2 = line(G8, G9), L3 = line(G9, G10), L4 = line(G10, G21), L5 = line(G19, G20),
+                  L6 = line(G20, G7), L7 = line(G21, G22);
+    line(G22, G19);
+    (void)L2;
+    filletIf(L5, L6, *V18);
+    filletIf(L6, L1, *V18);
+    filletIf(L3, L4, *V18);
+    filletIf(L4, L7, *V18);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    const int32_t g2 = openGroup();
+    closedLines(pin1);
+    closedLines(pin2);
+    line(G23, G24);
+    setDefaultWidth(2);
+    line(G24, G30);
+    setDefaultWidth(1);
+    line(G25, G26);
+    line(G27, G28);
+    setDefaultWidth(2);
+    line(G29, G23);
+    closeGroup(g2);
+    fixAll({g1, g2});
+    centreLine(G31, *V17 / 2 + 2, 0, 1);
+    for (int32_t g : {G32, G33}) centreLine(g, (*V20 + *V26) / 2 + 2, 0, 1);
+}
