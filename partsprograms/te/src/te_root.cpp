@@ -19,12 +19,12 @@ void setHiddenMode(int32_t mode) {
 // value since.
 class HiddenLineBracket {
 public:
-    void open(Request& r) {
+    void open(Request& r, bool raise = true) {
         GETHID(&saved_);
         setHiddenMode(2);
         open_ = true;
         r.viewValueAdded = &added_;
-        RaiseViewValue(r);
+        if (raise) RaiseViewValue(r);
     }
     void close() {
         if (!open_) return;
@@ -73,6 +73,7 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
         WIDENT(&none, nullptr, &r.width);
         FONENT(&none, nullptr, &r.font);
         if (family.hiddenLines == HiddenLineSetUp::beforeReferencePoint) hidden.open(r);
+        if (family.hiddenLines == HiddenLineSetUp::modeBeforeReferencePoint) hidden.open(r, false);
         double zero = 0;
         r.point2d = PNTCAB(&zero, &zero, &zero, &mode);
         if (family.hiddenLines == HiddenLineSetUp::afterReferencePoint) hidden.open(r);

@@ -32,7 +32,9 @@ void RaiseViewValue(const Request& r);
 // The hidden-line set-up of a root: the global hidden-line mode 2 and the view value raised by 1
 // while the part is drawn, both put back at the close. It comes before the reference point is made
 // or after it.
-enum class HiddenLineSetUp { none, beforeReferencePoint, afterReferencePoint };
+// modeBeforeReferencePoint sets the mode only: the view routines raise the view value themselves
+// (RaiseViewValue), and the close takes back what they added.
+enum class HiddenLineSetUp { none, beforeReferencePoint, afterReferencePoint, modeBeforeReferencePoint };
 
 // The BOM point's offset from the origin of the 3D model.
 struct Offset3d {
