@@ -1,0 +1,103 @@
+// IVSYSD7KT: the root on the SD root (values 11 to 32 without 27, information offset V14, no view
+// 7), its hand-over to the five view routines (width, font and point first), the 3D driver (code
+// 11) and the wrapper (code 13).
+#include <cstdint>
+
+#include "sd7.h"
+#include "sd_link.h"
+#include "sd_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy::sd {
+
+namespace {
+
+bool handOver(const Request& r) {
+    Call k(r);
+    auto V = [&k](int32_t n) { return k.V(n); };
+    int32_t *W = &k.W, *F = &k.F, *R = &k.R;
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) {
+            int32_t P = originPoint();
+            IVSYSD7KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23), V(24),
+                             V(25), V(26), V(28), V(29), V(30), V(31), V(32));
+        } else {
+            IVSYSD7KT_VIEW13(V(17), V(15), V(14), V(11), V(13), V(20), V(26), V(31), V(24), V(25), V(23), V(22), V(18));
+        }
+        return true;
+    case 2:
+        IVSYSD7KT_VIEW2(W, F, R, V(14), V(12), V(26), V(15), V(17), V(20), V(16), V(18), V(19), V(21), V(30), V(32),
+                        V(31), V(22), V(24), V(25), V(23));
+        return true;
+    case 3: IVSYSD7KT_VIEW3(W, F, R, V(17), V(11), V(26), V(20), V(16), V(19), V(21), V(18)); return true;
+    case 4: IVSYSD7KT_VIEW4(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(29), V(17), V(16), V(18)); return true;
+    case 5:
+        IVSYSD7KT_VIEW5(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(32), V(29), V(23), V(17), V(16), V(18),
+                        V(25), V(24));
+        return true;
+    case 6:
+        IVSYSD7KT_VIEW6(W, F, R, V(17), V(11), V(26), V(20), V(16), V(19), V(28), V(32), V(31), V(21), V(29), V(18),
+                        V(22), V(24), V(23), V(25));
+        return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily = sdFamily("IVSYSD7KT ", 32, 27, 14, handOver);
+
+}  // namespace
+
+}  // namespace tivrend::sy::sd
+
+using tivrend::sy::sd::Link;
+using tivrend::sy::sd::LinkFixed;
+
+void IVSYSD7KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
+                      double* V18, double* V19, double* V20, double* V22, double* V23, double* V24, double* V25,
+                      double* V26, double* V28, double* V29, double* V30, double* V31, double* V32) {
+    const Link l{.kind = Link::kSD7,
+                 .B = *V11,
+                 .LC = *V13,
+                 .LF = *V14,
+                 .A = *V15,
+                 .S = *V16,
+                 .D = *V17,
+                 .DJ = *V18,
+                 .X = *V20,
+                 .LJ = *V19,
+                 .JR = *V22,
+                 .WR = *V23,
+                 .VR = *V24,
+                 .TR = *V25,
+                 .T = *V26,
+                 .Z1 = *V29,
+                 .Z2 = *V28,
+                 .YS = *V30,
+                 .KH = *V31,
+                 .DH = *V32};
+    tivrend::sy::sd::linkDriver("IVSYSD7KT_SOLID11", "IVSYSD7KT", *P, l);
+}
+
+void IVSYSD7KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double* V13, double* V20, double* V26,
+                      double* V31, double* V24, double* V25, double* V23, double* V22, double* V18) {
+    const LinkFixed f{.kind = Link::kSD7,
+                      .D = *V17,
+                      .DJ = *V18,
+                      .YA = *V15,
+                      .F = *V14,
+                      .W = *V11,
+                      .A = *V13,
+                      .X = *V20,
+                      .T = *V26,
+                      .KH = *V31,
+                      .HR = *V24,
+                      .TR = *V25,
+                      .WR = *V23,
+                      .XR = *V22};
+    tivrend::sy::sd::linkFixedWrapper("IVSYSD7KT_SOLID13", f);
+}
+
+void IVSYSD7KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+}

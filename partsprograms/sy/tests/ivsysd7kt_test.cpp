@@ -1,0 +1,103 @@
+// IVSYSD7KT through the real part call: every code it answers and the ones it does not, the values
+// it refuses, and the corner cut of the square section checked by hand.
+//
+// The main set: body 80 wide and 20 long (top at 40, lower arcs about y = -60, base at -90), the
+// shaft 70 on the axis through the origin to x = 120, its last 40 a square section 60 cut by the
+// circle 80, arms 50 long and 10 wide turned by 30 degrees, rectangles and holes 12 across 60
+// below the axis.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
+
+// View 2: the shaft's axis line 52 about x = 70 and the body's 12 about x = 10; views 3 and 6 the
+// axis line V20/2 + 2 about x = 60 (view 3) or 70 (view 6). End views: the cross 42 about the
+// origin, the vertical line (d/2 + 90)/2 + 2 about y = d/2 - 90 with d = 60 sqrt 2.
+const double kHalfD = 30 * std::sqrt(2.0), kVertical = (kHalfD + 90) / 2 + 2;
+const Extents kSide{-2, -90, 122, 40}, kAbove{-2, -40, 122, 40}, kBelow{0, -40, 132, 40},
+    kEnd{-42, kHalfD - 90 - kVertical, 42, 40};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYSD7KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYSD7KT", .code = 30 + mode, .at = kHalfWidth, .extents = kAbove});
+        r.push_back(
+            {.values = "IVSYSD7KT", .code = 40 + mode, .at = kInfo, .counts = {{"CIRCLE", 0}}, .extents = kEnd});
+        r.push_back(
+            {.values = "IVSYSD7KT", .code = 50 + mode, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd});
+        r.push_back({.values = "IVSYSD7KT", .code = 60 + mode, .at = kHalfWidth, .extents = kBelow});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYSD7KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYSD7KT", .code = 12, .status = kNotServed},
+        // Plate, hub, four jaws, neck, two screw heads of four solids each, two ribs.
+        {.values = "IVSYSD7KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = {{kBody, 9}, {kHeads, 8}},
+         .boxes = {Box{0, -90, -40, 20, 40, 40}, Box{80, -35, -35, 120, 35, 35}, Box{20, -35, -35, 80, 35, 35}},
+         .whole = Box{0, -90, -40, 120, 40, 40}},
+        // The plate 20 + 8 thick, the two ribs and the bar from x = 28 to 120.
+        {.values = "IVSYSD7KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{28, -35, -35, 120, 35, 35}},
+         .whole = Box{0, -90, -40, 120, 40, 40}},
+        // V16 = V18 / sqrt 2: the square's diagonal is the circle V18, no corner is cut (c = 0).
+        {.values = "IVSYSD7KT", .label = "nocut", .changes = "V(16) = 56.568542494923804", .code = 51, .at = kInfo},
+        // Values outside the family: the shaft inside the square, the corners' circle beyond
+        // the bar's diagonal, the ribs thicker than the bar.
+        {.values = "IVSYSD7KT",
+         .label = "thinshaft",
+         .changes = "V(17) = 50",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_VIEW3: the circle of radius 25 misses the line from (-30, 30) to (-30, -30)"},
+        {.values = "IVSYSD7KT",
+         .label = "widecorners",
+         .changes = "V(18) = 100",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the corners' circle DJ = 100 must lie between the bar D = 70 and D "
+                  "times the root of 2"},
+        {.values = "IVSYSD7KT",
+         .label = "thickribs",
+         .changes = "V(25) = 80",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the rib TR = 80 must not be thicker than the bar D = 70"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYSD7KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYSD7KT, kTable);
+
+// With c = 0 the end view 5 (the square in front) draws the square's sides up to its corners and
+// none of the four cuts.
+TEST(IVSYSD7KT, NoCornerCutWhenTheDiagonalIsTheCircle) {
+    EXPECT_EQ(kTable.result("IVSYSD7KT", 51, "nocut").count("LINE w1 f1"),
+              kTable.result("IVSYSD7KT", 51).count("LINE w1 f1") - 4);
+}
+
+}  // namespace
