@@ -1,0 +1,265 @@
+// IVTIGH2KT: the root of the gear unit whose housing carries a middle band with a lug at each end,
+// a side component on each band face and two hexagon bodies at its left end. The position code
+// POS3 = PartTexts(97)(1:3) names the band faces with the flange face (views 2 and 7) and the
+// pockets (views 3 to 6), and " 8 " and "6L " add the hexagon bodies; POS2 = PartTexts(96)(1:2)
+// "60" selects the second form of the shaft end.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "draw2d.h"
+#include "ivtigh2kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "ti_root.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+constexpr double kSingle0p84 = 0.8399999737739563;  // core over thread diameter of the hexagon bodies
+
+bool hexagonBodies(std::string_view c) { return OneOf(c, {" 8 ", "6L "}); }
+bool flangeFront(std::string_view c) { return OneOf(c, {"7VH", " 8 ", "7V "}); }
+bool flangeRear(std::string_view c) { return OneOf(c, {"7VH", " 8 ", "7H "}); }
+
+// The construction points the root makes before the view split (so before any turn).
+struct Points {
+    int32_t o = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, ph = 0;
+    int32_t a[7]{}, b[19]{}, f[3]{}, h[9]{}, k[9]{};
+};
+Points g_points;
+
+int32_t absolute(double x, double y) {
+    double z = 0;
+    int32_t construction = draw2d::kConstruction;
+    return PNTCAB(&x, &y, &z, &construction);
+}
+
+void prepare(RootRequest& r) {
+    using draw2d::at;
+    Points& p = g_points;
+    const double V14 = r.V(14), V15 = r.V(15), V18 = r.V(18), V19 = r.V(19), V27 = r.V(27), V28 = r.V(28),
+                 V94 = r.V(94), V99 = r.V(99);
+    p.o = r.origin;
+    p.p4 = at(p.o, -V14 / 2, 0);
+    p.p5 = at(p.o, V14 / 2, 0);
+    p.p3 = at(p.o, 0, V14 / 2);
+    p.p6 = at(p.o, 0, -V14 / 2);
+    p.ph = at(p.o, r.V(87), -r.V(88));
+    p.a[1] = absolute(0, -V18 + V19 + 3);
+    p.a[2] = absolute(0, -V18 - 3);
+    p.a[3] = absolute(-r.V(37) / 2, 0);
+    p.a[4] = absolute(r.V(37) / 2, 0);
+    p.a[5] = absolute(-r.V(40) / 2 - 3, -r.V(41));
+    p.a[6] = absolute(r.V(40) / 2 + 3, -r.V(41));
+    // The centre-line ends of the side views (B1 .. B8) and of the views 3 and 6 (B9 .. B16).
+    for (int v = 0; v < 2; ++v) {
+        const int32_t base = v == 0 ? p.p4 : p.p5;
+        int32_t* b = p.b + 1 + 4 * v;
+        b[0] = at(base, -V14 / 2 - 3, 0);
+        b[1] = at(base, V14 / 2 + 3, 0);
+        b[2] = at(base, 0, -V18 + V19 + 3);
+        b[3] = at(base, 0, -V18 - 3);
+    }
+    for (int v = 0; v < 2; ++v) {
+        const int32_t base = v == 0 ? p.p3 : p.p6;
+        int32_t* b = p.b + 9 + 4 * v;
+        b[0] = at(base, -V15 - 3, 0);
+        b[1] = at(base, r.V(16) + 3, 0);
+        b[2] = at(base, 0, -V14 / 2 - 3);
+        b[3] = at(base, 0, V14 / 2 + 3);
+    }
+    p.b[17] = at(p.p5, -V14 / 2 - 3, -r.V(26));
+    p.b[18] = at(p.p5, V14 / 2 + 3, -r.V(26));
+    p.f[1] = at(p.o, -V14 / 2 - r.V(17) / 2, -V18 + r.V(22) / 2);
+    p.f[2] = at(p.o, -V14 / 2 + r.V(17) / 2, -V18 + r.V(22) / 2);
+    const double hexagon[9][2] = {{0, 0},
+                                  {-V15, V27},
+                                  {-V15, -V28},
+                                  {V15, V27},
+                                  {V15, -V28},
+                                  {-V15, V14 / 2 + V94 / 2},
+                                  {-V15, V14 / 2 - V94 / 2},
+                                  {-V15, -V14 / 2 + V94 / 2},
+                                  {-V15, -V14 / 2 - V94 / 2}};
+    for (int i = 1; i <= 4; ++i) p.h[i] = at(p.o, hexagon[i][0], hexagon[i][1]);
+    for (int i = 1; i <= 4; ++i) p.k[i] = at(p.o, hexagon[i][0] + (i <= 2 ? V99 / 2 : -V99 / 2), hexagon[i][1]);
+    for (int i = 5; i <= 8; ++i) p.h[i] = at(p.o, hexagon[i][0], hexagon[i][1]);
+    for (int i = 5; i <= 8; ++i) p.k[i] = at(p.h[i], V99 / 2, 0);
+}
+
+// The code with "7H " and "7V " exchanged, any other kept.
+std::string exchanged(std::string_view code) {
+    if (code == "7H ") return "7V ";
+    if (code == "7V ") return "7H ";
+    return std::string(code);
+}
+
+// One request's drawing: the values by address and the two codes.
+struct Drawing {
+    RootRequest& r;
+    std::string_view pos3, pos2;
+    int32_t W = 1, F = 1;
+    double* v(int32_t k) { return r.v.at(k); }
+
+    // The centre lines between the pairs of points, in font 5 and width 2.
+    static void centreLines(std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+        const int32_t group = draw2d::openGroup();
+        draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+        for (const auto& [a, b] : pairs) draw2d::line(a, b);
+        draw2d::setDefaults(1, 1);
+        draw2d::closeGroup(group);
+        draw2d::fix(group);
+    }
+
+    // The two hexagon bodies seen from the side at the points, with their centre lines.
+    void hexagons(int i, int j) {
+        for (int n : {i, j}) {
+            int32_t width = 2, font = 4, at = g_points.h[n], group = 0;
+            double core = kSingle0p84 * r.V(95), chamfer = 120, turn = 90;
+            HEX_SIDE_VIEW(&width, &font, &at, v(95), &core, v(98), v(99), &chamfer, &turn, &group);
+            draw2d::fix(group);
+        }
+        for (int n : {i, j}) {
+            int32_t at = g_points.k[n], mode = 1, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
+            double hx = r.V(99) / 2 + 3, hy = 0;
+            LIN_CENTER_CROSS(&at, &hx, &hy, &mode, &font, &width);
+        }
+    }
+
+    void view45(int32_t base, int32_t view) {
+        IVTIGH2KT_VIEW45(&W, &F, &base, v(18), v(25), v(22), v(50), v(38), v(14), v(13), v(12), v(19), v(63), v(62),
+                         v(51), v(36), v(73), v(75), v(61), v(60), v(67), v(66), v(28), v(65), v(27), v(55), v(89),
+                         v(17), v(21), &view, pos3);
+    }
+    void lug(int32_t base) {
+        IVTIGH2KT_VIEW345(&W, &F, &base, v(50), v(38), v(14), v(72), v(71), v(70), v(69), v(67), v(68), v(51), v(89));
+    }
+    void view36(int32_t base, std::string_view code) {
+        IVTIGH2KT_VIEW36(&W, &F, &base, v(16), v(50), v(38), v(12), v(14), v(13), v(75), v(15), v(51), v(89), v(57),
+                         v(62), v(63), v(61), v(58), v(59), v(82), v(54), v(83), v(60), v(81), v(93), v(79), v(78),
+                         code, pos2);
+    }
+    void view36b(int32_t base, std::string_view code) {
+        IVTIGH2KT_VIEW36_B(&W, &F, &base, v(16), v(50), v(45), v(46), v(18), v(76), v(85), v(25), v(38), v(14), v(13),
+                           v(12), v(62), v(63), v(51), v(89), v(78), v(77), v(79), v(58), v(61), v(64), v(60), v(37),
+                           v(93), code);
+    }
+
+    void view4() {
+        const Points& p = g_points;
+        view45(p.p4, 4);
+        lug(p.p4);
+        Turn(180);
+        lug(p.p4);
+        Turn(-180);
+        centreLines({{p.b[1], p.b[2]}, {p.b[3], p.b[4]}});
+        if (hexagonBodies(pos3)) {
+            int32_t base = p.p4;
+            IVTIGH2KT_VIEW4(&W, &F, &base, v(94), v(28), v(27), v(95));
+        }
+        for (int32_t f : {p.f[1], p.f[2]}) draw2d::centreLine(f, 0, r.V(22) / 2 + 3, 3);
+    }
+
+    void view5() {
+        const Points& p = g_points;
+        Mirror(180);
+        view45(p.p5, 5);
+        Mirror(-180);
+        lug(p.p5);
+        Mirror(180);
+        lug(p.p5);
+        Mirror(-180);
+        r.nextViewValue();
+        int32_t base = p.p5;
+        if (pos2 == "60")
+            IVTIGH2KT_VIEW5_B(&W, &F, &base, v(74), v(31), v(33), v(32), v(34), v(80));
+        else
+            IVTIGH2KT_VIEW5(&W, &F, &base, v(26), v(35), v(33), v(31), v(55), v(32), v(51), v(61), v(80), v(89));
+        centreLines({{p.b[5], p.b[6]}, {p.b[7], p.b[8]}, {p.b[17], p.b[18]}});
+    }
+
+    void view3() {
+        const Points& p = g_points;
+        view36b(p.p3, exchanged(pos3));
+        r.nextViewValue();
+        view36(p.p3, pos3);
+        Turn(270);
+        lug(p.p3);
+        Turn(-270);
+        Turn(90);
+        lug(p.p3);
+        Turn(-90);
+        centreLines({{p.b[9], p.b[10]}, {p.b[11], p.b[12]}});
+        if (hexagonBodies(pos3)) hexagons(5, 6);
+    }
+
+    void view6() {
+        const Points& p = g_points;
+        view36(p.p6, exchanged(pos3));
+        r.nextViewValue();
+        view36b(p.p6, pos3);
+        int32_t base = p.p6;
+        IVTIGH2KT_VIEW6(&W, &F, &base, v(24), v(17), v(21), v(23));
+        centreLines({{p.b[13], p.b[14]}, {p.b[15], p.b[16]}});
+        if (hexagonBodies(pos3)) hexagons(7, 8);
+    }
+
+    // Views 2 and 7 (view 7 is view 2 mirrored, with the hexagon end view of the plug).
+    void front(bool rear) {
+        const Points& p = g_points;
+        int32_t o = p.o;
+        if (rear) Mirror(180);
+        IVTIGH2KT_VIEW27(&W, &F, &o, v(24), v(18), v(15), v(45), v(75), v(49), v(28), v(65), v(27), v(36), v(63), v(55),
+                         v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
+                         v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
+                         v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
+                         v(23));
+        if (rear) {
+            r.nextViewValue();
+            const bool large = r.V(86) == 24;
+            double d1 = large ? 36.0 : 30.0, d0 = 0.0, s = large ? 19.0 : 17.0;
+            int32_t ph = p.ph, withLines = 1, one = 1, lineWidth = 2;
+            HEX_END_VIEW(&d1, &d0, &s, &ph, &withLines, &one, &one, &lineWidth);
+        }
+        if (rear ? flangeRear(pos3) : flangeFront(pos3)) {
+            double angle = 90 - r.V(29);
+            IVTIGH2KT_VIEW27_B(&W, &F, &o, v(12), v(11), v(20), v(30), &angle);
+        }
+        centreLines({{p.a[1], p.a[2]}, {p.a[3], p.a[4]}, {p.a[5], p.a[6]}});
+        if (hexagonBodies(pos3)) rear ? hexagons(3, 4) : hexagons(1, 2);
+        if (rear) Mirror(-180);
+    }
+};
+
+[[noreturn]] void notYet(const char* routine, const char* what) {
+    Refuse(routine, std::string(what) + " of IVTIGH2KT is not built yet");
+}
+
+bool dispatch(RootRequest& r) {
+    Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
+    switch (r.view) {
+    case 1:
+        if (r.mode == 1) notYet("IVTIGH2KT_VIEW11", "the coloured model");
+        notYet("IVTIGH2KT_VIEW13", "the simplified model");
+    case 2:
+    case 7: d.front(r.view == 7); return true;
+    case 3: d.view3(); return true;
+    case 4: d.view4(); return true;
+    case 5: d.view5(); return true;
+    case 6: d.view6(); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace tivrend::ti
+
+void IVTIGH2KT(TIVREND_FAMILY_ROOT_ARGS) {
+    (void)textLength;
+    tivrend::ti::RunTiRoot("IVTIGH2KT", control, values, texts, status, tivrend::ti::prepare, tivrend::ti::dispatch);
+}

@@ -1,0 +1,291 @@
+// IVTIGH2KT_VIEW27: the housing of IVTIGH2KT seen from the front (views 2 and 7), about the shaft
+// axis at the base point: the outline of housing and foot from x = -V15 to the shaft end's face
+// x = V16 and from the foot underside y = -V18 to the top y = V55, and its inner edges, broken
+// where they meet the circles C1 (V37 across) and C2 (V38 across) about the axis.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "draw2d.h"
+#include "ivtigh2kt_views.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
+
+namespace tivrend::ti {
+
+using namespace draw2d;
+
+namespace {
+
+// The points P1 .. P124 of the view, made in their order, with what the later ones read back.
+class FrontPoints {
+public:
+    explicit FrontPoints(int32_t base) : base_(base) {}
+    int32_t operator[](int k) const { return p_[k]; }
+    void make(int k, double x, double y) { p_[k] = at(base_, x, y); }
+    // Pk where the construction lines a-b and c-d (of points made before) cross.
+    void lines(int k, int a, int b, int c, int d) { p_[k] = crossing(line(p_[a], p_[b]), line(p_[c], p_[d])); }
+    // Pk where the line from Pa towards Pb first meets the circle.
+    void first(int k, int32_t circleId, int a, int b) { p_[k] = crossing(line(p_[a], p_[b]), circleId); }
+    // Pk's coordinates from the base point in the active system.
+    double x(int k) const { return offset(k, 0); }
+    double y(int k) const { return offset(k, 1); }
+
+private:
+    double offset(int k, int axis) const {
+        double p[3], b[3];
+        int32_t id = p_[k], base = base_;
+        CARPNT(&id, &p[0], &p[1], &p[2]);
+        CARPNT(&base, &b[0], &b[1], &b[2]);
+        return p[axis] - b[axis];
+    }
+    int32_t base_;
+    int32_t p_[125]{};
+};
+
+}  // namespace
+
+void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v18, double* v15, double* v45,
+                      double* v75, double* v49, double* v28, double* v65, double* v27, double* v36, double* v63,
+                      double* v55, double* v76, double* v85, double* v74, double* v62, double* v19, double* v82,
+                      double* v80, double* v83, double* v54, double* v26, double* v35, double* v32, double* v46,
+                      double* v16, double* v56, double* v60, double* v50, double* v61, double* v59, double* v66,
+                      double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
+                      double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
+                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23) {
+    setDefaults(*font, *width);
+    const double V15 = *v15, V16 = *v16, V18 = *v18, V19 = *v19, V22 = *v22, V36 = *v36, V52 = *v52, V55 = *v55,
+                 V58 = *v58, V59 = *v59, V62 = *v62, V63 = *v63, V65 = *v65, V74 = *v74, V75 = *v75, V76 = *v76,
+                 V49 = *v49, V80 = *v80, V21 = *v21, V23 = *v23, V24 = *v24;
+    const double T1 = std::tan(*v85 * kDegToRad) * (V18 - V76), T2 = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2;
+    // The second form of the shaft end: its edge at V80 and a corner on the 45-degree line from P62.
+    const bool R = pos2 == "60";
+    const double y27 = R ? V80 : -*v26 - *v35 + *v32, recess = (*v31 - *v33) / 2, top = -V18 + V19,
+                 step = top - (V63 - V62) / 2, foot = -V18 + V22;
+
+    FrontPoints p(*point);
+    p.make(1, 0, 0);
+    const int32_t n1 = normalAt(p[1]);
+    p.make(2, V16, -V74);
+    p.make(3, -V24 / 2, -V74);
+    p.make(4, -V58 / 2, -V76);
+    p.make(5, -V58 / 2 - T1, -V18);
+    p.lines(6, 2, 3, 4, 5);
+    p.make(7, -V62 / 2, -V18);
+    p.make(8, -V49, -V18 + V15 - V75);
+    p.make(9, -V49, -*v28 - V65 / 2 - (V15 - V49));
+    p.make(10, -V15, -*v28 - V65 / 2);
+    p.make(11, -V15, -*v28 + V65 / 2);
+    p.make(12, -V49, -*v28 + V65 / 2 + (V15 - V49));
+    p.make(13, -V49, *v27);
+    p.make(14, -V75, V36 / 2);
+    p.make(15, -V15, V36 / 2 + T1);
+    p.lines(16, 12, 13, 14, 15);
+    p.make(17, -V15, V36 / 2 + T1 + V65);
+    p.make(18, -V63 / 2, V55);
+    p.make(19, -V63 / 2, step);
+    p.make(20, -V62 / 2, top);
+    p.make(21, V62 / 2, top);
+    p.make(22, V63 / 2, step);
+    p.make(23, V63 / 2, V55);
+    p.make(24, V16 - *v82, R ? V55 : V80);
+    p.make(25, R ? V16 - *v81 : V16 - *v83, V80);
+    p.make(26, V16 - *v54, y27);
+    p.make(27, V16, y27);
+    p.make(28, *v45 / 2 + *v46, -V76);
+    p.make(29, V63 / 2, -V18);
+    p.lines(30, 2, 3, 28, 29);
+    p.make(31, V58 / 2 + T1, -V18);
+    p.make(32, V58 / 2, -V76);
+    p.lines(33, 2, 3, 31, 32);
+    p.make(34, -V75, -V36 / 2);
+    const double x16 = p.x(16), y16 = p.y(16);
+    p.make(35, x16, -y16);
+    p.make(36, -V58 / 2 - T1, top);
+    p.make(37, -V58 / 2, *v56);
+    p.make(38, V58 / 2, *v56);
+    p.make(39, V58 / 2 + T1, top);
+    p.make(40, -V59 / 2, *v56);
+    p.make(41, -V59 / 2 + T2, top);
+    p.make(42, V59 / 2 - T2, top);
+    p.make(43, V59 / 2, *v56);
+    const double y6 = p.y(6);
+    p.make(44, -V59 / 2 + T2, y6);
+    p.make(45, -V59 / 2, -V76);
+    p.make(46, V59 / 2, -V76);
+    p.make(47, V59 / 2 - T2, y6);
+    p.make(48, x16, -*v66 / 2 + T2);
+    p.make(49, -V75, -*v66 / 2);
+    p.make(50, -V75, *v66 / 2);
+    p.make(51, x16, *v66 / 2 - T2);
+    p.make(52, -V58 / 2, 0);
+    p.make(53, V58 / 2, 0);
+    const int32_t c1 = circle(*v37 / 2, n1);
+    p.first(54, c1, 4, 52);
+    p.first(55, c1, 32, 53);
+    p.make(56, 0, -*v41);
+    const int32_t n2 = normalAt(p[56]);
+    p.make(57, -*v43 / 2, -*v41 + *v42);
+    p.make(58, *v43 / 2, -*v41 + *v42);
+    const int32_t c2 = circle(*v38 / 2, n1);
+    p.first(59, c2, 54, 57);
+    p.first(60, c2, 58, 55);
+    p.make(61, -*v39, V36 / 2);
+    p.make(63, -*v39, -V36 / 2);
+    p.make(62, V52, V36 / 2);
+    p.make(64, V52, -V36 / 2);
+    p.first(65, c2, 63, 64);
+    p.first(66, c2, 64, 63);
+    p.make(67, p.x(65), -p.y(65));
+    p.make(68, p.x(66), -p.y(66));
+    p.make(69, R ? V16 - *v79 : V16 - *v81, R ? V55 : y27);
+    p.make(70, V16 + V52, V16 + V36 / 2);
+    if (R) {
+        line(p[24], p[69]);
+        p.make(71, V16 - *v83, V16 + V36 / 2 - V52 - *v83);
+    } else {
+        p.lines(71, 24, 69, 62, 70);
+    }
+    p.make(72, V16 + V52, -V16 - V36 / 2);
+    p.make(73, V58 / 2 + T1, foot);
+    p.make(74, V63 / 2, foot);
+    p.make(75, V16 + V63 / 2, V16 + foot);
+    p.make(76, *v45 / 2 + *v46, 0);
+    p.lines(77, 64, 72, 28, 76);
+    p.lines(78, 74, 75, 28, 76);
+    const double y78 = p.y(78);
+    p.make(79, V58 / 2, y78);
+    p.make(80, -V58 / 2, y78);
+    p.make(81, -V58 / 2 - T1, foot);
+    p.make(82, -V62 / 2, foot);
+    p.make(83, -V49, y78);
+    p.first(84, c2, 37, 52);
+    p.first(85, c2, 38, 53);
+    p.first(86, c1, 63, 65);
+    p.first(87, c1, 61, 67);
+    p.first(88, c1, 62, 68);
+    p.first(89, c1, 64, 66);
+    p.first(90, c1, 37, 84);
+    p.first(91, c1, 38, 85);
+    p.make(92, V16 - *v79, -V76);
+    p.make(93, V16 - *v78, -V74);
+    p.first(94, c1, 5, 36);
+    p.first(95, c1, 36, 5);
+    p.first(96, c1, 31, 39);
+    p.first(97, c1, 39, 31);
+    p.lines(98, 23, 29, 62, 70);
+    p.lines(99, 23, 29, 64, 72);
+    p.make(100, -V49, p.y(99));
+    p.make(101, -V15, p.y(98));
+    p.first(102, c1, 99, 100);
+    p.first(103, c1, 100, 99);
+    p.first(104, c1, 98, 101);
+    p.first(105, c1, 101, 98);
+    p.make(106, V16 - *v54, y27 - recess);
+    p.make(107, V16, y27 - recess);
+    p.make(108, V16 - *v78, V80);
+    p.make(109, p.x(71), V55);
+    p.make(110, V16, -V74 + recess);
+    p.make(111, V16 - *v54, -V74 + recess);
+    p.make(112, V16 - *v54, -V74);
+    const double left = -V23 - V21 / 2, right = -V23 + V21 / 2;
+    p.make(113, left, -V18);
+    p.make(114, left, foot);
+    p.make(115, right, foot);
+    p.make(116, right, -V18);
+    p.make(117, left + V24, -V18);
+    p.make(118, left + V24, foot);
+    p.make(119, right + V24, foot);
+    p.make(120, right + V24, -V18);
+    p.make(121, -V23, -V18 - 3);
+    p.make(122, -V23, foot + 3);
+    p.make(123, -V23 + V24, -V18 - 3);
+    p.make(124, -V23 + V24, foot + 3);
+
+    auto L = [&p](int a, int b) { return line(p[a], p[b]); };
+    auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
+
+    // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27.
+    const int32_t g1 = openGroup();
+    for (const auto& [a, b] :
+         {std::pair{2, 30}, {5, 7},   {6, 5},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12}, {12, 16},
+          {15, 17},         {16, 15}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
+          {24, 25},         {25, 26}, {26, 27}, {27, 2},  {29, 31}, {30, 29}, {31, 33}, {33, 6}})
+        L(a, b);
+    closeGroup(g1);
+    contourSilhouette(g1);
+
+    const int32_t g2 = openGroup();
+    arc(*v38 / 2, p[60], p[59], n1);
+    for (const auto& [a, b] :
+         {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
+          {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
+          {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}})
+        L(a, b);
+    circle(*v40 / 2, n2);
+    for (const auto& [a, b] : {std::pair{57, 58}, {58, 55}, {61, 63}, {61, 67}, {63, 65}}) L(a, b);
+    const int32_t l6271 = L(62, 71);
+    L(64, 66);
+    const int32_t l6477 = L(64, 77);
+    L(68, 62);
+    if (!R) L(69, 26);
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
+                  l8182 = L(81, 82), l8283 = L(82, 83);
+    L(30, 28);
+    L(28, 92);
+    L(92, 93);
+    const double r89 = *v89, r91 = *v91;
+    fillet(l8182, l8283, r89);
+    fillet(l8081, l8182, r89);
+    fillet(l6477, l7778, r89);
+    fillet(l7778, l7874, r89);
+    fillet(l7874, l7473, r89);
+    fillet(l7473, l7379, r89);
+
+    // The edges in width 2: the corners of C1 between the edges, and the ribs about it, filleted.
+    setDefaultWidth(2);
+    arc37(86, 54);
+    arc37(55, 89);
+    arc37(88, 91);
+    arc37(90, 87);
+    L(62, 64);
+    const int32_t l9481 = L(94, 81), l3695 = L(36, 95), l7396 = L(73, 96), l9739 = L(97, 39), l2398 = L(23, 98),
+                  l9974 = L(99, 74), l10299 = L(102, 99), l100103 = L(100, 103), l105101 = L(105, 101),
+                  l98104 = L(98, 104);
+    fillet(l10299, l9974, r91);
+    const int32_t a1 = arc37(103, 104);
+    fillet(l100103, a1, r91);
+    fillet(a1, l9481, r91);
+    const int32_t a2 = arc37(96, 102);
+    fillet(l7396, a2, r91);
+    fillet(a2, l10299, r91);
+    const int32_t a3 = arc37(95, 105);
+    fillet(l3695, a3, r91);
+    fillet(a3, l105101, r91);
+    const int32_t a4 = arc37(104, 97);
+    fillet(l98104, a4, r91);
+    fillet(a4, l9739, r91);
+    fillet(l2398, l98104, r91);
+    L(78, 28);
+
+    // The hidden foot holes with their axes, then the shaft end's edges in width 1.
+    setDefaults(4, 2);
+    for (const auto& [a, b] : {std::pair{113, 114}, {115, 116}, {117, 118}, {119, 120}}) L(a, b);
+    setDefaults(kCentreFont, 2);
+    L(121, 122);
+    L(123, 124);
+    setDefaults(1, 1);
+    const int32_t l26106 = L(26, 106), l106107 = L(106, 107);
+    L(83, 9);
+    fillet(l26106, l106107, *v54);
+    if (R) {
+        L(69, 108);
+        const int32_t l71109 = L(71, 109), l110111 = L(110, 111), l111112 = L(111, 112);
+        fillet(l6271, l71109, r91);
+        fillet(l110111, l111112, r91);
+    }
+    closeGroup(g2);
+    fixAll({g1, g2});
+}
+
+}  // namespace tivrend::ti

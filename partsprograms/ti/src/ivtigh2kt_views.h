@@ -1,0 +1,71 @@
+// The 2D view routines of IVTIGH2KT. Every argument is passed by address: the line width, the line
+// font and the view's base point (a construction point of the 2D interface) first, then the
+// values named by their element of PartValues; the position code POS3 (three characters) and the
+// second code POS2 (two characters) last, compared exactly, blanks included.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tivrend::ti {
+
+// The housing seen from the front (views 2 and 7): the closed outline of housing and foot as a
+// silhouette, and the details: the circles about the shaft axis broken where edges meet them, the
+// vertical edges with their slanted lower parts, the filleted foot step, the hidden foot holes and
+// the shaft end at the right (its second form for POS2 "60").
+void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v18, double* v15, double* v45,
+                      double* v75, double* v49, double* v28, double* v65, double* v27, double* v36, double* v63,
+                      double* v55, double* v76, double* v85, double* v74, double* v62, double* v19, double* v82,
+                      double* v80, double* v83, double* v54, double* v26, double* v35, double* v32, double* v46,
+                      double* v16, double* v56, double* v60, double* v50, double* v61, double* v59, double* v66,
+                      double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
+                      double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
+                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23);
+
+// The housing in the side views 4 and 5 (view 5 drawn by the root under a mirror): the outline with
+// the middle band, set back by V13 with a pocket rectangle on the left for "7VH", " 8 ", "7H " and
+// on the right for "7VH", " 8 ", "7V "; the inner edges, the bore area's edges in four quadrants
+// and two filleted rectangles; the foot's hidden edges in view 4 only.
+void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18, double* v25, double* v22, double* v50,
+                      double* v38, double* v14, double* v13, double* v12, double* v19, double* v63, double* v62,
+                      double* v51, double* v36, double* v73, double* v75, double* v61, double* v60, double* v67,
+                      double* v66, double* v28, double* v65, double* v27, double* v55, double* v89, double* v17,
+                      double* v21, int32_t* view, std::string_view pos3);
+
+// The lug at the left end of the middle band: two tangents to the lobe of radius V70, the lobe arc,
+// the arc of radius V68 across the band end and the inner edges, mirrored about y = 0.
+void IVTIGH2KT_VIEW345(int32_t* width, int32_t* font, int32_t* point, double* v50, double* v38, double* v14,
+                       double* v72, double* v71, double* v70, double* v69, double* v67, double* v68, double* v51,
+                       double* v89);
+
+// The body along the vertical axis of view 5: with bore and shoulder (VIEW5), or short, up to V80
+// (VIEW5_B, for POS2 "60").
+void IVTIGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v26, double* v35, double* v33, double* v31,
+                     double* v55, double* v32, double* v51, double* v61, double* v80, double* v89);
+void IVTIGH2KT_VIEW5_B(int32_t* width, int32_t* font, int32_t* point, double* v74, double* v31, double* v33,
+                       double* v32, double* v34, double* v80);
+
+// The views 3 and 6, the bore along x: the housing outline with the band set back by V13 below for
+// "7VH", " 8 ", "7V " and above for "7VH", " 8 ", "7H " (VIEW36), and the foot outline, whose
+// pockets the codes "7H " and "7V " place the other way round (VIEW36_B; the root hands one of the
+// two routines the code with "7H " and "7V " exchanged). VIEW36_B refuses a slant angle V85 of 0
+// or 180 degrees, whose run has no finite value.
+void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16, double* v50, double* v38, double* v12,
+                      double* v14, double* v13, double* v75, double* v15, double* v51, double* v89, double* v57,
+                      double* v62, double* v63, double* v61, double* v58, double* v59, double* v82, double* v54,
+                      double* v83, double* v60, double* v81, double* v93, double* v79, double* v78,
+                      std::string_view pos3, std::string_view pos2);
+void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v16, double* v50, double* v45,
+                        double* v46, double* v18, double* v76, double* v85, double* v25, double* v38, double* v14,
+                        double* v13, double* v12, double* v62, double* v63, double* v51, double* v89, double* v78,
+                        double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
+                        double* v93, std::string_view pos3);
+
+// The hole patterns seen end-on: the flange face with V30 tapped holes on the bolt circle V11 from
+// the polar angle `angle` (VIEW27_B; it refuses fewer than 1 or more than 8 holes), four tapped
+// holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4), the four foot holes (VIEW6).
+void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
+                        double* v30, double* angle);
+void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95);
+void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23);
+
+}  // namespace tivrend::ti

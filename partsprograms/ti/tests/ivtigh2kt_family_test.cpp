@@ -1,0 +1,213 @@
+// IVTIGH2KT through the real part call: the dispatch of every view code, the pieces each position
+// code adds, and the values it refuses. The main set is a housing from the left end x = -150 to the
+// shaft end's face x = 200 and from the foot underside y = -120 to the top y = 100, its middle band
+// 320 across (views 3 to 6), position code " 8 ".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using json = nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+// The information entity V(18) = 120 below the origin in the views 2, 4, 5 and 7, V(14)/2 = 160
+// below it in the views 3 and 6; the BOM point at (0, -V(18), -V(14)/2).
+const Point kFrontInfo{0, -120}, kSideInfo{0, -160}, kBom{0, -120, -160}, kOrigin{0, 0};
+
+// View 2: from the hexagon bodies' centre lines at -V(15) - 3 = -153 (the left end -V(15) = -150
+// without them) to the shaft end's face x = V(16) = 200, from the centre lines 3 below the underside (-123) to the left
+// boss's top V(36)/2 + T1 + V(65) = 40 + 25 + 40 = 105 (T1 = tan 45 * (V(18) - V(76)) = 25). View 7 is its mirror
+// image.
+const parttest::Extents kFront{-153, -123, 200, 105}, kRear{-200, -123, 153, 105};
+const parttest::Extents kPlainFront{-150, -123, 200, 105}, kPlainRear{-200, -123, 150, 105};
+
+// Views 3 to 6: the centre lines 3 beyond the band (V(14)/2 = 160 each side of the view point) and
+// 3 beyond the ends x = -V(15) and V(16) (views 3, 6) or the top y = 100 and the underside (4, 5).
+parttest::Row side(const char* values, int code, const char* label = "", const char* changes = "") {
+    static const parttest::Extents kExtents[] = {
+        {-153, -3, 203, 323}, {-323, -123, 3, 103}, {-3, -123, 323, 103}, {-153, -323, 203, 3}};
+    const int view = code / 10;
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .at = view == 3 || view == 6 ? kSideInfo : kFrontInfo,
+            .extents = kExtents[view - 3]};
+}
+parttest::Row front(const char* values, int code, bool hexagons = true, const char* label = "",
+                    const char* changes = "") {
+    const bool rear = code / 10 == 7;
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .at = kFrontInfo,
+            .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
+}
+parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
+    return {.values = "IVTIGH2KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = "IVTIGH2KT: " + fault,
+            .at = code / 10 == 3 || code / 10 == 6 ? kSideInfo : kFrontInfo};
+}
+
+const parttest::Table kTable(
+    "IVTIGH2KT",
+    {
+        front("IVTIGH2KT", 21),
+        front("IVTIGH2KT", 23),
+        front("IVTIGH2KT", 71),
+        front("IVTIGH2KT", 73),
+        side("IVTIGH2KT", 31),
+        side("IVTIGH2KT", 41),
+        side("IVTIGH2KT", 51),
+        side("IVTIGH2KT", 61),
+        // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
+        {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
+        {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
+        {.values = "IVTIGH2KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The position codes, the second code and the hexagon end view's size.
+        front("IVTIGH2KT-6L", 21),
+        side("IVTIGH2KT-6L", 41),
+        front("IVTIGH2KT-1L", 71, false),
+        side("IVTIGH2KT-1L", 31),
+        side("IVTIGH2KT-1L", 41),
+        front("IVTIGH2KT-7V", 21, false),
+        front("IVTIGH2KT-7V", 71, false),
+        side("IVTIGH2KT-7V", 31),
+        side("IVTIGH2KT-7V", 41),
+        side("IVTIGH2KT-7V", 61),
+        front("IVTIGH2KT-7H", 21, false),
+        front("IVTIGH2KT-7H", 71, false),
+        side("IVTIGH2KT-7H", 31),
+        side("IVTIGH2KT-7H", 51),
+        side("IVTIGH2KT-7H", 61),
+        front("IVTIGH2KT-7VH", 71, false),
+        side("IVTIGH2KT-7VH", 31),
+        side("IVTIGH2KT-7VH", 41),
+        front("IVTIGH2KT-60", 21),
+        side("IVTIGH2KT-60", 31),
+        side("IVTIGH2KT-60", 51),
+        side("IVTIGH2KT-60", 61),
+        front("IVTIGH2KT-hex30", 71),
+        // A code without its leading blank matches nothing.
+        front("IVTIGH2KT", 21, false, "unblanked", R"(T(97) = "8")"),
+        front("IVTIGH2KT", 21, true, "sixholes", "V(30) = 6.9"),
+        // The flange face's table holds 1 to 8 holes; the foot outline's slant has no run at 0 or
+        // 180 degrees.
+        refused("noholes", "V(30) = 0.9", 21, "IVTIGH2KT_VIEW27_B: the hole count V30 = 0.9 is not between 1 and 8"),
+        refused("nineholes", "V(30) = 9", 71, "IVTIGH2KT_VIEW27_B: the hole count V30 = 9 is not between 1 and 8"),
+        refused("flatslant", "V(85) = 0", 31,
+                "IVTIGH2KT_VIEW36_B: the slant angle V85 = 0 is a multiple of 180 degrees: the slant's run has no "
+                "value"),
+        refused("backslant", "V(85) = 180", 61,
+                "IVTIGH2KT_VIEW36_B: the slant angle V85 = 180 is a multiple of 180 degrees: the slant's run has no "
+                "value"),
+    });
+PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
+
+// The centres of the drawing's circles of the radius.
+std::vector<std::pair<double, double>> circlesOf(const parttest::Drawing& d, double radius) {
+    std::vector<std::pair<double, double>> centres;
+    for (const json& c : d.of("CIRCLE"))
+        if (std::abs(c["radius"].get<double>() - radius) < 1e-6)
+            centres.emplace_back(c["center"][0].get<double>(), c["center"][1].get<double>());
+    return centres;
+}
+
+// The core circles of the flange face's holes: 0.86 * V(20) = 6.88 across (0.86 in single
+// precision).
+constexpr double kFlangeCore = 0.8600000143051147 * 8 / 2;
+
+// The position code adds the flange face (its holes' core circles), the hexagon bodies seen from
+// the side (each 18 lines in font 4: the outline group the root fixes and the section, beside the
+// 4 hidden lines of the foot holes) and, in view 4,
+// the four tapped holes M20 (core 0.8 * 20 across) beside the foot's 6 hidden lines.
+TEST(IVTIGH2KT, PositionCodesPickFlangeFacesAndHexagonBodies) {
+    struct Case {
+        const char* values;
+        int code;
+        const char* label;
+        bool flange, hexagons;
+    } cases[] = {
+        {"IVTIGH2KT", 21, "", true, true},       {"IVTIGH2KT", 71, "", true, true},
+        {"IVTIGH2KT-6L", 21, "", false, true},   {"IVTIGH2KT-1L", 71, "", false, false},
+        {"IVTIGH2KT-7V", 21, "", true, false},   {"IVTIGH2KT-7V", 71, "", false, false},
+        {"IVTIGH2KT-7H", 21, "", false, false},  {"IVTIGH2KT-7H", 71, "", true, false},
+        {"IVTIGH2KT-7VH", 71, "", true, false},  {"IVTIGH2KT", 21, "unblanked", false, false},
+        {"IVTIGH2KT", 41, "", false, true},      {"IVTIGH2KT-6L", 41, "", false, true},
+        {"IVTIGH2KT-7VH", 41, "", false, false}, {"IVTIGH2KT-1L", 41, "", false, false},
+        {"IVTIGH2KT", 31, "", false, true},      {"IVTIGH2KT", 61, "", false, true},
+        {"IVTIGH2KT-7V", 61, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + " " + std::to_string(c.code) + " " + c.label);
+        const parttest::Result& r = kTable.result(c.values, c.code, c.label);
+        const int view = c.code / 10;
+        EXPECT_EQ(circlesOf(r.drawing, kFlangeCore).size(), c.flange ? 4u : 0u);
+        if (view == 4) {
+            EXPECT_EQ(r.count("LINE f4"), 6);
+            EXPECT_EQ(circlesOf(r.drawing, 8).size(), c.hexagons ? 4u : 0u);
+        } else {
+            EXPECT_EQ(r.count("LINE f4"), (view == 2 || view == 7 ? 4 : 0) + (c.hexagons ? 36 : 0));
+        }
+    }
+}
+
+// The flange face's holes on the bolt circle V(11) = 90 from 90 - V(29) = 45 degrees: four at 45,
+// 135, 225 and 315 degrees; V(30) = 6.9 is taken as 6 holes, 60 degrees apart.
+TEST(IVTIGH2KT, FlangeHolesOnTheBoltCircle) {
+    struct Case {
+        const char* label;
+        int holes;
+    } cases[] = {{"", 4}, {"sixholes", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto centres = circlesOf(kTable.result("IVTIGH2KT", 21, c.label).drawing, kFlangeCore);
+        ASSERT_EQ(centres.size(), static_cast<size_t>(c.holes));
+        std::vector<double> angles;
+        for (const auto& [x, y] : centres) {
+            EXPECT_NEAR(std::hypot(x, y), 45, 1e-4);
+            angles.push_back(std::atan2(y, x) * 180 / M_PI);
+        }
+        for (int k = 0; k < c.holes; ++k) {
+            const double expected = 45 + k * 360.0 / c.holes;
+            int found = 0;
+            for (double a : angles) found += std::abs(std::remainder(a - expected, 360.0)) < 1e-3;
+            EXPECT_EQ(found, 1) << expected;
+        }
+    }
+}
+
+// View 7's hexagon end view at (V(87), -V(88)) = (-100, -80), a point the root made before the
+// view's mirror, so that it keeps its place: circle 36 and 19 across flats for V(86) = 24 exactly,
+// circle 30 and 17 for 24.0001 (the lower circle C3 is 30 across too, about (0, -75)).
+TEST(IVTIGH2KT, HexagonEndViewBySize) {
+    struct Case {
+        const char* values;
+        double radius, flats;
+    } cases[] = {{"IVTIGH2KT", 18, 19}, {"IVTIGH2KT-hex30", 15, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const parttest::Drawing& d = kTable.result(c.values, 71).drawing;
+        int atPlug = 0;
+        for (const auto& [x, y] : circlesOf(d, c.radius)) atPlug += std::hypot(x + 100, y + 80) < 1e-6;
+        EXPECT_EQ(atPlug, 1);
+        // The flats are vertical, at x = -100 -+ S/2, their corners (S/2)/0.866/2 off the centre.
+        const double corner = c.flats / 2 / 0.8659999966621399 / 2;
+        EXPECT_GE(d.lineEndsAt(-100 - c.flats / 2, -80 + corner, 1e-5), 1);
+        EXPECT_GE(d.lineEndsAt(-100 + c.flats / 2, -80 - corner, 1e-5), 1);
+    }
+}
+
+}  // namespace
