@@ -13,6 +13,7 @@
 #include "ivtigh1kt_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "ti_root.h"
+#include "ti_solids.h"
 #include "tivrend/constants.h"
 
 namespace tivrend::ti {
@@ -24,30 +25,6 @@ using build3d::Vec;
 
 constexpr double kSingle0p97 = 0.9700000286102295;  // 0.97
 constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
-const std::string kStyle = build3d::styleField("solid_surface_deepskyblue4", 35);
-
-// The contour of the circle of the diameter about the frame point.
-int32_t circleContour(SolidFrame& f, double diameter, double cx = 0, double cy = 0) {
-    return build3d::contour({f.circle(diameter, cx, cy)});
-}
-
-// The face extruded along the frame's z axis (sign 1) or against it (-1), in the model's style.
-int32_t extrude(const SolidFrame& f, int32_t face, double sign, double depth) {
-    build3d::surfaceStyle(kStyle);
-    return build3d::extrude(face, f.normal(sign), depth);
-}
-
-// The face inside the closed polygon through the frame points.
-int32_t polygonFace(SolidFrame& f, const std::vector<std::pair<double, double>>& corners) {
-    std::vector<int32_t> points;
-    for (auto [x, y] : corners) points.push_back(f.point(x, y));
-    return build3d::surface(build3d::contour(build3d::closedLines(points)));
-}
-
-// The end is flanged: "7V " at the upper end (1), "7H " at the lower end (2), "7VH" and " 8 " at both.
-bool flanged(std::string_view code, int32_t side) {
-    return (code == "7H " && side == 2) || code == "7VH" || code == " 8 " || (code == "7V " && side == 1);
-}
 
 }  // namespace
 
@@ -55,11 +32,11 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, const char* code, int32_t codeLength,
                                 int32_t* side, std::string* missing) {
     const std::string_view pos(code, static_cast<size_t>(codeLength));
-    const bool flange = flanged(pos, *side);
+    const bool flange = FlangedEnd(pos, *side);
     const double r = *a1 / 2, c = std::cos(kRad60) * r, s = std::sin(kRad60) * r;
 
     SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a6});
-    const int32_t outer = circleContour(f1, *a3);
+    const int32_t outer = CircleContour(f1, *a3);
     std::vector<int32_t> circles;
     for (auto [x, y] : {std::pair{c, s}, {-r, 0.0}, {c, -s}, {-c, s}, {-c, -s}, {r, 0.0}})
         circles.push_back(f1.circle(*a9, x, y));
@@ -67,18 +44,18 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     std::vector<int32_t> holes;
     for (size_t k : {5, 1, 3, 0, 4, 2}) holes.push_back(build3d::contour({circles[k]}));
     const int32_t plateFace = build3d::surface(outer, flange ? holes : std::vector<int32_t>{});
-    const int32_t plate = extrude(f1, plateFace, -1, (*a5 - *a4) / 2 - *a6);
+    const int32_t plate = Extrude(f1, plateFace, -1, (*a5 - *a4) / 2 - *a6);
 
     const double q = kSingle0p97 * *a3 / 2, top = *a5 / 2 - *a7, inner = *a4 / 2;
     const std::vector<std::pair<double, double>> rib = {{q, top},  {*a8 / 2, inner}, {-*a8 / 2, inner},
                                                         {-q, top}, {-q, inner + 1},  {q, inner + 1}};
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
-    const int32_t rib1 = extrude(f2, polygonFace(f2, rib), 1, *a10);
+    const int32_t rib1 = Extrude(f2, PolygonFace(f2, rib), 1, *a10);
     SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
-    const int32_t rib2 = extrude(f3, polygonFace(f3, rib), 1, *a10);
+    const int32_t rib2 = Extrude(f3, PolygonFace(f3, rib), 1, *a10);
 
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t disc = extrude(f4, build3d::surface(circleContour(f4, flange ? *a2 : *a3)), -1, *a7);
+    const int32_t disc = Extrude(f4, build3d::surface(CircleContour(f4, flange ? *a2 : *a3)), -1, *a7);
     return build3d::gatherBuilt("IVTIGH1KT_SOLID13_PART1",
                                 {{"plate", plate}, {"first rib", rib1}, {"second rib", rib2}, {"end disc", disc}},
                                 missing);
@@ -93,7 +70,7 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                  A11 = *a11, A14 = *a14, A15 = *a15, A16 = *a16, A17 = *a17;
     const double up = A16 - A14, rise = A16 - A14 - A15, drop = A14 - A15, second = A5 - A4;
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
-    const int32_t face = polygonFace(f5, {{-A4 - A3 / 2, up},
+    const int32_t face = PolygonFace(f5, {{-A4 - A3 / 2, up},
                                           {-A4 + A3 / 2, up},
                                           {-A4 + A3 / 2 + rise, A15},
                                           {second - A3 / 2 - rise, A15},
@@ -117,7 +94,7 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                           {-A6, second - A7 / 2 - (A1 - A6)},
                                           {-A1, second - A7 / 2},
                                           {-A1, second + A7 / 2}});
-    int32_t housing = extrude(f5, face, 1, *a13);
+    int32_t housing = Extrude(f5, face, 1, *a13);
 
     // The bores: a cylinder from A17 inside its face to just beyond it, along the frame's z axis
     // (sign 1) or against it.
@@ -144,7 +121,7 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     int32_t cylinders[12]{};
     for (int k = 0; k < 12; ++k) {
         SolidFrame f(bores[k].x, bores[k].z, bores[k].origin);
-        cylinders[k] = extrude(f, build3d::surface(circleContour(f, *a10)), bores[k].sign, A17 + bores[k].beyond);
+        cylinders[k] = Extrude(f, build3d::surface(CircleContour(f, *a10)), bores[k].sign, A17 + bores[k].beyond);
     }
     int first = 0, count = 0;
     if (pos == " 8 ")

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "draw2d.h"
+#include "ivtigh2kt_models.h"
 #include "ivtigh2kt_views.h"
 #include "tessaron/entrypoints.h"
 #include "ti_root.h"
@@ -244,7 +245,8 @@ bool dispatch(RootRequest& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) notYet("IVTIGH2KT_VIEW11", "the coloured model");
-        notYet("IVTIGH2KT_VIEW13", "the simplified model");
+        IVTIGH2KT_VIEW13(Origin3d(), r, d.pos3);
+        return true;
     case 2:
     case 7: d.front(r.view == 7); return true;
     case 3: d.view3(); return true;

@@ -51,6 +51,18 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
+// housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
+parttest::Row model(const char* values, int solids) {
+    return {.values = values,
+            .code = 13,
+            .at = kBom,
+            .solids = solids,
+            .styles = {{"solid_surface_deepskyblue4", solids - 2},
+                       {"solid_surface_lightgrey", 1},
+                       {"solid_surface_lightgray", 1}},
+            .meshBooleans = true};
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -58,7 +70,9 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
             .code = code,
             .status = kRefused,
             .fault = "IVTIGH2KT: " + fault,
-            .at = code / 10 == 3 || code / 10 == 6 ? kSideInfo : kFrontInfo};
+            .at = code == 13                         ? kBom
+                  : code / 10 == 3 || code / 10 == 6 ? kSideInfo
+                                                     : kFrontInfo};
 }
 
 const parttest::Table kTable(
@@ -72,6 +86,15 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 41),
         side("IVTIGH2KT", 51),
         side("IVTIGH2KT", 61),
+        // The simplified model: two side components (four solids at a flanged end, five at a plain
+        // one), the housing's group of three (foot plate, housing, the light-grey cylinder in its
+        // bore) and the hexagon body's cylinder. The notches and bores are mesh-Boolean
+        // differences: the kernel's solids are checked, the STEP meshes not.
+        model("IVTIGH2KT", 12),
+        model("IVTIGH2KT-6L", 14),
+        model("IVTIGH2KT-1L", 14),
+        model("IVTIGH2KT-7V", 13),
+        model("IVTIGH2KT-7H", 13),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
@@ -113,6 +136,12 @@ const parttest::Table kTable(
         refused("backslant", "V(85) = 180", 61,
                 "IVTIGH2KT_VIEW36_B: the slant angle V85 = 180 is a multiple of 180 degrees: the slant's run has no "
                 "value"),
+        // The simplified model refuses the same flank angle before it builds anything, and a notch
+        // chord longer than its circle (its angle's sine beyond 1).
+        refused("flatslant", "V(85) = 0", 13,
+                "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
+        refused("widenotch", "V(45) = 170", 13,
+                "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
 
@@ -207,6 +236,32 @@ TEST(IVTIGH2KT, HexagonEndViewBySize) {
         const double corner = c.flats / 2 / 0.8659999966621399 / 2;
         EXPECT_GE(d.lineEndsAt(-100 - c.flats / 2, -80 + corner, 1e-5), 1);
         EXPECT_GE(d.lineEndsAt(-100 + c.flats / 2, -80 - corner, 1e-5), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The side components of the simplified model: the upper one between its end face z = 0 and the
+// notch's far end 0.3 below the plate (z = -(320 - 80)/2 - 0.3), the lower one turned about the
+// housing's middle z = -160 into z = -320 .. -199.7. A flanged end gathers rib bar, lug, small
+// end disc and plate; a plain end the large end disc besides.
+TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
+    struct Case {
+        const char* values;
+        int upper, lower;
+    } cases[] = {{"IVTIGH2KT", 4, 4}, {"IVTIGH2KT-6L", 5, 5}, {"IVTIGH2KT-7V", 4, 5}, {"IVTIGH2KT-7H", 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        int upper = 0, lower = 0;
+        for (const json& s : kTable.result(c.values, 13).report["model"]["solids"]) {
+            const double z0 = s["box"][2].get<double>(), z1 = s["box"][5].get<double>();
+            upper += z0 > -121 && z1 < 1;
+            lower += z0 > -321 && z1 < -199;
+        }
+        EXPECT_EQ(upper, c.upper);
+        EXPECT_EQ(lower, c.lower);
     }
 }
 

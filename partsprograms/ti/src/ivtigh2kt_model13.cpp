@@ -1,0 +1,226 @@
+// The simplified model of IVTIGH2KT: the side component (plate with six holes and a notch, rib
+// bar, lug, end discs) and the foot-mounted housing (foot plate, 30-sided prism with its bore and
+// the cylinder in it, blind bores in the bossed end face by the position code). Every solid is a
+// straight extrusion of a planar face, its points placed through a frame of its own.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtigh2kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "ti_root.h"
+#include "ti_solids.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using build3d::SolidFrame;
+using build3d::Vec;
+
+constexpr double kSingle0p3 = 0.30000001192092896;  // 0.3
+constexpr double kSingle0p6 = 0.6000000238418579;   // 0.6
+
+const std::string& lightGrey() {
+    static const std::string style = build3d::styleField("solid_surface_lightgrey", 35);
+    return style;
+}
+
+// The solid minus the cutter, the model's style set just before.
+int32_t difference(int32_t solid, int32_t cutter) {
+    build3d::surfaceStyle(SimplifiedStyle());
+    int32_t construction = 0;
+    return DIFFERENCE_SLD(&solid, &cutter, &construction);
+}
+
+// The refusals of the two builders, made by the driver before it builds anything too.
+void checkSideComponent(const char* name, double a3, double a5, double a13, double a14) {
+    if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
+    if (!(a14 > 0 && std::abs(a13) <= a14))
+        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
+}
+double flankTangent(const char* name, double a13) {
+    const double t = std::tan(a13 * kDegToRad);
+    if (!std::isfinite(t) || std::abs(t) < 1e-9)
+        Refuse(name, "the flank angle V85 = " + Num(a13) + " has a tangent of 0: the flanks divide by it");
+    return t;
+}
+
+}  // namespace
+
+int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                                double* a15, double* a16, double* a17, std::string_view code, int32_t* side,
+                                std::string* missing) {
+    static const char* kName = "IVTIGH2KT_SOLID13_PART1";
+    checkSideComponent(kName, *a3, *a5, *a13, *a14);
+    const bool flange = FlangedEnd(code, *side);
+    const double r = *a1 / 2, s = std::sqrt((*a3 / 2) * (*a3 / 2) - (*a5 / 2) * (*a5 / 2)), d = (*a15 - *a16) / 2;
+    const double phi = std::asin(*a13 / *a14) / kDegToRad * kDegToRad, R14 = *a14 / 2;
+
+    // The plate, always with its six holes; the contours in the order 180, 0, 120, 60, 240, 300.
+    SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a9});
+    const int32_t outer = CircleContour(f1, *a3);
+    int32_t circles[6]{};
+    const double angles[6] = {60, 0, 180, 240, 300, 120};
+    for (int k = 0; k < 6; ++k)
+        circles[k] = f1.circle(*a6, r * std::cos(angles[k] * kDegToRad), r * std::sin(angles[k] * kDegToRad));
+    std::vector<int32_t> holes;
+    for (int k : {2, 1, 5, 0, 3, 4}) holes.push_back(build3d::contour({circles[k]}));
+    const int32_t plate = Extrude(f1, build3d::surface(outer, holes), -1, kSingle0p1 - *a9 + d);
+
+    // The rib bar across the plate, its middle edge from -a7 to a8 once both ends face the same way.
+    const double e1 = *side == 1 ? *a7 : *a8, e2 = *side == 1 ? *a8 : *a7;
+    SolidFrame f2({0, 0, 1}, {0, 1, 0}, {0, *a5 / 2, -d});
+    const int32_t bar =
+        Extrude(f2, PolygonFace(f2, {{d - *a10, -s}, {0, -e1}, {0, e2}, {d - *a10, s}, {0.5, s}, {0.5, -s}}), -1, *a5);
+    SolidFrame f3({0, 1, 0}, {1, 0, 0}, {-*a5 / 2, 0, -d});
+    const int32_t lug = Extrude(f3, PolygonFace(f3, {{s, 0}, {s, d - *a10}, {*a17, 0}}), 1, *a5);
+
+    SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t smallDisc = Extrude(f4, build3d::surface(CircleContour(f4, *a2)), -1, *a9 + kSingle0p2);
+    // The large end disc only at a plain end, where the group takes it.
+    const int32_t largeDisc = flange ? 0 : Extrude(f4, build3d::surface(CircleContour(f4, *a3)), -1, *a9 + 0.5);
+
+    SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, kSingle0p3});
+    const double y = *a12 - *a11, cx = R14 * std::sin(phi), cy = -R14 * std::cos(phi);
+    const int32_t notch =
+        Extrude(f5, PolygonFace(f5, {{-*a4 / 2, y}, {-cx, cy}, {cx, cy}, {*a4 / 2, y}}), -1, kSingle0p6 + d);
+    const int32_t cutPlate = plate && notch ? difference(plate, notch) : 0;
+    std::vector<build3d::Built> solids = {
+        {"rib bar", bar}, {"lug", lug}, {"small end disc", smallDisc}, {"plate", cutPlate}};
+    if (!flange) solids.push_back({"large end disc", largeDisc && notch ? difference(largeDisc, notch) : 0});
+    return build3d::gatherBuilt(kName, solids, missing);
+}
+
+int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, std::string_view code, std::string* missing) {
+    static const char* kName = "IVTIGH2KT_SOLID13";
+    const double T = flankTangent(kName, *a13);
+    const double A1 = *a1, A2 = *a2, A3 = *a3, A4 = *a4, A6 = *a6, A8 = *a8, A9 = *a9, A10 = *a10, A11 = *a11,
+                 A12 = *a12, A14 = *a14, A15 = *a15, A16 = *a16, A24 = *a24, A25 = *a25, A26 = *a26, A28 = *a28,
+                 A29 = *a29;
+    const double under = -*a17 - *a18, rise = (A6 - *a17 - *a18) / T, foot2 = A11 - A12;
+
+    SolidFrame g1({0, 0, 1}, {0, 1, 0}, {0, -A6, -A24 / 2});
+    const int32_t plateOutline = build3d::contour(build3d::closedLines([&] {
+        std::vector<int32_t> points;
+        for (auto [x, y] : std::initializer_list<std::pair<double, double>>{{-*a27 / 2, -A12 - A14 / 2},
+                                                                            {*a27 / 2, -A12 - A14 / 2},
+                                                                            {A26 / 2, -A12 - A14 / 2},
+                                                                            {A26 / 2, -A12 + A14 / 2},
+                                                                            {A29 / 2, -A28 / 2},
+                                                                            {A29 / 2, A28 / 2},
+                                                                            {A26 / 2, foot2 - A15 / 2},
+                                                                            {A26 / 2, foot2 + A15 / 2},
+                                                                            {-A26 / 2, foot2 + A15 / 2},
+                                                                            {-A26 / 2, foot2 - A15 / 2},
+                                                                            {-A29 / 2, A28 / 2},
+                                                                            {-A29 / 2, -A28 / 2},
+                                                                            {-A26 / 2, -A12 + A14 / 2},
+                                                                            {-A26 / 2, -A12 - A14 / 2}})
+            points.push_back(g1.point(x, y));
+        return points;
+    }()));
+    const double hz = *a22 / 2;
+    const int32_t h1 = g1.circle(*a23, hz, -A12), h2 = g1.circle(*a23, hz, foot2), h3 = g1.circle(*a23, -hz, foot2),
+                  h4 = g1.circle(*a23, -hz, -A12);
+    std::vector<int32_t> footHoles;
+    for (int32_t c : {h1, h2, h4, h3}) footHoles.push_back(build3d::contour({c}));
+    const int32_t footPlate = Extrude(g1, build3d::surface(plateOutline, footHoles), 1, A25);
+
+    const bool drilled = OneOf(code, {"6L ", " 8 "});
+    std::vector<int32_t> bores;
+    if (drilled) {
+        const double x = *a32 - A1, zm = -A24 / 2, dz = *a31 / 2;
+        for (Vec origin : {Vec{x, A9, zm - dz}, Vec{x, -A10, zm + dz}, Vec{x, -A10, zm - dz}, Vec{x, A9, zm + dz}}) {
+            SolidFrame e({0, 1, 0}, {1, 0, 0}, origin);
+            bores.push_back(Extrude(e, build3d::surface(CircleContour(e, *a30)), -1, *a32 + 0.5));
+        }
+    }
+
+    SolidFrame g2({1, 0, 0}, {0, 0, 1}, {0, 0, *a21 / 2 - A24 / 2});
+    const int32_t cylinder = Extrude(g2, build3d::surface(CircleContour(g2, *a33, 0, -*a34)), -1, *a21, lightGrey());
+    const double slant = (A1 - A16) / T, top = *a5 - A6;
+    const int32_t face = PolygonFace(g2, {{foot2 - A15 / 2, -A6},
+                                          {foot2 - A15 / 2, A25 - A6},
+                                          {foot2 + A15 / 2, A25 - A6},
+                                          {foot2 + A15 / 2, -A6},
+                                          {foot2 + A15 / 2 + rise + 0.5, under},
+                                          {A2, under},
+                                          {A2, *a19 + under},
+                                          {A2 - *a20 + *a36 - *a37, *a19 + under},
+                                          {A2 - *a37, *a35},
+                                          {A2 - *a36, *a35},
+                                          {A3 / 2, *a7},
+                                          {A3 / 2, top - (A3 - A4) / 2},
+                                          {A4 / 2, top},
+                                          {-A4 / 2, top},
+                                          {-A3 / 2, top - (A3 - A4) / 2},
+                                          {-A3 / 2, *a7},
+                                          {-A1, A9 + A8 / 2},
+                                          {-A1, A9 - A8 / 2},
+                                          {-A16, A9 - A8 / 2 - slant},
+                                          {-A16, -A10 + A8 / 2 + slant},
+                                          {-A1, -A10 + A8 / 2},
+                                          {-A1, -A10 - A8 / 2},
+                                          {-A16, -A10 - A8 / 2 - slant},
+                                          {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
+                                          {-A12 - A14 / 2, -A6},
+                                          {-A12 - A14 / 2, A25 - A6},
+                                          {-A12 + A14 / 2, A25 - A6},
+                                          {-A12 + A14 / 2, -A6},
+                                          {-A12 + A14 / 2 + rise, under},
+                                          {foot2 - A15 / 2 - rise, under}});
+    int32_t housing = Extrude(g2, face, -1, *a21);
+    if (housing && cylinder) {
+        int32_t construction = 0, cut = cylinder;
+        housing = DIFFERENCE_SLD(&housing, &cut, &construction);
+    }
+    for (int32_t bore : bores) housing = housing && bore ? difference(housing, bore) : 0;
+    return build3d::gatherBuilt(kName, {{"foot plate", footPlate}, {"housing", housing}, {"cylinder", cylinder}},
+                                missing);
+}
+
+void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(36), r.V(45), r.V(37));
+    flankTangent("IVTIGH2KT_SOLID13", r.V(85));
+    build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
+        const int32_t middle = build3d::at(point, {0, 0, -r.V(14) / 2});
+        const int32_t hexagon =
+            build3d::at(point, {-r.V(87), -r.V(88), -(r.V(14) + r.V(31)) / 2 - kSingle0p2 * r.V(86)});
+        int32_t one = 1;
+        for (int32_t side : {1, 2}) {
+            int32_t end =
+                IVTIGH2KT_SOLID13_PART1(v(11), v(12), v(38), v(43), v(36), v(20), v(39), v(52), v(13), v(72), v(41),
+                                        v(42), v(45), v(37), v(14), v(31), v(56), pos3, &side, missing);
+            if (end == 0) continue;
+            if (side == 2) build3d::rotate(end, middle, 0, 0, 180);
+            FIX_ENT(&one, &end);
+        }
+        int32_t housing = IVTIGH2KT_SOLID13(v(15), v(16), v(63), v(62), v(19), v(18), v(55), v(65), v(27), v(28), v(24),
+                                            v(23), v(85), v(48), v(47), v(49), v(26), v(35), v(32), v(81), v(31), v(17),
+                                            v(21), v(14), v(22), v(25), v(51), v(58), v(50), v(95), v(94), v(98), v(40),
+                                            v(41), v(80), v(82), v(83), pos3, missing);
+        if (housing != 0) FIX_ENT(&one, &housing);
+        build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
+        int32_t p = hexagon;
+        double length = 0.7 * r.V(86);
+        const int32_t cylinder = CYL_DIAMETER_GEN(&p, v(86), &length);
+        build3d::rotate(cylinder, hexagon, 0, 0, 270);
+        return cylinder;
+    });
+}
+
+}  // namespace tivrend::ti

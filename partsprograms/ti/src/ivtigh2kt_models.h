@@ -1,0 +1,37 @@
+// The 3D models of IVTIGH2KT and their drivers: a housing and two copies of a side component on
+// the band faces z = 0 and z = -V14. The builders take their values by address and the position
+// code POS3, and return the id of the group of the solids they built; a solid the kernel did not
+// build is left out of the group and named in *missing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "root_frame.h"
+
+namespace tivrend::ti {
+
+// The simplified side component (end selector 1 at z = 0; 2 built there too and turned by its
+// driver): the plate a3 across with six holes a6 on the circle a1, the rib bar and the lug a5
+// thick, the small end disc a2 across and, at a plain end, the large one a3 across; the notch
+// cut from the plate and the large disc. It refuses a plate narrower than the rib bar (a5 > a3)
+// and a notch chord a13 longer than its circle a14, whose roots have no value.
+int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                                double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                                double* a15, double* a16, double* a17, std::string_view code, int32_t* side,
+                                std::string* missing);
+// The simplified housing centred on z = -a24/2: the foot plate with its four holes, the 30-sided
+// housing prism a21 thick with its through bore, the light-grey cylinder in the bore, and four
+// blind bores in the bossed end face for "6L " and " 8 ". It refuses a flank angle a13 whose
+// tangent is 0.
+int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, std::string_view code, std::string* missing);
+
+// The driver of the simplified model (view 1, mode 3) at the 3D origin point.
+void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3);
+
+}  // namespace tivrend::ti
