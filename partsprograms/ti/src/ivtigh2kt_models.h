@@ -31,6 +31,19 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                           double* a36, double* a37, std::string_view code, std::string* missing);
 
+// The coloured side component at the end centre *b1 along the z axis (end selector 1; 2 built
+// there too and turned by its driver), in the style: the plate b11 across with its flat at
+// y = b14 - b13 (N = b7 holes b24 on the circle b2 from the angle b6, each with its sleeve, at a
+// flanged end), three ribs, the collar revolved about the axis and cut by the flat, and at a
+// flanged end the end disc b5 across (left out when its circle cannot be made). The group holds
+// N + 6 solids at a flanged end, 5 at a plain one; b19 and b21 are not read. It refuses fewer than
+// one hole.
+int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4, double* b5, double* b6, double* b7,
+                                double* b8, double* b9, double* b10, double* b11, double* b12, double* b13, double* b14,
+                                double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
+                                double* b21, double* b22, double* b23, double* b24, double* b25, double* b26,
+                                std::string_view style, std::string_view code, int32_t* side, std::string* missing);
+
 // The driver of the simplified model (view 1, mode 3) at the 3D origin point.
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3);
 

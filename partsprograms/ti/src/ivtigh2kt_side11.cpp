@@ -1,0 +1,140 @@
+// IVTIGH2KT_SOLID11_PART1: the side component of the coloured IVTIGH2KT model on the z axis at its
+// end centre Q: the plate b11 across with its flat (a ring of N holes with sleeves at a flanged
+// end), three ribs under it, the collar revolved about the axis and cut by the flat's outline,
+// and at a flanged end the end disc b5 across. Every point is made relative to Q.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtigh2kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "ti_solids.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using build3d::Vec;
+
+constexpr double kSingle1p2 = 1.2000000476837158;   // the cutter's length over the collar's reach
+constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
+int32_t cad = 0;
+
+// The contour of the closed polygon through the points relative to q, made in a group of its own.
+int32_t polygonContour(int32_t q, const std::vector<Vec>& corners) {
+    std::vector<int32_t> points;
+    for (const Vec& c : corners) points.push_back(build3d::at(q, c));
+    return build3d::contour({build3d::polygonGroup(points)});
+}
+
+}  // namespace
+
+int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4, double* b5, double* b6, double* b7,
+                                double* b8, double* b9, double* b10, double* b11, double* b12, double* b13, double* b14,
+                                double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
+                                double* b21, double* b22, double* b23, double* b24, double* b25, double* b26,
+                                std::string_view style, std::string_view code, int32_t* side, std::string* missing) {
+    static const char* kName = "IVTIGH2KT_SOLID11_PART1";
+    (void)b19;
+    (void)b21;
+    // The ring of holes is undefined without a hole.
+    const double count = std::trunc(*b7);
+    if (!(count >= 1)) Refuse(kName, "the hole count V30 = " + Num(*b7) + " is less than 1");
+    const auto n = static_cast<int32_t>(count);
+    const int32_t q = *b1;
+    const bool flange = FlangedEnd(code, *side);
+    const double g = flange ? *b3 : 0, band = (*b4 - *b8) / 2, T = band - g, zl = g - *b25 - band, zc = 1.1 * zl;
+    const double yFlat = *b14 - *b13, ySlant = yFlat - (*b17 - *b15) / 2 * std::tan(*b16 * kDegToRad);
+    const double R = *b11 / 2, w = *b9 / 2;
+
+    const int32_t p1 = build3d::at(q, {0, *b2 / 2, 0}), p2 = build3d::at(q, {0, *b2 / 2, 0});
+    const int32_t axis = build3d::axis(q, {0, 0, 1});
+
+    // The plate's outline: the circle with its -y side cut off by the flat between x = +-b15/2,
+    // whose ends run at the angle b16 out to the circle.
+    const int32_t p12 = build3d::at(q, {*b15 / 2, yFlat, 0}), p13 = build3d::at(q, {*b17 / 2, ySlant, 0});
+    const int32_t m1 = build3d::at(q, {-*b17 / 2, ySlant, 0}), m2 = build3d::at(q, {-*b15 / 2, yFlat, 0});
+    const int32_t l3 = build3d::line(p12, p13), l4 = build3d::line(m1, m2);
+    const int32_t l5 = build3d::line(build3d::at(q, {0, w, 0}), build3d::at(q, {*b11, w, 0}));
+    const int32_t a1 = build3d::placement(q, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    const int32_t k1 = build3d::circle(R, a1, 0);
+    int32_t p16 = build3d::crossing(k1, l4), p17 = build3d::crossing(k1, l3), p18 = build3d::crossing(k1, l5);
+    int32_t p19 = build3d::at(q, {0, R, 0});
+    const int32_t outline = build3d::contour(
+        {ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12), build3d::line(p12, m2), build3d::line(m2, p16)});
+    int32_t centre = q;
+    double qx = 0, qy = 0, qz = 0, x18 = 0, y18 = 0, z18 = 0;
+    PNT_RETRIEVE_COORDINATE(&centre, &qx, &qy, &qz);
+    PNT_RETRIEVE_COORDINATE(&p18, &x18, &y18, &z18);
+    const double s = std::abs(x18 - qx);
+
+    // The ribs from the housing's upper face zu down to zd, the cutting profile at zc, the collar.
+    const double zu = g - band, zd = g - *b22, r = std::min(*b10 / 2, *b26);
+    const int32_t rib1 = polygonContour(q, {{-*b12, w, zu}, {-s, w, zd}, {-s, -w, zd}, {-*b12, -w, zu}});
+    const int32_t cutting = polygonContour(q, {{*b15 / 2, yFlat, zc},
+                                               {*b17 / 2, ySlant, zc},
+                                               {*b17 / 2, -*b10, zc},
+                                               {-*b17 / 2, -*b10, zc},
+                                               {-*b17 / 2, ySlant, zc},
+                                               {-*b15 / 2, yFlat, zc}});
+    const int32_t collar = polygonContour(q, {{0, -R, 0}, {0, -r, zl}, {0, -R, zl}});
+    const int32_t rib2 = polygonContour(q, {{w, *b20, zu}, {w, s, zd}, {-w, s, zd}, {-w, *b20, zu}});
+    const int32_t rib3 = polygonContour(q, {{*b18, w, zu}, {s, w, zd}, {s, -w, zd}, {*b18, -w, zu}});
+
+    // The ring of holes with their sleeves, from the angle b6 about z.
+    std::vector<int32_t> holes, sleeves;
+    if (flange) {
+        const int32_t pl = build3d::placement(p1, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+        int32_t hole = build3d::contour({build3d::circle(*b24 / 2, pl, 0)});
+        build3d::rotate(hole, q, *b6, 0, 0);
+        build3d::rotate(p2, q, *b6, 0, 0);
+        int32_t at = p2;
+        double bore = kSingle0p84 * *b24, length = T, angle = 45;
+        int32_t sleeve = SLD_TAPER_RED(&at, b24, &bore, &length, &angle);
+        build3d::rotate(sleeve, p2, 0, 0, 90);
+        holes.push_back(hole);
+        sleeves.push_back(sleeve);
+        for (int32_t k = 1; k < n; ++k) {
+            holes.push_back(build3d::rotated(holes.back(), q, 360.0 / n, 0, 0));
+            sleeves.push_back(build3d::rotated(sleeves.back(), q, 360.0 / n, 0, 0));
+        }
+    }
+    const int32_t discContour = flange ? build3d::contour({build3d::circle(*b5 / 2, a1, 0)}) : 0;
+
+    const int32_t plateFace = build3d::surface(outline, holes);
+    const int32_t rib1Face = build3d::surface(rib1), rib2Face = build3d::surface(rib2),
+                  rib3Face = build3d::surface(rib3), cuttingFace = build3d::surface(cutting),
+                  collarFace = build3d::surface(collar);
+    const int32_t discFace = discContour ? build3d::surface(discContour) : 0;
+
+    build3d::surfaceStyle(style);
+    const int32_t disc = discFace ? build3d::extrude(discFace, {0, 0, 1}, *b3) : 0;
+    const int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
+    const int32_t ribs[3] = {build3d::extrude(rib1Face, {0, 0, -1}, T), build3d::extrude(rib2Face, {0, 0, -1}, T),
+                             build3d::extrude(rib3Face, {0, 0, -1}, T)};
+    const int32_t ring = build3d::revolve(collarFace, axis);
+    const int32_t cutter = build3d::extrude(cuttingFace, {0, 0, 1}, kSingle1p2 * (*b25 + band - g));
+    int32_t cut = 0;
+    if (ring && cutter) {
+        int32_t a = ring, b = cutter;
+        cut = DIFFERENCE_SLD(&a, &b, &cad);
+    }
+
+    std::vector<build3d::Built> solids;
+    for (size_t k = 0; k < sleeves.size(); ++k) solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
+    // The end disc is left out when its diameter gives no circle.
+    if (disc) solids.push_back({"end disc", disc});
+    solids.push_back({"plate", plate});
+    for (int k = 0; k < 3; ++k) solids.push_back({"rib " + std::to_string(k + 1), ribs[k]});
+    solids.push_back({"collar", cut});
+    return build3d::gatherBuilt(kName, solids, missing);
+}
+
+}  // namespace tivrend::ti
