@@ -90,6 +90,12 @@ const parttest::Table kTable(
         // one), the housing's group of three (foot plate, housing, the light-grey cylinder in its
         // bore) and the hexagon body's cylinder. The notches and bores are mesh-Boolean
         // differences: the kernel's solids are checked, the STEP meshes not.
+        // The coloured model is refused after its BOM point until it is built.
+        {.values = "IVTIGH2KT",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTIGH2KT: IVTIGH2KT_VIEW11: the coloured model of IVTIGH2KT is not built yet",
+         .at = kBom},
         model("IVTIGH2KT", 12),
         model("IVTIGH2KT-6L", 14),
         model("IVTIGH2KT-1L", 14),
