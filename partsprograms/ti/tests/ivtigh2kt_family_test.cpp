@@ -1,4 +1,4 @@
-// IVTIGH2KT through the real part call: the dispatch of every view code, the pieces each position
+// IVTIGH2KT through the real part call: the dispatch of every view code, the routines each position
 // code adds, and the values it refuses. The main set is a housing from the left end x = -150 to the
 // shaft end's face x = 200 and from the foot underside y = -120 to the top y = 100, its middle band
 // 320 across (views 3 to 6), position code " 8 ".

@@ -1,6 +1,6 @@
 // The IVTIGH2KT root's view levels, watched through a parts library of the tests that follows the
-// global view value: in the views 3, 5, 6 and 7 the root raises the view value once between the
-// pieces, so that the silhouettes after the raise lie one level higher; the view value and the
+// global view value: in the views 3, 5, 6 and 7 the root raises the view value once between its
+// routines, so that the silhouettes after the raise lie one level higher; the view value and the
 // hidden-line mode are back as the request found them after every path.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ PARTTEST_FAMILY_TABLE(IVTIGH2KT_Watched, kWatched);
 
 // " 8 ": view 3 draws the foot outline with its two pocket rectangles, raises, then the housing
 // outline with its two; view 4 the side outline and its two pockets without a raise; view 5 the
-// same outline, raises, then the shaft piece; view 7 the front outline, raises, then the hexagon
+// same outline, raises, then the body along its axis; view 7 the front outline, raises, then the hexagon
 // end view's silhouette circle.
 TEST(IVTIGH2KT_Watched, ViewLevelsAndBackOnEveryPath) {
     const std::string back = "after the request: view value +0, hidden-line mode unchanged";
