@@ -236,16 +236,14 @@ struct Drawing {
     }
 };
 
-[[noreturn]] void notYet(const char* routine, const char* what) {
-    Refuse(routine, std::string(what) + " of IVTIGH2KT is not built yet");
-}
-
 bool dispatch(RootRequest& r) {
     Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:
-        if (r.mode == 1) notYet("IVTIGH2KT_VIEW11", "the coloured model");
-        IVTIGH2KT_VIEW13(Origin3d(), r, d.pos3);
+        if (r.mode == 1)
+            IVTIGH2KT_VIEW11(Origin3d(), r, d.pos3);
+        else
+            IVTIGH2KT_VIEW13(Origin3d(), r, d.pos3);
         return true;
     case 2:
     case 7: d.front(r.view == 7); return true;

@@ -44,6 +44,27 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                                 double* b21, double* b22, double* b23, double* b24, double* b25, double* b26,
                                 std::string_view style, std::string_view code, int32_t* side, std::string* missing);
 
+// The coloured housing about the reference point *a1, a25 high along z (0 down to -a25), in the
+// style a69 (the screw and the cylinders in the covers' bores in a70): the middle plate, the two
+// cover plates with their bores, the end plate, the pads (the end-face pads drilled for " 8 ",
+// "6L " and "1L ", sleeved for " 8 " and "6L "), the ribs, blocks and the screw: 50 solids for
+// " 8 " and "6L ", 46 for the other codes a71. a2, a4, a18, a33, a36, a37, a38 and a40 are not
+// read. It refuses a slanted cover edge (angle a63) parallel to the +y side it is cut by.
+int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
+                          std::string_view a70, std::string_view a71, std::string* missing);
+
+// The driver of the coloured model (view 1, mode 1) at the 3D origin point.
+void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3);
+
 // The driver of the simplified model (view 1, mode 3) at the 3D origin point.
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3);
 

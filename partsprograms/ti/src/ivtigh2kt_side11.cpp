@@ -25,6 +25,7 @@ using build3d::Vec;
 
 constexpr double kSingle1p2 = 1.2000000476837158;   // the cutter's length over the collar's reach
 constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
+constexpr double kSingle1p1 = 1.100000023841858;    // the cutting profile's level over the plate's face
 int32_t cad = 0;
 
 // The contour of the closed polygon through the points relative to q, made in a group of its own.
@@ -44,13 +45,14 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     static const char* kName = "IVTIGH2KT_SOLID11_PART1";
     (void)b19;
     (void)b21;
+    (void)b23;  // the flat's and the cutting profile's -x corners are made in place, not turned
     // The ring of holes is undefined without a hole.
     const double count = std::trunc(*b7);
     if (!(count >= 1)) Refuse(kName, "the hole count V30 = " + Num(*b7) + " is less than 1");
     const auto n = static_cast<int32_t>(count);
     const int32_t q = *b1;
     const bool flange = FlangedEnd(code, *side);
-    const double g = flange ? *b3 : 0, band = (*b4 - *b8) / 2, T = band - g, zl = g - *b25 - band, zc = 1.1 * zl;
+    const double g = flange ? *b3 : 0, band = (*b4 - *b8) / 2, T = band - g, zl = g - *b25 - band, zc = kSingle1p1 * zl;
     const double yFlat = *b14 - *b13, ySlant = yFlat - (*b17 - *b15) / 2 * std::tan(*b16 * kDegToRad);
     const double R = *b11 / 2, w = *b9 / 2;
 

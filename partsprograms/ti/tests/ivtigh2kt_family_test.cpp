@@ -63,6 +63,16 @@ parttest::Row model(const char* values, int solids) {
                        {"solid_surface_lightgray", 1}},
             .meshBooleans = true};
 }
+parttest::Row coloured(const char* values, int blue, int red) {
+    parttest::Row row{.values = values,
+                      .code = 11,
+                      .at = kBom,
+                      .solids = blue + red + 6,
+                      .styles = {{"solid_surface_deepskyblue4", blue}, {"solid_surface_azure3", 6}},
+                      .meshBooleans = true};
+    if (red > 0) row.styles["solid_surface_red"] = red;
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -90,12 +100,14 @@ const parttest::Table kTable(
         // one), the housing's group of three (foot plate, housing, the light-grey cylinder in its
         // bore) and the hexagon body's cylinder. The notches and bores are mesh-Boolean
         // differences: the kernel's solids are checked, the STEP meshes not.
-        // The coloured model is refused after its BOM point until it is built.
-        {.values = "IVTIGH2KT",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTIGH2KT: IVTIGH2KT_VIEW11: the coloured model of IVTIGH2KT is not built yet",
-         .at = kBom},
+        // The coloured model: the two side components (at a flanged end V30 = 4 red sleeves, the end
+        // disc, the plate, three ribs and the cut collar; five solids at a plain end) and the
+        // housing's 50 entries for " 8 " (46 for "1L ", without the 4 red sleeves): 34 plates, pads
+        // and ribs, 3 ledge blocks and 6 rib groups of 3 prisms in "solid_surface_DeepSkyBlue4",
+        // the screw's 4 solids and the 2 cylinders in "solid_surface_Azure3". The collars are
+        // mesh-Boolean differences.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4),
+        coloured("IVTIGH2KT-1L", 2 * 5 + 34 + 3 + 18, 0),
         model("IVTIGH2KT", 12),
         model("IVTIGH2KT-6L", 14),
         model("IVTIGH2KT-1L", 14),

@@ -1,0 +1,336 @@
+// IVTIGH2KT_SOLID11: the housing of the coloured IVTIGH2KT model about its reference point R, the
+// housing a25 high along z (0 down to -a25): the middle plate with its 40-corner outline, the two
+// cover plates with their bores and the cylinders in them, the end plate, the end-face pads (drilled
+// and sleeved by the position code), the lower-face pads, the ribs, the blocks and the screw. Every
+// point is made relative to R; the points that the housing's mirror lines turn (x, y, z) into
+// (x, y, -a50 - z) are made at that place directly.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtigh1kt_models.h"
+#include "ivtigh2kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using build3d::Vec;
+
+constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
+
+// The contour of the closed polygon through the corners relative to r, in a group of its own. A
+// corner that repeats the one before it (or the first, at the end) adds no edge and is left out.
+int32_t polygon(int32_t r, const std::vector<Vec>& corners) {
+    std::vector<int32_t> points;
+    auto same = [](const Vec& a, const Vec& b) {
+        return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9 && std::abs(a.z - b.z) < 1e-9;
+    };
+    for (size_t k = 0; k < corners.size(); ++k) {
+        if (k > 0 && same(corners[k], corners[k - 1])) continue;
+        if (k + 1 == corners.size() && k > 0 && same(corners[k], corners[0])) continue;
+        points.push_back(build3d::at(r, corners[k]));
+    }
+    return build3d::contour({build3d::polygonGroup(points)});
+}
+
+// The corners (x, y) at the level z.
+std::vector<Vec> atLevel(const std::vector<std::pair<double, double>>& corners, double z) {
+    std::vector<Vec> points;
+    for (auto [x, y] : corners) points.push_back({x, y, z});
+    return points;
+}
+
+// The contour of the circle of the diameter about r + centre, its axis along the direction and its
+// reference towards ref.
+int32_t hole(int32_t r, Vec centre, Vec axis, Vec ref, double diameter) {
+    return build3d::contour({build3d::circle(diameter / 2, build3d::placement(r, centre, axis, ref), 0)});
+}
+
+}  // namespace
+
+int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
+                          std::string_view a70, std::string_view a71, std::string* missing) {
+    static const char* kName = "IVTIGH2KT_SOLID11";
+    const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
+                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
+                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
+                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
+                          *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
+    const int32_t R = *a1;
+    const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
+    const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
+    const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
+    const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
+    const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
+    const double xs = a[15] / 2 + a[6], t = std::tan(a[63] * kDegToRad), yTop = a[27] - a[12];
+    const bool variantB = ye > a[23];
+
+    // The +x corner of the cover plates' +y side: in variant A where the slanted edge from (a65,
+    // a20/2) at the angle a63 meets the line from (a53/2, a23) to (a10 - a60, ye); in variant B the
+    // corner of the slanted edge at x = a15/2 + a6.
+    Vec p91{xs, (xs - a[65]) * t + a[64] / 2, 0};
+    if (!variantB) {
+        const double c = std::cos(a[63] * kDegToRad), s = std::sin(a[63] * kDegToRad);
+        const double dx = a[10] - a[60] - a[53] / 2, dy = ye - a[23];
+        const double det = dx * s - dy * c;
+        if (!(std::abs(det) > 1e-9))
+            Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
+        const double u = ((a[53] / 2 - a[65]) * s - (a[23] - a[20] / 2) * c) / det;
+        p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
+    }
+
+    // The middle plate's outline, at z = zt.
+    std::vector<std::pair<double, double>> xy1 = {{xe, ye},
+                                                  {xe, yl},
+                                                  {a[10] - a[55], yl},
+                                                  {a[10] - a[56], -a[54]},
+                                                  {xs, -a[54]},
+                                                  {xr1, -a[12]},
+                                                  {xr1, -a[12] + a[29]},
+                                                  {xr0, -a[12] + a[29]},
+                                                  {xr0, -a[12]},
+                                                  {a[15] / 2, -a[54]},
+                                                  {-a[15] / 2, -a[54]},
+                                                  {xl1, -a[12]},
+                                                  {xl1, -a[12] + a[29]},
+                                                  {xl0, -a[12] + a[29]},
+                                                  {xl0, -a[12]},
+                                                  {-a[22], -a[54]},
+                                                  {-a[22], -a[16] + a[22] - a[24] / 2 - a[57]},
+                                                  {-a[16], -a[24] / 2 - a[57]},
+                                                  {-a[16] + a[48], -a[24] / 2 - a[57]},
+                                                  {-a[16] + a[48], a[24] / 2 - a[57]},
+                                                  {-a[16], a[24] / 2 - a[57]},
+                                                  {-a[22], a[16] - a[22] + a[24] / 2 - a[57]},
+                                                  {-a[22], a[24] / 2 - a[58]},
+                                                  {-a[3], -a[20] / 2},
+                                                  {-a[3], a[20] / 2},
+                                                  {-a[21], -a[24] / 2 + a[58]},
+                                                  {-a[16] + a[48], -a[24] / 2 + a[58]},
+                                                  {-a[16] + a[48], a[24] / 2 + a[58]},
+                                                  {-a[21], a[24] / 2 + a[58]},
+                                                  {-a[53] / 2, a[23]},
+                                                  {-a[53] / 2, a[52]},
+                                                  {-a[17] / 2, yTop},
+                                                  {-a[11] / 2, yTop},
+                                                  {-a[13] / 2, a[52]},
+                                                  {a[13] / 2, a[52]},
+                                                  {a[11] / 2, yTop},
+                                                  {a[17] / 2, yTop},
+                                                  {a[53] / 2, a[52]},
+                                                  {a[53] / 2, a[23]}};
+    if (variantB) xy1.push_back({a[10] - a[56], a[23]});
+    xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    const std::vector<Vec> g1 = atLevel(xy1, zt);
+
+    // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).
+    std::vector<std::pair<double, double>> xy6 = {{xe, ye},
+                                                  {xe, yl},
+                                                  {a[10] - a[55], yl},
+                                                  {a[10] - a[56], -a[54]},
+                                                  {xs, -a[54]},
+                                                  {xs, -(xs - a[65]) * t - a[64] / 2},
+                                                  {a[65], -a[64] / 2},
+                                                  {a[15] / 2, -a[64] / 2},
+                                                  {a[15] / 2, -a[54]},
+                                                  {-a[15] / 2, -a[54]},
+                                                  {-a[15] / 2, -a[64] / 2},
+                                                  {-a[3], -a[20] / 2},
+                                                  {-a[3], a[20] / 2},
+                                                  {-a[13] / 2, a[20] / 2},
+                                                  {-a[13] / 2, a[52]},
+                                                  {a[13] / 2, a[52]},
+                                                  {a[13] / 2, a[20] / 2},
+                                                  {a[65], a[20] / 2},
+                                                  {p91.x, p91.y}};
+    if (variantB) {
+        xy6.push_back({xs, a[23]});
+        xy6.push_back({a[10] - a[56], a[23]});
+    }
+    xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    xy6.push_back({xe, ye});
+    const std::vector<Vec> g6 = atLevel(xy6, 0), g7 = atLevel(xy6, -a[25]);
+
+    // The triangles in the plane y = -a54 between zt and 0, and their copies turned at zh.
+    auto turned = [&](std::vector<Vec> corners) {
+        for (Vec& p : corners) p.z = -a[50] - p.z;
+        return corners;
+    };
+    const std::vector<Vec> g8 = {{a[15] / 2, -a[54], zt}, {a[15] / 2, -a[54], 0}, {xr0, -a[54], zt}};
+    const std::vector<Vec> g9 = {{xs, -a[54], zt}, {xs, -a[54], 0}, {xr1, -a[54], zt}};
+    const std::vector<Vec> g10 = {{-a[15] / 2, -a[54], zt}, {-a[15] / 2, -a[54], 0}, {xl1, -a[54], zt}};
+    // The ribs between the lower side and the lower-face pads, and their turned copies.
+    const double zp = zh + a[61] / 2;
+    const std::vector<Vec> g14 = {{xs, -a[54], 0}, {xs, -a[54], zt}, {xr1, -a[12], zt}, {xr1, -a[12], zp}};
+    const std::vector<Vec> g15 = {
+        {a[15] / 2, -a[54], 0}, {a[15] / 2, -a[54], zt}, {xr0, -a[12], zt}, {xr0, -a[12], zp}};
+    const std::vector<Vec> g16 = {
+        {-a[15] / 2, -a[54], 0}, {-a[15] / 2, -a[54], zt}, {xl1, -a[12], zt}, {xl1, -a[12], zp}};
+    const std::vector<Vec> g17 = {{-a[22], -a[54], zt}, {xl0, -a[12], zt}, {xl0, -a[12], zp}};
+    // The triangles at the -x end.
+    const std::vector<Vec> g22 = {{-a[3], -a[20] / 2, zt}, {-a[3], -a[20] / 2, 0}, {-a[21], a[24] / 2 - a[58], zt}};
+    const std::vector<Vec> g23 = {{-a[3], a[20] / 2, zt}, {-a[21], -a[24] / 2 + a[58], zt}, {-a[3], a[20] / 2, 0}};
+    const std::vector<Vec> g24 = {{-a[3], -a[20] / 2, 0}, {-a[21], a[24] / 2 - a[58], zr}, {-a[3], -a[20] / 2, -a[50]}};
+    const std::vector<Vec> g25 = {{-a[3], a[20] / 2, 0}, {-a[21], -a[24] / 2 + a[58], zr}, {-a[3], a[20] / 2, -a[50]}};
+    // The first block. In variant A its fourth corner has no x of its own: it takes the one that
+    // makes the block a parallelogram with its other three corners, P110 + P112 - P111, whose y
+    // is the ye the corner has.
+    const std::vector<Vec> g26 = variantB ? std::vector<Vec>{{a[10] - a[55], ye, zk},
+                                                             {a[10] - a[56], a[23], zk},
+                                                             {(a[15] + a[53]) / 4 + a[6] / 2, a[23], zk},
+                                                             {(a[15] + a[53]) / 4 + a[6] / 2 - a[55] + a[56], ye, zk}}
+                                          : std::vector<Vec>{{a[10] - a[66], a[67], zk},
+                                                             {a[10] - a[68], a[67], zk},
+                                                             {xe, ye, zk},
+                                                             {a[10] - a[66] + xe - (a[10] - a[68]), ye, zk}};
+    const double z27 = -5 * a[50] / 6;
+    const std::vector<Vec> g27 = {
+        {a[10] - a[55], yl, z27}, {a[10] - a[55], -a[54], z27}, {xr1, -a[54], z27}, {xr1, yl, z27}};
+    // The triangles at the upper-face boss and at the +y side.
+    const std::vector<Vec> g28 = {{-a[11] / 2, yTop, zt}, {-a[13] / 2, a[52], zt}, {-a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g29 = {{a[11] / 2, yTop, zt}, {a[13] / 2, a[52], zt}, {a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g30 = {{-a[11] / 2, yTop, zr}, {-a[13] / 2, a[52], zr}, {-a[13] / 2, a[52], -a[50]}};
+    const std::vector<Vec> g31 = {{a[11] / 2, yTop, zr}, {a[13] / 2, a[52], zr}, {a[13] / 2, a[52], -a[50]}};
+    const double y126 = a[53] / 2 * t + a[64] / 2 - a[65] * t;
+    std::vector<Vec> g32 = {{a[53] / 2, y126, zt}, {p91.x, p91.y, 0}};
+    if (variantB) g32.push_back({xs, a[23], 0});
+    g32.push_back({a[53] / 2, a[23], zt});
+    const std::vector<Vec> g33 = turned(g32);
+
+    const std::vector<std::vector<Vec>> ribFaces = {g8,          g9,          g10, turned(g8), turned(g9),  turned(g10),
+                                                    g14,         g15,         g16, g17,        turned(g14), turned(g15),
+                                                    turned(g16), turned(g17), g22, g23,        g24,         g25};
+
+    // Faces: the plates and pads with their holes.
+    const bool drilled = a71 == " 8 " || a71 == "6L " || a71 == "1L ", sleeved = a71 == " 8 " || a71 == "6L ";
+    const Vec x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    std::vector<int32_t> padHoles;
+    if (drilled)
+        for (double dz : {a[31] / 2, -a[31] / 2}) padHoles.push_back(hole(R, {-a[16], -a[57], zm + dz}, x, y, a[46]));
+    std::vector<int32_t> rightHoles, leftHoles;
+    for (double dz : {a[8] / 2, -a[8] / 2}) {
+        rightHoles.push_back(hole(R, {a[5] - a[39], -a[12], zh + dz}, y, x, a[30]));
+        leftHoles.push_back(hole(R, {-a[39], -a[12], zh + dz}, y, x, a[30]));
+    }
+    const int32_t f1 = build3d::surface(polygon(R, g1));
+    const int32_t f2 = build3d::surface(polygon(R, {{xe, ye, zm + a[26] / 2},
+                                                    {xe, a[44] / 2 + a[45] / 2 + yl, 0},
+                                                    {xe, a[44] / 2 - a[45] / 2 + yl, 0},
+                                                    {xe, yl, zm + a[26] / 2},
+                                                    {xe, yl, zm - a[26] / 2},
+                                                    {xe, a[44] / 2 - a[45] / 2 + yl, -a[25]},
+                                                    {xe, a[44] / 2 + a[45] / 2 + yl, -a[25]},
+                                                    {xe, ye, zm - a[26] / 2}}));
+    const double y0 = -a[24] / 2 - a[57], y1 = a[24] / 2 - a[57];
+    const int32_t f3 = build3d::surface(
+        polygon(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);
+    const double zq = zh - a[61] / 2;
+    const int32_t f4 = build3d::surface(
+        polygon(R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}), rightHoles);
+    const int32_t f5 = build3d::surface(
+        polygon(R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}), leftHoles);
+    const int32_t f6 = build3d::surface(polygon(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
+    const int32_t f7 = build3d::surface(polygon(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
+
+    build3d::surfaceStyle(a69);
+    std::vector<build3d::Built> solids = {{"middle plate", build3d::extrude(f1, {0, 0, -1}, a[51])},
+                                          {"upper cover", build3d::extrude(f6, {0, 0, -1}, cover)},
+                                          {"lower cover", build3d::extrude(f7, {0, 0, 1}, cover)}};
+    // The six triangular ribs along +y, the eight at the lower-face pads, the four at the -x end.
+    for (size_t k = 0; k < ribFaces.size(); ++k) {
+        const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
+        const Vec d = k < 14 ? y : x;
+        solids.push_back(
+            {"rib " + std::to_string(k + 1), build3d::extrude(build3d::surface(polygon(R, ribFaces[k])), d, depth)});
+    }
+    solids.push_back({"first block", build3d::extrude(build3d::surface(polygon(R, g26)), z, a[28])});
+    solids.push_back({"second block", build3d::extrude(build3d::surface(polygon(R, g27)), z, 2 * a[50] / 3)});
+    size_t k = 0;
+    for (const auto* g : {&g28, &g29, &g30, &g31})
+        solids.push_back(
+            {"boss rib " + std::to_string(++k), build3d::extrude(build3d::surface(polygon(R, *g)), {0, -1, 0}, a[52])});
+    solids.push_back({"upper side rib", build3d::extrude(build3d::surface(polygon(R, g32)), {0, 0, -1}, cover)});
+    solids.push_back({"lower side rib", build3d::extrude(build3d::surface(polygon(R, g33)), z, cover)});
+    solids.push_back({"end plate", build3d::extrude(f2, x, a[32])});
+    const int32_t pad = build3d::extrude(f3, x, a[48]);
+    solids.push_back({"first end-face pad", pad});
+    solids.push_back({"second end-face pad", pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0});
+    solids.push_back({"right lower-face pad", build3d::extrude(f4, y, a[29])});
+    solids.push_back({"left lower-face pad", build3d::extrude(f5, y, a[29])});
+
+    // The sleeves from the end face along +x into the pads.
+    if (sleeved)
+        for (Vec c : {Vec{-a[16], -a[57], zm + a[31] / 2}, Vec{-a[16], -a[57], zm - a[31] / 2},
+                      Vec{-a[16], a[58], zm + a[31] / 2}, Vec{-a[16], a[58], zm - a[31] / 2}}) {
+            int32_t at = build3d::at(R, c);
+            double d1 = a[46], d2 = kSingle0p84 * a[46], length = a[47], angle = 45;
+            solids.push_back({"sleeve", SLD_TAPER_RED(&at, &d1, &d2, &length, &angle)});
+        }
+
+    build3d::surfaceStyle(a69);
+    const double yl1 = a[49] + a[59];
+    for (auto [name, x0, y0b, length, width] :
+         {std::tuple{"first ledge block", xl1, yl, 3 * a[15] / 4 + a[22] / 2 + a[6] / 2 - a[7] / 2 - a[9] / 2,
+                     yl1 - a[54]},
+          std::tuple{"second ledge block", -a[11] / 2, a[52], a[11], yTop - a[52]},
+          std::tuple{"third ledge block", -a[22], a[24] / 2 - a[58], a[22] - a[3], 2 * a[58] - a[24]}}) {
+        int32_t r = R;
+        double bx = x0, by = y0b, bz = zk, bl = length, bw = width, bh = a[28];
+        solids.push_back({name, SLD_BLOCK_CORNER(&r, &bx, &by, &bz, &bl, &bw, &bh)});
+    }
+
+    // The six rib groups; the last two turned a quarter about z through (-a21, 0, zh).
+    const double h = (a[50] - a[28]) / 2, zu = (a[28] - a[50]) / 2;
+    const struct {
+        int32_t q;
+        double x, y, z, w, d;
+    } ribs[] = {{1, 0, yl, zu, a[14], yl1 - a[54]},      {3, 0, yl, zk, a[14], yl1 - a[54]},
+                {2, 0, yTop, zu, a[62], yTop - a[52]},   {4, 0, yTop, zk, a[62], yTop - a[52]},
+                {2, -a[21], 0, zu, a[19], a[21] - a[3]}, {4, -a[21], 0, zk, a[19], a[21] - a[3]}};
+    const int32_t p80 = build3d::at(R, {-a[21], 0, zh});
+    for (size_t i = 0; i < 6; ++i) {
+        int32_t r = R, q = ribs[i].q;
+        double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, w = ribs[i].w, d = ribs[i].d, hh = h;
+        const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &w, &d, &hh, missing);
+        if (i >= 4 && group) build3d::rotate(group, p80, 90, 0, 0);
+        solids.push_back({"rib group " + std::to_string(i + 1), group});
+    }
+
+    // The screw and the two cylinders in the covers' bores, in the style a70.
+    build3d::surfaceStyle(a70);
+    int32_t p81 = build3d::at(R, {-a[41], -a[42], a[25] / 2 + a[43] / 2 - a[50] - a[51] / 2});
+    double d = a[43], hh = 0.7 * a[43], sw = a[43] / 2, depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
+    const int32_t screw = SLD_SOCKET_HEAD(&p81, &d, &hh, &sw, &depth, &edge);
+    if (screw) build3d::rotate(screw, p81, 0, 0, 270);
+    solids.push_back({"screw", screw});
+    build3d::surfaceStyle(a70);
+    for (auto [zc, turn] : {std::pair{0.0, 90.0}, std::pair{-a[25], 270.0}}) {
+        int32_t c = build3d::at(R, {0, -a[35], zc});
+        double diameter = a[34], length = cover;
+        const int32_t cylinder = CYL_DIAMETER_GEN(&c, &diameter, &length);
+        if (cylinder) build3d::rotate(cylinder, c, 0, 0, turn);
+        solids.push_back({"cylinder", cylinder});
+    }
+    return build3d::gatherBuilt(kName, solids, missing);
+}
+
+}  // namespace tivrend::ti

@@ -1,0 +1,51 @@
+// The driver of the coloured IVTIGH2KT model: the two side components at the band faces (moved
+// inwards by V13 at a flanged end), the second turned half about y through its own point, and the
+// housing midway between them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "build3d.h"
+#include "ivtigh2kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "ti_solids.h"
+
+namespace tivrend::ti {
+
+void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    static const std::string s1 = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
+                             s2 = build3d::styleField("solid_surface_Azure3", 40),
+                             white = build3d::styleField("solid_surface_White", 40);
+    build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
+        const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";
+        const bool lower = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7H ";
+        const int32_t q1 = build3d::at(point, {0, 0, upper ? -r.V(13) : 0});
+        const int32_t q2 = build3d::at(point, {0, 0, lower ? r.V(13) - r.V(14) : -r.V(14)});
+        const int32_t q3 = build3d::at(point, {0, 0, -(r.V(14) - r.V(31)) / 2});
+        double coverPlate = (r.V(31) - r.V(51)) / 2;
+        int32_t one = 1;
+        for (int32_t side : {1, 2}) {
+            int32_t q = side == 1 ? q1 : q2;
+            int32_t end =
+                IVTIGH2KT_SOLID11_PART1(&q, v(11), v(13), v(14), v(12), v(29), v(30), v(31), v(36), v(37), v(38), v(39),
+                                        v(41), v(42), v(43), v(44), v(45), v(52), v(53), v(56), v(71), v(72), v(76),
+                                        v(20), &coverPlate, v(75), s1, pos3, &side, missing);
+            if (end == 0) continue;
+            if (side == 2) build3d::rotate(end, q2, 0, 0, 180);
+            FIX_ENT(&one, &end);
+        }
+        build3d::surfaceStyle(s1);
+        int32_t at = q3;
+        const int32_t housing = IVTIGH2KT_SOLID11(
+            &at, v(70), v(75), v(71), v(24), v(46), v(47), v(17), v(48), v(16), v(57), v(18), v(58), v(59), v(45),
+            v(15), v(62), v(72), v(66), v(67), v(73), v(49), v(55), v(65), v(31), v(33), v(19), v(61), v(22), v(21),
+            v(94), v(54), v(39), v(40), v(41), v(42), v(43), v(44), v(23), v(74), v(87), v(88), v(86), v(32), v(34),
+            v(95), v(98), v(99), v(35), v(50), v(51), v(56), v(63), v(76), v(78), v(79), v(28), v(27), v(26), v(81),
+            v(25), v(64), v(53), v(36), v(52), v(82), v(80), v(83), s1, s2, pos3, missing);
+        build3d::surfaceStyle(white);
+        return housing;
+    });
+}
+
+}  // namespace tivrend::ti
