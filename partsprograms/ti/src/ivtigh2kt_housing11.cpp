@@ -58,6 +58,13 @@ int32_t hole(int32_t r, Vec centre, Vec axis, Vec ref, double diameter) {
 
 }  // namespace
 
+double CoverSlantTangent(const char* name, double angle) {
+    const double c = std::cos(angle * kDegToRad);
+    if (!(std::abs(c) > 1e-6))
+        Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
+    return std::tan(angle * kDegToRad);
+}
+
 int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -81,7 +88,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
     const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
     const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
-    const double xs = a[15] / 2 + a[6], t = std::tan(a[63] * kDegToRad), yTop = a[27] - a[12];
+    const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
     const bool variantB = ye > a[23];
 
     // The +x corner of the cover plates' +y side: in variant A where the slanted edge from (a65,
@@ -92,7 +99,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         const double c = std::cos(a[63] * kDegToRad), s = std::sin(a[63] * kDegToRad);
         const double dx = a[10] - a[60] - a[53] / 2, dy = ye - a[23];
         const double det = dx * s - dy * c;
-        if (!(std::abs(det) > 1e-9))
+        if (!(std::abs(det) > 1e-9 * std::hypot(dx, dy)))
             Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
         const double u = ((a[53] / 2 - a[65]) * s - (a[23] - a[20] / 2) * c) / det;
         p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};

@@ -17,6 +17,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     static const std::string s1 = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
                              s2 = build3d::styleField("solid_surface_Azure3", 40),
                              white = build3d::styleField("solid_surface_White", 40);
+    CoverSlantTangent("IVTIGH2KT_SOLID11", r.V(53));
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";
         const bool lower = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7H ";

@@ -49,7 +49,7 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // cover plates with their bores, the end plate, the pads (the end-face pads drilled for " 8 ",
 // "6L " and "1L ", sleeved for " 8 " and "6L "), the ribs, blocks and the screw: 50 solids for
 // " 8 " and "6L ", 46 for the other codes a71. a2, a4, a18, a33, a36, a37, a38 and a40 are not
-// read. It refuses a slanted cover edge (angle a63) parallel to the +y side it is cut by.
+// read. It refuses a slanted cover edge (angle a63) along y or parallel to the +y side it is cut by.
 int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -61,6 +61,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
                           std::string_view a70, std::string_view a71, std::string* missing);
+
+// The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
+double CoverSlantTangent(const char* name, double angle);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3);

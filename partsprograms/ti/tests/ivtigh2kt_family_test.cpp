@@ -4,6 +4,7 @@
 // 320 across (views 3 to 6), position code " 8 ".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
             .code = code,
             .status = kRefused,
             .fault = "IVTIGH2KT: " + fault,
-            .at = code == 13                         ? kBom
+            .at = code == 13 || code == 11           ? kBom
                   : code / 10 == 3 || code / 10 == 6 ? kSideInfo
                                                      : kFrontInfo};
 }
@@ -160,6 +161,9 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
         refused("widenotch", "V(45) = 170", 13,
                 "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160"),
+        // The coloured housing's cover edges slant at V53: along y they have no tangent.
+        refused("alongy", "V(53) = 90", 11,
+                "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
 
@@ -284,3 +288,32 @@ TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
 }
 
 }  // namespace
+
+// The coloured model's side plates (V38 = 120 across: x and the top y = +-60) lie on the band faces
+// z = 0 and z = -V14 = -320, each (V14 - V31)/2 = 120 thick. At a flanged end the side component
+// moves inwards by V13 = 20 and its plate is V13 thinner: " 8 " flanges both ends, "1L " neither.
+// The kernel's boxes about the plates' arcs reach up to 0.03 beyond them.
+TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
+    struct Case {
+        const char* values;
+        std::vector<std::pair<double, double>> plates;  // z from, to
+    } cases[] = {{"IVTIGH2KT", {{-300, -200}, {-120, -20}}}, {"IVTIGH2KT-1L", {{-320, -200}, {-120, 0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const parttest::Result& r = kTable.result(c.values, 11);
+        std::vector<std::pair<double, double>> plates;
+        for (const json& s : r.report["model"]["solids"]) {
+            if (!s.contains("box")) continue;
+            const json& b = s["box"];
+            if (std::abs(b[0].get<double>() + 60) < 0.1 && std::abs(b[3].get<double>() - 60) < 0.1 &&
+                std::abs(b[4].get<double>() - 60) < 0.1)
+                plates.emplace_back(b[2].get<double>(), b[5].get<double>());
+        }
+        std::sort(plates.begin(), plates.end());
+        ASSERT_EQ(plates.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            EXPECT_NEAR(plates[k].first, c.plates[k].first, 0.01);
+            EXPECT_NEAR(plates[k].second, c.plates[k].second, 0.01);
+        }
+    }
+}
