@@ -64,8 +64,10 @@ parttest::Row model(const char* values, int solids) {
                        {"solid_surface_lightgray", 1}},
             .meshBooleans = true};
 }
-parttest::Row coloured(const char* values, int blue, int red) {
+parttest::Row coloured(const char* values, int blue, int red, const char* label = "", const char* changes = "") {
     parttest::Row row{.values = values,
+                      .label = label,
+                      .changes = changes,
                       .code = 11,
                       .at = kBom,
                       .solids = blue + red + 6,
@@ -109,6 +111,9 @@ const parttest::Table kTable(
         // mesh-Boolean differences.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4),
         coloured("IVTIGH2KT-1L", 2 * 5 + 34 + 3 + 18, 0),
+        // With the +y side V55 = 20 below the +x end's top V32 - V35 - V26 = 30 the housing's outline
+        // is stepped there instead of cut by the slanted edge.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "stepped", "V(55) = 20"),
         model("IVTIGH2KT", 12),
         model("IVTIGH2KT-6L", 14),
         model("IVTIGH2KT-1L", 14),
@@ -315,5 +320,30 @@ TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
             EXPECT_NEAR(plates[k].first, c.plates[k].first, 0.01);
             EXPECT_NEAR(plates[k].second, c.plates[k].second, 0.01);
         }
+    }
+}
+
+// The first block of the coloured housing, V61 = 100 high from zk = -(V61 + V50)/2 = -150 below the
+// housing's point z = -(V14 - V31)/2 = -120. With the slanted cover edge its corners are
+// (V16 - V82, V80) = (100, 40), (V16 - V83, 40) = (140, 40), the end plate's (V16 - V54, V32 - V35 -
+// V26) = (190, 30) and the fourth the parallelogram's, (150, 30); on the stepped outline (V16 - V78,
+// 30) = (160, 30), (V16 - V79, V55) = (150, 20), ((V45 + V63)/4 + V46/2, 20) = (115, 20) and
+// (115 - V78 + V79, 30) = (125, 30).
+TEST(IVTIGH2KT, ColouredHousingBlockFollowsItsOutline) {
+    struct Case {
+        const char* label;
+        std::vector<double> box;
+    } cases[] = {{"", {100, 30, -270, 190, 40, -170}}, {"stepped", {115, 20, -270, 160, 30, -170}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const parttest::Result& r = kTable.result("IVTIGH2KT", 11, c.label);
+        int found = 0;
+        for (const json& s : r.report["model"]["solids"]) {
+            if (!s.contains("box")) continue;
+            bool same = true;
+            for (size_t k = 0; k < 6; ++k) same = same && std::abs(s["box"][k].get<double>() - c.box[k]) < 0.01;
+            found += same;
+        }
+        EXPECT_EQ(found, 1);
     }
 }
