@@ -244,16 +244,14 @@ struct Drawing {
     }
 };
 
-[[noreturn]] void notYet(const char* routine, const char* what) {
-    Refuse(routine, std::string(what) + " of IVTIGH1KT is not built yet");
-}
-
 bool dispatch(RootRequest& r) {
     Drawing d{r, ShortText(r, 74, 3)};
     switch (r.view) {
     case 1:
-        if (r.mode == 1) notYet("IVTIGH1KT_VIEW11", "the coloured model");
-        IVTIGH1KT_VIEW13(Origin3d(), r, d.code);
+        if (r.mode == 1)
+            IVTIGH1KT_VIEW11(Origin3d(), r, d.code);
+        else
+            IVTIGH1KT_VIEW13(Origin3d(), r, d.code);
         return true;
     case 2:
     case 7: d.front(r.view == 7); return true;

@@ -33,6 +33,29 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 int32_t IVTIGH1KT_SOLID11_SUB1(int32_t* pnt, int32_t* kind, double* x0, double* y0, double* z0, double* len,
                                double* hgt, double* dep, std::string* missing);
 
+// The coloured housing about the reference point *a1, a25 high along z (0 down to -a25), in the
+// style a46 (the screw in a47): the middle plate with six pads (two holes and two sleeves on each
+// pad the code a48 drills), the two cover plates with four slots, the ledges and ribs, the end
+// plate and the screw: 36 solids for " 8 ", 28 for the two-pad codes, 24 for the others. a8, a11,
+// a19, a20, a22, a24, a35, a37 and a38 are not read.
+int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, std::string_view a46, std::string_view a47,
+                          std::string_view a48, std::string* missing);
+// The coloured end assembly at the end centre *b1 along the z axis (side 1; 2 built there too and
+// turned by its driver): the plate b7 across, four ribs tilted 25 degrees under it, and at a
+// flanged end six holes b8 with their sleeves on the circle b4 and the end disc b2 across (left
+// out when its circle cannot be made): 12 solids at a flanged end, 5 at a plain one.
+int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4, double* b5, double* b6, double* b7,
+                                double* b8, double* b9, double* b10, std::string_view code, int32_t* side,
+                                std::string_view style, std::string* missing);
+// The driver of the coloured model (view 1, mode 1) at the 3D origin point.
+void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);
+
 // The driver of the simplified model (view 1, mode 3) at the 3D origin point.
 void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code);
 

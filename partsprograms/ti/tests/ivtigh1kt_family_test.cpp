@@ -21,8 +21,10 @@ using parttest::Point;
 // below it in the views 3 and 6; the BOM point at (0, -V(18), -V(14)/2).
 const Point kFrontInfo{0, -100}, kSideInfo{0, -220}, kBom{0, -100, -220}, kOrigin{0, 0};
 
-// The models: the end discs' faces at z = 0 and -V(14) = -440, the housing from its bossed end
-// x = -V(66) = -110 to the right side x = 130, from the underside y = -100 to the top y = 100.
+// The models: the end discs' faces at z = 0 and -V(14) = -440 (the plates' at a plain end of the
+// coloured model), the housing from its bossed end x = -V(66) = -110 (the coloured housing's end
+// ledge block) to the right side x = 130 (its end plate's face V(16)), from the underside y = -100 to
+// the top y = 100 (the coloured housing's lower and upper faces -V(18) and V(19) - V(18)).
 const parttest::Box kModelBox{-110, -100, -440, 130, 100, 0};
 
 // View 2: the left boss at x = -110, the horizontal axis to V(16) + 3 = 133, the vertical axis and
@@ -31,8 +33,13 @@ const parttest::Box kModelBox{-110, -100, -440, 130, 100, 0};
 const parttest::Extents kFront{-110, -103, 133, 103};
 const parttest::Extents kRear{-133, -103, 110, 103};
 
-std::string notYet(const char* routine, const char* what) {
-    return std::string("IVTIGH1KT: ") + routine + ": " + what + " of IVTIGH1KT is not built yet";
+parttest::Row coloured(const char* values, int blue, int red) {
+    return {.values = values,
+            .code = 11,
+            .at = kBom,
+            .solids = blue + red + 4,
+            .styles = {{"solid_surface_deepskyblue4", blue}, {"solid_surface_red", red}, {"solid_surface_azure3", 4}},
+            .whole = kModelBox};
 }
 
 parttest::Row front(const char* values, int code) {
@@ -60,11 +67,14 @@ const parttest::Table kTable(
         front("IVTIGH1KT", 23),
         front("IVTIGH1KT", 71),
         front("IVTIGH1KT", 73),
-        {.values = "IVTIGH1KT",
-         .code = 11,
-         .status = kRefused,
-         .fault = notYet("IVTIGH1KT_VIEW11", "the coloured model"),
-         .at = kBom},
+        // The coloured model: the end assemblies (six red sleeves, the plate, four ribs and the end
+        // disc at a flanged end; the plate and the ribs at a plain one) and the housing's 24 entries
+        // besides its sleeves: 15 plates, pads, ledges and blocks and 8 rib groups of 3 prisms in
+        // "solid_surface_DeepSkyBlue4", the screw's 4 solids in "solid_surface_Azure3"; two red
+        // sleeves in each drilled pad (" 8 " all six, "1U " the lower face's two, "7VH" none).
+        coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
+        coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
+        coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // The simplified model: two end assemblies of four solids, the housing and the plug.
         // The housing's bores are mesh-Boolean differences (two of them pass the end face by
         // 0.1 only): "7VH" drills none, so that its model is read whole.
@@ -115,6 +125,15 @@ const parttest::Table kTable(
         side("IVTIGH1KT-ta", 41),
         side("IVTIGH1KT-ta", 61),
         side("IVTIGH1KT-halfcut", 51),
+        // The coloured housing's slots never meet its lower side when they run along it.
+        {.values = "IVTIGH1KT",
+         .label = "flatslots",
+         .changes = "V(33) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_SOLID11: the slot angle V33 = 0 is a multiple of 180 degrees: the slots run "
+                  "along the lower side",
+         .at = kBom},
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",

@@ -1,0 +1,329 @@
+// The coloured model of IVTIGH1KT: the housing IVTIGH1KT_SOLID11 about its reference point R (a25
+// high along z, 0 down to -a25), the end assembly IVTIGH1KT_SOLID11_PART1 on the z axis at its end
+// centre Q, and their driver. Every point is made relative to R or Q; the points that the mirror
+// line y = 0 turns are made at their place directly.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "ivtigh1kt_models.h"
+#include "mriso13584w/entrypoints.h"
+#include "ti_solids.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+using build3d::Vec;
+
+constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
+
+struct Xy {
+    double x, y;
+};
+
+// The crossing of the lines a0-a1 and b0-b1; with `within` only one inside both segments.
+std::optional<Xy> crossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
+    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
+    const double det = dax * dby - day * dbx;
+    if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
+        return std::nullopt;
+    const double u = ((b0.x - a0.x) * dby - (b0.y - a0.y) * dbx) / det;
+    const double v = ((b0.x - a0.x) * day - (b0.y - a0.y) * dax) / det;
+    const double e = 1e-9;
+    if (within && (u < -e || u > 1 + e || v < -e || v > 1 + e)) return std::nullopt;
+    return Xy{a0.x + u * dax, a0.y + u * day};
+}
+
+// The face inside the closed polygon through the corners relative to r (a corner repeating the
+// one before it left out), with the hole contours.
+int32_t polygonFace(int32_t r, const std::vector<Vec>& corners, std::vector<int32_t> holes = {}) {
+    std::vector<int32_t> points;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const Vec& c = corners[k];
+        const Vec& before = corners[k == 0 ? corners.size() - 1 : k - 1];
+        if (std::abs(c.x - before.x) < 1e-9 && std::abs(c.y - before.y) < 1e-9 && std::abs(c.z - before.z) < 1e-9)
+            continue;
+        points.push_back(build3d::at(r, c));
+    }
+    return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
+}
+
+int32_t sleeve(int32_t at, double diameter, double length) {
+    double d1 = diameter, d2 = kSingle0p84 * diameter, l = length, angle = 45;
+    return SLD_TAPER_RED(&at, &d1, &d2, &l, &angle);
+}
+
+// The slots run at the angle from the x axis; along it they would never meet the lower side.
+void checkSlotAngle(const char* name, double angle) {
+    if (!(std::abs(std::sin(angle * kDegToRad)) > 1e-6))
+        Refuse(name, "the slot angle V33 = " + Num(angle) +
+                         " is a multiple of 180 degrees: the slots run along the "
+                         "lower side");
+}
+
+}  // namespace
+
+int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, std::string_view a46, std::string_view a47,
+                          std::string_view a48, std::string* missing) {
+    static const char* kName = "IVTIGH1KT_SOLID11";
+    const double a[46] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    const int32_t R = *a1;
+    checkSlotAngle(kName, a[33]);
+    const double zt = (a[32] - a[25]) / 2, zb = -(a[32] + a[25]) / 2, zm = -a[25] / 2, zl = -(a[25] + a[9]) / 2;
+    const double xe = a[10] - a[3] / 4, k = a[6] + a[7], yTop = a[27] - a[12];
+    const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
+    const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
+
+    // The middle plate's outline corners, at z = zt.
+    const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
+        P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-a[21], -k},
+        P14{-a[21], k}, P15{-a[16], -e0}, P16{-a[16], e1}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
+        P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]},
+        P25{a[10] - a[40], a[2] + a[18] - a[21]}, P26{xe, a[2] + a[18] - a[21]};
+    const double yp = a[29] - a[12], xp = a[29] - a[16], yq = yTop - a[29];
+    const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0}, P34{xp, e1},
+        P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
+
+    // The four slots of width a36 from the distance a34 outwards at the angles -a33, 180 + a33,
+    // 180 - a33 and a33.
+    const double c = std::cos(a[33] * kDegToRad), s = std::sin(a[33] * kDegToRad), w = a[36] / 2,
+                 E = 2 * a[10] + 2 * a[16] + a[34], n = a[34];
+    const Xy P89{n * c + w * s, -n * s + w * c}, P90{n * c - w * s, -n * s - w * c},
+        P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c}, P93{E * c + w * s, -E * s + w * c},
+        P94{E * c - w * s, -E * s - w * c}, P95{-E * c + w * s, -E * s - w * c}, P96{-E * c - w * s, -E * s + w * c},
+        P101{-n * c + w * s, n * s + w * c}, P102{-E * c + w * s, E * s + w * c}, P104{n * c - w * s, n * s + w * c},
+        P105{E * c - w * s, E * s + w * c};
+    // Where a slot edge meets the outline: its own edge, or the neighbouring one when it misses that.
+    const auto meet = [&](Xy a0, Xy a1, Xy b0, Xy b1, const char* what) {
+        const std::optional<Xy> p = crossing(a0, a1, b0, b1, false);
+        if (!p) Refuse(kName, std::string("the slot edge runs parallel to the outline at ") + what);
+        return *p;
+    };
+    const Xy P97 = meet(P3, P5, P89, P93, "the lower side");
+    const Xy P98 = crossing(P5, P4, P90, P94, true).value_or(meet(P4, P6, P90, P94, "the right pad"));
+    const Xy P99 = crossing(P10, P11, P91, P95, true).value_or(meet(P9, P10, P91, P95, "the left pad"));
+    const std::optional<Xy> onEnd = crossing(P11, P12, P92, P96, true);
+    const Xy P100 = onEnd.value_or(meet(P10, P11, P92, P96, "the end face"));
+    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
+    const Xy P103 = meet(P101, P102, P16, P17, "the upper left corner");
+    const Xy P106 = meet(P104, P105, P22, P23, "the upper right corner");
+
+    const auto at = [](std::initializer_list<Xy> corners, double z) {
+        std::vector<Vec> v;
+        for (const Xy& p : corners) v.push_back({p.x, p.y, z});
+        return v;
+    };
+    const std::vector<Vec> g1 =
+        at({P2,  P3,  P5,  P4,  P27, P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13, P14,
+            P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37, P38, P22, P23, P24, P25, P26},
+           zt);
+    std::vector<Vec> g8 = at({P2, P3, P97, P89, P90, P98, P4, P6, P7, P8, P9, P10, P99, P91, P92, P100}, zt);
+    const std::vector<Vec> rest =
+        onEnd ? at({P12, P13, P14, P15,  mirror(P100), mirror(P92), mirror(P91), P103, P17, P18, P19,
+                    P20, P21, P22, P106, mirror(P90),  mirror(P89), mirror(P97), P24,  P25, P26},
+                   zt)
+              : at({P11, P12, P13, P14, P15,  P16,         mirror(P100), mirror(P92), mirror(P91), P103, P17, P18,
+                    P19, P20, P21, P22, P106, mirror(P90), mirror(P89),  mirror(P97), P24,         P25,  P26},
+                   zt);
+    g8.insert(g8.end(), rest.begin(), rest.end());
+
+    // The pads: two outline corners and two on the lower face each, and their holes; the code
+    // picks the pads that are drilled.
+    const std::vector<Vec> pads[6] = {{{r1, -a[12], zt}, {r1, -a[12], zb}, {r0, -a[12], zb}, {r0, -a[12], zt}},
+                                      {{-r0, -a[12], zt}, {-r0, -a[12], zb}, {-r1, -a[12], zb}, {-r1, -a[12], zt}},
+                                      {{-a[16], -e1, zt}, {-a[16], -e1, zb}, {-a[16], e0, zb}, {-a[16], e0, zt}},
+                                      {{-a[16], -e0, zt}, {-a[16], -e0, zb}, {-a[16], e1, zb}, {-a[16], e1, zt}},
+                                      {{-u1, yTop, zt}, {-u1, yTop, zb}, {u0, yTop, zb}, {u0, yTop, zt}},
+                                      {{-u0, yTop, zt}, {-u0, yTop, zb}, {u1, yTop, zb}, {u1, yTop, zt}}};
+    const double h = a[31] / 2, x5 = a[5] / 2;
+    const Vec centres[12] = {{x5, -a[12], zm + h},  {x5, -a[12], zm - h},  {-x5, -a[12], zm + h}, {-x5, -a[12], zm - h},
+                             {-a[16], -x5, zm - h}, {-a[16], -x5, zm + h}, {-a[16], x5, zm - h},  {-a[16], x5, zm + h},
+                             {-x5, yTop, zm + h},   {-x5, yTop, zm - h},   {x5, yTop, zm + h},    {x5, yTop, zm - h}};
+    const Vec axes[12] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0},  {0, 1, 0}, {1, 0, 0},  {1, 0, 0},
+                          {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, -1, 0}, {0, 1, 0}};
+    const std::string_view code = a48;
+    bool drilled[6] = {};
+    if (code == " 8 ") std::fill(drilled, drilled + 6, true);
+    if (code == "1U " || code == "6U ") drilled[0] = drilled[1] = true;
+    if (code == "1L " || code == "6L ") drilled[2] = drilled[3] = true;
+    if (code == "1O " || code == "6O ") drilled[4] = drilled[5] = true;
+    int32_t holes[12]{};
+    for (int i = 0; i < 12; ++i) {
+        const Vec ref = i >= 4 && i < 8 ? Vec{0, 0, 1} : Vec{1, 0, 0};
+        holes[i] = build3d::contour({build3d::circle(a[30] / 2, build3d::placement(R, centres[i], axes[i], ref), 0)});
+    }
+    int32_t faces[6]{};
+    for (int p = 0; p < 6; ++p)
+        faces[p] = polygonFace(
+            R, pads[p], drilled[p] ? std::vector<int32_t>{holes[2 * p], holes[2 * p + 1]} : std::vector<int32_t>{});
+
+    build3d::surfaceStyle(a46);
+    std::vector<build3d::Built> solids = {{"middle plate", build3d::extrude(polygonFace(R, g1), {0, 0, -1}, a[32])}};
+    const Vec padDirections[6] = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, -1, 0}};
+    for (int p = 0; p < 6; ++p)
+        solids.push_back({"pad " + std::to_string(p + 1), build3d::extrude(faces[p], padDirections[p], a[29])});
+    // The sleeves from each drilled pad's face into the pad.
+    for (int i = 0; i < 12; ++i) {
+        const int p = i / 2;
+        if (!drilled[p]) continue;
+        const int32_t centre = build3d::at(R, centres[i]);
+        const int32_t made = sleeve(centre, a[30], a[29]);
+        if (made && p != 2 && p != 3) build3d::rotate(made, centre, p < 2 ? 90 : -90, 0, 0);
+        solids.push_back({"sleeve " + std::to_string(i + 1), made});
+    }
+
+    build3d::surfaceStyle(a46);
+    const int32_t upper = build3d::extrude(polygonFace(R, g8), {0, 0, 1}, (a[25] - a[32]) / 2);
+    solids.push_back({"upper cover", upper});
+    solids.push_back({"lower cover", upper ? build3d::shifted(upper, {0, 0, -(a[25] + a[32]) / 2}) : 0});
+    const auto block = [&](double x, double y, double length, double width) {
+        int32_t r = R;
+        double bx = x, by = y, bz = zl, bl = length, bw = width, bh = a[9];
+        return SLD_BLOCK_CORNER(&r, &bx, &by, &bz, &bl, &bw, &bh);
+    };
+    const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
+    const double k2Shift = 2 * a[4] + a[21] - a[18];
+    solids.push_back({"first ledge block", k1});
+    solids.push_back({"second ledge block", k1 && k2Shift >= 0.001 ? build3d::shifted(k1, {0, k2Shift, 0}) : 0});
+    solids.push_back({"end ledge block", block(-a[18], e0, a[18] - a[21], a[5] - a[17])});
+    solids.push_back({"upper ledge block", block(u1, a[2], a[10] - a[40] - u1, a[4] - a[2])});
+
+    build3d::surfaceStyle(a47);
+    int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
+    double d = a[43], hh = 0.7 * a[43], sw = 0.5 * a[43], depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
+    const int32_t screw = SLD_SOCKET_HEAD(&p107, &d, &hh, &sw, &depth, &edge);
+    if (screw) build3d::rotate(screw, p107, 0, 0, 270);
+    solids.push_back({"screw", screw});
+
+    // The eight rib groups; the last two turned a quarter about z through (-a18, 0, zm).
+    build3d::surfaceStyle(a46);
+    const double zu = (a[9] - a[25]) / 2, xr = a[10] - a[3] - a[6] / 2;
+    const struct {
+        int32_t q;
+        double x, y, z;
+    } ribs[] = {{1, 0, -a[4], zu},  {3, 0, -a[4], zl},  {2, 0, a[4], zu},   {4, 0, a[4], zl},
+                {1, xr, -a[4], zu}, {3, xr, -a[4], zl}, {2, -a[18], 0, zu}, {4, -a[18], 0, zl}};
+    const int32_t p108 = build3d::at(R, {-a[18], 0, zm});
+    for (size_t i = 0; i < 8; ++i) {
+        int32_t r = R, q = ribs[i].q;
+        double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, len = 2 * a[6], hgt = a[18] - a[21],
+               dep = (a[25] - a[9]) / 2;
+        const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &len, &hgt, &dep, missing);
+        if (i >= 6 && group) build3d::rotate(group, p108, 90, 0, 0);
+        solids.push_back({"rib group " + std::to_string(i + 1), group});
+    }
+
+    build3d::surfaceStyle(a46);
+    const std::vector<Vec> ledge = {
+        {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
+    solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
+    const double ch = (a[44] - a[45]) / 2;
+    const std::vector<Vec> endPlate = {
+        {xe, a[4], zm + a[26] / 2},  {xe, a[4] - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},
+        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, a[4] - ch, -a[25]}, {xe, a[4], zm - a[26] / 2}};
+    solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
+    return build3d::gatherBuilt(kName, solids, missing);
+}
+
+int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4, double* b5, double* b6, double* b7,
+                                double* b8, double* b9, double* b10, std::string_view code, int32_t* side,
+                                std::string_view style, std::string* missing) {
+    static const char* kName = "IVTIGH1KT_SOLID11_PART1";
+    const int32_t q = *b1;
+    const bool flange = FlangedEnd(code, *side);
+    const double g = flange ? *b5 : 0, band = (*b3 - *b6) / 2, L = band - g, T = *b10 + band - g;
+    const double s15 = std::sin(15 * kDegToRad), c15 = std::cos(15 * kDegToRad), r = *b7 / 2;
+
+    const int32_t a1 = build3d::placement(q, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    std::vector<int32_t> holes, sleeves;
+    if (flange) {
+        int32_t point = build3d::at(q, {*b4 / 2, 0, 0});
+        const int32_t a2 = build3d::placement(point, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+        int32_t circle = build3d::circle(*b8 / 2, a2, 0);
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) {
+                circle = build3d::rotated(circle, q, 60, 0, 0);
+                point = build3d::rotated(point, q, 60, 0, 0);
+            }
+            holes.push_back(build3d::contour({circle}));
+            const int32_t made = sleeve(point, *b8, L);
+            if (made) build3d::rotate(made, point, 0, 0, 90);
+            sleeves.push_back(made);
+        }
+    }
+    const int32_t plateFace = build3d::surface(build3d::contour({build3d::circle(r, a1, 0)}), holes);
+    const int32_t p8 = build3d::at(q, {0, c15 * r, g - *b9});
+    const int32_t ribFace =
+        build3d::polygonSurface({build3d::at(p8, {s15 * r, 0, 0}), build3d::at(p8, {3 * s15 * r, -s15 * *b7, 0}),
+                                 build3d::at(p8, {-3 * s15 * r, -s15 * *b7, 0}), build3d::at(p8, {-s15 * r, 0, 0})});
+    const int32_t discFace = flange ? build3d::surface(build3d::contour({build3d::circle(*b2 / 2, a1, 0)})) : 0;
+
+    build3d::surfaceStyle(style);
+    std::vector<build3d::Built> solids;
+    for (size_t i = 0; i < sleeves.size(); ++i) solids.push_back({"sleeve " + std::to_string(i + 1), sleeves[i]});
+    solids.push_back({"plate", build3d::extrude(plateFace, {0, 0, -1}, T)});
+    int32_t rib = build3d::extrude(ribFace, {0, 0, -1}, (band - *b9) / std::cos(25 * kDegToRad));
+    if (rib) build3d::rotate(rib, p8, 0, 25, 0);
+    solids.push_back({"rib 1", rib});
+    for (int i = 2; i <= 4; ++i) {
+        rib = rib ? build3d::rotated(rib, q, 90, 0, 0) : 0;
+        solids.push_back({"rib " + std::to_string(i), rib});
+    }
+    // The end disc is left out when its diameter gives no circle.
+    if (flange && discFace) solids.push_back({"end disc", build3d::extrude(discFace, {0, 0, 1}, *b5)});
+    return build3d::gatherBuilt(kName, solids, missing);
+}
+
+void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    static const std::string s1 = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
+                             s2 = build3d::styleField("solid_surface_Azure3", 40),
+                             white = build3d::styleField("solid_surface_White", 40);
+    checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
+    build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
+        const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
+        const bool lower = code == "7VH" || code == " 8 " || code == "7H ";
+        const int32_t q1 = build3d::at(point, {0, 0, upper ? -r.V(13) : 0});
+        const int32_t q2 = build3d::at(point, {0, 0, lower ? r.V(13) - r.V(14) : -r.V(14)});
+        int32_t q3 = build3d::at(point, {0, 0, -(r.V(14) - r.V(25)) / 2});
+        double coverPlate = (r.V(25) - r.V(48)) / 2;
+        int32_t one = 1;
+        build3d::surfaceStyle(s1);
+        for (int32_t side : {1, 2}) {
+            int32_t q = side == 1 ? q1 : q2;
+            int32_t end = IVTIGH1KT_SOLID11_PART1(&q, v(12), v(14), v(11), v(13), v(25), v(31), v(20), v(47),
+                                                  &coverPlate, code, &side, s1, missing);
+            if (end == 0) continue;
+            if (side == 2) build3d::rotate(end, q2, 0, 0, 180);
+            FIX_ENT(&one, &end);
+            build3d::surfaceStyle(s1);
+        }
+        const int32_t housing =
+            IVTIGH1KT_SOLID11(&q3, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
+                              v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
+                              v(19), v(55), v(22), v(21), v(72), v(48), v(33), v(34), v(35), v(36), v(37), v(38), v(23),
+                              v(68), v(63), v(62), v(57), v(26), v(28), s1, s2, code, missing);
+        build3d::surfaceStyle(white);
+        return housing;
+    });
+}
+
+}  // namespace tivrend::ti
