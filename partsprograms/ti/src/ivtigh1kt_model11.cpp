@@ -274,7 +274,11 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const int32_t ribFace =
         build3d::polygonSurface({build3d::at(p8, {s15 * r, 0, 0}), build3d::at(p8, {3 * s15 * r, -s15 * *b7, 0}),
                                  build3d::at(p8, {-3 * s15 * r, -s15 * *b7, 0}), build3d::at(p8, {-s15 * r, 0, 0})});
-    const int32_t discFace = flange ? build3d::surface(build3d::contour({build3d::circle(*b2 / 2, a1, 0)})) : 0;
+    // No end-disc circle without a diameter (the kernel would make a degenerate one): nothing is
+    // made on it.
+    const int32_t discCircle = flange && *b2 > 0 ? build3d::circle(*b2 / 2, a1, 0) : 0;
+    const int32_t discContour = discCircle ? build3d::contour({discCircle}) : 0;
+    const int32_t discFace = discContour ? build3d::surface(discContour) : 0;
 
     build3d::surfaceStyle(style);
     std::vector<build3d::Built> solids;

@@ -108,7 +108,10 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
             sleeves.push_back(build3d::rotated(sleeves.back(), q, 360.0 / n, 0, 0));
         }
     }
-    const int32_t discContour = flange ? build3d::contour({build3d::circle(*b5 / 2, a1, 0)}) : 0;
+    // No end-disc circle without a diameter (the kernel would make a degenerate one): nothing is
+    // made on it.
+    const int32_t discCircle = flange && *b5 > 0 ? build3d::circle(*b5 / 2, a1, 0) : 0;
+    const int32_t discContour = discCircle ? build3d::contour({discCircle}) : 0;
 
     const int32_t plateFace = build3d::surface(outline, holes);
     const int32_t rib1Face = build3d::surface(rib1), rib2Face = build3d::surface(rib2),

@@ -75,6 +75,14 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
+        // Without the end disc's diameter V(12) the flanged ends hold 11 solids, no kernel message.
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT-7VH", 2 * 5 + 15 + 24, 2 * 6);
+            row.label = "nodisc";
+            row.changes = "V(12) = 0";
+            row.whole = parttest::Box{-110, -100, -425, 130, 100, -15};
+            return row;
+        }(),
         // The simplified model: two end assemblies of four solids, the housing and the plug.
         // The housing's bores are mesh-Boolean differences (two of them pass the end face by
         // 0.1 only): "7VH" drills none, so that its model is read whole.
