@@ -1,0 +1,41 @@
+// The flange IVSYFL8KT, drawn in 2D only: a square flange S12 with corners chamfered on the circle
+// S11 (S43 for every size but 160), round bulges S36 and four holes S14 on the circle S13; behind
+// it a lug plate with four lugs of radius S18 on the circle S43 from the angle S34, a foot S17 by
+// S15 and an upper web rising at S42; at the back a hub S19, a bore S20 and four threaded holes S26
+// on the circle S25. Every argument is passed by address; the views take the reference point O,
+// the width W and the font F first, and those drawing several view levels the root's running
+// view total VV last, to which they add their steps.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy {
+
+// Front view (2): S11 = 160 exactly (the lug circle S43 = 140 read as 165, and written back), and
+// every other size.
+void IVSYFL8KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S14,
+                     double* S15, double* S17, double* S18, double* S19, double* S20, double* S43, double* S32,
+                     double* S34, double* S35, double* S36, double* S38, double* S39, double* S42, double* VV);
+void IVSYFL8KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S14, double* S15, double* S17,
+                       double* S18, double* S19, double* S20, double* S25, double* S43, double* S32, double* S34,
+                       double* S36, double* S38, double* S39, double* S42, double* VV);
+// Side views: top (3, the axis down the sheet), left (4), right (5, the axis to the left) and
+// bottom (6, the axis up the sheet).
+void IVSYFL8KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
+                     double* S20, double* S21, double* S22, double* S23, double* S43, double* S28, double* S29,
+                     double* S30, double* S32, double* S34, double* S36, double* S39, double* S41, double* S42,
+                     double* VV);
+void IVSYFL8KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
+                     double* S20, double* S21, double* S22, double* S23, double* S43, double* S30, double* S32,
+                     double* S34, double* S36, double* S39, double* S42);
+void IVSYFL8KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S15, double* S18,
+                     double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S28,
+                     double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV);
+void IVSYFL8KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S17, double* S18,
+                     double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S30,
+                     double* S32, double* S34, double* S36);
+// Rear view (7): hub, bore (and the circle S36 when S25 = 165 exactly), then the threaded holes
+// and the plain holes in front.
+void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S14, double* S19, double* S20,
+                     double* S25, double* S26, double* S34, double* S36, double* S38, double* VV);
+
+}  // namespace tivrend::sy
