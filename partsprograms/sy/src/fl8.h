@@ -7,6 +7,7 @@
 // view total VV last, to which they add their steps.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace tivrend::sy {
 
@@ -37,5 +38,17 @@ void IVSYFL8KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S1
 // and the plain holes in front.
 void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S14, double* S19, double* S20,
                      double* S25, double* S26, double* S34, double* S36, double* S38, double* VV);
+
+// The rear view the FL8 and FL9 flanges share: the circles about O on level 0; one level in front
+// four threaded holes of the diameter `thread` (a full circle and a three-quarter arc of 0.85 of
+// it, under a turn by -threadAngle) on the circle threadPitch from threadAngle, copies turned by
+// -90; four plain holes on the circle plainPitch from plainAngle (angles from +y towards +x),
+// copies turned by +90, their crosses of 0.6 of the hole turned by plainAngle; the main cross.
+struct FlRear {
+    int32_t O, W, F;
+    std::vector<double> circles;
+    double plainPitch, plain, plainAngle, threadPitch, thread, threadAngle, cross;
+};
+void FlRearView(const FlRear& v, double* VV);
 
 }  // namespace tivrend::sy

@@ -212,30 +212,34 @@ void IVSYFL8KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
         .draw();
 }
 
+void FlRearView(const FlRear& v, double* VV) {
+    setDefaults(v.F, v.W);
+    readBack(v.O);
+    for (double d : v.circles) silCircle(v.W, v.F, v.O, d);
+    nextLevel(VV);
+    const double a = v.plainAngle * kRad, t = v.threadAngle * kRad;
+    const int32_t H1 = at(v.O, std::sin(a) * v.plainPitch / 2, std::cos(a) * v.plainPitch / 2);
+    const int32_t T1 = at(v.O, std::sin(t) * v.threadPitch / 2, std::cos(t) * v.threadPitch / 2);
+    const std::vector<int32_t> plain = fourOf(H1, v.O, 90);
+    TurnSystem(-v.threadAngle, 0, 0);
+    int32_t p = T1, both = 2, f = v.F, w = v.W, two = kCentreWidth, J1 = 0;
+    double dc = v.thread, dn = 0.85 * v.thread;
+    THREAD_END_VIEW(&p, &dc, &dn, &both, &f, &w, &two, &J1);
+    const std::vector<int32_t> threaded = fourOf(J1, v.O, -90);
+    TurnSystem(v.threadAngle, 0, 0);
+    fixAll(threaded);
+    for (int32_t h : plain) silCircle(v.W, v.F, h, v.plain);
+    TurnSystem(v.plainAngle, 0, 0);
+    for (int32_t h : plain) cross(h, 0.6 * v.plain);
+    TurnSystem(-v.plainAngle, 0, 0);
+    cross(v.O, v.cross);
+}
+
 void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S14, double* S19, double* S20,
                      double* S25, double* S26, double* S34, double* S36, double* S38, double* VV) {
-    setDefaults(*F, *W);
-    readBack(*O);
-    silCircle(*W, *F, *O, *S19);
-    silCircle(*W, *F, *O, *S20);
-    if (*S25 == 165.0) silCircle(*W, *F, *O, *S36);
-    nextLevel(VV);
-    const double a = *S38 * kRad, t = *S34 * kRad;
-    const int32_t H1 = at(*O, std::sin(a) * *S13 / 2, std::cos(a) * *S13 / 2);
-    const int32_t T1 = at(*O, std::sin(t) * *S25 / 2, std::cos(t) * *S25 / 2);
-    const std::vector<int32_t> plain = fourOf(H1, *O, 90);
-    TurnSystem(-*S34, 0, 0);
-    int32_t p = T1, both = 2, f = *F, w = *W, two = kCentreWidth, J1 = 0;
-    double dc = *S26, dn = 0.85 * *S26;
-    THREAD_END_VIEW(&p, &dc, &dn, &both, &f, &w, &two, &J1);
-    const std::vector<int32_t> threaded = fourOf(J1, *O, -90);
-    TurnSystem(*S34, 0, 0);
-    fixAll(threaded);
-    for (int32_t h : plain) silCircle(*W, *F, h, *S14);
-    TurnSystem(*S38, 0, 0);
-    for (int32_t h : plain) cross(h, 0.6 * *S14);
-    TurnSystem(-*S38, 0, 0);
-    cross(*O, 0.55 * *S19);
+    FlRear v{*O, *W, *F, {*S19, *S20}, *S13, *S14, *S38, *S25, *S26, *S34, 0.55 * *S19};
+    if (*S25 == 165.0) v.circles.push_back(*S36);
+    FlRearView(v, VV);
 }
 
 }  // namespace tivrend::sy

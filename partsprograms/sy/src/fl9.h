@@ -1,0 +1,25 @@
+// The flange IVSYFL9KT, drawn in 2D only: a round plate V19 with four counterbored holes V14 on the
+// circle V25 (notches into the rim for the size V11 = 338), four bosses of radius V33 on the circle
+// V13 from the angle V35, a tab and a triangular lug, and a hub whose section is the circle V37
+// joined with the square V12 whose corners are chamfered on the circle V11. Every argument is
+// passed by address; the views take the reference point R, the width W and the font F first, and
+// those drawing several view levels the root's running view total T last.
+#pragma once
+#include <cstdint>
+
+namespace tivrend::sy {
+
+// Front view (2): every size but V11 = 338 (counterbores and holes), and V11 = 338 exactly
+// (notches into the rim). Both draw the bosses on 165 when V13 is 140 exactly, and write it back.
+void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V16, double* V17, double* V18, double* V19, double* V20, double* V25,
+                     double* V27, double* V33, double* V34, double* V35, double* V36, double* V37, double* V39,
+                     double* V40, double* T);
+void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
+                       double* V16, double* V17, double* V18, double* V19, double* V20, double* V25, double* V27,
+                       double* V33, double* V34, double* V35, double* V36, double* V37, double* V40, double* T);
+// Rear view (7), every size: plate, bore and (V37 up to 260) hub circles, threaded and plain holes.
+void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V14, double* V19, double* V20,
+                     double* V25, double* V26, double* V35, double* V37, double* V39, double* T);
+
+}  // namespace tivrend::sy

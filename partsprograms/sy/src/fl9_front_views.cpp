@@ -1,0 +1,211 @@
+// IVSYFL9KT front (2) and rear (7) views, along the axis. Front: the plate's rim (with four
+// counterbores for every size but 338); one level in front four bosses reaching into the hub
+// circle, the tab and the triangular lug; in front of all the hub section (the circle V37 joined
+// with the square V12 chamfered on the circle V11), the holes with centre lines turned by V39 (or,
+// for V11 = 338, four notches into the rim), the bore and the main cross. The pieces repeat by
+// quarter turns about R, each copy made from the one before. Rear: the FL8 flanges' rear view.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "draw2d.h"
+#include "fl8.h"
+#include "fl9.h"
+#include "root_frame.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+constexpr double kRad = 0.01745329238474369;
+
+int32_t turned(int32_t entity, int32_t R, double angle) {
+    double zero = 0;
+    int32_t e = entity, r = R, mode = kConstruction;
+    return DUPROT(&e, &r, &angle, &zero, &zero, &mode);
+}
+std::vector<int32_t> fourOf(int32_t entity, int32_t R) {
+    std::vector<int32_t> ids{entity};
+    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), R, 90));
+    return ids;
+}
+void nextLevel(double* T) {
+    *T += 1.0;
+    raiseLevel(1.0);
+}
+void cross(int32_t P, double h) {
+    int32_t p = P, both = 2, five = kCentreFont, two = kCentreWidth;
+    LIN_CENTER_CROSS(&p, &h, &h, &both, &five, &two);
+}
+void silCircle(int32_t W, int32_t F, int32_t P, double D) {
+    int32_t w = W, f = F, p = P;
+    SIL_CIRCLE(&w, &f, &p, &D);
+}
+int32_t vector(int32_t P, int32_t Q) {
+    int32_t p = P, q = Q;
+    return VECGEN(&p, &q);
+}
+int32_t foot(int32_t P, int32_t curve) {
+    int32_t p = P, c = curve, mode = kConstruction;
+    return PNTPEN(&p, &c, &mode);
+}
+
+struct Front {
+    int32_t R, W, F;
+    double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V25, V27, V33, V34, V35, V36, V37, V39, V40;
+    double* T;
+    bool notches;  // V11 = 338: notches into the rim instead of the counterbores and holes
+
+    double c() const { return std::sqrt(V25 * V25 / 8); }
+
+    void draw() const {
+        setDefaults(F, W);
+        silCircle(W, F, R, V19);
+        if (!notches)
+            for (auto [sx, sy] : {std::pair{1, 1}, {-1, 1}, {-1, -1}, {1, -1}})
+                silCircle(W, F, at(R, sx * c(), sy * c()), 2 * V18);
+        nextLevel(T);
+        bossesTabAndLug();
+        nextLevel(T);
+        hubAndHoles();
+        silCircle(W, F, R, V20);
+        cross(R, 0.55 * V19);
+    }
+
+    // The boss at V35 (its outer half circle about B0 from B2 to B1, its sides down to the hub
+    // circle) and three copies; the tab; the lug; the bosses' crosses turned by V35.
+    void bossesTabAndLug() const {
+        const double r13 = V13 / 2, s = std::sqrt(V33 * V33 / 2), b = V35 * kRad, a = V36 * kRad;
+        const double bx = r13 * std::cos(b), by = r13 * std::sin(b);
+        const int32_t Z0 = normalAt(R), B0 = at(R, bx, by), B0z = at(R, bx, by, 1), ZB = vector(B0, B0z);
+        const int32_t B1 = at(R, bx - s, by + s), B2 = at(R, bx + s, by - s);
+        const int32_t T1 = at(R, V17, V40), T2 = at(R, V17 / 2, V40), T3 = at(R, V17, V40 - V15),
+                      T4 = at(R, 0, V40 - V15);
+        const double u1x = -V34 * std::cos(a), u1y = V34 * std::sin(a);
+        const double u2x = u1x + V16 * std::sin(a), u2y = u1y + V16 * std::cos(a);
+        const double u3x = u2x - V27 * std::cos(a), u3y = u2y + V27 * std::sin(a);
+        const int32_t U3 = at(R, u3x, u3y), U4 = at(R, u2x + 1.5 * V27 * std::cos(a), u2y - 1.5 * V27 * std::sin(a));
+        const int32_t U5 = at(R, u3x - V27 * std::sin(a), u3y - V27 * std::cos(a));
+        const int32_t CH = circle(V37 / 2, Z0), B3 = foot(B1, CH), B4 = foot(B2, CH);
+        const int32_t G1 = openGroup();
+        line(B3, B1);
+        arc(V33, B2, B1, ZB);
+        line(B2, B4);
+        line(B4, B3);
+        closeGroup(G1);
+        std::vector<int32_t> groups = fourOf(G1, R);
+        const int32_t G2 = openGroup();
+        line(T1, T2);
+        line(T2, T4);
+        line(T4, T3);
+        line(T3, T1);
+        closeGroup(G2);
+        const int32_t G3 = openGroup();
+        line(U3, U5);
+        line(U5, U4);
+        line(U4, U3);
+        closeGroup(G3);
+        groups.push_back(G2);
+        groups.push_back(G3);
+        for (int32_t g : groups) silhouette(g);
+        fixAll(groups);
+        TurnSystem(V35, 0, 0);
+        int32_t p = B0z;
+        cross(p, 1.2 * V18);
+        for (int i = 0; i < 3; ++i) cross(p = turned(p, R, 90), 1.2 * V18);
+        TurnSystem(-V35, 0, 0);
+    }
+
+    // A quarter of the hub section in the first quadrant (hub circle, flat, chamfer, flat, hub
+    // circle) and three copies, their contour a silhouette; then the holes or the notches.
+    void hubAndHoles() const {
+        const double k = std::sqrt(V11 * V11 / 8), q = V11 / 4;
+        const int32_t K0 = at(R, k, k), K1 = at(R, k - q, k + q), K2 = at(R, k + q, k - q);
+        const int32_t LY = line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
+        const int32_t LX = line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
+        const int32_t LK1 = line(K0, K1), LK2 = line(K0, K2), Z = normalAt(R), CH3 = circle(V37 / 2, Z);
+        const int32_t X1 = crossing(LK1, LY), X2 = crossing(CH3, LY), X3 = crossing(LK2, LX), X4 = crossing(CH3, LX);
+        const int32_t Y0 = at(R, 0, V37 / 2), Y1 = at(R, V37 / 2, 0);
+        int32_t CO = 0, COr = 0;
+        if (notches) {
+            CO = circle(V19 / 2, Z);
+            COr = circle(V19 / 2, normalAt(R, -1));
+        }
+        const int32_t G4 = openGroup();
+        arc(V37 / 2, X2, Y0, Z);
+        line(X2, X1);
+        line(X1, X3);
+        arc(V37 / 2, Y1, X4, Z);
+        line(X3, X4);
+        closeGroup(G4);
+        std::vector<int32_t> ids = fourOf(G4, R);
+        const int32_t K = contour(ids);
+        std::vector<int32_t> pieces;
+        if (notches) {
+            pieces = notchesInTheRim(CO, COr, Z, X1, X2, X3, X4);
+        } else {
+            const int32_t H1 = at(R, c(), c());
+            TurnSystem(V39, 0, 0);
+            int32_t h = H1, both = 2, f = F, w = W, G5 = 0;
+            double d = V14;
+            CIR_CENTER_LINES(&h, &d, &both, &f, &w, &G5);
+            pieces = fourOf(G5, R);
+            TurnSystem(-V39, 0, 0);
+        }
+        silhouette(K);
+        if (notches)
+            for (int32_t g : pieces) silhouette(g);
+        ids.insert(ids.end(), pieces.begin(), pieces.end());
+        fixAll(ids);
+    }
+
+    // The notch at 45 degrees: the circle V18 about (c, c) between the rim and the two flats, its
+    // crossings with the rim from both sides of the normal, the chord between the flats.
+    std::vector<int32_t> notchesInTheRim(int32_t CO, int32_t COr, int32_t Z, int32_t X1, int32_t X2, int32_t X3,
+                                         int32_t X4) const {
+        const int32_t N0 = at(R, c(), c()), ZN = normalAt(N0), CN = circle(V18, ZN);
+        const int32_t N1 = crossing(CO, CN), N2 = crossing(COr, CN);
+        const int32_t N3 = crossing(line(X1, X2), CN), N4 = crossing(line(X3, X4), CN);
+        const int32_t G5 = openGroup();
+        arc(V18, N2, N3, ZN);
+        line(N3, N4);
+        arc(V18, N4, N1, ZN);
+        arc(V19 / 2, N1, N2, Z);
+        closeGroup(G5);
+        return fourOf(G5, R);
+    }
+};
+
+}  // namespace
+
+void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
+                     double* V15, double* V16, double* V17, double* V18, double* V19, double* V20, double* V25,
+                     double* V27, double* V33, double* V34, double* V35, double* V36, double* V37, double* V39,
+                     double* V40, double* T) {
+    if (*V13 == 140.0) *V13 = 165.0;
+    Front{*R,   *W,   *F,   *V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19,
+          *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, *V39, *V40, T,    false}
+        .draw();
+}
+
+void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
+                       double* V16, double* V17, double* V18, double* V19, double* V20, double* V25, double* V27,
+                       double* V33, double* V34, double* V35, double* V36, double* V37, double* V40, double* T) {
+    if (*V13 == 140.0) *V13 = 165.0;
+    Front{*R,   *W,   *F,   *V11, *V12, *V13, 0.0,  *V15, *V16, *V17, *V18, *V19,
+          *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, 0.0,  *V40, T,    true}
+        .draw();
+}
+
+void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V14, double* V19, double* V20,
+                     double* V25, double* V26, double* V35, double* V37, double* V39, double* T) {
+    FlRear v{*R, *W, *F, {*V19, *V20}, *V25, *V14, *V39, *V13, *V26, *V35, 0.55 * *V19};
+    if (*V37 <= 260.0) v.circles.push_back(*V37);
+    FlRearView(v, T);
+}
+
+}  // namespace tivrend::sy

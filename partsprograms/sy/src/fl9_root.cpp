@@ -1,0 +1,45 @@
+// IVSYFL9KT: the root of the flange drawn in 2D only, on the flange families' root procedure. The
+// information entity lies half V19 below R in views 2, 4, 5 and 7 and at R in views 3 and 6; view 1
+// writes the BOM point half V19 below the origin and answers PartStatus 3. V11 = 338 exactly takes
+// the second front view; the rear view serves every size. The top, left, right and bottom views
+// are not built yet: they answer PartStatus 3 after the information entity.
+#include <cstdint>
+
+#include "fl9.h"
+#include "fl_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+bool handOver(const Request& r) {
+    Request c(r);
+    int32_t R = r.point2d, W = r.width, F = r.font;
+    double* T = r.viewValueAdded;
+    auto V = [&c](int32_t n) { return c.v.at(n); };
+    const bool second = r.V(11) == 338.0;
+    switch (r.view) {
+    case 2:
+        if (second)
+            IVSYFL9KT_VIEW2_B(&R, &W, &F, V(11), V(12), V(13), V(15), V(16), V(17), V(18), V(19), V(20), V(25), V(27),
+                              V(33), V(34), V(35), V(36), V(37), V(40), T);
+        else
+            IVSYFL9KT_VIEW2(&R, &W, &F, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(25),
+                            V(27), V(33), V(34), V(35), V(36), V(37), V(39), V(40), T);
+        return true;
+    case 7: IVSYFL9KT_VIEW7(&R, &W, &F, V(13), V(14), V(19), V(20), V(25), V(26), V(35), V(37), V(39), T); return true;
+    default: return false;
+    }
+}
+
+const te::Family kFamily =
+    FlFamily("IVSYFL9KT", 9, 40, {24, 28, 32, 38}, FlHalfBelow<19>, FlAtReference, FlBomAt<19>, handOver);
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFL9KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+}

@@ -1,0 +1,131 @@
+// IVSYFL9KT through the real part call, in the views built so far (front and rear): the plate 480
+// with counterbored holes, bosses on the circle 370, the hub 260 with flats 250 chamfered on 330
+// (the main set); the size 338 exactly (notches into the rim instead of the counterbores), the
+// same values with 338.0001, and the hub circle 260.0001, which the rear view leaves out. View 1
+// writes the BOM point half V19 below the origin and answers 3; the views not built yet answer 3
+// after the information entity. Through the watched parts library: the view levels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "parttest/family_table.h"
+#include "parttest/watch.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::kNotServed;
+using parttest::Point;
+using parttest::Row;
+
+const Point kBelow{0, -240}, kAtR{0, 0};
+// Front and rear: the main cross 0.55 V19 = 264 beyond the rim 240.
+const parttest::Extents kEnd{-264, -264, 264, 264};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (const char* values : {"IVSYFL9KT", "IVSYFL9KT-338", "IVSYFL9KT-338B", "IVSYFL9KT-H"})
+        for (int code : {21, 71}) r.push_back({.values = values, .code = code, .at = kBelow, .extents = kEnd});
+    r.push_back({.values = "IVSYFL9KT",
+                 .label = "V13of140",
+                 .changes = "V(13) = 140\nV(37) = 100\nV(12) = 90\nV(11) = 120\nV(20) = 60",
+                 .code = 21,
+                 .at = kBelow,
+                 .extents = kEnd});
+    for (int mode : {1, 3})
+        r.push_back({.values = "IVSYFL9KT",
+                     .code = 10 + mode,
+                     .status = kNotServed,
+                     .at = Point{0, -240, 0},
+                     .bomPointFirst = true});
+    r.push_back({.values = "IVSYFL9KT", .code = 23, .at = kBelow, .extents = kEnd});
+    r.push_back({.values = "IVSYFL9KT", .code = 73, .at = kBelow, .extents = kEnd});
+    r.push_back({.values = "IVSYFL9KT", .code = 31, .status = kNotServed, .at = kAtR});
+    r.push_back({.values = "IVSYFL9KT", .code = 41, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
+    r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
+    r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL9KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL9KT, kTable);
+
+// The distances from R of the centres of the arcs of the radius, to 1e-4.
+std::set<double> arcCentres(const parttest::Result& r, double radius) {
+    std::set<double> out;
+    for (const json& a : r.drawing.of("ARC"))
+        if (std::fabs(a["radius"].get<double>() - radius) < 1e-6)
+            out.insert(std::round(std::hypot(a["center"][0].get<double>(), a["center"][1].get<double>()) * 1e4) / 1e4);
+    return out;
+}
+
+// V11 = 338 exactly draws the notches of radius V18 = 45 about the points at radius 210, each
+// closed by an arc of the rim 240, and no holes; 338.0001 the holes V14 = 22 (with counterbores 90
+// at the same places, partly behind the hub section) and no arc of the rim.
+TEST(IVSYFL9KT, SizeOf338ExactlyTakesTheFrontViewWithNotches) {
+    const parttest::Result &second = kTable.result("IVSYFL9KT-338", 21), &first = kTable.result("IVSYFL9KT-338B", 21);
+    EXPECT_EQ(arcCentres(second, 45), std::set<double>{210.0});
+    EXPECT_EQ(second.drawing.arcsOfRadius(240), 4);
+    EXPECT_EQ(second.drawing.circleRadii().count(11), 0u);
+    EXPECT_EQ(first.drawing.arcsOfRadius(240), 0);
+    EXPECT_EQ(first.drawing.circleRadii().count(11), 4u);
+}
+
+// The bosses' rounded ends (radius V33 = 25) lie on the circle V13 = 370; V13 = 140 exactly puts
+// them on 165 (with a hub section small enough to leave them in sight: circle 100, flats 90,
+// chamfers on 120, bore 60).
+TEST(IVSYFL9KT, BossesOfTheFrontViewOnTheCircle165ForV13Of140) {
+    EXPECT_EQ(arcCentres(kTable.result("IVSYFL9KT", 21), 25), std::set<double>{185.0});
+    EXPECT_EQ(arcCentres(kTable.result("IVSYFL9KT", 21, "V13of140"), 25), std::set<double>{82.5});
+}
+
+// Rear view: the hub circle 260 drawn up to V37 = 260 and left out at 260.0001; the threaded holes
+// M20 with their three-quarter arcs of 0.85 x 20 / 2, the through holes 22.
+TEST(IVSYFL9KT, RearViewHubCircleUpTo260) {
+    EXPECT_EQ(kTable.result("IVSYFL9KT", 71).drawing.circleRadii().count(130), 1u);
+    EXPECT_EQ(kTable.result("IVSYFL9KT-H", 71).drawing.circleRadii().count(130.00005), 0u);
+    EXPECT_EQ(kTable.result("IVSYFL9KT-H", 71).drawing.circleRadii().count(130), 0u);
+    EXPECT_EQ(kTable.result("IVSYFL9KT", 71).drawing.arcsOfRadius(0.85 * 10), 4);
+    EXPECT_EQ(kTable.result("IVSYFL9KT", 71).drawing.circleRadii().count(11), 4u);
+}
+
+parttest::Series watched() {
+    parttest::Series s = parttest::thisSeries();
+    s.name = "sy-watch";
+    s.library = SY_WATCH_PARTS;
+    return s;
+}
+
+const parttest::Table kWatch("IVSYFL9KT",
+                             {
+                                 {.values = "IVSYFL9KT", .code = 21, .at = kBelow},
+                                 {.values = "IVSYFL9KT-338", .code = 21, .at = kBelow},
+                                 {.values = "IVSYFL9KT", .code = 71, .at = kBelow},
+                             },
+                             watched());
+PARTTEST_FAMILY_TABLE(IVSYFL9KT_Watched, kWatch);
+
+std::string silhouettes(const char* values, int code) {
+    const std::string& err = kWatch.result(values, code).err;
+    const std::string head = "silhouettes at view values";
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+
+// Front: the rim (and four counterbores), then four bosses, the tab and the lug, then the hub
+// section's contour (and four notches) and the bore, the view value 2 higher; rear: the plate, the
+// bore and the hub, then the four through holes. The root takes back what the routines added.
+TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 21), " +1 +1 +1 +1 +1 +2 +2 +2 +2 +2 +2 +3 +3");
+    EXPECT_EQ(silhouettes("IVSYFL9KT-338", 21), " +1 +2 +2 +2 +2 +2 +2 +3 +3 +3 +3 +3 +3");
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 71), " +1 +1 +1 +2 +2 +2 +2");
+    for (const Row& row : kWatch.rows())
+        EXPECT_NE(kWatch.result(row.values, row.code).err.find(parttest::watch::kBack), std::string::npos)
+            << row.values << " " << row.code;
+}
+
+}  // namespace
