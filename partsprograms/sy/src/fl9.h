@@ -18,6 +18,19 @@ void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
 void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
                        double* V16, double* V17, double* V18, double* V19, double* V20, double* V25, double* V27,
                        double* V33, double* V34, double* V35, double* V36, double* V37, double* V40, double* T);
+// Top view (3): every size but 338 (in a frame turned by -90 degrees), and the size 338 exactly.
+void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
+                     double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
+                     double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
+                     double* T);
+void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
+                       double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
+                       double* T);
+// Left view (4), every size but 338: one level.
+void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
+                     double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
+                     double* V33, double* V34, double* V35, double* V36, double* V37);
 // Rear view (7), every size: plate, bore and (V37 up to 260) hub circles, threaded and plain holes.
 void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V14, double* V19, double* V20,
                      double* V25, double* V26, double* V35, double* V37, double* V39, double* T);

@@ -1,4 +1,5 @@
-// IVSYFL9KT through the real part call, in the views built so far (front and rear): the plate 480
+// IVSYFL9KT through the real part call, in the views built so far (front, top, left of every size but
+// 338, rear): the plate 480
 // with counterbored holes, bosses on the circle 370, the hub 260 with flats 250 chamfered on 330
 // (the main set); the size 338 exactly (notches into the rim instead of the counterbores), the
 // same values with 338.0001, and the hub circle 260.0001, which the rear view leaves out. View 1
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
@@ -23,6 +25,9 @@ using parttest::Row;
 const Point kBelow{0, -240}, kAtR{0, 0};
 // Front and rear: the main cross 0.55 V19 = 264 beyond the rim 240.
 const parttest::Extents kEnd{-264, -264, 264, 264};
+// Top (both routines) and left: the plate +-240 across, the axis line 0.05 V23 = 10 beyond 0 and
+// the hub's end 200; the first top view in a frame turned by -90 degrees, the one of 338 along -y.
+const parttest::Extents kTop{-240, -210, 240, 10}, kLeft{-10, -240, 210, 240};
 
 std::vector<Row> rows() {
     std::vector<Row> r;
@@ -42,8 +47,14 @@ std::vector<Row> rows() {
                      .bomPointFirst = true});
     r.push_back({.values = "IVSYFL9KT", .code = 23, .at = kBelow, .extents = kEnd});
     r.push_back({.values = "IVSYFL9KT", .code = 73, .at = kBelow, .extents = kEnd});
-    r.push_back({.values = "IVSYFL9KT", .code = 31, .status = kNotServed, .at = kAtR});
-    r.push_back({.values = "IVSYFL9KT", .code = 41, .status = kNotServed, .at = kBelow});
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYFL9KT", .code = 30 + mode, .at = kAtR, .extents = kTop});
+        r.push_back({.values = "IVSYFL9KT", .code = 40 + mode, .at = kBelow, .extents = kLeft});
+    }
+    r.push_back({.values = "IVSYFL9KT-338", .code = 31, .at = kAtR, .extents = kTop});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 41, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT", .code = 51, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT", .code = 61, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
     r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
@@ -92,6 +103,25 @@ TEST(IVSYFL9KT, RearViewHubCircleUpTo260) {
     EXPECT_EQ(kTable.result("IVSYFL9KT", 71).drawing.circleRadii().count(11), 4u);
 }
 
+// The lug's hole V30 = 16 at the depth V29 = 60 and yl = -200 cos 110 across the axis: its centre
+// lines reach 1.3 of each half-axis, so the ellipse is 0.7 V30 across by V30 along the axis in the
+// first top view and V30 across by 1.5 V30 along it in the one of 338.
+TEST(IVSYFL9KT, LugHoleEllipseOfTheTopViews) {
+    const double yl = -200 * std::cos(110 * 0.01745329238474369);
+    for (const auto& [values, across, along] :
+         {std::tuple{"IVSYFL9KT", 0.7 * 16, 16.0}, {"IVSYFL9KT-338", 16.0, 1.5 * 16}}) {
+        double dx = 0, dy = 0;
+        for (const json& l : kTable.result(values, 31).drawing.of("LINE", false)) {
+            const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+            if (std::fabs((x0 + x1) / 2 - yl) > 1e-6 || std::fabs((y0 + y1) / 2 + 60) > 1e-6) continue;
+            dx = std::max(dx, std::fabs(x1 - x0));
+            dy = std::max(dy, std::fabs(y1 - y0));
+        }
+        EXPECT_NEAR(dx, 1.3 * across, 1e-6) << values;
+        EXPECT_NEAR(dy, 1.3 * along, 1e-6) << values;
+    }
+}
+
 parttest::Series watched() {
     parttest::Series s = parttest::thisSeries();
     s.name = "sy-watch";
@@ -103,6 +133,8 @@ const parttest::Table kWatch("IVSYFL9KT",
                              {
                                  {.values = "IVSYFL9KT", .code = 21, .at = kBelow},
                                  {.values = "IVSYFL9KT-338", .code = 21, .at = kBelow},
+                                 {.values = "IVSYFL9KT", .code = 31, .at = kAtR},
+                                 {.values = "IVSYFL9KT", .code = 41, .at = kBelow},
                                  {.values = "IVSYFL9KT", .code = 71, .at = kBelow},
                              },
                              watched());
@@ -117,11 +149,14 @@ std::string silhouettes(const char* values, int code) {
 }
 
 // Front: the rim (and four counterbores), then four bosses, the tab and the lug, then the hub
-// section's contour (and four notches) and the bore, the view value 2 higher; rear: the plate, the
+// section's contour (and four notches) and the bore, the view value 2 higher; top: the hub and the
+// plate's outline, then the lug's hole; left: one level; rear: the plate, the
 // bore and the hub, then the four through holes. The root takes back what the routines added.
 TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
     EXPECT_EQ(silhouettes("IVSYFL9KT", 21), " +1 +1 +1 +1 +1 +2 +2 +2 +2 +2 +2 +3 +3");
     EXPECT_EQ(silhouettes("IVSYFL9KT-338", 21), " +1 +2 +2 +2 +2 +2 +2 +3 +3 +3 +3 +3 +3");
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 31), " +1 +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 41), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 71), " +1 +1 +1 +2 +2 +2 +2");
     for (const Row& row : kWatch.rows())
         EXPECT_NE(kWatch.result(row.values, row.code).err.find(parttest::watch::kBack), std::string::npos)

@@ -1,0 +1,206 @@
+// IVSYFL9KT top (3) and left (4) views for every size but V11 = 338, and the top view of the size
+// 338. The first two share the frame whose x axis is the part's axis from the plate's outer face
+// at R (the top view turns it by -90 degrees with the reference position): the hub from V31 to
+// V23 with its flats and chamfer lines, the plate 0 to V21 with the bosses' and the lug's stretch
+// to V31 as one outline, their edges and the counterbores'. The top view adds one level in front
+// the lug's hole as an ellipse. The top view of the size 338 is drawn unturned, the axis along -y.
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "draw2d.h"
+#include "fl7.h"
+#include "fl9.h"
+#include "root_frame.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/shared2d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::draw2d;
+
+constexpr double kRad = 0.01745329238474369;
+
+using XY = std::pair<double, double>;
+
+struct Side {
+    int32_t R, W, F;
+    double V11, V12, V13, V16, V17, V18, V19, V20, V21, V22, V23, V25, V27, V29, V30, V31, V33, V34, V35, V36, V37;
+
+    double a() const { return V36 * kRad; }
+    double r13() const { return V13 / 2; }
+    double yb() const { return r13() * std::cos(V35 * kRad) + V33; }
+    double yl() const { return V16 * std::sin(a()) - V34 * std::cos(a()); }
+    double c() const { return std::sqrt(V25 * V25 / 8); }
+    int32_t P(XY p) const { return at(R, p.first, p.second); }
+
+    // The lines between the pairs of points, one group; the points are made first.
+    int32_t lines(const std::vector<std::pair<XY, XY>>& edges) const {
+        std::vector<std::pair<int32_t, int32_t>> ids;
+        for (const auto& [from, to] : edges) ids.push_back({P(from), P(to)});
+        const int32_t G = openGroup();
+        for (auto [from, to] : ids) line(from, to);
+        closeGroup(G);
+        return G;
+    }
+    // The closed polygon through the points, one group made a silhouette.
+    int32_t outline(const std::vector<XY>& points) const {
+        std::vector<int32_t> ids;
+        for (const XY& p : points) ids.push_back(P(p));
+        ids.push_back(ids.front());
+        const int32_t G = openGroup();
+        int32_t n = static_cast<int32_t>(ids.size()), mode = kConstruction;
+        PGNPTS(&n, ids.data(), &mode);
+        closeGroup(G);
+        silhouette(G);
+        return G;
+    }
+    // The hub's outline (a polygon and its mirror about the axis) and its edges on both sides.
+    void hub() const {
+        const int32_t H1 = P({V31, 0}), H2 = P({V31, V37 / 2}), H3 = P({V23, V37 / 2}), H4 = P({V23, 0});
+        const int32_t A = line(R, H1);
+        const int32_t G1 = openGroup();
+        mirror(polygon({H1, H2, H3, H4}), A);
+        closeGroup(G1);
+        silhouette(G1);
+        const int32_t G2 = lines({{{V31, V12 / 2}, {V23, V12 / 2}},
+                                  {{V31, V12 - V37 / 2}, {V23, V12 - V37 / 2}},
+                                  {{V31, V37 / 4}, {V23, V37 / 4}}});
+        fixAll({G1, G2, mirror(G2, A)});
+    }
+    // The plate with the stretch of bosses and lug from `top` to -yb, and the edges inside.
+    void plate(double top, std::vector<std::pair<XY, XY>> edges) const {
+        const double s = V18 / std::sqrt(2.0), rs = r13() * std::sin(V35 * kRad);
+        const int32_t G3 = outline({{0, V19 / 2},
+                                    {V21, V19 / 2},
+                                    {V21, top},
+                                    {V31, top},
+                                    {V31, -yb()},
+                                    {V21, -yb()},
+                                    {V21, -V19 / 2},
+                                    {0, -V19 / 2}});
+        const std::vector<std::pair<XY, XY>> counterbores{{{V21, c() - s}, {V22, c() - s}},
+                                                          {{V22, c() - s}, {V22, c() + s}},
+                                                          {{V22, c() + s}, {V21, c() + s}},
+                                                          {{V21, -c() - V18}, {V22, -c() - V18}},
+                                                          {{V22, -c() - V18}, {V22, -rs - V33}}};
+        edges.insert(edges.begin() + 5, counterbores.begin(), counterbores.end());
+        fixAll({G3, lines(edges)});
+    }
+    void axis(XY centre, double hx, double hy, int32_t mode) const {
+        int32_t Z = P(centre), m = mode, five = kCentreFont, two = kCentreWidth;
+        LIN_CENTER_CROSS(&Z, &hx, &hy, &m, &five, &two);
+    }
+    void ellipse(XY centre, double D1, double D2) const {
+        int32_t w = W, f = F, e = P(centre), two = kCentreWidth, five = kCentreFont;
+        ELL_CENTER_LINES(&w, &f, &e, &D1, &D2, &two, &five);
+    }
+    // An edge across the stretch of bosses and lug (V21 to V31) at the height y.
+    std::pair<XY, XY> across(double y) const { return {{V21, y}, {V31, y}}; }
+
+    void top(double* T) const {
+        setDefaults(F, W);
+        TurnSystem(-90, 0, 0);
+        hub();
+        const double rs = r13() * std::sin(V35 * kRad), ca = V27 * std::cos(a());
+        plate(yb(), {{{V21, yb()}, {V21, -yb()}},
+                     across(yl() - ca),
+                     across(-rs - V33),
+                     across(-rs + V33),
+                     across(yl() - 1.2 * V27),
+                     across(yl() + ca)});
+        *T += 1.0;
+        raiseLevel(1.0);
+        ellipse({V29, yl()}, 0.7 * V30, V30);
+        axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
+        TurnSystem(90, 0, 0);
+    }
+    void left() const {
+        setDefaults(F, W);
+        hub();
+        const double rs = r13() * std::sin(V35 * kRad), rc = r13() * std::cos(V35 * kRad);
+        const double yt = V34 * std::sin(a()) + V16 * std::cos(a()) + V27 * std::sin(a());
+        plate(yt, {{{V21, yt}, {V21, -yb()}},
+                   across(-rc),
+                   across(-rs - V33),
+                   across(-rs + V18),
+                   across(rs - V33),
+                   across(rc + V33)});
+        axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
+    }
+    // The size 338, unturned: the plate across the full height and one block behind it from the
+    // bosses' left reach to V17, its edges, then the lug's hole and the axis.
+    void topOf338(double* T) const {
+        setDefaults(F, W);
+        const double rc = r13() * std::cos(V35 * kRad), rs = r13() * std::sin(V35 * kRad), k = std::sqrt(V11 * V11 / 8);
+        const double ls = V16 * std::sin(a()), lx = yl() - V27 * std::cos(a()), left = -rc - V33;
+        const int32_t G1 = outline({{V19 / 2, 0},
+                                    {V19 / 2, -V21},
+                                    {V17, -V21},
+                                    {V17, -V23},
+                                    {left, -V23},
+                                    {left, -V21},
+                                    {-V19 / 2, -V21},
+                                    {-V19 / 2, 0}});
+        const auto down = [](double x, double y0, double y1) { return std::pair<XY, XY>{{x, y0}, {x, y1}}; };
+        const int32_t G2 = lines({{{left, -V21}, {V17, -V21}},
+                                  down(k - V21 / 4, -V23, -V29),
+                                  down(V12 / 2, -V23, -V29),
+                                  down(V20 / 3, -V21, -V29),
+                                  {{V20 / 3, -V29}, {V20 / 2, -V29}},
+                                  down(V20 / 2, -V29, -V21),
+                                  down(0, -V21, -V31),
+                                  down(lx, -V21, -V31),
+                                  down(ls, -V21, -V31),
+                                  {{0, -V31}, {ls, -V31}},
+                                  down(-V12 / 2, -V23, -V29),
+                                  down(-k + V21 / 4, -V23, -V29),
+                                  down(-rs, -V23, -V29),
+                                  down(-rs - V33, -V21, -V22),
+                                  {{-rs - V33, -V22}, {-rs + V33, -V22}},
+                                  down(-rs + V33, -V22, -V21),
+                                  down(-V20 / 2, -V21, -V29),
+                                  {{-V20 / 2, -V29}, {-ls, -V29}},
+                                  down(-ls, -V29, -V22),
+                                  down(-V20 / 3, -V22, -V29),
+                                  {{V17, -V22}, {V20 / 2, -V22}}});
+        fixAll({G1, G2});
+        *T += 1.0;
+        raiseLevel(1.0);
+        ellipse({yl(), -V29}, 1.5 * V30, V30);
+        axis({0, -V23 / 2}, 0, 0.55 * V23, 3);
+    }
+};
+
+}  // namespace
+
+void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
+                     double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
+                     double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
+                     double* T) {
+    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+         *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+        .top(T);
+}
+
+void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
+                       double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
+                       double* T) {
+    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
+         *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, 0}
+        .topOf338(T);
+}
+
+void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
+                     double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
+                     double* V33, double* V34, double* V35, double* V36, double* V37) {
+    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+         *V22, *V23, *V25, *V27, 0,    0,    *V31, *V33, *V34, *V35, *V36, *V37}
+        .left();
+}
+
+}  // namespace tivrend::sy
