@@ -1,9 +1,8 @@
 // IVSYFL9KT: the root of the flange drawn in 2D only, on the flange families' root procedure. The
 // information entity lies half V19 below R in views 2, 4, 5 and 7 and at R in views 3 and 6; view 1
 // writes the BOM point half V19 below the origin and answers PartStatus 3. V11 = 338 exactly takes
-// the second front and top views; the rear view serves every size. The left view of the size 338
-// and the right and bottom views are not built yet: they answer PartStatus 3 after the
-// information entity.
+// the second front and top views; the rear view serves every size. The left, right and bottom
+// views of the size 338 are not built yet: they answer PartStatus 3 after the information entity.
 #include <cstdint>
 
 #include "fl9.h"
@@ -41,6 +40,16 @@ bool handOver(const Request& r) {
         if (second) return false;
         IVSYFL9KT_VIEW4(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(31), V(33),
                         V(34), V(35), V(36), V(37));
+        return true;
+    case 5:
+        if (second) return false;
+        IVSYFL9KT_VIEW5(&R, &W, &F, V(12), V(13), V(15), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(29),
+                        V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
+        return true;
+    case 6:
+        if (second) return false;
+        IVSYFL9KT_VIEW6(&R, &W, &F, V(12), V(13), V(17), V(18), V(19), V(21), V(22), V(23), V(25), V(31), V(33), V(35),
+                        V(37));
         return true;
     case 7: IVSYFL9KT_VIEW7(&R, &W, &F, V(13), V(14), V(19), V(20), V(25), V(26), V(35), V(37), V(39), T); return true;
     default: return false;

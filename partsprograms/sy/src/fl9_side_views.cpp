@@ -131,6 +131,38 @@ struct Side {
                    across(rc + V33)});
         axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
     }
+    // The right (5, under a half turn) and bottom (6, under a quarter turn) views: the hub, the
+    // plate with the stretch from the bosses' reach e down to the lug's tip -b (bottom view: -e),
+    // its edges; the right view adds one level in front the lug's hole.
+    void rightOrBottom(bool right, double V15, double V17, double V40, double* T) const {
+        setDefaults(F, W);
+        const double turn = right ? 180.0 : 90.0;
+        TurnSystem(turn, 0, 0);
+        const double sa = std::sin(a()), ca = std::cos(a()), sb = std::sin(V35 * kRad), cb = std::cos(V35 * kRad);
+        const double la = V16 * ca + V34 * sa, lb = la + V27 * sa, s = V13 * sb / 2, e = V13 * cb / 2 + V33;
+        const double h = std::sqrt(V25 * V25 * 0.125), k = std::sqrt(V18 * V18 * 0.5);
+        hub();
+        const double low = right ? -lb : -e;
+        const int32_t G3 = outline(
+            {{0, V19 / 2}, {V21, V19 / 2}, {V21, e}, {V31, e}, {V31, low}, {V21, low}, {V21, -V19 / 2}, {0, -V19 / 2}});
+        std::vector<std::pair<XY, XY>> edges{
+            {{V21, e}, {V21, low}}, across(right ? -V40 : -V17), across(-s - V33), across(right ? -s + V18 : -s + V33)};
+        if (right) edges.push_back(across(V15 - V40));
+        const std::vector<std::pair<XY, XY>> counterbores{{{V21, h - k}, {V22, h - k}},
+                                                          {{V22, h - k}, {V22, h + k}},
+                                                          {{V22, h + k}, {V21, h + k}},
+                                                          {{V21, -V18 - h}, {V22, -V18 - h}},
+                                                          {{V22, -V18 - h}, {V22, -s - V33}}};
+        edges.insert(edges.end(), counterbores.begin(), counterbores.end());
+        fixAll({G3, lines(edges)});
+        if (right) {
+            *T += 1.0;
+            raiseLevel(1.0);
+            ellipse({V29, -la}, 0.5 * V30, V30);
+        }
+        axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
+        TurnSystem(-turn, 0, 0);
+    }
     // The size 338, unturned: the plate across the full height and one block behind it from the
     // bosses' left reach to V17, its edges, then the lug's hole and the axis.
     void topOf338(double* T) const {
@@ -193,6 +225,22 @@ void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
     Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
          *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, 0}
         .topOf338(T);
+}
+
+void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V15, double* V16,
+                     double* V18, double* V19, double* V21, double* V22, double* V23, double* V25, double* V27,
+                     double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
+                     double* V37, double* V40, double* T) {
+    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+         *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+        .rightOrBottom(true, *V15, 0, *V40, T);
+}
+
+void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
+                     double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
+                     double* V35, double* V37) {
+    Side{*R, *W, *F, 0, *V12, *V13, 0, 0, *V18, *V19, 0, *V21, *V22, *V23, *V25, 0, 0, 0, *V31, *V33, 0, *V35, 0, *V37}
+        .rightOrBottom(false, 0, *V17, 0, nullptr);
 }
 
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,

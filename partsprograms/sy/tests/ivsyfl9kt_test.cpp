@@ -1,5 +1,5 @@
-// IVSYFL9KT through the real part call, in the views built so far (front, top, left of every size but
-// 338, rear): the plate 480
+// IVSYFL9KT through the real part call, in the views built so far (all but the left, right and
+// bottom views of the size 338): the plate 480
 // with counterbored holes, bosses on the circle 370, the hub 260 with flats 250 chamfered on 330
 // (the main set); the size 338 exactly (notches into the rim instead of the counterbores), the
 // same values with 338.0001, and the hub circle 260.0001, which the rear view leaves out. View 1
@@ -28,6 +28,8 @@ const parttest::Extents kEnd{-264, -264, 264, 264};
 // Top (both routines) and left: the plate +-240 across, the axis line 0.05 V23 = 10 beyond 0 and
 // the hub's end 200; the first top view in a frame turned by -90 degrees, the one of 338 along -y.
 const parttest::Extents kTop{-240, -210, 240, 10}, kLeft{-10, -240, 210, 240};
+// Right (under a half turn) and bottom (under a quarter turn) views.
+const parttest::Extents kRight{-210, -240, 10, 240}, kBottom{-240, -10, 240, 210};
 
 std::vector<Row> rows() {
     std::vector<Row> r;
@@ -50,11 +52,13 @@ std::vector<Row> rows() {
     for (int mode : {1, 3}) {
         r.push_back({.values = "IVSYFL9KT", .code = 30 + mode, .at = kAtR, .extents = kTop});
         r.push_back({.values = "IVSYFL9KT", .code = 40 + mode, .at = kBelow, .extents = kLeft});
+        r.push_back({.values = "IVSYFL9KT", .code = 50 + mode, .at = kBelow, .extents = kRight});
+        r.push_back({.values = "IVSYFL9KT", .code = 60 + mode, .at = kAtR, .extents = kBottom});
     }
     r.push_back({.values = "IVSYFL9KT-338", .code = 31, .at = kAtR, .extents = kTop});
     r.push_back({.values = "IVSYFL9KT-338", .code = 41, .status = kNotServed, .at = kBelow});
-    r.push_back({.values = "IVSYFL9KT", .code = 51, .status = kNotServed, .at = kBelow});
-    r.push_back({.values = "IVSYFL9KT", .code = 61, .status = kNotServed, .at = kAtR});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 51, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 61, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
     r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
@@ -103,22 +107,27 @@ TEST(IVSYFL9KT, RearViewHubCircleUpTo260) {
     EXPECT_EQ(kTable.result("IVSYFL9KT", 71).drawing.circleRadii().count(11), 4u);
 }
 
-// The lug's hole V30 = 16 at the depth V29 = 60 and yl = -200 cos 110 across the axis: its centre
-// lines reach 1.3 of each half-axis, so the ellipse is 0.7 V30 across by V30 along the axis in the
-// first top view and V30 across by 1.5 V30 along it in the one of 338.
-TEST(IVSYFL9KT, LugHoleEllipseOfTheTopViews) {
-    const double yl = -200 * std::cos(110 * 0.01745329238474369);
-    for (const auto& [values, across, along] :
-         {std::tuple{"IVSYFL9KT", 0.7 * 16, 16.0}, {"IVSYFL9KT-338", 16.0, 1.5 * 16}}) {
+// The lug's hole V30 = 16 at the depth V29 = 60: its centre lines reach 1.3 of each half-axis, so
+// the ellipse is 0.7 V30 across by V30 along the axis in the first top view (about yl = -200 cos 110
+// across the axis), V30 across by 1.5 V30 along it in the one of 338, and 0.5 V30 across by V30
+// along it in the right view (under the half turn about (-60, 200 sin 110)).
+TEST(IVSYFL9KT, LugHoleEllipses) {
+    const double yl = -200 * std::cos(110 * 0.01745329238474369), la = 200 * std::sin(110 * 0.01745329238474369);
+    const std::tuple<const char*, int, double, double, double, double> cases[] = {
+        {"IVSYFL9KT", 31, yl, -60, 0.7 * 16, 16.0},
+        {"IVSYFL9KT-338", 31, yl, -60, 16.0, 1.5 * 16},
+        {"IVSYFL9KT", 51, -60, la, 16.0, 0.5 * 16},
+    };
+    for (const auto& [values, code, cx, cy, wide, high] : cases) {
         double dx = 0, dy = 0;
-        for (const json& l : kTable.result(values, 31).drawing.of("LINE", false)) {
+        for (const json& l : kTable.result(values, code).drawing.of("LINE", false)) {
             const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
-            if (std::fabs((x0 + x1) / 2 - yl) > 1e-6 || std::fabs((y0 + y1) / 2 + 60) > 1e-6) continue;
+            if (std::fabs((x0 + x1) / 2 - cx) > 1e-6 || std::fabs((y0 + y1) / 2 - cy) > 1e-6) continue;
             dx = std::max(dx, std::fabs(x1 - x0));
             dy = std::max(dy, std::fabs(y1 - y0));
         }
-        EXPECT_NEAR(dx, 1.3 * across, 1e-6) << values;
-        EXPECT_NEAR(dy, 1.3 * along, 1e-6) << values;
+        EXPECT_NEAR(dx, 1.3 * wide, 1e-6) << values << " " << code;
+        EXPECT_NEAR(dy, 1.3 * high, 1e-6) << values << " " << code;
     }
 }
 
@@ -135,6 +144,8 @@ const parttest::Table kWatch("IVSYFL9KT",
                                  {.values = "IVSYFL9KT-338", .code = 21, .at = kBelow},
                                  {.values = "IVSYFL9KT", .code = 31, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 41, .at = kBelow},
+                                 {.values = "IVSYFL9KT", .code = 51, .at = kBelow},
+                                 {.values = "IVSYFL9KT", .code = 61, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 71, .at = kBelow},
                              },
                              watched());
@@ -150,13 +161,16 @@ std::string silhouettes(const char* values, int code) {
 
 // Front: the rim (and four counterbores), then four bosses, the tab and the lug, then the hub
 // section's contour (and four notches) and the bore, the view value 2 higher; top: the hub and the
-// plate's outline, then the lug's hole; left: one level; rear: the plate, the
+// plate's outline, then the lug's hole; left: one level; right: as the top view (of the side views
+// only the top and right views raise the view value); bottom: one level; rear: the plate, the
 // bore and the hub, then the four through holes. The root takes back what the routines added.
 TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
     EXPECT_EQ(silhouettes("IVSYFL9KT", 21), " +1 +1 +1 +1 +1 +2 +2 +2 +2 +2 +2 +3 +3");
     EXPECT_EQ(silhouettes("IVSYFL9KT-338", 21), " +1 +2 +2 +2 +2 +2 +2 +3 +3 +3 +3 +3 +3");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 31), " +1 +1 +2");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 41), " +1 +1");
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 51), " +1 +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL9KT", 61), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 71), " +1 +1 +1 +2 +2 +2 +2");
     for (const Row& row : kWatch.rows())
         EXPECT_NE(kWatch.result(row.values, row.code).err.find(parttest::watch::kBack), std::string::npos)
