@@ -40,6 +40,11 @@ void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
 void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
                      double* V35, double* V37);
+// Right view (5) of the size 338, unturned; the lug's hole, then one level in front the bore's step.
+void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
+                       double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
+                       double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
+                       double* V37, double* T);
 // Rear view (7), every size: plate, bore and (V37 up to 260) hub circles, threaded and plain holes.
 void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V14, double* V19, double* V20,
                      double* V25, double* V26, double* V35, double* V37, double* V39, double* T);

@@ -1,8 +1,8 @@
 // IVSYFL9KT: the root of the flange drawn in 2D only, on the flange families' root procedure. The
 // information entity lies half V19 below R in views 2, 4, 5 and 7 and at R in views 3 and 6; view 1
 // writes the BOM point half V19 below the origin and answers PartStatus 3. V11 = 338 exactly takes
-// the second front and top views; the rear view serves every size. The left, right and bottom
-// views of the size 338 are not built yet: they answer PartStatus 3 after the information entity.
+// the second front, top and right views; the rear view serves every size. The left and bottom views
+// of the size 338 are not built yet: they answer PartStatus 3 after the information entity.
 #include <cstdint>
 
 #include "fl9.h"
@@ -42,9 +42,12 @@ bool handOver(const Request& r) {
                         V(34), V(35), V(36), V(37));
         return true;
     case 5:
-        if (second) return false;
-        IVSYFL9KT_VIEW5(&R, &W, &F, V(12), V(13), V(15), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(29),
-                        V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
+        if (second)
+            IVSYFL9KT_VIEW5_B(&R, &W, &F, V(11), V(12), V(13), V(15), V(16), V(20), V(19), V(21), V(22), V(23), V(27),
+                              V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
+        else
+            IVSYFL9KT_VIEW5(&R, &W, &F, V(12), V(13), V(15), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27),
+                            V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
         return true;
     case 6:
         if (second) return false;

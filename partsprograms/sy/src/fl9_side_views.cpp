@@ -163,6 +163,56 @@ struct Side {
         axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
         TurnSystem(-turn, 0, 0);
     }
+    // The right view of the size 338, unturned towards -x: the plate with the hub and the lug's
+    // stretch as one outline, its edges and the tab rounded by 5, the lug's hole; one level in
+    // front the outline between the bore's step and the boss, its edges.
+    void rightOf338(double V15, double* T) const {
+        setDefaults(F, W);
+        const double la = V16 * std::cos(a()) + V34 * std::sin(a()), lb = la + V27 * std::sin(a());
+        const double c = std::sqrt(V11 * V11 * 0.125), s = V13 * std::sin(V35 * kRad) / 2;
+        const int32_t G1 = outline({{0, -V19 / 2},
+                                    {-V21, -V19 / 2},
+                                    {-V21, -V37 / 2},
+                                    {-V23, -V37 / 2},
+                                    {-V23, la},
+                                    {-V31, la},
+                                    {-V31, lb},
+                                    {-V21, lb},
+                                    {-V21, V19 / 2},
+                                    {0, V19 / 2}});
+        const int32_t P19 = P({-V21, 0}), P20 = P({-V31, 0}), P21 = P({-V21, -V15}), P22 = P({-V31, -V15});
+        const std::vector<std::pair<XY, XY>> before{
+            {{-V21, lb}, {-V21, -V37 / 2}},       {{-V23, V21 / 4 - c}, {-V29, V21 / 4 - c}},
+            {{-V23, -V12 / 2}, {-V29, -V12 / 2}}, {{-V21, -V20 / 3}, {-V29, -V20 / 3}},
+            {{-V29, -V20 / 3}, {-V29, -V20 / 2}}, {{-V29, -V20 / 2}, {-V21, -V20 / 2}}};
+        const std::vector<std::pair<XY, XY>> after{{{-V31, V12 / 2}, {-V29, V12 / 2}},
+                                                   {{-V23, -V21 / 4 + c}, {-V29, -V21 / 4 + c}},
+                                                   {{-V23, s}, {-V29, s}},
+                                                   {{-V22, -V37 / 2}, {-V22, -V20 / 2}},
+                                                   {{-V31, la}, {-V31, V12 / 2}},
+                                                   {{-V21, -V37 / 4}, {-V23, -V37 / 4}}};
+        std::vector<std::pair<int32_t, int32_t>> first, second;
+        for (const auto& [from, to] : before) first.push_back({P(from), P(to)});
+        for (const auto& [from, to] : after) second.push_back({P(from), P(to)});
+        const int32_t G2 = openGroup();
+        for (auto [from, to] : first) line(from, to);
+        const int32_t E8 = line(P19, P20), E9 = line(P20, P22), E10 = line(P22, P21);
+        fillet(E8, E9, 5);
+        fillet(E9, E10, 5);
+        for (auto [from, to] : second) line(from, to);
+        closeGroup(G2);
+        fixAll({G1, G2});
+        ellipse({-V29, la}, 0.7 * V30, 1.4 * V30);
+        *T += 1.0;
+        raiseLevel(1.0);
+        const double ls = V16 * std::sin(a());
+        const int32_t G3 =
+            outline({{-V21, V20 / 2}, {-V29, V20 / 2}, {-V29, ls}, {-V22, ls}, {-V22, s - V33}, {-V21, s - V33}});
+        const int32_t G4 = lines(
+            {{{-V21, s + V33}, {-V22, s + V33}}, {{-V22, s + V33}, {-V22, ls}}, {{-V22, V20 / 3}, {-V29, V20 / 3}}});
+        fixAll({G3, G4});
+        axis({-V23 / 2, 0}, 0.55 * V23, 0, 1);
+    }
     // The size 338, unturned: the plate across the full height and one block behind it from the
     // bosses' left reach to V17, its edges, then the lug's hole and the axis.
     void topOf338(double* T) const {
@@ -241,6 +291,15 @@ void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
                      double* V35, double* V37) {
     Side{*R, *W, *F, 0, *V12, *V13, 0, 0, *V18, *V19, 0, *V21, *V22, *V23, *V25, 0, 0, 0, *V31, *V33, 0, *V35, 0, *V37}
         .rightOrBottom(false, 0, *V17, 0, nullptr);
+}
+
+void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
+                       double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
+                       double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
+                       double* V37, double* T) {
+    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
+         *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+        .rightOf338(*V15, T);
 }
 
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,

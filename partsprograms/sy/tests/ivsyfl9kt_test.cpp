@@ -1,5 +1,5 @@
-// IVSYFL9KT through the real part call, in the views built so far (all but the left, right and
-// bottom views of the size 338): the plate 480
+// IVSYFL9KT through the real part call, in the views built so far (all but the left and bottom
+// views of the size 338): the plate 480
 // with counterbored holes, bosses on the circle 370, the hub 260 with flats 250 chamfered on 330
 // (the main set); the size 338 exactly (notches into the rim instead of the counterbores), the
 // same values with 338.0001, and the hub circle 260.0001, which the rear view leaves out. View 1
@@ -57,7 +57,7 @@ std::vector<Row> rows() {
     }
     r.push_back({.values = "IVSYFL9KT-338", .code = 31, .at = kAtR, .extents = kTop});
     r.push_back({.values = "IVSYFL9KT-338", .code = 41, .status = kNotServed, .at = kBelow});
-    r.push_back({.values = "IVSYFL9KT-338", .code = 51, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 51, .at = kBelow, .extents = kRight});
     r.push_back({.values = "IVSYFL9KT-338", .code = 61, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
@@ -110,13 +110,15 @@ TEST(IVSYFL9KT, RearViewHubCircleUpTo260) {
 // The lug's hole V30 = 16 at the depth V29 = 60: its centre lines reach 1.3 of each half-axis, so
 // the ellipse is 0.7 V30 across by V30 along the axis in the first top view (about yl = -200 cos 110
 // across the axis), V30 across by 1.5 V30 along it in the one of 338, and 0.5 V30 across by V30
-// along it in the right view (under the half turn about (-60, 200 sin 110)).
+// along it in the right view (under the half turn about (-60, 200 sin 110)); the right view of 338,
+// unturned, draws it 0.7 V30 across by 1.4 V30 along the axis at the same place.
 TEST(IVSYFL9KT, LugHoleEllipses) {
     const double yl = -200 * std::cos(110 * 0.01745329238474369), la = 200 * std::sin(110 * 0.01745329238474369);
     const std::tuple<const char*, int, double, double, double, double> cases[] = {
         {"IVSYFL9KT", 31, yl, -60, 0.7 * 16, 16.0},
         {"IVSYFL9KT-338", 31, yl, -60, 16.0, 1.5 * 16},
         {"IVSYFL9KT", 51, -60, la, 16.0, 0.5 * 16},
+        {"IVSYFL9KT-338", 51, -60, la, 1.4 * 16, 0.7 * 16},
     };
     for (const auto& [values, code, cx, cy, wide, high] : cases) {
         double dx = 0, dy = 0;
@@ -145,6 +147,7 @@ const parttest::Table kWatch("IVSYFL9KT",
                                  {.values = "IVSYFL9KT", .code = 31, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 41, .at = kBelow},
                                  {.values = "IVSYFL9KT", .code = 51, .at = kBelow},
+                                 {.values = "IVSYFL9KT-338", .code = 51, .at = kBelow},
                                  {.values = "IVSYFL9KT", .code = 61, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 71, .at = kBelow},
                              },
@@ -170,6 +173,7 @@ TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
     EXPECT_EQ(silhouettes("IVSYFL9KT", 31), " +1 +1 +2");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 41), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 51), " +1 +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL9KT-338", 51), " +1 +1 +2");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 61), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 71), " +1 +1 +1 +2 +2 +2 +2");
     for (const Row& row : kWatch.rows())
