@@ -45,6 +45,13 @@ void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
                        double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
                        double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
                        double* V37, double* T);
+// Left (4, mirrored by a half turn about y) and bottom (6, under a half turn) views of the size 338.
+void IVSYFL9KT_VIEW4_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V20, double* V19, double* V21, double* V22, double* V23, double* V27, double* V29,
+                       double* V31, double* V33, double* V34, double* V35, double* V36, double* V37);
+void IVSYFL9KT_VIEW6_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V29,
+                       double* V33, double* V34, double* V35, double* V36);
 // Rear view (7), every size: plate, bore and (V37 up to 260) hub circles, threaded and plain holes.
 void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V14, double* V19, double* V20,
                      double* V25, double* V26, double* V35, double* V37, double* V39, double* T);

@@ -1,8 +1,7 @@
 // IVSYFL9KT: the root of the flange drawn in 2D only, on the flange families' root procedure. The
 // information entity lies half V19 below R in views 2, 4, 5 and 7 and at R in views 3 and 6; view 1
 // writes the BOM point half V19 below the origin and answers PartStatus 3. V11 = 338 exactly takes
-// the second front, top and right views; the rear view serves every size. The left and bottom views
-// of the size 338 are not built yet: they answer PartStatus 3 after the information entity.
+// the second routines of views 2 to 6; the rear view serves every size.
 #include <cstdint>
 
 #include "fl9.h"
@@ -37,9 +36,12 @@ bool handOver(const Request& r) {
                             V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
         return true;
     case 4:
-        if (second) return false;
-        IVSYFL9KT_VIEW4(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(31), V(33),
-                        V(34), V(35), V(36), V(37));
+        if (second)
+            IVSYFL9KT_VIEW4_B(&R, &W, &F, V(11), V(12), V(13), V(16), V(20), V(19), V(21), V(22), V(23), V(27), V(29),
+                              V(31), V(33), V(34), V(35), V(36), V(37));
+        else
+            IVSYFL9KT_VIEW4(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(31),
+                            V(33), V(34), V(35), V(36), V(37));
         return true;
     case 5:
         if (second)
@@ -50,9 +52,12 @@ bool handOver(const Request& r) {
                             V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
         return true;
     case 6:
-        if (second) return false;
-        IVSYFL9KT_VIEW6(&R, &W, &F, V(12), V(13), V(17), V(18), V(19), V(21), V(22), V(23), V(25), V(31), V(33), V(35),
-                        V(37));
+        if (second)
+            IVSYFL9KT_VIEW6_B(&R, &W, &F, V(11), V(12), V(13), V(16), V(17), V(20), V(19), V(21), V(22), V(23), V(29),
+                              V(33), V(34), V(35), V(36));
+        else
+            IVSYFL9KT_VIEW6(&R, &W, &F, V(12), V(13), V(17), V(18), V(19), V(21), V(22), V(23), V(25), V(31), V(33),
+                            V(35), V(37));
         return true;
     case 7: IVSYFL9KT_VIEW7(&R, &W, &F, V(13), V(14), V(19), V(20), V(25), V(26), V(35), V(37), V(39), T); return true;
     default: return false;

@@ -213,6 +213,82 @@ struct Side {
         fixAll({G3, G4});
         axis({-V23 / 2, 0}, 0.55 * V23, 0, 1);
     }
+    // The left view of the size 338: the right view's outline and most of its edges, mirrored by a
+    // half turn about y so that it lies towards +x.
+    void leftOf338() const {
+        setDefaults(F, W);
+        TurnSystem(0, 0, 180);
+        const double la = V16 * std::cos(a()) + V34 * std::sin(a()), lb = la + V27 * std::sin(a());
+        const double c = std::sqrt(V11 * V11 * 0.125), s = V13 * std::sin(V35 * kRad) / 2, ls = V16 * std::sin(a());
+        const int32_t G1 = outline({{0, -V19 / 2},
+                                    {-V21, -V19 / 2},
+                                    {-V21, -V37 / 2},
+                                    {-V23, -V37 / 2},
+                                    {-V23, la},
+                                    {-V31, la},
+                                    {-V31, lb},
+                                    {-V21, lb},
+                                    {-V21, V19 / 2},
+                                    {0, V19 / 2}});
+        const int32_t G2 = lines({{{-V21, lb}, {-V21, -V37 / 2}},
+                                  {{-V23, -V21 / 4 + c}, {-V29, -V21 / 4 + c}},
+                                  {{-V23, V12 / 2}, {-V29, V12 / 2}},
+                                  {{-V21, V20 / 3}, {-V29, V20 / 3}},
+                                  {{-V29, V20 / 3}, {-V29, V20 / 2}},
+                                  {{-V29, V20 / 2}, {-V21, V20 / 2}},
+                                  {{-V23, -V12 / 2}, {-V29, -V12 / 2}},
+                                  {{-V23, V21 / 4 - c}, {-V29, V21 / 4 - c}},
+                                  {{-V23, -s}, {-V29, -s}},
+                                  {{-V22, V37 / 2}, {-V22, V20 / 2}},
+                                  {{-V21, la}, {-V31, la}},
+                                  {{-V21, -V20 / 2}, {-V29, -V20 / 2}},
+                                  {{-V29, -V20 / 2}, {-V29, -ls}},
+                                  {{-V29, -ls}, {-V22, -ls}},
+                                  {{-V22, -s - V33}, {-V22, -s + V33}},
+                                  {{-V22, -s + V33}, {-V21, -s + V33}},
+                                  {{-V22, -s - V33}, {-V21, -s - V33}},
+                                  {{-V22, -V20 / 3}, {-V29, -V20 / 3}},
+                                  {{-V21, V37 / 4}, {-V23, V37 / 4}}});
+        fixAll({G1, G2});
+        axis({-V23 / 2, 0}, 0.55 * V23, 0, 1);
+        TurnSystem(0, 0, -180);
+    }
+    // The bottom view of the size 338 under a half turn: the plate and the stretch from V17 to the
+    // first boss's reach -e, the axis along y.
+    void bottomOf338() const {
+        setDefaults(F, W);
+        TurnSystem(180, 0, 0);
+        const double c = std::sqrt(V11 * V11 * 0.125), s = V13 * std::sin(V35 * kRad) / 2, ls = V16 * std::sin(a());
+        const double e = V13 * std::cos(V35 * kRad) / 2 + V33;
+        const int32_t G1 = outline({{V19 / 2, 0},
+                                    {V19 / 2, -V21},
+                                    {V17, -V21},
+                                    {V17, -V23},
+                                    {-e, -V23},
+                                    {-e, -V21},
+                                    {-V19 / 2, -V21},
+                                    {-V19 / 2, 0}});
+        const int32_t G2 = lines({{{-e, -V21}, {V17, -V21}},
+                                  {{-V21 / 4 + c, -V23}, {-V21 / 4 + c, -V29}},
+                                  {{V12 / 2, -V23}, {V12 / 2, -V29}},
+                                  {{V20 / 3, -V21}, {V20 / 3, -V29}},
+                                  {{V20 / 3, -V29}, {V20 / 2, -V29}},
+                                  {{V20 / 2, -V29}, {V20 / 2, -V21}},
+                                  {{-V12 / 2, -V23}, {-V12 / 2, -V29}},
+                                  {{V21 / 4 - c, -V23}, {V21 / 4 - c, -V29}},
+                                  {{-s, -V23}, {-s, -V29}},
+                                  {{-s - V33, -V21}, {-s - V33, -V22}},
+                                  {{-s - V33, -V22}, {-s + V33, -V22}},
+                                  {{-s + V33, -V22}, {-s + V33, -V21}},
+                                  {{-V20 / 2, -V21}, {-V20 / 2, -V29}},
+                                  {{-V20 / 2, -V29}, {-ls, -V29}},
+                                  {{-ls, -V29}, {-ls, -V22}},
+                                  {{-V20 / 3, -V22}, {-V20 / 3, -V29}},
+                                  {{V17, -V22}, {V20 / 2, -V22}}});
+        fixAll({G1, G2});
+        axis({0, -V23 / 2}, 0, 0.55 * V23, 3);
+        TurnSystem(-180, 0, 0);
+    }
     // The size 338, unturned: the plate across the full height and one block behind it from the
     // bosses' left reach to V17, its edges, then the lug's hole and the axis.
     void topOf338(double* T) const {
@@ -300,6 +376,22 @@ void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
     Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
          *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .rightOf338(*V15, T);
+}
+
+void IVSYFL9KT_VIEW4_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V20, double* V19, double* V21, double* V22, double* V23, double* V27, double* V29,
+                       double* V31, double* V33, double* V34, double* V35, double* V36, double* V37) {
+    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
+         *V22, *V23, 0,  *V27, *V29, 0,    *V31, *V33, *V34, *V35, *V36, *V37}
+        .leftOf338();
+}
+
+void IVSYFL9KT_VIEW6_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
+                       double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V29,
+                       double* V33, double* V34, double* V35, double* V36) {
+    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
+         *V22, *V23, 0,  0,    *V29, 0,    0,    *V33, *V34, *V35, *V36, 0}
+        .bottomOf338();
 }
 
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,

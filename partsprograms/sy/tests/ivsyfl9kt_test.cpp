@@ -1,10 +1,9 @@
-// IVSYFL9KT through the real part call, in the views built so far (all but the left and bottom
-// views of the size 338): the plate 480
+// IVSYFL9KT through the real part call, in every view: the plate 480
 // with counterbored holes, bosses on the circle 370, the hub 260 with flats 250 chamfered on 330
 // (the main set); the size 338 exactly (notches into the rim instead of the counterbores), the
 // same values with 338.0001, and the hub circle 260.0001, which the rear view leaves out. View 1
-// writes the BOM point half V19 below the origin and answers 3; the views not built yet answer 3
-// after the information entity. Through the watched parts library: the view levels.
+// writes the BOM point half V19 below the origin and answers 3. Through the watched parts library:
+// the view levels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,9 +55,9 @@ std::vector<Row> rows() {
         r.push_back({.values = "IVSYFL9KT", .code = 60 + mode, .at = kAtR, .extents = kBottom});
     }
     r.push_back({.values = "IVSYFL9KT-338", .code = 31, .at = kAtR, .extents = kTop});
-    r.push_back({.values = "IVSYFL9KT-338", .code = 41, .status = kNotServed, .at = kBelow});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 41, .at = kBelow, .extents = kLeft});
     r.push_back({.values = "IVSYFL9KT-338", .code = 51, .at = kBelow, .extents = kRight});
-    r.push_back({.values = "IVSYFL9KT-338", .code = 61, .status = kNotServed, .at = kAtR});
+    r.push_back({.values = "IVSYFL9KT-338", .code = 61, .at = kAtR, .extents = kBottom});
     r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
     r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
@@ -147,7 +146,9 @@ const parttest::Table kWatch("IVSYFL9KT",
                                  {.values = "IVSYFL9KT", .code = 31, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 41, .at = kBelow},
                                  {.values = "IVSYFL9KT", .code = 51, .at = kBelow},
+                                 {.values = "IVSYFL9KT-338", .code = 41, .at = kBelow},
                                  {.values = "IVSYFL9KT-338", .code = 51, .at = kBelow},
+                                 {.values = "IVSYFL9KT-338", .code = 61, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 61, .at = kAtR},
                                  {.values = "IVSYFL9KT", .code = 71, .at = kBelow},
                              },
@@ -173,7 +174,9 @@ TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
     EXPECT_EQ(silhouettes("IVSYFL9KT", 31), " +1 +1 +2");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 41), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 51), " +1 +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL9KT-338", 41), " +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT-338", 51), " +1 +1 +2");
+    EXPECT_EQ(silhouettes("IVSYFL9KT-338", 61), " +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 61), " +1 +1");
     EXPECT_EQ(silhouettes("IVSYFL9KT", 71), " +1 +1 +1 +2 +2 +2 +2");
     for (const Row& row : kWatch.rows())
