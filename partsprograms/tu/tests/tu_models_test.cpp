@@ -26,13 +26,15 @@ parttest::Series driverParts() {
     return s;
 }
 
-// The IVTUGH2KT group's values: side face x = -150, input end x = 300, bottom face y = -160, the
-// boss circle's top 150 + 55, the housing from z = -220 to 0. Both models fill that box.
-const Box kGroupBox{-150, -160, -220, 300, 205, 0};
-// The upper strip of the detailed model, on the side face: y = 20..60, z = -195..-25, 150 deep.
-const Box kStrip{-150, 20, -195, 0, 60, -25};
-// One housing half of the detailed model: the square bulging to the circle of radius 120.
-const Box kHousingHalf{-120, -120, -110, 120, 120, 0};
+// The IVTUGH2KT group's values: side face x = -150, input end x = 300, bottom face y = -160; the
+// hub cone, 190 across at the boss about the input axis (y = 100, z = -90), reaches y = 100 + 95
+// and z = -90 +- 95, 5 beyond the housing's end faces z = -180 and 0. Both models fill that box.
+const Box kGroupBox{-150, -160, -185, 300, 195, 5};
+// The upper strip of the detailed model, on the side face: y = 20..60, z = -160..-20, 150 deep.
+const Box kStrip{-150, 20, -160, 0, 60, -20};
+// One housing half of the detailed model: the square bulging to the circle of radius 120, half of
+// the 180 long housing.
+const Box kHousingHalf{-120, -120, -90, 120, 120, 0};
 
 parttest::Row detailed(const char* values, const char* label, const char* changes, int solids) {
     return {.values = values,
@@ -69,7 +71,7 @@ const parttest::Table kGH2(
                 "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
         refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
         refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
-        refused("widechord", "V(38) = 60", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 60"),
+        refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
     },
     driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH2KT, kGH2);
@@ -216,7 +218,7 @@ TEST(TU3D_IVTUGH5KT1, BuildsIntoTheSetOfIVTUGH5KT) { EXPECT_EQ(setOf(kGH5KT1.res
 TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
     EXPECT_EQ(setOf(kGH3.result("IVTUGH3KT", 11)), "IVTUGH3KT");
     EXPECT_EQ(solidsInStyle(kGH3.result("IVTUGH3KT", 11), "solid_surface_red"), 0);
-    const double full = 150.0 * 40 * 170, holes = 2 * M_PI * 8 * 8 * 150;
+    const double full = 150.0 * 40 * 140, holes = 2 * M_PI * 8 * 8 * 150;
     const auto strip = [](const parttest::Result& r) { return r.model ? r.model->volumeWithBox(kStrip) : NAN; };
     if (!kGH3.result("IVTUGH3KT", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11)), full, full * 1e-3);

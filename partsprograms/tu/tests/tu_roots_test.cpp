@@ -21,17 +21,20 @@ using parttest::Point;
 const Point kGroupBom{0, -160, 0};
 const Point kGroupInfo{0, -160};
 const Point kBase{0, 0};
-const parttest::Box kGroupBox{-150, -160, -220, 300, 205, 0};
+// The models: side face x = -150 to input end x = 300, bottom face y = -160; the hub cone 190
+// across at the boss about the input axis (y = 100, z = -90) reaches y = 195 and z = -185..5.
+const parttest::Box kGroupBox{-150, -160, -185, 300, 195, 5};
 
 // View 2: the input axis from 3 beyond the side face (x = -150) to the input end (x = 300): the
 // hidden-line removal takes the axis inside the opaque input body and, in view 2 only, its 3
-// beyond the end (in view 7 those 3 stay); the housing from the bottom face to its top (y = 200);
-// the centre lines of the bottom holes 15 above the bottom face, reaching 15 + 3 below it.
-const parttest::Extents kFront{-153, -163, 300, 200};
+// beyond the end (in view 7 those 3 stay); from the bottom face to the input body's step, 190 across
+// about the input axis 100 above C (y = 195); the centre lines of the bottom holes 15 above the
+// bottom face, reaching 15 + 3 below it.
+const parttest::Extents kFront{-153, -163, 300, 195};
 // Without the hole crosses the bottom face is the lowest; view 7 is view 2 turned about y, with
 // the axis 3 beyond the input end.
-const parttest::Extents kFrontNoCrosses{-153, -160, 300, 200};
-const parttest::Extents kRear{-303, -160, 153, 200};
+const parttest::Extents kFrontNoCrosses{-153, -160, 300, 195};
+const parttest::Extents kRear{-303, -160, 153, 195};
 
 parttest::Row detailed(const char* family, int solids) {
     return {.values = family, .code = 11, .at = kGroupBom, .solids = solids, .whole = kGroupBox};
@@ -61,61 +64,61 @@ const char* kNoOuterCircle =
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
 
-const parttest::Table
-    kGH2("IVTUGH2KT", {
-                          detailed("IVTUGH2KT", 37),
-                          simplified("IVTUGH2KT"),
-                          {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFront},
-                          {.values = "IVTUGH2KT-views", .code = 23, .at = kGroupInfo, .extents = kFront},
-                          view("IVTUGH2KT-views", 33),
-                          view("IVTUGH2KT-views", 41),
-                          view("IVTUGH2KT-11", 41),
-                          view("IVTUGH2KT-62", 41),
-                          // View 5: the housing below the output axis from hub end to hub end (x = 0 to 180, down to
-                          // the bottom face y = -160), the coupling's circle 110 about the input axis (90, 100) with
-                          // its centre lines 3 beyond it (y = 158).
-                          {.values = "IVTUGH2KT-views", .code = 51, .at = kGroupInfo, .extents = {{0, -160, 180, 158}}},
-                          view("IVTUGH2KT-views", 61),
-                          view("IVTUGH2KT-12", 61),
-                          view("IVTUGH2KT-61", 61),
-                          {.values = "IVTUGH2KT-views",
-                           .label = "endcircle",
-                           .changes = "V(27) = 170  # narrower than the hubs' 180",
-                           .code = 41,
-                           .status = kRefused,
-                           .fault = kNoEndCircle,
-                           .at = kGroupInfo},
-                          {.values = "IVTUGH2KT-views",
-                           .label = "outercircle",
-                           .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
-                           .code = 41,
-                           .status = kRefused,
-                           .fault = kNoOuterCircle,
-                           .at = kGroupInfo},
-                          {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
-                          {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
-                          {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
-                          // The texts of the records.
-                          {.values = "IVTUGH2KT",
-                           .label = "blankorder",
-                           .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
-                           .code = 13,
-                           .at = kGroupBom,
-                           .solids = 9,
-                           .meshBooleans = true},
-                          {.values = "IVTUGH2KT",
-                           .label = "blankorder",
-                           .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
-                           .code = 81,
-                           .status = kNotServed,
-                           .at = kBase},
-                          {.values = "IVTUGH2KT",
-                           .label = "nodesc3",
-                           .changes = "T(54) = \"\"  # blank description 3\nT(56) = \"12.5\"  # weight",
-                           .code = 81,
-                           .status = kNotServed,
-                           .at = kBase},
-                      });
+const parttest::Table kGH2("IVTUGH2KT",
+                           {
+                               detailed("IVTUGH2KT", 37),
+                               simplified("IVTUGH2KT"),
+                               {.values = "IVTUGH2KT", .code = 21, .at = kGroupInfo, .extents = kFront},
+                               {.values = "IVTUGH2KT", .code = 23, .at = kGroupInfo, .extents = kFront},
+                               view("IVTUGH2KT", 33),
+                               view("IVTUGH2KT", 41),
+                               view("IVTUGH2KT-11", 41),
+                               view("IVTUGH2KT-62", 41),
+                               // View 5: the housing below the output axis from hub end to hub end (x = 0 to 180, down
+                               // to the bottom face y = -160), the coupling's circle 110 about the input axis (90, 100)
+                               // with its centre lines 3 beyond it (y = 158).
+                               {.values = "IVTUGH2KT", .code = 51, .at = kGroupInfo, .extents = {{0, -160, 180, 158}}},
+                               view("IVTUGH2KT", 61),
+                               view("IVTUGH2KT-12", 61),
+                               view("IVTUGH2KT-61", 61),
+                               {.values = "IVTUGH2KT",
+                                .label = "endcircle",
+                                .changes = "V(27) = 170  # narrower than the hubs' 180",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = kNoEndCircle,
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH2KT",
+                                .label = "outercircle",
+                                .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = kNoOuterCircle,
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
+                               {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
+                               {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
+                               // The texts of the records.
+                               {.values = "IVTUGH2KT",
+                                .label = "blankorder",
+                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+                                .code = 13,
+                                .at = kGroupBom,
+                                .solids = 9,
+                                .meshBooleans = true},
+                               {.values = "IVTUGH2KT",
+                                .label = "blankorder",
+                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+                                .code = 81,
+                                .status = kNotServed,
+                                .at = kBase},
+                               {.values = "IVTUGH2KT",
+                                .label = "nodesc3",
+                                .changes = "T(54) = \"\"  # blank description 3\nT(56) = \"12.5\"  # weight",
+                                .code = 81,
+                                .status = kNotServed,
+                                .at = kBase},
+                           });
 PARTTEST_FAMILY_TABLE(IVTUGH2KT, kGH2);
 
 // IVTUGH3KT draws into the 2D set of IVTUGH2KT and builds its detailed model with its own driver.
@@ -123,24 +126,24 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                             detailed("IVTUGH3KT", 29),
                                             simplified("IVTUGH3KT"),
                                             {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
-                                            view("IVTUGH2KT-views", 21),
-                                            view("IVTUGH2KT-views", 31),
+                                            view("IVTUGH3KT", 21),
+                                            view("IVTUGH3KT", 31),
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
 const parttest::Table kGH4("IVTUGH4KT", {
                                             detailed("IVTUGH4KT", 33),
                                             simplified("IVTUGH4KT"),
-                                            view("IVTUGH4KT-views", 21),
-                                            view("IVTUGH4KT-views", 23),
-                                            view("IVTUGH4KT-views", 21, "square",
+                                            view("IVTUGH4KT", 21),
+                                            view("IVTUGH4KT", 23),
+                                            view("IVTUGH4KT", 21, "square",
                                                  "V(51) = 70  # the square flange, its corners cut by the circle 70"),
-                                            view("IVTUGH4KT-views", 21, "code62", "V(50) = 62"),
-                                            view("IVTUGH4KT-views", 21, "code61", "V(50) = 61"),
-                                            view("IVTUGH4KT-views", 31),
-                                            view("IVTUGH4KT-views", 41),
-                                            view("IVTUGH4KT-views", 51),
-                                            view("IVTUGH4KT-views", 61),
+                                            view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
+                                            view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
+                                            view("IVTUGH4KT", 31),
+                                            view("IVTUGH4KT", 41),
+                                            view("IVTUGH4KT", 51),
+                                            view("IVTUGH4KT", 61),
                                             {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
@@ -149,15 +152,15 @@ PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 const parttest::Table kGH5("IVTUGH5KT", {
                                             detailed("IVTUGH5KT", 29),
                                             simplified("IVTUGH5KT"),
-                                            view("IVTUGH5KT-views", 21),
-                                            view("IVTUGH5KT-views", 23),
-                                            view("IVTUGH5KT-views", 31),
-                                            view("IVTUGH5KT-views", 41),
-                                            view("IVTUGH5KT-views", 51),
-                                            view("IVTUGH5KT-views", 61),
-                                            view("IVTUGH5KT-views", 71),
-                                            view("IVTUGH5KT-32", 21),
-                                            view("IVTUGH5KT-32", 71),
+                                            view("IVTUGH5KT", 21),
+                                            view("IVTUGH5KT", 23),
+                                            view("IVTUGH5KT", 31),
+                                            view("IVTUGH5KT", 41),
+                                            view("IVTUGH5KT", 51),
+                                            view("IVTUGH5KT", 61),
+                                            view("IVTUGH5KT", 71),
+                                            view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
+                                            view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
                                         });
@@ -168,12 +171,12 @@ const parttest::Table kGH41("IVTUGH4KT1",
                                 detailed("IVTUGH4KT1", 33),
                                 simplified("IVTUGH4KT1"),
                                 {.values = "IVTUGH4KT1", .code = 71, .status = kNotServed, .at = kGroupInfo},
-                                // The front view without the hole crosses (the BOM texts of the family are left blank).
-                                {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
-                                view("IVTUGH2KT-views", 31),
-                                view("IVTUGH2KT-views", 41),
-                                view("IVTUGH2KT-views", 51),
-                                view("IVTUGH2KT-views", 61),
+                                // The front view without the hole crosses.
+                                {.values = "IVTUGH4KT1", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
+                                view("IVTUGH4KT1", 31),
+                                view("IVTUGH4KT1", 41),
+                                view("IVTUGH4KT1", 51),
+                                view("IVTUGH4KT1", 61),
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT1, kGH41);
 
@@ -181,10 +184,10 @@ const parttest::Table kGH51("IVTUGH5KT1",
                             {
                                 detailed("IVTUGH5KT1", 29),
                                 simplified("IVTUGH5KT1"),
-                                {.values = "IVTUGH2KT-views", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
-                                {.values = "IVTUGH2KT-views", .code = 71, .at = kGroupInfo, .extents = kRear},
-                                view("IVTUGH2KT-views", 43),
-                                view("IVTUGH2KT-views", 63),
+                                {.values = "IVTUGH5KT1", .code = 21, .at = kGroupInfo, .extents = kFrontNoCrosses},
+                                {.values = "IVTUGH5KT1", .code = 71, .at = kGroupInfo, .extents = kRear},
+                                view("IVTUGH5KT1", 43),
+                                view("IVTUGH5KT1", 63),
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT1, kGH51);
 
@@ -289,8 +292,8 @@ TEST(IVTUGH2KT, EndOnHolesByTheMountingPositionCode) {
         const char* values;
         int tapped, plain;
     };
-    const Case cases[] = {{41, "IVTUGH2KT-views", 4, 0}, {41, "IVTUGH2KT-11", 0, 4}, {41, "IVTUGH2KT-62", 0, 0},
-                          {61, "IVTUGH2KT-views", 4, 0}, {61, "IVTUGH2KT-12", 0, 4}, {61, "IVTUGH2KT-61", 0, 0}};
+    const Case cases[] = {{41, "IVTUGH2KT", 4, 0}, {41, "IVTUGH2KT-11", 0, 4}, {41, "IVTUGH2KT-62", 0, 0},
+                          {61, "IVTUGH2KT", 4, 0}, {61, "IVTUGH2KT-12", 0, 4}, {61, "IVTUGH2KT-61", 0, 0}};
     const double core = 0.84f * 16 / 2;
     for (const Case& c : cases) {
         const parttest::Drawing& d = kGH2.result(c.values, c.code).drawing;
@@ -444,8 +447,8 @@ namespace {
 // (vertical, x = +-40, from 18 above to 18 below the axes 15 inside the bottom face), 61 the side
 // pair (horizontal, y = -40 and 40, from 3 beyond the side face x = -150), 8 none.
 TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
-    const parttest::Drawing& arms = kGH4.result("IVTUGH4KT-views", 21).drawing;
-    const parttest::Drawing& square = kGH4.result("IVTUGH4KT-views", 21, "square").drawing;
+    const parttest::Drawing& arms = kGH4.result("IVTUGH4KT", 21).drawing;
+    const parttest::Drawing& square = kGH4.result("IVTUGH4KT", 21, "square").drawing;
     EXPECT_EQ(circlesOfRadius(arms, 70), 1);
     EXPECT_EQ(circlesOfRadius(arms, 30), 0);
     EXPECT_EQ(circlesOfRadius(square, 70), 1);
@@ -454,8 +457,8 @@ TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
         const char* label;
         int bottom, side;
     };
-    for (const Case& c : {Case{"", 0, 0}, Case{"code62", 1, 0}, Case{"code61", 0, 1}}) {
-        const parttest::Drawing& d = kGH4.result("IVTUGH4KT-views", 21, c.label).drawing;
+    for (const Case& c : {Case{"", 1, 0}, Case{"code8", 0, 0}, Case{"code61", 0, 1}}) {
+        const parttest::Drawing& d = kGH4.result("IVTUGH4KT", 21, c.label).drawing;
         EXPECT_EQ(d.lineEndsAt(-40, -163), c.bottom) << c.label;
         EXPECT_EQ(d.lineEndsAt(40, -163), c.bottom) << c.label;
         EXPECT_EQ(d.lineEndsAt(-153, -40), c.side) << c.label;
@@ -467,17 +470,17 @@ TEST(IVTUGH4KT, FlangeAndHoleCrossesOfTheFrontView) {
 // quarters of their thread circle, radius 4), mode 3 leaves them out; the housing's two inner
 // corners at the base are rounded 5 - 1 = 4 in both.
 TEST(IVTUGH4KT, ThreadsOfTheFlangeInModeOne) {
-    EXPECT_EQ(kGH4.result("IVTUGH4KT-views", 21).drawing.arcsOfRadius(4), 2 + 4);
-    EXPECT_EQ(kGH4.result("IVTUGH4KT-views", 23).drawing.arcsOfRadius(4), 2);
+    EXPECT_EQ(kGH4.result("IVTUGH4KT", 21).drawing.arcsOfRadius(4), 2 + 4);
+    EXPECT_EQ(kGH4.result("IVTUGH4KT", 23).drawing.arcsOfRadius(4), 2);
 }
 
 // IVTUGH5KT: code 7 draws the flange in the front view and in the view from behind, 32 only in the
 // front view.
 TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 21).drawing, 70), 1);
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-views", 71).drawing, 70), 1);
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-32", 21).drawing, 70), 1);
-    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT-32", 71).drawing, 70), 0);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT", 21, "code7").drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT", 71, "code7").drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT", 21).drawing, 70), 1);
+    EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT", 71).drawing, 70), 0);
 }
 
 }  // namespace
