@@ -111,8 +111,10 @@ double ours(const Input& in) {
     return shapes::Volume(*algorithm.Result());
 }
 
-// The closing pass alone: the Boolean runs once without it; each iteration closes a fresh copy of
-// that result (the copying untimed, one untimed run first where warm) and counts its volume.
+// The closing pass alone, as the worker runs it on the corners of the Boolean's pieces, with the
+// making of the triangles it adds (the Boolean makes one triangle for each piece that stays in
+// any case): the Boolean runs once without the pass; each iteration closes its result (one untimed
+// run first where warm) and counts the closed result's volume, made untimed.
 void timeClosing(benchmark::State& state, size_t triangles, bool warm, const Input& in) {
     Mesh a = in.a, b = in.b;
     CCSGAlgorithm algorithm;
@@ -120,19 +122,21 @@ void timeClosing(benchmark::State& state, size_t triangles, bool warm, const Inp
     algorithm.B = &b;
     algorithm.closeJunctions = false;
     algorithm.Run(in.operation);
-    const std::vector<CCSGTriangle> open = algorithm.Result()->triangles;
-    if (warm) {
-        std::vector<CCSGTriangle> once = open;
-        CloseTJunctions(once, JunctionTolerance(once), nullptr);
-    }
+    std::vector<const CCSGPoint*> corners;
+    for (const CCSGTriangle& t : algorithm.Result()->triangles) corners.push_back(t.V);
+    ClosedFaces closed;
+    if (warm) CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
     double volume = 0;
     for (auto _ : state) {
-        CCSGPolyhedron closed;
-        closed.triangles = open;
+        std::vector<CCSGTriangle> added;
         const double t0 = cpuSeconds();
-        CloseTJunctions(closed.triangles, JunctionTolerance(closed.triangles), nullptr);
+        const JunctionStats stats = CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
+        for (size_t i = corners.size() - static_cast<size_t>(stats.dropped); i < closed.faces.size(); ++i)
+            added.push_back(MakeResultTriangle(closed.faces[i], closed.points));
         state.SetIterationTime(cpuSeconds() - t0);
-        volume = shapes::Volume(closed);
+        CCSGPolyhedron result;
+        for (const auto& f : closed.faces) result.triangles.push_back(MakeResultTriangle(f, closed.points));
+        volume = shapes::Volume(result);
     }
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["volume"] = volume;

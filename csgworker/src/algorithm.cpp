@@ -70,20 +70,34 @@ void CCSGAlgorithm::RunSteps(int operation) {
     UndoShifts();
     Step(90);
     Join(operation_);
-    result_ = std::make_unique<CCSGPolyhedron>();
-    result_->triangles.reserve(m_FinalSet.size());
-    for (const CCSGTriangle* t : m_FinalSet) {
-        CCSGTriangle copy(t->V[0], t->V[1], t->V[2]);
-        copy.ComputeCentroid();
-        copy.ComputeBox();
-        result_->triangles.push_back(std::move(copy));
-    }
-    if (closeJunctions)
-        stats_.junctions = CloseTJunctions(result_->triangles, JunctionTolerance(result_->triangles), &poller_);
+    MakeResult();
     Step(100);
     if (stats_.retried > 0)
         trace::printf("merucadc: %d triangles undecided after 10 rays, %d still undecided and dropped", stats_.retried,
                       stats_.dropped);
+}
+
+// The result's triangles, made once: closed first where asked, from the corners of the pieces.
+void CCSGAlgorithm::MakeResult() {
+    result_ = std::make_unique<CCSGPolyhedron>();
+    std::vector<CCSGTriangle>& out = result_->triangles;
+    if (!closeJunctions) {
+        out.reserve(m_FinalSet.size());
+        for (const CCSGTriangle* t : m_FinalSet) {
+            CCSGTriangle copy(t->V[0], t->V[1], t->V[2]);
+            copy.ComputeCentroid();
+            copy.ComputeBox();
+            out.push_back(std::move(copy));
+        }
+        return;
+    }
+    std::vector<const CCSGPoint*> corners;
+    corners.reserve(m_FinalSet.size());
+    for (const CCSGTriangle* t : m_FinalSet) corners.push_back(t->V);
+    ClosedFaces closed;
+    stats_.junctions = CloseTJunctions(corners, JunctionTolerance(corners), closed, &poller_);
+    out.reserve(closed.faces.size());
+    for (const auto& f : closed.faces) out.push_back(MakeResultTriangle(f, closed.points));
 }
 
 CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {

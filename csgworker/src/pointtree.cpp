@@ -49,21 +49,11 @@ void PointTree::build(int at, int begin, int end) {
     nodes_[static_cast<size_t>(at)] = n;
 }
 
-bool PointTree::reaches(const Node& n, const CCSGPoint& p, const CCSGPoint& e, double tol) {
-    double t0 = 0, t1 = 1;
-    for (int a = 0; a < 3; ++a) {
-        const double lo = n.lo[a] - tol, hi = n.hi[a] + tol, start = p[a], step = e[a];
-        if (step == 0) {
-            if (start < lo || start > hi) return false;
-            continue;
-        }
-        double s0 = (lo - start) / step, s1 = (hi - start) / step;
-        if (s0 > s1) std::swap(s0, s1);
-        t0 = std::max(t0, s0);
-        t1 = std::min(t1, s1);
-        if (t0 > t1) return false;
-    }
-    return true;
+PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol) {
+    const CCSGPoint e = q - p;
+    auto inverse = [](double v) { return v == 0 ? 0.0 : 1.0 / v; };
+    // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
+    return {p, e, {inverse(e.x), inverse(e.y), inverse(e.z)}, 2 * tol};
 }
 
 }  // namespace meru::csgworker

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "meru/csgworker/pointtree.h"
@@ -26,54 +26,91 @@ struct Indexed {
     std::vector<Corners> faces;
 };
 
-// The distinct points of the triangles, each corner an index into them.
-Indexed indexCorners(const std::vector<CCSGTriangle>& triangles, Poller* poller) {
-    struct PointHash {
-        size_t operator()(const CCSGPoint& p) const {
-            std::hash<double> h;
-            return h(p.x) * 73856093u ^ h(p.y) * 19349663u ^ h(p.z) * 83492791u;
+// An open-addressing table from a point's coordinates to its index among the distinct points.
+class PointIndex {
+public:
+    explicit PointIndex(size_t expected) {
+        size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+    }
+    // The index of p, which is added as points.size() when it is new.
+    int find(const CCSGPoint& p, std::vector<CCSGPoint>& points) {
+        for (size_t at = hash(p) & mask_;; at = (at + 1) & mask_) {
+            int& slot = slots_[at];
+            if (slot < 0) {
+                slot = static_cast<int>(points.size());
+                points.push_back(p);
+                return slot;
+            }
+            if (points[static_cast<size_t>(slot)] == p) return slot;
         }
-    };
+    }
+
+private:
+    static uint64_t bits(double v) {
+        v += 0.0;  // -0 and +0 are one coordinate
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+    static size_t hash(const CCSGPoint& p) {
+        uint64_t h = bits(p.x) * 0x9e3779b97f4a7c15ull;
+        h = (h ^ (h >> 29) ^ bits(p.y)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 31) ^ bits(p.z)) * 0x94d049bb133111ebull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+    std::vector<int> slots_;
+    size_t mask_ = 0;
+};
+
+// The distinct points of the triangles in the order they first appear, each corner an index into
+// them.
+Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* poller) {
     Indexed m;
-    std::unordered_map<CCSGPoint, int, PointHash> index;
-    index.reserve(triangles.size() * 2);
+    PointIndex index(3 * triangles.size());
+    m.points.reserve(triangles.size());
     m.faces.reserve(triangles.size());
-    for (const CCSGTriangle& t : triangles) {
+    for (const CCSGPoint* v : triangles) {
         if (poller) poller->tick(1024);
-        Corners f{};
-        for (int k = 0; k < 3; ++k) {
-            auto [it, added] = index.emplace(t.V[k], static_cast<int>(m.points.size()));
-            if (added) m.points.push_back(t.V[k]);
-            f[static_cast<size_t>(k)] = it->second;
-        }
-        m.faces.push_back(f);
+        m.faces.push_back({index.find(v[0], m.points), index.find(v[1], m.points), index.find(v[2], m.points)});
     }
     return m;
 }
 
-uint64_t directedKey(int a, int b) {
-    return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
+uint64_t edgeKey(int a, int b) {
+    const auto lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
+    return static_cast<uint64_t>(lo) << 32 | hi;
 }
 
-uint64_t edgeKey(int a, int b) { return a < b ? directedKey(a, b) : directedKey(b, a); }
-
 // The edges not matched one to one by an edge running the other way, each once as (lower index,
-// higher index). Only these can hold a junction or end at a point made twice.
-std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, Poller* poller) {
-    std::unordered_map<uint64_t, int> count;
-    count.reserve(faces.size() * 3);
+// higher index), ascending. Only these can hold a junction or end at a point made twice.
+std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, size_t pointCount, Poller* poller) {
+    // The directed edges grouped by their lower end (a counting sort): each higher end, twice and
+    // one more where the edge runs downwards.
+    std::vector<int> first(pointCount + 1, 0);
     for (const Corners& f : faces)
-        for (int k = 0; k < 3; ++k)
-            ++count[directedKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)])];
+        for (size_t k = 0; k < 3; ++k) ++first[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
+    for (size_t i = 1; i < first.size(); ++i) first[i] += first[i - 1];
+    std::vector<int> fill(first.begin(), first.end() - 1), upper(static_cast<size_t>(first.back()));
+    for (const Corners& f : faces)
+        for (size_t k = 0; k < 3; ++k) {
+            const int a = f[k], b = f[(k + 1) % 3];
+            upper[static_cast<size_t>(fill[static_cast<size_t>(std::min(a, b))]++)] = 2 * std::max(a, b) + (a > b);
+        }
     std::vector<std::pair<int, int>> open;
-    for (const auto& [key, n] : count) {
+    for (size_t lo = 0; lo < pointCount; ++lo) {
         if (poller) poller->tick(1024);
-        const int a = static_cast<int>(key >> 32), b = static_cast<int>(key & 0xffffffffu);
-        auto back = count.find(directedKey(b, a));
-        const int m = back == count.end() ? 0 : back->second;
-        if ((n != 1 || m != 1) && (a < b || m == 0)) open.emplace_back(std::min(a, b), std::max(a, b));
+        const auto begin = upper.begin() + first[lo], end = upper.begin() + first[lo + 1];
+        std::sort(begin, end);
+        for (auto i = begin; i != end;) {
+            const int hi = *i / 2;
+            int up = 0, down = 0;
+            for (; i != end && *i / 2 == hi; ++i) ++(*i % 2 ? down : up);
+            if (up != 1 || down != 1) open.emplace_back(static_cast<int>(lo), hi);
+        }
     }
-    std::sort(open.begin(), open.end());
     return open;
 }
 
@@ -85,16 +122,14 @@ struct Candidates {
 };
 
 Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
+    std::vector<char> end(points.size(), 0);
+    for (const auto& [a, b] : open) end[static_cast<size_t>(a)] = end[static_cast<size_t>(b)] = 1;
     Candidates c;
-    c.ids.reserve(2 * open.size());
-    for (const auto& [a, b] : open) {
-        c.ids.push_back(a);
-        c.ids.push_back(b);
-    }
-    std::sort(c.ids.begin(), c.ids.end());
-    c.ids.erase(std::unique(c.ids.begin(), c.ids.end()), c.ids.end());
-    c.at.reserve(c.ids.size());
-    for (int i : c.ids) c.at.push_back(points[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (end[i]) {
+            c.ids.push_back(static_cast<int>(i));
+            c.at.push_back(points[i]);
+        }
     c.tree = std::make_unique<PointTree>(c.at);
     return c;
 }
@@ -118,15 +153,33 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Cand
     return to;
 }
 
-// The points strictly inside each edge (within the tolerance), in order from the edge's lower
-// index to its higher one. Edges without such points are left out.
-using EdgeStops = std::unordered_map<uint64_t, std::vector<int>>;
+// The points strictly inside each cut edge (within the tolerance), in order from the edge's
+// lower index to its higher one; edges without such points are left out.
+struct EdgeStops {
+    std::vector<uint64_t> keys;  // ascending
+    std::vector<int> first;      // per key, its first point in points; one more at the end
+    std::vector<int> points;
+    std::vector<int> byLower;  // per point, its first key as the edge's lower end; one more at the end
+
+    size_t size() const { return keys.size(); }
+    bool empty() const { return keys.empty(); }
+    // The range of the edge's points, empty when the edge is not cut.
+    std::pair<const int*, const int*> of(int a, int b) const {
+        const auto lo = static_cast<size_t>(std::min(a, b));
+        if (lo + 1 >= byLower.size()) return {nullptr, nullptr};
+        const uint64_t key = edgeKey(a, b);
+        for (auto k = static_cast<size_t>(byLower[lo]); k < static_cast<size_t>(byLower[lo + 1]); ++k)
+            if (keys[k] == key) return {points.data() + first[k], points.data() + first[k + 1]};
+        return {nullptr, nullptr};
+    }
+};
 
 EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
                     const Candidates& c, double tol, Poller* poller) {
     EdgeStops stops;
+    stops.first.push_back(0);
     std::vector<std::pair<double, int>> on;
-    for (const auto& [a, b] : open) {
+    for (const auto& [a, b] : open) {  // ascending, so the keys come sorted
         if (poller) poller->tick(512);
         const CCSGPoint& p = points[static_cast<size_t>(a)];
         const CCSGPoint& q = points[static_cast<size_t>(b)];
@@ -143,9 +196,13 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         });
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());
-        std::vector<int>& list = stops[edgeKey(a, b)];
-        for (const auto& [s, v] : on) list.push_back(v);
+        stops.keys.push_back(edgeKey(a, b));
+        for (const auto& [s, v] : on) stops.points.push_back(v);
+        stops.first.push_back(static_cast<int>(stops.points.size()));
     }
+    stops.byLower.assign(points.size() + 1, 0);
+    for (uint64_t key : stops.keys) ++stops.byLower[(key >> 32) + 1];
+    for (size_t i = 1; i < stops.byLower.size(); ++i) stops.byLower[i] += stops.byLower[i - 1];
     return stops;
 }
 
@@ -153,25 +210,17 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
 void appendSide(const Corners& f, int k, const EdgeStops& stops, std::vector<int>& ring) {
     const int a = f[static_cast<size_t>(k)], b = f[static_cast<size_t>((k + 1) % 3)];
     ring.push_back(a);
-    auto it = stops.find(edgeKey(a, b));
-    if (it == stops.end()) return;
+    const auto [begin, end] = stops.of(a, b);
     if (a < b)
-        ring.insert(ring.end(), it->second.begin(), it->second.end());
+        ring.insert(ring.end(), begin, end);
     else
-        ring.insert(ring.end(), it->second.rbegin(), it->second.rend());
-}
-
-CCSGTriangle makeTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) {
-    CCSGTriangle t(p, q, r);
-    t.ComputeCentroid();
-    t.ComputeBox();
-    return t;
+        ring.insert(ring.end(), std::reverse_iterator(end), std::reverse_iterator(begin));
 }
 
 // Triangle f with its sides cut at their stops: a fan from the corner opposite the only cut side,
-// or, when more sides are cut, from the triangle's centroid (a fan from a corner would give
-// triangles without area along the cut sides that meet there).
-void rebuild(const Corners& f, const Indexed& m, const EdgeStops& stops, std::vector<CCSGTriangle>& out,
+// or, when more sides are cut, from the triangle's centroid, added to the points (a fan from a
+// corner would give triangles without area along the cut sides that meet there).
+void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& stops, std::vector<Corners>& out,
              std::vector<int>& ring) {
     ring.clear();
     int cutSides = 0, cutSide = 0;
@@ -183,9 +232,8 @@ void rebuild(const Corners& f, const Indexed& m, const EdgeStops& stops, std::ve
             cutSide = k;
         }
     }
-    auto point = [&](int i) -> const CCSGPoint& { return m.points[static_cast<size_t>(i)]; };
     if (cutSides == 0) {
-        out.push_back(makeTriangle(point(f[0]), point(f[1]), point(f[2])));
+        out.push_back(f);
         return;
     }
     const size_t n = ring.size();
@@ -193,36 +241,53 @@ void rebuild(const Corners& f, const Indexed& m, const EdgeStops& stops, std::ve
         // Rotate so that the cut side runs from ring[0] and the opposite corner is last.
         const int apex = f[static_cast<size_t>((cutSide + 2) % 3)];
         const size_t at = static_cast<size_t>(std::find(ring.begin(), ring.end(), apex) - ring.begin());
-        for (size_t i = 1; i + 1 < n; ++i)
-            out.push_back(makeTriangle(point(apex), point(ring[(at + i) % n]), point(ring[(at + i + 1) % n])));
+        for (size_t i = 1; i + 1 < n; ++i) out.push_back({apex, ring[(at + i) % n], ring[(at + i + 1) % n]});
         return;
     }
-    const CCSGPoint centre = (point(f[0]) + point(f[1]) + point(f[2])) / 3.0;
-    for (size_t i = 0; i < n; ++i) out.push_back(makeTriangle(centre, point(ring[i]), point(ring[(i + 1) % n])));
+    auto point = [&](int i) { return points[static_cast<size_t>(i)]; };
+    const int centre = static_cast<int>(points.size());
+    points.push_back((point(f[0]) + point(f[1]) + point(f[2])) / 3.0);
+    for (size_t i = 0; i < n; ++i) out.push_back({centre, ring[i], ring[(i + 1) % n]});
 }
 
 }  // namespace
 
-double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {
+double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles) {
     double extent = 0;
-    for (const CCSGTriangle& t : triangles)
-        for (const CCSGPoint& p : t.V) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    for (const CCSGPoint* v : triangles)
+        for (int k = 0; k < 3; ++k)
+            extent = std::max({extent, std::fabs(v[k].x), std::fabs(v[k].y), std::fabs(v[k].z)});
     return std::max(kSmallestTolerance, kRelativeTolerance * extent);
 }
 
-JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double tolerance, Poller* poller) {
+double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {
+    std::vector<const CCSGPoint*> corners;
+    corners.reserve(triangles.size());
+    for (const CCSGTriangle& t : triangles) corners.push_back(t.V);
+    return JunctionTolerance(corners);
+}
+
+JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
+                              Poller* poller) {
     JunctionStats stats;
-    if (triangles.empty()) return stats;
+    out = {};
     Indexed m = indexCorners(triangles, poller);
-    std::vector<std::pair<int, int>> open = openEdges(m.faces, poller);
-    if (open.empty()) return stats;
+    std::vector<std::pair<int, int>> open = openEdges(m.faces, m.points.size(), poller);
+    auto unchanged = [&] {
+        out.points = std::move(m.points);
+        out.faces = std::move(m.faces);
+        out.kept.resize(out.faces.size());
+        for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
+        return stats;
+    };
+    if (open.empty()) return unchanged();
 
     Candidates ends = candidatesOf(open, m.points);
     const std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
-    // The faces that stay, each with the triangle it came from; a face whose corners were joined
-    // is made anew even where no edge of it is cut.
+    // The faces that stay; a face whose corners were joined is made anew even where no edge of it
+    // is cut.
     std::vector<Corners> faces;
-    std::vector<size_t> from;
+    std::vector<int> from;
     std::vector<char> moved;
     faces.reserve(m.faces.size());
     from.reserve(m.faces.size());
@@ -239,44 +304,72 @@ JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double toler
             continue;
         }
         faces.push_back(f);
-        from.push_back(i);
+        from.push_back(static_cast<int>(i));
         moved.push_back(joined);
     }
 
     if (stats.joined > 0) {
-        open = openEdges(faces, poller);
+        open = openEdges(faces, m.points.size(), poller);
         ends = candidatesOf(open, m.points);
     }
     const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
-    if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return stats;
-    // Only the triangles with a cut side or a joined corner change: the first piece takes the
-    // triangle's place, the others go after the last triangle; the dropped ones leave.
+    if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
+    // Only the faces with a cut side or a joined corner change: the first piece takes the face's
+    // place, the others go after the last face in the same order.
     auto cut = [&](const Corners& f) {
         for (int k = 0; k < 3; ++k)
-            if (stops.count(edgeKey(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)]))) return true;
+            if (stops.of(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)]).first) return true;
         return false;
     };
-    std::vector<char> kept(triangles.size(), 0);
-    std::vector<CCSGTriangle> pieces, added;
+    out.faces.reserve(faces.size() + faces.size() / 2);
+    out.kept.reserve(out.faces.capacity());
+    std::vector<Corners> pieces, extra;
     std::vector<int> ring;
     for (size_t k = 0; k < faces.size(); ++k) {
         if (poller) poller->tick(1024);
-        kept[from[k]] = 1;
-        if (!moved[k] && (stops.empty() || !cut(faces[k]))) continue;
+        if (!moved[k] && (stops.empty() || !cut(faces[k]))) {
+            out.faces.push_back(faces[k]);
+            out.kept.push_back(from[k]);
+            continue;
+        }
         pieces.clear();
-        rebuild(faces[k], m, stops, pieces, ring);
-        triangles[from[k]] = pieces.front();
-        added.insert(added.end(), pieces.begin() + 1, pieces.end());
+        rebuild(faces[k], m.points, stops, pieces, ring);
+        out.faces.push_back(pieces.front());
+        out.kept.push_back(-1);
+        extra.insert(extra.end(), pieces.begin() + 1, pieces.end());
     }
-    if (stats.dropped > 0) {
-        size_t n = 0;
-        for (size_t i = 0; i < triangles.size(); ++i)
-            if (kept[i]) triangles[n++] = triangles[i];
-        triangles.resize(n);
-    }
-    triangles.insert(triangles.end(), added.begin(), added.end());
+    out.faces.insert(out.faces.end(), extra.begin(), extra.end());
+    out.kept.resize(out.faces.size(), -1);
+    out.points = std::move(m.points);
     return stats;
+}
+
+JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double tolerance, Poller* poller) {
+    std::vector<const CCSGPoint*> corners;
+    corners.reserve(triangles.size());
+    for (const CCSGTriangle& t : triangles) corners.push_back(t.V);
+    ClosedFaces closed;
+    const JunctionStats stats = CloseTJunctions(corners, tolerance, closed, poller);
+    if (stats.joined == 0 && stats.dropped == 0 && stats.splitEdges == 0) return stats;
+    // The faces that stay keep their triangles, in order; the others are made from their corners.
+    std::vector<CCSGTriangle> result;
+    result.reserve(closed.faces.size());
+    for (size_t i = 0; i < closed.faces.size(); ++i) {
+        const int kept = closed.kept[i];
+        result.push_back(kept >= 0 ? std::move(triangles[static_cast<size_t>(kept)])
+                                   : MakeResultTriangle(closed.faces[i], closed.points));
+    }
+    triangles = std::move(result);
+    return stats;
+}
+
+CCSGTriangle MakeResultTriangle(const std::array<int, 3>& corners, const std::vector<CCSGPoint>& points) {
+    CCSGTriangle t(points[static_cast<size_t>(corners[0])], points[static_cast<size_t>(corners[1])],
+                   points[static_cast<size_t>(corners[2])]);
+    t.ComputeCentroid();
+    t.ComputeBox();
+    return t;
 }
 
 }  // namespace meru::csgworker

@@ -66,6 +66,7 @@ private:
     void ClassifyComponents();
     void ClassifyTriangles();
     void Join(int operation);
+    void MakeResult();
     CCSGPoint RandomDirection();
 
     Poller poller_;

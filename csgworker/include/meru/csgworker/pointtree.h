@@ -2,6 +2,8 @@
 // every one: the tree adapts to points bunched on a few curves (the rims of a cut), where a
 // uniform grid puts hundreds of them into each cell a long edge passes.
 #pragma once
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "meru/csgworker/point.h"
@@ -16,7 +18,21 @@ public:
     // segment from p to q may be tol or less: every such point, each once, and maybe a few more.
     template <class Visit>
     void NearSegment(const CCSGPoint& p, const CCSGPoint& q, double tol, Visit&& visit) const {
-        if (!nodes_.empty()) walk(0, p, q - p, tol, visit);
+        if (nodes_.empty()) return;
+        const Segment s = segment(p, q, tol);
+        int stack[64];
+        int depth = 0;
+        stack[depth++] = 0;
+        while (depth > 0) {
+            const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
+            if (!reaches(n, s)) continue;
+            if (n.left < 0) {
+                for (int k = n.begin; k < n.end; ++k) visit(order_[static_cast<size_t>(k)]);
+                continue;
+            }
+            stack[depth++] = n.left + 1;
+            stack[depth++] = n.left;
+        }
     }
 
 private:
@@ -25,20 +41,30 @@ private:
         int begin = 0, end = 0;  // the node's points: order_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
     };
+    // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
+    // component is 0) and the tolerance.
+    struct Segment {
+        CCSGPoint p, e, inverse;
+        double tol;
+    };
+    static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
     void build(int at, int begin, int end);
-    // Whether the segment p + t e (0 <= t <= 1) passes within tol of the node's box, axis by axis.
-    static bool reaches(const Node& n, const CCSGPoint& p, const CCSGPoint& e, double tol);
-
-    template <class Visit>
-    void walk(int at, const CCSGPoint& p, const CCSGPoint& e, double tol, Visit& visit) const {
-        const Node& n = nodes_[static_cast<size_t>(at)];
-        if (!reaches(n, p, e, tol)) return;
-        if (n.left < 0) {
-            for (int k = n.begin; k < n.end; ++k) visit(order_[static_cast<size_t>(k)]);
-            return;
+    // Whether the segment passes within tol of the node's box, axis by axis.
+    static bool reaches(const Node& n, const Segment& s) {
+        double t0 = 0, t1 = 1;
+        for (int a = 0; a < 3; ++a) {
+            const double lo = n.lo[a] - s.tol, hi = n.hi[a] + s.tol, start = s.p[a];
+            if (s.e[a] == 0) {
+                if (start < lo || start > hi) return false;
+                continue;
+            }
+            double s0 = (lo - start) * s.inverse[a], s1 = (hi - start) * s.inverse[a];
+            if (s0 > s1) std::swap(s0, s1);
+            t0 = std::max(t0, s0);
+            t1 = std::min(t1, s1);
+            if (t0 > t1) return false;
         }
-        walk(n.left, p, e, tol, visit);
-        walk(n.left + 1, p, e, tol, visit);
+        return true;
     }
 
     const std::vector<CCSGPoint>& points_;

@@ -4,6 +4,7 @@
 // that lie on it, so that each edge of the result is shared by exactly two triangles wherever the
 // operands were closed. The triangles cover the same surface as before.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "meru/csgworker/poller.h"
@@ -20,6 +21,22 @@ struct JunctionStats {
 // The distance under which two of the result's points are taken as one: far below the smallest
 // edge the cuts keep, far above the rounding of points made at the triangles' coordinates.
 double JunctionTolerance(const std::vector<CCSGTriangle>& triangles);
+double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles);
+
+// The closed result as faces over points: one face for each triangle that stays, in their order
+// (a cut triangle's first piece in its place), then the further pieces.
+struct ClosedFaces {
+    std::vector<CCSGPoint> points;
+    std::vector<std::array<int, 3>> faces;
+    std::vector<int> kept;  // per face, the triangle it is unchanged from; -1 for a face made anew
+};
+
+// Closes the triangles given by their three corners each (V of a triangle); poller may be null.
+JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
+                              Poller* poller);
+
+// A result triangle at the corners: its normal, centroid and box made.
+CCSGTriangle MakeResultTriangle(const std::array<int, 3>& corners, const std::vector<CCSGPoint>& points);
 
 // Replaces triangles by the closed set; poller may be null.
 JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double tolerance, Poller* poller);
