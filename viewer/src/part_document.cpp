@@ -12,6 +12,7 @@
 
 #include "CMRISO13584.h"
 #include "meru/fs.h"
+#include "meru/viewer/dxf_kernel_import.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
@@ -54,6 +55,7 @@ static void StepProgressCallback(int, int done, int total) {
 
 CappDoc::CappDoc(DocumentInput& input, CappPrefs& p, DocumentHost& host) : in(input), prefs(p), host_(host) {
     m_MRISO = std::make_unique<CMRISO13584>();
+    InstallKernelDxfReader();
     Tessaron_fixBOMPoints(1);
 }
 

@@ -2,10 +2,16 @@
 // with the dialogs answered by a probe host and the messages caught by the headless UI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
+#include "BasisPrimitiv.h"
 #include "CMRISO13584.h"
+#include "Circle_Arc.h"
+#include "PLine.h"
+#include "Part.h"
 #include "meru/clipboard.h"
 #include "meru/config.h"
 #include "meru/fs.h"
@@ -231,20 +237,58 @@ TEST_F(DocumentCommands, AClipboardModelAfterAResultIsSavedAsStepOrSat) {
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 }
 
-// "#DXF_3D#" hands the file to the kernel's DXF import; a result other than 0 or 4 is reported
-// with the file's name and the document still counts the import as its result.
+// "#DXF_3D#" hands the file to the kernel's DXF import: the drawing written by ezdxf
+// (tests/data/make_kernel_import_dxf.py) comes into the current part with ezdxf's counts (two
+// lines, an arc and a circle, a light and a 2D polyline; the text has no kernel entity here) and
+// extents; the 2D drawing is not touched. A file that does not read is reported with its name.
 TEST_F(DocumentCommands, A3DDxfCommandFileGoesToTheKernelsImport) {
-    const std::string dxf = write("line.dxf", kLineDxf);
+    const std::string dxf = (meru::testing::sourceDir() / "viewer/tests/data/kernel_import.dxf").string();
     const std::string cmd = write("cmd.txt", "#DXF_3D#\r\n" + dxf + "\r\n");
     start({"-x", cmd}, "rv2");
     EXPECT_EQ(in().m_nMode, ModeDxf);
     EXPECT_TRUE(in().m_b3Dats);
     shell->OnTimer(kGenerationTimer);
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading DXF file '" + dxf + "' !"});
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
     EXPECT_EQ(in().m_nMode, ModeNone);
     EXPECT_EQ(in().m_strStandard, dxf);
-    EXPECT_EQ(doc->m_nKind, 5);
     EXPECT_EQ(doc->m_drawing.entities, nullptr) << "the 2D drawing is not touched";
+    CMRISO13584& k = *doc->m_MRISO;
+    std::map<int, int> counts;
+    k.CurrentPart()->m_tdb->findGroup(10000)->forEachEntity([&](const BasisPrimitiv& e) { ++counts[e.Type()]; });
+    // The 2D reader gives the light polyline (closed, three points) as its three segments.
+    EXPECT_EQ(counts, (std::map<int, int>{{TYPE_LINE, 2 + 3}, {TYPE_CIRCLE_ARC, 2}, {TYPE_PLINE, 1}}));
+    // The extents of the curves: their ends and points, each circle and arc sampled every degree.
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    auto enclose = [&](const CVec3& p) {
+        const double v[3] = {p.x, p.y, p.z};
+        for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
+    };
+    k.CurrentPart()->m_tdb->findGroup(10000)->forEachEntity([&](const BasisPrimitiv& e) {
+        if (const auto* arc = dynamic_cast<const Circle_Arc*>(&e)) {
+            for (int a = 0; a < 360; ++a)
+                if (arc->ContainsPoint(arc->PointAtAngle(a))) enclose(arc->PointAtAngle(a));
+        } else if (const auto* line = dynamic_cast<const PLine*>(&e)) {
+            for (int i = 0; i < line->PointCount(); ++i)
+                enclose(CVec3(line->PointX(i), line->PointY(i), line->PointZ(i)));
+        } else {
+            enclose(e.BeginPoint());
+            enclose(e.EndPoint());
+        }
+    });
+    const double extents[6] = {-25, -5, 0, 130, 80, 0};  // as ezdxf gives them
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lo[i], extents[i], 1e-4) << i;
+        EXPECT_NEAR(hi[i], extents[i + 3], 1e-4) << i;
+    }
+}
+
+TEST_F(DocumentCommands, A3DDxfFileThatDoesNotReadIsReported) {
+    const std::string dxf = (run->path() / "missing.dxf").string();
+    const std::string cmd = write("cmd.txt", "#DXF_3D#\r\n" + dxf + "\r\n");
+    start({"-x", cmd}, "rv2");
+    shell->OnTimer(kGenerationTimer);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading DXF file '" + dxf + "' !"});
+    EXPECT_EQ(doc->m_nKind, 5);
 }
 
 TEST_F(DocumentCommands, ClearSelectionForgetsTheStandardOnlyWithoutAMode) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DxfImport.h"
 #include "MRISOExport.h"
 
 class Part;
@@ -400,6 +401,11 @@ public:
     // progress count), else minus the number of Boolean records read. maxBooleanPerPart receives the
     // largest number of Boolean records within one part. ImportingTID is left set for the caller.
     int ImportKavex(const char* path, int& maxBooleanPerPart, int& progressAtError);
+    // Reads the file's lines, arcs, circles and polylines into the current part through the
+    // installed reader; the reader's result (1 without a reader), the scene box updated on 0 or 4.
+    int ImportDxfFile(const char* path);
+    // The DXF reader of the host's 2D interface; null removes it.
+    static void DxfReader(DxfImportReader reader);
 
     // ---- STEP files ----
     // Reads the file's solids, one part each (the part current at the start takes the first and

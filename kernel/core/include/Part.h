@@ -8,6 +8,7 @@
 
 #include "Bound.h"
 #include "CMat4.h"
+#include "DxfImport.h"
 #include "MRISOExport.h"
 #include "TDB.h"
 
@@ -36,7 +37,9 @@ public:
     CStyleSurface* findSurfaceStyle(const char* name) const;
     void addSurfaceStyle(std::unique_ptr<CStyleSurface> style);
     int groupIdOfEntity(const BasisPrimitiv* entity) const { return m_tdb->groupIdOfEntity(entity); }
-    int importDxfFile(const char*) { return 1; }
+    // Makes the lines, arcs, circles and polylines the reader gives of the file in the
+    // construction database; the reader's result, 1 without a reader.
+    int importDxfFile(const char* path, DxfImportReader reader);
     void countCSGWork() { m_cad->countCSGWork(); }
     void countCSGWorkConstruction() { m_tdb->countCSGWork(); }
     void evaluateCSG();
