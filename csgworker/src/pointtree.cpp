@@ -10,40 +10,44 @@ constexpr int kLeafSize = 8;
 
 }  // namespace
 
-PointTree::PointTree(const std::vector<CCSGPoint>& points) : points_(points) {
+PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     if (points.empty()) return;
-    order_.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) order_[i] = static_cast<int>(i);
+    entries_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) entries_[i] = {points[i], static_cast<int>(i)};
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()));
 }
 
-// Fills node `at` with order_[begin, end) and makes its subtree; a node's children lie side by side.
+// Fills node `at` with entries_[begin, end) and makes its subtree; a node's children lie side by
+// side.
 void PointTree::build(int at, int begin, int end) {
     Node n;
-    n.lo = n.hi = points_[static_cast<size_t>(order_[static_cast<size_t>(begin)])];
+    const auto first = entries_.begin() + begin, last = entries_.begin() + end;
+    n.lo = n.hi = first->p;
     n.begin = begin;
     n.end = end;
-    for (int k = begin; k < end; ++k) {
-        const CCSGPoint& v = points_[static_cast<size_t>(order_[static_cast<size_t>(k)])];
+    for (auto e = first; e != last; ++e) {
+        const CCSGPoint& v = e->p;
         n.lo = {std::min(n.lo.x, v.x), std::min(n.lo.y, v.y), std::min(n.lo.z, v.z)};
         n.hi = {std::max(n.hi.x, v.x), std::max(n.hi.y, v.y), std::max(n.hi.z, v.z)};
     }
     if (end - begin > kLeafSize) {
         // Split at the median of the widest side.
         const CCSGPoint size = n.hi - n.lo;
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-        const int mid = begin + (end - begin) / 2;
-        std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end, [&](int a, int b) {
-            return points_[static_cast<size_t>(a)][axis] < points_[static_cast<size_t>(b)][axis];
-        });
+        const auto mid = first + (end - begin) / 2;
+        if (size.x >= size.y && size.x >= size.z)
+            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.x < b.p.x; });
+        else if (size.y >= size.z)
+            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.y < b.p.y; });
+        else
+            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.z < b.p.z; });
         n.left = static_cast<int>(nodes_.size());
         nodes_.emplace_back();
         nodes_.emplace_back();
         nodes_[static_cast<size_t>(at)] = n;
-        build(n.left, begin, mid);
-        build(n.left + 1, mid, end);
+        build(n.left, begin, static_cast<int>(mid - entries_.begin()));
+        build(n.left + 1, static_cast<int>(mid - entries_.begin()), end);
         return;
     }
     nodes_[static_cast<size_t>(at)] = n;

@@ -27,7 +27,7 @@ public:
             const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
             if (!reaches(n, s)) continue;
             if (n.left < 0) {
-                for (int k = n.begin; k < n.end; ++k) visit(order_[static_cast<size_t>(k)]);
+                for (int k = n.begin; k < n.end; ++k) visit(entries_[static_cast<size_t>(k)].id);
                 continue;
             }
             stack[depth++] = n.left + 1;
@@ -38,7 +38,7 @@ public:
 private:
     struct Node {
         CCSGPoint lo, hi;        // the box of the node's points
-        int begin = 0, end = 0;  // the node's points: order_[begin, end)
+        int begin = 0, end = 0;  // the node's points: entries_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
     };
     // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
@@ -67,8 +67,11 @@ private:
         return true;
     }
 
-    const std::vector<CCSGPoint>& points_;
-    std::vector<int> order_;
+    struct Entry {
+        CCSGPoint p;
+        int id;
+    };
+    std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
 };
 
