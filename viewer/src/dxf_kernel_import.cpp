@@ -53,7 +53,9 @@ int ReadDxfForKernel(const char* path, DxfImportEntities& out) {
     std::memset(&doc, 0, sizeof doc);
     doc.importScale = 1.0;
     doc.defaultLayerName = "0";
-    const int status = DxfReadFile(&doc, path);
+    int status = DxfReadFile(&doc, path);
+    // As for the 2D drawing, a file without entities (also one that is no DXF) is not read.
+    if (status == 0 && !doc.entities) status = 1;
     if (status == 0)
         for (const DrawingNode* n = doc.entities; n; n = n->next) take(n, out);
     DxfClearFile(&doc);

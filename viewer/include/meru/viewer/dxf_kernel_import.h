@@ -6,7 +6,7 @@
 namespace meru::viewer {
 
 // Reads the file's lines, arcs, circles and polylines (DxfReadFile's status: 0 read, 1 not
-// opened, 2 a bad binary chunk).
+// opened or without entities, 2 a bad binary chunk).
 int ReadDxfForKernel(const char* path, DxfImportEntities& out);
 
 // Installs ReadDxfForKernel as the kernel's DXF reader.
