@@ -28,7 +28,7 @@ public:
     CVec3 operator*(const CVec3& p) const;  // point, with the homogeneous divide
     CVec3 operator^(const CVec3& d) const;  // direction, divided by the same w
     CBRepPoint operator*(const CBRepPoint& p) const;
-    // B·A in single precision: this matrix is applied first.
+    // B·A: this matrix is applied first.
     CMat4 operator*(const CMat4& b) const;
     CMat4& operator*=(const CMat4& b);
     // Inverse of a rigid motion only.

@@ -1,6 +1,7 @@
-// A single-precision matrix calculator that gives the same results as the OpenGL model-view
-// stack (translate, rotate, multiply, read back as floats), so that transforms need no rendering
-// context. Storage is column-major like OpenGL's.
+// A matrix calculator with the semantics of the OpenGL model-view stack (translate, rotate,
+// multiply: each right-multiplies), so that transforms need no rendering context. It computes in
+// double precision: geometry placed at a thousand millimetres keeps its sub-micrometre detail,
+// and whole quarter turns are exact. Storage is column-major like OpenGL's.
 #pragma once
 #include "CMat4.h"
 #include "MRISOExport.h"
@@ -20,14 +21,14 @@ public:
     void multiply(const float* columnMajor);
     void multiply(const double* columnMajor);
 
-    const float* floats() const { return m_; }
+    const double* data() const { return m_; }
     CMat4 toCMat4() const { return CMat4(m_); }
 
 private:
-    void multiplyAffine(const float* b);
-    void multiplyGeneral(const float* b);
+    void multiplyAffine(const double* b);
+    void multiplyGeneral(const double* b);
 
-    float m_[16];
+    double m_[16];
     bool general_ = false;  // the matrix may have a last row other than (0, 0, 0, 1)
 };
 

@@ -55,16 +55,7 @@ CBRepPoint CMat4::operator*(const CBRepPoint& p) const {
     return CBRepPoint(r.x, r.y, r.z);
 }
 
-CMat4 CMat4::operator*(const CMat4& b) const {
-    float product[16];  // column-major, as the single-precision matrix stack holds it
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += static_cast<float>(b.M(i, k) * M(k, j));
-            product[4 * j + i] = sum;
-        }
-    return CMat4(product);
-}
+CMat4 CMat4::operator*(const CMat4& b) const { return Multiply(b, *this); }
 
 CMat4& CMat4::operator*=(const CMat4& b) {
     *this = *this * b;

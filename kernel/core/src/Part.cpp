@@ -67,7 +67,7 @@ void Part::place(double x, double y, double z, double a, double b, double c, boo
     m.rotate(b, 1, 0, 0);
     m.rotate(a, 0, 0, 1);
     m.multiply(m_placement);
-    for (int i = 0; i < 16; ++i) m_placement[i] = m.floats()[i];
+    for (int i = 0; i < 16; ++i) m_placement[i] = m.data()[i];
     if (markTransformed) m_transformed = true;
 }
 

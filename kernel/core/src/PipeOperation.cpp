@@ -35,7 +35,7 @@ public:
         mriso::GLMatrix m;
         m.translate(d.x, d.y, d.z);
         double source[16];
-        for (int i = 0; i < 16; ++i) source[i] = m.floats()[i];
+        for (int i = 0; i < 16; ++i) source[i] = m.data()[i];
         face_->TransformSource(source);
     }
     // Turned by the very matrix with which a revolution turns its last segment.

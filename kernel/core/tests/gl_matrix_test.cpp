@@ -1,11 +1,13 @@
-// The matrix calculator against Mesa's model-view stack in an off-screen context.
+// The matrix calculator against Mesa's model-view stack in an off-screen context, and its precision.
 #include <GL/gl.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CVec3.h"
 #include "GLMatrix.h"
 #include "meru/testing/support.h"
 
@@ -86,19 +88,48 @@ mriso::GLMatrix runOnCalculator(const Case& c) {
 
 class GLMatrixAgainstMesa : public meru::testing::OffscreenGLTest {};
 
-TEST_F(GLMatrixAgainstMesa, BitForBit) {
+// Mesa computes in single precision; the calculator in double, so they agree to float precision.
+TEST_F(GLMatrixAgainstMesa, AgreesToSinglePrecision) {
     for (const Case& c : kCases) {
         runOnGL(c);
         float mesa[16];
         glGetFloatv(GL_MODELVIEW_MATRIX, mesa);
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const mriso::GLMatrix ours = runOnCalculator(c);
-        for (int i = 0; i < 16; ++i) {
-            uint32_t a, b;
-            std::memcpy(&a, &mesa[i], 4);
-            std::memcpy(&b, &ours.floats()[i], 4);
-            EXPECT_EQ(a, b) << c.name << " element " << i << ": mesa " << mesa[i] << " ours " << ours.floats()[i];
-        }
+        double scale = 1;
+        for (int i = 0; i < 16; ++i) scale = std::max(scale, std::fabs(ours.data()[i]));
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(mesa[i], ours.data()[i], 4e-7 * scale) << c.name << " element " << i;
+    }
+}
+
+// Large parts keep their detail: a point a thousand millimetres out comes back where it was after
+// turns that cancel, and whole quarter turns land exactly on the axes.
+TEST(GLMatrix, KeepsDoublePrecisionAndExactQuarterTurns) {
+    mriso::GLMatrix m;
+    m.translate(1000, -2000, 3000);
+    m.rotate(33.3, 1, 2, 3);
+    m.rotate(-33.3, 1, 2, 3);
+    m.translate(-1000, 2000, -3000);
+    const CVec3 p = m.toCMat4() * CVec3(1000.0001, 0.0002, -999.9997);
+    EXPECT_NEAR(p.x, 1000.0001, 1e-10);
+    EXPECT_NEAR(p.y, 0.0002, 1e-10);
+    EXPECT_NEAR(p.z, -999.9997, 1e-10);
+
+    struct Turn {
+        double degrees, x, y, z;
+        CVec3 expected;  // (1000, 0, 0) turned
+    };
+    const Turn turns[] = {
+        {90, 0, 0, 1, CVec3(0, 1000, 0)},  {-270, 0, 0, 1, CVec3(0, 1000, 0)},  {180, 0, 1, 0, CVec3(-1000, 0, 0)},
+        {90, 0, -1, 0, CVec3(0, 0, 1000)}, {450, 0, 0, -1, CVec3(0, -1000, 0)}, {180, 1, 1, 0, CVec3(0, 1000, 0)},
+    };
+    for (const Turn& t : turns) {
+        mriso::GLMatrix r;
+        r.rotate(t.degrees, t.x, t.y, t.z);
+        const CVec3 q = r.toCMat4() * CVec3(1000, 0, 0);
+        EXPECT_NEAR(q.x, t.expected.x, 1e-12) << t.degrees;
+        EXPECT_NEAR(q.y, t.expected.y, 1e-12) << t.degrees;
+        EXPECT_NEAR(q.z, t.expected.z, 1e-12) << t.degrees;
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(SolidOps, RevolutionAngleWarningAndThreadProperty) {
 }
 
 void expectColumn(const BasisPrimitiv& e, int column, const CVec3& v) {
-    const float* m = e.PlacementArray();
+    const double* m = e.PlacementArray();
     EXPECT_NEAR(m[4 * column], v.x, 1e-6) << column;
     EXPECT_NEAR(m[4 * column + 1], v.y, 1e-6) << column;
     EXPECT_NEAR(m[4 * column + 2], v.z, 1e-6) << column;

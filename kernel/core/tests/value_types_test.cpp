@@ -119,25 +119,21 @@ TEST(CMat4, PointAndDirectionTransforms) {
     EXPECT_NE(q.SerialNumber(), p.SerialNumber());
 }
 
-TEST(CMat4, ProductAppliesLeftOperandFirstInSinglePrecision) {
+TEST(CMat4, ProductAppliesLeftOperandFirstInDoublePrecision) {
     const CMat4 a = fromRows({0, -1, 0, 1.1, 1, 0, 0, 2.2, 0, 0, 1, 3.3, 0, 0, 0, 1});
     const CMat4 b = fromRows({1, 0, 0, 0.7, 0, 0, -1, 0.3, 0, 1, 0, 0.1, 0, 0, 0, 1});
     const CMat4 ab = a * b;
     const CVec3 p(0.25, -1.5, 2.0);
     const CVec3 viaProduct = ab * p;
     const CVec3 stepwise = b * (a * p);
-    expectVec(viaProduct, stepwise.x, stepwise.y, stepwise.z, 1e-6);
-    // Every element is a float, and Multiply(b, a) agrees to single precision.
+    expectVec(viaProduct, stepwise.x, stepwise.y, stepwise.z, 1e-12);
     const CMat4 exact = Multiply(b, a);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            EXPECT_EQ(ab.M(r, c), static_cast<double>(static_cast<float>(ab.M(r, c))));
-            EXPECT_NEAR(ab.M(r, c), exact.M(r, c), 1e-6);
-        }
-    // The sum is narrowed step by step: 0.1 + 0.2 in float, not in double.
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(ab.M(r, c), exact.M(r, c));
+    // The sum stays in double: 0.1 + 0.2 is not narrowed to float.
     const CMat4 x = fromRows({0.1, 0, 0, 0, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     const CMat4 y = fromRows({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ((x * y).M(0, 0), static_cast<double>(0.1f + 0.2f));
+    EXPECT_EQ((x * y).M(0, 0), 0.1 + 0.2);
     CMat4 z = a;
     z *= b;
     EXPECT_EQ(z.M(0, 3), ab.M(0, 3));

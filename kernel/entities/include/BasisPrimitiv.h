@@ -92,10 +92,10 @@ public:
     bool Selected() const { return m_selected; }
     bool Visible() const { return m_visible; }
     void SetVisible(bool on) { m_visible = on; }
-    // A copy of the 16 floats (column-major) that the caller frees with delete[].
-    float* Placement() const;
-    void SetPlacement(const float* m);
-    const float* PlacementArray() const { return m_placement; }
+    // A copy of the 16 values (column-major) that the caller frees with delete[].
+    double* Placement() const;
+    void SetPlacement(const double* m);
+    const double* PlacementArray() const { return m_placement; }
     const char* TypeName() const;
     static const char* TypeName(int typeCode);
     CVec3 PlacePoint(double x, double y, double z) const;
@@ -117,7 +117,7 @@ protected:
     int m_id = 0;
     int m_cadFlag = 0;
     std::vector<CBRepPoint> m_vertexPoints;
-    float m_placement[16];
+    double m_placement[16];
     bool m_selected = false;
     bool m_visible = true;
     double m_x = 0, m_y = 0, m_z = 0;

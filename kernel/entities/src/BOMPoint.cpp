@@ -55,7 +55,7 @@ void BOMPoint::DrawDaten() {
     if (theISOEngine && theISOEngine->UsedByPlastor()) return;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     const CVec3 o = m_position.O();
     const CVec3 tips[3] = {o + m_position.DX() * 1.5, o + m_position.DY() * 1.5, o + m_position.DZ() * 1.5};
     static constexpr GLfloat kColours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

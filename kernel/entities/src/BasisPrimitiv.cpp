@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 struct TypeNameEntry {
     int code;
@@ -123,13 +123,13 @@ int BasisPrimitiv::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<i
 void BasisPrimitiv::ExportSAT(SATRecords&, SATRecords&, const CMat4&) {}
 void BasisPrimitiv::ExportVRML(std::ostream&, const CMat4&) {}
 
-float* BasisPrimitiv::Placement() const {
-    float* copy = new float[16];
+double* BasisPrimitiv::Placement() const {
+    double* copy = new double[16];
     std::memcpy(copy, m_placement, sizeof m_placement);
     return copy;
 }
 
-void BasisPrimitiv::SetPlacement(const float* m) { std::memcpy(m_placement, m, sizeof m_placement); }
+void BasisPrimitiv::SetPlacement(const double* m) { std::memcpy(m_placement, m, sizeof m_placement); }
 
 const char* BasisPrimitiv::TypeName(int typeCode) {
     for (const auto& e : kTypeNames)

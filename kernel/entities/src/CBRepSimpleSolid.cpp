@@ -103,7 +103,7 @@ void CBRepSimpleSolid::DrawDaten() {
     if (theISOEngine && theISOEngine->CSGAlg() == 2) EnsurePolyhedron();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     if (const Faces* faces = drawnFaces())
         for (const auto& f : *faces) f->Draw();
     glPopMatrix();

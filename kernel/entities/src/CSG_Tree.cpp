@@ -71,7 +71,7 @@ void CSG_Tree::DrawDaten() {
     BasisPrimitiv::DrawDaten();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     const int method = theISOEngine ? theISOEngine->CSGAlg() : 1;
     const int variant = GetCSGDrawMode();
     if (method == 1 && (variant == CCSGEngine::BOXES || variant == CCSGEngine::WIREFRAME)) {

@@ -34,7 +34,7 @@ Circle_Arc::Circle_Arc(double cx, double cy, double cz, double nx, double ny, do
     m_first = axes[0];
     m_second = axes[1];
     for (int c = 0; c < 3; ++c)
-        for (int row = 0; row < 3; ++row) m_placement[4 * c + row] = static_cast<float>(axes[c][row]);
+        for (int row = 0; row < 3; ++row) m_placement[4 * c + row] = axes[c][row];
 }
 
 bool Circle_Arc::IsCounterClockwise() const {
@@ -161,13 +161,13 @@ int Circle_Arc::IntersectArc(const Circle_Arc& other, CVec3& out1, CVec3& out2) 
 }
 
 void Circle_Arc::SetEndPoints(double x1, double y1, double z1, double x2, double y2, double z2) {
-    float transposed[16];
+    double transposed[16];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) transposed[4 * c + r] = m_placement[4 * r + c];
     mriso::GLMatrix toLocal;
     toLocal.load(transposed);
     toLocal.translate(-m_x, -m_y, -m_z);
-    const float* m = toLocal.floats();
+    const double* m = toLocal.data();
     auto angleOf = [&](double x, double y, double z) {
         const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
         const double lx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
@@ -196,7 +196,7 @@ void Circle_Arc::DrawDaten() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslated(m_x, m_y, m_z);
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     ApplyCurveStyle();
     double from = 0, step = 360.0 / kDrawSegments;
     if (!IsFullCircle()) {
@@ -247,7 +247,7 @@ void Circle_Arc::Transform(const CMat4& m) {
     s.multiply(columns);
     s.translate(m_x, m_y, m_z);
     s.multiply(m_placement);
-    std::copy(s.floats(), s.floats() + 16, m_placement);
+    std::copy(s.data(), s.data() + 16, m_placement);
 }
 
 void Circle_Arc::Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) {
@@ -260,7 +260,7 @@ void Circle_Arc::Mirror_ENT(double x1, double y1, double z1, double x2, double y
     s.translate(-x1, -y1, -z1);
     s.translate(m_x, m_y, m_z);
     s.multiply(m_placement);
-    std::copy(s.floats(), s.floats() + 16, m_placement);
+    std::copy(s.data(), s.data() + 16, m_placement);
 }
 
 void Circle_Arc::Move_ENT(double dx, double dy, double dz) { setReferencePoint(m_x + dx, m_y + dy, m_z + dz); }

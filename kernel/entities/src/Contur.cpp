@@ -178,7 +178,7 @@ void Contur::DrawDaten() {
     BasisPrimitiv::DrawDaten();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(PlacementArray());
+    glMultMatrixd(PlacementArray());
     for (const auto& s : m_segments) {
         ApplyCurveStyle();
         s->DrawDaten();

@@ -22,7 +22,7 @@ void Line::DrawDaten() {
     BasisPrimitiv::DrawDaten();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     glBegin(GL_LINE_STRIP);
     glVertex3d(m_begin.x, m_begin.y, m_begin.z);
     glVertex3d(m_end.x, m_end.y, m_end.z);

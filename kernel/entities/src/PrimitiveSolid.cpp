@@ -56,7 +56,7 @@ void PrimitiveSolid::DrawDaten() {
     SolidObject::DrawDaten();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     if (usesCurveStyle()) ApplyCurveStyle();
     switch (surfaceModel()) {
     case 0: drawParametric(); break;
@@ -91,8 +91,8 @@ std::unique_ptr<CBRepHolePolygon> PrimitiveSolid::profileFace(std::vector<std::u
 void PrimitiveSolid::setPlacementColumns(const CVec3& x, const CVec3& y, const CVec3& z, const CVec3& t) {
     const CVec3* columns[4] = {&x, &y, &z, &t};
     for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 3; ++r) m_placement[4 * c + r] = static_cast<float>((*columns[c])[r]);
-        m_placement[4 * c + 3] = c == 3 ? 1.0f : 0.0f;
+        for (int r = 0; r < 3; ++r) m_placement[4 * c + r] = (*columns[c])[r];
+        m_placement[4 * c + 3] = c == 3 ? 1.0 : 0.0;
     }
 }
 

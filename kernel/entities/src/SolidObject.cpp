@@ -61,7 +61,7 @@ void SolidObject::EvaluateCSG() {
 void SolidObject::DrawBox() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(m_placement);
+    glMultMatrixd(m_placement);
     if (m_box) m_box->Draw();
     glPopMatrix();
 }

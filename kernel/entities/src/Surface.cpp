@@ -33,7 +33,7 @@ void Surface::DrawDaten() {
     PushPickNames();
     BasisPrimitiv::DrawDaten();
     glPushMatrix();
-    glMultMatrixf(PlacementArray());
+    glMultMatrixd(PlacementArray());
     if (m_outer) m_outer->DrawDaten();
     for (auto& c : m_inner) c->DrawDaten();
     glPopMatrix();

@@ -61,7 +61,7 @@ ColumnMatrix AxisRotation(const CVec3& o, const CVec3& a, double degrees) {
     m.rotate(degrees, a.x, a.y, a.z);
     m.translate(-o.x, -o.y, -o.z);
     ColumnMatrix r;
-    for (int i = 0; i < 16; ++i) r[static_cast<size_t>(i)] = m.floats()[i];
+    for (int i = 0; i < 16; ++i) r[static_cast<size_t>(i)] = m.data()[i];
     return r;
 }
 

@@ -55,11 +55,11 @@ TEST(BasisPrimitiv, ExportsOfPlainEntitiesWriteNothing) {
     EXPECT_TRUE(out.str().empty());
 }
 
-TEST(BasisPrimitiv, MoveIsReducedToSinglePrecision) {
+TEST(BasisPrimitiv, MoveKeepsDoublePrecision) {
     BasisPrimitiv e(0, 0, 0, 0, 1, -1);
     e.Move_ENT(0.1, 0, 0);
-    EXPECT_EQ(e.BeginX(), static_cast<double>(0.1f));
-    EXPECT_EQ(e.PlacementArray()[12], 0.1f);
+    EXPECT_EQ(e.BeginX(), 0.1);
+    EXPECT_EQ(e.PlacementArray()[12], 0.1);
 }
 
 TEST(BasisPrimitiv, MirrorIsAHalfTurnAboutTheLine) {

@@ -102,8 +102,10 @@ TEST_F(Arcs, ArcIntersectionCodes) {
     // Counter-clockwise upper halves: only the upper crossing counts.
     EXPECT_EQ(arc(2, 0, 180, false).IntersectArc(arc(2, 0, 180, false, CVec3(2, 0, 0)), o1, o2), 1);
     expectNear(o1, CVec3(1, std::sqrt(3.0), 0));
-    // Lower quarter arcs that miss both crossings.
-    EXPECT_EQ(arc(2, 270, 300, false).IntersectArc(arc(2, 240, 270, false, CVec3(2, 0, 0)), o1, o2), -2);
+    // Lower arcs that miss both crossings, and arcs that end on the lower crossing.
+    EXPECT_EQ(arc(2, 270, 290, false).IntersectArc(arc(2, 250, 270, false, CVec3(2, 0, 0)), o1, o2), -2);
+    EXPECT_EQ(arc(2, 270, 300, false).IntersectArc(arc(2, 240, 270, false, CVec3(2, 0, 0)), o1, o2), 1);
+    expectNear(o1, CVec3(1, -std::sqrt(3.0), 0));
     EXPECT_EQ(arc(1, 0, 360, true).IntersectArc(arc(1, 0, 360, true, CVec3(5, 0, 0)), o1, o2), 0);
     EXPECT_EQ(arc(3, 0, 360, true).IntersectArc(arc(1, 0, 360, true), o1, o2), 0);  // nested
     EXPECT_EQ(arc(1, 0, 360, true).IntersectArc(arc(1, 0, 360, true), o1, o2), 0);  // the same circle
@@ -201,16 +203,16 @@ TEST(Lines, ContainsAndIntersect) {
 TEST(Lines, TransformsMoveOnlyThePoints) {
     Line l(0, 0, 0, 1, 0, 0, 0, 1, 0);
     l.Move_ENT(0.1, 0, 0);
-    EXPECT_EQ(l.BeginX(), static_cast<double>(0.1f));
-    EXPECT_EQ(l.PlacementArray()[12], 0.0f);
+    EXPECT_EQ(l.BeginX(), 0.1);
+    EXPECT_EQ(l.PlacementArray()[12], 0.0);
     EXPECT_EQ(l.PlacePoint(0, 0, 0), CVec3(0, 0, 0));
     Point p(0, 0, 0, 0, 2, 0);
     p.Move_ENT(1, 0, 0);
     EXPECT_EQ(p.BeginPoint(), CVec3(1, 0, 0));
     EXPECT_EQ(p.EndPoint(), CVec3(1, 0, 0));
-    EXPECT_EQ(p.PlacementArray()[12], 1.0f);
+    EXPECT_EQ(p.PlacementArray()[12], 1.0);
     l.ChangeOrientation();
-    EXPECT_EQ(l.EndPoint(), CVec3(static_cast<double>(0.1f), 0, 0));
+    EXPECT_EQ(l.EndPoint(), CVec3(0.1, 0, 0));
 }
 
 TEST(Lines, Polylines) {

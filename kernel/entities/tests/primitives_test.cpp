@@ -22,7 +22,7 @@ void expectNear(const CVec3& a, const CVec3& b, const char* what, double tol = 1
 }
 
 CVec3 column(const BasisPrimitiv& e, int c) {
-    const float* m = e.PlacementArray();
+    const double* m = e.PlacementArray();
     return CVec3(m[4 * c], m[4 * c + 1], m[4 * c + 2]);
 }
 
@@ -283,7 +283,7 @@ TEST_F(Primitives, EvaluateCSGKeepsOrReleasesTheMesh) {
 TEST_F(Primitives, TransformedBoundOfAScaledBox) {
     SolidObject s(0, 1);
     s.SetBox(Bound(0, 0, 0, 1, 1, 1));
-    const float m[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1, 1, 1, 1};
+    const double m[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1, 1, 1, 1};
     s.SetPlacement(m);
     const Bound b = s.TransformedBound();
     expectNear(CVec3(b.MinX(), b.MinY(), b.MinZ()), CVec3(1, 1, 1), "minimum");

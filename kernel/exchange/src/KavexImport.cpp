@@ -405,7 +405,7 @@ int ElementFileImport::partEnd(const Fields&) {
         m.rotate(p[3], 1, 0, 0);
         m.rotate(p[4], 0, 1, 0);
         m.rotate(p[5], 0, 0, 1);
-        for (int i = 0; i < 16; ++i) e_.CurrentPart()->m_placement[i] = m.floats()[i];
+        for (int i = 0; i < 16; ++i) e_.CurrentPart()->m_placement[i] = m.data()[i];
     }
     e_.FIX_ENT(1, &result);
     const int bom = e_.INFGE1(point(0, 0, 0), 0, 0, 0);

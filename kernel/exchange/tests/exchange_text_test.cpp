@@ -71,10 +71,10 @@ TEST_F(ExchangeText, PrecisionOfThePartFrameFollowsTheTargetSystem) {
     struct Case {
         int sys;
         const char* row0;
-    } cases[] = {{0, "1 0 0 0.10000000149011611938"},
-                 {11, "1 0 0 0.1000000015"},
+    } cases[] = {{0, "1 0 0 0.10000000000000000555"},
+                 {11, "1 0 0 0.1"},
                  {12, "1 0 0 0.1"},
-                 {45, "1 0 0 0.10000000149011611938"},
+                 {45, "1 0 0 0.10000000000000000555"},
                  {49, "1 0 0 0.1"}};
     for (const auto& c : cases) {
         engine_->CADSys(c.sys);

@@ -192,7 +192,7 @@ TEST_F(FeatureText, RevolutionBlocks) {
     auto solid = std::make_unique<SolidObject>(1, 7);
     solid->SetRevolution(std::make_unique<Revolution>(
         outline({CVec3(2, 0, 0), CVec3(4, 0, 0), CVec3(4, 0, 3), CVec3(2, 0, 3)}), CVec3(0, 0, 0), CVec3(0, 0, 1), 90));
-    const float shifted[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};
+    const double shifted[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};
     solid->SetPlacement(shifted);
     const std::string text = write(*solid, 5);
     EXPECT_TRUE(text.starts_with("2\nsolid_surface\n")) << text;
