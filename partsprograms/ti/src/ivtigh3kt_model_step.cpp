@@ -25,10 +25,6 @@ int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::in
     return build3d::surface(build3d::contour(segments), std::move(holes));
 }
 
-int32_t CircleContour(build3d::SolidFrame& f, double diameter, double cx, double cy) {
-    return build3d::contour({f.circle(diameter, cx, cy)});
-}
-
 int32_t ModelSteps::extrude(const build3d::SolidFrame& f, int32_t surface, double sign, double depth) const {
     build3d::surfaceStyle(style_);
     return build3d::extrude(surface, f.normal(sign), depth);

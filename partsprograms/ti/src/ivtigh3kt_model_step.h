@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "ti_solids.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -25,8 +26,6 @@ struct Curve {
 // The planar surface inside the profile's contour, with the hole contours.
 int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
                     std::vector<int32_t> holes = {});
-// The contour of the circle of the diameter about the frame point (cx, cy).
-int32_t CircleContour(build3d::SolidFrame& f, double diameter, double cx, double cy);
 
 // The sweeps and differences of one model, each after the model's surface style.
 class ModelSteps {
