@@ -10,6 +10,7 @@
 
 #include "draw2d.h"
 #include "fl7.h"
+#include "fl_draw.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -19,29 +20,8 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
+using namespace tivrend::sy::fldraw;
 
-constexpr double kRad = 0.01745329238474369;
-
-int32_t turned(int32_t entity, int32_t O, double angle) {
-    double zero = 0;
-    int32_t e = entity, o = O, mode = kConstruction;
-    return DUPROT(&e, &o, &angle, &zero, &zero, &mode);
-}
-// The entity and three copies, each turned by the angle from the one before.
-std::vector<int32_t> fourOf(int32_t entity, int32_t O, double angle) {
-    std::vector<int32_t> ids{entity};
-    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), O, angle));
-    return ids;
-}
-// The next view level: silhouettes made afterwards lie in front of what is drawn so far.
-void nextLevel(double* VV) {
-    *VV += 1.0;
-    raiseLevel(1.0);
-}
-void cross(int32_t P, double h) {
-    int32_t p = P, both = 2, five = kCentreFont, two = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &h, &h, &both, &five, &two);
-}
 int32_t pointOnEnd(int32_t entity) {
     int32_t e = entity, mode = kConstruction;
     return PNTEEN(&e, &mode);
@@ -49,14 +29,6 @@ int32_t pointOnEnd(int32_t entity) {
 int32_t lineAlong(int32_t P, double length, int32_t direction) {
     int32_t p = P, v = direction, mode = kConstruction;
     return LINPLD(&p, &length, &v, &mode);
-}
-int32_t vector(int32_t P, int32_t Q) {
-    int32_t p = P, q = Q;
-    return VECGEN(&p, &q);
-}
-int32_t foot(int32_t P, int32_t curve) {
-    int32_t p = P, c = curve, mode = kConstruction;
-    return PNTPEN(&p, &c, &mode);
 }
 // The hole of diameter S13 at P with its centre lines (the caller has turned them).
 int32_t hole(int32_t P, double S13, int32_t F, int32_t W) {

@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "fl7.h"
+#include "fl_draw.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 
@@ -19,8 +20,7 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
-
-constexpr double kRad = 0.01745329238474369;
+using namespace tivrend::sy::fldraw;
 
 using XY = std::pair<double, double>;
 
@@ -68,11 +68,6 @@ struct Side {
         ELL_CENTER_LINES(&w, &f, &e, &D1, &D2, &two, &five);
     }
 };
-
-void nextLevel(double* VV) {
-    *VV += 1.0;
-    raiseLevel(1.0);
-}
 
 // The outline of the top view (s = 1, depth downwards) or the bottom view (s = -1).
 std::vector<XY> topOutline(double s, double S14, double S17, double S18, double S22, double S23, double S25, double S28,

@@ -10,6 +10,7 @@
 
 #include "draw2d.h"
 #include "fl8.h"
+#include "fl_draw.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -19,40 +20,8 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
+using namespace tivrend::sy::fldraw;
 
-constexpr double kRad = 0.01745329238474369;
-
-int32_t turned(int32_t entity, int32_t O, double angle) {
-    double zero = 0;
-    int32_t e = entity, o = O, mode = kConstruction;
-    return DUPROT(&e, &o, &angle, &zero, &zero, &mode);
-}
-// The entity and three copies, each turned by the angle from the one before.
-std::vector<int32_t> fourOf(int32_t entity, int32_t O, double angle) {
-    std::vector<int32_t> ids{entity};
-    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), O, angle));
-    return ids;
-}
-void nextLevel(double* VV) {
-    *VV += 1.0;
-    raiseLevel(1.0);
-}
-void cross(int32_t P, double h) {
-    int32_t p = P, both = 2, five = kCentreFont, two = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &h, &h, &both, &five, &two);
-}
-void silCircle(int32_t W, int32_t F, int32_t P, double D) {
-    int32_t w = W, f = F, p = P;
-    SIL_CIRCLE(&w, &f, &p, &D);
-}
-int32_t vector(int32_t P, int32_t Q) {
-    int32_t p = P, q = Q;
-    return VECGEN(&p, &q);
-}
-int32_t foot(int32_t P, int32_t curve) {
-    int32_t p = P, c = curve, mode = kConstruction;
-    return PNTPEN(&p, &c, &mode);
-}
 void readBack(int32_t O) {
     double x = 0, y = 0, z = 0;
     int32_t o = O;

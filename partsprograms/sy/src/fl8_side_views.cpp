@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "fl7.h"
 #include "fl8.h"
+#include "fl_draw.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -20,8 +21,7 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
-
-constexpr double kRad = 0.01745329238474369;
+using namespace tivrend::sy::fldraw;
 
 struct Side {
     int32_t O, W, F;

@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "fl8.h"
 #include "fl9.h"
+#include "fl_draw.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -20,39 +21,7 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
-
-constexpr double kRad = 0.01745329238474369;
-
-int32_t turned(int32_t entity, int32_t R, double angle) {
-    double zero = 0;
-    int32_t e = entity, r = R, mode = kConstruction;
-    return DUPROT(&e, &r, &angle, &zero, &zero, &mode);
-}
-std::vector<int32_t> fourOf(int32_t entity, int32_t R) {
-    std::vector<int32_t> ids{entity};
-    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), R, 90));
-    return ids;
-}
-void nextLevel(double* T) {
-    *T += 1.0;
-    raiseLevel(1.0);
-}
-void cross(int32_t P, double h) {
-    int32_t p = P, both = 2, five = kCentreFont, two = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &h, &h, &both, &five, &two);
-}
-void silCircle(int32_t W, int32_t F, int32_t P, double D) {
-    int32_t w = W, f = F, p = P;
-    SIL_CIRCLE(&w, &f, &p, &D);
-}
-int32_t vector(int32_t P, int32_t Q) {
-    int32_t p = P, q = Q;
-    return VECGEN(&p, &q);
-}
-int32_t foot(int32_t P, int32_t curve) {
-    int32_t p = P, c = curve, mode = kConstruction;
-    return PNTPEN(&p, &c, &mode);
-}
+using namespace tivrend::sy::fldraw;
 
 struct Front {
     int32_t R, W, F;

@@ -12,6 +12,7 @@
 #include "draw2d.h"
 #include "fl7.h"
 #include "fl9.h"
+#include "fl_draw.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -21,8 +22,7 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
-
-constexpr double kRad = 0.01745329238474369;
+using namespace tivrend::sy::fldraw;
 
 using XY = std::pair<double, double>;
 
