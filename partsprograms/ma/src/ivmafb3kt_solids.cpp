@@ -55,7 +55,9 @@ int32_t pipe(int32_t path, int32_t section, double radius) {
 
 int32_t model(int32_t* point, double* const* values, const char* style, bool front) {
     const Fb3 V{values};
-    const double g = SaddleFoot(front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11", V(18), V(20));
+    // A saddle wider than the body is refused before anything is built; the foot itself comes
+    // from the kernel's crossings below.
+    SaddleFoot(front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11", V(18), V(20));
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
     const double x0 = V(11) - V(12), xb = x0 - V(15) / 2, zb = V(19) - V(27), zt = zb + V(35), zl = V(19) - V(28);

@@ -57,41 +57,53 @@ parttest::Row view(int code, parttest::Extents extents) {
     return {.values = "IVSYFP2KT", .code = code, .at = kInfo, .extents = extents};
 }
 
-const parttest::Table kTable("IVSYFP2KT", {
-                                              {.values = "IVSYFP2KT",
-                                               .code = 11,
-                                               .at = kBom,
-                                               .solids = 13,
-                                               .styles = {{"solid_surface_deepskyblue4", 13}},
-                                               .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib,
-                                                         kSecondMiddleRib, kSideRib, kSecondSideRib},
-                                               .whole = kWhole},
-                                              {.values = "IVSYFP2KT",
-                                               .code = 13,
-                                               .at = kBom,
-                                               .solids = 3,
-                                               .styles = {{"solid_surface_deepskyblue4", 3}},
-                                               .boxes = {kSecondPlate, kSlab, kPlate},
-                                               .whole = kWhole},
-                                              view(21, kFront),
-                                              view(23, kFront),
-                                              view(31, kAbove),
-                                              view(33, kAbove),
-                                              view(41, kSide),
-                                              view(43, kSide),
-                                              view(61, kBelow),
-                                              view(63, kBelow),
-                                              {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
-                                              {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
-                                              {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
-                                              // PartValues(24) and (34) are not read.
-                                              {.values = "IVSYFP2KT",
-                                               .label = "unread",
-                                               .changes = "V(24) = 0\nV(34) = 0",
-                                               .code = 31,
-                                               .at = kInfo,
-                                               .extents = kAbove},
-                                          });
+const parttest::Table kTable("IVSYFP2KT",
+                             {
+                                 {.values = "IVSYFP2KT",
+                                  .code = 11,
+                                  .at = kBom,
+                                  .solids = 13,
+                                  .styles = {{"solid_surface_deepskyblue4", 13}},
+                                  .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib,
+                                            kSecondMiddleRib, kSideRib, kSecondSideRib},
+                                  .whole = kWhole},
+                                 {.values = "IVSYFP2KT",
+                                  .code = 13,
+                                  .at = kBom,
+                                  .solids = 3,
+                                  .styles = {{"solid_surface_deepskyblue4", 3}},
+                                  .boxes = {kSecondPlate, kSlab, kPlate},
+                                  .whole = kWhole},
+                                 view(21, kFront),
+                                 view(23, kFront),
+                                 view(31, kAbove),
+                                 view(33, kAbove),
+                                 view(41, kSide),
+                                 view(43, kSide),
+                                 view(61, kBelow),
+                                 view(63, kBelow),
+                                 {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
+                                 // PartValues(24) and (34) are not read.
+                                 {.values = "IVSYFP2KT",
+                                  .label = "unread",
+                                  .changes = "V(24) = 0\nV(34) = 0",
+                                  .code = 31,
+                                  .at = kInfo,
+                                  .extents = kAbove},
+                                 // Values that leave a slope undefined are refused before anything is drawn
+                                 // or built.
+                                 refused("nooffset", "V(18) = 0", 31,
+                                         "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
+                                         "not be 0: the notch line takes its direction from it"),
+                                 refused("nooffset6", "V(18) = 0", 61,
+                                         "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
+                                         "not be 0: the notch line takes its direction from it"),
+                                 refused("flatbase", "V(12) = 160", 11,
+                                         "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
+                                         "must differ from LugStart = 160"),
+                             });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
 // The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at
