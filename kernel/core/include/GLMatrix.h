@@ -13,12 +13,10 @@ public:
     GLMatrix() { loadIdentity(); }
 
     void loadIdentity();
-    void load(const float* columnMajor);
     void load(const double* columnMajor);
     // Right-multiplies, as glTranslated, glRotated (degrees) and glMultMatrix do.
     void translate(double x, double y, double z);
     void rotate(double angleDegrees, double x, double y, double z);
-    void multiply(const float* columnMajor);
     void multiply(const double* columnMajor);
 
     const double* data() const { return m_; }

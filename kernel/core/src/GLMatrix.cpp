@@ -82,11 +82,6 @@ void GLMatrix::loadIdentity() {
     general_ = false;
 }
 
-void GLMatrix::load(const float* a) {
-    for (int i = 0; i < 16; ++i) m_[i] = a[i];
-    general_ = true;
-}
-
 void GLMatrix::load(const double* a) {
     std::memcpy(m_, a, sizeof m_);
     general_ = true;
@@ -107,12 +102,6 @@ void GLMatrix::rotate(double angle, double x, double y, double z) {
         multiplyGeneral(r);
     else
         multiplyAffine(r);
-}
-
-void GLMatrix::multiply(const float* b) {
-    double d[16];
-    for (int i = 0; i < 16; ++i) d[i] = b[i];
-    multiply(d);
 }
 
 void GLMatrix::multiply(const double* b) {

@@ -57,8 +57,7 @@ struct Side {
         } else {
             hubAndPlate();
             if (view == 3) {
-                *VV += 1.0;
-                raiseLevel(1.0);
+                nextLevel(VV);
                 const int32_t E1 = P(S28, S41), E2 = P(S28, -S41);
                 ellipse(E2, 1.4 * S29, 1.5 * S29);
                 ellipse(E1, 1.2 * S29, 1.5 * S29);
@@ -131,8 +130,7 @@ struct Side {
         for (auto [from, to] : edges) line(from, to);
         closeGroup(G4);
         fixAll({G3, G4});
-        *VV += 1.0;
-        raiseLevel(1.0);
+        nextLevel(VV);
         const int32_t H1 = P(0, S19 / 2), H2 = P(S21, S19 / 2), H3 = P(S21, -S19 / 2), H4 = P(0, -S19 / 2);
         const int32_t G5 = openGroup();
         closedLines({H1, H2, H3, H4});

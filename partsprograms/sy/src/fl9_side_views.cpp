@@ -112,8 +112,7 @@ struct Side {
                      across(-rs + V33),
                      across(yl() - 1.2 * V27),
                      across(yl() + ca)});
-        *T += 1.0;
-        raiseLevel(1.0);
+        nextLevel(T);
         ellipse({V29, yl()}, 0.7 * V30, V30);
         axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
         TurnSystem(90, 0, 0);
@@ -156,8 +155,7 @@ struct Side {
         edges.insert(edges.end(), counterbores.begin(), counterbores.end());
         fixAll({G3, lines(edges)});
         if (right) {
-            *T += 1.0;
-            raiseLevel(1.0);
+            nextLevel(T);
             ellipse({V29, -la}, 0.5 * V30, V30);
         }
         axis({V23 / 2, 0}, 0.55 * V23, 0, 1);
@@ -203,8 +201,7 @@ struct Side {
         closeGroup(G2);
         fixAll({G1, G2});
         ellipse({-V29, la}, 0.7 * V30, 1.4 * V30);
-        *T += 1.0;
-        raiseLevel(1.0);
+        nextLevel(T);
         const double ls = V16 * std::sin(a());
         const int32_t G3 =
             outline({{-V21, V20 / 2}, {-V29, V20 / 2}, {-V29, ls}, {-V22, ls}, {-V22, s - V33}, {-V21, s - V33}});
@@ -326,8 +323,7 @@ struct Side {
                                   down(-V20 / 3, -V22, -V29),
                                   {{V17, -V22}, {V20 / 2, -V22}}});
         fixAll({G1, G2});
-        *T += 1.0;
-        raiseLevel(1.0);
+        nextLevel(T);
         ellipse({yl(), -V29}, 1.5 * V30, V30);
         axis({0, -V23 / 2}, 0, 0.55 * V23, 3);
     }
