@@ -1,0 +1,266 @@
+// IVSYFL10KT through the real part call, in every view of its three variants: "00" (plate 450 with
+// pockets on the circle 310, the main set), "25" (plate 450 with round-ended lugs on the circle
+// 400) and "40" standing for every other code (plate 500 with 20-degree lugs on the circle 450); a
+// designation shorter than 9 characters takes the other variant's routines. View 1 writes the BOM
+// point half S19 below the origin and answers 3. Through the watched parts library: the view levels,
+// a tenth apart, and the view value the root takes back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "parttest/family_table.h"
+#include "parttest/watch.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::Point;
+using parttest::Row;
+
+// The frame of the side views: the axis along -x from the front face at R to the spigot's end (the
+// axis line reaches 5 beyond R and 5 beyond the end: -124 for "00", -155 for "25", -155.5 for the
+// others), across it the plate's rim. The left view turns it by 180 degrees about y (x to -x), the
+// bottom view by 90 about z and then 180 about y (x to -y, y to -x), the top view of "00" by 90
+// about z (x to y, y to -x), those of the others by -90 about z and 180 about y (x to y, y to x).
+struct Variant {
+    const char* values;
+    double rim;     // S19/2
+    double axis;    // the axis line's far end
+    double near;    // its near end (5, or 4.5 for the others)
+    double topMax;  // the top view's largest y: the axis line, or the opening's cross (-60 + 82 in "25")
+};
+const Variant kVariants[] = {
+    {"IVSYFL10KT", 225, -124, 5, 5},
+    {"IVSYFL10KT-25", 225, -155, 5, 22},
+    {"IVSYFL10KT-40", 250, -155.5, 4.5, 4.5},
+};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (const Variant& v : kVariants) {
+        const Point below{0, -v.rim}, atR{0, 0};
+        const double e = v.rim + 5;  // the main cross reaches 5 beyond the rim
+        r.push_back({.values = v.values, .code = 21, .at = below, .extents = Extents{-e, -e, e, e}});
+        r.push_back({.values = v.values, .code = 71, .at = below, .extents = Extents{-e, -e, e, e}});
+        r.push_back({.values = v.values, .code = 41, .at = below, .extents = Extents{-v.near, -v.rim, -v.axis, v.rim}});
+        r.push_back({.values = v.values, .code = 61, .at = atR, .extents = Extents{-v.rim, -v.near, v.rim, -v.axis}});
+        r.push_back({.values = v.values, .code = 51, .at = below, .extents = Extents{v.axis, -v.rim, v.near, v.rim}});
+        r.push_back({.values = v.values, .code = 31, .at = atR, .extents = Extents{-v.rim, v.axis, v.rim, v.topMax}});
+    }
+    const Point below{0, -225}, atR{0, 0};
+    r.push_back({.values = "IVSYFL10KT", .code = 23, .at = below});
+    r.push_back({.values = "IVSYFL10KT", .code = 33, .at = atR});
+    for (int mode : {1, 3})
+        r.push_back({.values = "IVSYFL10KT",
+                     .code = 10 + mode,
+                     .status = kNotServed,
+                     .at = Point{0, -225, 0},
+                     .bomPointFirst = true});
+    r.push_back({.values = "IVSYFL10KT", .code = 81, .status = kNotServed, .at = atR});
+    r.push_back({.values = "IVSYFL10KT", .code = 22, .status = kNotServed});
+    r.push_back({.values = "IVSYFL10KT", .code = 32, .status = kNotServed});
+    // The large holes on the axes; the right view of the pitch circle 300; a designation of seven
+    // characters (blank-padded), which the other variant's routines draw.
+    r.push_back({.values = "IVSYFL10KT", .label = "onAxes", .changes = "V(36) = 0", .code = 21, .at = below});
+    r.push_back({.values = "IVSYFL10KT", .label = "pitch300", .changes = "V(13) = 300", .code = 51, .at = below});
+    r.push_back({.values = "IVSYFL10KT-40",
+                 .label = "short",
+                 .changes = "T(41) = \"FL10-40\"",
+                 .code = 21,
+                 .at = Point{0, -250}});
+    return r;
+}
+
+const parttest::Table kTable("IVSYFL10KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYFL10KT, kTable);
+
+using Segment = std::tuple<double, double, double, double>;
+
+double rounded(double v) { return std::round(v * 1e6) / 1e6 + 0.0; }
+
+// The lines of the drawing taken back into the routine's frame by the map of a drawn point,
+// each with its ends in order, to 1e-6.
+template <class Map>
+std::multiset<Segment> linesInFrame(const parttest::Result& r, Map back) {
+    std::multiset<Segment> out;
+    for (const json& l : r.drawing.of("LINE")) {
+        auto [x0, y0] = back(l["start"][0].get<double>(), l["start"][1].get<double>());
+        auto [x1, y1] = back(l["end"][0].get<double>(), l["end"][1].get<double>());
+        if (std::tie(x1, y1) < std::tie(x0, y0)) {
+            std::swap(x0, x1);
+            std::swap(y0, y1);
+        }
+        out.insert({rounded(x0), rounded(y0), rounded(x1), rounded(y1)});
+    }
+    return out;
+}
+
+// Codes 31 and 33 draw the same top view; 23 the same front view as 21.
+TEST(IVSYFL10KT, ModesOneAndThreeDrawTheSameViews) {
+    for (int view : {2, 3}) {
+        const parttest::Result &one = kTable.result("IVSYFL10KT", 10 * view + 1),
+                               &three = kTable.result("IVSYFL10KT", 10 * view + 3);
+        const auto same = [](double x, double y) { return std::pair{x, y}; };
+        EXPECT_EQ(linesInFrame(one, same), linesInFrame(three, same)) << view;
+        EXPECT_EQ(one.drawing.circleRadii(), three.drawing.circleRadii()) << view;
+    }
+}
+
+// The left and bottom views of each variant are one routine under two reference positions: taken
+// back into the routine's frame (left: x' = -x; bottom: x' = -y, y' = -x) they hold the same lines.
+TEST(IVSYFL10KT, LeftAndBottomViewsDrawTheSameInTheRoutinesFrame) {
+    for (const Variant& v : kVariants) {
+        const auto left = linesInFrame(kTable.result(v.values, 41), [](double x, double y) {
+            return std::pair{-x, y};
+        });
+        const auto bottom = linesInFrame(kTable.result(v.values, 61), [](double x, double y) {
+            return std::pair{-y, -x};
+        });
+        EXPECT_FALSE(left.empty()) << v.values;
+        EXPECT_EQ(left, bottom) << v.values;
+    }
+}
+
+// The centres of the circles (and arcs: circles partly hidden) of the radius, as (x, y) to 1e-6.
+std::set<std::pair<double, double>> circleCentres(const parttest::Result& r, double radius) {
+    std::set<std::pair<double, double>> out;
+    for (const char* kind : {"CIRCLE", "ARC"})
+        for (const json& c : r.drawing.of(kind))
+            if (std::fabs(c["radius"].get<double>() - radius) < 1e-6)
+                out.insert({rounded(c["center"][0].get<double>()), rounded(c["center"][1].get<double>())});
+    return out;
+}
+
+// "00": the four large holes (radius 18) on the circle S26 = 390 from S36 by S33 = 90: with S36 = 0
+// on the axes at 195 from R (partly behind the pockets, which reach 155 + 30); with S36 = 22.5 at (-195 sin 22.5, 195
+// cos 22.5) = (-74.623, 180.157) and its quarter turns.
+TEST(IVSYFL10KT, LargeHolesOfTheFrontView) {
+    const std::set<std::pair<double, double>> onAxes{{0, 195}, {-195, 0}, {0, -195}, {195, 0}};
+    EXPECT_EQ(circleCentres(kTable.result("IVSYFL10KT", 21, "onAxes"), 18), onAxes);
+    const double s = rounded(195 * std::sin(22.5 * std::numbers::pi / 180)),
+                 c = rounded(195 * std::cos(22.5 * std::numbers::pi / 180));
+    const std::set<std::pair<double, double>> turned{{-s, c}, {-c, -s}, {s, -c}, {c, s}};
+    EXPECT_EQ(circleCentres(kTable.result("IVSYFL10KT", 21), 18), turned);
+}
+
+// The other variants: each of the eight lugs stands on a straight base 36 long, 182 + 82 tan 20
+// = 211.846 from R along the lug's axis (tan 20 of the single-precision angle, 0.36397).
+TEST(IVSYFL10KT, LugBasesOfTheOtherVariants) {
+    const double base = 182 + 82 * std::tan(static_cast<double>(0.34906585f));
+    EXPECT_NEAR(base, 211.846, 1e-3);
+    int found = 0;
+    for (const json& l : kTable.result("IVSYFL10KT-40", 21).drawing.of("LINE", true)) {
+        const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+        if (std::fabs(std::hypot(x1 - x0, y1 - y0) - 36) > 1e-6) continue;
+        EXPECT_NEAR(std::hypot((x0 + x1) / 2, (y0 + y1) / 2), base, 1e-6);
+        ++found;
+    }
+    EXPECT_EQ(found, 8);
+}
+
+// Right view of "00" with S13 = 300: a boss of radius 30 about (0, 150) meets the collar 170 at
+// b = (170^2 - 30^2 + 150^2) / 300 = 168.333 and a = sqrt(170^2 - b^2) = 23.746; the lines across
+// the neck (from -S24 = -100 to -S22 = -40) lie at +-b and +-a. The rectangles of the level in
+// front, from -S23 = -70 to -40, hide them at -b (the lower rectangle, -165 to -215) and at a (the
+// side rectangle, a - 8 to a + 26); the upper rectangle (180 to 215) lies behind.
+TEST(IVSYFL10KT, RightViewOfTheBossesAtTheCollar) {
+    const double b = 50500.0 / 300, a = std::sqrt(170.0 * 170 - b * b);
+    EXPECT_NEAR(b, 168.333, 1e-3);
+    EXPECT_NEAR(a, 23.746, 1e-3);
+    const parttest::Result& r = kTable.result("IVSYFL10KT", 51, "pitch300");
+    for (auto [y, to] : {std::pair{b, -40.0}, {-b, -70.0}, {a, -70.0}, {-a, -40.0}}) {
+        const auto [from, till] = r.drawing.horizontalAt(y);
+        EXPECT_NEAR(from, -100, 1e-6) << y;
+        EXPECT_NEAR(till, to, 1e-6) << y;
+    }
+}
+
+// The spigot's end in the right views: x = -119 ("00"), -150 ("25"), -151 (the others), the far
+// end of every drawn line but the axis line.
+TEST(IVSYFL10KT, SpigotEndsOfTheRightViews) {
+    const std::tuple<const char*, double> cases[] = {
+        {"IVSYFL10KT", -119}, {"IVSYFL10KT-25", -150}, {"IVSYFL10KT-40", -151}};
+    for (const auto& [values, end] : cases) {
+        double least = 0;
+        for (const json& l : kTable.result(values, 51).drawing.of("LINE", true))
+            least = std::min({least, l["start"][0].get<double>(), l["end"][0].get<double>()});
+        EXPECT_NEAR(least, end, 1e-6) << values;
+    }
+}
+
+// A designation shorter than 9 characters takes the routines of the other variants.
+TEST(IVSYFL10KT, ShortDesignationTakesTheOtherVariant) {
+    const auto same = [](double x, double y) { return std::pair{x, y}; };
+    EXPECT_EQ(linesInFrame(kTable.result("IVSYFL10KT-40", 21, "short"), same),
+              linesInFrame(kTable.result("IVSYFL10KT-40", 21), same));
+}
+
+const parttest::Table kWatch("IVSYFL10KT",
+                             {
+                                 {.values = "IVSYFL10KT", .code = 21, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT", .code = 31, .at = Point{0, 0}},
+                                 {.values = "IVSYFL10KT", .code = 41, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT", .code = 51, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT", .code = 71, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT-25", .code = 21, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT-25", .code = 31, .at = Point{0, 0}},
+                                 {.values = "IVSYFL10KT-25", .code = 51, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT-25", .code = 71, .at = Point{0, -225}},
+                                 {.values = "IVSYFL10KT-40", .code = 21, .at = Point{0, -250}},
+                                 {.values = "IVSYFL10KT-40", .code = 31, .at = Point{0, 0}},
+                                 {.values = "IVSYFL10KT-40", .code = 51, .at = Point{0, -250}},
+                                 {.values = "IVSYFL10KT-40", .code = 71, .at = Point{0, -250}},
+                             },
+                             parttest::watch::watched("sy-watch", SY_WATCH_PARTS));
+PARTTEST_FAMILY_TABLE(IVSYFL10KT_Watched, kWatch);
+
+std::string silhouettes(const char* values, int code) {
+    const std::string& err = kWatch.result(values, code).err;
+    const std::string head = "silhouettes at view values";
+    const size_t at = err.find(head);
+    if (at == std::string::npos) return "(none reported)";
+    return err.substr(at + head.size(), err.find('\n', at) - at - head.size());
+}
+
+std::string repeated(const char* level, int times) {
+    std::string s;
+    while (times-- > 0) s += level;
+    return s;
+}
+
+// Every routine steps a tenth a level after the root's 1 and adds its steps to the root's total,
+// which the root takes back: front "00" the ring and four large holes, the collar, the eight
+// pockets' outlines (0.3); top, left and right "00" one rectangle, the outline, two rectangles (and
+// the box; 0.3), the top view the opening (0.4); rear "00" the ring, then eight lugs (0.2). "25":
+// front the ring, the corner (0.2); top the side view's three levels and the box (0.4); right the
+// rectangle, the outline, the cut quadrilateral and a rectangle (0.3); rear the ring, seven slots
+// (0.2). The others: front the ring, eight lugs and eight slots, the tab (0.3); top four levels and
+// the box (0.5); right quadrilateral D, the outline, B, C and the box, E (0.4); rear as "25".
+TEST(IVSYFL10KT_Watched, ViewLevelsATenthApartAndTheViewValueBack) {
+    EXPECT_EQ(silhouettes("IVSYFL10KT", 21), repeated(" +1.1", 5) + " +1.2" + repeated(" +1.3", 8));
+    EXPECT_EQ(silhouettes("IVSYFL10KT", 31), " +1.1 +1.2 +1.3 +1.3 +1.3 +1.4");
+    EXPECT_EQ(silhouettes("IVSYFL10KT", 41), " +1.1 +1.2 +1.3 +1.3");
+    EXPECT_EQ(silhouettes("IVSYFL10KT", 51), " +1.1 +1.2 +1.3 +1.3 +1.3");
+    EXPECT_EQ(silhouettes("IVSYFL10KT", 71), " +1.1" + repeated(" +1.2", 8));
+    EXPECT_EQ(silhouettes("IVSYFL10KT-25", 21), " +1.1 +1.2");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-25", 31), " +1.1 +1.2 +1.3 +1.3 +1.4");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-25", 51), " +1.1 +1.2 +1.3 +1.3");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-25", 71), " +1.1" + repeated(" +1.2", 7));
+    EXPECT_EQ(silhouettes("IVSYFL10KT-40", 21), " +1.1" + repeated(" +1.2", 16) + " +1.3");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-40", 31), " +1.1 +1.2 +1.3 +1.3 +1.4 +1.5");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-40", 51), " +1.1 +1.2 +1.3 +1.3 +1.3 +1.4");
+    EXPECT_EQ(silhouettes("IVSYFL10KT-40", 71), " +1.1" + repeated(" +1.2", 7));
+    for (const Row& row : kWatch.rows())
+        EXPECT_NE(kWatch.result(row.values, row.code).err.find(parttest::watch::kBack), std::string::npos)
+            << row.values << " " << row.code;
+}
+
+}  // namespace
