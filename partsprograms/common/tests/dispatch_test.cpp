@@ -92,6 +92,7 @@ TEST(PartTable, TellingEntries) {
         {"IVSYFL4KT D160", "IVSYFL4KT"},
         {"IVSYFL1KTX", ""},
         {"IVSYFL10KT", "IVSYFL10KT"},
+        {"IVSYFL10KT0", ""},  // compared on eleven characters: the family code and a blank
         {"IVSYFL5KT2 150", "IVSYFL5KT2"},
         {"IVSYFL6KT31", ""},  // compared on eleven characters: the family code and a blank
         {"IVSYFL7KT 120", "IVSYFL7KT"},
