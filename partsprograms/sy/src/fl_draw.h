@@ -1,4 +1,4 @@
-// Small drawing steps the FL7 to FL9 flange views share: quarter-turned copies about a point, the
+// Small drawing steps the FL7 to FL10 flange views share: quarter-turned copies about a point, the
 // view levels they step through, centre crosses, silhouette circles, vectors and feet of normals.
 #pragma once
 #include <cstdint>

@@ -43,6 +43,9 @@ const Variant kVariants[] = {
     {"IVSYFL10KT-40", 250, -155.5, 4.5, 4.5},
 };
 
+// The top views of "25" and the others and every bottom view turn the reference position about z
+// and about y, turns that do not commute: the root takes them back one angle at a time, so that no
+// reference position is left in force (warning 65, which these rows would report).
 std::vector<Row> rows() {
     std::vector<Row> r;
     for (const Variant& v : kVariants) {
@@ -67,10 +70,12 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL10KT", .code = 81, .status = kNotServed, .at = atR});
     r.push_back({.values = "IVSYFL10KT", .code = 22, .status = kNotServed});
     r.push_back({.values = "IVSYFL10KT", .code = 32, .status = kNotServed});
-    // The large holes on the axes; the right view of the pitch circle 300; a designation of seven
-    // characters (blank-padded), which the other variant's routines draw.
+    // The large holes on the axes; the right view of the pitch circle 300; the rear view of "25" with
+    // threaded holes 50 degrees apart; a designation of seven characters (blank-padded), which the
+    // other variant's routines draw.
     r.push_back({.values = "IVSYFL10KT", .label = "onAxes", .changes = "V(36) = 0", .code = 21, .at = below});
     r.push_back({.values = "IVSYFL10KT", .label = "pitch300", .changes = "V(13) = 300", .code = 51, .at = below});
+    r.push_back({.values = "IVSYFL10KT-25", .label = "pitch50", .changes = "V(33) = 50", .code = 71, .at = below});
     r.push_back({.values = "IVSYFL10KT-40",
                  .label = "short",
                  .changes = "T(41) = \"FL10-40\"",
@@ -181,6 +186,41 @@ TEST(IVSYFL10KT, RightViewOfTheBossesAtTheCollar) {
         EXPECT_NEAR(from, -100, 1e-6) << y;
         EXPECT_NEAR(till, to, 1e-6) << y;
     }
+}
+
+// The centres (x, y) of the arcs or circles of the radius, as angles in degrees from +y towards -x,
+// to 1e-6.
+std::set<double> centreAngles(const parttest::Result& r, const char* kind, double radius) {
+    std::set<double> out;
+    for (const json& c : r.drawing.of(kind))
+        if (std::fabs(c["radius"].get<double>() - radius) < 1e-6) {
+            const double a =
+                std::atan2(-c["center"][0].get<double>(), c["center"][1].get<double>()) * 180 / std::numbers::pi;
+            out.insert(rounded(a < -1e-6 ? a + 360 : a));
+        }
+    return out;
+}
+
+// Rear views of "25" and the others: the threaded holes' cores (circles 0.42 x 16 = 6.72) turn from
+// -S36 = -22.5 by -S33, their thread end views (three-quarter arcs of 16 / 2 about a core circle of
+// 0.84 x 16 / 2, the same 6.72) by +S33. With S33 = 45 both stand at 337.5, 292.5, ... 22.5; with
+// S33 = 50 they share only 337.5: the cores at 337.5 - 50 k, the thread end views at 337.5 + 50 k.
+TEST(IVSYFL10KT, ThreadedHolesOfTheRearViewsTurnBothWays) {
+    std::set<double> both, cores, threads;
+    for (int k = 0; k < 8; ++k) {
+        both.insert(std::fmod(337.5 + 45 * k, 360));
+        cores.insert(std::fmod(337.5 + 720 - 50 * k, 360));
+        threads.insert(std::fmod(337.5 + 50 * k, 360));
+    }
+    std::set<double> circles = cores;
+    circles.insert(threads.begin(), threads.end());
+    EXPECT_EQ(circles.size(), 15u);
+    const parttest::Result &regular = kTable.result("IVSYFL10KT-25", 71),
+                           &pitch50 = kTable.result("IVSYFL10KT-25", 71, "pitch50");
+    EXPECT_EQ(centreAngles(regular, "CIRCLE", 0.42 * 16), both);
+    EXPECT_EQ(centreAngles(regular, "ARC", 8), both);
+    EXPECT_EQ(centreAngles(pitch50, "CIRCLE", 0.42 * 16), circles);
+    EXPECT_EQ(centreAngles(pitch50, "ARC", 8), threads);
 }
 
 // The spigot's end in the right views: x = -119 ("00"), -150 ("25"), -151 (the others), the far
