@@ -51,16 +51,30 @@ std::vector<Row> rows() {
     for (const Variant& v : kVariants) {
         const Point below{0, -v.rim}, atR{0, 0};
         const double e = v.rim + 5;  // the main cross reaches 5 beyond the rim
-        r.push_back({.values = v.values, .code = 21, .at = below, .extents = Extents{-e, -e, e, e}});
-        r.push_back({.values = v.values, .code = 71, .at = below, .extents = Extents{-e, -e, e, e}});
-        r.push_back({.values = v.values, .code = 41, .at = below, .extents = Extents{-v.near, -v.rim, -v.axis, v.rim}});
-        r.push_back({.values = v.values, .code = 61, .at = atR, .extents = Extents{-v.rim, -v.near, v.rim, -v.axis}});
-        r.push_back({.values = v.values, .code = 51, .at = below, .extents = Extents{v.axis, -v.rim, v.near, v.rim}});
-        r.push_back({.values = v.values, .code = 31, .at = atR, .extents = Extents{-v.rim, v.axis, v.rim, v.topMax}});
+        // Mode 3 draws what mode 1 draws: its codes for the main set only.
+        for (int mode : {1, 3}) {
+            if (mode == 3 && std::string(v.values) != "IVSYFL10KT") continue;
+            r.push_back({.values = v.values, .code = 20 + mode, .at = below, .extents = Extents{-e, -e, e, e}});
+            r.push_back({.values = v.values, .code = 70 + mode, .at = below, .extents = Extents{-e, -e, e, e}});
+            r.push_back({.values = v.values,
+                         .code = 40 + mode,
+                         .at = below,
+                         .extents = Extents{-v.near, -v.rim, -v.axis, v.rim}});
+            r.push_back({.values = v.values,
+                         .code = 60 + mode,
+                         .at = atR,
+                         .extents = Extents{-v.rim, -v.near, v.rim, -v.axis}});
+            r.push_back({.values = v.values,
+                         .code = 50 + mode,
+                         .at = below,
+                         .extents = Extents{v.axis, -v.rim, v.near, v.rim}});
+            r.push_back({.values = v.values,
+                         .code = 30 + mode,
+                         .at = atR,
+                         .extents = Extents{-v.rim, v.axis, v.rim, v.topMax}});
+        }
     }
     const Point below{0, -225}, atR{0, 0};
-    r.push_back({.values = "IVSYFL10KT", .code = 23, .at = below});
-    r.push_back({.values = "IVSYFL10KT", .code = 33, .at = atR});
     for (int mode : {1, 3})
         r.push_back({.values = "IVSYFL10KT",
                      .code = 10 + mode,
