@@ -4,7 +4,6 @@
 // large holes; "25" round-ended lugs and narrow slots; other lugs with 20-degree sides, slots and
 // a tab. Each repeated piece is made once at the top and copied by turns about R, each copy from
 // the one before. Silhouettes lie on up to three levels, each a tenth in front of the one before.
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
