@@ -18,7 +18,6 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::draw2d;
-using fl10::f32;
 using fl10::Frame;
 
 enum class Side { left, top, right };
@@ -35,7 +34,7 @@ struct Side00 : Frame {
         // from R to the boss's centre.
         const int32_t P5 = crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
         const fldraw::Offset m = fldraw::offsetOf(P5, R);
-        const double x5 = m.x, y5 = m.y, boss = S13 / 2 + 30, q = f32(0.4f) * S13;
+        const double x5 = m.x, y5 = m.y, boss = S13 / 2 + 30, q = 0.4 * S13;
         const double s = side == Side::left ? 1 : -1;  // the rectangles mirrored in the top and right views
 
         const int32_t P1 = P(0, 0), P6 = P(0, S19 / 2), P7 = P(-S22, S19 / 2), P8 = P(-S22, S19 / 2 - 5),
@@ -43,7 +42,7 @@ struct Side00 : Frame {
                       P13 = P(-119, 165), P14 = P(-119, 0), P15 = P(-112, -165), P16 = P(-S24, -170),
                       P17 = P(-S22, -(S19 / 2 - 5)), P18 = P(-S22, boss), P19 = P(-S24, -boss), P20 = P(-S22, -boss);
         const int32_t P33 = P(-S24, q), P34 = P(-S22, q + 8), P35 = P(-S24, q + 6), P36 = P(-S22, q + 14),
-                      P37 = P(-S22, q), P38 = P(-S24, f32(0.35f) * S13 - 10), P39 = P(-S22, f32(0.35f) * S13 - 10),
+                      P37 = P(-S22, q), P38 = P(-S24, 0.35 * S13 - 10), P39 = P(-S22, 0.35 * S13 - 10),
                       P40 = P(-S24, q + 12), P41 = P(-S22, q + 12);
         const int32_t P42 = crossing(line(P35, P36), line(P40, P41)), A = line(P1, P14);
         auto rect = [&](double y0, double y1) {
