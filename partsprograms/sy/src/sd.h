@@ -7,7 +7,10 @@
 // argument by address, are in sd_routines.h.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tivrend/values.h"
 
@@ -53,6 +56,17 @@ void colouredDriver(const char* model, const char* setName, int32_t origin, cons
 // numbering of IVSYSD1KT and IVSYSD2KT; with the ring bolt on its boss when `ring` is set.
 int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
 int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring);
+
+// The solids of the fixed-colour models that the SD3 models build too: the body's octagon in the
+// plane x = 0 (V11 to V15) extruded along +x by the length; the square V18 with its corners cut by
+// the circle V19 at x = V23 on the axis y = a, extruded back along -x by the length; a profile in
+// the plane z = width/2 through the corners (x, y) by the pairs of 1-based corner numbers,
+// extruded across the part by the width; the ring bolt at (x, y) from the origin, fixed by itself.
+int32_t body(const Values& V, double length);
+int32_t endPiece(const Values& V, double a, double length);
+int32_t acrossProfile(double width, const std::vector<std::pair<double, double>>& corners,
+                      std::initializer_list<std::pair<int, int>> pairs);
+void ringBolt(int32_t origin, double x, double y, double DT, double RD, double RI, double RH, double RR, double RC);
 
 // The symbols of the coloured models from the values in IVSYSD1KT's and IVSYSD2KT's numbering
 // (the motor code text's first 3 characters for SD2).

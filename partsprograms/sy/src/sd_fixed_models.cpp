@@ -34,6 +34,8 @@ std::vector<int32_t> lines(const std::vector<int32_t>& p, std::initializer_list<
     return curves;
 }
 
+}  // namespace
+
 // The body: the octagon of width V13 at the base and the top and V11 across the flats of height
 // V14, in the plane x = 0, extruded along +x by the length.
 int32_t body(const Values& V, double length) {
@@ -90,6 +92,8 @@ void ringBolt(int32_t origin, double x, double y, double DT, double RD, double R
     int32_t T = SLD_RING_TORUS(&E, &DT, &RD, &RI, &RH, &thick, &RC), one = 1;
     FIX_ENT(&one, &T);
 }
+
+namespace {
 
 void checkEndPiece(const char* routine, double V18, double V19) {
     if (!(V19 >= V18))

@@ -1,4 +1,4 @@
-// The SD1 and SD2 view routines watched through a parts library of the tests that follows the
+// The SD1, SD2 and SD3 view routines watched through a parts library of the tests that follows the
 // global view value (the view value of each silhouette, counted from the value before the
 // request, and what the request leaves behind): each view routine sets its own hidden-line mode
 // and raises the view value by one for what lies in front, and puts both back.
@@ -46,6 +46,17 @@ PARTTEST_FAMILY_TABLE(IVSYSD2KT_Watched, kWatch2);
 const parttest::Table kWatch2O("IVSYSD2KTO", {{.values = "IVSYSD2KTO", .code = 31, .at = Point{0, -80}}}, watched());
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO_Watched, kWatch2O);
 
+const parttest::Table kWatch3("IVSYSD3KT",
+                              {
+                                  {.values = "IVSYSD3KT-N60", .code = 21, .at = kInfo},
+                                  {.values = "IVSYSD3KT", .code = 41, .at = kInfo},
+                                  {.values = "IVSYSD3KT", .code = 51, .at = kInfo},
+                                  {.values = "IVSYSD3KT-N599", .code = 11, .at = kBom},
+                                  {.values = "IVSYSD3KT-N60", .code = 11, .at = kBom},
+                              },
+                              watched());
+PARTTEST_FAMILY_TABLE(IVSYSD3KT_Watched, kWatch3);
+
 std::string afterLine(const std::string& err, const std::string& head) {
     const size_t at = err.find(head);
     if (at == std::string::npos) return "(none reported)";
@@ -88,6 +99,25 @@ TEST(IVSYSD2KTO_Watched, ScrewsOneViewValueHigher) {
     const parttest::Result& r = kWatch2O.result("IVSYSD2KTO", 31);
     EXPECT_EQ(silhouettes(r), " +0 +1 +1");
     EXPECT_NE(r.err.find(kBack), std::string::npos);
+}
+
+// View 2 of size 60: the outline and the ring bolt's at the start, the five screws one higher. The
+// end views draw the same two figures in opposite order: view 5 the body (and the ring bolt) first
+// and the hub's end face one higher, view 4 the end face first and the body one higher in front.
+TEST(IVSYSD3KT_Watched, ScrewsAndSecondFigureOneViewValueHigher) {
+    EXPECT_EQ(silhouettes(kWatch3.result("IVSYSD3KT-N60", 21)), " +0 +0 +1 +1 +1 +1 +1");
+    EXPECT_EQ(silhouettes(kWatch3.result("IVSYSD3KT", 51)), " +0 +0 +1");
+    EXPECT_EQ(silhouettes(kWatch3.result("IVSYSD3KT", 41)), " +0 +1 +1");
+    for (int code : {41, 51}) EXPECT_NE(kWatch3.result("IVSYSD3KT", code).err.find(kBack), std::string::npos) << code;
+}
+
+// The coloured model's group: the plate, the hub, the four jaws, the neck, the gusset, the web, the
+// boss and the red part (solids), eight screw heads (groups of four solids), the two cheeks, the ring
+// bolt (two), and from size 60 on two heads more: 22 entries below 60, 24 from 60 on.
+TEST(IVSYSD3KT_Watched, ColouredModelGathersTwentyTwoOrTwentyFour) {
+    const std::string below60 = " s s s s s s s s s s s 4 4 4 4 4 4 4 4 s s 2";
+    EXPECT_EQ(afterLine(kWatch3.result("IVSYSD3KT-N599", 11).err, "last group's entries:"), below60);
+    EXPECT_EQ(afterLine(kWatch3.result("IVSYSD3KT-N60", 11).err, "last group's entries:"), below60 + " 4 4");
 }
 
 }  // namespace

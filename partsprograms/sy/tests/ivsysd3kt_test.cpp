@@ -1,0 +1,252 @@
+// IVSYSD3KT and IVSYSD3KTO through the real part call: one table per family with every code it
+// answers, the codes it does not, the sizes on either side of 60, two pairs of the scaling table and
+// one pair it does not hold, the values it refuses, and the facts of the models checked by hand.
+//
+// The main sets: plate 240 high from its base 100 below the origin, 160 across its flats, 40
+// thick; the hub's axis on the origin; the hub D 80 (jaws 84, slots 30) from x = 180 to 260 on a
+// neck 60 between cheeks 40 thick; the gusset and the web 40 thick; the boss at x = 90, 40 at its
+// foot (y = 162) and 24 at its top 170 above the axis; IVSYSD3KT's ring bolt reaching 40 higher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3", kRed = "solid_surface_red",
+                  kRing = "solid_surface_lightgrey";
+const Point kInfo{0, -100}, kHalfWidth{0, -80}, kBom{0, -100, 0};
+
+// The drawings' extents. Side views: the axis line 1.05 x 130 about x = 130; the screws' axis lines
+// 1.3 x (10 + 40)/2 about x = 40 + (10 - 40)/2 reach back to -7.5; the base at -100, up to the
+// boss's top 170 or the ring bolt's centre line (170 + 40/2 + 1.05 x 40/2 = 211). Views from above
+// and below: the same in x, the plate's sides at +-80. End views: the vertical centre line 1.05 x
+// (100 + 170)/2 = 141.75 about y = 35 (from -106.75 to 176.75), or the ring bolt's to 211; view 4's
+// horizontal centre line 1.1 x 80 about the origin, view 5's only 1.1 x 40, within the body's +-80.
+std::vector<Row> viewRows(const char* values, double sideTop, double endTop) {
+    const Extents side{-7.5, -100, 266.5, sideTop}, mirrored{-266.5, -100, 7.5, sideTop}, plan{-7.5, -80, 266.5, 80};
+    std::vector<Row> rows;
+    for (int mode : {1, 3}) {
+        rows.push_back({.values = values, .code = 20 + mode, .at = kInfo, .extents = side});
+        rows.push_back({.values = values, .code = 30 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back(
+            {.values = values, .code = 40 + mode, .at = kInfo, .extents = Extents{-88, -106.75, 88, endTop}});
+        rows.push_back(
+            {.values = values, .code = 50 + mode, .at = kInfo, .extents = Extents{-80, -106.75, 80, endTop}});
+        rows.push_back({.values = values, .code = 60 + mode, .at = kHalfWidth, .extents = plan});
+        rows.push_back({.values = values, .code = 70 + mode, .at = kInfo, .extents = mirrored});
+    }
+    rows.push_back({.values = values, .code = 81, .status = kNotServed, .at = Point{0, 0}});
+    rows.push_back({.values = values, .code = 12, .status = kNotServed});
+    return rows;
+}
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The coloured model's solids: the plate, the hub (x = 180 to 260), the neck of the diameter F from
+// the plate's face to the hub, the cheek at z > 0 (TC thick about the axis, from 0.45 F out to the
+// plate's side 80, from the face to the hub), the boss from its foot 162 to its top 170.
+const Box kPlate{0, -100, -80, 40, 140, 80}, kHub{180, -40, -40, 260, 40, 40}, kBoss{70, 162, -20, 110, 170, 20};
+Box neck(double F) { return {40, -F / 2, -F / 2, 180, F / 2, F / 2}; }
+Box cheek(double TC, double F) { return {40, -TC / 2, 0.45 * F, 180, TC / 2, 80}; }
+
+// The fixed-colour model: the plate with the screws' 10; the web from XP = 90 - 20 - tan 30 x (100 +
+// 170 - 240) and from D - E = -20 up to the web's top 170, out to XH = 200 (beyond X1 = 90 + 20 +
+// tan 30 x 30); the gusset under the neck's cylinder, whose top lies sqrt(30² - 20²) - 30 below the
+// axis; the bar D 80 from the face to x = 260.
+const double kXP = 70 - std::tan(0.5235987715423107) * 30, kGussetTop = std::sqrt(30.0 * 30 - 20 * 20) - 30;
+const Box kPlate13{0, -100, -80, 50, 140, 80}, kWeb13{kXP, -20, -20, 200, 170, 20},
+    kGusset13{40, -100, -20, 260, kGussetTop, 20}, kBar13{40, -40, -40, 260, 40, 40};
+
+const parttest::Table kTable(
+    "IVSYSD3KT",
+    viewRows("IVSYSD3KT", 211, 211) +
+        std::vector<Row>{
+            // Twelve body solids (plate, hub, four jaws, neck, gusset, web, boss, two cheeks), the red part,
+            // eight screw heads of four solids and the ring bolt's two.
+            {.values = "IVSYSD3KT",
+             .code = 11,
+             .at = kBom,
+             .solids = 47,
+             .styles = {{kBody, 12}, {kHeads, 34}, {kRed, 1}},
+             .boxes = {kPlate, kHub, neck(60), cheek(40, 60), kBoss},
+             .whole = Box{0, -100, -80, 260, 210, 80}},
+            {.values = "IVSYSD3KT",
+             .code = 13,
+             .at = kBom,
+             .solids = 6,
+             .styles = {{kBody, 4}, {kRing, 2}},
+             .boxes = {kPlate13, kWeb13, kGusset13, kBar13},
+             .whole = Box{0, -100, -80, 260, 210, 80}},
+            // Eight heads below 60, ten from 60 on; four screws and eight holes below 60, five and ten from 60
+            // on.
+            {.values = "IVSYSD3KT-N599", .code = 11, .at = kBom, .solids = 47},
+            {.values = "IVSYSD3KT-N60", .code = 11, .at = kBom, .solids = 55, .styles = {{kHeads, 42}}},
+            {.values = "IVSYSD3KT-N599", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 4}}},
+            {.values = "IVSYSD3KT-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 5}}},
+            {.values = "IVSYSD3KT-N599", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 4}}},
+            {.values = "IVSYSD3KT-N60", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 2 + 5}}},
+            {.values = "IVSYSD3KT-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8}}},
+            {.values = "IVSYSD3KT-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10}}},
+            // The scaling table: (10, D09) gives the neck 0.8 x 60 and the cheeks 0.8 x 20; (70, D18) the neck
+            // 0.9 x 60 and the cheeks 0.7 x 40; (70, D16) is no row: nominal.
+            {.values = "IVSYSD3KT-N10", .code = 11, .at = kBom, .solids = 47, .boxes = {neck(48), cheek(16, 48)}},
+            {.values = "IVSYSD3KT-N70", .code = 11, .at = kBom, .solids = 55, .boxes = {neck(54), cheek(28, 54)}},
+            {.values = "IVSYSD3KT-N70",
+             .label = "D16",
+             .changes = "T(57) = \"D16\"",
+             .code = 11,
+             .at = kBom,
+             .solids = 55,
+             .boxes = {neck(60), cheek(40, 60)}},
+            // Values outside the family.
+            {.values = "IVSYSD3KT",
+             .label = "wideslots",
+             .changes = "V(17) = 90",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            {.values = "IVSYSD3KT",
+             .label = "widejaws",
+             .changes = "V(19) = 100",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the jaws DJ = 100 must not reach beyond sqrt(D^2 + S^2) = 85.44, "
+                      "where the slots' sides end"},
+            {.values = "IVSYSD3KT",
+             .label = "widejaws",
+             .changes = "V(19) = 100",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the jaws V(19) = 100 must lie between the slots V(17) = 30 and "
+                      "sqrt(V(18)^2 + V(17)^2) = 85.44"},
+            {.values = "IVSYSD3KT",
+             .label = "thickcheeks",
+             .changes = "V(20) = 90",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the cheeks TC = 90 must not be thicker than the hub D = 80"},
+            {.values = "IVSYSD3KT",
+             .label = "widegusset",
+             .changes = "V(20) = 80",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the gusset V(20) = 80 must be narrower than the hub below its "
+                      "slot, sqrt(V(18)^2 - V(17)^2) = 74.162"},
+            {.values = "IVSYSD3KT",
+             .label = "shortgusset",
+             .changes = "V(21) = 30",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the gusset's depth V(21) = 30 must reach the hub's circle 34.641 "
+                      "below the axis"},
+            {.values = "IVSYSD3KT",
+             .label = "thinneck",
+             .changes = "V(31) = 30",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
+            {.values = "IVSYSD3KT",
+             .label = "narrowbar",
+             .changes = "V(19) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the jaws' circle DJ = 70 must lie between the bar D = 80 and its "
+                      "diagonal D sqrt 2 = 113.137"},
+            {.values = "IVSYSD3KT",
+             .label = "widebar",
+             .changes = "V(19) = 113.2",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the jaws' circle DJ = 113.2 must lie between the bar D = 80 and "
+                      "its diagonal D sqrt 2 = 113.137"},
+        });
+PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
+
+const parttest::Table kTableO(
+    "IVSYSD3KTO",
+    viewRows("IVSYSD3KTO", 170, 176.75) +
+        std::vector<Row>{
+            {.values = "IVSYSD3KTO",
+             .code = 11,
+             .at = kBom,
+             .solids = 45,
+             .styles = {{kBody, 12}, {kHeads, 32}, {kRed, 1}},
+             .boxes = {kPlate, kHub, neck(60), cheek(40, 60), kBoss},
+             .whole = Box{0, -100, -80, 260, 170, 80}},
+            {.values = "IVSYSD3KTO",
+             .code = 13,
+             .at = kBom,
+             .solids = 4,
+             .styles = {{kBody, 4}},
+             .boxes = {kPlate13, kWeb13, kGusset13, kBar13},
+             .whole = Box{0, -100, -80, 260, 170, 80}},
+            {.values = "IVSYSD3KTO-N599", .code = 11, .at = kBom, .solids = 45},
+            {.values = "IVSYSD3KTO-N60", .code = 11, .at = kBom, .solids = 53},
+            {.values = "IVSYSD3KTO-N599", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 4}}},
+            {.values = "IVSYSD3KTO-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 5}}},
+            {.values = "IVSYSD3KTO-N599", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 4}}},
+            {.values = "IVSYSD3KTO-N60", .code = 71, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 5}}},
+            {.values = "IVSYSD3KTO-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8}}},
+            {.values = "IVSYSD3KTO-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10}}},
+            // Values outside the family.
+            {.values = "IVSYSD3KTO",
+             .label = "wideslots",
+             .changes = "V(17) = 90",
+             .code = 71,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            {.values = "IVSYSD3KTO",
+             .label = "widejaws",
+             .changes = "V(19) = 100",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the jaws DJ = 100 must not reach beyond sqrt(D^2 + S^2) = "
+                      "85.44, where the slots' sides end"},
+            {.values = "IVSYSD3KTO",
+             .label = "thinneck",
+             .changes = "V(31) = 30",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
+        });
+PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
+
+// The solid with the box, as OpenCASCADE reads it.
+double volume(const parttest::Table& table, const char* values, int code, const Box& box) {
+    const parttest::Result& r = table.result(values, code);
+    return r.model ? r.model->volumeWithBox(box) : NAN;
+}
+
+// (10, D09): the cheeks TC = 0.8 x 20 = 16 meet the hub at KC = sqrt(80²/4 - 16²/4) = 39.1918...; the
+// cheek's outline in the x-z plane runs (40, 21.6), (40, 80), (120, 80), (180, KC), (180, 21.6) with
+// 0.45 F = 0.45 x 48 = 21.6, its area 140 x 58.4 less the triangle over (120, 80), (180, 80),
+// (180, KC); the web's corner over the hub lies at XH' = 1.2 x 200 = 240, which adds to the nominal
+// web (area 19680, see below) the triangle (260, 0), (240, 40), (200, 40), 40 x 40 / 2 = 800, and the
+// triangle (200, 40), (240, 40), (110, 162), 40 x 122 / 2 = 2440.
+TEST(IVSYSD3KT_Models, ScalingTableOfSizeTenAndD09) {
+    if (!kTable.result("IVSYSD3KT-N10", 11).model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double KC = std::sqrt(1600.0 - 64);
+    EXPECT_NEAR(KC, 39.1918, 1e-4);
+    const double cheekArea = 140 * 58.4 - 60 * (80 - KC) / 2;
+    EXPECT_NEAR(volume(kTable, "IVSYSD3KT-N10", 11, cheek(16, 48)), 16 * cheekArea, 0.01);
+    // The web: U1 (60, 140), U2 (40, 0), U3 (260, 0), U4 (XH', 40), U5 (110, 162), U6 (70, 162), 40
+    // thick; at XH' = 200 (the main set) its area is 19680.
+    const Box web{40, 0, -20, 260, 162, 20};
+    EXPECT_NEAR(volume(kTable, "IVSYSD3KT", 11, web), 40 * 19680.0, 0.01);
+    EXPECT_NEAR(volume(kTable, "IVSYSD3KT-N10", 11, web), 40 * (19680.0 + 800 + 2440), 0.01);
+}
+
+}  // namespace
