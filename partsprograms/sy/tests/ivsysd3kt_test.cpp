@@ -224,6 +224,29 @@ const parttest::Table kTableO(
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
 
+// Size 60 (V53 = 60) draws the holes H7 and H8 (radius 6) at (-V43, -V55) = (-65, -30) and (V43, -V56)
+// = (65, -32) in view 5, and the fifth screw 0.99 x 30 below the axis in view 2: its head from x =
+// 40 to 50, 6 above and below; just below 60 neither.
+int circlesAt(const parttest::Drawing& d, double x, double y) {
+    int n = 0;
+    for (const nlohmann::json& c : d.of("CIRCLE"))
+        if (std::abs(c["center"][0].get<double>() - x) < 1e-6 && std::abs(c["center"][1].get<double>() - y) < 1e-6 &&
+            std::abs(c["radius"].get<double>() - 6) < 1e-6)
+            ++n;
+    return n;
+}
+TEST(IVSYSD3KT, SizeSixtyDrawsTheFifthScrewAndTheHolesSevenAndEight) {
+    for (const char* values : {"IVSYSD3KT-N60", "IVSYSD3KT-N599"}) {
+        const int expected = std::string(values) == "IVSYSD3KT-N60" ? 1 : 0;
+        const parttest::Drawing& end = kTable.result(values, 51).drawing;
+        EXPECT_EQ(circlesAt(end, -65, -30), expected) << values;
+        EXPECT_EQ(circlesAt(end, 65, -32), expected) << values;
+        const parttest::Drawing& side = kTable.result(values, 21).drawing;
+        EXPECT_EQ(side.lineEndsAt(50, -0.99 * 30 + 6) > 0, expected == 1) << values;
+        EXPECT_EQ(side.lineEndsAt(50, -0.99 * 30 - 6) > 0, expected == 1) << values;
+    }
+}
+
 // The solid with the box, as OpenCASCADE reads it.
 double volume(const parttest::Table& table, const char* values, int code, const Box& box) {
     const parttest::Result& r = table.result(values, code);
