@@ -111,6 +111,14 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 55,
              .boxes = {neck(60), cheek(40, 60)}},
+            // A boss whose flanks end on the top edge: V28 - (40 - 24)/2 = 137 lies below the top 140 (the ring
+            // bolt's centre line up to 145 + 20 + 21 = 186).
+            {.values = "IVSYSD3KT",
+             .label = "lowboss",
+             .changes = "V(28) = 145",
+             .code = 21,
+             .at = kInfo,
+             .extents = Extents{-7.5, -100, 266.5, 186}},
             // Values outside the family.
             {.values = "IVSYSD3KT",
              .label = "wideslots",
@@ -244,6 +252,19 @@ TEST(IVSYSD3KT, SizeSixtyDrawsTheFifthScrewAndTheHolesSevenAndEight) {
         const parttest::Drawing& side = kTable.result(values, 21).drawing;
         EXPECT_EQ(side.lineEndsAt(50, -0.99 * 30 + 6) > 0, expected == 1) << values;
         EXPECT_EQ(side.lineEndsAt(50, -0.99 * 30 - 6) > 0, expected == 1) << values;
+    }
+}
+
+// View 2's boss flanks: from (V27 +- V25/2) = 110 and 70 up to the boss's top, ending e = V28 - (V25 -
+// V44)/2 above the axis (162 in the main set), or on the top edge 140 when that lies lower (V28 = 145:
+// e = 137).
+TEST(IVSYSD3KT, BossFlanksEndOnTheTopEdgeOrAtTheirHeight) {
+    const parttest::Drawing& main = kTable.result("IVSYSD3KT", 21).drawing;
+    const parttest::Drawing& low = kTable.result("IVSYSD3KT", 21, "lowboss").drawing;
+    for (double x : {110.0, 70.0}) {
+        EXPECT_GT(main.lineEndsAt(x, 162), 0) << x;
+        EXPECT_GT(low.lineEndsAt(x, 140), 0) << x;
+        EXPECT_EQ(low.lineEndsAt(x, 137), 0) << x;
     }
 }
 
