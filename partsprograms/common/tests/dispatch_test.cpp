@@ -86,6 +86,8 @@ TEST(PartTable, TellingEntries) {
         {"IVSYKGKT2OX", ""},
         {"IVSYSD2KTO", "IVSYSD2KTO"},
         {"IVSYSD2KT", "IVSYSD2KT"},
+        {"IVSYSD3KTO", "IVSYSD3KTO"},
+        {"IVSYSD3KT D80", "IVSYSD3KT"},
         {"IVSYSD8KT5 D50", "IVSYSD8KT5"},
         {"IVSYSD8KT5X", ""},
         {"IVSYSD8KT", ""},
