@@ -232,6 +232,34 @@ const parttest::Table kTableO(
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
 
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The BOM texts follow the motor code text: PartTexts(58) to (63) for IVSYSD3KT, (52) to (57) for
+// IVSYSD3KTO.
+std::vector<std::string> bomFields(const parttest::Table& table, const char* values) {
+    std::vector<std::string> out;
+    for (const nlohmann::json& f : table.result(values, 11).report["model"]["bom_points"][0]["fields"])
+        out.push_back(trimmed(f.get<std::string>()));
+    return out;
+}
+TEST(IVSYSD3KT, RecordsAfterTheMotorCode) {
+    EXPECT_EQ(
+        bomFields(kTable, "IVSYSD3KT"),
+        (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD3-80", "IVSYSD3KT D80", "Coupling bracket SD3",
+                                  "Hub 80 between cheeks, ring bolt", "15.1 kg", "", "1", "SD3KT", "", ""}));
+    const nlohmann::json& info = kTable.result("IVSYSD3KT", 31).report["info"][0];
+    EXPECT_EQ(info["entries"][0]["text"], "Coupling bracket SD3 [TVL-SD3-80]|Hub 80 between cheeks, ring bolt|15.1 kg");
+}
+TEST(IVSYSD3KTO, RecordsAfterTheMotorCode) {
+    EXPECT_EQ(
+        bomFields(kTableO, "IVSYSD3KTO"),
+        (std::vector<std::string>{"TVL", "Tivrend Ivelt GmbH", "TVL-SD3O-80", "IVSYSD3KTO D80", "Coupling bracket SD3O",
+                                  "Hub 80 between cheeks", "14.6 kg", "", "1", "SD3KTO", "", ""}));
+}
+
 // Size 60 (V53 = 60) draws the holes H7 and H8 (radius 6) at (-V43, -V55) = (-65, -30) and (V43, -V56)
 // = (65, -32) in view 5, and the fifth screw 0.99 x 30 below the axis in view 2: its head from x =
 // 40 to 50, 6 above and below; just below 60 neither.
