@@ -260,6 +260,27 @@ TEST(IVSYSD3KTO, RecordsAfterTheMotorCode) {
                                   "Hub 80 between cheeks", "14.6 kg", "", "1", "SD3KTO", "", ""}));
 }
 
+// View 3 at the boss (x = 90): IVSYSD3KT the boss's circle V25 and the ring bolt seen from above
+// (its collar's arcs), IVSYSD3KTO the boss's circles V25 and V44 and the bore's thread end-on, its
+// core circle 0.8 x 14.
+std::vector<double> planRadii(const parttest::Table& t, const char* values) {
+    std::vector<double> r;
+    for (double x : t.result(values, 31).drawing.circleRadii()) r.push_back(x);
+    return r;
+}
+TEST(IVSYSD3KT, BossFromAboveWithRingBolt) {
+    const std::vector<double> r = planRadii(kTable, "IVSYSD3KT");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0], 20, 1e-9);
+}
+TEST(IVSYSD3KTO, BossFromAboveWithThread) {
+    const std::vector<double> r = planRadii(kTableO, "IVSYSD3KTO");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0], 0.8 * 14 / 2, 1e-9);
+    EXPECT_NEAR(r[1], 12, 1e-9);
+    EXPECT_NEAR(r[2], 20, 1e-9);
+}
+
 // Size 60 (V53 = 60) draws the holes H7 and H8 (radius 6) at (-V43, -V55) = (-65, -30) and (V43, -V56)
 // = (65, -32) in view 5, and the fifth screw 0.99 x 30 below the axis in view 2: its head from x =
 // 40 to 50, 6 above and below; just below 60 neither.
