@@ -86,7 +86,6 @@ void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t i5 = crossing(Lf, Ab), i5v = Mv(i5);
     const int32_t Ar = arc(r18, i5, x4h, Vz), Al = arc(r18, x4vh, i5v, Vz);
     const int32_t t38 = P(V(25) / 2, 0), t38v = Mv(t38);
-    (void)Ab;
 
     auto bodyOutline = [&] { polygon({t7, t8, t9, t10, t11, t12, t13, m13, m12, m11, m10, m9, m8, m7, t7}); };
     auto endFace = [&] {
