@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -24,16 +23,19 @@ const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
 // The simplified model: the end components at x = 0 to 50 and, turned about y through (400, 0,
-// 0), at 350 to 400, their rib plates 400 wide; the housing of nine solids (lugs to y = 280); the
+// 0), at 350 to 400, their rib plates 390 wide; the housing of nine solids (lugs to y = 280); the
 // two plugs of diameter 30 and length 21: along x from (44, -120, 0), along y from (340, -206, 40).
 const parttest::Box kPlugAlongX{44, -135, -15, 65, -105, 15};
 const parttest::Box kPlugAlongY{325, -206, 25, 355, -185, 55};
-const parttest::Box kWhole{0, -206, -200, 400, 280, 200};
+const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
 // View 2: the centre line from -3 to 403, the shaft ends' faces and the flange end at y = -200,
 // the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
-// Views 3 and 6: the centre line, the shaft ends' faces at y = +-V(29)/2 = 200.
-const parttest::Extents kSide{-3, -200, 403, 200};
+// Views 3 and 6: the centre line, the shaft ends' faces at y = +-V(29)/2 = 195.
+const parttest::Extents kSide{-3, -195, 403, 195};
+// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top V(61) + V(15)/2 -
+// V(36)/2 = 280, the vertical centre line 3 below the flange end (-203).
+const parttest::Extents kEnd{-195, -203, 195, 280};
 
 const parttest::Table kTable(
     "IVTAGH2KT",
@@ -61,15 +63,15 @@ const parttest::Table kTable(
                   "height A10/2 = 10"},
         {.values = "IVTAGH2KT",
          .label = "biglug",
-         .changes = "V(74) = 30",
+         .changes = "V(74) = 70",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 130) lies inside the lug circle of radius "
-                  "A6 = 30 about (20, 120)"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
+                  "A6 = 70 about (-20, 120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
         {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
-        {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
-        {.values = "IVTAGH2KT", .label = "ends", .changes = kEnds, .code = 51, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
@@ -84,13 +86,13 @@ TEST(IVTAGH2KT, CodesTwentyOneAndTwentyThreeDrawTheSame) {
 }
 
 // The shaft ends span x = 0 to (V(14) - V(79))/2 = 50 and, turned about x = 400, 350 to 400: the
-// outline of each starts on its end at +-V(33)/2 = 130 (the end line and the hub's edge meet
+// outline of each starts on its end at +-V(33)/2 = 180 (the end line and the hub's edge meet
 // there); each has its convex end (radius V(72) = 30), the second's centre mirrored about x = 200.
 // (Their lug arcs are cut by the body's silhouette in the hidden-line pass.)
 TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 21).drawing;
     for (double x : {0.0, 400.0})
-        for (double y : {130.0, -130.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
+        for (double y : {180.0, -180.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
     std::multiset<double> centres;
     for (const json& a : d.of("ARC"))
         if (std::abs(a["radius"].get<double>() - 30) < 1e-6)
@@ -99,13 +101,13 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
-// 200: their end faces (V(29) = 400 high) at x = 40 and 160, where the slanted outline, the face's
+// 200: their end faces (V(29) = 390 high) at x = 40 and 160, where the slanted outline, the face's
 // outline and the face's detail line end at each corner (the unit's own ends lie under the body,
 // which these two values alone do not shorten).
 TEST(IVTAGH2KT, ShortUnitShaftEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
     for (double x : {40.0, 160.0})
-        for (double y : {200.0, -200.0}) EXPECT_EQ(d.lineEndsAt(x, y), 3) << x << " " << y;
+        for (double y : {195.0, -195.0}) EXPECT_EQ(d.lineEndsAt(x, y), 3) << x << " " << y;
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at
@@ -149,34 +151,44 @@ std::multiset<std::array<double, 4>> lineSet(const parttest::Drawing& d, bool mi
 }
 
 // View 5 is symmetric about the vertical through the axis; its centre lines run 3 beyond the
-// outline (A13/2 = 100 across, from -A5 = -200 to A19 + A20 = 380) at y = 0 and y = A19 = 320;
-// the frame lines end where they meet the hub circle, at x = -sqrt(130^2 - 10^2) = -129.615.
+// outline (A13/2 = V(36)/2 = 100 across) at y = 0 and y = A19 = V(18) = 150, the octagon's middle,
+// and from A19 + A20 + 3 = 150 - 80 + 3 = 73 down to -A5 - 3 = -203; the frame lines from the
+// rib plates' ends (x = -V(29)/2 = -195, y = +-10) end where they meet the hub circle, at
+// x = -sqrt(180^2 - 10^2) = -179.722. The octagon (the boss seen end-on): its middle flats at x =
+// +-V(22)/2 = +-50 from y = V(18) - V(26) + (V(23) - V(25))/2 = 130 to 170, its ends at x =
+// +-V(24)/2 = +-30 on y = 100 and 200 (its corner (-50, 170) is also the end of three rib lines).
 TEST(IVTAGH2KT, ViewFiveSymmetricWithItsCentreLines) {
-    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51, "ends").drawing;
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51).drawing;
     EXPECT_EQ(lineSet(d, false), lineSet(d, true));
     for (auto [x, y] :
-         {std::pair{-103.0, 0.0}, {103.0, 0.0}, {-103.0, 320.0}, {103.0, 320.0}, {0.0, 383.0}, {0.0, -203.0}})
+         {std::pair{-103.0, 0.0}, {103.0, 0.0}, {-103.0, 150.0}, {103.0, 150.0}, {0.0, 73.0}, {0.0, -203.0}})
         EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
-    const double c = std::sqrt(130.0 * 130.0 - 100.0);
+    const double c = std::sqrt(180.0 * 180.0 - 100.0);
     for (double x : {-c, c})
         for (double y : {10.0, -10.0}) EXPECT_GE(d.lineEndsAt(x, y, 1e-3), 1) << x << " " << y;
-    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{130}));
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{180}));
+    for (auto [x, y] : {std::pair{-50.0, 130.0}, {-30.0, 100.0}, {-30.0, 200.0}})
+        EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
 }
 
 // View 4: the centre line on the axis from -A15/2 - 3 to A15/2 + 3 only; the hub circle broken
-// by the boss (radius 80 about (-60, 150)) into one arc of radius 130, the boss's arc and its
-// hole of diameter 60; the hexagon's circle (diameter V(96) = 30) at (-V(92), V(93)) = (0, -120).
+// by the boss (radius V(81) = 58 about (-V(85), V(84)) = (-60, 170), 180.3 from the axis) into
+// one arc of radius 180, the boss's arc and its hole of diameter V(80) = 60; the boss's arc ends
+// on the rib plate's end y = V(29)/2 = 195 at x = -60 + sqrt(58^2 - 25^2) = -7.665, where the
+// line along that end from x = V(30)/2 = 10 stops; the
+// hexagon's circle (diameter V(96) = 30) at (-V(92), V(93)) = (0, -120).
 TEST(IVTAGH2KT, ViewFourBossAndHexagon) {
-    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 41, "ends").drawing;
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 41).drawing;
     EXPECT_EQ(d.lineEndsAt(-103, 0), 1);
     EXPECT_EQ(d.lineEndsAt(103, 0), 1);
-    EXPECT_EQ(d.lineEndsAt(-103, 320), 0);
-    EXPECT_EQ(d.arcsOfRadius(130), 1);
-    EXPECT_EQ(d.arcsOfRadius(80), 1);
+    EXPECT_EQ(d.lineEndsAt(-103, 150), 0);
+    EXPECT_EQ(d.arcsOfRadius(180), 1);
+    EXPECT_EQ(d.arcsOfRadius(58), 1);
+    EXPECT_EQ(d.lineEndsAt(-60 + std::sqrt(58.0 * 58 - 25 * 25), 195), 1);
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 30}));
     for (const json& circle : d.of("CIRCLE")) {
         const json centre =
-            circle["radius"].get<double>() < 20 ? json::array({0.0, -120.0}) : json::array({-60.0, 150.0});
+            circle["radius"].get<double>() < 20 ? json::array({0.0, -120.0}) : json::array({-60.0, 170.0});
         EXPECT_TRUE(parttest::samePoint(circle["center"], centre)) << circle.dump();
     }
 }

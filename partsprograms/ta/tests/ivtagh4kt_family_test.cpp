@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -18,8 +17,11 @@ const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
 // View 4's bolt circle: four holes from 45 degrees; 2.5 holes, that is two 360/2.5 degrees apart.
-const std::string kEndsFour = std::string(kEnds) + "\nV(100) = 4\nV(101) = 45";
-const std::string kEndsTwoAndAHalf = std::string(kEnds) + "\nV(100) = 2.5";
+const char* const kFour = "V(100) = 4\nV(101) = 45";
+const char* const kTwoAndAHalf = "V(100) = 2.5";
+// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
+// centre line 3 below the flange end (-203).
+const parttest::Extents kEnd{-195, -203, 195, 280};
 
 const parttest::Table kTable(
     "IVTAGH4KT",
@@ -47,9 +49,9 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end A15 = 30 is not before the step A8 = 30: the outline "
                   "would run back over the shaft"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
-        {.values = "IVTAGH4KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow, .extents = kEnd},
-        {.values = "IVTAGH4KT", .label = "four", .changes = kEndsFour, .code = 43, .at = kLow},
-        {.values = "IVTAGH4KT", .label = "twoandahalf", .changes = kEndsTwoAndAHalf, .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "twoandahalf", .changes = kTwoAndAHalf, .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "nine",
          .changes = "V(100) = 9",
@@ -62,7 +64,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: A57 = 0.5 gives 0 threaded holes; the bolt circle takes 1 to 8"},
-        {.values = "IVTAGH4KT", .label = "ends", .changes = kEnds, .code = 51, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH4KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 71, .status = kNotServed, .at = kLow},
     });
@@ -70,14 +72,14 @@ PARTTEST_FAMILY_TABLE(IVTAGH4KT, kTable);
 
 // The shaft: a rectangle V(16) = 100 high from the origin to x = V(102) = 20, its corners the
 // ends of two lines each; the far shaft end (IVTAGH2KT's, turned about x = 400) has no shaft, its
-// outline starting on its end face at x = 400 (y = +-V(33)/2 = 130).
+// outline starting on its end face at x = 400 (y = +-V(33)/2 = 180).
 TEST(IVTAGH4KT, FirstShaftEndWithItsShaft) {
     for (int code : {21, 31, 61}) {
         const parttest::Drawing& d = kTable.result("IVTAGH4KT", code).drawing;
         for (double x : {0.0, 20.0})
             for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << code << ": " << x << " " << y;
-        for (double y : {130.0, -130.0}) EXPECT_EQ(d.lineEndsAt(400, y), 2) << code << ": " << y;
-        EXPECT_EQ(d.lineEndsAt(0, 130), 0) << code;
+        for (double y : {180.0, -180.0}) EXPECT_EQ(d.lineEndsAt(400, y), 2) << code << ": " << y;
+        EXPECT_EQ(d.lineEndsAt(0, 180), 0) << code;
     }
 }
 
@@ -87,7 +89,7 @@ TEST(IVTAGH4KT, FirstShaftEndWithItsShaft) {
 // 100 and the bolt circle about the axis.
 TEST(IVTAGH4KT, ViewFourBoltCircle) {
     const double core = 0.8600000143051147 * 22 / 2;
-    const parttest::Drawing& d = kTable.result("IVTAGH4KT", 41, "ends").drawing;
+    const parttest::Drawing& d = kTable.result("IVTAGH4KT", 41).drawing;
     EXPECT_TRUE(parttest::isRing(d.circleAngles(core), -60, 60, 6, 1e-4));
     EXPECT_EQ(d.circleAngles(core).size(), 6u);
     EXPECT_EQ(d.circleAngles(50).size(), 1u);

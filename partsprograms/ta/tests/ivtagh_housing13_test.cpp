@@ -24,7 +24,7 @@ const parttest::Box kPlanBody{50, -180, -100, 350, 250, 100};
 const parttest::Box kFlangeBody{10, -200, -130, 390, -90, 130};
 const parttest::Box kLugUp{10, 160, 50, 390, 280, 130};
 const parttest::Box kLugDown{10, 160, -130, 390, 280, -50};
-const parttest::Box kGreyCylinder{50, 70, -90, 250, 130, -30};
+const parttest::Box kGreyCylinder{50, 140, -90, 250, 200, -30};
 const parttest::Box kBoss{350, 100, -50, 390, 200, 50};
 const parttest::Box kSidePlate{200, -185, -10, 250.5, 70, 10};
 const parttest::Box kWhole{10, -200, -130, 390, 280, 130};
@@ -52,10 +52,12 @@ const parttest::Table
 PARTTEST_FAMILY_TABLE(IVTAGH3KT, kGh3Table);
 
 // The end components at the first end (position 1, the bore cut) and at the other (2, or any
-// other value: uncut): L2 = 50; the hub d 260 from x = 0, the plates from x = 10, 400 wide at x = 50.
-const parttest::Box kEndPlate1{10, -200, -10, 50, 200, 10};
-const parttest::Box kEndPlate2{10, -10, -200, 50, 10, 200};
-const parttest::Box kEndHub{0, -130, -130, 50, 130, 130};
+// other value: uncut): L2 = 50; the hub d 360 from x = 0, the plates from x = 10, 390 wide at x = 50.
+// The bore (radius 58 about y = 170, z = -60) reaches the first plate only to z = -2 and passes
+// the hub's rim point (y 180, z 0) sqrt(10^2 + 60^2) - 58 = 2.8 clear: neither box changes.
+const parttest::Box kEndPlate1{10, -195, -10, 50, 195, 10};
+const parttest::Box kEndPlate2{10, -10, -195, 50, 10, 195};
+const parttest::Box kEndHub{0, -180, -180, 50, 180, 180};
 const parttest::Table kEndPlainTable(
     "END13PLAIN",
     {
@@ -80,20 +82,20 @@ const parttest::Table kEndPlainTable(
          .boxes = {kEndPlate1, kEndPlate2, kEndHub}},
         {.values = "IVTAGH2KT",
          .label = "ribthickerthanhub",
-         .changes = "V(300) = 1\nV(30) = 261",
+         .changes = "V(300) = 1\nV(30) = 361",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates (261 thick) are thicker than the hub (260)"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates (361 thick) are thicker than the hub (360)"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(END13PLAIN, kEndPlainTable);
 
-// The flange end: shaft x = 0 to 20.1 (d 100), flange x = 20 to 50.1 (d 260), the plates from
-// x = V(71) = 30.
+// The flange end: shaft x = 0 to 20.1 (d 100), flange x = 20 to 50.1 (d 360), the plates from
+// x = V(71) = 30, 390 wide at x = 50.
 const parttest::Box kEndShaft{0, -50, -50, 20.1, 50, 50};
-const parttest::Box kEndFlange{20, -130, -130, 50.1, 130, 130};
-const parttest::Box kFlangeEndPlate1{30, -200, -10, 50, 200, 10};
-const parttest::Box kFlangeEndPlate2{30, -10, -200, 50, 10, 200};
+const parttest::Box kEndFlange{20, -180, -180, 50.1, 180, 180};
+const parttest::Box kFlangeEndPlate1{30, -195, -10, 50, 195, 10};
+const parttest::Box kFlangeEndPlate2{30, -10, -195, 50, 10, 195};
 const parttest::Table kEndFlangeTable("END13FLANGE",
                                       {
                                           {.values = "IVTAGH4KT",
@@ -118,11 +120,11 @@ PARTTEST_FAMILY_TABLE(END13FLANGE, kEndFlangeTable);
 // mirrored) the disc runs from x = 400 back to the body's end face 350, from 380 with the flange,
 // whose cylinder (d 100) fills x = 380 to 400. The notch of index 1 cuts the first arm. Codes 0 and 1, and 7 at index
 // 2, give five solids; 8, and 7 at index 1, six markers more and the cylinder.
-const parttest::Box kDisc1{0, -130, -130, 50, 130, 130};
-const parttest::Box kFlangeDisc1{20, -130, -130, 50, 130, 130};
+const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
+const parttest::Box kFlangeDisc1{20, -180, -180, 50, 180, 180};
 const parttest::Box kFlangeCylinder1{0, -50, -50, 20, 50, 50};
-const parttest::Box kDisc2{350, -130, -130, 400, 130, 130};
-const parttest::Box kFlangeDisc2{350, -130, -130, 380, 130, 130};
+const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
+const parttest::Box kFlangeDisc2{350, -180, -180, 380, 180, 180};
 const parttest::Box kFlangeCylinder2{380, -50, -50, 400, 50, 50};
 const std::map<std::string, int> kFlangeStyles{{"solid_surface_red", 6}, {"solid_surface_deepskyblue4", 6}};
 const parttest::Table kEnd11Table(
@@ -188,10 +190,10 @@ const parttest::Table kEnd11Table(
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the flange needs at least one bolt hole, not 0.5"},
         {.values = "IVTAGH4KT",
          .label = "widearm",
-         .changes = "V(300) = 2\nV(301) = 0\nV(30) = 300",
+         .changes = "V(300) = 2\nV(301) = 0\nV(30) = 400",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width 300 is greater than the disc diameter 260"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width 400 is greater than the disc diameter 360"},
         {.values = "IVTAGH4KT",
          .label = "noarm",
          .changes = "V(300) = 2\nV(301) = 0\nV(71) = 50",

@@ -261,11 +261,11 @@ TEST_F(TaModels, SimplifiedHousingMakesItsEntitiesAndGathersTheNineInOrder) {
     for (int i = 0; i < 9; ++i) order.push_back(group->entityAt(i)->Id());
     std::sort(order.begin(), order.end());
     for (int i = 0; i < 9; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], solids[static_cast<size_t>(i)]->Id());
-    // The grey cylinder (7) fills the bore of the bored section (2): x 50 to 250, about (100, -60).
+    // The grey cylinder (7) fills the bore of the bored section (2): x 50 to 250, about (170, -60).
     Bound grey = solids[6]->TransformedBound(), bored = solids[1]->TransformedBound();
     EXPECT_NEAR(grey.MinX(), bored.MinX(), 1e-9);
     EXPECT_NEAR(grey.MaxX(), bored.MaxX(), 1e-9);
-    EXPECT_NEAR(0.5 * (grey.MinY() + grey.MaxY()), 100, 1e-6);
+    EXPECT_NEAR(0.5 * (grey.MinY() + grey.MaxY()), 170, 1e-6);
     EXPECT_NEAR(0.5 * (grey.MinZ() + grey.MaxZ()), -60, 1e-6);
     EXPECT_NEAR(grey.MaxY() - grey.MinY(), 60, 1.0);
 }
@@ -365,7 +365,7 @@ TEST_F(TaModels, FlangeEndTakesTheWholeHolesOfItsCount) {
     EXPECT_EQ(missing_, "");
     EXPECT_EQ(typesIn(g).size(), 6u + 5u);
     // The markers: as long as the arms (Ls), narrow across (22, turned boxes up to 22 sqrt 2).
-    const double s = std::sqrt(130.0 * 130 - 10 * 10), Ls = std::hypot(50 - 30, 200 - s);
+    const double s = std::sqrt(180.0 * 180 - 10 * 10), Ls = std::hypot(50 - 30, 195 - s);
     std::vector<double> angles;  // of the markers' centres, from +y towards +z
     for (SolidObject* solid : plainSolids(from, to)) {
         Bound b = solid->TransformedBound();
