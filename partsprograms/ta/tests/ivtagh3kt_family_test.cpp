@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -21,12 +20,15 @@ const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 // Views 3 and 6: the centre line from -3 to V(14) + 3, the shaft ends' faces at y = +-V(29)/2.
-const parttest::Extents kSide{-3, -200, 403, 200};
+const parttest::Extents kSide{-3, -195, 403, 195};
+// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
+// centre line 3 below the flange end (-203).
+const parttest::Extents kEnd{-195, -203, 195, 280};
 
 // View 2: the centre line from -3 to V(14) + 3, the flange end at y = -200, the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
 // View 4 with the hexagon's circle V(96) = 20 (13 across flats).
-const std::string kEndsHex20 = std::string(kEnds) + "\nV(96) = 20  # the hexagon's circle 20: 13 across flats";
+const char* const kHex20 = "V(96) = 20  # the hexagon's circle 20: 13 across flats";
 
 const parttest::Table kTable(
     "IVTAGH3KT",
@@ -48,31 +50,25 @@ const parttest::Table kTable(
         {.values = "IVTAGH3KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
         // The bores' edges in font 4: two bores, two edges each, on both sides.
         {.values = "IVTAGH3KT",
-         .label = "ends",
-         .changes = kEndsHex20,
+         .label = "hex20",
+         .changes = kHex20,
          .code = 41,
          .at = kLow,
          .counts = {{"LINE f4", 8}},
          .extents = kEnd},
-        {.values = "IVTAGH3KT",
-         .label = "ends",
-         .changes = kEnds,
-         .code = 53,
-         .at = kLow,
-         .counts = {{"LINE f4", 8}},
-         .extents = kEnd},
+        {.values = "IVTAGH3KT", .code = 53, .at = kLow, .counts = {{"LINE f4", 8}}, .extents = kEnd},
         {.values = "IVTAGH3KT", .code = 63, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
         {.values = "IVTAGH3KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH3KT, kTable);
 
 // Code 31 draws IVTAGH2KT's body of view 3 (on to the boss's end x = V(14) - V(97) = 390, V(22) =
-// 100 high) between the two shaft ends (faces at x = 0 and 400 from y = -130 to 130).
+// 100 high) between the two shaft ends (faces at x = 0 and 400 from y = -V(33)/2 = -180 to 180).
 TEST(IVTAGH3KT, ViewThreeIsTheBodyOfIVTAGH2KT) {
     const parttest::Drawing& d = kTable.result("IVTAGH3KT", 31).drawing;
     for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(390, y), 2) << y;
     for (double x : {0.0, 400.0})
-        for (double y : {130.0, -130.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
+        for (double y : {180.0, -180.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
 }
 
 // Whether the drawing has a line from (x1, y1) to (x2, y2), in either direction.
@@ -105,7 +101,7 @@ TEST(IVTAGH3KT, ViewTwoBoltHoles) {
 // 100 to the housing's face V(15)/2 = 130 on y = 220 +- 9, their axes from 97 to 133, mirrored. View 5 has the same
 // bores.
 TEST(IVTAGH3KT, ViewFourHexagonAndBores) {
-    const parttest::Drawing& d = kTable.result("IVTAGH3KT", 41, "ends").drawing;
+    const parttest::Drawing& d = kTable.result("IVTAGH3KT", 41, "hex20").drawing;
     const double corner = 13 / std::sqrt(3.0);
     int sides = 0;
     for (const nlohmann::json& l : d.of("LINE")) {
@@ -113,7 +109,7 @@ TEST(IVTAGH3KT, ViewFourHexagonAndBores) {
         if (std::abs(r(l["start"]) - corner) < 1e-3 && std::abs(r(l["end"]) - corner) < 1e-3) ++sides;
     }
     EXPECT_EQ(sides, 6);
-    for (const parttest::Drawing* v : {&d, &kTable.result("IVTAGH3KT", 53, "ends").drawing}) {
+    for (const parttest::Drawing* v : {&d, &kTable.result("IVTAGH3KT", 53).drawing}) {
         const std::vector<nlohmann::json> hidden = v->of("LINE", false);
         for (double k : {1.0, -1.0}) {
             EXPECT_TRUE(hasLine(hidden, k * 100, 229, k * 130, 229)) << k;

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "gh2_end_values.h"
 #include "parttest/family_table.h"
 
 namespace {
@@ -25,7 +24,10 @@ const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
 // View 4 with ten threaded holes on the bolt circle.
-const std::string kEndsTen = std::string(kEnds) + "\nV(100) = 10";
+const char* const kTen = "V(100) = 10";
+// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
+// centre line 3 below the flange end (-203).
+const parttest::Extents kEnd{-195, -203, 195, 280};
 
 const parttest::Table kTable(
     "IVTAGH5KT",
@@ -48,7 +50,7 @@ const parttest::Table kTable(
         {.values = "IVTAGH5KT", .code = 33, .at = kHalf},
         {.values = "IVTAGH5KT",
          .label = "ten",
-         .changes = kEndsTen,
+         .changes = kTen,
          .code = 41,
          .at = kLow,
          .counts = {{"LINE f4", 8}},
@@ -59,13 +61,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH5KT_VIEW4: A57 = 11 gives 11 threaded holes; the bolt circle takes 1 to 10"},
-        {.values = "IVTAGH5KT",
-         .label = "ends",
-         .changes = kEnds,
-         .code = 51,
-         .at = kLow,
-         .counts = {{"LINE f4", 8}},
-         .extents = kEnd},
+        {.values = "IVTAGH5KT", .code = 51, .at = kLow, .counts = {{"LINE f4", 8}}, .extents = kEnd},
         {.values = "IVTAGH5KT",
          .label = "none",
          .changes = "V(100) = 0.5",
@@ -133,7 +129,7 @@ TEST(IVTAGH5KT, BoltHolesOfViewsTwoFourAndFive) {
     const auto ten = kTable.result("IVTAGH5KT", 41, "ten").drawing.circleAngles(core);
     EXPECT_TRUE(parttest::isRing(ten, -60, 36, 10, 1e-4));
     EXPECT_EQ(ten.size(), 10u);
-    const parttest::Drawing& five = kTable.result("IVTAGH5KT", 51, "ends").drawing;
+    const parttest::Drawing& five = kTable.result("IVTAGH5KT", 51).drawing;
     EXPECT_TRUE(parttest::isRing(five.circleAngles(core), -60, 60, 6, 1e-4));
     EXPECT_EQ(five.circleAngles(50).size(), 1u);
     EXPECT_EQ(five.circleAngles(100).size(), 1u);

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "gh2_end_values.h"
 #include "parttest/watch.h"
 
 namespace {
@@ -34,7 +33,7 @@ const parttest::Table kGh6("IVTAGH6KT1",
 const parttest::Table kGh5("IVTAGH5KT",
                            {
                                {.values = "IVTAGH5KT", .code = 21, .at = kLow},
-                               {.values = "IVTAGH5KT", .label = "ends", .changes = kEnds, .code = 41, .at = kLow},
+                               {.values = "IVTAGH5KT", .code = 41, .at = kLow},
                            },
                            watched());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1_Watched, kGh1);
@@ -64,7 +63,7 @@ TEST(IVTAGH5KT_Watched, ViewValueBackAfterSideAndEndViews) {
     const std::string& two = kGh5.result("IVTAGH5KT", 21).err;
     EXPECT_NE(two.find("silhouettes at view values +1 +1 +1 +1 +2\n"), std::string::npos) << two;
     EXPECT_NE(two.find(kBack), std::string::npos);
-    const std::string& four = kGh5.result("IVTAGH5KT", 41, "ends").err;
+    const std::string& four = kGh5.result("IVTAGH5KT", 41).err;
     EXPECT_NE(four.find("silhouettes at view values +1 +1\n"), std::string::npos) << four;
     EXPECT_NE(four.find(kBack), std::string::npos);
 }
