@@ -1,6 +1,7 @@
 #include "meru/csgworker/algorithm.h"
 
 #include <algorithm>
+#include <span>
 
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
@@ -167,13 +168,26 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         }
     }
     stats_.overlappingPairs = static_cast<int>(m_Pairs1.size());
+    // Each triangle's partners in the order of the pairs, in one list.
     for (auto& [a, b] : m_Pairs1) {
-        a->partners.push_back(b);
-        b->partners.push_back(a);
+        ++a->partnerCount;
+        ++b->partnerCount;
+    }
+    int first = 0;
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (CCSGTriangle* t : *list) {
+            t->partnerFirst = first;
+            first += t->partnerCount;
+            t->partnerCount = 0;
+        }
+    partnerList_.assign(static_cast<size_t>(first), nullptr);
+    for (auto& [a, b] : m_Pairs1) {
+        partnerList_[static_cast<size_t>(a->partnerFirst + a->partnerCount++)] = b;
+        partnerList_[static_cast<size_t>(b->partnerFirst + b->partnerCount++)] = a;
     }
     for (auto* list : {&CpyOpA, &CpyOpB})
         for (CCSGTriangle* t : *list)
-            if (t->partners.empty()) m_ResultSet.push_back(t);
+            if (t->partnerCount == 0) m_ResultSet.push_back(t);
 }
 
 namespace {
@@ -195,7 +209,8 @@ bool boxesMeet(const Part& p, const CCSGTriangle& o) {
 void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out) {
     std::vector<Part> parts{{t->boxMin, t->boxMax, t}}, split;
     SplitPieces pieces;
-    for (CCSGTriangle* partner : t->partners) {
+    const auto from = partnerList_.begin() + t->partnerFirst;
+    for (CCSGTriangle* partner : std::span(from, from + t->partnerCount)) {
         poller_.tick(256);
         if (partner->coplanar != 0) continue;
         // The pair test cuts nothing whose box does not meet the partner's.
@@ -228,9 +243,9 @@ void CCSGAlgorithm::SplitInterferringTriangles() {
     m_ATris.clear();
     m_BTris.clear();
     for (CCSGTriangle* t : CpyOpA)
-        if (!t->partners.empty()) m_ATris.push_back(t);
+        if (t->partnerCount > 0) m_ATris.push_back(t);
     for (CCSGTriangle* t : CpyOpB)
-        if (!t->partners.empty()) m_BTris.push_back(t);
+        if (t->partnerCount > 0) m_BTris.push_back(t);
     for (auto* list : {&m_ATris, &m_BTris})
         for (CCSGTriangle* t : *list) {
             poller_.tick(32);

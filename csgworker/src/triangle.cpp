@@ -87,9 +87,8 @@ void CCSGTriangle::Refresh() {
     ComputeBox();
 }
 
-bool CCSGTriangle::TestDegenerate() {
-    degenerate = false;
-    TriangleQuality& q = quality;
+TriangleQuality CCSGTriangle::Quality() const {
+    TriangleQuality q;
     q.a = (V[2] - V[1]).Length();
     q.b = (V[0] - V[2]).Length();
     q.c = (V[1] - V[0]).Length();
@@ -101,8 +100,13 @@ bool CCSGTriangle::TestDegenerate() {
     q.R = q.s / (4 * std::cos(q.alpha[2] / 2) * std::cos(q.alpha[1] / 2) * std::cos(q.alpha[0] / 2));
     q.r = std::sqrt((q.s - a) * (q.s - b) * (q.s - c) / q.s);
     q.ratio = q.r / q.R;
-    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(a) < kMinEdge || std::fabs(b) < kMinEdge ||
-                 std::fabs(c) < kMinEdge;
+    return q;
+}
+
+bool CCSGTriangle::TestDegenerate() {
+    const TriangleQuality q = Quality();
+    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(q.a) < kMinEdge || std::fabs(q.b) < kMinEdge ||
+                 std::fabs(q.c) < kMinEdge;
     return degenerate;
 }
 

@@ -21,15 +21,15 @@ constexpr const char* kFinishedMessage = "CSG_FINISHED";
 
 class PipeHooks : public RunHooks {
 public:
-    PipeHooks(int fd, std::filesystem::path flag) : fd_(fd), flag_(std::move(flag)) {}
+    PipeHooks(int fd, const std::filesystem::path& flag) : fd_(fd), flag_(flag) {}
     void progress(int percent) override {
         if (fd_ >= 0) msgchannel::post(fd_, kProgressMessage, percent, 0);
     }
-    bool keepGoing() override { return msgchannel::flagSet(flag_); }
+    bool keepGoing() override { return flag_.set(); }
 
 private:
     int fd_;
-    std::filesystem::path flag_;
+    msgchannel::FlagWatch flag_;
 };
 
 // Messages go only to a pipe or socket that is open when the program starts, so that they can

@@ -182,8 +182,7 @@ TEST(TriangleGeometry, Degeneracy) {
         EXPECT_EQ(t.TestDegenerate(), c.degenerate) << c.name;
     }
     CCSGTriangle eq({0, 0, 0}, {1, 0, 0}, {0.5, h, 0});
-    eq.TestDegenerate();
-    EXPECT_NEAR(eq.quality.ratio, 0.5, 1e-12);
+    EXPECT_NEAR(eq.Quality().ratio, 0.5, 1e-12);
 }
 
 TEST(TriangleGeometry, BoxesOverlapStrictly) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace meru::msgchannel {
@@ -94,5 +95,16 @@ bool setFlag(const std::filesystem::path& file) {
 bool flagSet(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
 
 void clearFlag(const std::filesystem::path& file) { ::unlink(file.c_str()); }
+
+FlagWatch::FlagWatch(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+FlagWatch::~FlagWatch() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FlagWatch::set() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0;
+}
 
 }  // namespace meru::msgchannel

@@ -91,3 +91,23 @@ TEST(MsgChannel, FlagFileIsSetWhilePresent) {
     msgchannel::clearFlag(flag);
     EXPECT_FALSE(msgchannel::flagSet(flag));
 }
+
+// A run's watch sees the flag it found at the start until the flag is cleared; a flag cleared once
+// (or missing at the start) stays cleared for it, also when the file is made anew.
+TEST(MsgChannel, FlagWatchFollowsTheFlagOfItsStart) {
+    auto run = fs::RunFolder::create("flag");
+    ASSERT_TRUE(run);
+    auto flag = *run / "MERU_CSG_SYNC";
+    {
+        msgchannel::FlagWatch missing(flag);
+        EXPECT_TRUE(msgchannel::setFlag(flag));
+        EXPECT_FALSE(missing.set());
+    }
+    msgchannel::FlagWatch watch(flag);
+    EXPECT_TRUE(watch.set());
+    EXPECT_TRUE(watch.set());
+    msgchannel::clearFlag(flag);
+    EXPECT_FALSE(watch.set());
+    EXPECT_TRUE(msgchannel::setFlag(flag));
+    EXPECT_FALSE(watch.set());
+}

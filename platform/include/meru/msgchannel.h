@@ -45,4 +45,19 @@ bool setFlag(const std::filesystem::path& file);
 bool flagSet(const std::filesystem::path& file);
 void clearFlag(const std::filesystem::path& file);
 
+// The flag as one run watches it: the file is opened once, and each look asks whether it is still
+// linked, without looking the path up again. A flag missing at the start, or cleared once, stays
+// cleared for the watch.
+class FlagWatch {
+public:
+    explicit FlagWatch(const std::filesystem::path& file);
+    ~FlagWatch();
+    FlagWatch(const FlagWatch&) = delete;
+    FlagWatch& operator=(const FlagWatch&) = delete;
+    bool set() const;
+
+private:
+    int fd_;
+};
+
 }  // namespace meru::msgchannel

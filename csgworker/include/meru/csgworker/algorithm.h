@@ -79,7 +79,8 @@ private:
 
     std::vector<CCSGTriangle*> CpyOpA, CpyOpB, ClassifyCpyOpA, ClassifyCpyOpB;
     std::vector<std::pair<CCSGTriangle*, CCSGTriangle*>> m_Pairs1;
-    std::vector<CCSGTriangle*> m_ResultSet;  // ascending serial
+    std::vector<CCSGTriangle*> partnerList_;  // each triangle's partners, at its partnerFirst
+    std::vector<CCSGTriangle*> m_ResultSet;   // ascending serial
     std::vector<CCSGTriangle*> m_ATris, m_BTris;
     std::vector<CCSGTriangle*> m_FinalSet;
     CellGrid grid_;

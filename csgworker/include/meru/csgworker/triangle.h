@@ -35,6 +35,8 @@ public:
     void ComputeBox();
     // Normal, centroid and box from the current vertices.
     void Refresh();
+    // Side lengths, angles and the ratio of inner to outer circle radius, from the vertices.
+    TriangleQuality Quality() const;
     // Sets and returns the degenerate flag.
     bool TestDegenerate();
 
@@ -61,8 +63,8 @@ public:
     CCSGPoint boxMin, boxMax, centroid;
 
     // Working state of the Boolean run.
-    std::array<int, 6> cellRange{};       // the grid cells the box touches: lowest i, j, k, highest i, j, k
-    std::vector<CCSGTriangle*> partners;  // other operand's triangles whose boxes overlap
+    std::array<int, 6> cellRange{};          // the grid cells the box touches: lowest i, j, k, highest i, j, k
+    int partnerFirst = 0, partnerCount = 0;  // other operand's triangles whose boxes overlap, in the run's list
     bool inComponent = false;
     bool classified = false;
     int coplanar = 0;  // 1 same orientation, 2 opposite, 3 both
@@ -73,7 +75,6 @@ public:
     int edgeCode[3] = {0, 0, 0};
     double edgeParam[3] = {0, 0, 0};
     double intervalMin = 0, intervalMax = 0;
-    TriangleQuality quality;
     bool degenerate = false;
     unsigned rayStamp = 0;  // ray candidate de-duplication
 };
