@@ -1,10 +1,12 @@
 #include "meru/csgworker/algorithm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
+#include "meru/csgworker/partnertree.h"
 #include "meru/csgworker/tjunctions.h"
 #include "meru/trace.h"
 
@@ -190,56 +192,68 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
             if (t->partnerCount == 0) m_ResultSet.push_back(t);
 }
 
-namespace {
-
-// A piece with its box kept beside it, so that the pieces a partner cannot cut are passed over
-// without touching the triangles.
-struct Part {
-    CCSGPoint min, max;
-    CCSGTriangle* t;
-};
-
-bool boxesMeet(const Part& p, const CCSGTriangle& o) {
-    return p.max.x > o.boxMin.x && o.boxMax.x > p.min.x && p.max.y > o.boxMin.y && o.boxMax.y > p.min.y &&
-           p.max.z > o.boxMin.z && o.boxMax.z > p.min.z;
+// Each fragment is tried against the partners after the one that made it, in the partners' order,
+// until one cuts it; the partner tree leaves out those that cannot. This makes the fragments of a walk
+// over the partners that cuts every fragment in turn, and their serials are then put in that walk's
+// order: by the partner that made them, then by their parent's place among the fragments of the
+// moment (its place in the tree of cuts, read from left to right), then by their place in the cut.
+void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out) {
+    const std::span<CCSGTriangle* const> partners(partnerList_.data() + t->partnerFirst,
+                                                  static_cast<size_t>(t->partnerCount));
+    partnerTree_.Build(*t, partners, scale_);
+    cuts_.assign(1, {t, -1, -1, 0});
+    std::vector<int> stack{0};
+    SplitPieces made;
+    while (!stack.empty()) {
+        const int index = stack.back();
+        stack.pop_back();
+        CCSGTriangle& q = *cuts_[static_cast<size_t>(index)].t;
+        partnerTree_.Start(q, cuts_[static_cast<size_t>(index)].step);
+        for (int step = partnerTree_.Next(); step >= 0; step = partnerTree_.Next()) {
+            poller_.tick(256);
+            if (!CutByPartner(q, *partners[static_cast<size_t>(step)], made)) continue;
+            const int first = static_cast<int>(cuts_.size());
+            for (int c = 0; c < made.count; ++c)
+                cuts_.push_back({Keep(made.child[static_cast<size_t>(c)]), step, index, c});
+            cuts_[static_cast<size_t>(index)].first = first;
+            cuts_[static_cast<size_t>(index)].count = made.count;
+            for (int c = made.count - 1; c >= 0; --c) stack.push_back(first + c);
+            break;
+        }
+    }
+    for (const Cut& c : cuts_)
+        if (c.first < 0) out.push_back(c.t);
+    OrderSerials();
 }
 
-}  // namespace
-
-void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out) {
-    std::vector<Part> parts{{t->boxMin, t->boxMax, t}}, split;
-    SplitPieces pieces;
-    const auto from = partnerList_.begin() + t->partnerFirst;
-    for (CCSGTriangle* partner : std::span(from, from + t->partnerCount)) {
-        poller_.tick(256);
-        if (partner->coplanar != 0) continue;
-        // The pair test cuts nothing whose box does not meet the partner's.
-        size_t first = 0;
-        while (first < parts.size() && !boxesMeet(parts[first], *partner)) ++first;
-        if (first == parts.size()) continue;
-        split.assign(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(first));
-        for (size_t i = first; i < parts.size(); ++i) {
-            const Part& q = parts[i];
-            if (!boxesMeet(q, *partner)) {
-                split.push_back(q);
-                continue;
-            }
-            poller_.tick(256);
-            if (!CutByPartner(*q.t, *partner, pieces)) {
-                split.push_back(q);
-                continue;
-            }
-            for (int c = 0; c < pieces.count; ++c) {
-                CCSGTriangle* child = Keep(pieces.child[static_cast<size_t>(c)]);
-                split.push_back({child->boxMin, child->boxMax, child});
-            }
-        }
-        parts.swap(split);
+void CCSGAlgorithm::OrderSerials() {
+    if (cuts_.size() < 2) return;
+    std::vector<int> rank(cuts_.size()), stack{0};
+    int next = 0;
+    while (!stack.empty()) {
+        const Cut& c = cuts_[static_cast<size_t>(stack.back())];
+        rank[static_cast<size_t>(stack.back())] = next++;
+        stack.pop_back();
+        for (int k = c.count - 1; k >= 0; --k) stack.push_back(c.first + k);
     }
-    for (const Part& p : parts) out.push_back(p.t);
+    std::vector<int> made(cuts_.size() - 1);
+    for (size_t i = 0; i < made.size(); ++i) made[i] = static_cast<int>(i + 1);
+    std::sort(made.begin(), made.end(), [&](int a, int b) {
+        const Cut& x = cuts_[static_cast<size_t>(a)];
+        const Cut& y = cuts_[static_cast<size_t>(b)];
+        if (x.step != y.step) return x.step < y.step;
+        if (x.parent != y.parent) return rank[static_cast<size_t>(x.parent)] < rank[static_cast<size_t>(y.parent)];
+        return x.child < y.child;
+    });
+    const int base = cuts_[1].t->serial;
+    for (size_t i = 0; i < made.size(); ++i) cuts_[static_cast<size_t>(made[i])].t->serial = base + static_cast<int>(i);
 }
 
 void CCSGAlgorithm::SplitInterferringTriangles() {
+    scale_ = 0;
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (const CCSGTriangle* t : *list)
+            for (int a = 0; a < 3; ++a) scale_ = std::max({scale_, std::fabs(t->boxMin[a]), std::fabs(t->boxMax[a])});
     m_ATris.clear();
     m_BTris.clear();
     for (CCSGTriangle* t : CpyOpA)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meru/csgworker/cells.h"
+#include "meru/csgworker/partnertree.h"
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/polyhedron.h"
 #include "meru/csgworker/random.h"
@@ -61,6 +62,7 @@ private:
     void DiscardPairsByBoundingBox();
     void SplitInterferringTriangles();
     void SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out);
+    void OrderSerials();
     void BuildAndFillCells();
     void UndoShifts();
     void ClassifyComponents();
@@ -83,6 +85,16 @@ private:
     std::vector<CCSGTriangle*> m_ResultSet;   // ascending serial
     std::vector<CCSGTriangle*> m_ATris, m_BTris;
     std::vector<CCSGTriangle*> m_FinalSet;
+    // The cuts of the triangle being split: each fragment with the partner that made it (its step in
+    // the partner list), its parent and its place among the parent's children, and its own.
+    struct Cut {
+        CCSGTriangle* t;
+        int step, parent, child;
+        int first = -1, count = 0;  // children, when cut
+    };
+    std::vector<Cut> cuts_;
+    PartnerTree partnerTree_;
+    double scale_ = 0;  // bounds every coordinate of the operands
     CellGrid grid_;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;

@@ -1,0 +1,67 @@
+// The partners of one triangle in a box tree, to find in their order the few that may cut a fragment
+// of it. The cuts make long thin fragments whose boxes meet the boxes of many partners far from the
+// fragment itself, so the search tests the fragment's triangle against the partners' boxes, each box
+// widened by how far the rounding of the planes, the line and the meeting points of a cut can move
+// the meeting of the two.
+#pragma once
+#include <span>
+#include <vector>
+
+#include "meru/csgworker/triangle.h"
+
+namespace meru::csgworker {
+
+// True when the triangle comes within margin of the box (a box widened by margin on every side
+// meets it); never false for NaN input.
+bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin);
+
+// How far the plane through one of the triangle's vertices, with its normal as computed, may pass
+// from a point of the triangle, for coordinates of at most scale in size.
+double PlaneSlack(const CCSGTriangle& t, double scale);
+
+class PartnerTree {
+public:
+    // The partners of t in their order (coplanar ones left out, as no cut uses them); scale bounds
+    // the size of every coordinate of the run.
+    void Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> partners, double scale);
+
+    // Starts a search for the partners after position `after` in the list that may cut the fragment
+    // of t (CutByPartner true); the others cannot.
+    void Start(const CCSGTriangle& fragment, int after);
+    // The next of them in the list's order; -1 when there is none.
+    int Next();
+
+private:
+    // The partners in their order, a tree over runs of them: each node keeps the box around its
+    // partners' boxes, so that the search passes over runs far from the fragment.
+    struct Entry {
+        CCSGPoint min, max;
+        double slack;  // PlaneSlack
+        double sine;   // |t.n x p.n|
+        int position;
+    };
+    struct Node {
+        CCSGPoint min, max;
+        double slack, sine;  // the largest slack and the smallest sine below
+        int last;            // the largest position below
+        int left = -1, right = -1;
+        int begin = 0, end = 0;  // a leaf's entries
+    };
+
+    int BuildNode(int begin, int end);
+    bool MayCut(double sine, double slack, const CCSGPoint& min, const CCSGPoint& max) const;
+
+    CCSGPoint normal_;  // t's
+    double scale_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<Node> nodes_;
+    // The search: the fragment, its slack, a bound on how far its normal is from t's, the position
+    // after which it looks, the nodes left and the rest of the leaf it is in.
+    const CCSGTriangle* fragment_ = nullptr;
+    double fragmentSlack_ = 0, turn_ = 0;
+    int after_ = -1;
+    std::vector<int> stack_;
+    int next_ = 0, end_ = 0;
+};
+
+}  // namespace meru::csgworker

@@ -1,0 +1,144 @@
+#include "meru/csgworker/partnertree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace meru::csgworker {
+
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr int kLeafSize = 4;
+// Below this sine of the angle between the planes the line of a cut is too ill-defined to bound
+// where it meets: such partners are always tried.
+constexpr double kMinSine = 1e-3;
+// Headroom over the bound worked out below.
+constexpr double kSafety = 16;
+
+bool rejects(double lo, double hi, double r) { return lo > r || hi < -r; }
+
+// Projections of the three points on the axis, tested against the box's reach r on it.
+bool separates(const CCSGPoint p[3], const CCSGPoint& axis, double r) {
+    const double a = p[0].Dot(axis), b = p[1].Dot(axis), c = p[2].Dot(axis);
+    return rejects(std::min({a, b, c}), std::max({a, b, c}), r);
+}
+
+}  // namespace
+
+// Separating axes: the box's, the triangle's normal and the nine crossings of an edge with a box
+// axis. Comparisons with NaN are false, so NaN never separates.
+bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin) {
+    const CCSGPoint c = (min + max) * 0.5;
+    const double h[3] = {(max.x - min.x) * 0.5 + margin, (max.y - min.y) * 0.5 + margin,
+                         (max.z - min.z) * 0.5 + margin};
+    const CCSGPoint p[3] = {v[0] - c, v[1] - c, v[2] - c};
+    for (int a = 0; a < 3; ++a)
+        if (rejects(std::min({p[0][a], p[1][a], p[2][a]}), std::max({p[0][a], p[1][a], p[2][a]}), h[a])) return false;
+    const CCSGPoint e[3] = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
+    const CCSGPoint n = e[0].Cross(e[1]);
+    if (std::fabs(n.Dot(p[0])) > h[0] * std::fabs(n.x) + h[1] * std::fabs(n.y) + h[2] * std::fabs(n.z)) return false;
+    for (const CCSGPoint& d : e) {
+        if (separates(p, {0, -d.z, d.y}, h[1] * std::fabs(d.z) + h[2] * std::fabs(d.y))) return false;
+        if (separates(p, {d.z, 0, -d.x}, h[0] * std::fabs(d.z) + h[2] * std::fabs(d.x))) return false;
+        if (separates(p, {-d.y, d.x, 0}, h[0] * std::fabs(d.y) + h[1] * std::fabs(d.x))) return false;
+    }
+    return true;
+}
+
+// Each edge vector is off by at most 2 eps scale on each axis, so the normal's direction by at
+// most (7 eps scale P + 3 eps |e1| |e2|) / |e1 x e2| with P the perimeter, and a point of the
+// triangle lies within half the perimeter of a vertex: at most 5 eps scale P^2 / |e1 x e2| in all.
+double PlaneSlack(const CCSGTriangle& t, double scale) {
+    const CCSGPoint e1 = t.V[1] - t.V[0], e2 = t.V[2] - t.V[0];
+    const double perimeter = e1.Length() + e2.Length() + (t.V[2] - t.V[1]).Length();
+    return 8 * kEpsilon * scale * (perimeter * perimeter / e1.Cross(e2).Length() + 1);
+}
+
+void PartnerTree::Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> partners, double scale) {
+    normal_ = t.n;
+    scale_ = scale;
+    entries_.clear();
+    nodes_.clear();
+    for (size_t i = 0; i < partners.size(); ++i) {
+        const CCSGTriangle& p = *partners[i];
+        if (p.coplanar != 0) continue;
+        entries_.push_back({p.boxMin, p.boxMax, PlaneSlack(p, scale), t.n.Cross(p.n).Length(), static_cast<int>(i)});
+    }
+    if (!entries_.empty()) BuildNode(0, static_cast<int>(entries_.size()));
+}
+
+int PartnerTree::BuildNode(int begin, int end) {
+    const int index = static_cast<int>(nodes_.size());
+    Node node;
+    node.min = {kLargest, kLargest, kLargest};
+    node.max = {-kLargest, -kLargest, -kLargest};
+    node.slack = 0;
+    node.sine = kLargest;
+    node.last = -1;
+    for (int i = begin; i < end; ++i) {
+        const Entry& e = entries_[static_cast<size_t>(i)];
+        node.min = {std::min(node.min.x, e.min.x), std::min(node.min.y, e.min.y), std::min(node.min.z, e.min.z)};
+        node.max = {std::max(node.max.x, e.max.x), std::max(node.max.y, e.max.y), std::max(node.max.z, e.max.z)};
+        // NaN slack or sine must keep the node from ever being passed over.
+        node.slack = std::isnan(e.slack) ? e.slack : std::max(node.slack, e.slack);
+        node.sine = std::isnan(e.sine) ? 0 : std::min(node.sine, e.sine);
+        node.last = std::max(node.last, e.position);
+    }
+    nodes_.push_back(node);
+    if (end - begin <= kLeafSize) {
+        nodes_[static_cast<size_t>(index)].begin = begin;
+        nodes_[static_cast<size_t>(index)].end = end;
+        return index;
+    }
+    const int mid = begin + (end - begin) / 2;
+    const int left = BuildNode(begin, mid);
+    const int right = BuildNode(mid, end);
+    nodes_[static_cast<size_t>(index)].left = left;
+    nodes_[static_cast<size_t>(index)].right = right;
+    return index;
+}
+
+// A cut needs its two intervals on the line to overlap: a point x of the fragment and a point y of
+// the partner's box with the same place along the line. Both lie within d = the two slacks plus
+// the rounding of the meeting points of both planes, so within 2 d / sine of the line, and so
+// within 4 d / sine plus the rounding along the line of each other.
+bool PartnerTree::MayCut(double sine, double slack, const CCSGPoint& min, const CCSGPoint& max) const {
+    if (!(sine >= kMinSine)) return true;
+    const double d = fragmentSlack_ + slack + 4 * kEpsilon * scale_;
+    return TriangleNearBox(fragment_->V, min, max, kSafety * (4 * d / sine + 4 * kEpsilon * scale_));
+}
+
+// |q x p| >= |t x p| - |q - t| for the unit normals q and t of the fragment and its triangle.
+void PartnerTree::Start(const CCSGTriangle& fragment, int after) {
+    fragment_ = &fragment;
+    fragmentSlack_ = PlaneSlack(fragment, scale_);
+    turn_ = (fragment.n - normal_).Length() * (1 + 1e-9);
+    after_ = after;
+    stack_.clear();
+    if (!nodes_.empty()) stack_.push_back(0);
+    next_ = end_ = 0;
+}
+
+// A walk over the tree from left to right, resumed where the last call left it.
+int PartnerTree::Next() {
+    for (;;) {
+        while (next_ < end_) {
+            const Entry& e = entries_[static_cast<size_t>(next_++)];
+            if (e.position > after_ && MayCut(e.sine - turn_, e.slack, e.min, e.max)) return e.position;
+        }
+        if (stack_.empty()) return -1;
+        const Node& node = nodes_[static_cast<size_t>(stack_.back())];
+        stack_.pop_back();
+        if (node.last <= after_ || !MayCut(node.sine - turn_, node.slack, node.min, node.max)) continue;
+        if (node.left >= 0) {
+            stack_.push_back(node.right);
+            stack_.push_back(node.left);
+        } else {
+            next_ = node.begin;
+            end_ = node.end;
+        }
+    }
+}
+
+}  // namespace meru::csgworker

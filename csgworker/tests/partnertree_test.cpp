@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <vector>
+
+#include "meru/csgworker/partnertree.h"
+
+namespace meru::csgworker {
+namespace {
+
+CCSGTriangle made(const CCSGPoint& a, const CCSGPoint& b, const CCSGPoint& c) {
+    CCSGTriangle t(a, b, c);
+    t.ComputeCentroid();
+    t.ComputeBox();
+    return t;
+}
+
+// The unit box against triangles that its own box axes, the triangle's normal or only the
+// crossing of an edge with a box axis keeps apart, by less and by more than the margin.
+TEST(PartnerTree, TriangleNearBox) {
+    struct Case {
+        const char* name;
+        CCSGPoint a, b, c;
+        double margin;
+        bool near;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"beside the box on x", {3, 0, 0}, {4, 0, 0}, {3, 1, 0}, 0, false},
+        {"through the box", {-1, 0.5, 0.5}, {2, 0.5, 0.5}, {0.5, 2, 0.5}, 0, true},
+        // z = 1.3 over the box: 0.3 away.
+        {"above, margin 0.2", {-1, -1, 1.3}, {3, -1, 1.3}, {-1, 3, 1.3}, 0.2, false},
+        {"above, margin 0.4", {-1, -1, 1.3}, {3, -1, 1.3}, {-1, 3, 1.3}, 0.4, true},
+        // x + y = 2.2 at z = 0.5 misses the edge x = y = 1 by 0.2 / sqrt(2) = 0.141 across it,
+        // though the boxes overlap and the plane z = 0.5 cuts the box.
+        {"past the corner, margin 0.05", {2.2, 0, 0.5}, {0, 2.2, 0.5}, {3, 3, 0.5}, 0.05, false},
+        {"past the corner, margin 0.15", {2.2, 0, 0.5}, {0, 2.2, 0.5}, {3, 3, 0.5}, 0.15, true},
+        // x + y + z = 3.3 passes the corner (1, 1, 1) by 0.3 / sqrt(3); widened by 0.15 the
+        // corner's sum is 3.45.
+        {"plane past the corner", {3.3, 0, 0}, {0, 3.3, 0}, {0, 0, 3.3}, 0, false},
+        {"plane past the corner, margin 0.15", {3.3, 0, 0}, {0, 3.3, 0}, {0, 0, 3.3}, 0.15, true},
+        {"NaN vertex", {nan, 0, 0}, {4, 0, 0}, {3, 1, 0}, 0, true},
+    };
+    for (const Case& c : cases) {
+        const CCSGPoint v[3] = {c.a, c.b, c.c};
+        EXPECT_EQ(TriangleNearBox(v, {0, 0, 0}, {1, 1, 1}, c.margin), c.near) << c.name;
+    }
+}
+
+// A long thin fragment across the plane whose box holds a partner far from the fragment itself: the
+// search leaves that partner out, and keeps one that crosses the fragment.
+TEST(PartnerTree, LeavesOutPartnersFarFromAThinFragment) {
+    CCSGTriangle t = made({-20, -20, 0}, {20, -20, 0}, {0, 20, 0});
+    CCSGTriangle sliver = made({-10, -10, 0}, {10, 10, 0}, {10, 10.05, 0});
+    CCSGTriangle far = made({5, -3, -1}, {5.01, -3, -1}, {5, -3, 1});  // in the sliver's box, 5.7 away
+    CCSGTriangle across = made({0, -1, -1}, {0, 1, -1}, {0, 0, 1});    // the plane x = 0 over the sliver
+    std::vector<CCSGTriangle*> partners{&far, &across};
+    PartnerTree tree;
+    tree.Build(t, partners, 20);
+    tree.Start(sliver, -1);
+    EXPECT_EQ(tree.Next(), 1);
+    EXPECT_EQ(tree.Next(), -1);
+    tree.Start(sliver, 1);
+    EXPECT_EQ(tree.Next(), -1);
+}
+
+// Fragments of a triangle cut as the Boolean cuts them, by walls around a circle and by tilted
+// triangles: for every fragment and every position to search after, each partner that cuts the fragment
+// (CutByPartner true) is found, in ascending order.
+TEST(PartnerTree, FindsEveryPartnerThatCuts) {
+    std::vector<CCSGTriangle> walls;
+    const int sides = 48;
+    for (int i = 0; i < sides; ++i) {
+        const double a0 = 2 * M_PI * i / sides, a1 = 2 * M_PI * (i + 1) / sides;
+        const CCSGPoint p{1 + 8 * std::cos(a0), 2 + 8 * std::sin(a0), -5},
+            q{1 + 8 * std::cos(a1), 2 + 8 * std::sin(a1), -5};
+        const CCSGPoint up{0, 0, 40};
+        walls.push_back(made(p, q, q + up));
+        walls.push_back(made(p, q + up, p + up));
+    }
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    for (int i = 0; i < 24; ++i) {
+        const CCSGPoint c{next() * 30 - 15, next() * 30 - 15, 30};
+        walls.push_back(made(c + CCSGPoint{next() * 6 - 3, next() * 6 - 3, -2},
+                             c + CCSGPoint{next() * 6 - 3, next() * 6 - 3, 2 + next()},
+                             c + CCSGPoint{next() * 6 - 3, next() * 6 - 3, next() - 3}));
+    }
+    std::vector<CCSGTriangle*> partners;
+    for (CCSGTriangle& w : walls) partners.push_back(&w);
+
+    CCSGTriangle t = made({-20, -20, 30}, {20, -20, 30}, {20, 20, 30});
+    PartnerTree tree;
+    tree.Build(t, partners, 40);
+    struct Fragment {
+        CCSGTriangle t;
+        int after;
+    };
+    std::deque<Fragment> fragments{{t, -1}};
+    int checked = 0;
+    while (!fragments.empty() && checked < 1500) {
+        Fragment fragment = fragments.front();
+        fragments.pop_front();
+        for (int after : {fragment.after, fragment.after + 17}) {
+            std::vector<int> cutting, found;
+            SplitPieces unused;
+            for (int j = after + 1; j < static_cast<int>(partners.size()); ++j) {
+                CCSGTriangle q = fragment.t, p = *partners[static_cast<size_t>(j)];
+                if (CutByPartner(q, p, unused)) cutting.push_back(j);
+            }
+            tree.Start(fragment.t, after);
+            for (int j = tree.Next(); j >= 0; j = tree.Next()) found.push_back(j);
+            ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+            for (int j : found) ASSERT_GT(j, after);
+            for (int j : cutting)
+                EXPECT_TRUE(std::binary_search(found.begin(), found.end(), j))
+                    << "fragment " << checked << ", partner " << j;
+            if (after == fragment.after && !cutting.empty()) {
+                CCSGTriangle q = fragment.t, p = *partners[static_cast<size_t>(cutting[0])];
+                SplitPieces children;
+                CutByPartner(q, p, children);
+                for (int c = 0; c < children.count; ++c)
+                    fragments.push_back({children.child[static_cast<size_t>(c)], cutting[0]});
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+}
+
+}  // namespace
+}  // namespace meru::csgworker
