@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <span>
 
 #include "meru/csgworker/boxgrid.h"
@@ -106,13 +107,13 @@ void CCSGAlgorithm::MakeResult() {
 CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
     constexpr size_t kBlock = 1024;
     if (store_.empty() || storeUsed_ == kBlock) {
-        store_.push_back(std::make_unique<CCSGTriangle[]>(kBlock));
+        // Storage only: each triangle is written once, when it is kept.
+        store_.emplace_back(static_cast<CCSGTriangle*>(::operator new(kBlock * sizeof(CCSGTriangle))));
         storeUsed_ = 0;
     }
-    CCSGTriangle& kept = store_.back()[storeUsed_++];
-    kept = t;
-    kept.serial = nextSerial_++;
-    return &kept;
+    CCSGTriangle* kept = new (store_.back().get() + storeUsed_++) CCSGTriangle(t);
+    kept->serial = nextSerial_++;
+    return kept;
 }
 
 void CCSGAlgorithm::CopyOperands() {

@@ -1,6 +1,8 @@
 // One union, intersection or difference of two closed triangle meshes.
 #pragma once
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -74,7 +76,11 @@ private:
     Poller poller_;
     CsgRandom random_;
     // Every working triangle, in blocks (one allocation per block, addresses never move).
-    std::vector<std::unique_ptr<CCSGTriangle[]>> store_;
+    struct Release {
+        void operator()(CCSGTriangle* block) const { ::operator delete(block); }
+    };
+    static_assert(std::is_trivially_destructible_v<CCSGTriangle>);
+    std::vector<std::unique_ptr<CCSGTriangle, Release>> store_;
     size_t storeUsed_ = 0;
     int nextSerial_ = 0;
     int operation_ = 0;
