@@ -96,7 +96,9 @@ bool flagSet(const std::filesystem::path& file) { return ::access(file.c_str(), 
 
 void clearFlag(const std::filesystem::path& file) { ::unlink(file.c_str()); }
 
-FlagWatch::FlagWatch(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+// Never waits, also when something other than a file has the name.
+FlagWatch::FlagWatch(const std::filesystem::path& file)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
 
 FlagWatch::~FlagWatch() {
     if (fd_ >= 0) ::close(fd_);

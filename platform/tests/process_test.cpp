@@ -4,6 +4,7 @@
 #include "meru/testing/support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace meru;
@@ -110,4 +111,10 @@ TEST(MsgChannel, FlagWatchFollowsTheFlagOfItsStart) {
     EXPECT_FALSE(watch.set());
     EXPECT_TRUE(msgchannel::setFlag(flag));
     EXPECT_FALSE(watch.set());
+    // A pipe under the flag's name does not hold the watch up (an open for reading would wait for
+    // a writer); it exists, so the flag counts as set.
+    msgchannel::clearFlag(flag);
+    ASSERT_EQ(::mkfifo(flag.c_str(), 0600), 0);
+    msgchannel::FlagWatch pipe(flag);
+    EXPECT_TRUE(pipe.set());
 }
