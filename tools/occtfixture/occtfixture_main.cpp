@@ -3,6 +3,8 @@
 //   <file> <xmin> <ymin> <zmin> <xmax> <ymax> <zmax> <coloured 0/1> <r> <g> <b>
 // meru_occtfixture --large <count> <file>: writes a large model for the benchmark.
 // meru_occtfixture --read <file>: reads a STEP file and prints "<solids> <xmin> ... <zmax>".
+// meru_occtfixture --faces <file>: reads a STEP file and prints one line "<area> <cx> <cy> <cz>"
+//   per face of its solids: the face's exact area and its centre of area.
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <Interface_Static.hxx>
@@ -77,8 +79,16 @@ int main(int argc, char** argv) {
         std::printf("%d %.9g %.9g %.9g %.9g %.9g %.9g\n", solids, box[0], box[1], box[2], box[3], box[4], box[5]);
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--faces") {
+        std::vector<OcctFaceArea> faces;
+        if (!OcctFaceAreas(argv[2], faces)) return 1;
+        for (const OcctFaceArea& f : faces)
+            std::printf("%.9g %.9g %.9g %.9g\n", f.area, f.centre[0], f.centre[1], f.centre[2]);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: meru_occtfixture <folder> | --large <count> <file> | --read <file>\n");
+        std::fprintf(stderr,
+                     "usage: meru_occtfixture <folder> | --large <count> <file> | --read <file> | --faces <file>\n");
         return 2;
     }
     const std::string folder = argv[1];

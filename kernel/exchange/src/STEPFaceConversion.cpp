@@ -68,7 +68,7 @@ CBRepNURBSSurface plane(const SpaceLoop& outer) {
     std::vector<CBRepPoint> points = outerControlPoints(outer);
     removeDuplicatePoints(points, 1e-10);
     if (points.size() < 3) throw STEPParseError("plane face without boundary");
-    CBRepNURBSSurface surface = CBRepNURBSSurface::PlanarPatch(points, polygonNormal(points));
+    CBRepNURBSSurface surface = CBRepNURBSSurface::FittedPlanarPatch(points, polygonNormal(points));
     surface.SetKindPlane();
     return surface;
 }
@@ -127,7 +127,13 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
     if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
     if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
     if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t);
-    if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) return b->BuildSurface();
+    if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) {
+        // The closure words of a file are often unset (".U.") or false on a surface that closes
+        // along a seam; the trimming of its faces needs to know the seam.
+        CBRepNURBSSurface surface = b->BuildSurface();
+        surface.CloseWhereBordersMeet();
+        return surface;
+    }
     throw STEPParseError("#" + std::to_string(geometry.Id()) + " " + geometry.TypeName() + ": no face surface");
 }
 

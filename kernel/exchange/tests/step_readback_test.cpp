@@ -12,6 +12,7 @@
 #include "CBRepSimpleSolid.h"
 #include "NURBSRenderer.h"
 #include "exchange_fixture.h"
+#include "glu_tessellation.h"
 #include "meru/offscreen_gl.h"
 #include "meru/png.h"
 #include "solid_models.h"
@@ -77,37 +78,6 @@ TEST_P(StepReadBack, OwnOutputImportsWithOpenCascadesBox) {
     }
 }
 
-// What GLU makes of the faces: its errors, and the area of the triangles it tessellates them into.
-struct Tessellation {
-    std::vector<std::string> errors;
-    GLenum mode = 0;
-    std::vector<CBRepPoint> vertices;
-    double area = 0;
-
-    void triangle(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& c) {
-        area += CrossProduct(b - a, c - a).Length() / 2;
-    }
-    // Adds the primitive collected since begin.
-    void end() {
-        const auto& v = vertices;
-        for (size_t i = 2; i < v.size(); ++i) {
-            if (mode == GL_TRIANGLES && i % 3 == 2) triangle(v[i - 2], v[i - 1], v[i]);
-            if (mode == GL_TRIANGLE_STRIP || mode == GL_QUAD_STRIP) triangle(v[i - 2], v[i - 1], v[i]);
-            if (mode == GL_TRIANGLE_FAN) triangle(v[0], v[i - 1], v[i]);
-        }
-        vertices.clear();
-    }
-};
-
-void GLAPIENTRY onError(GLenum code, void* data) {
-    static_cast<Tessellation*>(data)->errors.push_back(reinterpret_cast<const char*>(gluErrorString(code)));
-}
-void GLAPIENTRY onBegin(GLenum mode, void* data) { static_cast<Tessellation*>(data)->mode = mode; }
-void GLAPIENTRY onVertex(GLfloat* v, void* data) {
-    static_cast<Tessellation*>(data)->vertices.emplace_back(v[0], v[1], v[2]);
-}
-void GLAPIENTRY onEnd(void* data) { static_cast<Tessellation*>(data)->end(); }
-
 class ReadBackDrawing : public ExchangeTest {
 protected:
     void SetUp() override {
@@ -120,11 +90,7 @@ protected:
         ASSERT_NE(renderer_, nullptr);
         gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
         gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, 0.1f);
-        gluNurbsCallbackData(renderer_, &tessellation_);
-        gluNurbsCallback(renderer_, GLU_NURBS_ERROR, reinterpret_cast<_GLUfuncptr>(onError));
-        gluNurbsCallback(renderer_, GLU_NURBS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(onBegin));
-        gluNurbsCallback(renderer_, GLU_NURBS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(onVertex));
-        gluNurbsCallback(renderer_, GLU_NURBS_END_DATA, reinterpret_cast<_GLUfuncptr>(onEnd));
+        tessellation_.listenTo(renderer_);
         previous_ = SetNURBSRenderer(renderer_);
         theISOEngine->RegenDisplayLists(true);  // every draw tessellates anew
     }
@@ -179,7 +145,7 @@ protected:
     // The area of the triangles GLU tessellates the faces into.
     double tessellatedArea(CMRISO13584& engine) {
         gluNurbsProperty(renderer_, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
-        tessellation_.area = 0;
+        tessellation_.clear();
         for (auto& [placement, face] : faces(engine)) face->Draw();
         return tessellation_.area;
     }

@@ -39,6 +39,10 @@ public:
     // The planar patch of a hole polygon's outer loop and face normal.
     explicit CBRepNURBSSurface(CBRepHolePolygon* polygon);
     static CBRepNURBSSurface PlanarPatch(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal);
+    // The rectangle of the outline's extent (and a small margin) along the direction from its
+    // centroid to its farthest point and across: a long, thin face (a sliver of a mesh) fills its
+    // patch's parameter square instead of a strip of it too thin for the GLU tessellator.
+    static CBRepNURBSSurface FittedPlanarPatch(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal);
     CBRepNURBSSurface(const CBRepNURBSSurface& other);  // every field, new serial number
     // Copies the geometry and the revolution and extrusion data; keeps this surface's serial
     // number, patch data, analytic kind and axis.
@@ -91,6 +95,12 @@ public:
     double VMax() const;
     bool IsClosedU() const { return m_closedU; }
     bool IsClosedV() const { return m_closedV; }
+    // True when the borders at the first and the last knot in u (in v when `inV`) are one curve
+    // in space: the surface closes on itself along a seam there, whatever its flags say.
+    bool BordersMeet(bool inV) const;
+    // Sets the closed flags of the directions whose borders meet (a surface read from a file
+    // whose closure words are missing or wrong).
+    void CloseWhereBordersMeet();
     bool HasApex() const { return m_hasApex; }
     double ApexParameter() const { return m_apexParameter; }
     bool HasPoles() const { return m_hasPoles; }
@@ -120,6 +130,11 @@ public:
 
 private:
     void takeSerial();
+    // The bilinear patch over [gLow, gHigh] along g and [fLow, fHigh] along f about the centre,
+    // turned to face the normal.
+    static CBRepNURBSSurface planarPatch(const CBRepPoint& centre, const CBRepPoint& g, const CBRepPoint& f,
+                                         double gLow, double gHigh, double fLow, double fHigh,
+                                         const CBRepPoint& normal);
     CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
     void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;

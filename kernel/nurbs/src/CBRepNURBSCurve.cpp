@@ -8,6 +8,7 @@
 #include "Bound.h"
 #include "CNURBS.h"
 #include "Diagnostics.h"
+#include "KnotInsertion.h"
 #include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
 
@@ -62,6 +63,9 @@ CBRepNURBSCurve::CBRepNURBSCurve(int degree, const std::vector<CBRepPoint>& poin
                    edgeNumber, degree, points.size(), knots.size(), weights.size());
         return;
     }
+    // Knots that run past the ends of the curve's range (a periodic curve) are clamped: the curve
+    // then starts and ends at its first and last knot, as everything here takes it.
+    mriso::ClampDirection(degree, k, controls, int(points.size()), 1, 1, 0);
     setGeneral(degree, std::move(k), std::move(controls));
 }
 

@@ -4,17 +4,14 @@
 #include <cmath>
 
 #include "CBRepNURBSCurve.h"
+#include "KnotInsertion.h"
+
+using mriso::HomCurve;
+using mriso::join;
+using mriso::piece;
 
 namespace {
 constexpr double kSameParameter = 1e-6;
-
-// A curve in double precision while knots are inserted.
-struct HomCurve {
-    int p = 0;
-    std::vector<double> knots;
-    std::vector<double> controls;  // four per control
-    int last() const { return int(controls.size() / 4) - 1; }
-};
 
 HomCurve toHom(int degree, const float* knots, int knotCount, const float* controls, int controlCount) {
     HomCurve c;
@@ -22,72 +19,6 @@ HomCurve toHom(int degree, const float* knots, int knotCount, const float* contr
     c.knots.assign(knots, knots + knotCount);
     c.controls.assign(controls, controls + 4 * controlCount);
     return c;
-}
-
-// Snaps u to an existing knot within the tolerance so that no sliver span appears.
-double snapToKnot(const HomCurve& c, double u) {
-    for (double k : c.knots)
-        if (std::fabs(k - u) < kSameParameter) return k;
-    return u;
-}
-
-int multiplicity(const HomCurve& c, double u) { return int(std::count(c.knots.begin(), c.knots.end(), u)); }
-
-// Boehm's insertion of one knot.
-void insertKnot(HomCurve& c, double u) {
-    const int n = c.last();
-    int k = c.p;
-    while (k < n && c.knots[k + 1] <= u) ++k;
-    std::vector<double> q(c.controls.size() + 4);
-    for (int i = 0; i <= n + 1; ++i) {
-        for (int v = 0; v < 4; ++v) {
-            double value;
-            if (i <= k - c.p) {
-                value = c.controls[4 * i + v];
-            } else if (i >= k + 1) {
-                value = c.controls[4 * (i - 1) + v];
-            } else {
-                const double alpha = (u - c.knots[i]) / (c.knots[i + c.p] - c.knots[i]);
-                value = alpha * c.controls[4 * i + v] + (1 - alpha) * c.controls[4 * (i - 1) + v];
-            }
-            q[4 * i + v] = value;
-        }
-    }
-    c.controls = std::move(q);
-    c.knots.insert(c.knots.begin() + k + 1, u);
-}
-
-void raiseToDegree(HomCurve& c, double u) {
-    for (int s = multiplicity(c, u); s < c.p; ++s) insertKnot(c, u);
-}
-
-// The piece over [a, b], a < b, both within the curve's range.
-HomCurve piece(HomCurve c, double a, double b) {
-    a = snapToKnot(c, a);
-    b = snapToKnot(c, b);
-    raiseToDegree(c, a);
-    raiseToDegree(c, b);
-    const int lastA = int(std::find(c.knots.rbegin(), c.knots.rend(), a).base() - c.knots.begin()) - 1;
-    const int firstB = int(std::find(c.knots.begin(), c.knots.end(), b) - c.knots.begin());
-    const int firstControl = lastA - c.p, lastControl = firstB - 1;
-    HomCurve out;
-    out.p = c.p;
-    out.knots.assign(c.p + 1, a);
-    out.knots.insert(out.knots.end(), c.knots.begin() + lastA + 1, c.knots.begin() + firstB);
-    out.knots.insert(out.knots.end(), c.p + 1, b);
-    out.controls.assign(c.controls.begin() + 4 * firstControl, c.controls.begin() + 4 * (lastControl + 1));
-    return out;
-}
-
-// Joins two pieces that meet at a point: the second one's knots follow the first one's, its
-// homogeneous controls scaled so that its first weight is the first piece's last weight.
-HomCurve join(HomCurve first, const HomCurve& second) {
-    const double shift = first.knots.back() - second.knots.front();
-    const double scale = first.controls.back() / second.controls[3];
-    first.knots.pop_back();
-    for (std::size_t i = second.p + 1; i < second.knots.size(); ++i) first.knots.push_back(second.knots[i] + shift);
-    for (std::size_t i = 4; i < second.controls.size(); ++i) first.controls.push_back(second.controls[i] * scale);
-    return first;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "CBRepNURBSSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
 #include "Diagnostics.h"
+#include "KnotInsertion.h"
 #include "NURBSEnclosure.h"
 #include "NURBSKnots.h"
 
@@ -155,6 +157,9 @@ CBRepNURBSSurface::CBRepNURBSSurface(int p, int q, const std::vector<CBRepPoint>
                    q, points.size(), uKnots.size(), vKnots.size(), weights.size());
         return;
     }
+    // Knot vectors that run past the ends of the range (a periodic surface) are clamped.
+    const int clampedU = mriso::ClampDirection(p, U, controls, int(nu), int(nv), 1, int(nu));
+    mriso::ClampDirection(q, V, controls, int(nv), clampedU, clampedU, 1);
     m_uDegree = p;
     m_vDegree = q;
     m_uKnots = std::move(U);
@@ -179,33 +184,69 @@ CBRepNURBSSurface::CBRepNURBSSurface(const CBRepPoint& C, const CBRepPoint& x, c
     m_axisDirection = k;
 }
 
-CBRepNURBSSurface CBRepNURBSSurface::PlanarPatch(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal) {
-    CBRepNURBSSurface s;
-    if (outline.empty()) return s;
-    CBRepPoint I;
-    for (const CBRepPoint& p : outline) I += p;
-    I /= double(outline.size());
-    double m = -1;
+namespace {
+// The centroid of the outline and the unit direction from it to the outline's farthest point, at
+// that distance.
+void outlineFrame(const std::vector<CBRepPoint>& outline, CBRepPoint& centre, CBRepPoint& towardsFarthest,
+                  double& distance) {
+    centre = CBRepPoint();
+    for (const CBRepPoint& p : outline) centre += p;
+    centre /= double(outline.size());
+    distance = -1;
     CBRepPoint farthest = outline.front();
     for (const CBRepPoint& p : outline) {
-        const double d = (p - I).Length();
-        if (d > m) {
-            m = d;
+        const double d = (p - centre).Length();
+        if (d > distance) {
+            distance = d;
             farthest = p;
         }
     }
-    const CBRepPoint n = normalised(normal), g = normalised(farthest - I), f = normalised(CrossProduct(n, g));
-    const double size = std::sqrt(2.0) * m;
+    towardsFarthest = normalised(farthest - centre);
+}
+}  // namespace
+
+CBRepNURBSSurface CBRepNURBSSurface::planarPatch(const CBRepPoint& centre, const CBRepPoint& g, const CBRepPoint& f,
+                                                 double gLow, double gHigh, double fLow, double fHigh,
+                                                 const CBRepPoint& normal) {
+    CBRepNURBSSurface s;
     s.m_uDegree = s.m_vDegree = 1;
     s.m_uKnots = s.m_vKnots = {0.0f, 0.0f, 1.0f, 1.0f};
     s.m_controls.assign(16, 0.0f);
-    putControl(s.m_controls, 0, I + (g + f) * size, 1.0);
-    putControl(s.m_controls, 1, I + (-g + f) * size, 1.0);
-    putControl(s.m_controls, 2, I + (g - f) * size, 1.0);
-    putControl(s.m_controls, 3, I + (-g - f) * size, 1.0);
+    putControl(s.m_controls, 0, centre + g * gHigh + f * fHigh, 1.0);
+    putControl(s.m_controls, 1, centre + g * gLow + f * fHigh, 1.0);
+    putControl(s.m_controls, 2, centre + g * gHigh + f * fLow, 1.0);
+    putControl(s.m_controls, 3, centre + g * gLow + f * fLow, 1.0);
     s.UpdateDerivedData();
-    if (!(s.m_patchNormal * n >= 0)) s.Flip();
+    if (!(s.m_patchNormal * normal >= 0)) s.Flip();
     return s;
+}
+
+CBRepNURBSSurface CBRepNURBSSurface::PlanarPatch(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal) {
+    if (outline.empty()) return CBRepNURBSSurface();
+    CBRepPoint I, g;
+    double m = 0;
+    outlineFrame(outline, I, g, m);
+    const CBRepPoint n = normalised(normal), f = normalised(CrossProduct(n, g));
+    const double size = std::sqrt(2.0) * m;
+    return planarPatch(I, g, f, -size, size, -size, size, n);
+}
+
+CBRepNURBSSurface CBRepNURBSSurface::FittedPlanarPatch(const std::vector<CBRepPoint>& outline,
+                                                       const CBRepPoint& normal) {
+    if (outline.empty()) return CBRepNURBSSurface();
+    constexpr double kMargin = 0.005;  // of the outline's extent, on each side
+    CBRepPoint I, g;
+    double m = 0;
+    outlineFrame(outline, I, g, m);
+    const CBRepPoint n = normalised(normal), f = normalised(CrossProduct(n, g));
+    double gLow = 0, gHigh = 0, fLow = 0, fHigh = 0;
+    for (const CBRepPoint& p : outline) {
+        const CBRepPoint d = p - I;
+        gLow = std::min(gLow, d * g), gHigh = std::max(gHigh, d * g);
+        fLow = std::min(fLow, d * f), fHigh = std::max(fHigh, d * f);
+    }
+    const double gMargin = kMargin * (gHigh - gLow), fMargin = kMargin * std::max(fHigh - fLow, 1e-6 * m);
+    return planarPatch(I, g, f, gLow - gMargin, gHigh + gMargin, fLow - fMargin, fHigh + fMargin, n);
 }
 
 CBRepNURBSSurface::CBRepNURBSSurface(CBRepHolePolygon* polygon)
@@ -393,6 +434,31 @@ double CBRepNURBSSurface::UMin() const { return m_uKnots.empty() ? 0.0 : m_uKnot
 double CBRepNURBSSurface::UMax() const { return m_uKnots.empty() ? 0.0 : m_uKnots.back(); }
 double CBRepNURBSSurface::VMin() const { return m_vKnots.empty() ? 0.0 : m_vKnots.front(); }
 double CBRepNURBSSurface::VMax() const { return m_vKnots.empty() ? 0.0 : m_vKnots.back(); }
+
+bool CBRepNURBSSurface::BordersMeet(bool inV) const {
+    if (!IsValid()) return false;
+    constexpr int kSamples = 8;
+    constexpr double kSamePoint = 1e-5;  // share of the control net's size (float evaluation)
+    Bound box;
+    EncloseInto(box);
+    const double size = std::hypot(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
+    const double tolerance = kSamePoint * (1.0 + size);
+    const double lo = inV ? VMin() : UMin(), hi = inV ? VMax() : UMax();
+    const double alongLo = inV ? UMin() : VMin(), alongHi = inV ? UMax() : VMax();
+    for (int j = 0; j <= kSamples; ++j) {
+        const float t = float(alongLo + (alongHi - alongLo) * j / kSamples);
+        CBRepPoint a, b;
+        PointAt(a, inV ? t : float(lo), inV ? float(lo) : t);
+        PointAt(b, inV ? t : float(hi), inV ? float(hi) : t);
+        if ((a - b).Length() > tolerance) return false;
+    }
+    return true;
+}
+
+void CBRepNURBSSurface::CloseWhereBordersMeet() {
+    m_closedU = m_closedU || BordersMeet(false);
+    m_closedV = m_closedV || BordersMeet(true);
+}
 
 void CBRepNURBSSurface::EncloseInto(Bound& bound) const {
     if (!IsValid()) {

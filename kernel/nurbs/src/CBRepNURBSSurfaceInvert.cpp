@@ -147,8 +147,17 @@ bool CBRepNURBSSurface::projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     const CBRepPoint q1(c1[0] / double(c1[3]), c1[1] / double(c1[3]), c1[2] / double(c1[3]));
     const CBRepPoint q2(c2[0] / double(c2[3]), c2[1] / double(c2[3]), c2[2] / double(c2[3]));
     const CBRepPoint f = footUnchecked(q0, m_patchNormal, p);
-    const double u = LineParameter(q0, q1, foot(q0, q1 - q0, f));
-    const double v = LineParameter(q0, q2, foot(q0, q2 - q0, f));
+    double u = LineParameter(q0, q1, foot(q0, q1 - q0, f));
+    double v = LineParameter(q0, q2, foot(q0, q2 - q0, f));
+    // The sides of a patch made as a rectangle are not quite square once its corners are single
+    // precision: on a long thin patch the projection onto one side then picks up the other
+    // coordinate. f - q0 = u (q1 - q0) + v (q2 - q0) solved as a system has no such error.
+    const CBRepPoint du = q1 - q0, dv = q2 - q0, d = f - q0;
+    const double a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
+    if (det > 1e-12 * a * c) {
+        u = (c * (d * du) - b * (d * dv)) / det;
+        v = (a * (d * dv) - b * (d * du)) / det;
+    }
     footPoint = f;
     uv = CBRepPoint(u, v, 0);
     return inRange(u) && inRange(v);

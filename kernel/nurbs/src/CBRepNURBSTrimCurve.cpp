@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Bound.h"
 #include "CBRepNURBSCurve.h"
 #include "CBRepNURBSSurface.h"
 #include "CMRISO13584.h"
@@ -24,23 +25,78 @@ bool isBilinearPatch(const CBRepNURBSSurface& s) {
     return s.UDegree() == 1 && s.VDegree() == 1 && s.UKnotCount() == 4 && s.VKnotCount() == 4 && s.IsValid();
 }
 
-// The samples of one run over [a, b] whose inversion onto the surface hits the edge point.
+// A point of the edge with its image in the surface's (u, v) square.
+struct Sample {
+    float t;
+    CBRepPoint uv;
+};
+
+// The image of the edge point at t when its inversion onto the surface hits it.
+bool invert(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, float t, Sample& sample) {
+    const CBRepPoint x = curve.PointAt(t);
+    CBRepPoint uv, onSurface;
+    surface.ProjectPoint(x, uv, onSurface);
+    sample = {t, CBRepPoint(uv.X(), uv.Y(), 0)};
+    return (x - onSurface).Length() < kHit;
+}
+
+// Between two samples whose straight join in (u, v) strays from the edge by more than this share
+// of the edge's size, the edge is sampled again in the middle (a circle bounding a planar face
+// would otherwise be drawn as the 20-gon of its steps, 1.6 % short of its area).
+constexpr double kStraySharePerEdge = 2e-4;
+constexpr int kMaxRefinements = 4;
+
+// Appends the samples that the edge needs strictly between a and b.
+void refine(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, const Sample& a, const Sample& b,
+            double tolerance, int depth, std::vector<CBRepPoint>& kept) {
+    if (depth >= kMaxRefinements) return;
+    // A join across the seam of a closed surface is no piece of the edge's image.
+    if (std::fabs(a.uv.X() - b.uv.X()) > 0.5 * (surface.UMax() - surface.UMin()) ||
+        std::fabs(a.uv.Y() - b.uv.Y()) > 0.5 * (surface.VMax() - surface.VMin()))
+        return;
+    const float t = 0.5f * (a.t + b.t);
+    if (!(t > a.t && t < b.t)) return;
+    CBRepPoint onJoin;
+    surface.PointAt(onJoin, float(0.5 * (a.uv.X() + b.uv.X())), float(0.5 * (a.uv.Y() + b.uv.Y())));
+    if ((onJoin - curve.PointAt(t)).Length() <= tolerance) return;
+    Sample middle;
+    if (!invert(curve, surface, t, middle)) return;
+    refine(curve, surface, a, middle, tolerance, depth + 1, kept);
+    kept.push_back(middle.uv);
+    refine(curve, surface, middle, b, tolerance, depth + 1, kept);
+}
+
+double sizeOf(const CBRepNURBSCurve& curve) {
+    Bound box;
+    curve.EncloseInto(box);
+    return std::hypot(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
+}
+
+// The samples of one run over [a, b] whose inversion onto the surface hits the edge point, with
+// the refinements between them.
 void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, float a, float b,
                std::vector<CBRepPoint>& kept) {
+    std::vector<Sample> hits;
     auto sample = [&](float t) {
-        const CBRepPoint x = curve.PointAt(t);
-        CBRepPoint uv, onSurface;
-        surface.ProjectPoint(x, uv, onSurface);
-        if ((x - onSurface).Length() < kHit) kept.push_back(CBRepPoint(uv.X(), uv.Y(), 0));
+        Sample s;
+        if (invert(curve, surface, t, s)) hits.push_back(s);
     };
     const float h = (b - a) / 20.0f;
     sample(a);
-    if (!(h > 0.0f) || !std::isfinite(h)) return;  // a run of zero length is its single point
-    const float first = std::ceil(a / h), last = std::floor(b / h);
-    if (!(last - first < 1000.0f)) return;  // a step lost in the magnitude of the parameters
-    for (float t = first; t <= last; t += 1.0f) sample(t * h);
-    sample(b);
+    if (h > 0.0f && std::isfinite(h)) {  // a run of zero length is its single point
+        const float first = std::ceil(a / h), last = std::floor(b / h);
+        if (last - first < 1000.0f) {  // else a step lost in the magnitude of the parameters
+            for (float t = first; t <= last; t += 1.0f) sample(t * h);
+            sample(b);
+        }
+    }
+    const double tolerance = kStraySharePerEdge * sizeOf(curve);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        if (i > 0) refine(curve, surface, hits[i - 1], hits[i], tolerance, 0, kept);
+        kept.push_back(hits[i].uv);
+    }
 }
+
 // The (u, v) of a point of a bilinear patch's plane: its signed coordinates along the patch's
 // first two sides (a point beyond a side gets a parameter outside [0, 1], never a mirrored one).
 struct PatchFrame {

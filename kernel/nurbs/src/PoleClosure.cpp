@@ -70,15 +70,8 @@ bool degenerateAt(const CBRepNURBSSurface& s, bool swap, double b, double tolera
 }
 
 // True when the borders a = lo and a = hi are the same curve in space.
-bool closedAround(const CBRepNURBSSurface& s, bool swap, double tolerance) {
-    if (swap ? s.IsClosedV() : s.IsClosedU()) return true;
-    double aLo, aHi, bLo, bHi;
-    ranges(s, swap, aLo, aHi, bLo, bHi);
-    for (int j = 0; j <= kSamples; ++j) {
-        const double b = bLo + (bHi - bLo) * j / kSamples;
-        if ((at(s, swap, aLo, b) - at(s, swap, aHi, b)).Length() > tolerance) return false;
-    }
-    return true;
+bool closedAround(const CBRepNURBSSurface& s, bool swap) {
+    return (swap ? s.IsClosedV() : s.IsClosedU()) || s.BordersMeet(swap);
 }
 
 int lineOf(double b, const std::vector<double>& lines) {
@@ -321,12 +314,12 @@ std::vector<CBRepPoint> subdivided(const std::vector<CBRepPoint>& loop, const CB
     return fine;
 }
 
-Layout layoutOf(const CBRepNURBSSurface& s, bool swap, double tolerance) {
+Layout layoutOf(const CBRepNURBSSurface& s, bool swap) {
     Layout layout;
     layout.swap = swap;
     double bLo, bHi;
     ranges(s, swap, layout.lo, layout.hi, bLo, bHi);
-    layout.closed = closedAround(s, swap, tolerance);
+    layout.closed = closedAround(s, swap);
     layout.lines = DegenerateLines(s, swap);
     return layout;
 }
@@ -367,11 +360,10 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
         uv.pop_back();
     if (uv.size() < 3) return false;
 
-    const double tolerance = kSamePoint * (1.0 + sizeOf(surface));
     // Around u when the surface has degenerate v lines or is closed in u, else around v.
     bool swap = false;
-    if (DegenerateLines(surface, false).empty() && !closedAround(surface, false, tolerance)) swap = true;
-    const Layout layout = layoutOf(surface, swap, tolerance);
+    if (DegenerateLines(surface, false).empty() && !closedAround(surface, false)) swap = true;
+    const Layout layout = layoutOf(surface, swap);
     if (layout.lines.empty()) return false;
     if (swap && side != FaceSide::Unknown) side = side == FaceSide::Left ? FaceSide::Right : FaceSide::Left;
 
