@@ -55,6 +55,11 @@ std::vector<FixtureModel> BuildFixtureModels() {
     add("bspline_box", nurbs(BRepPrimAPI_MakeBox(gp_Pnt(1, 2, 3), 10, 20, 30).Shape()));
     add("rational_cylinder", nurbs(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)), 9, 14).Shape()));
     add("rational_box_holes", nurbs(boxWithHoles()));
+    // Free-form faces closed on themselves: around and over the poles, around in both directions.
+    const TopoDS_Shape sphere = BRepPrimAPI_MakeSphere(gp_Pnt(-3, 2, 1), 6).Shape();
+    add("rational_sphere", nurbs(sphere)).exact = sphere;
+    const TopoDS_Shape torus = BRepPrimAPI_MakeTorus(tilted(1, 1, 1), 12, 4).Shape();
+    add("rational_torus", nurbs(torus)).exact = torus;
     FixtureModel& assembly = add("assembly", boxWithHoles());
     assembly.coloured = true;
     assembly.rgb[0] = 0.1, assembly.rgb[1] = 0.6, assembly.rgb[2] = 0.3;

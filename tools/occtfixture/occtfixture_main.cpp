@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;
         }
-        if (model.occurrences.empty()) writeBound(list, file, model.shape, model);
+        if (model.occurrences.empty()) writeBound(list, file, model.exact.IsNull() ? model.shape : model.exact, model);
         for (const gp_Trsf& t : model.occurrences) writeBound(list, file, model.shape.Moved(TopLoc_Location(t)), model);
     }
     return list ? 0 : 1;
