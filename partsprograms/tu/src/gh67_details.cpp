@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "gh67_views.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -32,6 +33,13 @@ int32_t emptyThenOpen(int32_t& details) {
 void RequireFlankAngle(const char* routine, double angle) {
     if (!(angle > 0 && angle < 180))
         Refuse(routine, "the flank angle " + Num(angle) + " is not strictly between 0 and 180 degrees");
+}
+
+Offset2d OffsetFrom(int32_t base, int32_t point) {
+    double x = 0, y = 0, z = 0, bx = 0, by = 0, bz = 0;
+    CARPNT(&point, &x, &y, &z);
+    CARPNT(&base, &bx, &by, &bz);
+    return {x - bx, y - by};
 }
 
 void IVTUGH6KT_VIEW27_PART1(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* angle,

@@ -24,6 +24,12 @@ void IVTUGH6KT_VIEW3_PART1(int32_t* width, int32_t* font, int32_t* point, double
 // offset divides by its tangent); any other angle ends the part, naming the routine.
 void RequireFlankAngle(const char* routine, double angle);
 
+// A point's offset (dx, dy) from the base point, both read back in the reference position in force.
+struct Offset2d {
+    double x, y;
+};
+Offset2d OffsetFrom(int32_t base, int32_t point);
+
 // Views 2 and 7, the housing: IVTUGH6KT by the arguments 4 to 52 (a(52) the size switch); the
 // IVTUGH7KT housing by the arguments 4 to 55 with its holes by the code.
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);

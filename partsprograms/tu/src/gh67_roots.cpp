@@ -1,0 +1,199 @@
+// The roots of IVTUGH6KT and IVTUGH7KT on the root procedure of the TE series: the set, the values
+// V(11) to V(87) (IVTUGH7KT also V(89) to V(92)), the arrangement code T(88) and the BOM texts
+// after the values; the BOM point at (0, -V(11), (V(21) - V(20))/2), the information entity
+// V(11) below the origin in the views 2, 4, 5 and 7. View 1 builds the models through the 3D
+// drivers; the 2D views are placed from their routines, the size switch V(87) picking the first
+// routine of each pair from 30 on. IVTUGH7KT draws the centre lines of its drilled holes in views 2
+// and 7.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "draw2d.h"
+#include "gh67_views.h"
+#include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
+#include "ta_views.h"
+#include "te_root.h"
+#include "tivrend/constants.h"
+#include "tivrend/family_roots.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+#include "tu_models.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using te::Family;
+using te::Request;
+
+// A view whose routines are still to come ends the part.
+[[noreturn]] void notAvailable(const std::string& what) { Refuse(what.c_str(), "not available yet"); }
+
+// The values of the housing of views 2 and 7 that both families hand over first.
+constexpr std::initializer_list<int> kHousing27 = {34, 36, 11, 55, 44, 56, 52, 13, 32, 33, 31, 45, 46, 14, 41, 42,
+                                                   43, 12, 57, 47, 50, 84, 25, 22, 83, 48, 24, 76, 73, 74, 75, 68,
+                                                   67, 66, 69, 70, 58, 59, 60, 61, 38, 21, 37, 39, 40, 54};
+
+ViewArgs argsOf(Values& v, std::initializer_list<int> first, std::initializer_list<int> then = {}) {
+    ViewArgs a = ArgsOf(v, first);
+    for (int k : then) a.a.push_back(v.at(k));
+    return a;
+}
+
+// One call of a family's root: the request, its copy of the values, the arrangement code and the
+// size switch.
+struct Gh67 {
+    const Request& r;
+    bool gh7;
+    Values v;
+    std::string_view code;
+    int32_t W, F, O;
+    double* total;
+    bool large;  // V(87) of 30 or more: the first routine of each pair
+
+    Gh67(const Request& request, bool seven)
+        : r(request), gh7(seven), v(request.v), code(PartTextAt(request.texts, 88), 3), W(request.width),
+          F(request.font), O(request.point2d), total(request.viewValueAdded), large(request.v(87) >= 30) {}
+
+    int32_t P(double dx, double dy) const { return draw2d::at(O, dx, dy); }
+    void raise() const { te::RaiseViewValue(r); }
+
+    // Views 2 and 7: the housing, then the square face; view 7 under a half turn about y.
+    void front(int32_t view) {
+        if (view == 7) TurnSystem(0, 0, 180);
+        if (gh7)
+            IVTUGH7KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {89, 90, 91, 85, 86, 87}), code, total);
+        else
+            IVTUGH6KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {85, 86, 87}), total);
+        if (large)
+            IVTUGH6KT_VIEW27_B(&W, &F, &O, ArgsOf(v, {29, 27, 26, 28, 41, 11, 42, 15, 16, 18, 19}), code, &view);
+        else
+            IVTUGH6KT_VIEW27_C(&W, &F, &O, ArgsOf(v, {29, 27, 26, 80, 41, 11, 28, 81, 82, 15, 16, 18, 19}), code,
+                               &view);
+        if (view == 7) TurnSystem(0, 0, -180);
+        if (gh7) holeCentreLines(view);
+    }
+
+    // The centre lines of IVTUGH7KT's drilled holes: "1U " across the pad level, "1L " along the
+    // left face (seen from behind at the right face).
+    void holeCentreLines(int32_t view) {
+        const double half = v(89), depth = v(91), r3 = v(91) / 2 + 3;
+        auto cross = [&](int32_t p, int32_t mode) {
+            double h = r3;
+            int32_t m = mode, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
+            LIN_CENTER_CROSS(&p, &h, &h, &m, &font, &width);
+        };
+        const int32_t Q1 = P(-half, -v(11) + depth / 2), Q2 = P(half, -v(11) + depth / 2),
+                      Q3 = P(-v(13) + depth / 2, half), Q4 = P(-v(13) + depth / 2, -half),
+                      Q5 = P(v(13) - depth / 2, half), Q6 = P(v(13) - depth / 2, -half);
+        if (code == "1U ") {
+            cross(Q1, 3);
+            cross(Q2, 3);
+        } else if (code == "1L ") {
+            cross(view == 2 ? Q3 : Q5, 1);
+            cross(view == 2 ? Q4 : Q6, 1);
+        }
+    }
+
+    // View 3: the two side bodies (plain or with the end rectangle, by the code), then one level
+    // in front the housing plan.
+    void sideBody(bool withEnd, int32_t at) {
+        if (withEnd && large)
+            IVTUGH6KT_VIEW3_C(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 26, 27, 16, 17, 41, 11, 28}));
+        else if (large)
+            IVTUGH6KT_VIEW3_B(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 26, 27, 41, 11, 28, 17}));
+        else
+            notAvailable("view 3 below size 30");
+    }
+    void top() {
+        // Which body stands at the far side (at (0, V(20)), turned by -90) and which at the origin
+        // (turned by +90): true for the one with the end rectangle.
+        bool far = true, near = true, farFirst = false;
+        if (gh7) {
+            far = near = code == " 8 ";
+        } else if (code == "7V ") {
+            far = false;
+        } else if (code == "7H ") {
+            near = false;
+        } else {
+            farFirst = true;
+        }
+        if (farFirst) {
+            TurnSystem(90, 0, 0);
+            sideBody(near, O);
+            TurnSystem(-90, 0, 0);
+        }
+        const int32_t S = P(0, v(20));
+        TurnSystem(-90, 0, 0);
+        sideBody(far, S);
+        TurnSystem(90, 0, 0);
+        if (!farFirst) {
+            TurnSystem(90, 0, 0);
+            sideBody(near, O);
+            TurnSystem(-90, 0, 0);
+        }
+        raise();
+        IVTUGH6KT_VIEW3(&W, &F, &O, ArgsOf(v, {13, 20, 21, 14, 68, 45, 46, 70, 57, 37, 43, 41, 11, 28, 47, 50,
+                                               76, 72, 86, 75, 73, 71, 74, 77, 67, 66, 69, 40, 39, 79, 58, 87}),
+                        total);
+    }
+};
+
+template <bool gh7>
+bool handOver(const Request& r) {
+    if (r.view == 1) {
+        Values v = r.v;
+        const std::string_view code(PartTextAt(r.texts, 88), 3);
+        int32_t origin = Origin3d();
+        if (!gh7)
+            for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);
+        if (r.mode == 3)
+            IVTUGH6KT_VIEW13(&origin, v, code);
+        else if (gh7)
+            IVTUGH7KT_VIEW11(&origin, v, code);
+        else
+            IVTUGH6KT_VIEW11(&origin, v, code);
+        return true;
+    }
+    if (r.view < 2 || r.view > 7) return false;
+    Gh67 g(r, gh7);
+    switch (r.view) {
+    case 2:
+    case 7: g.front(r.view); return true;
+    case 3: g.top(); return true;
+    default: notAvailable("view " + std::to_string(r.view));
+    }
+}
+
+double infoDepth(const Request& r) { return r.V(11); }
+double atOrigin(const Request&) { return 0.0; }
+te::Offset3d bomPoint(const Request& r) { return {0, -r.V(11), (r.V(21) - r.V(20)) / 2}; }
+
+// IVTUGH6KT: V(11) to V(87), T(88) the arrangement code, BOM texts from T(89); IVTUGH7KT: V(11) to
+// V(92) without V(88), BOM texts from T(93).
+Family gh67(const char* setName, int lastValue, bool (*hand)(const Request&)) {
+    return {.setName = setName,
+            .lastValue = lastValue,
+            .skippedValues = {88},
+            .offsetA = infoDepth,
+            .offsetB = atOrigin,
+            .bomOffset = bomPoint,
+            .handOver = hand,
+            .hiddenLines = te::HiddenLineSetUp::afterReferencePoint};
+}
+const Family kGH6 = gh67("IVTUGH6KT ", 88, handOver<false>);
+const Family kGH7 = gh67("IVTUGH7KT ", 92, handOver<true>);
+
+}  // namespace
+
+}  // namespace tivrend::tu
+
+void IVTUGH6KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::tu::kGH6, control, values, texts, status);
+}
+void IVTUGH7KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::tu::kGH7, control, values, texts, status);
+}
