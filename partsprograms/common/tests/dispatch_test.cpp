@@ -122,6 +122,10 @@ TEST(PartTable, TellingEntries) {
         {"IVTAW4KT1", "IVTAW4KT1"},
         {"IVTAW4KT12", ""},
         {"IVTAW5KT1 W5", "IVTAW5KT1"},
+        {"IVTUGH6KT 300", "IVTUGH6KT"},
+        {"IVTUGH6KT1", ""},  // compared on ten characters: the family code and a blank
+        {"IVTUGH7KT", "IVTUGH7KT"},
+        {"IVTUGH7KTX", ""},
         {"", ""},
         {"IVTAGH", ""},
     };

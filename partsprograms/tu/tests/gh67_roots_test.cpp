@@ -1,0 +1,259 @@
+// IVTUGH6KT and IVTUGH7KT through the real part call: the dispatch of every view code, the records,
+// the size switch V(87) and the arrangement codes in views 2, 7 and 3, and the values the views
+// refuse. Both main sets: the housing from the side face x = -200 (the left bosses) to the
+// octagonal block's face x = 250, the pads at y = -150, the top face at y = 150 (V(12) - V(11));
+// the end faces at 0 and V(20) = 300 along the output axis.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "parttest/family_table.h"
+
+namespace {
+
+using json = nlohmann::json;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+// The BOM point V(11) below the axis, halfway between the housing's middle and the first end face:
+// (V(21) - V(20))/2 = -50; the information entity V(11) below the origin in views 2 and 7, at the
+// origin in view 3 and for a view not served.
+const Point kBom{0, -150, -50};
+const Point kInfo{0, -150};
+const Point kBase{0, 0};
+
+// View 2: the bosses' face x = -200 (IVTUGH7KT: its threaded holes' centre lines 2 beyond it), the
+// housing's horizontal centre line 3 beyond the block's face (253); the square face's vertical
+// centre line 3 below its width 300 (-153), the housing's 3 above the top face (153). View 7 is
+// view 2 turned about y.
+const parttest::Extents kFront6{-200, -153, 253, 153};
+const parttest::Extents kRear6{-253, -153, 200, 153};
+const parttest::Extents kFront7{-202, -153, 253, 153};
+const parttest::Extents kRear7{-253, -153, 202, 153};
+// View 3: the middle line's centre line from 3 beyond the left end (-203) to 3 beyond the right end
+// (253), the vertical one from 3 before the first end face to 3 beyond the second (303).
+const parttest::Extents kPlan{-203, -3, 253, 303};
+// The simplified model of IVTUGH6KT, read whole: its cylinder stands 0.2 x 16 above the boss.
+const parttest::Box kSimplified{-200, -150, -300, 250, 150 + 0.20000000298023224 * 16, 0};
+
+parttest::Row view(const char* values, int code, const parttest::Extents* extents = nullptr) {
+    const int v = code / 10;
+    parttest::Row r{.values = values, .code = code, .at = v == 3 ? kBase : kInfo};
+    if (extents) r.extents = *extents;
+    return r;
+}
+parttest::Row refused(const char* values, const char* label, const char* changes, int code, const char* fault) {
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = fault,
+            .at = code / 10 == 3 ? kBase : kInfo};
+}
+
+// IVTUGH6KT: "7V " and size 30 in the main set; the other sizes and the codes that switch its views.
+// The detailed model: the first end flange full (12 solids), the second plain (5), the housing 48.
+const parttest::Table
+    kGH6("IVTUGH6KT", {
+                          {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48, .meshBooleans = true},
+                          {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
+                          {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
+                          {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
+                          view("IVTUGH6KT", 21, &kFront6),
+                          view("IVTUGH6KT", 23, &kFront6),
+                          view("IVTUGH6KT", 71, &kRear6),
+                          view("IVTUGH6KT", 31, &kPlan),
+                          view("IVTUGH6KT", 33, &kPlan),
+                          {.values = "IVTUGH6KT", .code = 81, .status = kNotServed, .at = kBase},
+                          view("IVTUGH6KT-S10", 21, &kFront6),
+                          view("IVTUGH6KT-S20", 21, &kFront6),
+                          view("IVTUGH6KT-S40", 21, &kFront6),
+                          view("IVTUGH6KT-7H", 21),
+                          view("IVTUGH6KT-7H", 71),
+                          view("IVTUGH6KT-7H", 31, &kPlan),
+                          view("IVTUGH6KT-7VH", 71),
+                          view("IVTUGH6KT-7VH", 31, &kPlan),
+                          view("IVTUGH6KT-8", 21),
+                          {.values = "IVTUGH6KT", .label = "N4", .changes = "V(19) = 4", .code = 21, .at = kInfo},
+                          {.values = "IVTUGH6KT", .label = "N6.5", .changes = "V(19) = 6.5", .code = 21, .at = kInfo},
+                          refused("IVTUGH6KT", "flat", "V(39) = 0", 21,
+                                  "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle 0 is not strictly between 0 and "
+                                  "180 degrees"),
+                          refused("IVTUGH6KT", "flat", "V(39) = 180", 31,
+                                  "IVTUGH6KT: IVTUGH6KT_VIEW3: the flank angle 180 is not strictly between 0 and "
+                                  "180 degrees"),
+                          refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
+                                  "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+                          refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
+                                  "IVTUGH6KT: IVTUGH6KT_VIEW27_C: the hole count N = 0.5 is outside 1 to 8"),
+                      });
+PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
+
+// IVTUGH7KT: " 8 " and size 30 in the main set, holes and taper parts in every foot of the model.
+const parttest::Table
+    kGH7("IVTUGH7KT", {
+                          {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8, .meshBooleans = true},
+                          {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13, .meshBooleans = true},
+                          {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
+                          {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
+                          view("IVTUGH7KT", 21, &kFront7),
+                          view("IVTUGH7KT", 23, &kFront7),
+                          view("IVTUGH7KT", 71, &kRear7),
+                          view("IVTUGH7KT", 31, &kPlan),
+                          {.values = "IVTUGH7KT", .code = 81, .status = kNotServed, .at = kBase},
+                          view("IVTUGH7KT-1U", 21),
+                          view("IVTUGH7KT-1L", 21),
+                          view("IVTUGH7KT-1L", 71),
+                          view("IVTUGH7KT-6U", 21),
+                          view("IVTUGH7KT-6L", 21),
+                          view("IVTUGH7KT-7V", 21, &kFront6),
+                          view("IVTUGH7KT-7V", 31, &kPlan),
+                          {.values = "IVTUGH7KT-7V", .label = "S20", .changes = "V(87) = 20", .code = 21, .at = kInfo},
+                          refused("IVTUGH7KT", "flat", "V(39) = 0", 21,
+                                  "IVTUGH7KT: IVTUGH7KT_VIEW27: the flank angle 0 is not strictly between 0 and "
+                                  "180 degrees"),
+                      });
+PARTTEST_FAMILY_TABLE(IVTUGH7KT, kGH7);
+
+// The thread cores of the tapped holes seen end-on: 0.86 x V(18) = 14 across.
+const double kCore = 0.8600000143051147 * 14 / 2;
+
+// The hole circle by the code and the view: "7V " in view 2 only, "7H " in view 7 only, "7VH" and
+// " 8 " in both; six holes (V(19) = 6) on the circle 200 across, the first at 60 degrees from +x,
+// i.e. 30 degrees from +y towards +x.
+TEST(IVTUGH6KT, HoleCircleByCodeAndView) {
+    struct Case {
+        const char* values;
+        int code;
+        size_t holes;
+    } cases[] = {{"IVTUGH6KT", 21, 6},    {"IVTUGH6KT", 71, 0},     {"IVTUGH6KT-7H", 21, 0},
+                 {"IVTUGH6KT-7H", 71, 6}, {"IVTUGH6KT-7VH", 71, 6}, {"IVTUGH6KT-8", 21, 6}};
+    for (const auto& c : cases) {
+        const auto angles = kGH6.result(c.values, c.code).drawing.circleAngles(kCore);
+        EXPECT_EQ(angles.size(), c.holes) << c.values << " " << c.code;
+    }
+    EXPECT_TRUE(parttest::isRing(kGH6.result("IVTUGH6KT", 21).drawing.circleAngles(kCore), 330, 60, 6, 1e-6));
+}
+
+// N = 4: the holes at 60, 150, 240 and 330 degrees from +x (330, 60, 150, 240 from +y); N = 6.5:
+// six holes 360/6.5 degrees apart, the first again at 60 degrees.
+TEST(IVTUGH6KT, HolesTurnedByTheirCount) {
+    EXPECT_TRUE(parttest::isRing(kGH6.result("IVTUGH6KT", 21, "N4").drawing.circleAngles(kCore), 330, 90, 4, 1e-6));
+    EXPECT_TRUE(
+        parttest::isRing(kGH6.result("IVTUGH6KT", 21, "N6.5").drawing.circleAngles(kCore), 330, 360 / 6.5, 6, 1e-6));
+}
+
+// The size switch compared exactly: from 30 on the chord face (one arc of the circle D = 260, from
+// the chord past the bottom) and the four cylinders on the shoulder y = 80, 16 across and 10 high,
+// one level in front; below 30 the band face (three arcs of the circle) and no cylinders.
+TEST(IVTUGH6KT, SizeSwitchPicksTheFaceAndTheCylinders) {
+    struct Case {
+        const char* values;
+        int arcs;
+        int cylinderTops;
+    } cases[] = {{"IVTUGH6KT-S10", 3, 0}, {"IVTUGH6KT-S20", 3, 0}, {"IVTUGH6KT", 1, 4}, {"IVTUGH6KT-S40", 1, 4}};
+    for (const auto& c : cases) {
+        const parttest::Drawing& d = kGH6.result(c.values, 21).drawing;
+        EXPECT_EQ(d.arcsOfRadius(130), c.arcs) << c.values;
+        int tops = 0;
+        for (double x : {-80.0, 0.0, 40.0, 80.0}) tops += d.lineEndsAt(x - 8, 90) > 0 && d.lineEndsAt(x + 8, 90) > 0;
+        EXPECT_EQ(tops, c.cylinderTops) << c.values;
+    }
+}
+
+// The corner chamfer of the right end part at (210, -135): (V56 - V52)/4 = 5 for the sizes 10 and
+// 40, (V56 - V52)/2 = 10 otherwise; each chamfer end joins the outline's next line.
+TEST(IVTUGH6KT, CornerChamferBySize) {
+    struct Case {
+        const char* values;
+        double c;
+    } cases[] = {{"IVTUGH6KT-S10", 5}, {"IVTUGH6KT-S20", 10}, {"IVTUGH6KT", 10}, {"IVTUGH6KT-S40", 5}};
+    for (const auto& k : cases) {
+        const parttest::Drawing& d = kGH6.result(k.values, 21).drawing;
+        EXPECT_EQ(d.lineEndsAt(210 - k.c, -135), 2) << k.values;
+        EXPECT_EQ(d.lineEndsAt(210, -135 + k.c), 2) << k.values;
+        EXPECT_EQ(d.lineEndsAt(210 - (15 - k.c), -135), 0) << k.values;
+    }
+}
+
+// Size 20 leaves out the fifth top detail (hanging from the top face at x = V(70) = 70, its centre
+// line 3 above it); IVTUGH7KT draws it for every size.
+TEST(IVTUGH6KT, SizeTwentyWithoutTheFifthTopDetail) {
+    EXPECT_EQ(kGH6.result("IVTUGH6KT-S20", 21).drawing.lineEndsAt(70, 153), 0);
+    EXPECT_EQ(kGH6.result("IVTUGH6KT-S10", 21).drawing.lineEndsAt(70, 153), 1);
+    EXPECT_EQ(kGH6.result("IVTUGH6KT", 21).drawing.lineEndsAt(70, 153), 1);
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-7V", 21, "S20").drawing.lineEndsAt(70, 153), 1);
+}
+
+// View 3: the body with the end rectangle (190 across, V(16)) where the code puts it, the plain
+// body's end face (260 across, V(29)) at the other end face: "7V " at the origin, "7H " at the far
+// end, any other code both ends.
+TEST(IVTUGH6KT, SideBodiesOfViewThreeByCode) {
+    struct Case {
+        const char* values;
+        double nearHalf, farHalf;
+    } cases[] = {{"IVTUGH6KT", 95, 130}, {"IVTUGH6KT-7H", 130, 95}, {"IVTUGH6KT-7VH", 95, 95}};
+    for (const auto& c : cases) {
+        const parttest::Drawing& d = kGH6.result(c.values, 31).drawing;
+        EXPECT_EQ(d.horizontalAt(0), std::make_pair(-c.nearHalf, c.nearHalf)) << c.values;
+        EXPECT_EQ(d.horizontalAt(300), std::make_pair(-c.farHalf, c.farHalf)) << c.values;
+        // Each body's lug ends in an arc of radius V(64) = 25, mirrored.
+        EXPECT_EQ(d.arcsOfRadius(25), 4) << c.values;
+    }
+}
+
+// View 7 is view 2 mirrored about the vertical axis: every line of one mirrored is a line of the
+// other.
+TEST(IVTUGH6KT, ViewSevenMirrorsViewTwo) {
+    const parttest::Drawing& front = kGH6.result("IVTUGH6KT-7VH", 71).drawing;
+    const parttest::Drawing& rear = kGH6.result("IVTUGH6KT-8", 21).drawing;
+    auto mirrored = [](const parttest::Drawing& d) {
+        std::multiset<std::pair<long, long>> ends;
+        for (const json& l : d.of("LINE"))
+            for (const char* k : {"start", "end"})
+                ends.insert({std::lround(-l[k][0].get<double>() * 1000), std::lround(l[k][1].get<double>() * 1000)});
+        return ends;
+    };
+    auto plain = [](const parttest::Drawing& d) {
+        std::multiset<std::pair<long, long>> ends;
+        for (const json& l : d.of("LINE"))
+            for (const char* k : {"start", "end"})
+                ends.insert({std::lround(l[k][0].get<double>() * 1000), std::lround(l[k][1].get<double>() * 1000)});
+        return ends;
+    };
+    EXPECT_EQ(mirrored(front), plain(rear));
+}
+
+// " 8 " draws four threaded holes: two into the left bosses' face x = -200 at y = +-95 (V(89)),
+// two up from the pad level y = -150 at x = +-95; each hole's centre line begins 2 outside its face.
+TEST(IVTUGH7KT, EightDrawsFourThreadedHoles) {
+    const parttest::Drawing& d = kGH7.result("IVTUGH7KT", 21).drawing;
+    for (auto [x, y] : {std::pair{-202.0, 95.0}, {-202.0, -95.0}, {-95.0, -152.0}, {95.0, -152.0}})
+        EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
+}
+
+// Without holes the housing of IVTUGH7KT is that of IVTUGH6KT for the same values.
+TEST(IVTUGH7KT, WithoutHolesTheHousingOfIVTUGH6KT) {
+    const parttest::Drawing& gh7 = kGH7.result("IVTUGH7KT-7V", 21).drawing;
+    const parttest::Drawing& gh6 = kGH6.result("IVTUGH6KT", 21).drawing;
+    EXPECT_TRUE(gh7.linesNotIn(gh6).empty());
+    EXPECT_TRUE(gh6.linesNotIn(gh7).empty());
+}
+
+// The drilled holes' centre lines come from the root after the turn of view 7 is undone: "1U "
+// across the pad level at x = -+95, "1L " along the left face (x = -200 + 10) in view 2 and along
+// the right (200 - 10) in view 7, each V(91)/2 + 3 = 13 beyond its point.
+TEST(IVTUGH7KT, DrilledHolesCentreLinesWhereTheHolesAre) {
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-1U", 21).drawing.lineEndsAt(-95, -140 - 13), 1);
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-1U", 21).drawing.lineEndsAt(95, -140 + 13), 1);
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 21).drawing.lineEndsAt(-190 - 13, 95), 1);
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 71).drawing.lineEndsAt(190 + 13, 95), 1);
+    EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 71).drawing.lineEndsAt(-190 - 13, 95), 0);
+}
+
+}  // namespace
