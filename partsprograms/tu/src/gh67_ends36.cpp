@@ -32,18 +32,6 @@ int32_t mirroredOutline(int32_t p, double x0, double step, double edge, double X
     return outline;
 }
 
-// The end rectangle `height` high from the base point to x = length, fixed by itself.
-void endRectangle(int32_t p, double height, double length) {
-    const int32_t r1 = at(p, 0, height / 2), r2 = at(p, length, height / 2), r3 = at(p, length, -height / 2),
-                  r4 = at(p, 0, -height / 2);
-    const int32_t rectangle = openGroup();
-    setDefaultWidth(1);
-    closedLines({r1, r2, r3, r4});
-    closeGroup(rectangle);
-    contourSilhouette(rectangle);
-    fix(rectangle);
-}
-
 // View 3: the outline to the inner face's diameter a11; the tangent line from the edge's corner
 // at (a8, a9/2) to the upper side of the lug (clockwise as drawn) and its mirror image; the inner
 // lines at +-a10/2 from xi to the inner face, with the face between them at xi in width 2 when
@@ -130,7 +118,7 @@ void IVTUGH6KT_VIEW3_D(int32_t* width, int32_t* font, int32_t* point, const View
 
 void IVTUGH6KT_VIEW3_E(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
     view3(*width, *font, *point, a, a(13), a(13), false);
-    endRectangle(*point, a(12), a(13));
+    EndRectangle(*point, a(12), a(13));
     bands3(*point, a, a(13), a(10), a(14), total);
 }
 
@@ -141,7 +129,7 @@ void IVTUGH6KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, const View
 
 void IVTUGH6KT_VIEW6_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
     view6("IVTUGH6KT_VIEW6_C", *width, *font, *point, a, a(14));
-    endRectangle(*point, a(13), a(14));
+    EndRectangle(*point, a(13), a(14));
     bands6(*point, a, a(14), a(15), a(16), total);
 }
 

@@ -1,5 +1,5 @@
 // The steps the end flanges of the IVTUGH6KT and IVTUGH7KT views share: the lug's tangent points,
-// the end arc's centre and the tapered bands.
+// the end arc's centre, the end rectangle and the tapered bands.
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,18 @@ double EndArcSetBack(const char* routine, double radius, double half) {
         Refuse(routine, "the end arc's radius " + Num(radius) + " is below half the distance of the inner lines " +
                             Num(half) + ": the arc cannot reach their ends");
     return std::sqrt(radius * radius - half * half);
+}
+
+void EndRectangle(int32_t point, double height, double length) {
+    if (length == 0 || height == 0) return;
+    const int32_t r1 = at(point, 0, height / 2), r2 = at(point, length, height / 2),
+                  r3 = at(point, length, -height / 2), r4 = at(point, 0, -height / 2);
+    const int32_t rectangle = openGroup();
+    setDefaultWidth(1);
+    closedLines({r1, r2, r3, r4});
+    closeGroup(rectangle);
+    contourSilhouette(rectangle);
+    fix(rectangle);
 }
 
 void TaperedBand(int32_t point, double x0, double xIn, double rise, double from, double to, std::optional<double> edge,

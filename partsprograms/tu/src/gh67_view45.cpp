@@ -60,18 +60,6 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     fixAll({outline, details});
 }
 
-// The rectangle a16 high from the base point to x = a17 before the outline's end face.
-void endRectangle(int32_t p, const ViewArgs& a) {
-    const double h = a(16) / 2, l = a(17);
-    const int32_t P23 = at(p, 0, h), P24 = at(p, l, h), P25 = at(p, l, -h), P26 = at(p, 0, -h);
-    const int32_t rectangle = openGroup();
-    setDefaultWidth(1);
-    closedLines({P23, P24, P25, P26});
-    closeGroup(rectangle);
-    contourSilhouette(rectangle);
-    fix(rectangle);
-}
-
 // The bands of diameter D and measure d from x0 to the inner face: the upper one from D/2 to
 // (D + d)/2 with its outer edge in the group, the lower one from -D/2 to -1.6 D/2 with its edge
 // line at -(D + d)/2 apart.
@@ -90,7 +78,7 @@ void IVTUGH6KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
 
 void IVTUGH6KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
     endFlange("IVTUGH6KT_VIEW45_B", *width, *font, *point, a, a(17));
-    endRectangle(*point, a);
+    EndRectangle(*point, a(16), a(17));
 }
 
 void IVTUGH6KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
@@ -100,7 +88,7 @@ void IVTUGH6KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const Vie
 
 void IVTUGH6KT_VIEW45_D(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
     endFlange("IVTUGH6KT_VIEW45_D", *width, *font, *point, a, a(17));
-    endRectangle(*point, a);
+    EndRectangle(*point, a(16), a(17));
     bands(*point, a, a(17), a(18), a(19), total);
 }
 

@@ -1,6 +1,6 @@
 // The drawing steps that the end flanges of the IVTUGH6KT and IVTUGH7KT views share (views 3 to 6):
-// the lug's tangent points, the convex end arc's centre and the tapered bands that each end flange
-// of the smaller sizes draws over what lies behind it.
+// the lug's tangent points, the convex end arc's centre, the end rectangle and the tapered bands
+// that each end flange of the smaller sizes draws over what lies behind it.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,11 @@ int32_t LugTangentPoint(int32_t from, double radius, int32_t normal);
 // the radius through both line ends. A radius below half reaches neither end; the part is refused,
 // naming the routine.
 double EndArcSetBack(const char* routine, double radius, double half);
+
+// The end rectangle `height` high from the base point to x = length before the outline's end face,
+// a silhouette fixed by itself. A rectangle of no length or no height has no area to show: it is
+// left out (the outline is then that of the flange without it).
+void EndRectangle(int32_t point, double height, double length);
 
 // One tapered band of an end flange, drawn in front of what is drawn before it: the view level and
 // the caller's level total both raised by the same 0.1 first. Its group runs from (x0, from) to

@@ -77,7 +77,14 @@ const parttest::Table kView45("IVTUGH6KT_VIEW45",
                                drawn(23, {{"ARC w2", 3}, {"LINE w1", 7}, {"LINE w2", 4}}),
                                shortArc("IVTUGH6KT_VIEW45")},
                               direct());
-const parttest::Table kView45B("IVTUGH6KT_VIEW45_B", {drawn(21, {{"LINE w1", 11}, {"LINE w2", 4}})}, direct());
+// An end rectangle of no length (V(17) = 0) is left out: no degenerate outline to warn about.
+parttest::Row noRectangle(std::map<std::string, int> counts) {
+    return {.values = kValues, .label = "norect", .changes = "V(17) = 0", .code = 21, .counts = std::move(counts)};
+}
+const parttest::Table kView45B("IVTUGH6KT_VIEW45_B",
+                               {drawn(21, {{"LINE w1", 11}, {"LINE w2", 4}}),
+                                noRectangle({{"ARC w2", 3}, {"LINE w1", 7}, {"LINE w2", 4}})},
+                               direct());
 const parttest::Table kView45C("IVTUGH6KT_VIEW45_C", {drawn(21, {{"LINE w1", 14}, {"LINE w2", 6}})}, direct());
 const parttest::Table kView45D("IVTUGH6KT_VIEW45_D", {drawn(21, {{"LINE w1", 18}, {"LINE w2", 6}})}, direct());
 PARTTEST_FAMILY_TABLE(GH67_ENDS45_Plain, kView45);
@@ -95,7 +102,10 @@ const parttest::Table kView3E("IVTUGH6KT_VIEW3_E", {drawn(21, {{"LINE w1", 22}, 
 const parttest::Table
     kView6B("IVTUGH6KT_VIEW6_B",
             {drawn(21, {{"ARC w2", 3}, {"LINE w1", 20}, {"LINE w2", 6}}), shortArc("IVTUGH6KT_VIEW6_B")}, direct());
-const parttest::Table kView6C("IVTUGH6KT_VIEW6_C", {drawn(21, {{"LINE w1", 24}, {"LINE w2", 6}})}, direct());
+const parttest::Table kView6C("IVTUGH6KT_VIEW6_C",
+                              {drawn(21, {{"LINE w1", 24}, {"LINE w2", 6}}),
+                               noRectangle({{"ARC w2", 3}, {"LINE w1", 20}, {"LINE w2", 6}})},
+                              direct());
 PARTTEST_FAMILY_TABLE(GH67_ENDS36_View3, kView3D);
 PARTTEST_FAMILY_TABLE(GH67_ENDS36_View3Rectangle, kView3E);
 PARTTEST_FAMILY_TABLE(GH67_ENDS36_View6, kView6B);
@@ -184,6 +194,16 @@ TEST(GH67_ENDS36, TangentsFacesAndBands) {
         EXPECT_TRUE(hasLine(r.drawing, c.x0, -50, 50, -52));
         EXPECT_EQ(levelTotal(r), "+0.2");
     }
+}
+
+// With V(17) = 0 the end face lies at the base point and the rectangle has no length: the flanges
+// with the rectangle draw exactly what those without it draw.
+TEST(GH67_ENDS45, NoRectangleOfNoLength) {
+    EXPECT_EQ(kView45B.result(kValues, 21, "norect").drawing.entities(),
+              kView45.result(kValues, 21).drawing.entities());
+}
+TEST(GH67_ENDS36, NoRectangleOfNoLength) {
+    EXPECT_EQ(kView6C.result(kValues, 21, "norect").drawing.entities(), kView6B.result(kValues, 21).drawing.entities());
 }
 
 // View 6: the lug and its tangent lines mirrored about the axis, the end arc of radius 12 about
