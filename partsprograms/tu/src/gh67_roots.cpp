@@ -29,9 +29,6 @@ namespace {
 using te::Family;
 using te::Request;
 
-// A view whose routines are still to come ends the part.
-[[noreturn]] void notAvailable(const std::string& what) { Refuse(what.c_str(), "not available yet"); }
-
 // The values of the housing of views 2 and 7 that both families hand over first.
 constexpr std::initializer_list<int> kHousing27 = {34, 36, 11, 55, 44, 56, 52, 13, 32, 33, 31, 45, 46, 14, 41, 42,
                                                    43, 12, 57, 47, 50, 84, 25, 22, 83, 48, 24, 76, 73, 74, 75, 68,
@@ -103,25 +100,19 @@ struct Gh67 {
     void sideBody(bool withEnd, int32_t at) {
         if (withEnd && large)
             IVTUGH6KT_VIEW3_C(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 26, 27, 16, 17, 41, 11, 28}));
+        else if (withEnd)
+            IVTUGH6KT_VIEW3_E(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 80, 27, 16, 17, 82}), total);
         else if (large)
             IVTUGH6KT_VIEW3_B(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 26, 27, 41, 11, 28, 17}));
         else
-            notAvailable("view 3 below size 30");
+            IVTUGH6KT_VIEW3_D(&W, &F, &at, ArgsOf(v, {20, 21, 64, 65, 62, 29, 80, 27, 17, 82}), total);
     }
     void top() {
         // Which body stands at the far side (at (0, V(20)), turned by -90) and which at the origin
         // (turned by +90): true for the one with the end rectangle.
-        bool far = true, near = true, farFirst = false;
-        if (gh7) {
-            far = near = code == " 8 ";
-        } else if (code == "7V ") {
-            far = false;
-        } else if (code == "7H ") {
-            near = false;
-        } else {
-            farFirst = true;
-        }
-        if (farFirst) {
+        const Ends e = endsByCode();
+        const bool far = e.far, near = e.origin, nearFirst = !gh7 && code != "7V " && code != "7H ";
+        if (nearFirst) {
             TurnSystem(90, 0, 0);
             sideBody(near, O);
             TurnSystem(-90, 0, 0);
@@ -130,7 +121,7 @@ struct Gh67 {
         TurnSystem(-90, 0, 0);
         sideBody(far, S);
         TurnSystem(90, 0, 0);
-        if (!farFirst) {
+        if (!nearFirst) {
             TurnSystem(90, 0, 0);
             sideBody(near, O);
             TurnSystem(-90, 0, 0);
@@ -139,6 +130,106 @@ struct Gh67 {
         IVTUGH6KT_VIEW3(&W, &F, &O, ArgsOf(v, {13, 20, 21, 14, 68, 45, 46, 70, 57, 37, 43, 41, 11, 28, 47, 50,
                                                76, 72, 86, 75, 73, 71, 74, 77, 67, 66, 69, 40, 39, 79, 58, 87}),
                         total);
+    }
+
+    // The end flanges of views 4 and 5 at the point: the plain one or the one with the end
+    // rectangle, with the tapered bands below size 30.
+    void flange45(bool withEnd, int32_t at) {
+        const std::initializer_list<int> plain = {20, 21, 64, 65, 62, 29, 26, 63, 27, 11, 28, 41};
+        if (withEnd && large)
+            IVTUGH6KT_VIEW45_B(&W, &F, &at, argsOf(v, plain, {16, 17}));
+        else if (withEnd)
+            IVTUGH6KT_VIEW45_D(&W, &F, &at, argsOf(v, plain, {16, 17, 81, 82}), total);
+        else if (large)
+            IVTUGH6KT_VIEW45(&W, &F, &at, ArgsOf(v, plain));
+        else
+            IVTUGH6KT_VIEW45_C(&W, &F, &at, argsOf(v, plain, {81, 82}), total);
+    }
+    // The same flange under a half turn about y, facing the other way.
+    void flange45Turned(bool withEnd, int32_t at) {
+        TurnSystem(0, 0, 180);
+        flange45(withEnd, at);
+        TurnSystem(0, 0, -180);
+    }
+    // Which flange has the end rectangle at the origin end and at the far end, by the code.
+    struct Ends {
+        bool origin, far;
+    };
+    Ends endsByCode() const {
+        if (gh7) return {code == " 8 ", code == " 8 "};
+        if (code == "7V ") return {true, false};
+        if (code == "7H ") return {false, true};
+        return {true, true};
+    }
+    // View 4: the flanges at the origin (turned) and at -V(20), then one level in front the side
+    // view's main part.
+    void side() {
+        const Ends e = endsByCode();
+        const bool originFirst = gh7 ? code == " 8 " : code != "7H ";
+        if (originFirst) {
+            flange45Turned(e.origin, O);
+            flange45(e.far, P(-v(20), 0));
+        } else {
+            flange45(e.far, P(-v(20), 0));
+            flange45Turned(e.origin, O);
+        }
+        raise();
+        const std::initializer_list<int> main = {30, 11, 42, 21, 37, 12, 41, 31, 33, 13, 56,
+                                                 58, 32, 59, 60, 44, 52, 61, 20, 71, 39, 40};
+        if (gh7)
+            IVTUGH7KT_VIEW4(&W, &F, &O, argsOf(v, main, {90, 92, 85, 86}), code, v.at(87), total);
+        else
+            IVTUGH6KT_VIEW4(&W, &F, &O, argsOf(v, main, {85, 86, 87}), total);
+    }
+    // View 5: the flanges at V(20) (turned) and at the origin, then one level in front the body.
+    void input() {
+        const Ends e = endsByCode();
+        if (gh7 || code == "7V ") {
+            flange45Turned(e.far, P(v(20), 0));
+            flange45(e.origin, O);
+        } else {
+            flange45(e.origin, O);
+            flange45Turned(e.far, P(v(20), 0));
+        }
+        raise();
+        IVTUGH6KT_VIEW5(
+            &W, &F, &O,
+            ArgsOf(v, {30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23, 54, 83, 48, 47, 50, 20, 71, 85, 86, 87}), total);
+    }
+    // The end flanges of view 6 at the point: the TA shaft ends from size 30 on, the twins below.
+    void flange6(bool withEnd, int32_t at) {
+        const std::initializer_list<int> plain = {20, 21, 64, 65, 62, 29, 26, 63, 27};
+        ViewArgs a = ArgsOf(v, plain);
+        double tenth = kSingle0p1;
+        auto d = [&](int k) { return a.a[static_cast<size_t>(k - 4)]; };
+        if (withEnd && large)
+            ta::IVTAGH4KT_VIEW236(&W, &F, &at, d(4), d(5), d(6), d(7), d(8), d(9), d(10), d(11), d(12), &tenth,
+                                  v.at(16), v.at(17));
+        else if (withEnd)
+            IVTUGH6KT_VIEW6_C(&W, &F, &at, argsOf(v, plain, {16, 17, 80, 82}), total);
+        else if (large)
+            ta::IVTAGH2KT_VIEW236(&W, &F, &at, d(4), d(5), d(6), d(7), d(8), d(9), d(10), d(11), d(12), &tenth);
+        else
+            IVTUGH6KT_VIEW6_B(&W, &F, &at, argsOf(v, plain, {80, 82}), total);
+    }
+    // View 6: the flange at the origin under a quarter turn back, the one at -V(20) under a quarter
+    // turn, then one level in front the bottom view's main part.
+    void bottom() {
+        const Ends e = endsByCode();
+        TurnSystem(-90, 0, 0);
+        flange6(e.origin, O);
+        TurnSystem(90, 0, 0);
+        const int32_t S = P(0, -v(20));
+        TurnSystem(90, 0, 0);
+        flange6(e.far, S);
+        TurnSystem(-90, 0, 0);
+        raise();
+        const std::initializer_list<int> main = {14, 30, 21, 13, 34, 52, 37, 56, 36, 11,
+                                                 44, 20, 35, 57, 83, 55, 38, 39, 40, 58};
+        if (gh7)
+            IVTUGH7KT_VIEW6(&W, &F, &O, argsOf(v, main, {90, 92}), code);
+        else
+            IVTUGH6KT_VIEW6(&W, &F, &O, ArgsOf(v, main));
     }
 };
 
@@ -164,7 +255,9 @@ bool handOver(const Request& r) {
     case 2:
     case 7: g.front(r.view); return true;
     case 3: g.top(); return true;
-    default: notAvailable("view " + std::to_string(r.view));
+    case 4: g.side(); return true;
+    case 5: g.input(); return true;
+    default: g.bottom(); return true;
     }
 }
 

@@ -4,10 +4,11 @@
 // in an arc of radius R about (L - R, +-Yc), drawn as a silhouette with its edge lines. The lower
 // lug is the mirror image of the upper one; the lower edge lines are drawn from their own points.
 #include <cstdint>
+#include <vector>
 
 #include "draw2d.h"
 #include "gh67_views.h"
-#include "tessaron/entrypoints.h"
+#include "gh67_views_b.h"
 
 namespace tivrend::tu {
 
@@ -23,30 +24,16 @@ struct Body {
     double endHeight;
 };
 
-// The end of the tangent from the point to the circle of radius R about the normal.
-int32_t tangentPoint(int32_t from, double R, int32_t normal) {
-    int32_t constr = kConstruction, c = circle(R, normal);
-    int32_t tangent = LINPTC(&from, &c, &constr);
-    return PNTEEN(&tangent, &constr);
-}
-
 void drawBody(int32_t width, int32_t font, int32_t base, const Body& b) {
     setDefaults(font, width);
     auto Q = [&](double dx, double dy) { return at(base, dx, dy); };
     const double L = (b.U1 - b.U2) / 2, start = b.withEnd ? b.X2 : 0;
     const int32_t P1 = Q(0, 0), C = Q(L - b.R, b.Yc), V1 = normalAt(C, -1.0), V2 = normalAt(C, 1.0);
     const int32_t P3 = Q(b.X1, b.H1 / 2), P4 = Q(b.X2, b.H2 / 2);
-    const int32_t T1 = tangentPoint(P3, b.R, V1), T2 = tangentPoint(P4, b.R, V2);
+    const int32_t T1 = LugTangentPoint(P3, b.R, V1), T2 = LugTangentPoint(P4, b.R, V2);
     const int32_t P7 = Q(L, b.H2 / 2 + b.E), P8 = Q(b.X2, -b.H2 / 2), P9 = Q(L, -(b.H2 / 2 + b.E)), P11 = Q(L, 0),
                   P12 = Q(start, -b.H1 / 2), P13 = Q(b.X1, -b.H1 / 2), P14 = Q(L, -b.H3 / 2), P15 = Q(L, b.H3 / 2);
-    int32_t from = P1, R1 = 0, R2 = 0, R3 = 0, R4 = 0;
-    if (b.withEnd) {
-        from = Q(b.X2, 0);
-        R1 = Q(0, b.endHeight / 2);
-        R2 = Q(b.X2, b.endHeight / 2);
-        R3 = Q(b.X2, -b.endHeight / 2);
-        R4 = Q(0, -b.endHeight / 2);
-    }
+    const int32_t from = b.withEnd ? Q(b.X2, 0) : P1;
     const int32_t X = line(P1, P11);
     const std::vector<int32_t> lowerHalf = {line(from, P12), line(P12, P13), line(P13, P14), line(P14, P11)};
 
@@ -74,12 +61,7 @@ void drawBody(int32_t width, int32_t font, int32_t base, const Body& b) {
     closeGroup(G2);
     fixAll({G1, G2});
 
-    if (!b.withEnd) return;
-    const int32_t G3 = openGroup();
-    closedLines({R1, R2, R3, R4});
-    closeGroup(G3);
-    contourSilhouette(G3);
-    fix(G3);
+    if (b.withEnd) EndRectangle(base, b.endHeight, b.X2);
 }
 
 }  // namespace
