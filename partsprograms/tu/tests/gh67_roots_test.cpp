@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "parttest/family_table.h"
+#include "parttest/watch.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const parttest::Box kSimplified{-200, -150, -300, 250, 150 + 0.20000000298023224
 
 parttest::Row view(const char* values, int code, const parttest::Extents* extents = nullptr) {
     const int v = code / 10;
-    parttest::Row r{.values = values, .code = code, .at = v == 3 ? kBase : kInfo};
+    parttest::Row r{.values = values, .code = code, .at = (v == 3 || v == 6) ? kBase : kInfo};
     if (extents) r.extents = *extents;
     return r;
 }
@@ -53,7 +54,7 @@ parttest::Row refused(const char* values, const char* label, const char* changes
             .code = code,
             .status = kRefused,
             .fault = fault,
-            .at = code / 10 == 3 ? kBase : kInfo};
+            .at = (code / 10 == 3 || code / 10 == 6) ? kBase : kInfo};
 }
 
 // IVTUGH6KT: "7V " and size 30 in the main set; the other sizes and the codes that switch its views.
@@ -69,16 +70,33 @@ const parttest::Table
                           view("IVTUGH6KT", 71, &kRear6),
                           view("IVTUGH6KT", 31, &kPlan),
                           view("IVTUGH6KT", 33, &kPlan),
+                          view("IVTUGH6KT", 41),
+                          view("IVTUGH6KT", 43),
+                          view("IVTUGH6KT", 51),
+                          view("IVTUGH6KT", 53),
+                          view("IVTUGH6KT", 61),
+                          view("IVTUGH6KT", 63),
                           {.values = "IVTUGH6KT", .code = 81, .status = kNotServed, .at = kBase},
                           view("IVTUGH6KT-S10", 21, &kFront6),
                           view("IVTUGH6KT-S20", 21, &kFront6),
                           view("IVTUGH6KT-S40", 21, &kFront6),
+                          view("IVTUGH6KT-S10", 31, &kPlan),
+                          view("IVTUGH6KT-S10", 41),
+                          view("IVTUGH6KT-S10", 51),
+                          view("IVTUGH6KT-S10", 61),
+                          view("IVTUGH6KT-S20", 31, &kPlan),
                           view("IVTUGH6KT-7H", 21),
                           view("IVTUGH6KT-7H", 71),
                           view("IVTUGH6KT-7H", 31, &kPlan),
+                          view("IVTUGH6KT-7H", 41),
+                          view("IVTUGH6KT-7H", 51),
+                          view("IVTUGH6KT-7H", 61),
                           view("IVTUGH6KT-7VH", 71),
                           view("IVTUGH6KT-7VH", 31, &kPlan),
                           view("IVTUGH6KT-8", 21),
+                          view("IVTUGH6KT-8", 41),
+                          view("IVTUGH6KT-8", 51),
+                          view("IVTUGH6KT-8", 61),
                           {.values = "IVTUGH6KT", .label = "N4", .changes = "V(19) = 4", .code = 21, .at = kInfo},
                           {.values = "IVTUGH6KT", .label = "N6.5", .changes = "V(19) = 6.5", .code = 21, .at = kInfo},
                           refused("IVTUGH6KT", "flat", "V(39) = 0", 21,
@@ -105,6 +123,9 @@ const parttest::Table
                           view("IVTUGH7KT", 23, &kFront7),
                           view("IVTUGH7KT", 71, &kRear7),
                           view("IVTUGH7KT", 31, &kPlan),
+                          view("IVTUGH7KT", 41),
+                          view("IVTUGH7KT", 51),
+                          view("IVTUGH7KT", 61),
                           {.values = "IVTUGH7KT", .code = 81, .status = kNotServed, .at = kBase},
                           view("IVTUGH7KT-1U", 21),
                           view("IVTUGH7KT-1L", 21),
@@ -113,6 +134,9 @@ const parttest::Table
                           view("IVTUGH7KT-6L", 21),
                           view("IVTUGH7KT-7V", 21, &kFront6),
                           view("IVTUGH7KT-7V", 31, &kPlan),
+                          view("IVTUGH7KT-7V", 41),
+                          view("IVTUGH7KT-7V", 51),
+                          view("IVTUGH7KT-7V", 61),
                           {.values = "IVTUGH7KT-7V", .label = "S20", .changes = "V(87) = 20", .code = 21, .at = kInfo},
                           refused("IVTUGH7KT", "flat", "V(39) = 0", 21,
                                   "IVTUGH7KT: IVTUGH7KT_VIEW27: the flank angle 0 is not strictly between 0 and "
@@ -207,6 +231,39 @@ TEST(IVTUGH6KT, SideBodiesOfViewThreeByCode) {
     }
 }
 
+// The end flange with the end rectangle (190 across, V(17) = 15 long) where the code puts it: in
+// view 4 at the origin (turned, reaching to x = -15) and at -V(20); in view 5 at the origin and at
+// V(20) (turned); in view 6 at the origin (turned back a quarter, reaching to y = -15) and at
+// -V(20) (turned a quarter). "7V " puts it at the origin end, "7H " at the far end, IVTUGH6KT's
+// other codes and IVTUGH7KT's " 8 " at both, IVTUGH7KT's other codes at neither. Each corner of
+// the rectangle joins two of its sides.
+TEST(IVTUGH6KT, EndRectanglesOfViewsFourToSixByCode) {
+    struct End {
+        double x, y;
+    };
+    struct Case {
+        const parttest::Table* table;
+        const char* values;
+        bool origin, far;
+    } cases[] = {{&kGH6, "IVTUGH6KT", true, false},
+                 {&kGH6, "IVTUGH6KT-7H", false, true},
+                 {&kGH6, "IVTUGH6KT-8", true, true},
+                 {&kGH7, "IVTUGH7KT", true, true},
+                 {&kGH7, "IVTUGH7KT-7V", false, false}};
+    struct View {
+        int code;
+        End origin[2], far[2];
+    } views[] = {{41, {{0, 95}, {-15, 95}}, {{-300, 95}, {-285, 95}}},
+                 {51, {{0, 95}, {15, 95}}, {{300, 95}, {285, 95}}},
+                 {61, {{95, 0}, {95, -15}}, {{95, -300}, {95, -285}}}};
+    for (const auto& c : cases)
+        for (const auto& v : views) {
+            const parttest::Drawing& d = c.table->result(c.values, v.code).drawing;
+            for (const End& e : v.origin) EXPECT_EQ(d.lineEndsAt(e.x, e.y), c.origin ? 2 : 0) << c.values << v.code;
+            for (const End& e : v.far) EXPECT_EQ(d.lineEndsAt(e.x, e.y), c.far ? 2 : 0) << c.values << v.code;
+        }
+}
+
 // View 7 is view 2 mirrored about the vertical axis: every line of one mirrored is a line of the
 // other.
 TEST(IVTUGH6KT, ViewSevenMirrorsViewTwo) {
@@ -254,6 +311,57 @@ TEST(IVTUGH7KT, DrilledHolesCentreLinesWhereTheHolesAre) {
     EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 21).drawing.lineEndsAt(-190 - 13, 95), 1);
     EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 71).drawing.lineEndsAt(190 + 13, 95), 1);
     EXPECT_EQ(kGH7.result("IVTUGH7KT-1L", 71).drawing.lineEndsAt(-190 - 13, 95), 0);
+}
+
+// The view value of every silhouette, counted from the value before the request: the root raises
+// by 1 first and by 1 before the last routine of views 3 to 6; the cylinders, the hexagon and each
+// band of the smaller sizes raise by 0.1 more. Every request ends at the view value it began with.
+const parttest::Table
+    kWatch("IVTUGH6KT",
+           {
+               view("IVTUGH6KT", 21),
+               view("IVTUGH6KT", 31),
+               view("IVTUGH6KT", 41),
+               view("IVTUGH6KT", 51),
+               view("IVTUGH6KT", 61),
+               {.values = "IVTUGH6KT", .label = "S10", .changes = "V(87) = 10", .code = 31, .at = kBase},
+               {.values = "IVTUGH6KT", .label = "S10", .changes = "V(87) = 10", .code = 41, .at = kInfo},
+               {.values = "IVTUGH6KT", .label = "S10", .changes = "V(87) = 10", .code = 51, .at = kInfo},
+               {.values = "IVTUGH6KT", .label = "S10", .changes = "V(87) = 10", .code = 61, .at = kBase},
+           },
+           parttest::watch::watched("tu-watch", TU_WATCH_PARTS));
+PARTTEST_FAMILY_TABLE(IVTUGH6KT_Watched, kWatch);
+
+TEST(IVTUGH6KT_Watched, ViewValuesOfTheViews) {
+    using parttest::watch::silhouettes;
+    // The housing; the four cylinders and the square face in front of it.
+    EXPECT_EQ(silhouettes(kWatch, 21), " +1 +1.1 +1.1 +1.1 +1.1 +1.1");
+    // The plain body at the far end, the body with its end rectangle at the origin; the housing
+    // plan, the hexagon.
+    EXPECT_EQ(silhouettes(kWatch, 31), " +1 +1 +1 +2 +2.1");
+    // The flange with its end rectangle at the origin, the plain one; the main part and its two
+    // cylinders.
+    EXPECT_EQ(silhouettes(kWatch, 41), " +1 +1 +1 +2 +2.1 +2.1");
+    EXPECT_EQ(silhouettes(kWatch, 51), " +1 +1 +1 +2 +2.1 +2.1");
+    // The TA shaft ends, the one at the origin with its shaft; the main part.
+    EXPECT_EQ(silhouettes(kWatch, 61), " +1 +1 +1 +2");
+    // Below size 30 each end flange's two bands one level in front of what came before, the view's
+    // last routine 1 above them; no cylinders, the hexagon of view 3 still.
+    EXPECT_EQ(silhouettes(kWatch, 31, "S10"), " +1 +1.1 +1.2 +1.2 +1.2 +1.3 +1.4 +2.4 +2.5");
+    EXPECT_EQ(silhouettes(kWatch, 41, "S10"), " +1 +1 +1.1 +1.2 +1.2 +1.3 +1.4 +2.4");
+    EXPECT_EQ(silhouettes(kWatch, 51, "S10"), " +1 +1.1 +1.2 +1.2 +1.2 +1.3 +1.4 +2.4");
+    EXPECT_EQ(silhouettes(kWatch, 61, "S10"), " +1 +1 +1.1 +1.2 +1.2 +1.3 +1.4 +2.4");
+    for (const auto& [code, label] : {std::pair{21, ""},
+                                      {31, ""},
+                                      {41, ""},
+                                      {51, ""},
+                                      {61, ""},
+                                      {31, "S10"},
+                                      {41, "S10"},
+                                      {51, "S10"},
+                                      {61, "S10"}})
+        EXPECT_NE(kWatch.result("IVTUGH6KT", code, label).err.find(parttest::watch::kBack), std::string::npos)
+            << code << label;
 }
 
 }  // namespace
