@@ -41,7 +41,7 @@ struct Housing {
     void points();
     void outline();
     void details();
-    void pieces();
+    void placeDetails();
     void cylinders();
 };
 
@@ -167,7 +167,7 @@ void Housing::details() {
 
 // The details standing on the bottom, hanging from the top (under a half turn) and pointing to the
 // right from the left face (under a quarter turn back).
-void Housing::pieces() {
+void Housing::placeDetails() {
     auto place = [&](std::initializer_list<int> at, double* H1, double* H2) {
         for (int k : at) {
             int32_t p = P[k];
@@ -249,7 +249,7 @@ void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     Housing h{*width, *font, *point, a, ref(a, 50), ref(a, 51), a(52), total, false};
     h.points();
     drawOutlineAndDetails(h);
-    h.pieces();
+    h.placeDetails();
     h.cylinders();
 }
 
@@ -260,7 +260,7 @@ void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true};
     h.points();
     drawOutlineAndDetails(h);
-    h.pieces();
+    h.placeDetails();
     gh7Holes(h, code, a);
     h.cylinders();
 }

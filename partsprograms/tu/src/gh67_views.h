@@ -49,17 +49,17 @@ void IVTUGH6KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, const Vie
 void IVTUGH6KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH6KT_VIEW3_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
-// The end pieces of view 3 for the sizes below 30: by the arguments 4 to 13 (_D) and 4 to 14 (_E).
+// The end flanges of view 3 for the sizes below 30: by the arguments 4 to 13 (_D) and 4 to 14 (_E).
 void IVTUGH6KT_VIEW3_D(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW3_E(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 
-// The end pieces of views 4 and 5: by the arguments 4 to 15 (VIEW45), 4 to 17 (_B, with the end
+// The end flanges of views 4 and 5: by the arguments 4 to 15 (VIEW45), 4 to 17 (_B, with the end
 // rectangle), 4 to 17 (_C, with the bands) and 4 to 19 (_D, both).
 void IVTUGH6KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH6KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH6KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW45_D(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// View 5, the body between the end pieces, by the arguments 4 to 25 (a(25) the size switch).
+// View 5, the body between the end flanges, by the arguments 4 to 25 (a(25) the size switch).
 void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 // View 4, the main part: IVTUGH6KT by the arguments 4 to 28 (a(28) the size switch); IVTUGH7KT by
 // the arguments 4 to 29, the code (arguments 30 and 31) and the size switch (argument 32).
@@ -67,7 +67,7 @@ void IVTUGH6KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewAr
 void IVTUGH7KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
                      double* size, double* total);
 
-// The end pieces of view 6 for the sizes below 30: by the arguments 4 to 14 (_B) and 4 to 16 (_C).
+// The end flanges of view 6 for the sizes below 30: by the arguments 4 to 14 (_B) and 4 to 16 (_C).
 void IVTUGH6KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW6_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 // View 6, the main part: IVTUGH6KT by the arguments 4 to 23; IVTUGH7KT by 4 to 25 and the code.
