@@ -23,6 +23,20 @@ constexpr const char* kInvalidLoop =
 CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
 CBRepPoint point(const CVec3& v) { return CBRepPoint(v.x, v.y, v.z); }
 
+// The tolerances above hold for loops of a unit and more across; a smaller loop (a part scaled
+// down, a fine detail) gets them times its size (the shortest normal times its square), so that
+// it is no less planar than the same loop made larger.
+double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
+    if (points.empty()) return 1;
+    CVec3 lo = vec(*points.front()), hi = lo;
+    for (const auto& q : points) {
+        const CVec3 v = vec(*q);
+        lo = CVec3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+        hi = CVec3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+    }
+    return std::min(1.0, std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}));
+}
+
 // The straight edge between two points.
 std::unique_ptr<CBRepNURBSCurve> straightEdge(const CBRepPoint& a, const CBRepPoint& b) {
     return std::make_unique<CBRepNURBSCurve>(a, b, -1);
@@ -184,11 +198,13 @@ void CBRepContur::UpdateNormal() {
         }
     }
     m_normal = std::make_unique<CBRepPoint>(best.x, best.y, best.z);
-    if (bestLength < kShortNormal) LogWarning("%s", kInvalidLoop);
+    const double scale = loopScale(m_points);
+    if (bestLength < kShortNormal * scale * scale) LogWarning("%s", kInvalidLoop);
 }
 
 bool CBRepContur::IsPlanar() const {
-    if (!m_normal || m_normal->Length() < kShortNormal) return false;
+    const double scale = loopScale(m_points);
+    if (!m_normal || m_normal->Length() < kShortNormal * scale * scale) return false;
     const size_t n = m_points.size();
     const CVec3 a = vec(*m_points[0]);
     size_t ib = 1;
@@ -196,11 +212,11 @@ bool CBRepContur::IsPlanar() const {
     if (ib >= n) return false;
     const CVec3 b = vec(*m_points[ib]);
     size_t ic = ib + 1;
-    while (ic < n && !(vec(*m_points[ic]).distToLine(a, b) > kLineTolerance)) ++ic;
+    while (ic < n && !(vec(*m_points[ic]).distToLine(a, b) > kLineTolerance * scale)) ++ic;
     if (ic >= n) return false;
     const CVec3 c = vec(*m_points[ic]);
     for (size_t i = 1; i < n; ++i)
-        if (!(std::fabs(vec(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance)) return false;
+        if (!(std::fabs(vec(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance * scale)) return false;
     return true;
 }
 

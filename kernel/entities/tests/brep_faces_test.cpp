@@ -131,6 +131,25 @@ TEST_F(LoopTest, PlanarityToleranceIsSixteenThousandths) {
     EXPECT_FALSE(Contur(0, 1, 0).IsPlanar());
 }
 
+// A loop under a unit across keeps its tolerances in proportion: the square of 0.004 (a socket
+// head's edge profile at a hundredth) is planar, as the square of 1 is (its normal, twice its area,
+// 3.2e-5, was under the fixed 0.001); lifted by 0.01 of its size at one corner it is still planar,
+// by 0.02 not; a line of three points stays no loop.
+TEST_F(LoopTest, SmallLoopsKeepTheirTolerancesInProportion) {
+    struct Case {
+        double size, offset;
+        bool planar;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0.004, 0, true}, Case{0.004, 0.01, true}, Case{0.004, 0.02, false}}) {
+        const double a = c.size;
+        CBRepContur loop(std::vector<CBRepPoint>{{0, 0, 0}, {a, 0, 0}, {a, a, 0}, {0, a, c.offset * a}});
+        EXPECT_EQ(loop.IsPlanar(), c.planar) << c.size << " " << c.offset;
+    }
+    CBRepContur line(std::vector<CBRepPoint>{{0, 0, 0}, {0.001, 0, 0}, {0.002, 0, 0}});
+    EXPECT_FALSE(line.IsPlanar());
+    EXPECT_EQ(count("invalid source contur"), 1);
+}
+
 TEST_F(LoopTest, ArcSegmentsBecomeNURBSEdgesFromTheirBeginPoint) {
     struct Case {
         double begin, end;

@@ -46,11 +46,15 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     int32_t circle1 = circle(*D / 2 - *R, place1, kCounterClockwise);
     int32_t circle2 = circle(*D / 2, place2, kCounterClockwise);
     int32_t circle3 = circle(*D / 2, place3, kCounterClockwise);
-    // The rounded edge in the plane z = 0.
+    // The rounded edge in the plane z = 0: the quarter disc and a band of a fifth of its radius
+    // (0.1 for the usual R = 0.5) into the layers it rounds. A band of a fixed width would cross
+    // the axis and stand out of the head's face on a small head, and fall below the file's
+    // precision on a large one.
+    const double band = *R / 5;
     const Vec q1{-*H, *D / 2 - *R, 0}, q2{*R - *H, *D / 2 - *R, 0}, q3{*R - *H, *D / 2, 0};
     int32_t Q1 = at(p, q1), Q3 = at(p, q3);
-    int32_t T3 = at(p, {q3.x + 0.1, q3.y, 0}), T2 = at(p, {q2.x + 0.1, q2.y - 0.1, 0}),
-            T1 = at(p, {q1.x, q1.y - 0.1, 0});
+    int32_t T3 = at(p, {q3.x + band, q3.y, 0}), T2 = at(p, {q2.x + band, q2.y - band, 0}),
+            T1 = at(p, {q1.x, q1.y - band, 0});
     std::vector<int32_t> edge = {line(Q3, T3), line(T3, T2), line(T2, T1)};
     int32_t edgePlace = placement(p, q2, kZ, kX);
     edge.push_back(arc(*R, Q1, Q3, edgePlace, kClockwise));

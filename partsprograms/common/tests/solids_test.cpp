@@ -68,6 +68,21 @@ TEST_F(Solids, SocketHeadLayers) {
     EXPECT_EQ(kernel().at(member(group, 3)).kind, "revolution");
 }
 
+// The edge ring reaches a fifth of the edge radius into the head at every size: a head of
+// 0.16 across and 0.1 high (the usual head at a hundredth) keeps it inside its face (a band of 0.1
+// ended at x = +0.008), a head a hundred times the usual size gets a band of 16.
+TEST_F(Solids, SocketHeadEdgeRingScalesWithTheHead) {
+    struct Case {
+        double D, H, s, t, R, maxX;
+    } cases[] = {{0.16, 0.1, 0.08, 0.05, 0.008, -0.1 + 0.008 + 0.0016}, {1600, 1000, 800, 500, 80, -1000 + 80 + 16}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.D);
+        int32_t group = SLD_SOCKET_HEAD(&origin, &c.D, &c.H, &c.s, &c.t, &c.R);
+        ASSERT_EQ(members(group), 4u);
+        expectBox(box(member(group, 3)), -c.H, -c.D / 2, -c.D / 2, c.maxX, c.D / 2, c.D / 2, 1e-9 * c.D);
+    }
+}
+
 TEST_F(Solids, TaperRedLeavesThePlainStyle) {
     kernel().style = "solid_surface_blue";
     double D1 = 20, D2 = 16, L = 5, alpha = 45;
