@@ -48,39 +48,18 @@ const std::vector<Box> kSimplified{
     {150, -150, -130, 360, 130, 130}, kShaft, kFlange, kHub, {130, -150, -80, 150, -30, 80}};
 const std::vector<Box> kDetailed{kShaft, kFlange, kHub, {140, -150, -80, 160, -30, 80}};
 
-Box scaled(Box b, double scale) {
-    for (double& c : b) c *= scale;
-    return b;
-}
+// The count and turn of the flange holes and the foot block's kind are no lengths.
+const std::vector<int> kNotLengths{37, 39, 42};
+const parttest::Scale kScales[] = {parttest::kHundredth, parttest::kTenfold, parttest::kHundredfold};
 
-// The main set's simplified model with every length of the values times the scale, from a
-// hundredth to a hundredfold (a collar 40 m across is beyond any gear unit, but the file must hold
-// whatever size it gets): counts, the hole angle and the foot block's kind are no lengths.
-parttest::Row scaledModel(const char* label, double scale) {
-    const std::string values =
-        meru::fs::readFile(parttest::valueFile(parttest::thisSeries(), "IVTEAN1KT")).value_or("");
-    std::string changes;
-    std::istringstream lines(values);
-    for (std::string line; std::getline(lines, line);) {
-        int n = 0;
-        double v = 0;
-        if (std::sscanf(line.c_str(), "V(%d) = %lf", &n, &v) == 2 && n != 37 && n != 39 && n != 42)
-            changes += "V(" + std::to_string(n) + ") = " + std::to_string(v * scale) + "\n";
-    }
-    return {.values = "IVTEAN1KT",
-            .label = label,
-            .changes = changes,
-            .code = 13,
-            .at = parttest::Point{0, -150 * scale, 0},
-            .solids = 7,
-            .styles = {{kHousingStyle, 7}}};
-}
-
-struct Scale {
-    const char* label;
-    double scale;
-};
-const Scale kScales[] = {{"hundredth", 0.01}, {"tenfold", 10}, {"hundredfold", 100}};
+const parttest::Row kDetailedModel{.values = "IVTEAN1KT",
+                                   .code = 11,
+                                   .at = kBom,
+                                   .solids = 27,
+                                   .styles = {{kHousingStyle, 7}, {kScrewStyle, 20}},
+                                   .whole = kWhole};
+const parttest::Row kSimplifiedModel{
+    .values = "IVTEAN1KT", .code = 13, .at = kBom, .solids = 7, .styles = {{kHousingStyle, 7}}, .whole = kWhole};
 
 const parttest::Table kTable(
     "IVTEAN1KT",
@@ -162,10 +141,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built",
          .kernelMessage = "Contour is not planar"},
-        // Scaled copies of the simplified model stay valid, closed and outward solids.
-        scaledModel(kScales[0].label, kScales[0].scale),
-        scaledModel(kScales[1].label, kScales[1].scale),
-        scaledModel(kScales[2].label, kScales[2].scale),
+        // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
+        // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
+        parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, kScales[1], kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, kScales[2], kNotLengths),
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
@@ -222,14 +203,14 @@ TEST(IVTEAN1KT, ModelsAsOpenCascadeReadsThem) {
 // The scaled copies' revolved solids keep their exact volumes, times the cube of the scale.
 TEST(IVTEAN1KT, ScaledCopiesKeepTheirVolumes) {
     constexpr double kPi = 3.141592653589793;
-    for (const Scale& s : kScales) {
+    for (const parttest::Scale& s : kScales) {
         SCOPED_TRACE(s.label);
         const auto& r = kTable.result("IVTEAN1KT", 13, s.label);
         if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
-        const double cube = s.scale * s.scale * s.scale;
+        const double cube = s.factor * s.factor * s.factor;
         for (auto [box, volume] : {std::pair{kShaft, kPi * 20 * 20 * 80}, {kHub, kPi * 40 * 40 * 60}})
-            EXPECT_NEAR(r.model->volumeWithBox(scaled(box, s.scale)), volume * cube, volume * cube * 1e-4)
-                << parttest::text(scaled(box, s.scale)) << "\n"
+            EXPECT_NEAR(r.model->volumeWithBox(parttest::scaled(box, s.factor)), volume * cube, volume * cube * 1e-4)
+                << parttest::text(parttest::scaled(box, s.factor)) << "\n"
                 << r.model->output;
     }
 }

@@ -43,6 +43,13 @@ const std::string kMain = "IVTEAN2KT", kB = "IVTEAN2KT-variantB", kRibs2 = "IVTE
 const std::string kHoles7 = "IVTEAN2KT-holes7", kLugs6 = "IVTEAN2KT-lugs6", kSide2 = "IVTEAN2KT-sideholes";
 const std::string kNear40 = "V(74) = 40.0001  # not exactly 40: the plain routines";
 
+// The models of the main set, for their scaled copies, in which the angles, the hole count and the flags and variant
+// codes are no lengths.
+const parttest::Row kDetailedModel{
+    .values = kMain, .code = 11, .at = kBom, .solids = 17, .styles = styles(14, 0, 3), .whole = kWhole};
+const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
+const std::vector<int> kNotLengths{31, 41, 63, 70, 71, 72, 73, 74, 75};
+
 const parttest::Table
     kTable("IVTEAN2KT",
            {
@@ -201,6 +208,11 @@ const parttest::Table
                 .code = 11,
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 0 gives no pitch (360/N)"},
+               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);

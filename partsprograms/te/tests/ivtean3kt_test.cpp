@@ -32,6 +32,14 @@ const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20", kFourRib
 // The detailed housing: housing, flange, two side blocks, the socket head (three solids), six
 // pads with two red rings each and four webs: 27 members, 29 solids (14 body, 12 rings, 3 screw).
 // Components: the shoulder with six holes and rings (6 + 6), two ribs (4 + 6), four ribs (6 + 6).
+// The models of the main set, for their scaled copies, in which the angles, the hole count, the pitch flag and the
+// design code are no lengths.
+const parttest::Row kDetailedModel{
+    .values = kMain, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3), .whole = kWhole};
+const parttest::Row kSimplifiedModel{
+    .values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true};
+const std::vector<int> kNotLengths{31, 41, 63, 70, 72};
+
 const parttest::Table kTable(
     "IVTEAN3KT",
     {
@@ -99,6 +107,11 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+        // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);

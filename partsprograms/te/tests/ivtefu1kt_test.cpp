@@ -53,6 +53,14 @@ const std::string kPlug = "solid_surface_azure3";
 const std::string kTwoRibs = "IVTEFU1KT-tworibs";
 const std::string kNearTwenty = "V(67) = 20.000001  # not exactly 20: four ribs";
 
+// The models of the main set, for their scaled copies, in which the slopes of the bands and the waist and the rib
+// variant are no lengths.
+const parttest::Row kDetailedModel{
+    .values = "IVTEFU1KT", .code = 11, .at = kBom, .solids = 22, .styles = {{kBody, 19}, {kPlug, 3}}, .whole = kWhole};
+const parttest::Row kSimplifiedModel{
+    .values = "IVTEFU1KT", .code = 13, .at = kBom, .solids = 5, .styles = {{kBody, 5}}};
+const std::vector<int> kNotLengths{27, 34, 46, 67};
+
 const parttest::Table
     kTable("IVTEFU1KT",
            {
@@ -128,6 +136,11 @@ const parttest::Table
                 .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
                          "than the collar "
                          "diameter V(23) = 140"},
+               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEFU1KT, kTable);

@@ -60,6 +60,14 @@ Box headBox(double y, double z) { return {288.01, y - 10, z - 10, 300, y + 10, z
 const std::string kHousingStyle = "solid_surface_deepskyblue4";
 const std::string kScrewStyle = "solid_surface_azure3";
 
+// The models of the main set, for their scaled copies, in which the taper of the feet and the angles of the ribs and
+// flanks are no lengths.
+const parttest::Row kDetailedModel{
+    .values = "IVTEFU2KT", .code = 11, .at = kBom, .solids = 28, .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}}};
+const parttest::Row kSimplifiedModel{
+    .values = "IVTEFU2KT", .code = 13, .at = kBom, .solids = 8, .styles = {{kHousingStyle, 8}}};
+const std::vector<int> kNotLengths{16, 22, 26};
+
 const parttest::Table
     kTable("IVTEFU2KT",
            {
@@ -101,6 +109,10 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 "
                          "was not built"},
+               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);

@@ -57,6 +57,13 @@ const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
 const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
 const parttest::Box kWhole{0, -250, -200, 500, 150, 200};
 
+// The models of the main set, for their scaled copies, in which the angles, the flange holes' count and switches and
+// the size code are no lengths.
+const parttest::Row kDetailedModel{
+    .values = kMain, .code = 11, .at = kBom, .solids = 24, .styles = detailed(18, 0), .whole = kWhole};
+const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple};
+const std::vector<int> kNotLengths{26, 33, 46, 65, 73, 74, 75, 77, 78, 79};
+
 const parttest::Table
     kTable("IVTEFU3KT",
            {
@@ -152,6 +159,11 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
                          "V(83): the ribs have no run"},
+               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);

@@ -35,6 +35,13 @@ const Box kKeyBlock{-70, -6, 3, -20, 6, 23};
 const Box kRoundKey{-70, -6, 0, -20, 6, 23};
 const std::string kStyle = "solid_surface_azure3";
 
+// The models of the main set, for their scaled copies, in which every value is a length.
+const parttest::Row kDetailedModel{
+    .values = "IVTEW1KT", .code = 11, .at = kBom, .solids = 3, .styles = {{kStyle, 3}}, .whole = kWhole};
+const parttest::Row kSimplifiedModel{
+    .values = "IVTEW1KT", .code = 13, .at = kBom, .solids = 3, .styles = {{kStyle, 3}}, .whole = kWhole};
+const std::vector<int> kNotLengths{};
+
 const parttest::Table
     kTable("IVTEW1KT",
            {
@@ -113,6 +120,11 @@ const parttest::Table
                            std::string(40, 'C') + "\"",
                 .code = 21,
                 .at = kInfo},
+               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEW1KT, kTable);

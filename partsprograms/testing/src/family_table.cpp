@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +132,45 @@ void readModels(std::vector<Result>& results) {
 
 fs::path valueFile(const Series& series, std::string_view name) {
     return series.data / (std::string(name) + ".values");
+}
+
+namespace {
+
+// The value lines of the text with every length times the factor; other lines as they stand.
+std::string scaledLines(const std::string& text, double factor, const std::vector<int>& notLengths) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        int k = 0;
+        double v = 0;
+        if (std::sscanf(line.c_str(), " V(%d) = %lf", &k, &v) != 2 ||
+            std::find(notLengths.begin(), notLengths.end(), k) != notLengths.end()) {
+            lines += line + "\n";
+            continue;
+        }
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, v * factor).ptr;
+        lines += "V(" + std::to_string(k) + ") = " + std::string(number, end) + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string scaledValues(const Series& series, std::string_view name, double factor,
+                         const std::vector<int>& notLengths) {
+    const auto text = meru::fs::readFile(valueFile(series, name));
+    return text ? scaledLines(*text, factor, notLengths) : std::string();
+}
+
+Row scaledCopy(Row row, Scale scale, const std::vector<int>& notLengths, const Series& series) {
+    row.label = scale.label;
+    row.changes =
+        scaledValues(series, row.values, scale.factor, notLengths) + scaledLines(row.changes, scale.factor, notLengths);
+    if (row.at) row.at = scaled(*row.at, scale.factor);
+    if (row.whole) row.whole = scaled(*row.whole, scale.factor);
+    row.boxes.clear();
+    return row;
 }
 
 partrun::PartRequest readValues(const fs::path& data, std::string_view name, std::string_view changes) {
@@ -348,7 +388,11 @@ void checkModel(const Row& row, const Result& r) {
     const std::vector<Box> boxes = read.boxes();
     for (const Box& b : row.boxes) EXPECT_TRUE(holds(boxes, b)) << "no solid with the box " << text(b);
     if (row.whole) {
-        EXPECT_TRUE(near(unite(boxes), *row.whole, 0.01)) << "all solids: " << text(unite(boxes));
+        // Within 0.01, or a millionth of the model's size for a large one (the precision of its file
+        // grows with it).
+        const Box& w = *row.whole;
+        const double size = std::max({w[3] - w[0], w[4] - w[1], w[5] - w[2]});
+        EXPECT_TRUE(near(unite(boxes), w, std::max(0.01, 1e-6 * size))) << "all solids: " << text(unite(boxes));
     }
 }
 

@@ -145,6 +145,32 @@ void checkRow(const Table& table, size_t row);
 // The value file of the series' data folder.
 std::filesystem::path valueFile(const Series& series, std::string_view name);
 
+// A factor for the lengths of a value set and the label of the row that runs the scaled set.
+struct Scale {
+    const char* label;
+    double factor;
+};
+inline constexpr Scale kHundredth{"hundredth", 0.01};
+inline constexpr Scale kTenfold{"tenfold", 10};
+inline constexpr Scale kHundredfold{"hundredfold", 100};
+
+// The text of a copy of the value file `name` of the series' data folder with every length
+// times `factor`: each number line V(k) but those of `notLengths` (the counts, angles, codes and
+// ratios among the family's values); other lines as they stand. "" when the file cannot be read
+// (the row that reads it fails then).
+std::string scaledValues(const Series& series, std::string_view name, double factor,
+                         const std::vector<int>& notLengths);
+
+// The row of a model run on the scaled copy of its value file and changes, labelled with the
+// scale: its record point and its whole box scaled with the lengths, its solids and styles as
+// they are; its boxes are left out (a model may add a fixed amount to a length).
+Row scaledCopy(Row row, Scale scale, const std::vector<int>& notLengths, const Series& series);
+#if defined(PARTTEST_SERIES) && defined(PARTTEST_LIBRARY) && defined(PARTTEST_DATA)
+inline Row scaledCopy(Row row, Scale scale, const std::vector<int>& notLengths) {
+    return scaledCopy(std::move(row), scale, notLengths, thisSeries());
+}
+#endif
+
 // The request of the value file `name` of the data folder with value lines over it (later lines
 // win), for tests that call a model directly (request.values[k - 1] is V(k)); a failure of the
 // calling test, and an empty request, when the file cannot be read or has a bad line.

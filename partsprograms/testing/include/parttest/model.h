@@ -27,6 +27,13 @@ struct ModelRead {
     double volumeWithBox(const Box& box) const;
 };
 
+// A box or point with every coordinate times the factor.
+template <size_t N>
+std::array<double, N> scaled(std::array<double, N> a, double factor) {
+    for (double& c : a) c *= factor;
+    return a;
+}
+
 bool near(const Box& a, const Box& b, double tolerance);
 std::string text(const Box& b);
 // One of the boxes is the wanted one, within the tolerance.
