@@ -18,10 +18,19 @@ namespace mriso::step {
 namespace {
 
 // The fraction of its largest coordinate within which a solid's points are taken as one: the
-// meshes come back from the worker with six significant digits.
+// corners of meshes whose parts were computed apart (a primitive's caps and sides) agree to it.
 constexpr double kRelativePrecision = 1e-5;
 // The tolerance of a solid near the origin.
 constexpr double kSmallestTolerance = 1e-6;
+// The fraction under which the corners of a closed mesh, as the file holds them, are taken as
+// one: the rounding of their last bits. A mesh Boolean's result closes at it; joined any wider,
+// the corners of its slivers (sides of a few hundredths, a few thousandths wide) fall onto sides
+// that are not theirs, and the triangles whose sides then pass one corner twice are left out,
+// opening the shell.
+constexpr double kRelativeRounding = 1e-9;
+constexpr double kSmallestRounding = 1e-12;
+// FormatReal writes five decimals: coordinates on steps of 1 / kWrittenSteps.
+constexpr double kWrittenSteps = 1e5;
 
 // Appends one record: printf-style format (ints and texts only, so no locale applies), line end.
 template <typename... Args>
@@ -37,6 +46,13 @@ struct Real {
     char text[kFormatRealBufferSize];
     const char* c_str() const { return text; }
 };
+
+// The point as the file holds it: each coordinate on FormatReal's step, so that what is written is
+// exactly what a reader gets. Corners closer than the step are one point in the file, and an edge
+// between them would have no length.
+double asWritten(double v) { return std::round(v * kWrittenSteps) / kWrittenSteps; }
+
+CVec3 asWritten(const CVec3& p) { return CVec3(asWritten(p.x), asWritten(p.y), asWritten(p.z)); }
 
 void point(std::string& out, int id, const CVec3& p) {
     record(out, "#%d=CARTESIAN_POINT('',(%s,%s,%s));", id, Real(p.x).c_str(), Real(p.y).c_str(), Real(p.z).c_str());
@@ -139,7 +155,11 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
             if (edge) {
                 sense = r.edgeStart[piece.piece] == piece.from;
             } else {
-                const CVec3 d = at[piece.to] - at[piece.from];
+                // Between the points as the file holds them, so that the line meets its end vertex
+                // where a reader puts it: with a direction from unrounded points the two edges at a
+                // vertex miss each other by up to the rounding, and on a slender triangle a reader
+                // takes that for a loop that crosses itself.
+                const CVec3 d = asWritten(at[piece.to]) - asWritten(at[piece.from]);
                 direction(s, id, d);
                 record(s, "#%d=VECTOR('', #%d, %s);", id + 1, id, Real(d.Length()).c_str());
                 record(s, "#%d=LINE('', #%d, #%d);", id + 2, r.point[piece.from], id + 1);
@@ -167,6 +187,30 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
     faceId = id + 2;
     faceIds.push_back(id + 2);
     return WriteFaceStyle(style, out, id + 2, styledItems);
+}
+
+// Every piece of a side matched by one piece of another side running the other way.
+bool closes(const mesh::Topology& t) {
+    const auto& pieces = t.Pieces();
+    for (const std::vector<int>& group : t.Groups()) {
+        int forward = 0, backward = 0;
+        for (int p : group) ++(pieces[p].first == pieces[group[0]].first ? forward : backward);
+        if (forward != 1 || backward != 1) return false;
+    }
+    return true;
+}
+
+// The mesh's topology over its corners as written, joined as tightly as it closes: at their
+// rounding where it closes so, at the solid's tolerance where only that closes it (or nothing does).
+mesh::Topology meshTopology(const std::vector<Triangle>& triangles, double largest) {
+    std::vector<std::array<CVec3, 3>> corners;
+    corners.reserve(triangles.size());
+    for (const Triangle& t : triangles) corners.push_back({asWritten(t.p[0]), asWritten(t.p[1]), asWritten(t.p[2])});
+    const std::vector<bool> usable(triangles.size(), true);
+    const double tolerance = SolidTolerance(largest);
+    mesh::Topology tight(corners, usable, std::max(kRelativeRounding * largest, kSmallestRounding));
+    if (closes(tight)) return tight;
+    return mesh::Topology(corners, usable, tolerance);
 }
 
 double largestCoordinate(const std::vector<Triangle>& triangles) {
@@ -205,11 +249,7 @@ int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>&
 int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last, std::vector<int>& shapeItems,
               CStyleSurface* style, std::vector<int>& styledItems) {
     if (triangles.empty()) return last;
-    std::vector<std::array<CVec3, 3>> corners;
-    corners.reserve(triangles.size());
-    for (const Triangle& t : triangles) corners.push_back({t.p[0], t.p[1], t.p[2]});
-    const mesh::Topology topology(corners, std::vector<bool>(triangles.size(), true),
-                                  SolidTolerance(largestCoordinate(triangles)));
+    const mesh::Topology topology = meshTopology(triangles, largestCoordinate(triangles));
     if (!topology.AnyActive()) return last;
     MeshRecords records(topology);
     std::vector<int> faceIds;

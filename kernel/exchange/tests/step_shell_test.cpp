@@ -103,12 +103,32 @@ Mesh BoxWithTJunction() {
     return m;
 }
 
+// A 100 x 100 x 100 box whose top holds a slender triangle T (P, Q, R), its corner P at
+// (50, 50, 100) 1.15 degrees wide, Q and R on the left side's top edge, and beside P the corner X
+// of the next triangles, 0.01 from P and 0.0005 off T's sides, as a mesh Boolean leaves them where a
+// bore meets a face. Taken as one within a hundred-thousandth of the box (0.001), X would lie on
+// both sides of T at P and T would pass X twice.
+Mesh BoxWithCornerBesideSlenderTriangle() {
+    Mesh m = Box(CVec3(0, 0, 0), CVec3(100, 100, 100));
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [](const auto& t) { return t.p[0].z == 100 && t.p[1].z == 100 && t.p[2].z == 100; }),
+            m.end());
+    const CVec3 a(0, 0, 100), b(100, 0, 100), c(100, 100, 100), d(0, 100, 100);
+    const CVec3 p(50, 50, 100), q(0, 50.5, 100), r(0, 49.5, 100), x(49.99, 50.0006, 100);
+    for (const auto& t : {std::array{p, q, r}, std::array{q, p, x}, std::array{q, x, d}, std::array{x, c, d},
+                          std::array{p, c, x}, std::array{p, b, c}, std::array{p, a, b}, std::array{r, a, p}})
+        m.push_back({{t[0], t[1], t[2]}});
+    return m;
+}
+
 TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
     const std::vector<MeshCase> cases = {
         {"tetrahedron", Tetrahedron(10), 4, 6},
         {"box", Box(CVec3(1, 2, 3), CVec3(4, 6, 8)), 8, 18},
         // The left side's triangle with the side from (0, 0, 10) to (0, 10, 10) is cut at mid.
         {"T-junction", BoxWithTJunction(), 9, 20},
+        // Every triangle stays: 12 vertices, 18 faces, the left side's top edge cut at R and Q.
+        {"corner beside a slender triangle", BoxWithCornerBesideSlenderTriangle(), 12, 28},
     };
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +237,21 @@ TEST_F(StepShell, MeshBooleanResultsReadAsValidSolids) {
              engine_->DIFFERENCE_SLD(block(0, 0, 0, 10, 8, 4), engine_->CYL_GEN(2, 4.2, axis, 0), 1);
          },
          10 * 8 * 4 - kPi * 4 * 4},
+        // A collar of radius 30 and length 40 bored through (radius 10, 0.1 past both ends) and
+        // cross-drilled (radius 4) half-way along: the cross bore meets both tubes' facets in
+        // slivers. As 20-sided polygons (area 10 r^2 sin 18 degrees) the tube holds
+        // (900 - 100) 10 sin 18 x 40 = 98885.4, less the cross bore's two walls of about
+        // 49.44 x 19.9 each (1968).
+        {"drilled collar",
+         [&] {
+             auto axis = [&](double x, double z, double dx, double dz) {
+                 return engine_->A1P_GEN(point(x, 0, z), engine_->DIR_COMPONENT(dx, 0, dz, 0), 0);
+             };
+             const int collar = engine_->CYL_GEN(30, 40, axis(0, 0, 0, 1), 0);
+             const int bored = engine_->DIFFERENCE_SLD(collar, engine_->CYL_GEN(10, 40.2, axis(0, -0.1, 0, 1), 0), 0);
+             engine_->DIFFERENCE_SLD(bored, engine_->CYL_GEN(4, 62, axis(-31, 20, 1, 0), 0), 1);
+         },
+         98885.4 - 1968},
         {"touching union", [&] { engine_->UNION_SLD(block(0, 0, 0, 10, 8, 4), block(10, 0, 0, 10, 8, 4), 1); }, 640},
         {"thin slab", [&] { engine_->DIFFERENCE_SLD(block(0, 0, 0, 10, 8, 4), block(-1, -1, 0.05, 12, 10, 4), 1); }, 4},
     };

@@ -115,9 +115,8 @@ const parttest::Table
                {.values = kHoles7, .code = 11, .at = kBom, .solids = 23, .styles = styles(14, 6, 3)},
                {.values = kHoles7, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
                // V(75) = 6: the housing of 21 members with the four side-bolt lugs and their eight red
-               // rings; the simplified housing less its eight side-bolt bores, a mesh Boolean whose STEP
-               // shell OpenCASCADE reads open (the bores reach 0.1 past the side faces; a reach of 5
-               // reads closed), so only the kernel's solids are checked.
+               // rings; the simplified housing less its eight side-bolt bores (a mesh Boolean; the
+               // bores reach 0.1 past the side faces), read as one valid closed solid.
                {.values = kLugs6,
                 .code = 11,
                 .at = kBom,
@@ -125,7 +124,7 @@ const parttest::Table
                 .styles = styles(18, 8, 3),
                 .boxes = {kHousing, kFlange, kShaft, kShoulder},
                 .whole = kWhole},
-               {.values = kLugs6, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true},
+               {.values = kLugs6, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
                // V(71) = V(72) = 1: the side holes.
                {.values = kSide2, .code = 21, .at = kBelow, .extents = kSide},
                {.values = kSide2, .code = 31, .at = kBelow, .extents = kSide},

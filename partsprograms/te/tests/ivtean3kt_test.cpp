@@ -52,7 +52,7 @@ const parttest::Table kTable(
          .whole = kWhole},
         // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
         // flange, shaft, shoulder, two ribs and the plug.
-        {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true},
+        {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
@@ -69,7 +69,7 @@ const parttest::Table kTable(
         // V(72) = 20: the two-rib hub pieces in 2D, the two-rib component; the simplified model
         // leaves its second rib out.
         {.values = kTwoRibs, .code = 11, .at = kBom, .solids = 39, .styles = styles(18, 18, 3)},
-        {.values = kTwoRibs, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1), .meshBooleans = true},
+        {.values = kTwoRibs, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
         {.values = kTwoRibs, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kTwoRibs, .code = 31, .at = kBelow, .extents = kSide},
         {.values = kTwoRibs, .code = 41, .at = kBelow, .extents = kEnd4},
