@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureRow{"sphere.step", 4 * kPi * 144}, FixtureRow{"torus.step", 4 * kPi* kPi * 20 * 5},
                       FixtureRow{"bspline_box.step", 2 * (10 * 20 + 20 * 30 + 10 * 30)},
                       FixtureRow{"rational_sphere.step", 4 * kPi * 36},
-                      FixtureRow{"rational_torus.step", 4 * kPi * kPi * 12 * 4}),
+                      FixtureRow{"rational_torus.step", 4 * kPi* kPi * 12 * 4}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
