@@ -29,10 +29,11 @@ const Box kBoss{-20, 20, -250, 20, 60, -230}, kCylinder{-70, 101, -210, -50, 121
 const Box kStub1{140, -60, -200, 250, 60, -80}, kStub2{190, -60, -200, 250, 60, -80};
 const Box kFlats{140, -60, -190, 190, 60, -90};
 // The detailed model: the lower wall swept around the rectangle from the bottom z = -240 to the
-// lip top, the upper wall from there to the top face; socket head 2's rounded edge ring, 1 + 0.1
-// high from its socket face z = -241: its edge radius is 0.05 V60 = 1 (from a29, not 0.05 V96).
+// lip top, the upper wall from there to the top face; socket head 2's rounded edge ring, 1 + 1/5
+// high from its socket face z = -241: its edge radius is 0.05 V60 = 1 (from a29, not 0.05 V96),
+// its band a fifth of that.
 const Box kLowerWall{-150, -130, -240, 150, 130, -40}, kUpperWall{-150, -130, -40, 150, 130, -30};
-const Box kHead2Ring{-120.5, 32, -241, -104.5, 48, -239.9};
+const Box kHead2Ring{-120.5, 32, -241, -104.5, 48, -239.8};
 // IVTOAN2KT1's shaft turned by 45 degrees about x: its bumps (radius 2 on the circle 60) at 45
 // degrees reach 62 cos 45 < 60, so the box is the circle's; unturned it would reach 62.
 const Box kShaftTurned{150, -60, -200, 250, 60, -80};
