@@ -24,7 +24,7 @@ namespace {
 class CarriedProfile {
 public:
     explicit CarriedProfile(const Surface& surface)
-        : surface_(static_cast<Surface*>(surface.clone())), face_(std::make_unique<CBRepHolePolygon>(surface_.get())) {}
+        : surface_(surface.Placed()), face_(std::make_unique<CBRepHolePolygon>(surface_.get())) {}
 
     CBRepHolePolygon* face() { return face_.get(); }
 

@@ -120,7 +120,8 @@ int CMRISO13584::SLD_EXTRUSION(int surface, int direction, double depth, int cad
     const auto* d = source<Direction>(f, direction, TYPE_DIRECTION, op + "direction %i not found in TDB",
                                       op + "entity %i is no direction");
     if (!d) return 0;
-    CBRepHolePolygon profile(s);
+    const auto placed = s->Placed();
+    CBRepHolePolygon profile(placed.get());
     const int id = registerSweep(
         f, "SLD_EXTRUSION", std::make_unique<CBRepSimpleSolid>(&profile, *d, depth, cad, f.nextId(), true, true), cad);
     if (id)
@@ -144,7 +145,8 @@ int revolve(CMRISO13584& engine, const char* name, int surface, double angle, in
         source<SAxis>(f, axis, TYPE_SAXIS, op + "single axis %i not found in TDB", op + "entity %i is no single axis");
     if (!a) return 0;
     if (std::fabs(angle) > 360) LogWarning("%s: angle %g greater than 360 degrees", name, angle);
-    CBRepHolePolygon profile(s);
+    const auto placed = s->Placed();
+    CBRepHolePolygon profile(placed.get());
     auto solid = std::make_unique<CBRepSimpleSolid>(&profile, *a, angle, cad, f.nextId(), true, true);
     if (property && !solid->Refused()) {
         f.part().m_properties.push_back(std::make_unique<CPropSurface>(property->c_str()));

@@ -391,6 +391,75 @@ TEST_F(SolidOps, MirroredProfileGroupExtrudesOutward) {
     }
 }
 
+// A moved, turned or mirrored copy of a surface sweeps from where it is drawn (its placement),
+// outward. The square x 0..2, z 1..3 in the plane y = 5 extruded 2 along -y is a block of volume 8;
+// mirrored about the line along x through (0, 5, 0) it lies at z -3..-1, shifted by (10, 0, 0) at
+// x 10..12, turned a quarter about y through (0, 5, 0) (x' = z, z' = -x) at x 1..3, z -2..0, and
+// shifted, then turned at x 1..3, z -12..-10. The ring x 1..2, z 0..1 in the plane y = 0 shifted
+// up by 5 turns about z into the ring of volume pi (2² - 1²) 1 = 3 pi at z 5..6 (its mesh of flat
+// sides up to 2 % less).
+TEST_F(SolidOps, TransformedSurfaceCopySweepsWhereItLies) {
+    const CVec3 square[] = {{0, 5, 1}, {2, 5, 1}, {2, 5, 3}, {0, 5, 3}};
+    auto extruded = [&](int s) { return engine_->SLD_EXTRUSION(s, engine_->DIR_COMPONENT(0, -1, 0, 0), 2, 0); };
+    struct Case {
+        const char* name;
+        std::function<int()> build;
+        double volume, tolerance;  // relative
+        Bound box;
+    } cases[] = {
+        {"mirrored",
+         [&] {
+             return extruded(engine_->DUP_MIRROR_ENT(surface({std::begin(square), std::end(square)}),
+                                                     line({0, 5, 0}, {1, 5, 0}), 0));
+         },
+         8, 1e-9, Bound(0, 3, -3, 2, 5, -1)},
+        {"shifted",
+         [&] {
+             return extruded(
+                 engine_->DUP_SHIFT_DISPLACEMENT_ENT(surface({std::begin(square), std::end(square)}), 10, 0, 0, 0));
+         },
+         8, 1e-9, Bound(10, 3, 1, 12, 5, 3)},
+        {"turned",
+         [&] {
+             return extruded(
+                 engine_->DUP_ROTATE_ENT(surface({std::begin(square), std::end(square)}), point(0, 5, 0), 0, 0, 90, 0));
+         },
+         8, 1e-9, Bound(1, 3, -2, 3, 5, 0)},
+        {"shifted, then turned",
+         [&] {
+             const int copy =
+                 engine_->DUP_SHIFT_DISPLACEMENT_ENT(surface({std::begin(square), std::end(square)}), 10, 0, 0, 0);
+             engine_->ROTATE_ENT(copy, point(0, 5, 0), 0, 0, 90);
+             return extruded(copy);
+         },
+         8, 1e-9, Bound(1, 3, -12, 3, 5, -10)},
+        {"shifted ring revolved",
+         [&] {
+             return engine_->SLD_REVOLUTION(engine_->DUP_SHIFT_DISPLACEMENT_ENT(ringProfile(), 0, 0, 5, 0), 360,
+                                            zAxis(), 0);
+         },
+         3 * M_PI, 0.02, Bound(-2, -2, 5, 2, 2, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_->CLEAR_TDB();
+        CBRepSimpleSolid* swept = solid(c.build());
+        ASSERT_NE(swept, nullptr) << allTraces();
+        std::unique_ptr<CCSGPolyhedron> mesh(swept->CSGPolyhedron());
+        double volume = 0;
+        for (const CCSGTriangle& t : mesh->Triangles())
+            volume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
+        EXPECT_NEAR(volume, c.volume, c.tolerance * c.volume);
+        const Bound b = EntityBound(*swept);
+        EXPECT_NEAR(b.MinX(), c.box.MinX(), 1e-6);
+        EXPECT_NEAR(b.MinY(), c.box.MinY(), 1e-6);
+        EXPECT_NEAR(b.MinZ(), c.box.MinZ(), 1e-6);
+        EXPECT_NEAR(b.MaxX(), c.box.MaxX(), 1e-6);
+        EXPECT_NEAR(b.MaxY(), c.box.MaxY(), 1e-6);
+        EXPECT_NEAR(b.MaxZ(), c.box.MaxZ(), 1e-6);
+    }
+}
+
 // The box of a turned solid is where the solid lies after the turn, not also where it lay before:
 // the unit square's block 2 high (0..1, 0..1, 0..2), turned a quarter about x through (5, 0, 0)
 // (y' = -z, z' = y) and a half turn about z through (3, 0, 0) (x' = 6 - x, y' = -y).

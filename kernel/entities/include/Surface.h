@@ -1,6 +1,7 @@
 // A planar area: an outer contour and the inner contours (holes) inside it, in the order given.
 // The surface owns private copies of its contours; transforms change its placement, which the
-// drawing applies, and leave the contours where they are.
+// drawing applies, and leave the contours where they are. The sweeps take the surface where it is
+// drawn (`Placed`).
 #pragma once
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     BasisPrimitiv* clone() const override { return new Surface(*this); }
     void DrawDaten() override;
     void SetContourStyle(CStyleSurface* style);
+    // A copy whose contours lie where the surface is drawn: the placement applied to them, the
+    // copy's own placement the identity.
+    std::unique_ptr<Surface> Placed() const;
 
     Contur* OuterContour() const { return m_outer.get(); }
     int InnerContourCount() const { return static_cast<int>(m_inner.size()); }

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "CMat4.h"
+
 namespace {
 
 std::unique_ptr<Contur> cloneContur(const BasisPrimitiv* entity) {
@@ -27,6 +29,24 @@ Surface::~Surface() = default;
 void Surface::SetContourStyle(CStyleSurface* style) {
     if (m_outer) m_outer->SetStyle(style);
     for (auto& c : m_inner) c->SetStyle(style);
+}
+
+std::unique_ptr<Surface> Surface::Placed() const {
+    std::unique_ptr<Surface> copy(new Surface(*this));
+    const double* p = PlacementArray();
+    bool moved = false;
+    for (int i = 0; i < 16; ++i) moved = moved || p[i] != (i % 5 == 0 ? 1.0 : 0.0);
+    if (!moved) return copy;  // as made: the contours stay bit for bit
+    const CMat4 placement(p);
+    auto place = [&](Contur& c) {
+        c.Transform(placement);
+        c.ComputeBounds();
+    };
+    if (copy->m_outer) place(*copy->m_outer);
+    for (auto& c : copy->m_inner) place(*c);
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    copy->SetPlacement(identity);
+    return copy;
 }
 
 void Surface::DrawDaten() {
