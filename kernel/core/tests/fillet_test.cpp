@@ -52,6 +52,35 @@ TEST_F(Fillets, TwoLinesUnderBothSenseEvaluations) {
     }
 }
 
+// The corner arc inside the angle, whatever plane the corner lies in: a neck's half section in
+// the plane y = 10, its top line along +x to (90, 10, 25) and its end line down to the axis,
+// rounded by 5 (centre 5 back along each line from the corner), and the same corner turned into
+// the plane x = 0 and into the plane z = 0 the other way round.
+TEST_F(Fillets, TwoLinesTakeTheArcInsideTheCornerInEveryPlane) {
+    struct Case {
+        CVec3 begin, corner, end, centre, from, to;
+    } cases[] = {
+        {{20, 10, 25}, {90, 10, 25}, {90, 10, 0}, {85, 10, 20}, {85, 10, 25}, {90, 10, 20}},
+        {{0, 20, 25}, {0, 90, 25}, {0, 90, 0}, {0, 85, 20}, {0, 85, 25}, {0, 90, 20}},
+        {{-20, 25, 0}, {-90, 25, 0}, {-90, 0, 0}, {-85, 20, 0}, {-85, 25, 0}, {-90, 20, 0}},
+    };
+    for (bool ccw : {false, true}) {
+        CMRISO13584::SET_SENSE_EVALUATION(!ccw);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(ccw ? "counter-clockwise" : "clockwise");
+            const int l1 = line(c.begin, c.corner), l2 = line(c.corner, c.end);
+            Circle_Arc* f = filletArc(engine_->ARC_FILLET_2_ENT(l1, l2, 5, 0));
+            ASSERT_NE(f, nullptr) << allTraces();
+            expectAt(f->Center(), c.centre);
+            expectAt(f->BeginPoint(), c.from);
+            expectAt(f->EndPoint(), c.to);
+            EXPECT_NEAR(f->SweepAngle(), 90, 1e-6);
+            expectAt(endPosition(l1), c.from);
+            expectAt(position(l2), c.to);
+        }
+    }
+}
+
 TEST_F(Fillets, LinesCrossingBeyondOneSegmentKeepTheirDirection) {
     // The second line starts beyond the corner: it is cut, the first is stretched.
     const int l1 = line({-10, 0, 0}, {-1, 0, 0});

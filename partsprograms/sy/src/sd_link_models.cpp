@@ -97,23 +97,13 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
             line(NP10, NP4);
         });
     } else if (ribs) {
-        // The neck's half section; IVSYSD6KT rounds its end edge NK3 by RF, an arc about the
-        // fillet's centre from the top line to the end line (made as it is: the kernel's fillet
-        // picks the wrong one of two arcs at this corner).
+        // The neck's half section; IVSYSD6KT rounds its end edge NK3 by RF, the fillet from the
+        // top line to the end line.
         const int32_t NK2 = Q(T, YH, r / 2), NK3 = Q(XJ, YH, r / 2), NK4 = Q(XJ, YH, 0);
-        if (l.kind == Link::kSD6 && l.RF > 0) {
-            const int32_t A = Q(XJ - l.RF, YH, r / 2), Bp = Q(XJ, YH, r / 2 - l.RF);
-            const int32_t PF = placement(P0, {XJ - l.RF, YH, r / 2 - l.RF}, {0, -1, 0}, {1, 0, 0});
-            neckFace = face([&] {
-                line(NK1, NK2);
-                line(NK2, A);
-                arc(l.RF, A, Bp, PF, 0);
-                line(Bp, NK4);
-                line(NK4, NK1);
-            });
-        } else {
-            neckFace = face([&] { closedLines({NK1, NK2, NK3, NK4}); });
-        }
+        neckFace = face([&] {
+            const std::vector<int32_t> sides = closedLines({NK1, NK2, NK3, NK4});
+            if (l.kind == Link::kSD6 && l.RF > 0) fillet(sides[1], sides[2], l.RF);
+        });
     }
     const int32_t HD1 = Q(T, YH - l.YS, l.Z1), HD2 = Q(T, YH - l.YS, -l.Z2);
     if (ribs) {
