@@ -105,8 +105,8 @@ int32_t slottedPlate(const TopPlate& t, const Flange& f) {
 }
 
 // IVSYFL5KT2: one sector plate with its U-notch, in the quadrant of the signs (sx, sy); the
-// others are the top left one's mirror images, made from their own points (the kernel's mirrored
-// copy of a profile extrudes inside out), their arcs reversed with their sense.
+// others are the top left one's mirror images, made from their own points, their arcs reversed
+// with their sense.
 int32_t sectorPlate(const TopPlate& t, const Flange& f, double sx, double sy) {
     const double c = std::sin(0.785398157), n = c * f.V14 / 2, w = f.V17 / 2, h = f.V32 / 2;
     auto pt = [&](double x, double y) { return t.pt(sx * x, sy * y); };

@@ -76,10 +76,8 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
     const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
-    // The -z plate's profile is the +z plate's with z negated, made from its own points: the
-    // kernel's mirrored copy of the profile group extrudes inside out.
-    const int32_t otherPlate =
-        polygonSurface({pt(hl, top, -wf), pt(hl, top, -fw), pt(s, top, -plateEnd), pt(s, top, -wf)});
+    // The -z plate's profile: the +z plate's mirrored about the housing's middle line on its plane.
+    const int32_t otherPlate = mirrored(plate, line(pt(0, top, 0), pt(1, top, 0)));
     // The shaft's section above its flat, FlatDepth below the axis, at the start of the shaft end.
     int32_t shaftPiece = 0;
     if (kind.shaftPiece) {
