@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -131,7 +132,11 @@ void timeClosing(benchmark::State& state, size_t triangles, bool warm, const Inp
         std::vector<CCSGTriangle> added;
         const double t0 = cpuSeconds();
         const JunctionStats stats = CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
-        for (size_t i = corners.size() - static_cast<size_t>(stats.dropped); i < closed.faces.size(); ++i)
+        // Reserved as the worker reserves its result: the pass adds the room for the triangles it
+        // adds, not the copies of a growing vector.
+        const size_t first = corners.size() - static_cast<size_t>(stats.dropped);
+        added.reserve(closed.faces.size() - std::min(first, closed.faces.size()));
+        for (size_t i = first; i < closed.faces.size(); ++i)
             added.push_back(MakeResultTriangle(closed.faces[i], closed.points));
         state.SetIterationTime(cpuSeconds() - t0);
         CCSGPolyhedron result;

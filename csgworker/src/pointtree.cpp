@@ -57,7 +57,10 @@ PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, do
     const CCSGPoint e = q - p;
     auto inverse = [](double v) { return v == 0 ? 0.0 : 1.0 / v; };
     // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
-    return {p, e, {inverse(e.x), inverse(e.y), inverse(e.z)}, 2 * tol};
+    const double margin = 2 * tol;
+    const CCSGPoint lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
+    const CCSGPoint hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
+    return {p, e, {inverse(e.x), inverse(e.y), inverse(e.z)}, margin, lo, hi, p == q};
 }
 
 }  // namespace meru::csgworker

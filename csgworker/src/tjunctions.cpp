@@ -114,19 +114,26 @@ std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, si
     return open;
 }
 
+// Per point, whether it ends an open edge.
+std::vector<char> endsOf(const std::vector<std::pair<int, int>>& open, size_t pointCount) {
+    std::vector<char> end(pointCount, 0);
+    for (const auto& [a, b] : open) end[static_cast<size_t>(a)] = end[static_cast<size_t>(b)] = 1;
+    return end;
+}
+
 // The ends of the open edges, ascending, and a tree over them.
 struct Candidates {
     std::vector<int> ids;
     std::vector<CCSGPoint> at;  // the points of ids, in their order
+    std::vector<char> end;      // per point, whether it is among ids
     std::unique_ptr<PointTree> tree;
 };
 
 Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
-    std::vector<char> end(points.size(), 0);
-    for (const auto& [a, b] : open) end[static_cast<size_t>(a)] = end[static_cast<size_t>(b)] = 1;
     Candidates c;
+    c.end = endsOf(open, points.size());
     for (size_t i = 0; i < points.size(); ++i)
-        if (end[i]) {
+        if (c.end[i]) {
             c.ids.push_back(static_cast<int>(i));
             c.at.push_back(points[i]);
         }
@@ -174,8 +181,9 @@ struct EdgeStops {
     }
 };
 
+// The tree of c may hold more points than end: those not in end are passed over.
 EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
-                    const Candidates& c, double tol, Poller* poller) {
+                    const Candidates& c, const std::vector<char>& end, double tol, Poller* poller) {
     EdgeStops stops;
     stops.first.push_back(0);
     std::vector<std::pair<double, int>> on;
@@ -188,7 +196,7 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         on.clear();
         c.tree->NearSegment(p, q, tol, [&](int j) {
             const int v = c.ids[static_cast<size_t>(j)];
-            if (v == a || v == b) return;
+            if (v == a || v == b || !end[static_cast<size_t>(v)]) return;
             const CCSGPoint w = points[static_cast<size_t>(v)] - p;
             const double s = w.Dot(e) / len2;
             if (s <= 0 || s >= 1) return;
@@ -308,11 +316,21 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
         moved.push_back(joined);
     }
 
+    // After joins the ends are found anew; the tree is made anew only where a point came to end an
+    // open edge that ended none before.
+    std::vector<char> end;
     if (stats.joined > 0) {
         open = openEdges(faces, m.points.size(), poller);
-        ends = candidatesOf(open, m.points);
+        end = endsOf(open, m.points.size());
+        for (size_t i = 0; i < end.size(); ++i)
+            if (end[i] && !ends.end[i]) {
+                ends = candidatesOf(open, m.points);
+                break;
+            }
+    } else {
+        end = ends.end;
     }
-    const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
+    const EdgeStops stops = findStops(open, m.points, ends, end, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's

@@ -42,15 +42,22 @@ private:
         int left = -1;           // children left, left + 1; -1 for a leaf
     };
     // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
-    // component is 0) and the tolerance.
+    // component is 0), the tolerance, and its box grown by the tolerance.
     struct Segment {
         CCSGPoint p, e, inverse;
         double tol;
+        CCSGPoint lo, hi;
+        bool point;  // p and q are one point: the box test alone decides
     };
     static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
     void build(int at, int begin, int end);
     // Whether the segment passes within tol of the node's box, axis by axis.
     static bool reaches(const Node& n, const Segment& s) {
+        // Most nodes lie apart from the segment's box, which is cheaper to test than its line.
+        if (n.hi.x < s.lo.x || n.lo.x > s.hi.x || n.hi.y < s.lo.y || n.lo.y > s.hi.y || n.hi.z < s.lo.z ||
+            n.lo.z > s.hi.z)
+            return false;
+        if (s.point) return true;
         double t0 = 0, t1 = 1;
         for (int a = 0; a < 3; ++a) {
             const double lo = n.lo[a] - s.tol, hi = n.hi[a] + s.tol, start = s.p[a];
