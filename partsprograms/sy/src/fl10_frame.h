@@ -35,6 +35,17 @@ struct Frame {
         draw2d::closeGroup(g);
         return g;
     }
+    // The top view's box one level in front, silhouetted and added to the view's groups, and the
+    // opening S32 across and the circle 68 across about the box's centre; the caller fixes the
+    // two circles after the groups.
+    std::vector<int32_t> topOpening(std::vector<int32_t>& groups, const std::vector<int32_t>& box, int32_t centre,
+                                    double S32) const {
+        level();
+        const int32_t g = closedGroup(box);
+        draw2d::contourSilhouette(g);
+        groups.push_back(g);
+        return {draw2d::circle(S32 / 2, centre), draw2d::circle(34, centre)};
+    }
     // The axis line along x, centred at (x, 0) with the half length h.
     void axisLine(double x, double h) const { draw2d::centreLine(P(x, 0), h, 0, 1); }
 };

@@ -107,17 +107,10 @@ struct SideOther : Frame {
         contourSilhouette(G6);
         groups.push_back(G6);
 
-        int32_t opening = 0, C34 = 0;
-        if (side == Side::top) {
-            level();
-            const int32_t G7 = closedGroup(topBox);
-            contourSilhouette(G7);
-            groups.push_back(G7);
-            opening = circle(S32 / 2, ZO);
-            C34 = circle(34, ZO);
-        }
+        std::vector<int32_t> opening;
+        if (side == Side::top) opening = topOpening(groups, topBox, ZO, S32);
         fixAll(groups);
-        if (side == Side::top) fixAll({opening, C34});
+        if (side == Side::top) fixAll(opening);
         if (right) centreLine(P(-S31, S16 - 20), 0, 30, 3);
         axisLine(-75.5, 80);
         if (side == Side::top) centreLine(O, 39, 39, 2);
