@@ -1,5 +1,6 @@
 #include "build3d.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "mriso13584w/entrypoints.h"
@@ -97,6 +98,26 @@ int32_t rotated(int32_t entity, int32_t point, double a, double b, double c) {
 }
 void rotate(int32_t entity, int32_t point, double a, double b, double c) { ROTATE_ENT(&entity, &point, &a, &b, &c); }
 int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
+
+bool circleInside(const std::vector<Planar>& corners, Planar centre, double radius) {
+    const size_t n = corners.size();
+    double twiceArea = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Planar a = corners[i], b = corners[(i + 1) % n];
+        twiceArea += a.u * b.v - b.u * a.v;
+    }
+    if (n < 3 || twiceArea == 0) return false;
+    const double sense = twiceArea > 0 ? 1 : -1;
+    for (size_t i = 0; i < n; ++i) {
+        const Planar a = corners[i], b = corners[(i + 1) % n];
+        const double du = b.u - a.u, dv = b.v - a.v, length = std::hypot(du, dv);
+        if (length == 0) continue;
+        // The centre's distance from the edge, positive on the outline's inner side.
+        const double inside = sense * (du * (centre.v - a.v) - dv * (centre.u - a.u)) / length;
+        if (inside <= radius) return false;
+    }
+    return true;
+}
 
 std::string styleField(std::string_view name, size_t width) {
     std::string s(name);

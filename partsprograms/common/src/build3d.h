@@ -101,6 +101,15 @@ int32_t crossing(int32_t a, int32_t b);
 // A style name padded with blanks to the width of its field.
 std::string styleField(std::string_view name, size_t width);
 
+// A point in a plane's own two coordinates.
+struct Planar {
+    double u, v;
+};
+// Whether the circle of the radius about the centre lies inside the convex outline through the
+// corners (in either turning sense), clear of every edge: a hole that does not would cross the
+// outline or lie beside it, and its face would be no face.
+bool circleInside(const std::vector<Planar>& corners, Planar centre, double radius);
+
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);
 

@@ -34,6 +34,15 @@ double yOf(int32_t point) {
     return y;
 }
 
+// Whether the hole lies inside the plate of IVTAGH_SOLID_PART2 (corners (y, z) from (Y0, Z0) to
+// (Y1, Z1), those at Y1 chamfered by c): a hole beside the plate or across its edge is not cut.
+bool holeInPlate(double Y0, double Z0, double Y1, double Z1, double c, Planar centre, double radius) {
+    const double sy = Y1 > Y0 ? 1 : -1, sz = Z1 > Z0 ? 1 : -1;
+    return circleInside(
+        {{Y0, Z0}, {Y0, Z1}, {Y1 - sy * c, Z1}, {Y1, Z1 - sz * c}, {Y1, Z0 + sz * c}, {Y1 - sy * c, Z0}}, centre,
+        radius);
+}
+
 }  // namespace
 
 int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double* a, double* b, double* h) {
@@ -47,15 +56,18 @@ int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, do
                            double* c, int32_t* holeFlag, double* holeRadius, double* holeY, double* holeZ) {
     const int32_t p = *point;
     int32_t A = at(p, {*X, *Y0, *Z0}), B = at(p, {*X, *Y0, *Z1}), C = at(p, {*X, *Y1, *Z1}), E = at(p, {*X, *Y1, *Z0});
+    // A chamfer of no size leaves its corners square; a negative one would run the outline out
+    // past the corner and back across itself.
+    const bool chamfered = *c > 0;
     int32_t outline = openGroup();
     int32_t ab = line(A, B), bc = line(B, C), ce = line(C, E);
     (void)ab;
-    LIN_CHAMFER_2_LIN(c, c, &bc, &ce, &g_cad);
+    if (chamfered) LIN_CHAMFER_2_LIN(c, c, &bc, &ce, &g_cad);
     int32_t ea = line(E, A);
-    LIN_CHAMFER_2_LIN(c, c, &ce, &ea, &g_cad);
+    if (chamfered) LIN_CHAMFER_2_LIN(c, c, &ce, &ea, &g_cad);
     closeGroup();
     std::vector<int32_t> holes;
-    if (*holeFlag == 1) {
+    if (*holeFlag == 1 && holeInPlate(*Y0, *Z0, *Y1, *Z1, chamfered ? *c : 0, {*holeY, *holeZ}, *holeRadius)) {
         int32_t place = placement(p, {*X, *holeY, *holeZ}, kX, {0, 1, 0});
         holes.push_back(contour({circle(*holeRadius, place, 0)}));
     }

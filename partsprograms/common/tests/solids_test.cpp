@@ -2,6 +2,7 @@
 // points: where their solids lie, how many a group holds, and the surface style they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "mriso13584w/entrypoints.h"
@@ -164,6 +165,35 @@ TEST_F(Solids, PlateHoleOnlyForFlagOne) {
         EXPECT_EQ(surface.refs.size(), flag == 1 ? 2u : 1u) << flag;
         EXPECT_NEAR(box(plate).min.x, 1, 1e-9);
         EXPECT_NEAR(box(plate).max.x, 5, 1e-9);
+    }
+}
+
+// The plate y 0 to 40, z 0 to 30: a chamfer only of a positive size (a negative one would run the
+// outline out past its corner and back across itself); the hole (flag 1) only where it lies inside
+// the outline, the chamfer's corner too (at c = 10 the corner (40, 30) is cut along y + z = 60).
+TEST_F(Solids, PlateChamferAndHoleOnlyWhereTheyFit) {
+    struct Case {
+        const char* name;
+        double c, hy, hz, r;
+        size_t chamfers, holes;
+    } cases[] = {
+        {"inside", 2, 20, 15, 5, 2, 1},
+        {"negative chamfer", -2, 20, 15, 5, 0, 1},
+        {"no chamfer", 0, 20, 15, 5, 0, 1},
+        {"beside", 2, 50, 15, 5, 2, 0},
+        {"across the edge", 2, 38, 15, 5, 2, 0},
+        {"in the chamfer's corner", 10, 36, 26, 2, 2, 0},
+        {"that corner square", 0, 36, 26, 2, 0, 1},
+    };
+    for (const Case& k : cases) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0), flag = 1;
+        double X = 5, Y0 = 0, Z0 = 0, Y1 = 40, Z1 = 30, depth = 4, c = k.c, r = k.r, hy = k.hy, hz = k.hz;
+        int32_t plate = IVTAGH_SOLID_PART2(&p, &X, &Y0, &Z0, &Y1, &Z1, &depth, &c, &flag, &r, &hy, &hz);
+        const auto& calls = kernel().calls;
+        EXPECT_EQ(static_cast<size_t>(std::count(calls.begin(), calls.end(), "LIN_CHAMFER_2_LIN")), k.chamfers)
+            << k.name;
+        EXPECT_EQ(kernel().at(kernel().at(plate).refs[0]).refs.size(), 1 + k.holes) << k.name;
     }
 }
 
