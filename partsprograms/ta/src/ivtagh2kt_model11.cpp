@@ -135,13 +135,18 @@ private:
                       p(x, y0 + A(13), 0.5 * A(14)), p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
                       p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
                      D[1], A(46));
-        const double z = 0.5 * A(10);
-        B2 = p(E - A(58), A(55), z);
-        int32_t outline = build3d::polygonGroup(
-            {p(E - A(58), -A(7) + A(19), z), B2, p(E - A(48), A(55), z), p(E - A(48), -A(7) + A(19), z)});
-        int32_t place = build3d::placement(R, {E - A(3) + A(4), A(2), z}, {0, 0, 1}, {1, 0, 0});
-        int32_t hole = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
-        int32_t face = build3d::surface(build3d::contour({outline}), {hole});
+        const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
+        B2 = p(x0, y1p, z);
+        int32_t outline = build3d::polygonGroup({p(x0, y0p, z), B2, p(x1, y1p, z), p(x1, y0p, z)});
+        // The hole is bored only where it lies inside the plate: the values place it apart from
+        // the plate's edges, and one beside the plate or across its edge would make no face.
+        const build3d::Planar centre{E - A(3) + A(4), A(2)};
+        std::vector<int32_t> holes;
+        if (build3d::circleInside({{x0, y0p}, {x0, y1p}, {x1, y1p}, {x1, y0p}}, centre, 0.5 * A(11))) {
+            int32_t place = build3d::placement(R, {centre.u, centre.v, z}, {0, 0, 1}, {1, 0, 0});
+            holes.push_back(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
+        }
+        int32_t face = build3d::surface(build3d::contour({outline}), holes);
         double depth = A(10);
         s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
     }

@@ -28,6 +28,10 @@ const parttest::Point kBom{10, -200, 0};
 const parttest::Box kPlugAlongX{44, -135, -15, 65, -105, 15};
 const parttest::Box kPlugAlongY{325, -206, 25, 355, -185, 55};
 const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The detailed model's end components: the discs (d V(33) = 360) from x = 0 to the body's start
+// (V(14) - V(79))/2 = 50 and, turned about y through (400, 0, 0), from its end 350 to 400.
+const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
+const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 // View 2: the centre line from -3 to 403, the shaft ends' faces and the flange end at y = -200,
 // the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
@@ -42,8 +46,8 @@ const parttest::Table kTable(
     {
         {.values = "IVTAGH2KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing of family code 0 (the 103 solids of its own table) and the plain end
-        // component at both ends (five each); bores and holes are mesh Booleans.
-        {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .meshBooleans = true},
+        // component at both ends (five each).
+        {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .boxes = {kDisc1, kDisc2}},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,

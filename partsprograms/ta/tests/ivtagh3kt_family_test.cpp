@@ -28,6 +28,13 @@ const parttest::Extents kEnd{-195, -203, 195, 280};
 // View 2: the centre line from -3 to V(14) + 3, the flange end at y = -200, the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
 // View 4 with the hexagon's circle V(96) = 20 (13 across flats).
+// The simplified model: the end components' rib plates to z = +-V(29)/2 = 195 at x = 0 to 400, the
+// second plug's head at y = -206, the lugs' top at 280.
+const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The detailed model's end components: the discs (d V(33) = 360) from x = 0 to the body's start
+// (V(14) - V(79))/2 = 50 and, turned about y through (400, 0, 0), from its end 350 to 400.
+const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
+const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 const char* const kHex20 = "V(96) = 20  # the hexagon's circle 20: 13 across flats";
 
 const parttest::Table kTable(
@@ -35,16 +42,15 @@ const parttest::Table kTable(
     {
         {.values = "IVTAGH3KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
-        // them) and the end component of variant 1 at both ends (five each); bores and holes are mesh Booleans.
-        {.values = "IVTAGH3KT", .code = 11, .at = kBom, .solids = 121, .meshBooleans = true},
-        // The end components (three solids each), the housing's nine and the two plugs; its holes
-        // are mesh Booleans.
+        // them) and the end component of variant 1 at both ends (five each).
+        {.values = "IVTAGH3KT", .code = 11, .at = kBom, .solids = 121, .boxes = {kDisc1, kDisc2}},
+        // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
          .at = kBom,
          .solids = 17,
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
-         .meshBooleans = true},
+         .whole = kWhole},
         {.values = "IVTAGH3KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}, .extents = kView2},
         {.values = "IVTAGH3KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH3KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},

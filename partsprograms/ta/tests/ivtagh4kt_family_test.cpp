@@ -16,6 +16,16 @@ const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
+// The simplified model: the rib plates to z = +-V(29)/2 = 195 at x = 0 (the shaft's end) to 400,
+// the second plug's head at y = -206, the lugs' top at 280.
+const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The detailed model's end components: at x = 0 the shaft's cylinder (d V(16) = 100) to V(102) =
+// 20, the flange disc (d V(33) = 360) from there to the body's start 50; at the other end the plain
+// disc from the body's end 350 to 400.
+const parttest::Box kShaft1{0, -50, -50, 20, 50, 50};
+const parttest::Box kFlangeDisc1{20, -180, -180, 50, 180, 180};
+const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
+
 // View 4's bolt circle: four holes from 45 degrees; 2.5 holes, that is two 360/2.5 degrees apart.
 const char* const kFour = "V(100) = 4\nV(101) = 45";
 const char* const kTwoAndAHalf = "V(100) = 2.5";
@@ -28,17 +38,16 @@ const parttest::Table kTable(
     {
         {.values = "IVTAGH4KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing of code 7 (103 solids), the flange end with its markers and
-        // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them; bores and
-        // holes are mesh Booleans.
-        {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .meshBooleans = true},
+        // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them.
+        {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
         // The shaft's end component (shaft, hub, two plates), IVTAGH2KT's turned one (three), the
-        // housing's nine solids and the two plugs; the components' bores are mesh Booleans.
+        // housing's nine solids and the two plugs.
         {.values = "IVTAGH4KT",
          .code = 13,
          .at = kBom,
          .solids = 18,
          .styles = {{"solid_surface_deepskyblue4", 15}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
-         .meshBooleans = true},
+         .whole = kWhole},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH4KT",

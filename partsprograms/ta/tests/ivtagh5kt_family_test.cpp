@@ -23,6 +23,17 @@ const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{10, -200, 0};
 
+// The simplified model: the rib plates to z = +-V(29)/2 = 195 from the shafts' ends x = 0 to 400,
+// the second plug's head at y = -206, the lugs' top at 280.
+const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The detailed model's flange ends: the shaft's cylinder (d V(16) = 100) from x = 0 to V(102) =
+// 20, the flange disc (d V(33) = 360) on to the body's start 50; mirrored at the other end, the
+// disc from the body's end 350 to 380 and the cylinder on to 400.
+const parttest::Box kShaft1{0, -50, -50, 20, 50, 50};
+const parttest::Box kFlangeDisc1{20, -180, -180, 50, 180, 180};
+const parttest::Box kShaft2{380, -50, -50, 400, 50, 50};
+const parttest::Box kFlangeDisc2{350, -180, -180, 380, 180, 180};
+
 // View 4 with ten threaded holes on the bolt circle.
 const char* const kTen = "V(100) = 10";
 // Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
@@ -34,17 +45,20 @@ const parttest::Table kTable(
     {
         {.values = "IVTAGH5KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing with the pads tapped (code 8: 111 solids) and the flange end at both
-        // ends (12 each), as the housing's and the end component's tables count them; bores and holes are mesh
-        // Booleans.
-        {.values = "IVTAGH5KT", .code = 11, .at = kBom, .solids = 135, .meshBooleans = true},
+        // ends (12 each), as the housing's and the end component's tables count them.
+        {.values = "IVTAGH5KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 135,
+         .boxes = {kShaft1, kFlangeDisc1, kShaft2, kFlangeDisc2}},
         // The shaft's end component (four solids) on both sides, the bolted housing's nine solids
-        // and the two plugs; bores and holes are mesh Booleans.
+        // and the two plugs.
         {.values = "IVTAGH5KT",
          .code = 13,
          .at = kBom,
          .solids = 19,
          .styles = {{"solid_surface_deepskyblue4", 16}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
-         .meshBooleans = true},
+         .whole = kWhole},
         {.values = "IVTAGH5KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}},
         {.values = "IVTAGH5KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 33, .at = kHalf},

@@ -41,6 +41,9 @@ const std::vector<parttest::Box> kHousingBoxes{
 };
 const parttest::Box kHousingWhole{-40, -206, -130, 340, 250, 130};
 
+// The rows keep to the kernel's solids: with A29 = 0.5 A25 (V(40) = V(37)/2 = 80) the cutters' slanted faces end
+// on the second and third cut plates' faces z = +-80 at x = A67 - 51.8 and 51.8, where the worker's differences come
+// out open (the ModelAsOpenCascadeReadsIt test checks the rest).
 const parttest::Table kHousing11Table("HOUSING11",
                                       {
                                           {.values = "IVTAGH2KT-housing11",
@@ -81,7 +84,8 @@ const parttest::Table kHousing11Table("HOUSING11",
 PARTTEST_FAMILY_TABLE(HOUSING11, kHousing11Table);
 
 // OpenCASCADE reads every solid of the housing valid and outward but the second and the third
-// cut plates, whose mesh differences come out as open shells; the boxes follow the values, the
+// cut plates, whose mesh differences come out as open shells where the cutters' slanted faces end
+// on the plates' faces (a knife edge the worker does not close); the boxes follow the values, the
 // whole from the pads' ends (x -40 to 340) and the second socket head (y from -185 - 21).
 TEST(HOUSING11, ModelAsOpenCascadeReadsIt) {
     for (const char* label : {"code0", "code8"}) {

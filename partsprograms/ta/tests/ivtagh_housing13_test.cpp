@@ -41,15 +41,23 @@ const parttest::Table
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH2KT, kGh2Table);
 
+// The bolt holes (d 18 at x = 100 and 300, y = 220 in the lugs and -135 in the flange body) lie
+// inside the solids they cut: the nine boxes stay. IVTAGH3KT places them by V(98) to V(101),
+// IVTAGH5KT by V(103) to V(106), each through its own root.
 const parttest::Table
     kGh3Table("IVTAGH3KT",
               {
-                  // The cut lug at -z and the cut flange body come out of the mesh Booleans as open shells.
-                  {.values = "IVTAGH3KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
-                  {.values = "IVTAGH5KT", .code = 13, .solids = 9, .styles = kStyles, .meshBooleans = true},
+                  {.values = "IVTAGH3KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH3KT, kGh3Table);
+const parttest::Table
+    kGh5Table("IVTAGH5KT",
+              {
+                  {.values = "IVTAGH5KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+              },
+              modelParts());
+PARTTEST_FAMILY_TABLE(IVTAGH5KT, kGh5Table);
 
 // The end components at the first end (position 1, the bore cut) and at the other (2, or any
 // other value: uncut): L2 = 50; the hub d 360 from x = 0, the plates from x = 10, 390 wide at x = 50.
