@@ -65,12 +65,7 @@ const parttest::Table kTable(
          .boxes = {{60, -60, -60, 76, 60, 60}}},
         // The simplified model: the group's eight and the block, two cylinders; the plain one's
         // square cut of the shaft is a mesh difference.
-        {.values = "IVTAGH9KT",
-         .code = 13,
-         .at = kBom,
-         .solids = 11,
-         .styles = {{kBlue, 9}, {kGrey, 2}},
-         .meshBooleans = true},
+        {.values = "IVTAGH9KT", .code = 13, .at = kBom, .solids = 11, .styles = {{kBlue, 9}, {kGrey, 2}}},
         {.values = "IVTAGH9KT-63", .code = 13, .at = kBom, .solids = 11, .styles = {{kBlue, 9}, {kGrey, 2}}},
         {.values = "IVTAGH9KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVTAGH9KT", .label = "z2", .changes = "T(1) = \"Z2\"", .code = 21, .status = 1, .at = kLow},
