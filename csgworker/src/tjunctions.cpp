@@ -141,18 +141,79 @@ Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std:
     return c;
 }
 
+// Cells of a uniform grid, a few tolerances wide, to find a point's near-duplicates: the tolerance
+// is far below the spacing of the result's points, so a cell holds one point or two. Only the
+// latest point of each cell is kept in the table; the others are chained behind it.
+class NearGrid {
+public:
+    NearGrid(const std::vector<CCSGPoint>& points, double tol) : points_(points), cell_(8 * tol), reach_(2 * tol) {
+        size_t size = 16;
+        while (2 * size < 3 * points.size()) size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+        next_.reserve(points.size());
+    }
+    // Calls visit(k) for every point k added so far that may lie within tol of p.
+    template <class Visit>
+    void near(const CCSGPoint& p, Visit&& visit) const {
+        const Cell lo = cellOf({p.x - reach_, p.y - reach_, p.z - reach_});
+        const Cell hi = cellOf({p.x + reach_, p.y + reach_, p.z + reach_});
+        for (int64_t x = lo[0]; x <= hi[0]; ++x)
+            for (int64_t y = lo[1]; y <= hi[1]; ++y)
+                for (int64_t z = lo[2]; z <= hi[2]; ++z)
+                    for (int k = slots_[find({x, y, z})]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+    }
+    // Adds the next of the points (0, 1, ...).
+    void add() {
+        const int k = static_cast<int>(next_.size());
+        int& head = slots_[find(cellOf(points_[static_cast<size_t>(k)]))];
+        next_.push_back(head);
+        head = k;
+    }
+
+private:
+    using Cell = std::array<int64_t, 3>;
+    // Clamped so that a far or non-finite coordinate still falls into some cell.
+    int64_t index(double v) const {
+        constexpr double kLimit = 4.5e15;
+        const double c = std::floor(v / cell_);
+        return static_cast<int64_t>(c >= -kLimit ? std::min(c, kLimit) : -kLimit);
+    }
+    Cell cellOf(const CCSGPoint& p) const { return {index(p.x), index(p.y), index(p.z)}; }
+    static size_t hash(const Cell& c) {
+        uint64_t h = static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull;
+        h = (h ^ (h >> 29) ^ static_cast<uint64_t>(c[1])) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 31) ^ static_cast<uint64_t>(c[2])) * 0x94d049bb133111ebull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+    // The slot of cell c: the one holding it, or the empty one where it would go.
+    size_t find(const Cell& c) const {
+        for (size_t at = hash(c) & mask_;; at = (at + 1) & mask_) {
+            const int k = slots_[at];
+            if (k < 0 || cellOf(points_[static_cast<size_t>(k)]) == c) return at;
+        }
+    }
+    const std::vector<CCSGPoint>& points_;
+    double cell_, reach_;
+    std::vector<int> slots_;  // per slot, the latest point of its cell; -1 for an empty slot
+    size_t mask_ = 0;
+    std::vector<int> next_;  // per point, the point added before it to the same cell; -1 for none
+};
+
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
 // point to itself.
 std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
     for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
+    NearGrid grid(c.at, tol);
     for (size_t n = 0; n < c.ids.size(); ++n) {
         const CCSGPoint& p = c.at[n];
         size_t first = n;
-        c.tree->NearSegment(p, p, tol, [&](int j) {
+        grid.near(p, [&](int j) {
             const size_t k = static_cast<size_t>(j);
             if (k < first && (c.at[k] - p).Length() <= tol) first = k;
         });
+        grid.add();
         if (first == n) continue;
         to[static_cast<size_t>(c.ids[n])] = to[static_cast<size_t>(c.ids[first])];
         ++joined;
@@ -194,13 +255,12 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const CCSGPoint e = q - p;
         const double len2 = e.Dot(e);
         on.clear();
-        c.tree->NearSegment(p, q, tol, [&](int j) {
-            const int v = c.ids[static_cast<size_t>(j)];
-            if (v == a || v == b || !end[static_cast<size_t>(v)]) return;
-            const CCSGPoint w = points[static_cast<size_t>(v)] - p;
+        c.tree->NearSegment(p, q, tol, [&](int j, const CCSGPoint& x) {
+            const CCSGPoint w = x - p;
             const double s = w.Dot(e) / len2;
-            if (s <= 0 || s >= 1) return;
-            if ((w - e * s).Length() <= tol) on.emplace_back(s, v);
+            if (s <= 0 || s >= 1 || !((w - e * s).Length() <= tol)) return;
+            const int v = c.ids[static_cast<size_t>(j)];
+            if (v != a && v != b && end[static_cast<size_t>(v)]) on.emplace_back(s, v);
         });
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());

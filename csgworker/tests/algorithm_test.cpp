@@ -227,7 +227,7 @@ TEST(PointTree, VisitsEveryPointNearASegmentOnce) {
         const CCSGPoint q = s % 10 == 0 ? p : points[static_cast<size_t>(next() * 599)];
         const double tol = s % 3 == 0 ? 1e-9 : next() * 3;
         std::vector<int> visits(points.size(), 0);
-        tree.NearSegment(p, q, tol, [&](int i) { ++visits[static_cast<size_t>(i)]; });
+        tree.NearSegment(p, q, tol, [&](int i, const CCSGPoint&) { ++visits[static_cast<size_t>(i)]; });
         for (size_t i = 0; i < points.size(); ++i) {
             EXPECT_LE(visits[i], 1) << i;
             if (distance(points[i], p, q) <= tol) {

@@ -92,15 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Junctions, PointsMadeTwiceAreJoined) {
-    // The four triangles of a tetrahedron with one corner repeated a rounding apart.
-    const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{0, 0, 1}, d2{1e-13, 0, 1};
-    std::vector<CCSGTriangle> tris{{a, c, b}, {a, b, d}, {b, c, d2}, {c, a, d}};
-    JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
-    EXPECT_EQ(stats.joined, 1);
-    Mesh mesh;
-    mesh.triangles = tris;
-    EXPECT_EQ(testing::CheckClosed(mesh).open, 0u);
-    EXPECT_EQ(testing::CheckClosed(mesh).vertices, 4u);
+    // The four triangles of a tetrahedron with one corner repeated a little apart; the tolerance
+    // is 1e-9 here. Points close on either side of 0 and 1 lie in different cells of the search.
+    struct Case {
+        CCSGPoint offset;
+        int joined;
+    };
+    const Case cases[] = {
+        {{1e-13, 0, 0}, 1},      {{-1e-13, 0, 0}, 1}, {{0, -3e-10, 0}, 1},  {{0, 0, 9e-10}, 1},
+        {{6e-10, 0, -6e-10}, 1}, {{2e-9, 0, 0}, 0},   {{0, 0, -1.1e-9}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.offset.x, c.offset.y, c.offset.z}));
+        const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, e2 = e + c.offset;
+        std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e2}, {d, a, e}};
+        JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+        EXPECT_EQ(stats.joined, c.joined);
+        Mesh mesh;
+        mesh.triangles = tris;
+        EXPECT_EQ(testing::CheckClosed(mesh).open == 0, c.joined == 1);
+        EXPECT_EQ(testing::CheckClosed(mesh).vertices, c.joined ? 4u : 5u);
+    }
 }
 
 TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {

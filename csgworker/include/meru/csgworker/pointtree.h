@@ -14,8 +14,8 @@ class PointTree {
 public:
     explicit PointTree(const std::vector<CCSGPoint>& points);
 
-    // Calls visit(i) for every point i (an index into the points given) whose distance to the
-    // segment from p to q may be tol or less: every such point, each once, and maybe a few more.
+    // Calls visit(i, point) for every point i (an index into the points given) whose distance to
+    // the segment from p to q may be tol or less: every such point, each once, and maybe a few more.
     template <class Visit>
     void NearSegment(const CCSGPoint& p, const CCSGPoint& q, double tol, Visit&& visit) const {
         if (nodes_.empty()) return;
@@ -27,7 +27,10 @@ public:
             const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
             if (!reaches(n, s)) continue;
             if (n.left < 0) {
-                for (int k = n.begin; k < n.end; ++k) visit(entries_[static_cast<size_t>(k)].id);
+                for (int k = n.begin; k < n.end; ++k) {
+                    const Entry& e = entries_[static_cast<size_t>(k)];
+                    visit(e.id, e.p);
+                }
                 continue;
             }
             stack[depth++] = n.left + 1;
