@@ -7,6 +7,7 @@ namespace meru::csgworker {
 namespace {
 
 constexpr int kLeafSize = 8;
+constexpr int kMiddleDepth = 32;
 
 }  // namespace
 
@@ -16,12 +17,12 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     for (size_t i = 0; i < points.size(); ++i) entries_[i] = {points[i], static_cast<int>(i)};
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
-    build(0, 0, static_cast<int>(points.size()));
+    build(0, 0, static_cast<int>(points.size()), 0);
 }
 
 // Fills node `at` with entries_[begin, end) and makes its subtree; a node's children lie side by
 // side.
-void PointTree::build(int at, int begin, int end) {
+void PointTree::build(int at, int begin, int end, int depth) {
     Node n;
     const auto first = entries_.begin() + begin, last = entries_.begin() + end;
     n.lo = n.hi = first->p;
@@ -33,21 +34,25 @@ void PointTree::build(int at, int begin, int end) {
         n.hi = {std::max(n.hi.x, v.x), std::max(n.hi.y, v.y), std::max(n.hi.z, v.z)};
     }
     if (end - begin > kLeafSize) {
-        // Split at the median of the widest side.
         const CCSGPoint size = n.hi - n.lo;
-        const auto mid = first + (end - begin) / 2;
-        if (size.x >= size.y && size.x >= size.z)
-            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.x < b.p.x; });
-        else if (size.y >= size.z)
-            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.y < b.p.y; });
-        else
-            std::nth_element(first, mid, last, [](const Entry& a, const Entry& b) { return a.p.z < b.p.z; });
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
+        // the median where that leaves a side empty or the tree grows deep.
+        auto mid = first;
+        if (depth < kMiddleDepth) {
+            const double middle = (n.lo[axis] + n.hi[axis]) / 2;
+            mid = std::partition(first, last, [&](const Entry& e) { return e.p[axis] < middle; });
+        }
+        if (mid == first || mid == last) {
+            mid = first + (end - begin) / 2;
+            std::nth_element(first, mid, last, [&](const Entry& a, const Entry& b) { return a.p[axis] < b.p[axis]; });
+        }
         n.left = static_cast<int>(nodes_.size());
         nodes_.emplace_back();
         nodes_.emplace_back();
         nodes_[static_cast<size_t>(at)] = n;
-        build(n.left, begin, static_cast<int>(mid - entries_.begin()));
-        build(n.left + 1, static_cast<int>(mid - entries_.begin()), end);
+        build(n.left, begin, static_cast<int>(mid - entries_.begin()), depth + 1);
+        build(n.left + 1, static_cast<int>(mid - entries_.begin()), end, depth + 1);
         return;
     }
     nodes_[static_cast<size_t>(at)] = n;

@@ -237,6 +237,25 @@ TEST(PointTree, VisitsEveryPointNearASegmentOnce) {
     }
 }
 
+// Points at halving distances from a corner, where splitting boxes in the middle would stack up one
+// node per point: the tree stays shallow enough for its walk and still visits every near point.
+TEST(PointTree, HalvingDistancesKeepTheTreeShallow) {
+    std::vector<CCSGPoint> points;
+    for (int k = 0; k < 400; ++k) points.push_back({std::ldexp(1.0, -k), std::ldexp(1.0, -k / 2), 0});
+    const PointTree tree(points);
+    const CCSGPoint segments[][2] = {{{0, 0, 0}, {1, 1, 0}}, {{0, 0, 0}, {0, 0, 0}}, {{1e-30, -1, 0}, {1e-30, 1, 0}}};
+    for (const auto& [p, q] : segments) {
+        std::vector<int> visits(points.size(), 0);
+        tree.NearSegment(p, q, 1e-3, [&](int i, const CCSGPoint&) { ++visits[static_cast<size_t>(i)]; });
+        for (size_t i = 0; i < points.size(); ++i) {
+            const CCSGPoint e = q - p, w = points[i] - p;
+            const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
+            EXPECT_LE(visits[i], 1) << i;
+            if ((w - e * t).Length() <= 1e-3) EXPECT_EQ(visits[i], 1) << i;
+        }
+    }
+}
+
 // Under an open sheet half of the random rays cross it: the ten rays do not agree and the
 // triangles get more rays instead of being dropped at once.
 TEST(Boolean, UndecidedTrianglesGetMoreRays) {

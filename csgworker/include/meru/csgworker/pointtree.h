@@ -53,7 +53,7 @@ private:
         bool point;  // p and q are one point: the box test alone decides
     };
     static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
-    void build(int at, int begin, int end);
+    void build(int at, int begin, int end, int depth);
     // Whether the segment passes within tol of the node's box, axis by axis.
     static bool reaches(const Node& n, const Segment& s) {
         // Most nodes lie apart from the segment's box, which is cheaper to test than its line.
