@@ -29,12 +29,8 @@ struct Indexed {
 // An open-addressing table from a point's coordinates to its index among the distinct points.
 class PointIndex {
 public:
-    explicit PointIndex(size_t expected) {
-        size_t size = 16;
-        while (size < 2 * expected) size *= 2;
-        slots_.assign(size, -1);
-        mask_ = size - 1;
-    }
+    // Room for `expected` points; the table doubles when it gets half full.
+    explicit PointIndex(size_t expected) { resize(expected); }
     // The index of p, which is added as points.size() when it is new.
     int find(const CCSGPoint& p, std::vector<CCSGPoint>& points) {
         for (size_t at = hash(p) & mask_;; at = (at + 1) & mask_) {
@@ -42,7 +38,8 @@ public:
             if (slot < 0) {
                 slot = static_cast<int>(points.size());
                 points.push_back(p);
-                return slot;
+                if (2 * points.size() > slots_.size()) rehash(points);
+                return static_cast<int>(points.size() - 1);
             }
             if (points[static_cast<size_t>(slot)] == p) return slot;
         }
@@ -61,6 +58,20 @@ private:
         h = (h ^ (h >> 31) ^ bits(p.z)) * 0x94d049bb133111ebull;
         return static_cast<size_t>(h ^ (h >> 32));
     }
+    void resize(size_t expected) {
+        size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+    }
+    void rehash(const std::vector<CCSGPoint>& points) {
+        resize(points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            size_t at = hash(points[i]) & mask_;
+            while (slots_[at] >= 0) at = (at + 1) & mask_;
+            slots_[at] = static_cast<int>(i);
+        }
+    }
     std::vector<int> slots_;
     size_t mask_ = 0;
 };
@@ -69,8 +80,9 @@ private:
 // them.
 Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* poller) {
     Indexed m;
-    PointIndex index(3 * triangles.size());
-    m.points.reserve(triangles.size());
+    // The Boolean's pieces share most corners: about one and a half distinct points per triangle.
+    PointIndex index(3 * triangles.size() / 2);
+    m.points.reserve(3 * triangles.size());
     m.faces.reserve(triangles.size());
     for (const CCSGPoint* v : triangles) {
         if (poller) poller->tick(1024);
@@ -235,10 +247,13 @@ struct EdgeStops {
     std::pair<const int*, const int*> of(int a, int b) const {
         const auto lo = static_cast<size_t>(std::min(a, b));
         if (lo + 1 >= byLower.size()) return {nullptr, nullptr};
+        // A corner of a fan ends thousands of cut edges: searched by halves.
         const uint64_t key = edgeKey(a, b);
-        for (auto k = static_cast<size_t>(byLower[lo]); k < static_cast<size_t>(byLower[lo + 1]); ++k)
-            if (keys[k] == key) return {points.data() + first[k], points.data() + first[k + 1]};
-        return {nullptr, nullptr};
+        const auto begin = keys.begin() + byLower[lo], end = keys.begin() + byLower[lo + 1];
+        const auto at = std::lower_bound(begin, end, key);
+        if (at == end || *at != key) return {nullptr, nullptr};
+        const auto k = static_cast<size_t>(at - keys.begin());
+        return {points.data() + first[k], points.data() + first[k + 1]};
     }
 };
 
@@ -247,6 +262,7 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
                     const Candidates& c, const std::vector<char>& end, double tol, Poller* poller) {
     EdgeStops stops;
     stops.first.push_back(0);
+    const double far2 = 4 * tol * tol;  // beyond it the distance is above tol whatever the rounding
     std::vector<std::pair<double, int>> on;
     for (const auto& [a, b] : open) {  // ascending, so the keys come sorted
         if (poller) poller->tick(512);
@@ -256,9 +272,16 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const double len2 = e.Dot(e);
         on.clear();
         c.tree->NearSegment(p, q, tol, [&](int j, const CCSGPoint& x) {
+            // The same tests as the parameter's and the distance's below, without their division
+            // and root for the many points that lie off the segment.
             const CCSGPoint w = x - p;
-            const double s = w.Dot(e) / len2;
-            if (s <= 0 || s >= 1 || !((w - e * s).Length() <= tol)) return;
+            const double along = w.Dot(e);
+            if (!(along > 0 && along < len2)) return;
+            const double s = along / len2;
+            if (s <= 0 || s >= 1) return;
+            const CCSGPoint off = w - e * s;
+            const double off2 = off.Dot(off);
+            if (!(off2 <= far2) || !(std::sqrt(off2) <= tol)) return;
             const int v = c.ids[static_cast<size_t>(j)];
             if (v != a && v != b && end[static_cast<size_t>(v)]) on.emplace_back(s, v);
         });

@@ -126,6 +126,20 @@ TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
     ASSERT_EQ(tris.size(), box.triangles.size());
     for (size_t i = 0; i < tris.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(tris[i].V[k], box.triangles[i].V[k]);
+
+    // Triangles that share no corner (more distinct points than the pass expects): all open, none cut.
+    std::vector<const CCSGPoint*> corners;
+    std::vector<CCSGTriangle> apart;
+    for (int i = 0; i < 500; ++i)
+        apart.emplace_back(CCSGPoint{i * 3.0, 0, 0}, CCSGPoint{i * 3.0 + 1, 0, 0}, CCSGPoint{i * 3.0, 1, 0});
+    for (const CCSGTriangle& t : apart) corners.push_back(t.V);
+    ClosedFaces closed;
+    stats = CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
+    EXPECT_EQ(stats.joined + stats.splitEdges + stats.dropped, 0);
+    EXPECT_EQ(closed.points.size(), 1500u);
+    ASSERT_EQ(closed.faces.size(), apart.size());
+    for (size_t i = 0; i < apart.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(closed.points[static_cast<size_t>(closed.faces[i][k])], apart[i].V[k]);
 }
 
 // A drilled block through the whole run: the hole's cuts leave junctions all over the top and
