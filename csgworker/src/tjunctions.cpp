@@ -158,7 +158,8 @@ Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std:
 // latest point of each cell is kept in the table; the others are chained behind it.
 class NearGrid {
 public:
-    NearGrid(const std::vector<CCSGPoint>& points, double tol) : points_(points), cell_(8 * tol), reach_(2 * tol) {
+    NearGrid(const std::vector<CCSGPoint>& points, double tol)
+        : points_(points), inverse_(1 / (32 * tol)), reach_(2 * tol) {
         size_t size = 16;
         while (2 * size < 3 * points.size()) size *= 2;
         slots_.assign(size, -1);
@@ -185,11 +186,14 @@ public:
 
 private:
     using Cell = std::array<int64_t, 3>;
-    // Clamped so that a far or non-finite coordinate still falls into some cell.
+    // Clamped so that a far or non-finite coordinate still falls into some cell. Any rounding of the
+    // product keeps the cells in the coordinates' order, which is all the search needs.
     int64_t index(double v) const {
         constexpr double kLimit = 4.5e15;
-        const double c = std::floor(v / cell_);
-        return static_cast<int64_t>(c >= -kLimit ? std::min(c, kLimit) : -kLimit);
+        double c = v * inverse_;
+        c = c >= -kLimit ? std::min(c, kLimit) : -kLimit;
+        const auto i = static_cast<int64_t>(c);
+        return i - (static_cast<double>(i) > c ? 1 : 0);
     }
     Cell cellOf(const CCSGPoint& p) const { return {index(p.x), index(p.y), index(p.z)}; }
     static size_t hash(const Cell& c) {
@@ -206,7 +210,7 @@ private:
         }
     }
     const std::vector<CCSGPoint>& points_;
-    double cell_, reach_;
+    double inverse_, reach_;  // of the cells' width; the search's reach around a point
     std::vector<int> slots_;  // per slot, the latest point of its cell; -1 for an empty slot
     size_t mask_ = 0;
     std::vector<int> next_;  // per point, the point added before it to the same cell; -1 for none
