@@ -158,8 +158,11 @@ Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std:
 // latest point of each cell is kept in the table; the others are chained behind it.
 class NearGrid {
 public:
+    // A tolerance far out of range (a caller's 0, a denormal, an infinite one) still gives cells a
+    // search can walk: the search then looks at more points, never at fewer.
     NearGrid(const std::vector<CCSGPoint>& points, double tol)
-        : points_(points), inverse_(1 / (32 * tol)), reach_(2 * tol) {
+        : points_(points), inverse_(1 / (32 * tol > 1e-300 ? std::min(32 * tol, 1e300) : 1e-300)),
+          reach_(tol > 0 ? std::min(2 * tol, 1e299) : 0) {
         size_t size = 16;
         while (2 * size < 3 * points.size()) size *= 2;
         slots_.assign(size, -1);

@@ -115,6 +115,17 @@ TEST(Junctions, PointsMadeTwiceAreJoined) {
     }
 }
 
+// Tolerances a caller may pass that are no lengths at all: the pass ends and joins nothing it must not.
+TEST(Junctions, OddTolerancesFinish) {
+    const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, e2{1e-13, 0, 1};
+    const std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e2}, {d, a, e}};
+    for (double tol : {0.0, -1.0, 1e-320, std::nan(""), HUGE_VAL}) {
+        std::vector<CCSGTriangle> t = tris;
+        const JunctionStats stats = CloseTJunctions(t, tol, nullptr);
+        if (!(tol > 1e-13)) EXPECT_EQ(stats.joined, 0) << tol;
+    }
+}
+
 TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
     std::vector<CCSGTriangle> none;
     CloseTJunctions(none, JunctionTolerance(none), nullptr);
