@@ -256,4 +256,9 @@ int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& d
     return hits;
 }
 
+bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, double tol) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    return s.tree.AnyNearSegment(p, q, tol, [&](size_t n) { return SegmentMeets(s.targets[n], p, q, tol); });
+}
+
 }  // namespace meru::csgworker

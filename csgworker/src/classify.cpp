@@ -1,4 +1,5 @@
 // Deciding by random rays whether a triangle lies inside or outside the other operand.
+#include <algorithm>
 #include <cstdlib>
 
 #include "meru/csgworker/algorithm.h"
@@ -25,7 +26,9 @@ CCSGPoint CCSGAlgorithm::RandomDirection() {
     return d;
 }
 
-int CCSGAlgorithm::Classify(CCSGTriangle& t, int rays, int agree) {
+int CCSGAlgorithm::Classify(CCSGTriangle& t, int rays, int agree) { return CastRays(t, rays, agree).cls; }
+
+CCSGAlgorithm::Vote CCSGAlgorithm::CastRays(CCSGTriangle& t, int rays, int agree) {
     t.ComputeCentroid();
     t.ComputeNormal();
     int surface = t.operand == 1 ? kBSurface : kASurface;
@@ -35,10 +38,10 @@ int CCSGAlgorithm::Classify(CCSGTriangle& t, int rays, int agree) {
         int hits = grid_.CountRayHits(surface, t.centroid, dir);
         (hits % 2 ? inside : outside)++;
     }
-    if (std::abs(inside - outside) < agree) return kUndecided;
-    bool in = inside > outside;
-    if (t.operand == 1) return in ? kAInside : kAOutside;
-    return in ? kBInside : kBOutside;
+    if (std::abs(inside - outside) < agree) return {kUndecided, false};
+    const bool in = inside > outside, unanimous = inside == rays || outside == rays;
+    if (t.operand == 1) return {in ? kAInside : kAOutside, unanimous};
+    return {in ? kBInside : kBOutside, unanimous};
 }
 
 void CCSGAlgorithm::ClassifyComponents() {
@@ -67,15 +70,54 @@ void CCSGAlgorithm::ClassifyComponents() {
     }
 }
 
+// A fragment and its neighbour across an edge that the other operand's surface does not meet lie on
+// the same side of it: the class of a fragment that every ray agreed on goes over such edges to the
+// fragments not yet classified. Fragments moved off a shared face keep to their own rays.
+void CCSGAlgorithm::Spread(size_t seed) {
+    const CCSGTriangle& from = *m_ResultSet[seed];
+    const int surface = from.operand == 1 ? kBSurface : kASurface;
+    std::vector<size_t>& stack = spreadStack_;
+    stack.assign(1, seed);
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        const CCSGTriangle& t = *m_ResultSet[i];
+        for (const EdgeNeighbours::Link& link : neighbours_.Of(i)) {
+            CCSGTriangle& next = *m_ResultSet[static_cast<size_t>(link.other)];
+            poller_.tick(512);
+            if (next.classified) continue;
+            if (grid_.SurfaceMayMeet(surface, t.V[link.edge], t.V[(link.edge + 1) % 3], spreadTolerance_)) continue;
+            next.cls = from.cls;
+            next.classified = true;
+            ++stats_.byNeighbours;
+            stack.push_back(static_cast<size_t>(link.other));
+        }
+    }
+}
+
 void CCSGAlgorithm::ClassifyTriangles() {
     const long long total = static_cast<long long>(m_ResultSet.size());
+    // Far above the rounding of the points a cut makes, far below the tolerance of the spread.
+    neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
+                      [](const CCSGTriangle& t) { return t.coplanar == 0; });
+    // Far above the rounding of the points a cut makes in a plane, far below a part's features.
+    spreadTolerance_ = std::max(1e-6, 1e-9 * scale_);
     long long k = 0;
-    for (CCSGTriangle* t : m_ResultSet) {
+    for (size_t i = 0; i < m_ResultSet.size(); ++i) {
+        CCSGTriangle* t = m_ResultSet[i];
         poller_.tick(32);
         if (k % 50 == 0) poller_.PostProgress(30 + static_cast<int>(50 * k / total));
         ++k;
         if (t->classified) continue;
-        int cls = Classify(*t, kRays, kAgree);
+        const Vote vote = CastRays(*t, kRays, kAgree);
+        ++stats_.byRays;
+        int cls = vote.cls;
+        if (cls != kUndecided && vote.unanimous && t->coplanar == 0) {
+            t->cls = cls;
+            t->classified = true;
+            Spread(i);
+            continue;
+        }
         if (cls == kUndecided) {
             // Dropping it would open a hole: ask more rays and go by the simple majority.
             ++stats_.retried;

@@ -28,4 +28,59 @@ bool RayCrosses(const RayTarget& t, const CCSGPoint& origin, const CCSGPoint& di
     return s >= 1e-10 && r >= 1e-10 && s + r <= 0.9999999999;
 }
 
+namespace {
+
+// x lies within tol of the triangle, x being a point of its plane.
+bool nearInPlane(const RayTarget& t, const CCSGPoint& x, double tol) {
+    for (int i = 0; i < 3; ++i) {
+        const CCSGPoint inward = t.n.Cross(t.V[(i + 1) % 3] - t.V[i]);
+        if (!((x - t.V[i]).Dot(inward) >= -tol * inward.Length())) return false;
+    }
+    return true;
+}
+
+// The distance of two segments.
+double segmentDistance(const CCSGPoint& p1, const CCSGPoint& q1, const CCSGPoint& p2, const CCSGPoint& q2) {
+    const CCSGPoint d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const double a = d1.Dot(d1), e = d2.Dot(d2), f = d2.Dot(r), c = d1.Dot(r), b = d1.Dot(d2);
+    auto clamp01 = [](double v) { return v < 0 ? 0.0 : v > 1 ? 1.0 : v; };
+    double s = 0, t = 0;
+    if (a <= 0 && e <= 0) return r.Length();
+    if (a <= 0) {
+        t = clamp01(f / e);
+    } else if (e <= 0) {
+        s = clamp01(-c / a);
+    } else {
+        const double denom = a * e - b * b;
+        s = denom > 0 ? clamp01((b * f - c * e) / denom) : 0;
+        t = (b * s + f) / e;
+        if (t < 0) {
+            t = 0;
+            s = clamp01(-c / a);
+        } else if (t > 1) {
+            t = 1;
+            s = clamp01((b - c) / a);
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).Length();
+}
+
+}  // namespace
+
+bool SegmentMeets(const RayTarget& t, const CCSGPoint& p, const CCSGPoint& q, double tol) {
+    const double dp = (p - t.V[0]).Dot(t.n), dq = (q - t.V[0]).Dot(t.n);
+    const bool pOn = !(std::fabs(dp) > tol), qOn = !(std::fabs(dq) > tol);
+    if (pOn && qOn) {
+        const double length = (q - p).Length();
+        if (!(length > 4 * tol)) return true;
+        const CCSGPoint a = p + (q - p) * (2 * tol / length), b = q + (p - q) * (2 * tol / length);
+        if (nearInPlane(t, a, tol) || nearInPlane(t, b, tol)) return true;
+        for (int i = 0; i < 3; ++i)
+            if (!(segmentDistance(a, b, t.V[i], t.V[(i + 1) % 3]) > tol)) return true;
+        return false;
+    }
+    if (pOn || qOn || (dp > 0) == (dq > 0)) return false;
+    return nearInPlane(t, p + (q - p) * (dp / (dp - dq)), tol);
+}
+
 }  // namespace meru::csgworker

@@ -147,14 +147,16 @@ void RayTree::BuildNode(int self, int first, int count, const std::vector<double
     BuildNode(node.first + 1, first + half, count - half, centre, boxes);
 }
 
-bool RayTree::Meets(const Node& node, const double o[3], const double inverse[3], const double d[3]) const {
-    double near = 0, far = HUGE_VAL;  // the ray's part in front of the origin
+bool RayTree::Meets(const Node& node, const double o[3], const double inverse[3], const double d[3], double reach,
+                    double grow) const {
+    double near = 0, far = reach;  // the ray's part in front of the origin, up to reach
     for (int a = 0; a < 3; ++a) {
+        const double lo = node.lo[a] - grow, hi = node.hi[a] + grow;
         if (d[a] == 0) {
-            if (o[a] < node.lo[a] || o[a] > node.hi[a]) return false;
+            if (o[a] < lo || o[a] > hi) return false;
             continue;
         }
-        double t0 = (node.lo[a] - o[a]) * inverse[a], t1 = (node.hi[a] - o[a]) * inverse[a];
+        double t0 = (lo - o[a]) * inverse[a], t1 = (hi - o[a]) * inverse[a];
         if (t0 > t1) std::swap(t0, t1);
         near = std::max(near, t0);
         far = std::min(far, t1);

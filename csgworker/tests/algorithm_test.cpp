@@ -256,6 +256,46 @@ TEST(PointTree, HalvingDistancesKeepTheTreeShallow) {
     }
 }
 
+// A fragment passes its class to its neighbours over edges that the other surface does not meet, and
+// only over those: the prism's slanted face y + z = 1 holds two edges of the cube (the bottom's
+// front edge and the top's back edge) without cutting the faces there, and every fragment of the
+// cube keeps the side of it that its centroid lies on.
+TEST(Boolean, ClassesSpreadOnlyOverEdgesTheOtherSurfaceMisses) {
+    Mesh cube = Box({0, 0, 0}, {1, 1, 1});
+    Mesh prism = shapes::FromSoup({
+        {-1, -1, -1, -1, -1, 2, -1, 2, -1},
+        {2, -1, -1, 2, 2, -1, 2, -1, 2},  // ends x = -1, x = 2
+        {-1, -1, -1, 2, -1, -1, 2, -1, 2},
+        {-1, -1, -1, 2, -1, 2, -1, -1, 2},  // y = -1
+        {-1, -1, -1, -1, 2, -1, 2, 2, -1},
+        {-1, -1, -1, 2, 2, -1, 2, -1, -1},  // z = -1
+        {-1, 2, -1, -1, -1, 2, 2, -1, 2},
+        {-1, 2, -1, 2, -1, 2, 2, 2, -1},  // y + z = 1
+    });
+    ASSERT_NEAR(shapes::Volume(prism), 13.5, 1e-12);
+    CCSGAlgorithm algorithm;
+    algorithm.A = &cube;
+    algorithm.B = &prism;
+    ASSERT_EQ(algorithm.Run(kIntersection), 1);
+    EXPECT_GT(algorithm.Stats().byNeighbours, 0);
+    int fragments = 0;
+    for (const CCSGTriangle* t : algorithm.ResultSet()) {
+        if (t->operand != 1) continue;
+        ++fragments;
+        const double side = t->centroid.y + t->centroid.z - 1;
+        EXPECT_EQ(t->cls, side < 0 ? kAInside : kAOutside)
+            << t->centroid.x << " " << t->centroid.y << " " << t->centroid.z;
+    }
+    EXPECT_GE(fragments, 12);
+}
+
+// A fragment's class goes over its uncut edges: most fragments of a finely cut surface need no rays.
+TEST(Boolean, MostFragmentsTakeTheirNeighboursClass) {
+    Outcome o = run(kDifference, Box({-20, -20, 0}, {20, 20, 30}), shapes::Cylinder({1, 2, -5}, 8, 40, 250));
+    EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * 30 - 30 * 125 * 64 * std::sin(2 * M_PI / 250), 1e-6);
+    EXPECT_GT(o.stats.byNeighbours, 4 * o.stats.byRays);
+}
+
 // Under an open sheet half of the random rays cross it: the ten rays do not agree and the
 // triangles get more rays instead of being dropped at once.
 TEST(Boolean, UndecidedTrianglesGetMoreRays) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "meru/csgworker/cells.h"
+#include "meru/csgworker/neighbours.h"
 #include "meru/csgworker/partnertree.h"
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/polyhedron.h"
@@ -22,6 +23,8 @@ struct RunStats {
     int overlappingPairs = 0;  // pairs whose boxes overlap
     int retried = 0;           // triangles whose ten rays did not agree and that got more rays
     int dropped = 0;           // triangles still undecided after the extra rays
+    int byRays = 0;            // triangles classified by their own rays
+    int byNeighbours = 0;      // triangles that took the class of a neighbour
     JunctionStats junctions;   // the closing of the result
 };
 
@@ -55,6 +58,12 @@ public:
     int Classify(CCSGTriangle& t, int rays, int agree);
 
 private:
+    struct Vote {
+        int cls;
+        bool unanimous;  // every ray agreed
+    };
+    Vote CastRays(CCSGTriangle& t, int rays, int agree);
+    void Spread(size_t seed);
     void Step(int percent);
     void RunSteps(int operation);
     CCSGTriangle* Keep(const CCSGTriangle& t);
@@ -102,6 +111,9 @@ private:
     PartnerTree partnerTree_;
     double scale_ = 0;  // bounds every coordinate of the operands
     CellGrid grid_;
+    EdgeNeighbours neighbours_;  // of the fragments to classify, by their place in m_ResultSet
+    std::vector<size_t> spreadStack_;
+    double spreadTolerance_ = 0;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;
 };

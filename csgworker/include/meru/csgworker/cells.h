@@ -57,6 +57,9 @@ public:
     void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, std::vector<CCSGTriangle*>& out);
     // The number of those triangles that the ray crosses (each counted once).
     int CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir);
+    // True when a surface triangle of the kind may meet the segment from p to q elsewhere than at
+    // its ends (SegmentMeets).
+    bool SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, double tol);
 
     const CCSGCell& cell(int index) const { return cells_[static_cast<size_t>(index)]; }
     CCSGCell& cell(int index) { return cells_[static_cast<size_t>(index)]; }

@@ -15,5 +15,10 @@ int DropAxis(const CCSGPoint& n);
 // True when the ray from origin along dir crosses the inside of the triangle; a ray through an
 // edge or a vertex (within 1e-10 in the triangle's parameters) misses.
 bool RayCrosses(const RayTarget& t, const CCSGPoint& origin, const CCSGPoint& dir);
+// True when the segment from p to q may meet the triangle (n of unit length) elsewhere than at its
+// ends: it crosses the plane at a point within tol of the triangle, or lies in the plane within
+// tol and its part farther than 2 tol from its ends comes within tol of the triangle. Meeting the
+// triangle at an end only, or NaN input, gives true only in the second case.
+bool SegmentMeets(const RayTarget& t, const CCSGPoint& p, const CCSGPoint& q, double tol);
 
 }  // namespace meru::csgworker

@@ -2,6 +2,7 @@
 // triangles whose (slightly widened) boxes it passes, instead of every triangle of its cells.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "meru/csgworker/raytarget.h"
@@ -18,7 +19,19 @@ public:
     // origin along dir, the part in front of the origin. Every target that RayCrosses accepts is
     // among them.
     template <class F>
-    void ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f);
+    void ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) {
+        Visit(origin, dir, HUGE_VAL, 0, [&](size_t target) {
+            f(target);
+            return false;
+        });
+    }
+
+    // True when test(index) is true for a target with a box that comes within grow of the segment
+    // from p to q; the search stops at the first.
+    template <class Test>
+    bool AnyNearSegment(const CCSGPoint& p, const CCSGPoint& q, double grow, Test&& test) {
+        return Visit(p, q - p, 1, grow, test);
+    }
 
 private:
     struct Node {
@@ -27,7 +40,12 @@ private:
         int count;  // boxes of a leaf; 0 for an inner node
     };
     void BuildNode(int self, int first, int count, const std::vector<double>& centre, const std::vector<double>& boxes);
-    bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3]) const;
+    // Calls stop(index) for the targets whose boxes, widened by grow, meet the ray's part from
+    // origin to origin + reach dir, each once, until one returns true; returns whether one did.
+    template <class Stop>
+    bool Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop);
+    bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3], double reach,
+               double grow) const;
 
     std::vector<Node> nodes_;
     std::vector<int> order_;      // boxes, leaf by leaf
@@ -36,9 +54,9 @@ private:
     unsigned stamp_ = 0;
 };
 
-template <class F>
-void RayTree::ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) {
-    if (nodes_.empty()) return;
+template <class Stop>
+bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop) {
+    if (nodes_.empty()) return false;
     if (++stamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         stamp_ = 1;
@@ -50,19 +68,20 @@ void RayTree::ForEachNear(const CCSGPoint& origin, const CCSGPoint& dir, F&& f) 
     stack[top++] = 0;
     while (top > 0) {
         const Node& node = nodes_[static_cast<size_t>(stack[--top])];
-        if (!Meets(node, o, inverse, d)) continue;
+        if (!Meets(node, o, inverse, d, reach, grow)) continue;
         if (node.count > 0) {
             for (int e = node.first; e < node.first + node.count; ++e) {
                 const auto target = static_cast<size_t>(targetOf_[static_cast<size_t>(order_[static_cast<size_t>(e)])]);
                 if (seen_[target] == stamp_) continue;
                 seen_[target] = stamp_;
-                f(target);
+                if (stop(target)) return true;
             }
         } else {
             stack[top++] = node.first + 1;
             stack[top++] = node.first;
         }
     }
+    return false;
 }
 
 }  // namespace meru::csgworker
