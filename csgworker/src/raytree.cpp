@@ -78,49 +78,58 @@ void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>&
 
 }  // namespace
 
+// A box of the tree under construction; the boxes are reordered in place, leaf by leaf.
+struct RayTree::Box {
+    double lo[3], hi[3];
+    int target;
+    double Centre(int axis) const { return (lo[axis] + hi[axis]) / 2; }
+};
+
 void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
     nodes_.clear();
-    order_.clear();
+    leafTarget_.clear();
     seen_.assign(targets.size(), 0);
     stamp_ = 0;
     if (targets.empty()) return;
     std::vector<Piece> pieces;
     pieces.reserve(targets.size());
     for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, pieces);
-    std::vector<double> centre(pieces.size() * 3), boxes(pieces.size() * 6);
-    order_.resize(pieces.size());
-    targetOf_.resize(pieces.size());
+    std::vector<Box> boxes(pieces.size());
     for (size_t n = 0; n < pieces.size(); ++n) {
-        order_[n] = static_cast<int>(n);
-        targetOf_[n] = pieces[n].target;
-        for (size_t a = 0; a < 3; ++a) {
-            boxes[n * 6 + a] = pieces[n].lo[a];
-            boxes[n * 6 + 3 + a] = pieces[n].hi[a];
-            centre[n * 3 + a] = (pieces[n].lo[a] + pieces[n].hi[a]) / 2;
-        }
+        std::copy(pieces[n].lo, pieces[n].lo + 3, boxes[n].lo);
+        std::copy(pieces[n].hi, pieces[n].hi + 3, boxes[n].hi);
+        boxes[n].target = pieces[n].target;
     }
+    pieces = {};
     // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.
-    nodes_.reserve(pieces.size() + 1);
+    nodes_.reserve(boxes.size() + 1);
     nodes_.resize(1);
-    BuildNode(0, 0, static_cast<int>(pieces.size()), centre, boxes);
+    BuildNode(0, boxes.data(), 0, static_cast<int>(boxes.size()));
+    leafTarget_.resize(boxes.size());
+    for (size_t n = 0; n < boxes.size(); ++n) leafTarget_[n] = boxes[n].target;
 }
 
-void RayTree::BuildNode(int self, int first, int count, const std::vector<double>& centre,
-                        const std::vector<double>& boxes) {
-    Node node{};
-    double clo[3], chi[3];
+void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
+    double lo[3], hi[3], clo[3], chi[3];
     for (int a = 0; a < 3; ++a) {
-        node.lo[a] = clo[a] = HUGE_VAL;
-        node.hi[a] = chi[a] = -HUGE_VAL;
+        lo[a] = clo[a] = HUGE_VAL;
+        hi[a] = chi[a] = -HUGE_VAL;
     }
-    for (int e = first; e < first + count; ++e) {
-        const auto n = static_cast<size_t>(order_[static_cast<size_t>(e)]);
-        for (size_t a = 0; a < 3; ++a) {
-            node.lo[a] = std::min(node.lo[a], boxes[n * 6 + a]);
-            node.hi[a] = std::max(node.hi[a], boxes[n * 6 + 3 + a]);
-            clo[a] = std::min(clo[a], centre[n * 3 + a]);
-            chi[a] = std::max(chi[a], centre[n * 3 + a]);
+    Box* const begin = boxes + first;
+    for (const Box* b = begin; b != begin + count; ++b)
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], b->lo[a]);
+            hi[a] = std::max(hi[a], b->hi[a]);
+            clo[a] = std::min(clo[a], b->Centre(a));
+            chi[a] = std::max(chi[a], b->Centre(a));
         }
+    Node node{};
+    for (int a = 0; a < 3; ++a) {
+        // Rounded outwards, so that the node's box holds every box below it.
+        node.lo[a] = static_cast<float>(lo[a]);
+        if (static_cast<double>(node.lo[a]) > lo[a]) node.lo[a] = std::nextafter(node.lo[a], -HUGE_VALF);
+        node.hi[a] = static_cast<float>(hi[a]);
+        if (static_cast<double>(node.hi[a]) < hi[a]) node.hi[a] = std::nextafter(node.hi[a], HUGE_VALF);
     }
     if (count <= kLeafSize) {
         node.first = first;
@@ -133,36 +142,16 @@ void RayTree::BuildNode(int self, int first, int count, const std::vector<double
     for (int a = 1; a < 3; ++a)
         if (chi[a] - clo[a] > chi[axis] - clo[axis]) axis = a;
     const int half = count / 2;
-    auto begin = order_.begin() + first;
-    std::nth_element(begin, begin + half, begin + count, [&](int p, int q) {
-        double cp = centre[static_cast<size_t>(p) * 3 + static_cast<size_t>(axis)];
-        double cq = centre[static_cast<size_t>(q) * 3 + static_cast<size_t>(axis)];
-        return cp != cq ? cp < cq : p < q;
+    std::nth_element(begin, begin + half, begin + count, [axis](const Box& p, const Box& q) {
+        const double cp = p.Centre(axis), cq = q.Centre(axis);
+        return cp != cq ? cp < cq : p.target < q.target;
     });
     node.first = static_cast<int>(nodes_.size());
     node.count = 0;
     nodes_[static_cast<size_t>(self)] = node;
     nodes_.resize(nodes_.size() + 2);
-    BuildNode(node.first, first, half, centre, boxes);
-    BuildNode(node.first + 1, first + half, count - half, centre, boxes);
-}
-
-bool RayTree::Meets(const Node& node, const double o[3], const double inverse[3], const double d[3], double reach,
-                    double grow) const {
-    double near = 0, far = reach;  // the ray's part in front of the origin, up to reach
-    for (int a = 0; a < 3; ++a) {
-        const double lo = node.lo[a] - grow, hi = node.hi[a] + grow;
-        if (d[a] == 0) {
-            if (o[a] < lo || o[a] > hi) return false;
-            continue;
-        }
-        double t0 = (lo - o[a]) * inverse[a], t1 = (hi - o[a]) * inverse[a];
-        if (t0 > t1) std::swap(t0, t1);
-        near = std::max(near, t0);
-        far = std::min(far, t1);
-        if (!(near <= far)) return false;
-    }
-    return true;
+    BuildNode(node.first, boxes, first, half);
+    BuildNode(node.first + 1, boxes, first + half, count - half);
 }
 
 }  // namespace meru::csgworker

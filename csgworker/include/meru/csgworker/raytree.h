@@ -34,12 +34,14 @@ public:
     }
 
 private:
+    // Boxes in single precision, rounded outwards: a node of 32 bytes, two to a cache line.
     struct Node {
-        double lo[3], hi[3];
-        int first;  // leaf: first entry of order_; inner node: index of the left child (right follows)
+        float lo[3], hi[3];
+        int first;  // leaf: first entry of leafTarget_; inner node: index of the left child (right follows)
         int count;  // boxes of a leaf; 0 for an inner node
     };
-    void BuildNode(int self, int first, int count, const std::vector<double>& centre, const std::vector<double>& boxes);
+    struct Box;
+    void BuildNode(int self, Box* boxes, int first, int count);
     // Calls stop(index) for the targets whose boxes, widened by grow, meet the ray's part from
     // origin to origin + reach dir, each once, until one returns true; returns whether one did.
     template <class Stop>
@@ -48,9 +50,8 @@ private:
                double grow) const;
 
     std::vector<Node> nodes_;
-    std::vector<int> order_;      // boxes, leaf by leaf
-    std::vector<int> targetOf_;   // per box, its target (a sliced triangle has several boxes)
-    std::vector<unsigned> seen_;  // per target, the stamp of the last query that reported it
+    std::vector<int> leafTarget_;  // per box, leaf by leaf, its target (a sliced triangle has several boxes)
+    std::vector<unsigned> seen_;   // per target, the stamp of the last query that reported it
     unsigned stamp_ = 0;
 };
 
@@ -71,7 +72,7 @@ bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach,
         if (!Meets(node, o, inverse, d, reach, grow)) continue;
         if (node.count > 0) {
             for (int e = node.first; e < node.first + node.count; ++e) {
-                const auto target = static_cast<size_t>(targetOf_[static_cast<size_t>(order_[static_cast<size_t>(e)])]);
+                const auto target = static_cast<size_t>(leafTarget_[static_cast<size_t>(e)]);
                 if (seen_[target] == stamp_) continue;
                 seen_[target] = stamp_;
                 if (stop(target)) return true;
@@ -82,6 +83,24 @@ bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach,
         }
     }
     return false;
+}
+
+inline bool RayTree::Meets(const Node& node, const double o[3], const double inverse[3], const double d[3],
+                           double reach, double grow) const {
+    double near = 0, far = reach;  // the ray's part in front of the origin, up to reach
+    for (int a = 0; a < 3; ++a) {
+        const double lo = node.lo[a] - grow, hi = node.hi[a] + grow;
+        if (d[a] == 0) {
+            if (o[a] < lo || o[a] > hi) return false;
+            continue;
+        }
+        double t0 = (lo - o[a]) * inverse[a], t1 = (hi - o[a]) * inverse[a];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (!(near <= far)) return false;
+    }
+    return true;
 }
 
 }  // namespace meru::csgworker
