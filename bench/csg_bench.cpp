@@ -90,8 +90,8 @@ double cpuSeconds() {
            seconds(children.ru_stime);
 }
 
-// Runs f once untimed (below 50,000 triangles, where a run is short enough), then times each
-// iteration in CPU seconds; f returns the result's volume.
+// Runs f once untimed where warm, then times each iteration in CPU seconds; f returns the result's
+// volume.
 void timeRuns(benchmark::State& state, size_t triangles, bool warm, const std::function<double()>& f) {
     double volume = warm ? f() : 0;
     for (auto _ : state) {
@@ -212,7 +212,9 @@ void registerAll(const fs::path& folder) {
         for (int size : c.sizes) {
             auto input = std::make_shared<Input>(c.make(size));
             const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
-            const bool warm = size < 50000;
+            // Warm at every size: a cold run adds the first touch of its memory, and the table's
+            // growth would compare cold large runs against warm small ones.
+            const bool warm = true;
             auto add = [&](const char* method, double (*run)(const Input&)) {
                 auto* b = benchmark::RegisterBenchmark(name(method, c.name, size).c_str(), [=](benchmark::State& s) {
                     timeRuns(s, triangles, warm, [&] { return run(*input); });

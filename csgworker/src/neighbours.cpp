@@ -40,44 +40,40 @@ void EdgeNeighbours::AddEdges(std::span<CCSGTriangle* const> fragments, size_t f
 }
 
 void EdgeNeighbours::Pair(std::span<CCSGTriangle* const> fragments) {
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) {
-        return a.hash != b.hash           ? a.hash < b.hash
-               : a.fragment != b.fragment ? a.fragment < b.fragment
-                                          : a.edge < b.edge;
-    });
-    std::vector<std::pair<int, EdgeNeighbours::Link>> found;  // (fragment, link), both ways
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.hash < b.hash; });
     auto same = [&](const Edge& a, const Edge& b) {
-        return fragments[static_cast<size_t>(a.fragment)]->operand ==
-                   fragments[static_cast<size_t>(b.fragment)]->operand &&
-               KeyOf(*fragments[static_cast<size_t>(a.fragment)], a.edge) ==
-                   KeyOf(*fragments[static_cast<size_t>(b.fragment)], b.edge);
+        const CCSGTriangle& s = *fragments[static_cast<size_t>(a.fragment)];
+        const CCSGTriangle& t = *fragments[static_cast<size_t>(b.fragment)];
+        return s.operand == t.operand && KeyOf(s, a.edge) == KeyOf(t, b.edge);
     };
+    // Each edge with its one equal edge, as positions in edges_; -1 for none or several.
+    std::vector<int> match(edges_.size(), -1);
+    constexpr size_t kLongestRun = 16;  // more edges of one hash: copies of one edge, left unlinked
     for (size_t run = 0; run < edges_.size();) {
         size_t end = run + 1;
         while (end < edges_.size() && edges_[end].hash == edges_[run].hash) ++end;
-        // Within a run of one hash, each edge against the others: exactly one equal edge links.
-        for (size_t i = run; i < end; ++i) {
-            int match = -1, count = 0;
+        for (size_t i = run; i < end && end - run <= kLongestRun; ++i) {
+            int count = 0;
             for (size_t j = run; j < end; ++j)
                 if (j != i && same(edges_[i], edges_[j])) {
-                    match = static_cast<int>(j);
+                    match[i] = static_cast<int>(j);
                     ++count;
                 }
-            if (count == 1) {
-                const Edge& m = edges_[static_cast<size_t>(match)];
-                found.push_back({edges_[i].fragment, {m.fragment, edges_[i].edge}});
-            }
+            if (count != 1) match[i] = -1;
         }
         run = end;
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.edge < b.second.edge;
-    });
     first_.assign(fragments.size() + 1, 0);
-    for (const auto& f : found) ++first_[static_cast<size_t>(f.first) + 1];
+    for (size_t i = 0; i < edges_.size(); ++i)
+        if (match[i] >= 0) ++first_[static_cast<size_t>(edges_[i].fragment) + 1];
     for (size_t i = 0; i < fragments.size(); ++i) first_[i + 1] += first_[i];
-    links_.resize(found.size());
-    for (size_t k = 0; k < found.size(); ++k) links_[k] = found[k].second;
+    links_.resize(static_cast<size_t>(first_.back()));
+    std::vector<int> next(first_.begin(), first_.end() - 1);
+    for (size_t i = 0; i < edges_.size(); ++i)
+        if (match[i] >= 0) {
+            const Edge& m = edges_[static_cast<size_t>(match[i])];
+            links_[static_cast<size_t>(next[static_cast<size_t>(edges_[i].fragment)]++)] = {m.fragment, edges_[i].edge};
+        }
 }
 
 }  // namespace meru::csgworker
