@@ -261,4 +261,9 @@ bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, 
     return s.tree.AnyNearSegment(p, q, tol, [&](size_t n) { return SegmentMeets(s.targets[n], p, q, tol); });
 }
 
+bool CellGrid::SurfaceNear(int kind, const CCSGPoint& p, double tol) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    return s.tree.AnyNearSegment(p, p, tol, [&](size_t n) { return PointNear(s.targets[n], p, tol); });
+}
+
 }  // namespace meru::csgworker

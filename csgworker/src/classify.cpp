@@ -78,19 +78,30 @@ void CCSGAlgorithm::Spread(size_t seed) {
     const int surface = from.operand == 1 ? kBSurface : kASurface;
     std::vector<size_t>& stack = spreadStack_;
     stack.assign(1, seed);
+    auto take = [&](size_t i) {
+        CCSGTriangle& next = *m_ResultSet[i];
+        if (next.classified) return;
+        next.cls = from.cls;
+        next.classified = true;
+        ++stats_.byNeighbours;
+        stack.push_back(i);
+    };
     while (!stack.empty()) {
         const size_t i = stack.back();
         stack.pop_back();
         const CCSGTriangle& t = *m_ResultSet[i];
-        for (const EdgeNeighbours::Link& link : neighbours_.Of(i)) {
-            CCSGTriangle& next = *m_ResultSet[static_cast<size_t>(link.other)];
+        for (int k = 0; k < 3; ++k) {
             poller_.tick(512);
-            if (next.classified) continue;
-            if (grid_.SurfaceMayMeet(surface, t.V[link.edge], t.V[(link.edge + 1) % 3], spreadTolerance_)) continue;
-            next.cls = from.cls;
-            next.classified = true;
-            ++stats_.byNeighbours;
-            stack.push_back(static_cast<size_t>(link.other));
+            const int across = neighbours_.Across(i, k);
+            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
+                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadTolerance_))
+                take(static_cast<size_t>(across));
+            // A corner is looked at once: its fragments all lie on one side, or it is left.
+            const int corner = neighbours_.CornerOf(i, k);
+            if (corner < 0 || cornerSeen_[static_cast<size_t>(corner)]) continue;
+            cornerSeen_[static_cast<size_t>(corner)] = 1;
+            if (neighbours_.At(corner).size() < 2 || grid_.SurfaceNear(surface, t.V[k], spreadTolerance_)) continue;
+            for (int m : neighbours_.At(corner)) take(static_cast<size_t>(m));
         }
     }
 }
@@ -100,6 +111,7 @@ void CCSGAlgorithm::ClassifyTriangles() {
     // Far above the rounding of the points a cut makes, far below the tolerance of the spread.
     neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
                       [](const CCSGTriangle& t) { return t.coplanar == 0; });
+    cornerSeen_.assign(neighbours_.Corners(), 0);
     // Far above the rounding of the points a cut makes in a plane, far below a part's features.
     spreadTolerance_ = std::max(1e-6, 1e-9 * scale_);
     long long k = 0;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace meru::csgworker {
 
 namespace {
 
-unsigned long long hashOf(const std::array<long long, 6>& key) {
-    unsigned long long h = 1469598103934665603ull;
+template <size_t N>
+unsigned long long hashOf(const std::array<long long, N>& key, int operand) {
+    unsigned long long h = 1469598103934665603ull ^ static_cast<unsigned long long>(operand);
     for (long long v : key) {
         h ^= static_cast<unsigned long long>(v);
         h *= 1099511628211ull;
@@ -20,60 +20,71 @@ unsigned long long hashOf(const std::array<long long, 6>& key) {
 
 }  // namespace
 
-// The corners of a fragment's edge on the grid, the lower first, so that both fragments see the edge alike.
-EdgeNeighbours::Key EdgeNeighbours::KeyOf(const CCSGTriangle& t, int edge) const {
-    auto cell = [&](double v) {
-        const double c = std::floor(v / grain_);
-        // Coordinates beyond the grid's reach (or NaN) get a cell no other corner has.
-        return std::fabs(c) < 4e18 ? static_cast<long long>(c) : std::numeric_limits<long long>::min();
-    };
-    const CCSGPoint& p = t.V[edge];
-    const CCSGPoint& q = t.V[(edge + 1) % 3];
-    std::array<long long, 3> a{cell(p.x), cell(p.y), cell(p.z)}, b{cell(q.x), cell(q.y), cell(q.z)};
-    if (b < a) std::swap(a, b);
-    return {a[0], a[1], a[2], b[0], b[1], b[2]};
+// False for a corner beyond the grid's reach or not a number: such a fragment is left unlinked.
+bool Neighbours::CellOf(const CCSGPoint& p, Cell& cell) const {
+    for (int a = 0; a < 3; ++a) {
+        const double c = std::floor(p[a] * perGrain_);
+        if (!(std::fabs(c) < 4e18)) return false;
+        cell[static_cast<size_t>(a)] = static_cast<long long>(c);
+    }
+    return true;
 }
 
-void EdgeNeighbours::AddEdges(std::span<CCSGTriangle* const> fragments, size_t fragment) {
-    for (int e = 0; e < 3; ++e)
-        edges_.push_back({hashOf(KeyOf(*fragments[fragment], e)), static_cast<int>(fragment), e});
+void Neighbours::Add(const CCSGTriangle& t, size_t fragment) {
+    Cell cell[3];
+    for (int k = 0; k < 3; ++k)
+        if (!CellOf(t.V[k], cell[k])) return;
+    for (int k = 0; k < 3; ++k)
+        corners_.push_back({hashOf(cell[k], t.operand), cell[k], t.operand, static_cast<int>(fragment), k});
 }
 
-void EdgeNeighbours::Pair(std::span<CCSGTriangle* const> fragments) {
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.hash < b.hash; });
-    auto same = [&](const Edge& a, const Edge& b) {
-        const CCSGTriangle& s = *fragments[static_cast<size_t>(a.fragment)];
-        const CCSGTriangle& t = *fragments[static_cast<size_t>(b.fragment)];
-        return s.operand == t.operand && KeyOf(s, a.edge) == KeyOf(t, b.edge);
+void Neighbours::NumberCorners() {
+    std::sort(corners_.begin(), corners_.end(), [](const Corner& a, const Corner& b) {
+        if (a.hash != b.hash) return a.hash < b.hash;
+        if (a.operand != b.operand) return a.operand < b.operand;
+        return a.cell != b.cell ? a.cell < b.cell : a.fragment < b.fragment;
+    });
+    memberFirst_.assign(1, 0);
+    members_.resize(corners_.size());
+    for (size_t i = 0; i < corners_.size(); ++i) {
+        const Corner& c = corners_[i];
+        if (i > 0 && (c.operand != corners_[i - 1].operand || c.cell != corners_[i - 1].cell))
+            memberFirst_.push_back(static_cast<int>(i));
+        cornerId_[static_cast<size_t>(c.fragment) * 3 + static_cast<size_t>(c.index)] =
+            static_cast<int>(memberFirst_.size()) - 1;
+        members_[i] = c.fragment;
+    }
+    memberFirst_.push_back(static_cast<int>(corners_.size()));
+    corners_ = {};
+}
+
+void Neighbours::PairEdges() {
+    struct Edge {
+        unsigned long long ends;  // the corners' numbers, the lower one first
+        int slot;                 // fragment * 3 + edge
     };
-    // Each edge with its one equal edge, as positions in edges_; -1 for none or several.
-    std::vector<int> match(edges_.size(), -1);
-    constexpr size_t kLongestRun = 16;  // more edges of one hash: copies of one edge, left unlinked
-    for (size_t run = 0; run < edges_.size();) {
+    std::vector<Edge> edges;
+    edges.reserve(cornerId_.size());
+    for (size_t f = 0; f * 3 < cornerId_.size(); ++f)
+        for (size_t k = 0; k < 3; ++k) {
+            const int a = cornerId_[f * 3 + k], b = cornerId_[f * 3 + (k + 1) % 3];
+            if (a < 0 || b < 0 || a == b) continue;
+            const auto lo = static_cast<unsigned long long>(std::min(a, b));
+            const auto hi = static_cast<unsigned long long>(std::max(a, b));
+            edges.push_back({lo << 32 | hi, static_cast<int>(f * 3 + k)});
+        }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ends < b.ends; });
+    // An edge of exactly two fragments links them; copies of one edge link nothing.
+    for (size_t run = 0; run < edges.size();) {
         size_t end = run + 1;
-        while (end < edges_.size() && edges_[end].hash == edges_[run].hash) ++end;
-        for (size_t i = run; i < end && end - run <= kLongestRun; ++i) {
-            int count = 0;
-            for (size_t j = run; j < end; ++j)
-                if (j != i && same(edges_[i], edges_[j])) {
-                    match[i] = static_cast<int>(j);
-                    ++count;
-                }
-            if (count != 1) match[i] = -1;
+        while (end < edges.size() && edges[end].ends == edges[run].ends) ++end;
+        if (end - run == 2) {
+            const int a = edges[run].slot, b = edges[run + 1].slot;
+            across_[static_cast<size_t>(a)] = b / 3;
+            across_[static_cast<size_t>(b)] = a / 3;
         }
         run = end;
     }
-    first_.assign(fragments.size() + 1, 0);
-    for (size_t i = 0; i < edges_.size(); ++i)
-        if (match[i] >= 0) ++first_[static_cast<size_t>(edges_[i].fragment) + 1];
-    for (size_t i = 0; i < fragments.size(); ++i) first_[i + 1] += first_[i];
-    links_.resize(static_cast<size_t>(first_.back()));
-    std::vector<int> next(first_.begin(), first_.end() - 1);
-    for (size_t i = 0; i < edges_.size(); ++i)
-        if (match[i] >= 0) {
-            const Edge& m = edges_[static_cast<size_t>(match[i])];
-            links_[static_cast<size_t>(next[static_cast<size_t>(edges_[i].fragment)]++)] = {m.fragment, edges_[i].edge};
-        }
 }
 
 }  // namespace meru::csgworker

@@ -83,4 +83,10 @@ bool SegmentMeets(const RayTarget& t, const CCSGPoint& p, const CCSGPoint& q, do
     return nearInPlane(t, p + (q - p) * (dp / (dp - dq)), tol);
 }
 
+bool PointNear(const RayTarget& t, const CCSGPoint& p, double tol) {
+    const double d = (p - t.V[0]).Dot(t.n);
+    if (std::fabs(d) > tol) return false;
+    return !(std::fabs(d) <= tol) || nearInPlane(t, p - t.n * d, tol);
+}
+
 }  // namespace meru::csgworker

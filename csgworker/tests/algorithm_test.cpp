@@ -256,11 +256,11 @@ TEST(PointTree, HalvingDistancesKeepTheTreeShallow) {
     }
 }
 
-// A fragment passes its class to its neighbours over edges that the other surface does not meet, and
-// only over those: the prism's slanted face y + z = 1 holds two edges of the cube (the bottom's
-// front edge and the top's back edge) without cutting the faces there, and every fragment of the
-// cube keeps the side of it that its centroid lies on.
-TEST(Boolean, ClassesSpreadOnlyOverEdgesTheOtherSurfaceMisses) {
+// A fragment passes its class to its neighbours over edges and corners that the other surface does
+// not meet, and only over those: the prism's slanted face y + z = 1 holds two edges of the cube
+// (the bottom's front edge and the top's back edge, with their corners) without cutting the faces
+// there, and every fragment of the cube keeps the side of it that its centroid lies on.
+TEST(Boolean, ClassesSpreadOnlyWhereTheOtherSurfaceIsNot) {
     Mesh cube = Box({0, 0, 0}, {1, 1, 1});
     Mesh prism = shapes::FromSoup({
         {-1, -1, -1, -1, -1, 2, -1, 2, -1},
@@ -289,7 +289,8 @@ TEST(Boolean, ClassesSpreadOnlyOverEdgesTheOtherSurfaceMisses) {
     EXPECT_GE(fragments, 12);
 }
 
-// A fragment's class goes over its uncut edges: most fragments of a finely cut surface need no rays.
+// A fragment's class goes over its uncut edges and corners: most fragments of a finely cut surface
+// need no rays.
 TEST(Boolean, MostFragmentsTakeTheirNeighboursClass) {
     Outcome o = run(kDifference, Box({-20, -20, 0}, {20, 20, 30}), shapes::Cylinder({1, 2, -5}, 8, 40, 250));
     EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * 30 - 30 * 125 * 64 * std::sin(2 * M_PI / 250), 1e-6);

@@ -111,8 +111,9 @@ private:
     PartnerTree partnerTree_;
     double scale_ = 0;  // bounds every coordinate of the operands
     CellGrid grid_;
-    EdgeNeighbours neighbours_;  // of the fragments to classify, by their place in m_ResultSet
+    Neighbours neighbours_;  // of the fragments to classify, by their place in m_ResultSet
     std::vector<size_t> spreadStack_;
+    std::vector<char> cornerSeen_;  // per shared corner of neighbours_
     double spreadTolerance_ = 0;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;

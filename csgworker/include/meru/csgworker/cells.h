@@ -60,6 +60,8 @@ public:
     // True when a surface triangle of the kind may meet the segment from p to q elsewhere than at
     // its ends (SegmentMeets).
     bool SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, double tol);
+    // True when a surface triangle of the kind comes within tol of the point (PointNear).
+    bool SurfaceNear(int kind, const CCSGPoint& p, double tol);
 
     const CCSGCell& cell(int index) const { return cells_[static_cast<size_t>(index)]; }
     CCSGCell& cell(int index) { return cells_[static_cast<size_t>(index)]; }

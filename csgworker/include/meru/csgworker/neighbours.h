@@ -1,8 +1,9 @@
-// The fragments of a cut surface that share an edge: two fragments of one operand whose edges have the
-// same two corners, read on a fine grid, and no third fragment with that edge. Fragments of one cut
-// share the points the cut made; fragments of two triangles cut along their common edge get points
-// that differ in the last bits, which the grid takes as one (unless a grid line falls between
-// them: the two fragments are then simply not linked).
+// The fragments of a cut surface that touch: two fragments of one operand whose edges have the same
+// two corners (and no third fragment has that edge), and the fragments that have a corner in
+// common. Corners are read on a fine grid: fragments of one cut share the points the cut made, and
+// fragments of two triangles cut along their common edge get points that differ in the last bits,
+// which the grid takes as one (unless a grid line falls between them: the fragments are then
+// simply not linked there).
 #pragma once
 #include <array>
 #include <span>
@@ -12,45 +13,53 @@
 
 namespace meru::csgworker {
 
-class EdgeNeighbours {
+class Neighbours {
 public:
-    struct Link {
-        int other;  // index of the neighbour in the list
-        int edge;   // the shared edge: corners edge and edge + 1 (mod 3) of this fragment
-    };
-
-    // Links the fragments of the list for which `use` is true; corners are read on a grid of step grain.
+    // Links the fragments of the list for which `use` is true; corners are read on a grid of step
+    // grain.
     template <class Use>
     void Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use);
 
-    std::span<const Link> Of(size_t fragment) const {
-        return {links_.data() + first_[fragment], static_cast<size_t>(first_[fragment + 1] - first_[fragment])};
+    // The fragment across edge k (corners k and k + 1 mod 3) of a fragment, or -1.
+    int Across(size_t fragment, int k) const { return across_[fragment * 3 + static_cast<size_t>(k)]; }
+    // The number of corner k of a fragment, or -1 for a fragment left out.
+    int CornerOf(size_t fragment, int k) const { return cornerId_[fragment * 3 + static_cast<size_t>(k)]; }
+    size_t Corners() const { return memberFirst_.empty() ? 0 : memberFirst_.size() - 1; }
+    // The fragments at a corner.
+    std::span<const int> At(int corner) const {
+        const auto c = static_cast<size_t>(corner);
+        return {members_.data() + memberFirst_[c], static_cast<size_t>(memberFirst_[c + 1] - memberFirst_[c])};
     }
 
 private:
-    struct Edge {
+    using Cell = std::array<long long, 3>;
+    struct Corner {
         unsigned long long hash;
-        int fragment, edge;
+        Cell cell;
+        int operand, fragment, index;
     };
-    using Key = std::array<long long, 6>;
-    Key KeyOf(const CCSGTriangle& t, int edge) const;
-    void AddEdges(std::span<CCSGTriangle* const> fragments, size_t fragment);
-    void Pair(std::span<CCSGTriangle* const> fragments);
+    bool CellOf(const CCSGPoint& p, Cell& cell) const;
+    void Add(const CCSGTriangle& t, size_t fragment);
+    void NumberCorners();
+    void PairEdges();
 
-    double grain_ = 1;
-    std::vector<Edge> edges_;
-    std::vector<int> first_;
-    std::vector<Link> links_;
+    double perGrain_ = 1;  // cells per unit length
+    std::vector<Corner> corners_;
+    std::vector<int> cornerId_, across_;      // 3 per fragment
+    std::vector<int> memberFirst_, members_;  // per corner, its fragments
 };
 
 template <class Use>
-void EdgeNeighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use) {
-    grain_ = grain;
-    edges_.clear();
-    edges_.reserve(fragments.size() * 3);
+void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use) {
+    perGrain_ = 1 / grain;
+    corners_.clear();
+    corners_.reserve(fragments.size() * 3);
+    cornerId_.assign(fragments.size() * 3, -1);
+    across_.assign(fragments.size() * 3, -1);
     for (size_t i = 0; i < fragments.size(); ++i)
-        if (use(*fragments[i])) AddEdges(fragments, i);
-    Pair(fragments);
+        if (use(*fragments[i])) Add(*fragments[i], i);
+    NumberCorners();
+    PairEdges();
 }
 
 }  // namespace meru::csgworker

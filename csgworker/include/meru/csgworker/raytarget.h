@@ -20,5 +20,8 @@ bool RayCrosses(const RayTarget& t, const CCSGPoint& origin, const CCSGPoint& di
 // tol and its part farther than 2 tol from its ends comes within tol of the triangle. Meeting the
 // triangle at an end only, or NaN input, gives true only in the second case.
 bool SegmentMeets(const RayTarget& t, const CCSGPoint& p, const CCSGPoint& q, double tol);
+// True when the point lies within tol of the triangle's plane and, seen along the normal, of the
+// triangle (n of unit length); NaN input gives true.
+bool PointNear(const RayTarget& t, const CCSGPoint& p, double tol);
 
 }  // namespace meru::csgworker
