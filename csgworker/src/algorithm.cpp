@@ -167,7 +167,7 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         grid.Query(a->boxMin, a->boxMax, near);
         for (int i : near) {
             CCSGTriangle* b = CpyOpB[static_cast<size_t>(i)];
-            if (BoxesOverlap(*a, *b)) m_Pairs1.emplace_back(a, b);
+            if (MayCutEachOther(*a, *b)) m_Pairs1.emplace_back(a, b);
         }
     }
     stats_.overlappingPairs = static_cast<int>(m_Pairs1.size());

@@ -244,6 +244,19 @@ bool BoxesOverlap(const CCSGTriangle& t1, const CCSGTriangle& t2) {
     return true;
 }
 
+bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p) {
+    int inPlane = 0;
+    for (const CCSGPoint& v : p.V) inPlane += (v - q.V[0]).Dot(q.n) == 0;
+    return inPlane == 2 && q.SideOfPlane(p) == 3;
+}
+
+bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b) {
+    if (BoxesOverlap(a, b)) return true;
+    for (int k = 0; k < 3; ++k)
+        if (a.boxMax[k] < b.boxMin[k] || b.boxMax[k] < a.boxMin[k]) return false;
+    return KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a);
+}
+
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p) {
     Line line;
     const CCSGPoint& nq = q.n;
@@ -325,8 +338,11 @@ bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b) {
 
 bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     out.count = 0;
-    if (!BoxesOverlap(q, p)) return false;
-    if (q.SideOfPlane(p) != 3 || p.SideOfPlane(q) != 3) return false;
+    if (!BoxesOverlap(q, p)) {
+        if (!MayCutEachOther(q, p) || !KnifeEdgeOn(q, p)) return false;
+    } else if (q.SideOfPlane(p) != 3 || (p.SideOfPlane(q) != 3 && !KnifeEdgeOn(q, p))) {
+        return false;
+    }
     Line line = Intersection(q, p);
     if (!line.found) return false;
     q.EdgeIntersections(p);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "closedness.h"
@@ -203,6 +204,59 @@ TEST(Junctions, PassKeepsTheVolume) {
         const double v = shapes::Volume(result[0]);
         EXPECT_NEAR(shapes::Volume(result[1]), v, 1e-12 * std::fabs(v));
         EXPECT_NEAR(area(result[1]), area(result[0]), 1e-12 * area(result[0]));
+    }
+}
+
+// The prism over a polygon in (x, z) between y0 and y1, faces outward.
+Mesh prismXZ(const std::vector<std::pair<double, double>>& outline, double y0, double y1) {
+    Mesh m;
+    const size_t n = outline.size();
+    auto at = [&](size_t i, double y) { return CCSGPoint{outline[i % n].first, y, outline[i % n].second}; };
+    for (size_t i = 1; i + 1 < n; ++i) {
+        m.triangles.emplace_back(at(0, y0), at(i, y0), at(i + 1, y0));
+        m.triangles.emplace_back(at(0, y1), at(i + 1, y1), at(i, y1));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        m.triangles.emplace_back(at(i, y0), at(i + 1, y1), at(i + 1, y0));
+        m.triangles.emplace_back(at(i, y0), at(i, y1), at(i + 1, y1));
+    }
+    if (shapes::Volume(m) < 0)
+        for (CCSGTriangle& t : m.triangles) std::swap(t.V[1], t.V[2]);
+    return m;
+}
+
+// A knife edge resting in a face: the cutter's slanted face and its face x = 5 meet along x = 5
+// in the box's face z = 0, so the box's bottom must be cut along that edge although no face of
+// the cutter crosses it. The wedge taken out of the box is x 0 to 5, z up to 2/3 - 2x/15, y 0 to
+// 10: 50/3 in volume; its slanted face 10 sqrt(229) / 3, the box's faces inside the cutter 60.
+TEST(Junctions, KnifeEdgeInAFaceIsCut) {
+    const double slant = 10 * std::sqrt(229.0) / 3;
+    struct Case {
+        const char* name;
+        int operation;
+        bool boxFirst;
+        double volume, area;
+    };
+    const Case cases[] = {
+        {"box minus cutter", kDifference, true, 1000 - 50.0 / 3, 600 - 60 + slant},
+        {"cutter minus box", kDifference, false, 360 - 50.0 / 3, 288 + 3.6 * slant - slant + 60},
+        {"intersection", kIntersection, true, 50.0 / 3, 60 + slant},
+        {"union", kUnion, true, 1000 + 360 - 50.0 / 3, 600 - 60 + 288 + 3.6 * slant - slant},
+    };
+    // The cutter: area 30 in (x, z), 12 long; its sides 12 (19 + sqrt(229)) = 228 + 3.6 slant.
+    const Mesh box = Box({0, 0, 0}, {10, 10, 10});
+    const Mesh cutter = prismXZ({{-10, 2}, {5, 0}, {5, -1}, {-10, -1}}, -1, 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh a = c.boxFirst ? box : cutter, b = c.boxFirst ? cutter : box;
+        CCSGAlgorithm algorithm;
+        algorithm.A = &a;
+        algorithm.B = &b;
+        ASSERT_EQ(algorithm.Run(c.operation), 1);
+        const Mesh& result = *algorithm.Result();
+        EXPECT_EQ(testing::CheckClosed(result).open, 0u);
+        EXPECT_NEAR(shapes::Volume(result), c.volume, 1e-9);
+        EXPECT_NEAR(area(result), c.area, 1e-9);
     }
 }
 

@@ -91,6 +91,14 @@ struct Line {
 };
 
 bool BoxesOverlap(const CCSGTriangle& t1, const CCSGTriangle& t2);
+// Whether a side of p lies in q's plane, p's third corner off it, while q crosses p's plane: an
+// edge of the other solid resting on q. Neither triangle crosses the other, and where q is flat
+// on an axis their boxes only touch, yet q must be cut along that edge: the faces at a knife edge
+// lie on either side of q, and q is inside the other solid on one side of it only.
+bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p);
+// The pairs the split tries: boxes that overlap, or that touch where one rests a knife edge on
+// the other.
+bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b);
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p);
 std::optional<double> ProjectOnLine(const CCSGPoint& x, const CCSGPoint& linePoint, const CCSGPoint& lineDir);
 
