@@ -62,6 +62,25 @@ private:
     std::unordered_map<CellKey, std::vector<int>, CellHash> m_cells;
 };
 
+using SideSplits = std::vector<std::pair<double, int>>;
+
+// Takes out the spurs at a triangle's corners: where the vertex before a corner is also the one
+// after it (a corner that rounding has pushed across a neighbour's side), the boundary runs there
+// and straight back. The two pieces are each other's partner, so what is left is the face's loop.
+void trimSpurs(SideSplits* sides[3]) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (int k = 0; k < 3; ++k) {
+            SideSplits& in = *sides[k];
+            SideSplits& out = *sides[(k + 1) % 3];
+            if (in.size() < 2 || out.size() < 2 || in[in.size() - 2].second != out[1].second) continue;
+            in.pop_back();
+            out.erase(out.begin());
+            trimmed = true;
+        }
+    }
+}
+
 }  // namespace
 
 Topology::Topology(const std::vector<std::array<CVec3, 3>>& corners, const std::vector<bool>& usable,
@@ -177,20 +196,23 @@ void Topology::split() {
     }
 }
 
-// A triangle whose boundary passes one vertex twice is folded and left out.
+// A triangle whose boundary, its spurs taken out, passes one vertex twice or fewer than three is
+// folded and left out.
 bool Topology::markFolded() {
     bool any = false;
     std::vector<int> numbers;
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
+        SideSplits* sides[3] = {&m_splits[3 * i], &m_splits[3 * i + 1], &m_splits[3 * i + 2]};
+        trimSpurs(sides);
         numbers.clear();
         for (int s = 0; s < 3; ++s) {
             const auto& list = m_splits[3 * i + s];
             for (std::size_t k = 0; k + 1 < list.size(); ++k) numbers.push_back(list[k].second);
         }
         std::sort(numbers.begin(), numbers.end());
-        if (std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
+        if (numbers.size() < 3 || std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
             w.active = false;
             w.folded = true;
             any = true;
@@ -204,6 +226,8 @@ void Topology::cutPieces() {
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
+        SideSplits* sides[3] = {&m_splits[3 * i], &m_splits[3 * i + 1], &m_splits[3 * i + 2]};
+        trimSpurs(sides);
         for (int s = 0; s < 3; ++s) {
             const auto& list = m_splits[3 * i + s];
             for (std::size_t k = 0; k + 1 < list.size(); ++k) {

@@ -189,13 +189,15 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
     return WriteFaceStyle(style, out, id + 2, styledItems);
 }
 
-// Every piece of a side matched by one piece of another side running the other way.
+// Every piece of a side matched by a piece of another side running the other way. Where slivers
+// thinner than the written step lie on one another, two or more pairs share the same two vertices;
+// MeshRecords pairs them off, each pair one edge.
 bool closes(const mesh::Topology& t) {
     const auto& pieces = t.Pieces();
     for (const std::vector<int>& group : t.Groups()) {
-        int forward = 0, backward = 0;
-        for (int p : group) ++(pieces[p].first == pieces[group[0]].first ? forward : backward);
-        if (forward != 1 || backward != 1) return false;
+        std::size_t forward = 0;
+        for (int p : group) forward += pieces[p].first == pieces[group[0]].first;
+        if (2 * forward != group.size()) return false;
     }
     return true;
 }

@@ -86,6 +86,7 @@ struct MeshCase {
     const char* name;
     Mesh mesh;
     int vertices, edges;
+    int folded = 0;  // triangles left out: their sides run back over themselves as written
 };
 
 // A 10 x 10 x 10 box whose top is cut into three triangles, so that the corner (0, 5, 10) of
@@ -121,6 +122,29 @@ Mesh BoxWithCornerBesideSlenderTriangle() {
     return m;
 }
 
+// The same box with a slenderer T (Q and R 0.001 off the middle line) and X = (49.999,
+// 50.000003), 0.001 from P and just outside T; written to five decimals, X lies on T's middle line,
+// 2e-8 from both of T's sides at P, well within their tolerance (1e-7). T's boundary then runs from
+// P to X and back at P, and the triangle (Q, P, X) from Q to X and back: only T's spur goes, so
+// that T keeps the loop X, Q, R, and (Q, P, X) is left out whole. The bottom holds the first
+// box's top fan turned over, which a join at the box's tolerance (0.001) would open.
+Mesh BoxWithCornerRoundedOntoSlenderTriangle() {
+    Mesh m = BoxWithCornerBesideSlenderTriangle();
+    const CVec3 q(0, 50.5, 100), r(0, 49.5, 100), x(49.99, 50.0006, 100);
+    const CVec3 q2(0, 50.001, 100), r2(0, 49.999, 100), x2(49.999, 50.000003, 100);
+    auto flat = [](const auto& t, double z) { return t.p[0].z == z && t.p[1].z == z && t.p[2].z == z; };
+    Mesh bottom;
+    for (const auto& t : m)
+        if (flat(t, 100))
+            bottom.push_back(
+                {{CVec3(t.p[0].x, t.p[0].y, 0), CVec3(t.p[2].x, t.p[2].y, 0), CVec3(t.p[1].x, t.p[1].y, 0)}});
+    m.erase(std::remove_if(m.begin(), m.end(), [&](const auto& t) { return flat(t, 0); }), m.end());
+    for (auto& t : m)
+        for (CVec3& v : t.p) v = v == q ? q2 : v == r ? r2 : v == x ? x2 : v;
+    m.insert(m.end(), bottom.begin(), bottom.end());
+    return m;
+}
+
 TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
     const std::vector<MeshCase> cases = {
         {"tetrahedron", Tetrahedron(10), 4, 6},
@@ -129,6 +153,9 @@ TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
         {"T-junction", BoxWithTJunction(), 9, 20},
         // Every triangle stays: 12 vertices, 18 faces, the left side's top edge cut at R and Q.
         {"corner beside a slender triangle", BoxWithCornerBesideSlenderTriangle(), 12, 28},
+        // 16 vertices, 23 faces: on top P's and X's fans share the sides P to X and X to R, the
+        // quad (R, A, P, X) among them.
+        {"corner rounded onto a slender triangle", BoxWithCornerRoundedOntoSlenderTriangle(), 16, 37, 1},
     };
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +167,7 @@ TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
         ASSERT_EQ(shells.size(), 1u);
         const ShellCheck& s = shells[0];
         EXPECT_TRUE(s.problems.empty()) << Text(s.problems);
-        EXPECT_EQ(s.faces, int(c.mesh.size()));
+        EXPECT_EQ(s.faces, int(c.mesh.size()) - c.folded);
         EXPECT_EQ(s.vertices, c.vertices);
         EXPECT_EQ(s.edges, c.edges);
         EXPECT_EQ(s.vertices - s.edges + s.faces, 2);

@@ -97,12 +97,10 @@ PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
 const parttest::Table kSimplified("GH9M13",
                                   {
                                       // The group's eight and the block; two cylinders. The shaft cut
-                                      // square is a mesh difference: with this set's cone of 45 degrees
-                                      // (V(76)) its STEP shell comes out open though the worker's mesh
-                                      // is closed, so the rows keep to the kernel's solids.
-                                      row("IVTAGH9KT-3d", "holes", "", 8 + 1, 2, 0, true),
-                                      row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0, true),
-                                      row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0, true),
+                                      // square is a mesh difference.
+                                      row("IVTAGH9KT-3d", "holes", "", 8 + 1, 2, 0),
+                                      row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
+                                      row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0),
                                       refused("IVTAGH9KT-3d", "incline90", "V(61) = 90",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines inclined "
                                               "by 90 degrees have no crossing"),
