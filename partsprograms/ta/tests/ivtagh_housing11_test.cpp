@@ -41,60 +41,37 @@ const std::vector<parttest::Box> kHousingBoxes{
 };
 const parttest::Box kHousingWhole{-40, -206, -130, 340, 250, 130};
 
-// The rows keep to the kernel's solids: with A29 = 0.5 A25 (V(40) = V(37)/2 = 80) the cutters' slanted faces end
-// on the second and third cut plates' faces z = +-80 at x = A67 - 51.8 and 51.8, where the worker's differences come
-// out open (the ModelAsOpenCascadeReadsIt test checks the rest).
-const parttest::Table kHousing11Table("HOUSING11",
-                                      {
-                                          {.values = "IVTAGH2KT-housing11",
-                                           .label = "code0",
-                                           .changes = "V(301) = 0",
-                                           .code = 11,
-                                           .solids = 103,
-                                           .meshBooleans = true},
-                                          {.values = "IVTAGH2KT-housing11",
-                                           .label = "code1",
-                                           .changes = "V(301) = 1",
-                                           .code = 11,
-                                           .solids = 111,
-                                           .meshBooleans = true},
-                                          {.values = "IVTAGH2KT-housing11",
-                                           .label = "code7",
-                                           .changes = "V(301) = 7",
-                                           .code = 11,
-                                           .solids = 103,
-                                           .meshBooleans = true},
-                                          {.values = "IVTAGH2KT-housing11",
-                                           .label = "code8",
-                                           .changes = "V(301) = 8",
-                                           .code = 11,
-                                           .solids = 111,
-                                           .meshBooleans = true},
-                                          // The end ribs' copies are shifted by A49 + A50 - A65 = 0: the kernel makes
-                                          // none, and the model leaves them out of its group and reports them.
-                                          {.values = "IVTAGH2KT-housing11",
-                                           .label = "unshiftedcopies",
-                                           .changes = "V(301) = 0\nV(77) = 400",
-                                           .code = 11,
-                                           .status = parttest::kRefused,
-                                           .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the end rib 21 was not built; "
-                                                    "IVTAGH2KT_SOLID11: the end rib 25 was not built"},
-                                      },
-                                      modelParts());
+const parttest::Table kHousing11Table(
+    "HOUSING11",
+    {
+        {.values = "IVTAGH2KT-housing11", .label = "code0", .changes = "V(301) = 0", .code = 11, .solids = 103},
+        {.values = "IVTAGH2KT-housing11", .label = "code1", .changes = "V(301) = 1", .code = 11, .solids = 111},
+        {.values = "IVTAGH2KT-housing11", .label = "code7", .changes = "V(301) = 7", .code = 11, .solids = 103},
+        {.values = "IVTAGH2KT-housing11", .label = "code8", .changes = "V(301) = 8", .code = 11, .solids = 111},
+        // The end ribs' copies are shifted by A49 + A50 - A65 = 0: the kernel makes
+        // none, and the model leaves them out of its group and reports them.
+        {.values = "IVTAGH2KT-housing11",
+         .label = "unshiftedcopies",
+         .changes = "V(301) = 0\nV(77) = 400",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the end rib 21 was not built; "
+                  "IVTAGH2KT_SOLID11: the end rib 25 was not built"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(HOUSING11, kHousing11Table);
 
-// OpenCASCADE reads every solid of the housing valid and outward but the second and the third
-// cut plates, whose mesh differences come out as open shells where the cutters' slanted faces end
-// on the plates' faces (a knife edge the worker does not close); the boxes follow the values, the
-// whole from the pads' ends (x -40 to 340) and the second socket head (y from -185 - 21).
+// OpenCASCADE reads every solid of the housing valid and outward, the cut plates' mesh
+// differences among them; the boxes follow the values, the whole from the pads' ends (x -40 to
+// 340) and the second socket head (y from -185 - 21).
 TEST(HOUSING11, ModelAsOpenCascadeReadsIt) {
     for (const char* label : {"code0", "code8"}) {
         SCOPED_TRACE(label);
         const parttest::Result& r = kHousing11Table.result("IVTAGH2KT-housing11", 11, label);
         if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
         const parttest::ModelRead& read = *r.model;
-        EXPECT_EQ(read.unclosedShells, 2) << read.output;
-        EXPECT_EQ(read.solids.size() + 2, r.report["model"]["solids"].size());
+        EXPECT_EQ(read.unclosedShells, 0) << read.output;
+        EXPECT_EQ(read.solids.size(), r.report["model"]["solids"].size());
         for (const parttest::SolidRead& s : read.solids) {
             EXPECT_TRUE(s.valid) << "not valid: the solid " << parttest::text(s.box);
             EXPECT_GT(s.volume, 0) << "inside out: the solid " << parttest::text(s.box);
