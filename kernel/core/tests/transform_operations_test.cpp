@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Circle_Arc.h"
 #include "ObjectGroup.h"
 #include "TDB.h"
 #include "kernel_fixture.h"
@@ -202,5 +203,60 @@ TEST_F(Transforms, TransformedCopiesInEitherDatabase) {
             expectNear(at(copy, cad != 0), c.expected);
             expectNear(at(p), {1, 1, 0});
         }
+    }
+}
+
+// A half circle of radius 2 about (10, 0, 0) from (12, 0, 0) through (10, 2, 0) to (8, 0, 0): what the
+// operations leave in its stored centre and end points is where the arc now lies.
+TEST_F(Transforms, ArcsKeepTheirStoredCentreAndEndsInPlace) {
+    struct Case {
+        const char* name;
+        std::function<int(int arc)> apply;  // gives the arc to look at
+        CVec3 centre, begin, end;
+    };
+    const Case cases[] = {
+        {"shift",
+         [&](int a) {
+             engine_->SHIFT_DISPLACEMENT_ENT(a, 1, 2, 3);
+             return a;
+         },
+         {11, 2, 3},
+         {13, 2, 3},
+         {9, 2, 3}},
+        {"mirrored copy at the y axis",
+         [&](int a) {
+             return engine_->DUP_MIRROR_ENT(a, line({0, 0, 0}, {0, 1, 0}), 0);
+         },
+         {-10, 0, 0},
+         {-12, 0, 0},
+         {-8, 0, 0}},
+        {"quarter turn about z",
+         [&](int a) {
+             engine_->ROTATE_ENT(a, point(0, 0, 0), 90, 0, 0);
+             return a;
+         },
+         {0, 10, 0},
+         {0, 12, 0},
+         {0, 8, 0}},
+        // (x, y, z) goes to (x, 5 - z, y - 5).
+        {"quarter turn about x through (0, 5, 0)",
+         [&](int a) {
+             engine_->AXISROTATE_ENT(a, point(0, 5, 0), 1, 0, 0, 90);
+             return a;
+         },
+         {10, 5, -5},
+         {12, 5, -5},
+         {8, 5, -5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int made = engine_->ARC_3_PNT(point(12, 0, 0), point(10, 2, 0), point(8, 0, 0), 0);
+        const auto* arc = entity<Circle_Arc>(c.apply(made));
+        ASSERT_NE(arc, nullptr);
+        expectNear(CVec3(arc->CenterX(true), arc->CenterY(true), arc->CenterZ(true)), c.centre);
+        expectNear(CVec3(arc->BeginPointX(true), arc->BeginPointY(true), arc->BeginPointZ(true)), c.begin);
+        expectNear(CVec3(arc->EndPointX(true), arc->EndPointY(true), arc->EndPointZ(true)), c.end);
+        expectNear(arc->BeginPoint(), c.begin);
+        expectNear(arc->EndPoint(), c.end);
     }
 }

@@ -59,6 +59,7 @@ public:
     void SetEndPoints(double x1, double y1, double z1, double x2, double y2, double z2);
     void AppendPoints(std::vector<CBRepPoint>& points);
     void ToPlaneCoordinates(CMat4x3 t, CVec3 o, CVec3 u, CVec3 v);
+    // Moves the arc by m; the stored centre and end points follow.
     void ApplyMatrix(const CMat4& m);
 
 private:
@@ -71,6 +72,9 @@ private:
     double m_beginAngle;
     double m_endAngle;
     double m_radius;
+    // The local x and y axes after construction, the begin and end points once they are set;
+    // transforms carry them along as directions or as points accordingly.
     CVec3 m_first;
     CVec3 m_second;
+    bool m_storesEnds = false;
 };

@@ -179,6 +179,7 @@ void Circle_Arc::SetEndPoints(double x1, double y1, double z1, double x2, double
     const CMat4 world = WorldMatrix();
     m_first = worldPoint(world, mriso::arcRadians(m_beginAngle));
     m_second = worldPoint(world, mriso::arcRadians(m_endAngle));
+    m_storesEnds = true;
 }
 
 void Circle_Arc::orderAngles() {
@@ -239,31 +240,17 @@ void Circle_Arc::AppendPoints(std::vector<CBRepPoint>& points) {
     }
 }
 
-void Circle_Arc::Transform(const CMat4& m) {
-    double columns[16];
-    m.Copy(columns);
-    mriso::GLMatrix s;
-    s.translate(-m_x, -m_y, -m_z);
-    s.multiply(columns);
-    s.translate(m_x, m_y, m_z);
-    s.multiply(m_placement);
-    std::copy(s.data(), s.data() + 16, m_placement);
-}
+// Every transform moves the centre itself and turns the placement by the matrix's linear part, so
+// that the stored centre and end points keep naming the arc's place: world = translate(m c) R P
+// equals m translate(c) P. Radius, angles and sense stay.
+void Circle_Arc::Transform(const CMat4& m) { ApplyMatrix(m); }
 
 void Circle_Arc::Mirror_ENT(double x1, double y1, double z1, double x2, double y2, double z2) {
-    CMat4 unused;
-    if (!mriso::halfTurnMatrix(Id(), x1, y1, z1, x2, y2, z2, unused)) return;
-    mriso::GLMatrix s;
-    s.translate(-m_x, -m_y, -m_z);
-    s.translate(x1, y1, z1);
-    s.rotate(180.0, x2 - x1, y2 - y1, z2 - z1);
-    s.translate(-x1, -y1, -z1);
-    s.translate(m_x, m_y, m_z);
-    s.multiply(m_placement);
-    std::copy(s.data(), s.data() + 16, m_placement);
+    CMat4 halfTurn;
+    if (mriso::halfTurnMatrix(Id(), x1, y1, z1, x2, y2, z2, halfTurn)) ApplyMatrix(halfTurn);
 }
 
-void Circle_Arc::Move_ENT(double dx, double dy, double dz) { setReferencePoint(m_x + dx, m_y + dy, m_z + dz); }
+void Circle_Arc::Move_ENT(double dx, double dy, double dz) { ApplyMatrix(mriso::translationMatrix(dx, dy, dz)); }
 
 void Circle_Arc::ApplyMatrix(const CMat4& m) {
     const CVec3 c = m * CVec3(m_x, m_y, m_z);
@@ -271,6 +258,13 @@ void Circle_Arc::ApplyMatrix(const CMat4& m) {
     CMat4 rotation = m;
     rotation.M(0, 3) = rotation.M(1, 3) = rotation.M(2, 3) = 0;
     (CMat4(m_placement) * rotation).Copy(m_placement);
+    if (m_storesEnds) {
+        m_first = m * m_first;
+        m_second = m * m_second;
+    } else {
+        m_first = m ^ m_first;
+        m_second = m ^ m_second;
+    }
 }
 
 void Circle_Arc::ChangeOrientation() {
@@ -283,6 +277,7 @@ void Circle_Arc::ToPlaneCoordinates(CMat4x3 t, CVec3 o, CVec3 u, CVec3 v) {
     const CVec3 b = t * PointAtAngle(m_beginAngle), e = t * PointAtAngle(m_endAngle), c = t * center();
     m_first = mriso::planeCoordinates(b, o, u, v);
     m_second = mriso::planeCoordinates(e, o, u, v);
+    m_storesEnds = true;
     const CVec3 pc = mriso::planeCoordinates(c, o, u, v);
     setReferencePoint(pc.x, pc.y, pc.z);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "CMRISO13584.h"
@@ -149,11 +151,71 @@ TEST_F(Arcs, TransformsMoveTheWholeArc) {
     t.M(0, 3) = 5;
     a.Transform(t);
     expectNear(a.Center(), CVec3(6, 0, 0));
-    EXPECT_EQ(a.CenterX(true), 1);  // the stored centre stays; the placement moved
+    EXPECT_EQ(a.CenterX(true), 6);  // the stored centre follows
     a.Move_ENT(0, 1, 0);
     expectNear(a.Center(), CVec3(6, 1, 0));
     a.Mirror_ENT(0, 0, 0, 0, 0, 1);  // half turn about z
     expectNear(a.Center(), CVec3(-6, -1, 0), 1e-5);
+}
+
+// The stored centre and end points follow every transform, as the live ones do: an arc of radius 2
+// about (10, 0, 0) from (12, 0, 0) to (10, 2, 0).
+TEST_F(Arcs, StoredCentreAndEndsFollowTransforms) {
+    auto matrix = [](std::initializer_list<double> rows) {
+        CMat4 m;
+        std::copy(rows.begin(), rows.end(), &m.M(0, 0));
+        return m;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Circle_Arc&)> apply;
+        CVec3 centre, begin, end, normal;
+    } cases[] = {
+        {"move", [](Circle_Arc& a) { a.Move_ENT(1, 2, 3); }, {11, 2, 3}, {13, 2, 3}, {11, 4, 3}, {0, 0, 1}},
+        // A half turn about the y axis: the arc lies mirrored at x = 0 and runs the other way round +z.
+        {"mirror",
+         [](Circle_Arc& a) { a.Mirror_ENT(0, 0, 0, 0, 1, 0); },
+         {-10, 0, 0},
+         {-12, 0, 0},
+         {-10, 2, 0},
+         {0, 0, -1}},
+        {"turn",
+         [&](Circle_Arc& a) {
+             a.Transform(matrix({0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+         },
+         {0, 10, 0},
+         {0, 12, 0},
+         {-2, 10, 0},
+         {0, 0, 1}},
+        {"scale about (5, 0, 0)",
+         [&](Circle_Arc& a) {
+             a.Transform(matrix({2, 0, 0, -5, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}));
+         },
+         {15, 0, 0},
+         {19, 0, 0},
+         {15, 4, 0},
+         {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Circle_Arc a = arc(2, 0, 0, true, CVec3(10, 0, 0));
+        a.SetEndPoints(12, 0, 0, 10, 2, 0);
+        c.apply(a);
+        expectNear(CVec3(a.CenterX(true), a.CenterY(true), a.CenterZ(true)), c.centre);
+        expectNear(CVec3(a.BeginPointX(true), a.BeginPointY(true), a.BeginPointZ(true)), c.begin);
+        expectNear(CVec3(a.EndPointX(true), a.EndPointY(true), a.EndPointZ(true)), c.end);
+        expectNear(a.Center(), c.centre);
+        expectNear(a.BeginPoint(), c.begin);
+        expectNear(a.EndPoint(), c.end);
+        expectNear(a.Normal(), c.normal);
+        EXPECT_TRUE(a.Sense());
+    }
+    // Before its ends are set the arc stores its local axes: they turn but do not move.
+    Circle_Arc fresh = arc(1, 0, 90, true, CVec3(10, 0, 0));
+    fresh.Transform(matrix({0, -1, 0, 7, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    expectNear(CVec3(fresh.BeginPointX(true), fresh.BeginPointY(true), fresh.BeginPointZ(true)), CVec3(0, 1, 0));
+    expectNear(CVec3(fresh.EndPointX(true), fresh.EndPointY(true), fresh.EndPointZ(true)), CVec3(-1, 0, 0));
+    expectNear(fresh.BeginPoint(), CVec3(7, 11, 0));
 }
 
 TEST_F(Arcs, PlaneCoordinatesOfAnUprightPlane) {
