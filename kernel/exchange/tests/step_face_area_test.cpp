@@ -180,6 +180,82 @@ std::vector<SolidModel> AllSolidModels() {
 INSTANTIATE_TEST_SUITE_P(Kinds, OwnFaceAreas, ::testing::ValuesIn(AllSolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A coin of no thickness: two faces on the plane z = 0 bounded by edges on one closed rational
+// B-spline circle of radius 5 (nine controls, starting at (5, 0, 0), knots from 0 to the given
+// end), with vertices at the given angles: each edge runs along the curve from its vertex to the
+// next one (once round to the same vertex when there is one), wherever the curve's start lies.
+std::string CoinRecords(const std::vector<double>& vertexDegrees, double lastKnot) {
+    const double r = 5, h = std::sqrt(0.5), k = lastKnot / 4;
+    const double controls[9][2] = {{r, 0}, {r, r}, {0, r}, {-r, r}, {-r, 0}, {-r, -r}, {0, -r}, {r, -r}, {r, 0}};
+    const int n = int(vertexDegrees.size());
+    std::ostringstream out;
+    out.precision(17);
+    out << std::showpoint;  // a STEP real has its decimal point
+    out << "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));\n"
+           "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=PLANE('',#4);\n";
+    for (int i = 0; i < 9; ++i)
+        out << "#" << 10 + i << "=CARTESIAN_POINT('',(" << controls[i][0] << "," << controls[i][1] << ",0.));\n";
+    out << "#19=(BOUNDED_CURVE()B_SPLINE_CURVE(2,(#10,#11,#12,#13,#14,#15,#16,#17,#18),.CIRCULAR_ARC.,.T.,.F.)"
+           "B_SPLINE_CURVE_WITH_KNOTS((3,2,2,2,3),(0.,"
+        << k << "," << 2 * k << "," << 3 * k << "," << 4 * k
+        << "),.UNSPECIFIED.)CURVE()GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_CURVE((";
+    for (int i = 0; i < 9; ++i) out << (i ? "," : "") << (i % 2 ? h : 1.0);
+    out << "))REPRESENTATION_ITEM(''));\n";
+    for (int i = 0; i < n; ++i) {
+        const double a = vertexDegrees[i] * kPi / 180;
+        out << "#" << 20 + 2 * i << "=CARTESIAN_POINT('',(" << r * std::cos(a) << "," << r * std::sin(a) << ",0.));#"
+            << 21 + 2 * i << "=VERTEX_POINT('',#" << 20 + 2 * i << ");\n";
+    }
+    for (int i = 0; i < n; ++i)
+        out << "#" << 40 + i << "=EDGE_CURVE('',#" << 21 + 2 * i << ",#" << 21 + 2 * ((i + 1) % n) << ",#19,.T.);"
+            << "#" << 50 + i << "=ORIENTED_EDGE('',*,*,#" << 40 + i << ",.T.);"
+            << "#" << 60 + i << "=ORIENTED_EDGE('',*,*,#" << 40 + n - 1 - i << ",.F.);\n";
+    for (int face = 0; face < 2; ++face) {
+        const int loop = 70 + 4 * face;
+        out << "#" << loop << "=EDGE_LOOP('',(";
+        for (int i = 0; i < n; ++i) out << (i ? ",#" : "#") << 50 + 10 * face + i;
+        out << "));#" << loop + 1 << "=FACE_OUTER_BOUND('',#" << loop << ",.T.);#" << loop + 2 << "=ADVANCED_FACE('',(#"
+            << loop + 1 << "),#5," << (face ? ".F." : ".T.") << ");\n";
+    }
+    out << "#80=CLOSED_SHELL('',(#72,#76));#81=MANIFOLD_SOLID_BREP('',#80);\n";
+    // The representation and product records OpenCASCADE needs to take the solid.
+    out << "#90=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));"
+           "#91=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));"
+           "#92=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());\n"
+           "#93=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#90,'distance_accuracy_value','');\n"
+           "#94=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#93))"
+           "GLOBAL_UNIT_ASSIGNED_CONTEXT((#90,#91,#92))REPRESENTATION_CONTEXT('',''));\n"
+           "#95=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#4,#81),#94);\n"
+           "#100=APPLICATION_CONTEXT('core data for automotive mechanical design processes');"
+           "#101=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#100);\n"
+           "#102=PRODUCT_CONTEXT('',#100,'mechanical');#103=PRODUCT('coin','coin','',(#102));"
+           "#104=PRODUCT_DEFINITION_FORMATION('','',#103);\n"
+           "#105=PRODUCT_DEFINITION_CONTEXT('part definition',#100,'design');"
+           "#106=PRODUCT_DEFINITION('design','',#104,#105);#107=PRODUCT_DEFINITION_SHAPE('','',#106);\n"
+           "#108=SHAPE_DEFINITION_REPRESENTATION(#107,#95);\n";
+    return out.str();
+}
+
+TEST_F(FaceAreas, EdgesOnAClosedSplineRunFromVertexToVertex) {
+    if (OcctMissing()) GTEST_SKIP() << "meru_occtfixture not built";
+    struct Case {
+        std::vector<double> vertices;
+        double lastKnot;
+    } cases[] = {
+        {{0}, 1},    // the vertex at the curve's start
+        {{45}, 1},   // between two knots
+        {{200}, 1},  // past half way
+        // Two edges, the first across the curve's start, on knots that do not end at 1.
+        {{200, 45}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertices.front() << " (" << c.vertices.size() << ") " << c.lastKnot);
+        const std::string file = path("coin.stp");
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(CoinRecords(c.vertices, c.lastKnot))));
+        compare(file, 2 * kPi * 25);
+    }
+}
+
 struct FixtureRow {
     const char* file;
     double area;  // worked out from the sizes in tools/occtfixture

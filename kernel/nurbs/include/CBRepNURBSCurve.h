@@ -56,6 +56,10 @@ public:
     bool IsEndTrimmed() const { return m_endTrimmed; }
     float StartParameter() const { return m_startParam; }
     float EndParameter() const { return m_endParam; }
+    // Whether the part between the trim points runs from the start parameter to the curve's end
+    // and on from its beginning: the end parameter lies before the start one, or a closed curve is
+    // trimmed at one point (its vertex), once all the way round.
+    bool RunsThroughEnds() const;
 
     CBRepPoint FirstControlPoint() const;
     CBRepPoint LastControlPoint() const;

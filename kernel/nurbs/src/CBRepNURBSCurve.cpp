@@ -67,6 +67,8 @@ CBRepNURBSCurve::CBRepNURBSCurve(int degree, const std::vector<CBRepPoint>& poin
     // then starts and ends at its first and last knot, as everything here takes it.
     mriso::ClampDirection(degree, k, controls, int(points.size()), 1, 1, 0);
     setGeneral(degree, std::move(k), std::move(controls));
+    // A curve that ends where it starts is closed: an edge on it may run round through its ends.
+    m_closed = ControlPointCount() > 2 && (FirstControlPoint() - LastControlPoint()).Length() < kTrimTolerance;
 }
 
 CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& a, const CBRepPoint& b, const CBRepPoint& c, const CBRepPoint& d,
@@ -252,6 +254,10 @@ void CBRepNURBSCurve::Transform(double* const m) {
 void CBRepNURBSCurve::EncloseInto(Bound& bound) const {
     mriso::EncloseNet({m_controls.data(), ControlPointCount(), 1, m_degree, 0, m_knots.data(), KnotCount(), nullptr, 0},
                       bound);
+}
+
+bool CBRepNURBSCurve::RunsThroughEnds() const {
+    return m_startTrimmed && m_endTrimmed && (m_startParam > m_endParam || (m_closed && m_startParam == m_endParam));
 }
 
 bool CBRepNURBSCurve::IsPoint() const {

@@ -34,7 +34,7 @@ void CBRepNURBSCurve::Draw() {
     } else {
         const float u0 = m_startTrimmed ? m_startParam : FirstKnot();
         const float u1 = m_endTrimmed ? m_endParam : LastKnot();
-        if (m_startTrimmed && m_endTrimmed && u0 > u1) {
+        if (RunsThroughEnds()) {
             drawStrip(u0, LastKnot());
             drawStrip(FirstKnot(), u1);
         } else {

@@ -44,7 +44,7 @@ CBRepNURBSCurve CBRepNURBSCurve::TrimmedPiece() const {
     const double u0 = clampToRange(m_startTrimmed ? m_startParam : lo);
     const double u1 = clampToRange(m_endTrimmed ? m_endParam : hi);
 
-    if (m_closed && m_startTrimmed && m_endTrimmed && u0 >= u1) {
+    if (m_closed && RunsThroughEnds()) {
         const bool tail = hi - u0 > kSameParameter, head = u1 - lo > kSameParameter;
         if (tail && head) return CNURBSCurveSplitter::make(*this, join(piece(whole, u0, hi), piece(whole, lo, u1)));
         if (tail) return CNURBSCurveSplitter::make(*this, piece(whole, u0, hi));

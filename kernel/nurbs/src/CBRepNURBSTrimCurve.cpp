@@ -209,7 +209,7 @@ std::vector<CBRepPoint> CBRepNURBSTrimCurve::SampleEdge(const CBRepNURBSCurve& c
     const float u0 = curve.IsStartTrimmed() ? curve.StartParameter() : curve.FirstKnot();
     const float u1 = curve.IsEndTrimmed() ? curve.EndParameter() : curve.LastKnot();
     std::vector<CBRepPoint> kept;
-    if (curve.IsStartTrimmed() && curve.IsEndTrimmed() && u0 > u1) {
+    if (curve.RunsThroughEnds()) {
         std::vector<CBRepPoint> second;
         sampleRun(curve, surface, u0, curve.LastKnot(), kept);
         sampleRun(curve, surface, curve.FirstKnot(), u1, second);
