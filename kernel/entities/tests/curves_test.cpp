@@ -209,6 +209,11 @@ TEST_F(Arcs, StoredCentreAndEndsFollowTransforms) {
         expectNear(a.EndPoint(), c.end);
         expectNear(a.Normal(), c.normal);
         EXPECT_TRUE(a.Sense());
+        // The moved arc is trimmed from its own points as before: ends swapped, angles swapped.
+        a.SetEndPoints(c.end.x, c.end.y, c.end.z, c.begin.x, c.begin.y, c.begin.z);
+        EXPECT_NEAR(a.BeginAngle(), 90, 1e-6);
+        EXPECT_NEAR(a.EndAngle(), 0, 1e-6);
+        expectNear(a.BeginPoint(), c.end);
     }
     // Before its ends are set the arc stores its local axes: they turn but do not move.
     Circle_Arc fresh = arc(1, 0, 90, true, CVec3(10, 0, 0));
