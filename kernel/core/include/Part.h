@@ -49,6 +49,9 @@ public:
     // The used styles' STEP entities, then the solids of the CAD database (all) or of the
     // construction database (visible ones); returns the last id written.
     int exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad);
+    // The box of the solids an export of the CAD database (cad) or of the construction database
+    // writes, in the part's placement; empty without solids.
+    Bound exportBound(bool cad) const;
     // The part's block of the exchange text (header, matrix, records, end marker), or with
     // groupsOnly the header and the CAD database's group blocks; block files go to tempFiles.
     // False when a block file could not be made.

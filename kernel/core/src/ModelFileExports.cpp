@@ -1,5 +1,6 @@
 // The facade's model-file entry points: each writes the file frame and lets every part (or the
 // current one) add its solids.
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "Part.h"
 #include "SATFile.h"
 #include "STEPFrame.h"
+#include "STEPSolids.h"
 #include "VRMLWriter.h"
 #include "meru/atomic_file.h"
 #include "meru/clock.h"
@@ -67,7 +69,13 @@ void CMRISO13584::finishExport(bool written) {
 
 int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
-    mriso::exchange::CurrentReport().stepPrecision = mriso::step::DefaultPrecision(m_STEPAP);
+    // The precision is declared once for the whole file, and the solids' faces are joined within
+    // it as they are written: it follows the size of everything the file will hold.
+    double largest = 0;
+    forExportedParts(currentOnly, [&](Part& part) {
+        largest = std::max(largest, mriso::step::LargestCoordinate(part.exportBound(cad)));
+    });
+    mriso::exchange::CurrentReport().stepPrecision = mriso::step::DeclaredPrecision(m_STEPAP, largest);
     int last = 0;
     try {
         ExportFile file(path);

@@ -101,6 +101,12 @@ void Part::exportSAT(SATRecords& bodies, SATRecords& records, bool cad) {
 
 void Part::exportVRML(std::ostream& out) { m_cad->exportVRML(out, CMat4(m_placement)); }
 
+Bound Part::exportBound(bool cad) const {
+    Bound b = (cad ? m_cad : m_tdb)->bound();
+    if (!b.IsEmpty()) b.Transform(m_placement);
+    return b;
+}
+
 int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad) {
     int running = lastId;
     for (auto& style : m_surfaceStyles)

@@ -9,7 +9,7 @@ struct ExportReport {
     int solidsLeftOut = 0;  // solids that could not be written (an edge on more than two triangles ...)
     int emptySolids = 0;    // solids without volume (a Boolean result with nothing left), written as nothing
     // The distance within which the solids of a STEP file treat points as one, declared by the
-    // file: the protocol's value, raised where a solid's size needs a coarser one.
+    // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
     double stepPrecision = 0;
 };
 

@@ -1,8 +1,6 @@
 // The STEP output of a solid made of faces that write themselves (blocks, cylinders, cones and
 // swept solids under surface model 1): the faces from id + 2 on, then their closed shell.
 #pragma once
-#include <algorithm>
-#include <cmath>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -25,8 +23,7 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
     double columnMajor[16];
     m.Copy(columnMajor);
     box.Transform(columnMajor);
-    return std::max({std::fabs(box.MinX()), std::fabs(box.MinY()), std::fabs(box.MinZ()), std::fabs(box.MaxX()),
-                     std::fabs(box.MaxY()), std::fabs(box.MaxZ())});
+    return LargestCoordinate(box);
 }
 
 // Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes

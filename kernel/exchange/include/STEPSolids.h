@@ -8,6 +8,7 @@
 #include "CVec3.h"
 #include "MRISOExport.h"
 
+class Bound;
 class CStyleSurface;
 
 namespace mriso::step {
@@ -15,6 +16,14 @@ namespace mriso::step {
 struct Triangle {
     CVec3 p[3];
 };
+
+// The distance accuracy a file of the protocol declares for a model whose largest coordinate (in
+// magnitude) is given: the protocol's own value for a model of the usual size or without solids,
+// less in proportion to a smaller model's size, more where the solids' tolerance needs it.
+MRISO_API double DeclaredPrecision(int protocol, double largestCoordinate);
+
+// The largest coordinate (in magnitude) of the box; 0 for the empty box.
+MRISO_API double LargestCoordinate(const Bound& box);
 
 // Points of a solid whose largest coordinate (in magnitude) is given are one point when they lie
 // closer than this: a fixed fraction of its coordinates, so that the rounding of large coordinates

@@ -103,8 +103,8 @@ const char* const kAP214[] = {
     "#@24=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(\n{S}),#@13);",
 };
 
-// The distance accuracy each protocol declares unless a solid needs a coarser one, as a value and
-// as its text.
+// The distance accuracy each protocol declares for a model of the usual size, as a value and as
+// its text.
 const double kPrecision[] = {2.327E-3, 3.019152814785E-2, 3.019152814785E-2};
 const char* const kPrecisionText[] = {"2.327E-3", "3.019152814785E-2", "3.019152814785E-2"};
 
@@ -181,7 +181,7 @@ void WriteClosing(std::ostream& out, int protocol, int last, const std::vector<i
                   const std::vector<int>& styledItems, const std::tm& utc, double precision) {
     if (protocol < 0 || protocol > 2) return;
     std::string accuracy = kPrecisionText[protocol];
-    if (precision > kPrecision[protocol]) {
+    if (precision > 0 && precision != kPrecision[protocol]) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.3E", precision);
         accuracy = buffer;

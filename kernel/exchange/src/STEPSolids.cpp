@@ -7,11 +7,13 @@
 #include <ostream>
 #include <string>
 
+#include "Bound.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
 #include "FaceStyleSTEP.h"
 #include "FormatReal.h"
 #include "MeshTopology.h"
+#include "STEPFrame.h"
 
 namespace mriso::step {
 
@@ -31,6 +33,18 @@ constexpr double kRelativeRounding = 1e-9;
 constexpr double kSmallestRounding = 1e-12;
 // FormatReal writes five decimals: coordinates on steps of 1 / kWrittenSteps.
 constexpr double kWrittenSteps = 1e5;
+// The largest coordinate from which a model declares its protocol's usual precision; a smaller
+// model declares it in proportion to its size, so that its short edges (a socket head's ring a
+// two-thousandth of the model long) stay longer than the precision, which a reader takes them
+// for points under.
+constexpr double kUsualSize = 100;
+// The finest precision a file declares: ten of the steps its coordinates are written on, so that
+// the rounding of a corner stays well inside it.
+constexpr double kFinestPrecision = 10 / kWrittenSteps;
+
+double relativeTolerance(double largestCoordinate) {
+    return std::max(kRelativePrecision * largestCoordinate, kSmallestTolerance);
+}
 
 // Appends one record: printf-style format (ints and texts only, so no locale applies), line end.
 template <typename... Args>
@@ -224,8 +238,21 @@ double largestCoordinate(const std::vector<Triangle>& triangles) {
 
 }  // namespace
 
+double DeclaredPrecision(int protocol, double largestCoordinate) {
+    const double usual = DefaultPrecision(protocol);
+    if (!(largestCoordinate > 0)) return usual;
+    const double inProportion = usual * std::min(1.0, largestCoordinate / kUsualSize);
+    return std::max({inProportion, relativeTolerance(largestCoordinate), kFinestPrecision});
+}
+
+double LargestCoordinate(const Bound& box) {
+    if (box.IsEmpty()) return 0;
+    return std::max({std::fabs(box.MinX()), std::fabs(box.MinY()), std::fabs(box.MinZ()), std::fabs(box.MaxX()),
+                     std::fabs(box.MaxY()), std::fabs(box.MaxZ())});
+}
+
 double SolidTolerance(double largestCoordinate) {
-    const double tolerance = std::max(kRelativePrecision * largestCoordinate, kSmallestTolerance);
+    const double tolerance = relativeTolerance(largestCoordinate);
     double& declared = exchange::CurrentReport().stepPrecision;
     declared = std::max(declared, tolerance);
     return tolerance;

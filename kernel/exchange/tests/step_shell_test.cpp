@@ -369,4 +369,50 @@ TEST_F(StepShell, LargeSolidDeclaresAPrecisionItsSizeNeeds) {
     EXPECT_NEAR(r.solids[0].volume, volume, volume * 1e-4) << r.output;
 }
 
+// A small model declares a precision in proportion to its size (never finer than ten of the
+// written coordinates' steps), one of the usual size the protocol's own, a large one what its
+// solids' tolerance of a hundred-thousandth of their size needs.
+TEST(StepPrecision, FollowsTheSizeOfTheModel) {
+    struct Case {
+        int protocol;
+        double largest, precision;
+    } cases[] = {
+        {0, 0, 2.327E-3},                  // no solid
+        {0, 0.5, 1e-4},                    // 2.327E-3 · 0.005 = 1.16E-5, under the finest
+        {0, 40, 2.327E-3 * 0.4},           // in proportion below 100
+        {1, 40, 3.019152814785E-2 * 0.4},  // likewise
+        {0, 100, 2.327E-3},
+        {0, 300, 3e-3},  // a hundred-thousandth of 300
+        {1, 300, 3.019152814785E-2},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(mriso::step::DeclaredPrecision(c.protocol, c.largest), c.precision, c.precision * 1e-12)
+            << c.protocol << " " << c.largest;
+}
+
+// A pin 1 across and 1 long on a collar 2 across and 0.002 thick: the collar's rim and the edges
+// across it are shorter than the usual 2.327E-3, under which a reader takes them for points and
+// the shell opens. The file declares a precision its size needs, and OpenCASCADE reads one valid
+// solid of volume pi (0.002 + 0.5^2 · 0.998).
+TEST_F(StepShell, SmallSolidDeclaresAPrecisionItsEdgesNeed) {
+    auto point = [&](double x, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(x, 0, z, 0); };
+    const int corners[] = {point(0, 0), point(1, 0), point(1, 0.002), point(0.5, 0.002), point(0.5, 1), point(0, 1)};
+    std::vector<int> curves;
+    for (int i = 0; i < 6; ++i) curves.push_back(engine_->LIN_2_PNT(corners[i], corners[(i + 1) % 6], 0));
+    const int profile = engine_->APS_GEN(engine_->CTR_GEN(int(curves.size()), curves.data(), 0, true), 0, nullptr, 0);
+    const int axis = engine_->A1P_GEN(corners[0], engine_->DIR_COMPONENT(0, 0, 1, 0), 0);
+    ASSERT_NE(engine_->SLD_REVOLUTION(profile, 360, axis, 1), 0);
+    engine_->SurfaceModel(1);
+    const std::string text = exportSTEP(0);
+    EXPECT_NE(text.find("LENGTH_MEASURE(1.000E-04)"), std::string::npos);
+    const auto shells = CheckShells(text);
+    ASSERT_EQ(shells.size(), 1u) << text;
+    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+    const OcctReport read = ReadWithOcct(path("out.stp"));
+    ASSERT_EQ(read.solids.size(), 1u) << read.output;
+    EXPECT_TRUE(read.solids[0].valid) << read.output;
+    const double volume = kPi * (0.002 + 0.5 * 0.5 * 0.998);
+    EXPECT_NEAR(read.solids[0].volume, volume, volume * 1e-6) << read.output;
+}
+
 }  // namespace
