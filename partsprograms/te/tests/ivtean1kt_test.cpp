@@ -146,6 +146,7 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, kScales[1], kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, kScales[2], kNotLengths),
+        parttest::scaledCopy(kDetailedModel, kScales[0], kNotLengths),
         parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
     });
 

@@ -36,9 +36,16 @@ const std::string kMain = "IVTEAN3KT", kTwoRibs = "IVTEAN3KT-design20", kFourRib
 // design code are no lengths.
 const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3), .whole = kWhole};
-const parttest::Row kSimplifiedModel{
-    .values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1), .meshBooleans = true};
+const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
 const std::vector<int> kNotLengths{31, 41, 63, 70, 72};
+// At a hundredfold the housing less its bores comes from the mesh Boolean with two sliver-shaped
+// holes and a triangle over another on its faces at z = +-15000 (open edges no joining of corners
+// closes): the kernel's solids are checked, not OpenCASCADE's.
+const parttest::Row kOpenAt100 = [] {
+    parttest::Row row = kSimplifiedModel;
+    row.meshBooleans = true;
+    return row;
+}();
 
 const parttest::Table
     kTable("IVTEAN3KT", {
@@ -109,7 +116,7 @@ const parttest::Table
                             // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                             parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                             parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
-                            parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+                            parttest::scaledCopy(kOpenAt100, parttest::kHundredfold, kNotLengths),
                             parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
                         });
 

@@ -111,6 +111,7 @@ const parttest::Table
                          "was not built"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
            });
