@@ -37,8 +37,9 @@ const parttest::Extents kView3{-1, -60, 60, 60};
 const parttest::Extents kView4{-63, -53, 63, 23};
 const parttest::Extents kView6{-1, -slantedEdge(), 39, slantedEdge()};
 
-// The plate and the feet are differences with the fillet's cutters: OpenCASCADE does not read
-// their meshes as valid solids yet, so the kernel's solids are counted.
+// The plate and the feet are differences with the fillet's cutters whose meshes come out open
+// (edges used once where the cutters meet the faces, at x = 30 to 38, y = 11 to 15): the kernel's
+// solids are counted.
 const parttest::Table
     kTable("IVMAHL3KT", {
                             {.values = "IVMAHL3KT",

@@ -29,12 +29,7 @@ std::vector<Row> rows() {
     std::vector<Row> r{
         // The coloured model: plate, hub, four claws, four gussets (differences of a slab and a
         // ring cutter) and the thin ring; four socket heads of four solids each.
-        {.values = "IVSYFL4KT",
-         .code = 11,
-         .at = kBom,
-         .solids = 27,
-         .styles = {{kBody, 11}, {kHeads, 16}},
-         .meshBooleans = true},
+        {.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kBody, 11}, {kHeads, 16}}},
         // The fixed-colour model: the hub, the rib cross from -16 to the plate (its arms end in
         // arcs of the flange circle), the plate and the claw ring.
         {.values = "IVSYFL4KT",

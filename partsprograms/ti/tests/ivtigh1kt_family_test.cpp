@@ -85,16 +85,15 @@ const parttest::Table kTable(
         }(),
         // The simplified model: two end assemblies of four solids, the housing and the plug.
         // The housing's bores are mesh-Boolean differences (two of them pass the end face by
-        // 0.1 only): "7VH" drills none, so that its model is read whole.
+        // 0.1 only); "7VH" drills none.
         {.values = "IVTIGH1KT",
          .code = 13,
          .at = kBom,
          .solids = 10,
-         .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_lightgray", 1}},
-         .meshBooleans = true},
+         .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_lightgray", 1}}},
         {.values = "IVTIGH1KT-7VH", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
-        {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10, .meshBooleans = true},
-        {.values = "IVTIGH1KT-1L", .code = 13, .at = kBom, .solids = 10, .meshBooleans = true},
+        {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10},
+        {.values = "IVTIGH1KT-1L", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT-7V", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),

@@ -54,6 +54,8 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
 }
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
 // housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
+// Two differences leave their solid in two pieces, written as one shell that OpenCASCADE reads as
+// two solids: the kernel's solids are checked.
 parttest::Row model(const char* values, int solids) {
     return {.values = values,
             .code = 13,
@@ -64,6 +66,8 @@ parttest::Row model(const char* values, int solids) {
                        {"solid_surface_lightgray", 1}},
             .meshBooleans = true};
 }
+// The detailed model holds four solids of no thickness (plates at y = +-30, z = -340..-100), which
+// OpenCASCADE reads with no volume: the kernel's solids are checked.
 parttest::Row coloured(const char* values, int blue, int red, const char* label = "", const char* changes = "") {
     parttest::Row row{.values = values,
                       .label = label,

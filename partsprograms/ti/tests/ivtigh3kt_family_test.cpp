@@ -101,9 +101,9 @@ const parttest::Table kTable(
          .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 0}},
          .boxes = {kPlate, kTaperedPlate, kRibPlus}},
         // The simplified model's fourteen solids, the foot plate less its four holes for "5, 6, 8":
-        // the holes reach 0.5 below the underside, a mesh-Boolean difference whose STEP shell
-        // OpenCASCADE rejects (a kernel fault), so the variant without them gives the boxes.
-        {.values = "IVTIGH3KT", .code = 13, .at = kBom, .solids = 14, .styles = {{kBlue, 14}}, .meshBooleans = true},
+        // the holes reach 0.5 below the underside (a mesh-Boolean difference); the variant without
+        // them gives the boxes.
+        {.values = "IVTIGH3KT", .code = 13, .at = kBom, .solids = 14, .styles = {{kBlue, 14}}},
         {.values = "IVTIGH3KT-137",
          .code = 13,
          .at = kBom,
@@ -225,8 +225,8 @@ const parttest::Table kWatched("IVTIGH3KT",
                                    {.values = "IVTIGH3KT", .code = 61, .at = kPlaneInfo},
                                    {.values = "IVTIGH3KT", .code = 71, .at = kShaftInfo},
                                    {.values = "IVTIGH3KT", .code = 11, .at = kBom},
-                                   // the holed foot plate is a mesh-Boolean difference OpenCASCADE rejects
-                                   {.values = "IVTIGH3KT", .code = 13, .at = kBom, .meshBooleans = true},
+                                   // the holed foot plate is a mesh-Boolean difference
+                                   {.values = "IVTIGH3KT", .code = 13, .at = kBom},
                                    {.values = "IVTIGH3KT",
                                     .label = "flat",
                                     .changes = "V(16) = 0",

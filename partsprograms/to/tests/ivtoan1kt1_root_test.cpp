@@ -31,8 +31,7 @@ const parttest::Table
               .code = 13,
               .at = kBom,
               .solids = 11,
-              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}},
-              .meshBooleans = true},
+              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}}},
              {.values = "IVTOAN1KT1", .code = 21, .at = kBelow},
              {.values = "IVTOAN1KT1", .code = 23, .at = kBelow},
              {.values = "IVTOAN1KT1", .code = 31, .at = kOrigin},
@@ -57,8 +56,7 @@ const parttest::Table
               .changes = "T(107) = \" \"",
               .code = 11,
               .at = kBom,
-              .solids = 110,
-              .meshBooleans = true},
+              .solids = 110},
              // The strips of width V22 beside the central circle cut it in chords of half length
              // sqrt((V13/2)^2 - (V22/2)^2): a strip wider than the circle is refused before anything is drawn.
              {.values = "IVTOAN1KT1",

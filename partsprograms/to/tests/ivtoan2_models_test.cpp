@@ -1,9 +1,8 @@
 // The IVTOAN2 families through their 3D drivers, as the roots will call them, and the two details
-// of their 2D views. The detailed model's slotted head is a CSG tree, so its rows check the
-// kernel's solids and the tests below what OpenCASCADE reads of all, the head as the worker's
-// mesh. Housing from x = -150 to 150, y = -130 to 130, top face z = -30, lip top -40, bottom -240; collar 140 across
-// on a plate 200 square; output shaft 120 across about z = -140 from the housing's +x face to
-// x = 250; side component about (-140, 40, -70) along -x.
+// of their 2D views. The detailed model's slotted head is a CSG tree: OpenCASCADE reads it as the
+// worker's mesh. Housing from x = -150 to 150, y = -130 to 130, top face z = -30, lip top -40, bottom -240; collar 140
+// across on a plate 200 square; output shaft 120 across about z = -140 from the housing's +x face to x = 250; side
+// component about (-140, 40, -70) along -x.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,8 +50,7 @@ const parttest::Table kKT1(
         {.values = "IVTOAN2KT1",
          .code = 11,
          .solids = 51,
-         .styles = {{"solid_surface_deepskyblue4", 25}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
-         .meshBooleans = true},
+         .styles = {{"solid_surface_deepskyblue4", 25}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}}},
         {.values = "IVTOAN2KT1",
          .code = 13,
          .solids = 13,
@@ -108,8 +106,7 @@ const parttest::Table kKT2(
         {.values = "IVTOAN2KT2",
          .code = 11,
          .solids = 53,
-         .styles = {{"solid_surface_deepskyblue4", 27}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}},
-         .meshBooleans = true},
+         .styles = {{"solid_surface_deepskyblue4", 27}, {"solid_surface_gray", 22}, {"solid_surface_red", 4}}},
         {.values = "IVTOAN2KT2",
          .code = 13,
          .solids = 14,

@@ -22,7 +22,7 @@ const Point kBom{0, -130, 0};
 
 std::vector<parttest::Row> rows(const std::string& family, int solids11, int solids13) {
     return {
-        {.values = family, .code = 11, .at = kBom, .solids = solids11, .meshBooleans = true},
+        {.values = family, .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .code = 13, .at = kBom, .solids = solids13},
         // From the tongue's band at -XF = -(V87 + V114 + V31 + V28 + V30 + V29 + V26 + V25) = -280 to
         // the shaft's centre line 10 beyond V115 = 250; from the face's centre line 3 V13 = 180

@@ -53,7 +53,7 @@ parttest::Row detailed(const char* values, const char* code, int solids, int red
             .whole = kDetailed,
             .meshBooleans = true};
 }
-parttest::Row simplified(const char* values, const char* code, bool bored) {
+parttest::Row simplified(const char* values, const char* code) {
     return {.values = values,
             .label = labelOf(code),
             .changes = arrangement(code),
@@ -61,13 +61,12 @@ parttest::Row simplified(const char* values, const char* code, bool bored) {
             .solids = 2 + 5 + 5 + 1,
             .styles = {{"solid_surface_lightgray", 1}},
             .boxes = {kOctagon},
-            .whole = kSimplified,
-            .meshBooleans = bored};
+            .whole = kSimplified};
 }
 
-// The end flanges of the detailed model are cut by a CSG difference and the simplified housing's
-// holes bored by CSG differences, whose STEP meshes OpenCASCADE does not read as valid solids: those
-// rows check the kernel's solids; the simplified model without holes is read whole.
+// The end flanges of the detailed model are cut by a CSG difference whose mesh comes out open (five
+// edges used once on the flange's rim at z = -250 and -50): those rows check the kernel's solids.
+// The simplified housing with its bored holes is read whole.
 //
 // The detailed model: each end flange 12 solids full (6 red bolts, plate, 4 ribs, collar), 5 plain;
 // the housing 48 (6 blocks and feet, the screw's 4 solids, 3 disc pairs, 6 webs, 26 ribs) and the
@@ -77,12 +76,12 @@ parttest::Row simplified(const char* values, const char* code, bool bored) {
 const parttest::Table kGH7("IVTUGH7KT",
                            {
                                detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
-                               simplified("IVTUGH7KT", "", true),
+                               simplified("IVTUGH7KT", ""),
                                detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
                                detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
-                               simplified("IVTUGH7KT", "1L ", true),
+                               simplified("IVTUGH7KT", "1L "),
                                detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
-                               simplified("IVTUGH7KT", "6U ", true),
+                               simplified("IVTUGH7KT", "6U "),
                                // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
                                // nothing is taken away, and OpenCASCADE reads every solid.
                                {.values = "IVTUGH7KT",
@@ -116,9 +115,9 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
 const parttest::Table kGH6("IVTUGH6KT",
                            {
                                detailed("IVTUGH6KT", "", 12 + 5 + 48, 6),
-                               simplified("IVTUGH6KT", "", false),
+                               simplified("IVTUGH6KT", ""),
                                detailed("IVTUGH6KT", " 8 ", 24 + 48, 12),
-                               simplified("IVTUGH6KT", " 8 ", false),
+                               simplified("IVTUGH6KT", " 8 "),
                            },
                            driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH6KT, kGH6);

@@ -46,7 +46,7 @@ parttest::Row detailed(const char* values, const char* label, const char* change
             .whole = kGroupBox};
 }
 parttest::Row simplified(const char* values, const char* label, const char* changes) {
-    return {.values = values, .label = label, .changes = changes, .code = 13, .solids = 9, .meshBooleans = true};
+    return {.values = values, .label = label, .changes = changes, .code = 13, .solids = 9};
 }
 parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
     return {.values = "IVTUGH2KT",
@@ -117,15 +117,14 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT1, kGH5KT1);
 // IVTUGH1KT's simplified model: moved down by 2 V(21) + V(37) = 400; the mounting position
 // picks the housing plates' holes (CSG differences) and the centre-section halves' holes.
 const Box kGH1Box{-250, -180, -400, 250, 180, 0};
-parttest::Row gh1(const char* label, const char* changes, bool differences) {
+parttest::Row gh1(const char* label, const char* changes) {
     return {.values = "IVTUGH1KT",
             .label = label,
             .changes = changes,
             .code = 13,
             .solids = 11,
             .styles = {{"solid_surface_azure3", 1}},
-            .whole = kGH1Box,
-            .meshBooleans = differences};
+            .whole = kGH1Box};
 }
 // The detailed model: 71 solids, the bore disc in the second colour, and the red taper parts of
 // the arrangement code (plate holes, then lugs); the lugs and ribs are groups of their own.
@@ -140,13 +139,13 @@ parttest::Row gh1Detailed(const char* label, const char* changes, int solids, in
 }
 const parttest::Table kGH1Simplified("IVTUGH1KT",
                                      {
-                                         gh1("", "", true),
-                                         gh1("1L", "T(80) = \"1L \"", true),
-                                         gh1("6U", "T(80) = \"6U \"", true),
-                                         gh1("7VH", "T(80) = \"7VH\"", false),
-                                         gh1("7H", "T(80) = \"7H \"", false),
-                                         gh1("7V", "T(80) = \"7V \"", false),
-                                         gh1("7", "T(80) = \" 7 \"", false),
+                                         gh1("", ""),
+                                         gh1("1L", "T(80) = \"1L \""),
+                                         gh1("6U", "T(80) = \"6U \""),
+                                         gh1("7VH", "T(80) = \"7VH\""),
+                                         gh1("7H", "T(80) = \"7H \""),
+                                         gh1("7V", "T(80) = \"7V \""),
+                                         gh1("7", "T(80) = \" 7 \""),
                                          {.values = "IVTUGH1KT",
                                           .label = "nooctagon",
                                           .changes = "V(25) = 0",

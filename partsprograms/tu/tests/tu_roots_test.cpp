@@ -39,9 +39,7 @@ const parttest::Extents kRear{-303, -160, 153, 195};
 parttest::Row detailed(const char* family, int solids) {
     return {.values = family, .code = 11, .at = kGroupBom, .solids = solids, .whole = kGroupBox};
 }
-parttest::Row simplified(const char* family) {
-    return {.values = family, .code = 13, .at = kGroupBom, .solids = 9, .meshBooleans = true};
-}
+parttest::Row simplified(const char* family) { return {.values = family, .code = 13, .at = kGroupBom, .solids = 9}; }
 // A view of the group's 2D values: the information entity at the foot face in views 2, 4, 5 and
 // 7, at the base point in views 3 and 6.
 parttest::Row view(const char* values, int code, const char* label = "", const char* changes = "") {
@@ -104,8 +102,7 @@ const parttest::Table kGH2("IVTUGH2KT",
                                 .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
                                 .code = 13,
                                 .at = kGroupBom,
-                                .solids = 9,
-                                .meshBooleans = true},
+                                .solids = 9},
                                {.values = "IVTUGH2KT",
                                 .label = "blankorder",
                                 .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
@@ -198,42 +195,38 @@ const Point kGH1Bom{0, -180, 0};
 parttest::Row gh1(const char* values, int code, const char* label = "", const char* changes = "") {
     return {.values = values, .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
 }
-const parttest::Table kGH1("IVTUGH1KT",
-                           {
-                               {.values = "IVTUGH1KT",
-                                .code = 11,
-                                .at = kGH1Bom,
-                                .solids = 91,
-                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
-                               {.values = "IVTUGH1KT",
-                                .code = 13,
-                                .at = kGH1Bom,
-                                .solids = 11,
-                                .styles = {{"solid_surface_azure3", 1}},
-                                .meshBooleans = true},
-                               gh1("IVTUGH1KT-views", 21),
-                               gh1("IVTUGH1KT-views", 71),
-                               // Seen from behind the holes at x = -120 show at x = 120.
-                               gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
-                               gh1("IVTUGH1KT-7V", 21),
-                               gh1("IVTUGH1KT-7V", 71),
-                               gh1("IVTUGH1KT-7H", 21),
-                               gh1("IVTUGH1KT-7H", 71),
-                               gh1("IVTUGH1KT-1L", 21),
-                               gh1("IVTUGH1KT-1U", 21),
-                               gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
-                               {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
-                               {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
-                               gh1("IVTUGH1KT-views", 41),
-                               gh1("IVTUGH1KT-views", 51),
-                               gh1("IVTUGH1KT-06", 51),
-                               gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
-                               {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
-                               {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
-                               {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
-                               {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
-                               {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
-                           });
+const parttest::Table
+    kGH1("IVTUGH1KT",
+         {
+             {.values = "IVTUGH1KT",
+              .code = 11,
+              .at = kGH1Bom,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+             {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
+             gh1("IVTUGH1KT-views", 21),
+             gh1("IVTUGH1KT-views", 71),
+             // Seen from behind the holes at x = -120 show at x = 120.
+             gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
+             gh1("IVTUGH1KT-7V", 21),
+             gh1("IVTUGH1KT-7V", 71),
+             gh1("IVTUGH1KT-7H", 21),
+             gh1("IVTUGH1KT-7H", 71),
+             gh1("IVTUGH1KT-1L", 21),
+             gh1("IVTUGH1KT-1U", 21),
+             gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
+             {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
+             {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
+             gh1("IVTUGH1KT-views", 41),
+             gh1("IVTUGH1KT-views", 51),
+             gh1("IVTUGH1KT-06", 51),
+             gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
+             {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
+             {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
+             {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
+             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+         });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
 std::string trimmed(std::string s) {
