@@ -230,10 +230,24 @@ std::string Table::rowName(size_t row) const {
     return name;
 }
 
+namespace {
+
+// The test suite that runs the table ("" outside a test): two suites of one series may run the same
+// family's rows in parallel processes, so each keeps its outputs in a folder of its own.
+std::string runningSuite() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return {};
+    const std::string suite = info->test_suite_name();
+    return suite.substr(0, suite.find('/'));
+}
+
+}  // namespace
+
 void Table::runAll() const {
     results_ = std::make_unique<std::vector<Result>>(rows_.size());
     std::string error;
     const bool loaded = loadOnce(series_.library, &error);
+    const std::string suite = runningSuite();
     for (size_t i = 0; i < rows_.size(); ++i) {
         Result& r = (*results_)[i];
         if (!loaded) {
@@ -241,7 +255,9 @@ void Table::runAll() const {
             r.report = emptyReport();
             continue;
         }
-        r.out = meru::testing::outputDir(series_.name) / family_ / rowName(i);
+        r.out = (suite.empty() || suite == family_ ? meru::testing::outputDir(series_.name)
+                                                   : meru::testing::outputDir(series_.name) / suite) /
+                family_ / rowName(i);
         std::error_code ec;
         fs::remove_all(r.out, ec);
         fs::create_directories(r.out, ec);
