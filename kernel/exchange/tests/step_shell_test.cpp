@@ -80,6 +80,18 @@ std::vector<ShellCheck> CheckShells(const std::string& text) {
 
 std::string Text(const std::vector<std::string>& problems) { return ::testing::PrintToString(problems); }
 
+// The STEP text holds one shell whose every edge is shared, and OpenCASCADE reads its file as one
+// valid solid of the volume, within the relative error.
+void ExpectOneClosedSolid(const std::string& text, const std::string& file, double volume, double relative) {
+    const auto shells = CheckShells(text);
+    ASSERT_EQ(shells.size(), 1u) << text;
+    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
+    const OcctReport read = ReadWithOcct(file);
+    ASSERT_EQ(read.solids.size(), 1u) << read.output;
+    EXPECT_TRUE(read.solids[0].valid) << read.output;
+    EXPECT_NEAR(read.solids[0].volume, volume, volume * relative) << read.output;
+}
+
 using StepShell = ExchangeTest;
 
 struct MeshCase {
@@ -291,13 +303,7 @@ TEST_F(StepShell, MeshBooleanResultsReadAsValidSolids) {
         const double written = WrittenMeshVolume(*part().m_cad->rootGroup()->entityAt(0));
         EXPECT_NEAR(written, c.volume, c.volume * 0.005);
         const std::string text = exportSTEP(0);
-        const auto shells = CheckShells(text);
-        ASSERT_EQ(shells.size(), 1u);
-        EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
-        const OcctReport read = ReadWithOcct(path("out.stp"));
-        ASSERT_EQ(read.solids.size(), 1u) << read.output;
-        EXPECT_TRUE(read.solids[0].valid) << read.output;
-        EXPECT_NEAR(read.solids[0].volume, written, written * 1e-6) << read.output;
+        ExpectOneClosedSolid(text, path("out.stp"), written, 1e-6);
     }
 }
 
@@ -324,14 +330,8 @@ TEST_F(StepShell, DomedTipTurnedFarFromTheOriginCloses) {
     engine_->FIX_ENT(1, &pin);
     engine_->SurfaceModel(1);
     const std::string text = exportSTEP(0);
-    const auto shells = CheckShells(text);
-    ASSERT_EQ(shells.size(), 1u) << text;
-    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
-    const OcctReport read = ReadWithOcct(path("out.stp"));
-    ASSERT_EQ(read.solids.size(), 1u) << read.output;
-    EXPECT_TRUE(read.solids[0].valid) << read.output;
     const double volume = kPi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
-    EXPECT_NEAR(read.solids[0].volume, volume, volume * 1e-4) << read.output;
+    ExpectOneClosedSolid(text, path("out.stp"), volume, 1e-4);
 }
 
 // A profile whose loop crosses itself (a bow tie crossing at (4/3, 4/3)) extrudes into its two
@@ -343,13 +343,7 @@ TEST_F(StepShell, CrossedLoopIsOneSolidOfEveryRegion) {
     engine_->SLD_EXTRUSION(profile, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 1);
     engine_->SurfaceModel(1);
     const std::string text = exportSTEP(0);
-    const auto shells = CheckShells(text);
-    ASSERT_EQ(shells.size(), 1u) << text;
-    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
-    const OcctReport read = ReadWithOcct(path("out.stp"));
-    ASSERT_EQ(read.solids.size(), 1u) << read.output;
-    EXPECT_TRUE(read.solids[0].valid) << read.output;
-    EXPECT_NEAR(read.solids[0].volume, 20, 20 * 1e-6) << read.output;
+    ExpectOneClosedSolid(text, path("out.stp"), 20, 1e-6);
 }
 
 // A solid far larger than the samples keeps its gaps inside the precision the file declares: the
@@ -405,14 +399,8 @@ TEST_F(StepShell, SmallSolidDeclaresAPrecisionItsEdgesNeed) {
     engine_->SurfaceModel(1);
     const std::string text = exportSTEP(0);
     EXPECT_NE(text.find("LENGTH_MEASURE(1.000E-04)"), std::string::npos);
-    const auto shells = CheckShells(text);
-    ASSERT_EQ(shells.size(), 1u) << text;
-    EXPECT_TRUE(shells[0].problems.empty()) << Text(shells[0].problems);
-    const OcctReport read = ReadWithOcct(path("out.stp"));
-    ASSERT_EQ(read.solids.size(), 1u) << read.output;
-    EXPECT_TRUE(read.solids[0].valid) << read.output;
     const double volume = kPi * (0.002 + 0.5 * 0.5 * 0.998);
-    EXPECT_NEAR(read.solids[0].volume, volume, volume * 1e-6) << read.output;
+    ExpectOneClosedSolid(text, path("out.stp"), volume, 1e-6);
 }
 
 }  // namespace
