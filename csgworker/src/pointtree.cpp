@@ -40,13 +40,15 @@ void PointTree::build(int at, int begin, int end, int depth) {
         // the median where that leaves a side empty or the tree grows deep.
         auto mid = first;
         if (depth < kMiddleDepth) {
-            const double middle = (n.lo[axis] + n.hi[axis]) / 2;
-            mid = std::partition(first, last, [&](const Entry& e) { return e.p[axis] < middle; });
+            n.split = (n.lo[axis] + n.hi[axis]) / 2;
+            mid = std::partition(first, last, [&](const Entry& e) { return e.p[axis] < n.split; });
         }
         if (mid == first || mid == last) {
             mid = first + (end - begin) / 2;
             std::nth_element(first, mid, last, [&](const Entry& a, const Entry& b) { return a.p[axis] < b.p[axis]; });
+            n.split = mid->p[axis];
         }
+        n.axis = axis;
         n.left = static_cast<int>(nodes_.size());
         nodes_.emplace_back();
         nodes_.emplace_back();

@@ -22,7 +22,7 @@ public:
         const Segment s = segment(p, q, tol);
         int stack[64];
         int depth = 0;
-        stack[depth++] = 0;
+        stack[depth++] = start(s);
         while (depth > 0) {
             const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
             if (!reaches(n, s)) continue;
@@ -43,6 +43,8 @@ private:
         CCSGPoint lo, hi;        // the box of the node's points
         int begin = 0, end = 0;  // the node's points: entries_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
+        int axis = 0;            // the children part along it: left at or below split, right at or above
+        double split = 0;
     };
     // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
     // component is 0), the tolerance, and its box grown by the tolerance.
@@ -53,6 +55,20 @@ private:
         bool point;  // p and q are one point: the box test alone decides
     };
     static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
+    // The deepest node whose part of space holds the segment's box: no point outside it lies there.
+    int start(const Segment& s) const {
+        int at = 0;
+        for (;;) {
+            const Node& n = nodes_[static_cast<size_t>(at)];
+            if (n.left < 0) return at;
+            if (s.hi[n.axis] < n.split)
+                at = n.left;
+            else if (s.lo[n.axis] > n.split)
+                at = n.left + 1;
+            else
+                return at;
+        }
+    }
     void build(int at, int begin, int end, int depth);
     // Whether the segment passes within tol of the node's box, axis by axis.
     static bool reaches(const Node& n, const Segment& s) {
