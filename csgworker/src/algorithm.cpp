@@ -127,7 +127,7 @@ void CCSGAlgorithm::CopyOperands() {
             poller_.tick(512);
             CCSGTriangle t(source.V[0], source.V[1], source.V[2]);
             t.operand = operand;
-            if (t.TestDegenerate()) continue;
+            if (t.TestWithoutArea()) continue;
             t.ComputeCentroid();
             t.ComputeBox();
             work.push_back(Keep(t));

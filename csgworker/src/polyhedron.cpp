@@ -19,7 +19,7 @@ void appendReal(double v, std::string& out) {
 }  // namespace
 
 void CCSGPolyhedron::RemoveDegeneratedTriangles() {
-    std::erase_if(triangles, [](CCSGTriangle& t) { return t.TestDegenerate(); });
+    std::erase_if(triangles, [](CCSGTriangle& t) { return t.TestWithoutArea(); });
 }
 
 bool nextToken(std::string_view text, size_t& pos, std::string_view& token) {

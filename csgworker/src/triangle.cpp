@@ -103,10 +103,25 @@ TriangleQuality CCSGTriangle::Quality() const {
     return q;
 }
 
+namespace {
+
+// No area to speak of: an edge below the cuts' smallest, or corners on one line.
+bool withoutArea(const TriangleQuality& q) {
+    return std::isnan(q.ratio) || q.ratio <= 0 || std::fabs(q.a) < kMinEdge || std::fabs(q.b) < kMinEdge ||
+           std::fabs(q.c) < kMinEdge;
+}
+
+}  // namespace
+
 bool CCSGTriangle::TestDegenerate() {
     const TriangleQuality q = Quality();
-    degenerate = q.ratio < kMinRatio || std::isnan(q.ratio) || std::fabs(q.a) < kMinEdge || std::fabs(q.b) < kMinEdge ||
-                 std::fabs(q.c) < kMinEdge;
+    degenerate = q.ratio < kMinRatio || withoutArea(q);
+    return degenerate;
+}
+
+// An operand's slivers stay: each is part of a closed surface, which leaving it out would open.
+bool CCSGTriangle::TestWithoutArea() {
+    degenerate = withoutArea(Quality());
     return degenerate;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "closedness.h"
 #include "csg_shapes.h"
 #include "meru/csgworker/algorithm.h"
 #include "meru/csgworker/boxgrid.h"
@@ -128,6 +130,28 @@ TEST(Boolean, CoplanarFacesAreMovedBackBeforeTheResult) {
         for (const CCSGPoint& v : t.V)
             for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(v[axis], std::round(v[axis]), 1e-12);
     EXPECT_NEAR(shapes::Volume(o.result), 2, 1e-12);
+}
+
+// A closed operand may hold a sliver: the result of a cut next to a tool that stands out of a face
+// by a little (0.1 beyond a 30000 wide face). The sliver A B P on the top face of a box of 10
+// has its apex P 1e-5 off the edge A B, so its inradius over circumradius is (1e-5)^2 / 25 = 4e-12,
+// far below what a cut keeps of its pieces, while its edges are 10 and 5 long. Leaving it out
+// would open the top face along the three edges; the pocket of 2 x 2 x 5 from below leaves
+// 1000 - 20 = 980.
+TEST(Boolean, SliverOfAClosedOperandIsKept) {
+    const double d = 1e-5;
+    const CCSGPoint a{0, 0, 10}, b{10, 0, 10}, c{10, 10, 10}, e{0, 10, 10}, p{5, d, 10};
+    Mesh box = Box({0, 0, 0}, {10, 10, 10}), top;
+    for (const CCSGTriangle& t : box.triangles)
+        if (!(t.V[0].z == 10 && t.V[1].z == 10 && t.V[2].z == 10)) top.triangles.push_back(t);
+    for (const auto& [q, r, s] : {std::array{a, b, p}, {a, p, e}, {p, b, c}, {p, c, e}})
+        top.triangles.emplace_back(q, r, s);
+    ASSERT_EQ(testing::CheckClosed(top).open, 0u);
+    ASSERT_NEAR(shapes::Volume(top), 1000, 1e-9);
+    Outcome o = run(kDifference, top, Box({4, 4, -1}, {6, 6, 5}));
+    ASSERT_EQ(o.status, 1);
+    EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(o.result), 980, 1e-9);
 }
 
 TEST(Coplanar, FlagsByOrientation) {

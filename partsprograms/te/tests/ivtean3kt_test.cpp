@@ -38,9 +38,10 @@ const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
 const std::vector<int> kNotLengths{31, 41, 63, 70, 72};
-// At a hundredfold the housing less its bores comes from the mesh Boolean with two sliver-shaped
-// holes and a triangle over another on its faces at z = +-15000 (open edges no joining of corners
-// closes): the kernel's solids are checked, not OpenCASCADE's.
+// At a hundredfold the bores still stand out of the housing's faces at z = +-15000 by a fixed 0.1,
+// which leaves slivers 0.0104 wide around each rim there (0.1 / 1800 of a 187 long side); the
+// mesh Boolean of the fourth bore, cutting next to them, leaves a hole and a triangle over
+// another: the kernel's solids are checked, not OpenCASCADE's.
 const parttest::Row kOpenAt100 = [] {
     parttest::Row row = kSimplifiedModel;
     row.meshBooleans = true;

@@ -35,7 +35,7 @@ public:
     CCSGAlgorithm(const CCSGAlgorithm&) = delete;
     CCSGAlgorithm& operator=(const CCSGAlgorithm&) = delete;
 
-    // Operands; not owned. Both lose their degenerate triangles when the run starts.
+    // Operands; not owned. Both lose their triangles without area when the run starts.
     CCSGPolyhedron* A = nullptr;
     CCSGPolyhedron* B = nullptr;
     // The final pass that closes the result's T-junctions; off only to measure the pass apart.

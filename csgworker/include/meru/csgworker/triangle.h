@@ -37,8 +37,10 @@ public:
     void Refresh();
     // Side lengths, angles and the ratio of inner to outer circle radius, from the vertices.
     TriangleQuality Quality() const;
-    // Sets and returns the degenerate flag.
+    // Set and return the degenerate flag: for the pieces of a cut, also a sliver (inradius over
+    // circumradius below 1e-10); for an operand's triangles, only one without area.
     bool TestDegenerate();
+    bool TestWithoutArea();
 
     // Meeting of the line p1 + u (p2 - p1) with the plane of t; false when parallel.
     static bool IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const CCSGTriangle& t, double& u);
