@@ -265,11 +265,20 @@ bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p) {
     return inPlane == 2 && q.SideOfPlane(p) == 3;
 }
 
-bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b) {
-    if (BoxesOverlap(a, b)) return true;
+namespace {
+
+// Boxes that overlap or only touch.
+bool BoxesMeet(const CCSGTriangle& a, const CCSGTriangle& b) {
     for (int k = 0; k < 3; ++k)
         if (a.boxMax[k] < b.boxMin[k] || b.boxMax[k] < a.boxMin[k]) return false;
-    return KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a);
+    return true;
+}
+
+}  // namespace
+
+bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b) {
+    if (BoxesOverlap(a, b)) return true;
+    return BoxesMeet(a, b) && (KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a));
 }
 
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p) {
@@ -354,7 +363,7 @@ bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b) {
 bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     out.count = 0;
     if (!BoxesOverlap(q, p)) {
-        if (!MayCutEachOther(q, p) || !KnifeEdgeOn(q, p)) return false;
+        if (!BoxesMeet(q, p) || !KnifeEdgeOn(q, p)) return false;
     } else if (q.SideOfPlane(p) != 3 || (p.SideOfPlane(q) != 3 && !KnifeEdgeOn(q, p))) {
         return false;
     }
