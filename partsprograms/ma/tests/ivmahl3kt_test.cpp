@@ -37,36 +37,31 @@ const parttest::Extents kView3{-1, -60, 60, 60};
 const parttest::Extents kView4{-63, -53, 63, 23};
 const parttest::Extents kView6{-1, -slantedEdge(), 39, slantedEdge()};
 
-// The plate and the feet are differences with the fillet's cutters whose meshes come out open
-// (edges used once where the cutters meet the faces, at x = 30 to 38, y = 11 to 15): the kernel's
-// solids are counted.
-const parttest::Table
-    kTable("IVMAHL3KT", {
-                            {.values = "IVMAHL3KT",
-                             .code = 11,
-                             .at = kBom,
-                             .solids = 4,
-                             .styles = {{"solid_surface_deepskyblue4", 4}},
-                             .meshBooleans = true},
-                            {.values = "IVMAHL3KT", .code = 13, .at = kBom, .solids = 4, .meshBooleans = true},
-                            {.values = "IVMAHL3KT", .code = 21, .at = kMoved, .extents = kView2},
-                            {.values = "IVMAHL3KT", .code = 23, .at = kMoved, .extents = kView2},
-                            {.values = "IVMAHL3KT", .code = 31, .at = kOrigin, .extents = kView3},
-                            {.values = "IVMAHL3KT", .code = 41, .at = kMoved, .extents = kView4},
-                            {.values = "IVMAHL3KT", .code = 61, .at = kOrigin, .extents = kView6},
-                            // A blank weight text: no weight record.
-                            {.values = "IVMAHL3KT",
-                             .label = "noweight",
-                             .changes = "T(30) = \"\"",
-                             .code = 21,
-                             .at = kMoved,
-                             .extents = kView2},
-                            // Mode 2 before any record; views 5 and 7 after theirs, moved by -V12/2; view 8 unmoved.
-                            {.values = "IVMAHL3KT", .code = 22, .status = kNotServed},
-                            {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
-                            {.values = "IVMAHL3KT", .code = 71, .status = kNotServed, .at = kMoved},
-                            {.values = "IVMAHL3KT", .code = 81, .status = kNotServed, .at = kOrigin},
-                        });
+// The plate and the feet are mesh differences with the fillet's cutters: OpenCASCADE reads them as
+// valid closed solids like the cylinder.
+const parttest::Table kTable(
+    "IVMAHL3KT",
+    {
+        {.values = "IVMAHL3KT", .code = 11, .at = kBom, .solids = 4, .styles = {{"solid_surface_deepskyblue4", 4}}},
+        {.values = "IVMAHL3KT", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVMAHL3KT", .code = 21, .at = kMoved, .extents = kView2},
+        {.values = "IVMAHL3KT", .code = 23, .at = kMoved, .extents = kView2},
+        {.values = "IVMAHL3KT", .code = 31, .at = kOrigin, .extents = kView3},
+        {.values = "IVMAHL3KT", .code = 41, .at = kMoved, .extents = kView4},
+        {.values = "IVMAHL3KT", .code = 61, .at = kOrigin, .extents = kView6},
+        // A blank weight text: no weight record.
+        {.values = "IVMAHL3KT",
+         .label = "noweight",
+         .changes = "T(30) = \"\"",
+         .code = 21,
+         .at = kMoved,
+         .extents = kView2},
+        // Mode 2 before any record; views 5 and 7 after theirs, moved by -V12/2; view 8 unmoved.
+        {.values = "IVMAHL3KT", .code = 22, .status = kNotServed},
+        {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
+        {.values = "IVMAHL3KT", .code = 71, .status = kNotServed, .at = kMoved},
+        {.values = "IVMAHL3KT", .code = 81, .status = kNotServed, .at = kOrigin},
+    });
 
 PARTTEST_FAMILY_TABLE(IVMAHL3KT, kTable);
 
