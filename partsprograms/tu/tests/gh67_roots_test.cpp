@@ -58,12 +58,10 @@ parttest::Row refused(const char* values, const char* label, const char* changes
 }
 
 // IVTUGH6KT: "7V " and size 30 in the main set; the other sizes and the codes that switch its views.
-// The detailed model: the first end flange full (12 solids), the second plain (5), the housing 48;
-// the flanges' differences come out open (see ivtugh67_models_test.cpp), so the kernel's solids
-// are checked.
+// The detailed model: the first end flange full (12 solids), the second plain (5), the housing 48.
 const parttest::Table
     kGH6("IVTUGH6KT", {
-                          {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48, .meshBooleans = true},
+                          {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
                           {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
                           {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
                           {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
@@ -117,7 +115,7 @@ PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 // IVTUGH7KT: " 8 " and size 30 in the main set, holes and taper parts in every foot of the model.
 const parttest::Table
     kGH7("IVTUGH7KT", {
-                          {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8, .meshBooleans = true},
+                          {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
                           {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
                           {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
                           {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},

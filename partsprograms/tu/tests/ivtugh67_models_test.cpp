@@ -50,8 +50,7 @@ parttest::Row detailed(const char* values, const char* code, int solids, int red
             .solids = solids,
             .styles = {{"solid_surface_red", red}, {"solid_surface_azure3", 4 + 6}},
             .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-            .whole = kDetailed,
-            .meshBooleans = true};
+            .whole = kDetailed};
 }
 parttest::Row simplified(const char* values, const char* code) {
     return {.values = values,
@@ -64,9 +63,8 @@ parttest::Row simplified(const char* values, const char* code) {
             .whole = kSimplified};
 }
 
-// The end flanges of the detailed model are cut by a CSG difference whose mesh comes out open (five
-// edges used once on the flange's rim at z = -250 and -50): those rows check the kernel's solids.
-// The simplified housing with its bored holes is read whole.
+// The end flanges of the detailed model are cut by a CSG difference, and the simplified housing
+// has its holes bored: OpenCASCADE reads every solid of both as valid and closed.
 //
 // The detailed model: each end flange 12 solids full (6 red bolts, plate, 4 ribs, collar), 5 plain;
 // the housing 48 (6 blocks and feet, the screw's 4 solids, 3 disc pairs, 6 webs, 26 ribs) and the
