@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Bound.h"
@@ -16,6 +18,20 @@ int CBRepHolePolygon::m_counter = 0;
 namespace {
 CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
 constexpr double kOffPlane = 0.001;
+// Far above the rounding of one hole computed twice, far below a part's features.
+constexpr double kSameLoop = 1e-9;
+
+// Whether two loops run through the same points in the same order, within kSameLoop of their size.
+bool sameLoop(const CBRepContur& a, const CBRepContur& b) {
+    if (a.PointCount() != b.PointCount() || a.PointCount() == 0) return false;
+    double size = 1, apart = 0;
+    for (int i = 0; i < a.PointCount(); ++i) {
+        const CBRepPoint &p = *a.PointAt(i), &q = *b.PointAt(i);
+        size = std::max({size, std::fabs(p.X()), std::fabs(p.Y()), std::fabs(p.Z())});
+        apart = std::max({apart, std::fabs(p.X() - q.X()), std::fabs(p.Y() - q.Y()), std::fabs(p.Z() - q.Z())});
+    }
+    return apart <= kSameLoop * size;
+}
 }  // namespace
 
 template <class F>
@@ -35,8 +51,18 @@ CBRepHolePolygon::CBRepHolePolygon() : m_serial(++m_counter) {}
 CBRepHolePolygon::CBRepHolePolygon(const Surface* surface) : CBRepHolePolygon() {
     if (!surface) return;
     if (surface->OuterContour()) m_outer = std::make_unique<CBRepContur>(surface->OuterContour());
-    for (int i = 0; i < surface->InnerContourCount(); ++i)
-        m_inner.push_back(std::make_unique<CBRepContur>(surface->InnerContour(i)));
+    for (int i = 0; i < surface->InnerContourCount(); ++i) {
+        auto loop = std::make_unique<CBRepContur>(surface->InnerContour(i));
+        // A hole given twice is one hole: its second loop would put a second wall on the first
+        // and, by the odd winding rule, fill the hole in the end faces.
+        const auto same = [&](const std::unique_ptr<CBRepContur>& kept) { return sameLoop(*kept, *loop); };
+        if (std::any_of(m_inner.begin(), m_inner.end(), same)) {
+            LogInfo("CBRepHolePolygon: inner contur %i lies on an inner contur before it and is left out",
+                    loop->SourceId());
+            continue;
+        }
+        m_inner.push_back(std::move(loop));
+    }
     CheckInnerContours();
 }
 

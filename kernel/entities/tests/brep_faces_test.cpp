@@ -345,6 +345,37 @@ TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
     EXPECT_FALSE(face.AxisParams(p, n));
 }
 
+// A hole given twice (a pattern whose holes fall together in pairs) is one hole: a second loop on
+// it would put a second wall on the first and, by the odd winding rule, fill the hole again. A
+// hole beside it, however close, stays.
+TEST_F(HolePolygonTest, HoleGivenTwiceIsOneHole) {
+    struct Case {
+        double shift;  // of the second hole along x
+        int loops, traced;
+        double area;  // of the face's triangles
+    };
+    for (const Case& c : {Case{0, 1, 1, 96}, Case{1e-3, 2, 0, 0}}) {
+        traces_.clear();
+        auto outer = polygon(square(0, 0, 10), 1);
+        auto hole = polygon(square(4, 4, 2), 2);
+        auto again = polygon(square(4 + c.shift, 4, 2), 3);
+        Surface surface(outer.get(), {hole.get(), again.get()}, 0, 4, 0);
+        CBRepHolePolygon face(&surface);
+        EXPECT_EQ(face.InnerContourCount(), c.loops) << c.shift;
+        EXPECT_EQ(count("inner contur 3 lies on an inner contur before it and is left out"), c.traced) << c.shift;
+        if (c.area == 0) continue;
+        face.UpdateNormal();
+        std::vector<CCSGTriangle> triangles;
+        face.Triangles(triangles);
+        double sum = 0;
+        for (const auto& t : triangles) {
+            sum += area(t);
+            EXPECT_FALSE(covers(t, 5, 5));
+        }
+        EXPECT_NEAR(sum, c.area, 1e-9);
+    }
+}
+
 TEST_F(HolePolygonTest, CloneTakesTheNextSerialAndFlipReversesTheNormal) {
     auto outer = polygon(square(0, 0, 10), 1);
     auto hole = polygon(square(4, 4, 2), 2);

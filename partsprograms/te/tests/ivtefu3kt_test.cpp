@@ -93,16 +93,14 @@ const parttest::Table
                {.values = "IVTEFU3KT-holes8", .code = 13, .at = kBom, .solids = 10, .styles = kSimple},
                // Five flange holes: the six-hole pattern at the angle 0 on every call, not one left from
                // another call. At 0 its holes fall together in pairs (30 + 60k degrees apart only for
-               // the angle 30), so OpenCASCADE reads the flange as not valid: only the kernel's solids
-               // are checked.
+               // the angle 30): each pair is one hole, and the flange reads as a valid solid.
                {.values = kHoles6,
                 .label = "five",
                 .changes = "V(65) = 5  # neither 6 nor 8",
                 .code = 13,
                 .at = kBom,
                 .solids = 10,
-                .styles = kSimple,
-                .meshBooleans = true},
+                .styles = kSimple},
                {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
                {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
                {.values = kMain, .code = 31, .at = kBelowPlan, .extents = kPlan},
