@@ -25,7 +25,11 @@ struct CompareCase {
     const char* name;
     int operation;
     std::function<Mesh()> a, b;
+    const char* file = nullptr;  // or the operation file of a model, under the tests' data
 };
+
+// The operation file the kernel wrote for a model.
+CompareCase fromModel(const char* name, const char* file) { return {name, 0, nullptr, nullptr, file}; }
 
 // Keeps the discovered test names readable.
 void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
@@ -112,6 +116,11 @@ std::vector<CompareCase> cases() {
          [] {
              return Cylinder({0.1, 0.2, 0}, 1, 3, 32);
          }},
+        // Differences whose cutters rest edges on the faces they cut: a fillet's cutter on a foot
+        // of IVMAHL3KT, the end flange's slanted cut through a ring of IVTUGH7KT (its rim at
+        // z = -250).
+        fromModel("fillet_cutter_difference", "fillet_cutter.ops.txt"),
+        fromModel("flange_cut_difference", "flange_cut.ops.txt"),
     };
 }
 
@@ -159,8 +168,15 @@ TEST_P(CgalCompare, VolumeAndClosedness) {
     const CompareCase& c = GetParam();
     auto folder = meru::fs::RunFolder::create("csgcmp");
     ASSERT_TRUE(folder);
-    Mesh a = c.a(), b = c.b();
-    auto run = testing::RunMerucadc(folder->path(), shapes::OpsText(c.operation, a, b));
+    std::string ops;
+    if (c.file) {
+        auto text = meru::fs::readFile(meru::testing::sourceDir() / "csgworker/tests/data" / c.file);
+        ASSERT_TRUE(text) << c.file;
+        ops = *text;
+    } else {
+        ops = shapes::OpsText(c.operation, c.a(), c.b());
+    }
+    auto run = testing::RunMerucadc(folder->path(), ops);
     ASSERT_TRUE(run.status.exitedWith(0));
     ASSERT_TRUE(run.result);
     CgalNumbers n = runChecker(*folder / "ops.txt", *folder / "res.txt");
