@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace meru::csgworker {
 
@@ -240,19 +239,17 @@ void CellGrid::CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoin
         if (ray.Meets(s.ranges[n])) out.push_back(s.triangles[n]);
 }
 
-// A triangle counts when the ray crosses it and it is listed in a cell that a sample of the ray
-// falls in. The tree finds the crossing candidates, so the cost follows the triangles near the
-// ray, not the number in its cells.
+// Every triangle that the ray crosses counts, listed in a cell of the ray's samples or not: the
+// samples are 0.9 cells apart, and a crossing between two of them (where the ray clips a cell, or
+// a flat triangle on a cell plane is listed in the cells on its far side) would be lost. Near a
+// face that a tool passes by little (0.1 on a part 30,000 long) that turned the votes of the face's
+// pieces over the tool, and the result came out open. The tree finds the candidates, so the cost
+// follows the triangles near the ray, not the number in its cells.
 int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
     if (s.triangles.empty()) return 0;
-    std::optional<SampledRay> ray;  // most rays cross little: made at the first crossing
     int hits = 0;
-    s.tree.ForEachNear(origin, dir, [&](size_t n) {
-        if (!RayCrosses(s.targets[n], origin, dir)) return;
-        if (!ray) ray.emplace(*this, origin, dir);
-        if (ray->Meets(s.ranges[n])) ++hits;
-    });
+    s.tree.ForEachNear(origin, dir, [&](size_t n) { hits += RayCrosses(s.targets[n], origin, dir) ? 1 : 0; });
     return hits;
 }
 

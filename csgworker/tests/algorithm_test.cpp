@@ -10,7 +10,10 @@
 #include "meru/csgworker/algorithm.h"
 #include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/coplanar.h"
+#include "meru/csgworker/ops_file.h"
 #include "meru/csgworker/pointtree.h"
+#include "meru/fs.h"
+#include "meru/testing/support.h"
 #include "meru/trace.h"
 
 namespace meru::csgworker {
@@ -152,6 +155,33 @@ TEST(Boolean, SliverOfAClosedOperandIsKept) {
     ASSERT_EQ(o.status, 1);
     EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
     EXPECT_NEAR(shapes::Volume(o.result), 980, 1e-9);
+}
+
+// A housing 30,000 long (a part at a hundredfold, three bores cut) less a fourth bore, a 20-sided
+// prism from z = -15000.1 to -13200 that stands out of the housing's face z = -15000 by 0.1: the
+// face's pieces over the bore lie 0.1 above the bore's end and must all go. The part of the bore
+// inside the housing is its prism cut at the face, so the result's volume is the housing's less
+// 1800 / 1800.1 of the bore's.
+TEST(Boolean, FaceJustShortOfAToolsEndLosesAllItsPiecesOverTheTool) {
+    auto text =
+        meru::fs::readFile(meru::testing::sourceDir() / "csgworker/tests/data/housing_bore_hundredfold.ops.txt");
+    ASSERT_TRUE(text);
+    OpsFile ops;
+    std::string error;
+    ASSERT_TRUE(readOpsText(*text, ops, error)) << error;
+    ASSERT_EQ(ops.operation, kDifference);
+    ASSERT_EQ(testing::CheckClosed(ops.a).open, 0u);
+    ASSERT_EQ(testing::CheckClosed(ops.b).open, 0u);
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const CCSGTriangle& t : ops.b.triangles)
+        for (const CCSGPoint& v : t.V) low = std::min(low, v.z), high = std::max(high, v.z);
+    ASSERT_NEAR(low, -15000.1, 1e-8);
+    ASSERT_EQ(high, -13200);
+    const double expected = shapes::Volume(ops.a) - shapes::Volume(ops.b) * (high + 15000) / (high - low);
+    Outcome o = run(kDifference, ops.a, ops.b);
+    ASSERT_EQ(o.status, 1);
+    EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(o.result), expected, 1e-9 * expected);
 }
 
 TEST(Coplanar, FlagsByOrientation) {

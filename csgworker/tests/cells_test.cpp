@@ -99,38 +99,36 @@ TEST(CellGrid, RayCollectsTheTrianglesOfItsCells) {
     EXPECT_EQ(grid.CountRayHits(kASurface, {10, 5, 5}, {-1, 0.01, 0.02}), 0);
 }
 
-// The count by definition: every triangle listed in a cell that the sampled ray passes (the cells
-// of its box), counted once when the ray crosses it.
-int hitsByDefinition(const CellGrid& grid, const std::vector<CCSGTriangle*>& surface, const CCSGPoint& origin,
-                     const CCSGPoint& dir) {
-    std::vector<char> walked(static_cast<size_t>(CellGrid::N) * CellGrid::N * CellGrid::N, 0);
-    const CCSGPoint d = dir.Normalized(), size = grid.cellSize();
-    const double h = 0.9 * std::min({size.x, size.y, size.z});
-    for (long m = 0;; ++m) {
-        CCSGPoint x = origin + d * (h * static_cast<double>(m));
-        bool inside = true;
-        for (int a = 0; a < 3; ++a) inside = inside && x[a] >= grid.gridMin()[a] && x[a] <= grid.gridMax()[a];
-        if (!inside) break;
-        auto c = grid.CellOf(x);
-        walked[static_cast<size_t>(CellGrid::Index(c[0], c[1], c[2]))] = 1;
-    }
+// A ray that crosses a triangle between two of its samples: from cell (3, 2, 1) the ray rises
+// through the triangle flat at z = 0 (listed in cells k = 2 only, i = 3) at x = 1.25, and its next
+// sample, 0.9 on, lies at x = 2.05 in cell i = 4. The samples pass none of the triangle's cells,
+// the crossing counts all the same.
+TEST(CellGrid, RayCountsACrossingBetweenItsSamples) {
+    CellGrid grid;
+    grid.BuildCells({0, 0, 0}, {36, 36, 36});
+    CCSGTriangle flat = tri({1.2, 0, 0}, {1.5, 0, 0}, {1.2, 0.9, 0}, 1);
+    grid.AssignSurface(kASurface, {&flat});
+    const CCSGPoint origin{1.15, 0.3, -0.01}, dir{1, 0, 0.1};
+    std::vector<CCSGTriangle*> found;
+    grid.CollectAlongRay(kASurface, origin, dir, found);
+    EXPECT_TRUE(found.empty()) << "no sample in the triangle's cells";
+    EXPECT_EQ(grid.CountRayHits(kASurface, origin, dir), 1);
+    EXPECT_EQ(grid.CountRayHits(kASurface, origin, {-1, 0, -0.1}), 0);
+}
+
+// The count by definition: every triangle of the surface that the ray crosses, counted once.
+int hitsByDefinition(const std::vector<CCSGTriangle*>& surface, const CCSGPoint& origin, const CCSGPoint& dir) {
     int hits = 0;
     for (const CCSGTriangle* t : surface) {
-        auto lo = grid.CellOf(t->boxMin), hi = grid.CellOf(t->boxMax);
-        bool listed = false;
-        for (int i = lo[0]; i <= hi[0] && !listed; ++i)
-            for (int j = lo[1]; j <= hi[1] && !listed; ++j)
-                for (int k = lo[2]; k <= hi[2] && !listed; ++k)
-                    listed = walked[static_cast<size_t>(CellGrid::Index(i, j, k))] != 0;
         RayTarget target{{t->V[0], t->V[1], t->V[2]}, t->n, DropAxis(t->n)};
-        hits += listed && RayCrosses(target, origin, dir) ? 1 : 0;
+        hits += RayCrosses(target, origin, dir) ? 1 : 0;
     }
     return hits;
 }
 
 // Shapes whose triangles are small, long and thin, or in a flat box; rays from the other shape's
 // centroids, from the surface's own centroids and from grid corners, some along the axes.
-TEST(CellGrid, RayHitsAgreeWithTheCellListsOnEveryRay) {
+TEST(CellGrid, RayHitsAgreeWithEveryTriangleCrossedOnEveryRay) {
     struct Case {
         const char* name;
         shapes::Mesh surface, other;
@@ -170,7 +168,7 @@ TEST(CellGrid, RayHitsAgreeWithTheCellListsOnEveryRay) {
             CCSGPoint dir{unit(random), unit(random), unit(random)};
             if (i % 5 == 1) dir = {0, 0, dir.z};  // along an axis
             if (i % 5 == 2) dir = {dir.x, 0, dir.z};
-            const int expected = hitsByDefinition(grid, surface, origins[i], dir);
+            const int expected = hitsByDefinition(surface, origins[i], dir);
             ASSERT_EQ(grid.CountRayHits(kBSurface, origins[i], dir), expected) << "ray " << i;
             crossings += expected;
         }

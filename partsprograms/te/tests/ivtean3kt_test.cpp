@@ -38,16 +38,6 @@ const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
 const std::vector<int> kNotLengths{31, 41, 63, 70, 72};
-// At a hundredfold the bores still stand out of the housing's faces at z = +-15000 by a fixed 0.1,
-// which leaves slivers 0.0104 wide around each rim there (0.1 / 1800 of a 187 long side); the
-// mesh Boolean of the fourth bore, cutting next to them, leaves a hole and a triangle over
-// another: the kernel's solids are checked, not OpenCASCADE's.
-const parttest::Row kOpenAt100 = [] {
-    parttest::Row row = kSimplifiedModel;
-    row.meshBooleans = true;
-    return row;
-}();
-
 const parttest::Table
     kTable("IVTEAN3KT", {
                             {.values = kMain,
@@ -117,7 +107,7 @@ const parttest::Table
                             // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                             parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                             parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
-                            parttest::scaledCopy(kOpenAt100, parttest::kHundredfold, kNotLengths),
+                            parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                             parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
                         });
 

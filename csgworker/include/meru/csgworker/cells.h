@@ -55,7 +55,8 @@ public:
     void CollectComponentTriangles(CCSGComponent& component, Poller& poller);
     // Adds the surface triangles of the kind listed in the cells that the sampled ray passes.
     void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, std::vector<CCSGTriangle*>& out);
-    // The number of those triangles that the ray crosses (each counted once).
+    // The number of the surface triangles of the kind that the ray crosses, each counted once, in
+    // the cells that the samples pass or between them.
     int CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir);
     // True when a surface triangle of the kind may meet the segment from p to q elsewhere than at
     // its ends (SegmentMeets).
