@@ -381,9 +381,10 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     if (open.empty()) return unchanged();
 
     Candidates ends = candidatesOf(open, m.points);
-    const std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
+    std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
     // The faces that stay; a face whose corners were joined is made anew even where no edge of it
-    // is cut.
+    // is cut. The pass's arrays are let go as soon as they are done with, so that the later ones
+    // take their memory rather than fresh pages.
     std::vector<Corners> faces;
     std::vector<int> from;
     std::vector<char> moved;
@@ -405,6 +406,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
         from.push_back(static_cast<int>(i));
         moved.push_back(joined);
     }
+    to = {};
 
     // After joins the ends are found anew; the tree is made anew only where a point came to end an
     // open edge that ended none before.
@@ -423,6 +425,10 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     const EdgeStops stops = findStops(open, m.points, ends, end, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
+    ends = {};
+    end = {};
+    open = {};
+    m.faces = {};
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's
     // place, the others go after the last face in the same order.
     auto cut = [&](const Corners& f) {
