@@ -25,22 +25,24 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
 void PointTree::build(int at, int begin, int end, int depth) {
     Node n;
     const auto first = entries_.begin() + begin, last = entries_.begin() + end;
-    n.lo = n.hi = first->p;
+    CCSGPoint lo = first->p, hi = first->p;
     n.begin = begin;
     n.end = end;
     for (auto e = first; e != last; ++e) {
         const CCSGPoint& v = e->p;
-        n.lo = {std::min(n.lo.x, v.x), std::min(n.lo.y, v.y), std::min(n.lo.z, v.z)};
-        n.hi = {std::max(n.hi.x, v.x), std::max(n.hi.y, v.y), std::max(n.hi.z, v.z)};
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
+    n.lo = axes(lo);
+    n.hi = axes(hi);
     if (end - begin > kLeafSize) {
-        const CCSGPoint size = n.hi - n.lo;
+        const CCSGPoint size = hi - lo;
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
         auto mid = first;
         if (depth < kMiddleDepth) {
-            n.split = (n.lo[axis] + n.hi[axis]) / 2;
+            n.split = (lo[axis] + hi[axis]) / 2;
             mid = std::partition(first, last, [&](const Entry& e) { return e.p[axis] < n.split; });
         }
         if (mid == first || mid == last) {
@@ -65,9 +67,9 @@ PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, do
     auto inverse = [](double v) { return v == 0 ? 0.0 : 1.0 / v; };
     // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
     const double margin = 2 * tol;
-    const CCSGPoint lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
-    const CCSGPoint hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
-    return {p, e, {inverse(e.x), inverse(e.y), inverse(e.z)}, margin, lo, hi, p == q};
+    const Axes lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
+    const Axes hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
+    return {axes(p), axes(e), {inverse(e.x), inverse(e.y), inverse(e.z)}, margin, lo, hi, p == q};
 }
 
 }  // namespace meru::csgworker

@@ -305,7 +305,9 @@ TEST(PointTree, HalvingDistancesKeepTheTreeShallow) {
             const CCSGPoint e = q - p, w = points[i] - p;
             const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
             EXPECT_LE(visits[i], 1) << i;
-            if ((w - e * t).Length() <= 1e-3) EXPECT_EQ(visits[i], 1) << i;
+            if ((w - e * t).Length() <= 1e-3) {
+                EXPECT_EQ(visits[i], 1) << i;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // uniform grid puts hundreds of them into each cell a long edge passes.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,11 @@ public:
     }
 
 private:
+    // Coordinates by axis: the searches index them by an axis known only at run time.
+    using Axes = std::array<double, 3>;
+    static Axes axes(const CCSGPoint& p) { return {p.x, p.y, p.z}; }
     struct Node {
-        CCSGPoint lo, hi;        // the box of the node's points
+        Axes lo{}, hi{};         // the box of the node's points
         int begin = 0, end = 0;  // the node's points: entries_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
         int axis = 0;            // the children part along it: left at or below split, right at or above
@@ -49,9 +53,9 @@ private:
     // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
     // component is 0), the tolerance, and its box grown by the tolerance.
     struct Segment {
-        CCSGPoint p, e, inverse;
+        Axes p, e, inverse;
         double tol;
-        CCSGPoint lo, hi;
+        Axes lo, hi;
         bool point;  // p and q are one point: the box test alone decides
     };
     static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
@@ -61,9 +65,9 @@ private:
         for (;;) {
             const Node& n = nodes_[static_cast<size_t>(at)];
             if (n.left < 0) return at;
-            if (s.hi[n.axis] < n.split)
+            if (s.hi[static_cast<size_t>(n.axis)] < n.split)
                 at = n.left;
-            else if (s.lo[n.axis] > n.split)
+            else if (s.lo[static_cast<size_t>(n.axis)] > n.split)
                 at = n.left + 1;
             else
                 return at;
@@ -73,12 +77,11 @@ private:
     // Whether the segment passes within tol of the node's box, axis by axis.
     static bool reaches(const Node& n, const Segment& s) {
         // Most nodes lie apart from the segment's box, which is cheaper to test than its line.
-        if (n.hi.x < s.lo.x || n.lo.x > s.hi.x || n.hi.y < s.lo.y || n.lo.y > s.hi.y || n.hi.z < s.lo.z ||
-            n.lo.z > s.hi.z)
-            return false;
+        for (size_t a = 0; a < 3; ++a)
+            if (n.hi[a] < s.lo[a] || n.lo[a] > s.hi[a]) return false;
         if (s.point) return true;
         double t0 = 0, t1 = 1;
-        for (int a = 0; a < 3; ++a) {
+        for (size_t a = 0; a < 3; ++a) {
             const double lo = n.lo[a] - s.tol, hi = n.hi[a] + s.tol, start = s.p[a];
             if (s.e[a] == 0) {
                 if (start < lo || start > hi) return false;
