@@ -168,6 +168,7 @@ public:
         slots_.assign(size, -1);
         mask_ = size - 1;
         next_.reserve(points.size());
+        cells_.reserve(points.size());
     }
     // Calls visit(k) for every point k added so far that may lie within tol of p.
     template <class Visit>
@@ -182,7 +183,9 @@ public:
     // Adds the next of the points (0, 1, ...).
     void add() {
         const int k = static_cast<int>(next_.size());
-        int& head = slots_[find(cellOf(points_[static_cast<size_t>(k)]))];
+        const Cell c = cellOf(points_[static_cast<size_t>(k)]);
+        int& head = slots_[find(c)];
+        cells_.push_back(c);
         next_.push_back(head);
         head = k;
     }
@@ -209,14 +212,15 @@ private:
     size_t find(const Cell& c) const {
         for (size_t at = hash(c) & mask_;; at = (at + 1) & mask_) {
             const int k = slots_[at];
-            if (k < 0 || cellOf(points_[static_cast<size_t>(k)]) == c) return at;
+            if (k < 0 || cells_[static_cast<size_t>(k)] == c) return at;
         }
     }
     const std::vector<CCSGPoint>& points_;
     double inverse_, reach_;  // of the cells' width; the search's reach around a point
     std::vector<int> slots_;  // per slot, the latest point of its cell; -1 for an empty slot
     size_t mask_ = 0;
-    std::vector<int> next_;  // per point, the point added before it to the same cell; -1 for none
+    std::vector<int> next_;    // per point, the point added before it to the same cell; -1 for none
+    std::vector<Cell> cells_;  // per point added, its cell
 };
 
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
