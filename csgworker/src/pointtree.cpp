@@ -1,6 +1,7 @@
 #include "meru/csgworker/pointtree.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace meru::csgworker {
 
@@ -64,12 +65,17 @@ void PointTree::build(int at, int begin, int end, int depth) {
 
 PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol) {
     const CCSGPoint e = q - p;
-    auto inverse = [](double v) { return v == 0 ? 0.0 : 1.0 / v; };
+    auto inverse = [](double v) { return v == 0 ? std::numeric_limits<double>::infinity() : 1.0 / v; };
     // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
     const double margin = 2 * tol;
     const Axes lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
     const Axes hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
-    return {axes(p), axes(e), {inverse(e.x), inverse(e.y), inverse(e.z)}, margin, lo, hi, p == q};
+    return {{inverse(e.x), inverse(e.y), inverse(e.z)},
+            {p.x + margin, p.y + margin, p.z + margin},
+            {p.x - margin, p.y - margin, p.z - margin},
+            lo,
+            hi,
+            p == q};
 }
 
 }  // namespace meru::csgworker

@@ -4,7 +4,6 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "meru/csgworker/point.h"
@@ -50,11 +49,11 @@ private:
         int axis = 0;            // the children part along it: left at or below split, right at or above
         double split = 0;
     };
-    // A query segment p + t e (0 <= t <= 1) with the reciprocals of e's components (0 where a
-    // component is 0), the tolerance, and its box grown by the tolerance.
+    // A query segment p + t e (0 <= t <= 1): the reciprocals of e's components (infinite where a
+    // component is 0), p moved by the margin down and up (a box's sides are met at
+    // (side - from) * inverse), and the segment's box grown by the margin.
     struct Segment {
-        Axes p, e, inverse;
-        double tol;
+        Axes inverse, fromLo, fromHi;
         Axes lo, hi;
         bool point;  // p and q are one point: the box test alone decides
     };
@@ -80,20 +79,16 @@ private:
         for (size_t a = 0; a < 3; ++a)
             if (n.hi[a] < s.lo[a] || n.lo[a] > s.hi[a]) return false;
         if (s.point) return true;
+        // Where a component is 0 the box test has decided: its infinite reciprocal gives no bound
+        // inside the grown sides and none left outside; p on a grown side (twice the tolerance
+        // off the box) may give a NaN, which the comparisons pass over or which empties the range.
         double t0 = 0, t1 = 1;
         for (size_t a = 0; a < 3; ++a) {
-            const double lo = n.lo[a] - s.tol, hi = n.hi[a] + s.tol, start = s.p[a];
-            if (s.e[a] == 0) {
-                if (start < lo || start > hi) return false;
-                continue;
-            }
-            double s0 = (lo - start) * s.inverse[a], s1 = (hi - start) * s.inverse[a];
-            if (s0 > s1) std::swap(s0, s1);
-            t0 = std::max(t0, s0);
-            t1 = std::min(t1, s1);
-            if (t0 > t1) return false;
+            const double s0 = (n.lo[a] - s.fromLo[a]) * s.inverse[a], s1 = (n.hi[a] - s.fromHi[a]) * s.inverse[a];
+            t0 = std::max(t0, std::min(s0, s1));
+            t1 = std::min(t1, std::max(s0, s1));
         }
-        return true;
+        return t0 <= t1;
     }
 
     struct Entry {
