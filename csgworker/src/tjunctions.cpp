@@ -97,34 +97,57 @@ uint64_t edgeKey(int a, int b) {
 }
 
 // The edges not matched one to one by an edge running the other way, each once as (lower index,
-// higher index), ascending. Only these can hold a junction or end at a point made twice.
-std::vector<std::pair<int, int>> openEdges(const std::vector<Corners>& faces, size_t pointCount, Poller* poller) {
-    // The directed edges grouped by their lower end (a counting sort): each higher end, twice and
-    // one more where the edge runs downwards.
-    std::vector<int> first(pointCount + 1, 0);
-    for (const Corners& f : faces)
-        for (size_t k = 0; k < 3; ++k) ++first[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
-    for (size_t i = 1; i < first.size(); ++i) first[i] += first[i - 1];
-    std::vector<int> fill(first.begin(), first.end() - 1), upper(static_cast<size_t>(first.back()));
-    for (const Corners& f : faces)
-        for (size_t k = 0; k < 3; ++k) {
-            const int a = f[k], b = f[(k + 1) % 3];
-            upper[static_cast<size_t>(fill[static_cast<size_t>(std::min(a, b))]++)] = 2 * std::max(a, b) + (a > b);
-        }
-    std::vector<std::pair<int, int>> open;
-    for (size_t lo = 0; lo < pointCount; ++lo) {
-        if (poller) poller->tick(1024);
-        const auto begin = upper.begin() + first[lo], end = upper.begin() + first[lo + 1];
-        std::sort(begin, end);
-        for (auto i = begin; i != end;) {
-            const int hi = *i / 2;
-            int up = 0, down = 0;
-            for (; i != end && *i / 2 == hi; ++i) ++(*i % 2 ? down : up);
-            if (up != 1 || down != 1) open.emplace_back(static_cast<int>(lo), hi);
+// higher index), ascending. Only these can hold a junction or end at a point made twice. The
+// arrays are kept for the next search.
+class OpenEdges {
+public:
+    void find(const std::vector<Corners>& faces, size_t pointCount, Poller* poller,
+              std::vector<std::pair<int, int>>& open) {
+        // The directed edges grouped by their lower end (a counting sort): each higher end, twice
+        // and one more where the edge runs downwards.
+        first_.assign(pointCount + 1, 0);
+        for (const Corners& f : faces)
+            for (size_t k = 0; k < 3; ++k) ++first_[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
+        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
+        fill_.assign(first_.begin(), first_.end() - 1);
+        upper_.resize(first_.back());
+        for (const Corners& f : faces)
+            for (size_t k = 0; k < 3; ++k) {
+                const int a = f[k], b = f[(k + 1) % 3];
+                upper_[fill_[static_cast<size_t>(std::min(a, b))]++] =
+                    2 * static_cast<uint32_t>(std::max(a, b)) + (a > b);
+            }
+        open.clear();
+        for (size_t lo = 0; lo < pointCount; ++lo) {
+            if (poller) poller->tick(1024);
+            uint32_t* const begin = upper_.data() + first_[lo];
+            uint32_t* const end = upper_.data() + first_[lo + 1];
+            sortFew(begin, end);
+            for (const uint32_t* i = begin; i != end;) {
+                const uint32_t hi = *i >> 1;
+                std::array<int, 2> runs{};  // up, down
+                for (; i != end && *i >> 1 == hi; ++i) ++runs[*i & 1];
+                if (runs[0] != 1 || runs[1] != 1) open.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
+            }
         }
     }
-    return open;
-}
+
+private:
+    // A point ends a few edges: sorted by insertion, a fan's corner with many by std::sort.
+    static void sortFew(uint32_t* begin, uint32_t* end) {
+        if (end - begin > 16) {
+            std::sort(begin, end);
+            return;
+        }
+        for (uint32_t* i = begin + (begin != end); i < end; ++i) {
+            const uint32_t v = *i;
+            uint32_t* j = i;
+            for (; j != begin && j[-1] > v; --j) *j = j[-1];
+            *j = v;
+        }
+    }
+    std::vector<uint32_t> first_, fill_, upper_;
+};
 
 // Per point, whether it ends an open edge.
 std::vector<char> endsOf(const std::vector<std::pair<int, int>>& open, size_t pointCount) {
@@ -374,7 +397,9 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     JunctionStats stats;
     out = {};
     Indexed m = indexCorners(triangles, poller);
-    std::vector<std::pair<int, int>> open = openEdges(m.faces, m.points.size(), poller);
+    OpenEdges openEdges;
+    std::vector<std::pair<int, int>> open;
+    openEdges.find(m.faces, m.points.size(), poller, open);
     auto unchanged = [&] {
         out.points = std::move(m.points);
         out.faces = std::move(m.faces);
@@ -416,7 +441,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     // open edge that ended none before.
     std::vector<char> end;
     if (stats.joined > 0) {
-        open = openEdges(faces, m.points.size(), poller);
+        openEdges.find(faces, m.points.size(), poller, open);
         end = endsOf(open, m.points.size());
         for (size_t i = 0; i < end.size(); ++i)
             if (end[i] && !ends.end[i]) {
