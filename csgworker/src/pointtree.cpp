@@ -74,8 +74,7 @@ PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, do
             {p.x + margin, p.y + margin, p.z + margin},
             {p.x - margin, p.y - margin, p.z - margin},
             lo,
-            hi,
-            p == q};
+            hi};
 }
 
 }  // namespace meru::csgworker

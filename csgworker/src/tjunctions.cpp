@@ -295,6 +295,8 @@ struct EdgeStops {
 EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
                     const Candidates& c, const std::vector<char>& end, double tol, Poller* poller) {
     EdgeStops stops;
+    stops.keys.reserve(open.size() / 2);
+    stops.first.reserve(open.size() / 2 + 1);
     stops.first.push_back(0);
     const double far2 = 4 * tol * tol;  // beyond it the distance is above tol whatever the rounding
     std::vector<std::pair<double, int>> on;

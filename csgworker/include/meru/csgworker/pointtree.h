@@ -55,7 +55,6 @@ private:
     struct Segment {
         Axes inverse, fromLo, fromHi;
         Axes lo, hi;
-        bool point;  // p and q are one point: the box test alone decides
     };
     static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
     // The deepest node whose part of space holds the segment's box: no point outside it lies there.
@@ -78,10 +77,10 @@ private:
         // Most nodes lie apart from the segment's box, which is cheaper to test than its line.
         for (size_t a = 0; a < 3; ++a)
             if (n.hi[a] < s.lo[a] || n.lo[a] > s.hi[a]) return false;
-        if (s.point) return true;
-        // Where a component is 0 the box test has decided: its infinite reciprocal gives no bound
-        // inside the grown sides and none left outside; p on a grown side (twice the tolerance
-        // off the box) may give a NaN, which the comparisons pass over or which empties the range.
+        // Where a component is 0 (in every one where p and q are one point) the box test has
+        // decided: its infinite reciprocal gives no bound inside the grown sides; p on a grown side
+        // (twice the tolerance off the box) may give a NaN, which the comparisons pass over or
+        // which empties the range.
         double t0 = 0, t1 = 1;
         for (size_t a = 0; a < 3; ++a) {
             const double s0 = (n.lo[a] - s.fromLo[a]) * s.inverse[a], s1 = (n.hi[a] - s.fromHi[a]) * s.inverse[a];
