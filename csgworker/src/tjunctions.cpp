@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <utility>
 
 #include "meru/csgworker/pointtree.h"
@@ -156,23 +155,20 @@ std::vector<char> endsOf(const std::vector<std::pair<int, int>>& open, size_t po
     return end;
 }
 
-// The ends of the open edges, ascending, and a tree over them.
+// The ends of the open edges, ascending.
 struct Candidates {
     std::vector<int> ids;
     std::vector<CCSGPoint> at;  // the points of ids, in their order
-    std::vector<char> end;      // per point, whether it is among ids
-    std::unique_ptr<PointTree> tree;
 };
 
 Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
     Candidates c;
-    c.end = endsOf(open, points.size());
+    const std::vector<char> end = endsOf(open, points.size());
     for (size_t i = 0; i < points.size(); ++i)
-        if (c.end[i]) {
+        if (end[i]) {
             c.ids.push_back(static_cast<int>(i));
             c.at.push_back(points[i]);
         }
-    c.tree = std::make_unique<PointTree>(c.at);
     return c;
 }
 
@@ -291,9 +287,11 @@ struct EdgeStops {
     }
 };
 
-// The tree of c may hold more points than end: those not in end are passed over.
+// The tree is made over the ends of the open edges alone, after the joins: the points joined to
+// others are no longer looked at.
 EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
-                    const Candidates& c, const std::vector<char>& end, double tol, Poller* poller) {
+                    const Candidates& c, double tol, Poller* poller) {
+    const PointTree tree(c.at);
     EdgeStops stops;
     stops.keys.reserve(open.size() / 2);
     stops.first.reserve(open.size() / 2 + 1);
@@ -307,7 +305,7 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const CCSGPoint e = q - p;
         const double len2 = e.Dot(e);
         on.clear();
-        c.tree->NearSegment(p, q, tol, [&](int j, const CCSGPoint& x) {
+        tree.NearSegment(p, q, tol, [&](int j, const CCSGPoint& x) {
             // The same tests as the parameter's and the distance's below, without their division
             // and root for the many points that lie off the segment.
             const CCSGPoint w = x - p;
@@ -319,7 +317,7 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
             const double off2 = off.Dot(off);
             if (!(off2 <= far2) || !(std::sqrt(off2) <= tol)) return;
             const int v = c.ids[static_cast<size_t>(j)];
-            if (v != a && v != b && end[static_cast<size_t>(v)]) on.emplace_back(s, v);
+            if (v != a && v != b) on.emplace_back(s, v);
         });
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());
@@ -439,25 +437,15 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     }
     to = {};
 
-    // After joins the ends are found anew; the tree is made anew only where a point came to end an
-    // open edge that ended none before.
-    std::vector<char> end;
+    // After joins the open edges and their ends are found anew.
     if (stats.joined > 0) {
         openEdges.find(faces, m.points.size(), poller, open);
-        end = endsOf(open, m.points.size());
-        for (size_t i = 0; i < end.size(); ++i)
-            if (end[i] && !ends.end[i]) {
-                ends = candidatesOf(open, m.points);
-                break;
-            }
-    } else {
-        end = ends.end;
+        ends = candidatesOf(open, m.points);
     }
-    const EdgeStops stops = findStops(open, m.points, ends, end, tolerance, poller);
+    const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
     ends = {};
-    end = {};
     open = {};
     m.faces = {};
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's
