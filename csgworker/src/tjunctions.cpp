@@ -124,9 +124,12 @@ public:
             sortFew(begin, end);
             for (const uint32_t* i = begin; i != end;) {
                 const uint32_t hi = *i >> 1;
-                std::array<int, 2> runs{};  // up, down
-                for (; i != end && *i >> 1 == hi; ++i) ++runs[*i & 1];
-                if (runs[0] != 1 || runs[1] != 1) open.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
+                uint32_t sides = 0, down = 0;
+                for (; i != end && *i >> 1 == hi; ++i) {
+                    ++sides;
+                    down += *i & 1;
+                }
+                if (sides != 2 || down != 1) open.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
             }
         }
     }
@@ -191,20 +194,22 @@ public:
     }
     // Calls visit(k) for every point k added so far that may lie within tol of p.
     template <class Visit>
-    void near(const CCSGPoint& p, Visit&& visit) const {
+    void near(const CCSGPoint& p, Visit&& visit) {
         const Cell lo = cellOf({p.x - reach_, p.y - reach_, p.z - reach_});
         const Cell hi = cellOf({p.x + reach_, p.y + reach_, p.z + reach_});
+        // p's own cell, for add: where the reach stays in one cell it is that one.
+        searched_ = {lo[0] == hi[0] ? lo[0] : index(p.x), lo[1] == hi[1] ? lo[1] : index(p.y),
+                     lo[2] == hi[2] ? lo[2] : index(p.z)};
         for (int64_t x = lo[0]; x <= hi[0]; ++x)
             for (int64_t y = lo[1]; y <= hi[1]; ++y)
                 for (int64_t z = lo[2]; z <= hi[2]; ++z)
                     for (int k = slots_[find({x, y, z})]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
     }
-    // Adds the next of the points (0, 1, ...).
+    // Adds the next of the points (0, 1, ...), the one searched around last.
     void add() {
         const int k = static_cast<int>(next_.size());
-        const Cell c = cellOf(points_[static_cast<size_t>(k)]);
-        int& head = slots_[find(c)];
-        cells_.push_back(c);
+        int& head = slots_[find(searched_)];
+        cells_.push_back(searched_);
         next_.push_back(head);
         head = k;
     }
@@ -240,6 +245,7 @@ private:
     size_t mask_ = 0;
     std::vector<int> next_;    // per point, the point added before it to the same cell; -1 for none
     std::vector<Cell> cells_;  // per point added, its cell
+    Cell searched_{};          // the cell of the point searched around last
 };
 
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
