@@ -41,15 +41,16 @@ void PointTree::build(int at, int begin, int end, int depth) {
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
+        double CCSGPoint::*const along = axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z;
         auto mid = first;
         if (depth < kMiddleDepth) {
-            n.split = (lo[axis] + hi[axis]) / 2;
-            mid = std::partition(first, last, [&](const Entry& e) { return e.p[axis] < n.split; });
+            n.split = (lo.*along + hi.*along) / 2;
+            mid = std::partition(first, last, [&](const Entry& e) { return e.p.*along < n.split; });
         }
         if (mid == first || mid == last) {
             mid = first + (end - begin) / 2;
-            std::nth_element(first, mid, last, [&](const Entry& a, const Entry& b) { return a.p[axis] < b.p[axis]; });
-            n.split = mid->p[axis];
+            std::nth_element(first, mid, last, [&](const Entry& a, const Entry& b) { return a.p.*along < b.p.*along; });
+            n.split = mid->p.*along;
         }
         n.axis = axis;
         n.left = static_cast<int>(nodes_.size());
