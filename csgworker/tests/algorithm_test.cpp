@@ -312,6 +312,41 @@ TEST(PointTree, HalvingDistancesKeepTheTreeShallow) {
     }
 }
 
+// Segments along the axes, where the walk's reciprocals of the direction are infinite: a grid of
+// points at whole coordinates, segments on a grid line, a quarter off it (the points there lie at
+// the tolerance exactly and are visited) and half off it (twice the tolerance, the grown box's side).
+TEST(PointTree, SegmentsAlongTheAxesFindPointsAtTheTolerance) {
+    std::vector<CCSGPoint> points;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+            for (int z = 0; z < 5; ++z) points.push_back({double(x), double(y), double(z)});
+    const PointTree tree(points);
+    const double tol = 0.25;
+    const CCSGPoint segments[][2] = {
+        {{-1, 2, 3}, {5, 2, 3}},
+        {{1, -1, 3}, {1, 5, 3}},
+        {{1, 2, -1}, {1, 2, 5}},
+        {{0, 2.25, 3}, {4, 2.25, 3}},
+        {{1, 0, 2.75}, {1, 4, 2.75}},
+        {{4.25, 2, 0}, {4.25, 2, 4}},
+        {{0, 2.5, 3}, {4, 2.5, 3}},
+        {{0, -0.5, -0.5}, {4, -0.5, -0.5}},
+        {{2, 2.25, 3.25}, {2, 2.25, 3.25}},
+    };
+    for (const auto& [p, q] : segments) {
+        std::vector<int> visits(points.size(), 0);
+        tree.NearSegment(p, q, tol, [&](int i, const CCSGPoint&) { ++visits[static_cast<size_t>(i)]; });
+        for (size_t i = 0; i < points.size(); ++i) {
+            const CCSGPoint e = q - p, w = points[i] - p;
+            const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
+            EXPECT_LE(visits[i], 1) << i;
+            if ((w - e * t).Length() <= tol) {
+                EXPECT_EQ(visits[i], 1) << "point " << i << " near " << p.x << " " << p.y << " " << p.z;
+            }
+        }
+    }
+}
+
 // A fragment passes its class to its neighbours over edges and corners that the other surface does
 // not meet, and only over those: the prism's slanted face y + z = 1 holds two edges of the cube
 // (the bottom's front edge and the top's back edge, with their corners) without cutting the faces
