@@ -287,7 +287,7 @@ void CCSGAlgorithm::BuildAndFillCells() {
     Step(20);
     grid_.BuildComponents(poller_);
     Step(22);
-    for (CCSGComponent* c : grid_.components()) grid_.CollectComponentTriangles(*c, poller_);
+    grid_.CollectComponentTriangles(poller_);
 }
 
 void CCSGAlgorithm::UndoShifts() {

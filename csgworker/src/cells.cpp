@@ -5,10 +5,7 @@
 
 namespace meru::csgworker {
 
-void CCSGCell::UpdateState() {
-    bool a = !aResult.empty(), b = !bResult.empty();
-    state = a && b ? 3 : a ? 1 : b ? 2 : 0;
-}
+void CCSGCell::UpdateState() { state = hasA && hasB ? 3 : hasA ? 1 : hasB ? 2 : 0; }
 
 void CellGrid::BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax) {
     double size[3], widest = 0;
@@ -23,6 +20,7 @@ void CellGrid::BuildCells(const CCSGPoint& boxMin, const CCSGPoint& boxMax) {
     min_ = boxMin - size_ * 2.0;
     max_ = boxMax + size_ * 2.0;
     cells_.assign(static_cast<size_t>(N) * N * N, CCSGCell{});
+    assigned_.clear();
     for (SurfaceLists& s : surface_) s = SurfaceLists{};
     owned_.clear();
     kept_.clear();
@@ -49,28 +47,17 @@ void CellGrid::AssignToCells(CCSGTriangle& t) {
     t.ComputeBox();
     auto lo = CellOf(t.boxMin), hi = CellOf(t.boxMax);
     t.cellRange = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
-    for (int i = lo[0]; i <= hi[0]; ++i)
+    for (int k = lo[2]; k <= hi[2]; ++k)
         for (int j = lo[1]; j <= hi[1]; ++j)
-            for (int k = lo[2]; k <= hi[2]; ++k) {
+            for (int i = lo[0]; i <= hi[0]; ++i) {
                 CCSGCell& c = cells_[static_cast<size_t>(Index(i, j, k))];
-                (t.operand == 1 ? c.aResult : c.bResult).push_back(&t);
+                (t.operand == 1 ? c.hasA : c.hasB) = true;
             }
+    assigned_.push_back(&t);
 }
 
 void CellGrid::AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& poller) {
-    std::vector<std::array<int, 2>> count(cells_.size(), {0, 0});
-    for (CCSGTriangle* t : triangles) {
-        t->ComputeBox();
-        auto lo = CellOf(t->boxMin), hi = CellOf(t->boxMax);
-        for (int i = lo[0]; i <= hi[0]; ++i)
-            for (int j = lo[1]; j <= hi[1]; ++j)
-                for (int k = lo[2]; k <= hi[2]; ++k)
-                    ++count[static_cast<size_t>(Index(i, j, k))][t->operand == 1 ? 0 : 1];
-    }
-    for (size_t c = 0; c < cells_.size(); ++c) {
-        cells_[c].aResult.reserve(static_cast<size_t>(count[c][0]));
-        cells_[c].bResult.reserve(static_cast<size_t>(count[c][1]));
-    }
+    assigned_.reserve(assigned_.size() + triangles.size());
     for (CCSGTriangle* t : triangles) {
         poller.tick(512);
         AssignToCells(*t);
@@ -145,24 +132,37 @@ void CellGrid::BuildComponents(Poller& poller) {
     }
 }
 
-void CellGrid::CollectComponentTriangles(CCSGComponent& component, Poller& poller) {
-    for (int index : component.cells) {
-        const CCSGCell& c = cells_[static_cast<size_t>(index)];
-        for (CCSGTriangle* t : c.state == 1 ? c.aResult : c.bResult) {
-            poller.tick(512);
-            if (t->inComponent) continue;
-            t->inComponent = true;
-            bool inside = true;
-            const auto& r = t->cellRange;
-            for (int i = r[0]; i <= r[3] && inside; ++i)
-                for (int j = r[1]; j <= r[4] && inside; ++j)
-                    for (int k = r[2]; k <= r[5] && inside; ++k)
-                        inside = cells_[static_cast<size_t>(Index(i, j, k))].component == component.id;
-            if (inside) component.triangles.push_back(t);
-        }
+// A triangle is listed in every cell of its range, and a component's cells hold one operand's
+// triangles only: the triangle belongs to the component that holds all its cells, and no other.
+void CellGrid::CollectComponentTriangles(Poller& poller) {
+    std::vector<CCSGComponent*> byId;
+    for (CCSGComponent* c : kept_) {
+        if (byId.size() <= static_cast<size_t>(c->id)) byId.resize(static_cast<size_t>(c->id) + 1, nullptr);
+        byId[static_cast<size_t>(c->id)] = c;
     }
-    std::sort(component.triangles.begin(), component.triangles.end(),
-              [](const CCSGTriangle* a, const CCSGTriangle* b) { return a->serial < b->serial; });
+    auto kept = [&](int id) {
+        return id >= 0 && static_cast<size_t>(id) < byId.size() && byId[static_cast<size_t>(id)];
+    };
+    for (CCSGTriangle* t : assigned_) {
+        poller.tick(512);
+        const auto& r = t->cellRange;
+        const int first = cells_[static_cast<size_t>(Index(r[0], r[1], r[2]))].component;
+        bool reached = false, inside = true;
+        for (int k = r[2]; k <= r[5]; ++k)
+            for (int j = r[1]; j <= r[4]; ++j)
+                for (int i = r[0]; i <= r[3]; ++i) {
+                    const int id = cells_[static_cast<size_t>(Index(i, j, k))].component;
+                    reached = reached || kept(id);
+                    inside = inside && id == first;
+                }
+        if (!reached) continue;
+        t->inComponent = true;
+        if (inside) byId[static_cast<size_t>(first)]->triangles.push_back(t);
+    }
+    auto bySerial = [](const CCSGTriangle* a, const CCSGTriangle* b) { return a->serial < b->serial; };
+    for (CCSGComponent* c : kept_)
+        if (!std::is_sorted(c->triangles.begin(), c->triangles.end(), bySerial))
+            std::sort(c->triangles.begin(), c->triangles.end(), bySerial);
 }
 
 // A ray is sampled, not traced: its sample points are O + d (h m) for m = 0, 1, ... while they lie

@@ -73,7 +73,7 @@ TEST(CellGrid, ComponentsStopAtCellsOfBothOperands) {
     EXPECT_LT(ca.id, cb.id);
     for (const CCSGComponent* c : grid.components()) EXPECT_NE(c->id, lone.component);
 
-    for (CCSGComponent* c : grid.components()) grid.CollectComponentTriangles(*c, poller);
+    grid.CollectComponentTriangles(poller);
     ASSERT_EQ(ca.triangles.size(), 1u);
     EXPECT_EQ(ca.triangles[0], &a3) << "a1 reaches into the shared cell and stays out";
     EXPECT_TRUE(cb.triangles.empty());

@@ -17,7 +17,9 @@ enum CellKind : int { kResultTriangle = 0, kASurface = 1, kBSurface = 2 };
 struct CCSGCell {
     int state = 0;  // 0 none, 1 A result triangles only, 2 B only, 3 both
     int component = -1;
-    std::vector<CCSGTriangle*> aResult, bResult;  // the cells' surface lists are kept by CellGrid
+    // Whether the box of a result triangle of A, of B, touches the cell (its list of them is the
+    // triangles whose cell ranges hold it: CellGrid keeps each triangle once, with its range).
+    bool hasA = false, hasB = false;
 
     void UpdateState();
 };
@@ -46,13 +48,15 @@ public:
 
     // Enters a result triangle in the cells its box touches.
     void AssignToCells(CCSGTriangle& t);
-    // The same for every triangle of the list, in list order, with the lists sized beforehand.
+    // The same for every triangle of the list, in list order.
     void AssignAll(const std::vector<CCSGTriangle*>& triangles, Poller& poller);
     // Enters the untouched surface copies of one operand (kind 1 A, 2 B), in list order.
     void AssignSurface(int kind, const std::vector<CCSGTriangle*>& triangles);
     void UpdateStates();
     void BuildComponents(Poller& poller);
-    void CollectComponentTriangles(CCSGComponent& component, Poller& poller);
+    // Gives each kept component the result triangles whose cells all belong to it, in ascending
+    // serial; marks inComponent every triangle with a cell in a kept component.
+    void CollectComponentTriangles(Poller& poller);
     // Adds the surface triangles of the kind listed in the cells that the sampled ray passes.
     void CollectAlongRay(int kind, const CCSGPoint& origin, const CCSGPoint& dir, std::vector<CCSGTriangle*>& out);
     // The number of the surface triangles of the kind that the ray crosses, each counted once, in
@@ -88,6 +92,7 @@ private:
     SurfaceLists surface_[2];
 
     std::vector<CCSGCell> cells_;
+    std::vector<CCSGTriangle*> assigned_;  // the result triangles entered, in their order
     CCSGPoint size_, min_, max_;
     std::vector<std::unique_ptr<CCSGComponent>> owned_;
     std::vector<CCSGComponent*> kept_;
