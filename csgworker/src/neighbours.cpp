@@ -87,4 +87,65 @@ void Neighbours::PairEdges() {
     }
 }
 
+// The edges left unpaired, each seen from both its corners with its direction: at one corner, two
+// such edges of different fragments in one direction, the shorter one's far end on the longer one's
+// line, overlap along the shorter one. The edges of a corner are swept in the
+// order of their directions' x, so that only nearly parallel ones are compared.
+void Neighbours::OverlapEdges(std::span<CCSGTriangle* const> fragments, double lineTolerance) {
+    struct End {
+        int corner, slot;
+        CCSGPoint dir;  // unit, from the corner along the edge
+        double length;
+    };
+    std::vector<End> ends;
+    for (size_t slot = 0; slot < across_.size(); ++slot) {
+        const size_t f = slot / 3, k = slot % 3;
+        const int a = cornerId_[slot], b = cornerId_[f * 3 + (k + 1) % 3];
+        if (across_[slot] >= 0 || a < 0 || b < 0 || a == b) continue;
+        const CCSGPoint& p = fragments[f]->V[k];
+        const CCSGPoint& q = fragments[f]->V[(k + 1) % 3];
+        const double length = (q - p).Length();
+        if (!(length > 0) || !std::isfinite(length)) continue;
+        ends.push_back({a, static_cast<int>(slot), (q - p) / length, length});
+        ends.push_back({b, static_cast<int>(slot), (p - q) / length, length});
+    }
+    alongFirst_.clear();
+    along_.clear();
+    if (ends.empty()) return;
+    std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) {
+        return x.corner != y.corner ? x.corner < y.corner : x.dir.x != y.dir.x ? x.dir.x < y.dir.x : x.slot < y.slot;
+    });
+    std::vector<std::pair<int, int>> links;  // slot, fragment
+    double reach = 0;                        // of the directions of the corner's edges that may overlap
+    for (size_t i = 0; i < ends.size(); ++i) {
+        if (i == 0 || ends[i].corner != ends[i - 1].corner) {
+            double shortest = ends[i].length;
+            for (size_t j = i; j < ends.size() && ends[j].corner == ends[i].corner; ++j)
+                shortest = std::min(shortest, ends[j].length);
+            // The far end of the shorter edge within the tolerance: the angle is below 1.6 times
+            // the tolerance over its length, and so is the difference of the unit directions.
+            reach = std::min(2.0, 1.6 * lineTolerance / shortest);
+        }
+        for (size_t j = i + 1; j < ends.size() && ends[j].corner == ends[i].corner; ++j) {
+            const End &x = ends[i], &y = ends[j];
+            if (y.dir.x - x.dir.x > reach) break;
+            if (x.slot / 3 == y.slot / 3 || x.dir.Dot(y.dir) < 0.5) continue;
+            const End& shorter = x.length <= y.length ? x : y;
+            const End& longer = x.length <= y.length ? y : x;
+            if (!(shorter.length > 4 * lineTolerance)) continue;
+            if (!(longer.dir.Cross(shorter.dir).Length() * shorter.length <= lineTolerance)) continue;
+            links.push_back({x.slot, y.slot / 3});
+            links.push_back({y.slot, x.slot / 3});
+        }
+    }
+    if (links.empty()) return;
+    std::sort(links.begin(), links.end());
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+    alongFirst_.assign(across_.size() + 1, 0);
+    for (const auto& [slot, fragment] : links) ++alongFirst_[static_cast<size_t>(slot) + 1];
+    for (size_t s = 0; s < across_.size(); ++s) alongFirst_[s + 1] += alongFirst_[s];
+    along_.reserve(links.size());
+    for (const auto& [slot, fragment] : links) along_.push_back(fragment);
+}
+
 }  // namespace meru::csgworker
