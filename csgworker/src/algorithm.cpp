@@ -157,19 +157,31 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         for (CCSGTriangle* t : CpyOpB) m_ResultSet.push_back(t);
         return;
     }
+    // The grid holds the operand of fewer triangles, the other one's boxes ask it: a grid over many
+    // long triangles (a cylinder's sides) lists each in many cells. The pairs are then put in the
+    // order of A's triangles, and of B's for one of A.
+    const bool overA = CpyOpA.size() < CpyOpB.size();
+    const std::vector<CCSGTriangle*>& listed = overA ? CpyOpA : CpyOpB;
+    const std::vector<CCSGTriangle*>& asking = overA ? CpyOpB : CpyOpA;
     std::vector<BoxGrid::Box> boxes;
-    boxes.reserve(CpyOpB.size());
-    for (const CCSGTriangle* b : CpyOpB) boxes.push_back({b->boxMin, b->boxMax});
+    boxes.reserve(listed.size());
+    for (const CCSGTriangle* t : listed) boxes.push_back({t->boxMin, t->boxMax});
     BoxGrid grid(boxes);
     std::vector<int> near;
-    for (CCSGTriangle* a : CpyOpA) {
+    std::vector<std::pair<int, int>> pairs;  // A's index, B's
+    for (size_t q = 0; q < asking.size(); ++q) {
         poller_.tick(256);
-        grid.Query(a->boxMin, a->boxMax, near);
+        grid.Query(asking[q]->boxMin, asking[q]->boxMax, near);
         for (int i : near) {
-            CCSGTriangle* b = CpyOpB[static_cast<size_t>(i)];
-            if (MayCutEachOther(*a, *b)) m_Pairs1.emplace_back(a, b);
+            const auto [a, b] = overA ? std::pair{i, static_cast<int>(q)} : std::pair{static_cast<int>(q), i};
+            if (MayCutEachOther(*CpyOpA[static_cast<size_t>(a)], *CpyOpB[static_cast<size_t>(b)]))
+                pairs.emplace_back(a, b);
         }
     }
+    if (overA) std::sort(pairs.begin(), pairs.end());
+    m_Pairs1.reserve(pairs.size());
+    for (const auto& [a, b] : pairs)
+        m_Pairs1.emplace_back(CpyOpA[static_cast<size_t>(a)], CpyOpB[static_cast<size_t>(b)]);
     stats_.overlappingPairs = static_cast<int>(m_Pairs1.size());
     // Each triangle's partners in the order of the pairs, in one list.
     for (auto& [a, b] : m_Pairs1) {

@@ -92,28 +92,47 @@ void Neighbours::PairEdges() {
 // line, overlap along the shorter one. The edges of a corner are swept in the
 // order of their directions' x, so that only nearly parallel ones are compared.
 void Neighbours::OverlapEdges(std::span<CCSGTriangle* const> fragments, double lineTolerance) {
+    // An edge seen from one of its corners: the edge's slot twice, plus one when seen from its
+    // second corner; the sweep's key and the length in single precision.
     struct End {
-        int corner, slot;
-        CCSGPoint dir;  // unit, from the corner along the edge
-        double length;
+        int corner, end;
+        float x, length;
     };
-    std::vector<End> ends;
-    for (size_t slot = 0; slot < across_.size(); ++slot) {
+    auto unpaired = [&](size_t slot) {
         const size_t f = slot / 3, k = slot % 3;
         const int a = cornerId_[slot], b = cornerId_[f * 3 + (k + 1) % 3];
-        if (across_[slot] >= 0 || a < 0 || b < 0 || a == b) continue;
-        const CCSGPoint& p = fragments[f]->V[k];
-        const CCSGPoint& q = fragments[f]->V[(k + 1) % 3];
-        const double length = (q - p).Length();
+        return across_[slot] < 0 && a >= 0 && b >= 0 && a != b;
+    };
+    // The edge from its corner, in double precision.
+    auto from = [&](int end, CCSGPoint& dir, double& length) {
+        const auto slot = static_cast<size_t>(end / 2);
+        const CCSGTriangle& t = *fragments[slot / 3];
+        const CCSGPoint &p = t.V[slot % 3], &q = t.V[(slot % 3 + 1) % 3];
+        dir = end % 2 ? p - q : q - p;
+        length = dir.Length();
+        dir = dir / length;
+    };
+    size_t count = 0;
+    for (size_t slot = 0; slot < across_.size(); ++slot) count += unpaired(slot) ? 2 : 0;
+    std::vector<End> ends;
+    ends.reserve(count);
+    for (size_t slot = 0; slot < across_.size(); ++slot) {
+        if (!unpaired(slot)) continue;
+        CCSGPoint dir;
+        double length;
+        const int end = static_cast<int>(slot) * 2;
+        from(end, dir, length);
         if (!(length > 0) || !std::isfinite(length)) continue;
-        ends.push_back({a, static_cast<int>(slot), (q - p) / length, length});
-        ends.push_back({b, static_cast<int>(slot), (p - q) / length, length});
+        const size_t f = slot / 3, k = slot % 3;
+        ends.push_back({cornerId_[slot], end, static_cast<float>(dir.x), static_cast<float>(length)});
+        ends.push_back(
+            {cornerId_[f * 3 + (k + 1) % 3], end + 1, static_cast<float>(-dir.x), static_cast<float>(length)});
     }
     alongFirst_.clear();
     along_.clear();
     if (ends.empty()) return;
     std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) {
-        return x.corner != y.corner ? x.corner < y.corner : x.dir.x != y.dir.x ? x.dir.x < y.dir.x : x.slot < y.slot;
+        return x.corner != y.corner ? x.corner < y.corner : x.x != y.x ? x.x < y.x : x.end < y.end;
     });
     std::vector<std::pair<int, int>> links;  // slot, fragment
     double reach = 0;                        // of the directions of the corner's edges that may overlap
@@ -121,21 +140,27 @@ void Neighbours::OverlapEdges(std::span<CCSGTriangle* const> fragments, double l
         if (i == 0 || ends[i].corner != ends[i - 1].corner) {
             double shortest = ends[i].length;
             for (size_t j = i; j < ends.size() && ends[j].corner == ends[i].corner; ++j)
-                shortest = std::min(shortest, ends[j].length);
+                shortest = std::min(shortest, static_cast<double>(ends[j].length));
             // The far end of the shorter edge within the tolerance: the angle is below 1.6 times
-            // the tolerance over its length, and so is the difference of the unit directions.
-            reach = std::min(2.0, 1.6 * lineTolerance / shortest);
+            // the tolerance over its length, and so is the difference of the unit directions (with
+            // the rounding of the keys and lengths to single precision).
+            reach = std::min(2.0, 1.7 * lineTolerance / shortest + 1e-6);
         }
+        CCSGPoint xDir;
+        double xLength = 0;
+        from(ends[i].end, xDir, xLength);
+        const int xSlot = ends[i].end / 2;
         for (size_t j = i + 1; j < ends.size() && ends[j].corner == ends[i].corner; ++j) {
-            const End &x = ends[i], &y = ends[j];
-            if (y.dir.x - x.dir.x > reach) break;
-            if (x.slot / 3 == y.slot / 3 || x.dir.Dot(y.dir) < 0.5) continue;
-            const End& shorter = x.length <= y.length ? x : y;
-            const End& longer = x.length <= y.length ? y : x;
-            if (!(shorter.length > 4 * lineTolerance)) continue;
-            if (!(longer.dir.Cross(shorter.dir).Length() * shorter.length <= lineTolerance)) continue;
-            links.push_back({x.slot, y.slot / 3});
-            links.push_back({y.slot, x.slot / 3});
+            if (static_cast<double>(ends[j].x) - static_cast<double>(ends[i].x) > reach) break;
+            const int ySlot = ends[j].end / 2;
+            if (xSlot / 3 == ySlot / 3) continue;
+            CCSGPoint yDir;
+            double yLength = 0;
+            from(ends[j].end, yDir, yLength);
+            if (xDir.Dot(yDir) < 0.5 || !(std::min(xLength, yLength) > 4 * lineTolerance)) continue;
+            if (!(xDir.Cross(yDir).Length() * std::min(xLength, yLength) <= lineTolerance)) continue;
+            links.push_back({xSlot, ySlot / 3});
+            links.push_back({ySlot, xSlot / 3});
         }
     }
     if (links.empty()) return;

@@ -15,7 +15,6 @@ constexpr int kMaxPieces = 16;
 
 struct Piece {
     double lo[3], hi[3];
-    int target;
 };
 
 // The box of the triangle's part between the planes x[axis] = from and x[axis] = to.
@@ -40,10 +39,33 @@ void sliceBox(const RayTarget& t, int axis, double from, double to, Piece& p) {
     }
 }
 
+float below(double v) {
+    float f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? std::nextafter(f, -HUGE_VALF) : f;
+}
+
+float above(double v) {
+    float f = static_cast<float>(v);
+    return static_cast<double>(f) < v ? std::nextafter(f, HUGE_VALF) : f;
+}
+
+}  // namespace
+
+// A box of the tree under construction, in single precision rounded outwards; the boxes are
+// reordered in place, leaf by leaf.
+struct RayTree::Box {
+    float lo[3], hi[3];
+    int target;
+    float Centre(int axis) const { return (lo[axis] + hi[axis]) / 2; }
+};
+
+namespace {
+
 // A triangle whose box is far larger than itself (a long sliver lying across the axes, as in the
 // fan of a cylinder's cap) is entered as slices along its longest axis, so that a ray passing
 // near it does not meet its whole box.
-void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>& out) {
+template <class Box>
+void addPieces(const RayTarget& t, int index, double margin, std::vector<Box>& out) {
     double lo[3], hi[3];
     for (int a = 0; a < 3; ++a) {
         lo[a] = std::min({t.V[0][a], t.V[1][a], t.V[2][a]});
@@ -58,7 +80,6 @@ void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>&
     const int axis = d[0] >= d[1] && d[0] >= d[2] ? 0 : d[1] >= d[2] ? 1 : 2;
     for (int s = 0; s < slices; ++s) {
         Piece p{};
-        p.target = index;
         if (slices == 1) {
             std::copy(lo, lo + 3, p.lo);
             std::copy(hi, hi + 3, p.hi);
@@ -68,22 +89,16 @@ void addPieces(const RayTarget& t, int index, double margin, std::vector<Piece>&
             sliceBox(t, axis, from, to, p);
             if (!(p.lo[0] <= p.hi[0])) continue;  // a slice the rounding left empty: its neighbours cover it
         }
+        Box& b = out.emplace_back();
         for (int a = 0; a < 3; ++a) {
-            p.lo[a] -= margin;
-            p.hi[a] += margin;
+            b.lo[a] = below(p.lo[a] - margin);
+            b.hi[a] = above(p.hi[a] + margin);
         }
-        out.push_back(p);
+        b.target = index;
     }
 }
 
 }  // namespace
-
-// A box of the tree under construction; the boxes are reordered in place, leaf by leaf.
-struct RayTree::Box {
-    double lo[3], hi[3];
-    int target;
-    double Centre(int axis) const { return (lo[axis] + hi[axis]) / 2; }
-};
 
 void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
     nodes_.clear();
@@ -91,16 +106,9 @@ void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
     seen_.assign(targets.size(), 0);
     stamp_ = 0;
     if (targets.empty()) return;
-    std::vector<Piece> pieces;
-    pieces.reserve(targets.size());
-    for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, pieces);
-    std::vector<Box> boxes(pieces.size());
-    for (size_t n = 0; n < pieces.size(); ++n) {
-        std::copy(pieces[n].lo, pieces[n].lo + 3, boxes[n].lo);
-        std::copy(pieces[n].hi, pieces[n].hi + 3, boxes[n].hi);
-        boxes[n].target = pieces[n].target;
-    }
-    pieces = {};
+    std::vector<Box> boxes;
+    boxes.reserve(targets.size());
+    for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, boxes);
     // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.
     nodes_.reserve(boxes.size() + 1);
     nodes_.resize(1);
@@ -110,10 +118,10 @@ void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
 }
 
 void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
-    double lo[3], hi[3], clo[3], chi[3];
+    float lo[3], hi[3], clo[3], chi[3];
     for (int a = 0; a < 3; ++a) {
-        lo[a] = clo[a] = HUGE_VAL;
-        hi[a] = chi[a] = -HUGE_VAL;
+        lo[a] = clo[a] = HUGE_VALF;
+        hi[a] = chi[a] = -HUGE_VALF;
     }
     Box* const begin = boxes + first;
     for (const Box* b = begin; b != begin + count; ++b)
@@ -124,13 +132,8 @@ void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
             chi[a] = std::max(chi[a], b->Centre(a));
         }
     Node node{};
-    for (int a = 0; a < 3; ++a) {
-        // Rounded outwards, so that the node's box holds every box below it.
-        node.lo[a] = static_cast<float>(lo[a]);
-        if (static_cast<double>(node.lo[a]) > lo[a]) node.lo[a] = std::nextafter(node.lo[a], -HUGE_VALF);
-        node.hi[a] = static_cast<float>(hi[a]);
-        if (static_cast<double>(node.hi[a]) < hi[a]) node.hi[a] = std::nextafter(node.hi[a], HUGE_VALF);
-    }
+    std::copy(lo, lo + 3, node.lo);
+    std::copy(hi, hi + 3, node.hi);
     if (count <= kLeafSize) {
         node.first = first;
         node.count = count;
@@ -143,7 +146,7 @@ void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
         if (chi[a] - clo[a] > chi[axis] - clo[axis]) axis = a;
     const int half = count / 2;
     std::nth_element(begin, begin + half, begin + count, [axis](const Box& p, const Box& q) {
-        const double cp = p.Centre(axis), cq = q.Centre(axis);
+        const float cp = p.Centre(axis), cq = q.Centre(axis);
         return cp != cq ? cp < cq : p.target < q.target;
     });
     node.first = static_cast<int>(nodes_.size());
