@@ -104,14 +104,19 @@ void CCSGAlgorithm::MakeResult() {
     for (const auto& f : closed.faces) out.push_back(MakeResultTriangle(f, closed.points));
 }
 
-CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
-    constexpr size_t kBlock = 1024;
-    if (store_.empty() || storeUsed_ == kBlock) {
-        // Storage only: each triangle is written once, when it is kept.
-        store_.emplace_back(static_cast<CCSGTriangle*>(::operator new(kBlock * sizeof(CCSGTriangle))));
-        storeUsed_ = 0;
+CCSGTriangle* CCSGAlgorithm::Arena::Add(const CCSGTriangle& t) {
+    if (used_ == kBlock) {
+        ++block_;
+        used_ = 0;
     }
-    CCSGTriangle* kept = new (store_.back().get() + storeUsed_++) CCSGTriangle(t);
+    // Storage only: each triangle is written once, when it is added.
+    if (block_ == blocks_.size())
+        blocks_.emplace_back(static_cast<CCSGTriangle*>(::operator new(kBlock * sizeof(CCSGTriangle))));
+    return new (blocks_[block_].get() + used_++) CCSGTriangle(t);
+}
+
+CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {
+    CCSGTriangle* kept = store_.Add(t);
     kept->serial = nextSerial_++;
     return kept;
 }
@@ -214,6 +219,8 @@ void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriang
     const std::span<CCSGTriangle* const> partners(partnerList_.data() + t->partnerFirst,
                                                   static_cast<size_t>(t->partnerCount));
     partnerTree_.Build(*t, partners, scale_);
+    // The fragments are made in scratch storage: only the ones left uncut are kept.
+    pieces_.Clear();
     cuts_.assign(1, {t, -1, -1, 0});
     std::vector<int> stack{0};
     SplitPieces made;
@@ -227,20 +234,25 @@ void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriang
             if (!CutByPartner(q, *partners[static_cast<size_t>(step)], made)) continue;
             const int first = static_cast<int>(cuts_.size());
             for (int c = 0; c < made.count; ++c)
-                cuts_.push_back({Keep(made.child[static_cast<size_t>(c)]), step, index, c});
+                cuts_.push_back({pieces_.Add(made.child[static_cast<size_t>(c)]), step, index, c});
             cuts_[static_cast<size_t>(index)].first = first;
             cuts_[static_cast<size_t>(index)].count = made.count;
             for (int c = made.count - 1; c >= 0; --c) stack.push_back(first + c);
             break;
         }
     }
+    if (cuts_.size() == 1) {
+        out.push_back(t);
+        return;
+    }
+    // Serials as if every fragment had been kept when it was made.
+    OrderSerials(nextSerial_);
+    nextSerial_ += static_cast<int>(cuts_.size()) - 1;
     for (const Cut& c : cuts_)
-        if (c.first < 0) out.push_back(c.t);
-    OrderSerials();
+        if (c.first < 0) out.push_back(store_.Add(*c.t));
 }
 
-void CCSGAlgorithm::OrderSerials() {
-    if (cuts_.size() < 2) return;
+void CCSGAlgorithm::OrderSerials(int base) {
     std::vector<int> rank(cuts_.size()), stack{0};
     int next = 0;
     while (!stack.empty()) {
@@ -258,7 +270,6 @@ void CCSGAlgorithm::OrderSerials() {
         if (x.parent != y.parent) return rank[static_cast<size_t>(x.parent)] < rank[static_cast<size_t>(y.parent)];
         return x.child < y.child;
     });
-    const int base = cuts_[1].t->serial;
     for (size_t i = 0; i < made.size(); ++i) cuts_[static_cast<size_t>(made[i])].t->serial = base + static_cast<int>(i);
 }
 

@@ -73,7 +73,7 @@ private:
     void DiscardPairsByBoundingBox();
     void SplitInterferringTriangles();
     void SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriangle*>& out);
-    void OrderSerials();
+    void OrderSerials(int base);
     void BuildAndFillCells();
     void UndoShifts();
     void ClassifyComponents();
@@ -84,13 +84,23 @@ private:
 
     Poller poller_;
     CsgRandom random_;
-    // Every working triangle, in blocks (one allocation per block, addresses never move).
-    struct Release {
-        void operator()(CCSGTriangle* block) const { ::operator delete(block); }
+    // Triangles in blocks: one allocation per block, addresses never move; Clear reuses the blocks.
+    class Arena {
+    public:
+        CCSGTriangle* Add(const CCSGTriangle& t);
+        void Clear() { block_ = used_ = 0; }
+
+    private:
+        static constexpr size_t kBlock = 1024;
+        struct Release {
+            void operator()(CCSGTriangle* block) const { ::operator delete(block); }
+        };
+        static_assert(std::is_trivially_destructible_v<CCSGTriangle>);
+        std::vector<std::unique_ptr<CCSGTriangle, Release>> blocks_;
+        size_t block_ = 0, used_ = 0;
     };
-    static_assert(std::is_trivially_destructible_v<CCSGTriangle>);
-    std::vector<std::unique_ptr<CCSGTriangle, Release>> store_;
-    size_t storeUsed_ = 0;
+    Arena store_;   // every working triangle that outlives its step
+    Arena pieces_;  // the fragments of the triangle being split, the cut ones with the rest
     int nextSerial_ = 0;
     int operation_ = 0;
 
