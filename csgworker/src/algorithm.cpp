@@ -104,15 +104,22 @@ void CCSGAlgorithm::MakeResult() {
     for (const auto& f : closed.faces) out.push_back(MakeResultTriangle(f, closed.points));
 }
 
+CCSGAlgorithm::Arena::~Arena() {
+    for (const Block& b : blocks_) LargeAllocator<CCSGTriangle>().deallocate(b.triangles, b.capacity);
+}
+
 CCSGTriangle* CCSGAlgorithm::Arena::Add(const CCSGTriangle& t) {
-    if (used_ == kBlock) {
+    if (block_ < blocks_.size() && used_ == blocks_[block_].capacity) {
         ++block_;
         used_ = 0;
     }
-    // Storage only: each triangle is written once, when it is added.
-    if (block_ == blocks_.size())
-        blocks_.emplace_back(static_cast<CCSGTriangle*>(::operator new(kBlock * sizeof(CCSGTriangle))));
-    return new (blocks_[block_].get() + used_++) CCSGTriangle(t);
+    if (block_ == blocks_.size()) {
+        // Storage only: each triangle is written once, when it is added.
+        constexpr size_t kLarge = kLargePage / sizeof(CCSGTriangle);
+        const size_t capacity = blocks_.size() < 5 ? std::min(size_t{256} << blocks_.size(), kLarge) : kLarge;
+        blocks_.push_back({LargeAllocator<CCSGTriangle>().allocate(capacity), capacity});
+    }
+    return new (blocks_[block_].triangles + used_++) CCSGTriangle(t);
 }
 
 CCSGTriangle* CCSGAlgorithm::Keep(const CCSGTriangle& t) {

@@ -63,7 +63,7 @@ void Neighbours::PairEdges() {
         unsigned long long ends;  // the corners' numbers, the lower one first
         int slot;                 // fragment * 3 + edge
     };
-    std::vector<Edge> edges;
+    Array<Edge> edges;
     edges.reserve(cornerId_.size());
     for (size_t f = 0; f * 3 < cornerId_.size(); ++f)
         for (size_t k = 0; k < 3; ++k) {
@@ -114,7 +114,7 @@ void Neighbours::OverlapEdges(std::span<CCSGTriangle* const> fragments, double l
     };
     size_t count = 0;
     for (size_t slot = 0; slot < across_.size(); ++slot) count += unpaired(slot) ? 2 : 0;
-    std::vector<End> ends;
+    Array<End> ends;
     ends.reserve(count);
     for (size_t slot = 0; slot < across_.size(); ++slot) {
         if (!unpaired(slot)) continue;
@@ -134,8 +134,8 @@ void Neighbours::OverlapEdges(std::span<CCSGTriangle* const> fragments, double l
     std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) {
         return x.corner != y.corner ? x.corner < y.corner : x.x != y.x ? x.x < y.x : x.end < y.end;
     });
-    std::vector<std::pair<int, int>> links;  // slot, fragment
-    double reach = 0;                        // of the directions of the corner's edges that may overlap
+    Array<std::pair<int, int>> links;  // slot, fragment
+    double reach = 0;                  // of the directions of the corner's edges that may overlap
     for (size_t i = 0; i < ends.size(); ++i) {
         if (i == 0 || ends[i].corner != ends[i - 1].corner) {
             double shortest = ends[i].length;

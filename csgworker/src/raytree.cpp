@@ -65,7 +65,7 @@ namespace {
 // fan of a cylinder's cap) is entered as slices along its longest axis, so that a ray passing
 // near it does not meet its whole box.
 template <class Box>
-void addPieces(const RayTarget& t, int index, double margin, std::vector<Box>& out) {
+void addPieces(const RayTarget& t, int index, double margin, std::vector<Box, LargeAllocator<Box>>& out) {
     double lo[3], hi[3];
     for (int a = 0; a < 3; ++a) {
         lo[a] = std::min({t.V[0][a], t.V[1][a], t.V[2][a]});
@@ -106,7 +106,7 @@ void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
     seen_.assign(targets.size(), 0);
     stamp_ = 0;
     if (targets.empty()) return;
-    std::vector<Box> boxes;
+    std::vector<Box, LargeAllocator<Box>> boxes;
     boxes.reserve(targets.size());
     for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, boxes);
     // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "meru/csgworker/cells.h"
+#include "meru/csgworker/largepages.h"
 #include "meru/csgworker/neighbours.h"
 #include "meru/csgworker/partnertree.h"
 #include "meru/csgworker/poller.h"
@@ -85,18 +86,23 @@ private:
     Poller poller_;
     CsgRandom random_;
     // Triangles in blocks: one allocation per block, addresses never move; Clear reuses the blocks.
+    // The first blocks are small, each twice the one before, up to a large page.
     class Arena {
     public:
+        Arena() = default;
+        ~Arena();
+        Arena(const Arena&) = delete;
+        Arena& operator=(const Arena&) = delete;
         CCSGTriangle* Add(const CCSGTriangle& t);
         void Clear() { block_ = used_ = 0; }
 
     private:
-        static constexpr size_t kBlock = 1024;
-        struct Release {
-            void operator()(CCSGTriangle* block) const { ::operator delete(block); }
-        };
         static_assert(std::is_trivially_destructible_v<CCSGTriangle>);
-        std::vector<std::unique_ptr<CCSGTriangle, Release>> blocks_;
+        struct Block {
+            CCSGTriangle* triangles;
+            size_t capacity;
+        };
+        std::vector<Block> blocks_;
         size_t block_ = 0, used_ = 0;
     };
     Arena store_;   // every working triangle that outlives its step

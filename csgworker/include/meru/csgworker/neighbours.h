@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "meru/csgworker/largepages.h"
 #include "meru/csgworker/triangle.h"
 
 namespace meru::csgworker {
@@ -53,10 +54,12 @@ private:
     void OverlapEdges(std::span<CCSGTriangle* const> fragments, double lineTolerance);
 
     double perGrain_ = 1;  // cells per unit length
-    std::vector<Corner> corners_;
-    std::vector<int> cornerId_, across_;      // 3 per fragment
-    std::vector<int> memberFirst_, members_;  // per corner, its fragments
-    std::vector<int> alongFirst_, along_;     // per edge (3 per fragment), the fragments along it
+    template <class T>
+    using Array = std::vector<T, LargeAllocator<T>>;
+    Array<Corner> corners_;
+    Array<int> cornerId_, across_;      // 3 per fragment
+    Array<int> memberFirst_, members_;  // per corner, its fragments
+    Array<int> alongFirst_, along_;     // per edge (3 per fragment), the fragments along it
 };
 
 template <class Use>

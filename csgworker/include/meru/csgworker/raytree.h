@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "meru/csgworker/largepages.h"
 #include "meru/csgworker/raytarget.h"
 
 namespace meru::csgworker {
@@ -49,9 +50,10 @@ private:
     bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3], double reach,
                double grow) const;
 
-    std::vector<Node> nodes_;
-    std::vector<int> leafTarget_;  // per box, leaf by leaf, its target (a sliced triangle has several boxes)
-    std::vector<unsigned> seen_;   // per target, the stamp of the last query that reported it
+    std::vector<Node, LargeAllocator<Node>> nodes_;
+    std::vector<int, LargeAllocator<int>>
+        leafTarget_;              // per box, leaf by leaf, its target (a sliced triangle has several boxes)
+    std::vector<unsigned> seen_;  // per target, the stamp of the last query that reported it
     unsigned stamp_ = 0;
 };
 
