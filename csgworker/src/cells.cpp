@@ -46,7 +46,11 @@ int CellGrid::Neighbour(int cell, int direction) {
 void CellGrid::AssignToCells(CCSGTriangle& t) {
     t.ComputeBox();
     auto lo = CellOf(t.boxMin), hi = CellOf(t.boxMax);
-    t.cellRange = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+    static_assert(N <= 127, "cell indices are kept in 8 bits");
+    for (int a = 0; a < 3; ++a) {
+        t.cellRange[static_cast<size_t>(a)] = static_cast<std::int8_t>(lo[static_cast<size_t>(a)]);
+        t.cellRange[static_cast<size_t>(a) + 3] = static_cast<std::int8_t>(hi[static_cast<size_t>(a)]);
+    }
     for (int k = lo[2]; k <= hi[2]; ++k)
         for (int j = lo[1]; j <= hi[1]; ++j)
             for (int i = lo[0]; i <= hi[0]; ++i) {

@@ -1,6 +1,7 @@
 // The worker's triangle: vertices, derived geometry and the per-triangle state of the Boolean run.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -64,21 +65,21 @@ public:
     CCSGPoint n;  // face normal (the per-vertex normals are always equal to it)
     CCSGPoint boxMin, boxMax, centroid;
 
-    // Working state of the Boolean run.
-    std::array<int, 6> cellRange{};          // the grid cells the box touches: lowest i, j, k, highest i, j, k
-    int partnerFirst = 0, partnerCount = 0;  // other operand's triangles whose boxes overlap, in the run's list
-    bool inComponent = false;
-    bool classified = false;
-    int coplanar = 0;  // 1 same orientation, 2 opposite, 3 both
-    int shift = 0;     // 0 in place, 1 along the normal, 2 against it
-    int serial = 0;
-    int operand = 0;  // 1 A, 2 B
-    int cls = kUndecided;
-    int edgeCode[3] = {0, 0, 0};
+    // Working state of the Boolean run: the wide fields first, the small ones packed at the end (a
+    // run keeps hundreds of thousands of triangles).
     double edgeParam[3] = {0, 0, 0};
     double intervalMin = 0, intervalMax = 0;
+    int partnerFirst = 0, partnerCount = 0;  // other operand's triangles whose boxes overlap, in the run's list
+    int serial = 0;
+    std::array<std::int8_t, 6> cellRange{};  // the grid cells the box touches: lowest i, j, k, highest i, j, k
+    std::int8_t edgeCode[3] = {0, 0, 0};
+    std::int8_t coplanar = 0;  // 1 same orientation, 2 opposite, 3 both
+    std::int8_t shift = 0;     // 0 in place, 1 along the normal, 2 against it
+    std::int8_t operand = 0;   // 1 A, 2 B
+    std::int8_t cls = kUndecided;
+    bool inComponent = false;
+    bool classified = false;
     bool degenerate = false;
-    unsigned rayStamp = 0;  // ray candidate de-duplication
 };
 
 // The children of one cut, in order; count 0 with result 1 removes the triangle.
