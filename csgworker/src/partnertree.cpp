@@ -18,32 +18,46 @@ constexpr double kSafety = 16;
 
 bool rejects(double lo, double hi, double r) { return lo > r || hi < -r; }
 
-// Projections of the three points on the axis, tested against the box's reach r on it.
-bool separates(const CCSGPoint p[3], const CCSGPoint& axis, double r) {
-    const double a = p[0].Dot(axis), b = p[1].Dot(axis), c = p[2].Dot(axis);
-    return rejects(std::min({a, b, c}), std::max({a, b, c}), r);
-}
-
 }  // namespace
 
 // Separating axes: the box's, the triangle's normal and the nine crossings of an edge with a box
 // axis. Comparisons with NaN are false, so NaN never separates.
-bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin) {
+NearBoxTest::NearBoxTest(const CCSGPoint v[3]) {
+    const CCSGPoint e[3] = {v[1] - v[0], v[2] - v[1], v[0] - v[2]};
+    axis_[0] = e[0].Cross(e[1]);
+    for (int k = 0; k < 3; ++k) {
+        const CCSGPoint& d = e[k];
+        axis_[1 + 3 * k] = {0, -d.z, d.y};
+        axis_[2 + 3 * k] = {d.z, 0, -d.x};
+        axis_[3 + 3 * k] = {-d.y, d.x, 0};
+    }
+    always_ = false;
+    auto extent = [&](int slot, double a, double b, double c) {
+        lo_[slot] = std::min({a, b, c});
+        hi_[slot] = std::max({a, b, c});
+        always_ = always_ || std::isnan(a) || std::isnan(b) || std::isnan(c);
+    };
+    for (int a = 0; a < 3; ++a) extent(a, v[0][a], v[1][a], v[2][a]);
+    for (int k = 0; k < 10; ++k) extent(3 + k, v[0].Dot(axis_[k]), v[1].Dot(axis_[k]), v[2].Dot(axis_[k]));
+}
+
+bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const {
+    if (always_) return true;
     const CCSGPoint c = (min + max) * 0.5;
     const double h[3] = {(max.x - min.x) * 0.5 + margin, (max.y - min.y) * 0.5 + margin,
                          (max.z - min.z) * 0.5 + margin};
-    const CCSGPoint p[3] = {v[0] - c, v[1] - c, v[2] - c};
     for (int a = 0; a < 3; ++a)
-        if (rejects(std::min({p[0][a], p[1][a], p[2][a]}), std::max({p[0][a], p[1][a], p[2][a]}), h[a])) return false;
-    const CCSGPoint e[3] = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
-    const CCSGPoint n = e[0].Cross(e[1]);
-    if (std::fabs(n.Dot(p[0])) > h[0] * std::fabs(n.x) + h[1] * std::fabs(n.y) + h[2] * std::fabs(n.z)) return false;
-    for (const CCSGPoint& d : e) {
-        if (separates(p, {0, -d.z, d.y}, h[1] * std::fabs(d.z) + h[2] * std::fabs(d.y))) return false;
-        if (separates(p, {d.z, 0, -d.x}, h[0] * std::fabs(d.z) + h[2] * std::fabs(d.x))) return false;
-        if (separates(p, {-d.y, d.x, 0}, h[0] * std::fabs(d.y) + h[1] * std::fabs(d.x))) return false;
+        if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return false;
+    for (int k = 0; k < 10; ++k) {
+        const CCSGPoint& d = axis_[k];
+        const double at = c.Dot(d), r = h[0] * std::fabs(d.x) + h[1] * std::fabs(d.y) + h[2] * std::fabs(d.z);
+        if (rejects(lo_[3 + k] - at, hi_[3 + k] - at, r)) return false;
     }
     return true;
+}
+
+bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin) {
+    return NearBoxTest(v)(min, max, margin);
 }
 
 // Each edge vector is off by at most 2 eps scale on each axis, so the normal's direction by at
@@ -106,12 +120,13 @@ int PartnerTree::BuildNode(int begin, int end) {
 bool PartnerTree::MayCut(double sine, double slack, const CCSGPoint& min, const CCSGPoint& max) const {
     if (!(sine >= kMinSine)) return true;
     const double d = fragmentSlack_ + slack + 4 * kEpsilon * scale_;
-    return TriangleNearBox(fragment_->V, min, max, kSafety * (4 * d / sine + 4 * kEpsilon * scale_));
+    return near_(min, max, kSafety * (4 * d / sine + 4 * kEpsilon * scale_));
 }
 
 // |q x p| >= |t x p| - |q - t| for the unit normals q and t of the fragment and its triangle.
 void PartnerTree::Start(const CCSGTriangle& fragment, int after) {
     fragment_ = &fragment;
+    near_ = NearBoxTest(fragment.V);
     fragmentSlack_ = PlaneSlack(fragment, scale_);
     turn_ = (fragment.n - normal_).Length() * (1 + 1e-9);
     after_ = after;

@@ -15,6 +15,21 @@ namespace meru::csgworker {
 // meets it); never false for NaN input.
 bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin);
 
+// The same test for one triangle against many boxes: its separating axes and its extent along
+// each are worked out once.
+class NearBoxTest {
+public:
+    NearBoxTest() = default;
+    explicit NearBoxTest(const CCSGPoint v[3]);
+    bool operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const;
+
+private:
+    // The triangle's normal and the nine crossings of an edge with a box axis.
+    CCSGPoint axis_[10];
+    double lo_[13] = {}, hi_[13] = {};  // along the box axes, then along axis_
+    bool always_ = true;                // NaN input
+};
+
 // How far the plane through one of the triangle's vertices, with its normal as computed, may pass
 // from a point of the triangle, for coordinates of at most scale in size.
 double PlaneSlack(const CCSGTriangle& t, double scale);
@@ -58,6 +73,7 @@ private:
     // The search: the fragment, its slack, a bound on how far its normal is from t's, the position
     // after which it looks, the nodes left and the rest of the leaf it is in.
     const CCSGTriangle* fragment_ = nullptr;
+    NearBoxTest near_;
     double fragmentSlack_ = 0, turn_ = 0;
     int after_ = -1;
     std::vector<int> stack_;
