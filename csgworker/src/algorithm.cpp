@@ -227,7 +227,7 @@ void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriang
                                                   static_cast<size_t>(t->partnerCount));
     partnerTree_.Build(*t, partners, scale_);
     // The fragments are made in scratch storage: only the ones left uncut are kept.
-    pieces_.Clear();
+    scratch_.Clear();
     cuts_.assign(1, {t, -1, -1, 0});
     std::vector<int> stack{0};
     SplitPieces made;
@@ -241,7 +241,7 @@ void CCSGAlgorithm::SplitAgainstPartners(CCSGTriangle* t, std::vector<CCSGTriang
             if (!CutByPartner(q, *partners[static_cast<size_t>(step)], made)) continue;
             const int first = static_cast<int>(cuts_.size());
             for (int c = 0; c < made.count; ++c)
-                cuts_.push_back({pieces_.Add(made.child[static_cast<size_t>(c)]), step, index, c});
+                cuts_.push_back({scratch_.Add(made.child[static_cast<size_t>(c)]), step, index, c});
             cuts_[static_cast<size_t>(index)].first = first;
             cuts_[static_cast<size_t>(index)].count = made.count;
             for (int c = made.count - 1; c >= 0; --c) stack.push_back(first + c);

@@ -11,14 +11,14 @@ constexpr int kLeafSize = 4;
 
 namespace {
 
-constexpr int kMaxPieces = 16;
+constexpr int kMaxSlices = 16;
 
-struct Piece {
+struct Slice {
     double lo[3], hi[3];
 };
 
 // The box of the triangle's part between the planes x[axis] = from and x[axis] = to.
-void sliceBox(const RayTarget& t, int axis, double from, double to, Piece& p) {
+void sliceBox(const RayTarget& t, int axis, double from, double to, Slice& p) {
     for (int a = 0; a < 3; ++a) {
         p.lo[a] = HUGE_VAL;
         p.hi[a] = -HUGE_VAL;
@@ -65,7 +65,7 @@ namespace {
 // fan of a cylinder's cap) is entered as slices along its longest axis, so that a ray passing
 // near it does not meet its whole box.
 template <class Box>
-void addPieces(const RayTarget& t, int index, double margin, std::vector<Box, LargeAllocator<Box>>& out) {
+void addSlices(const RayTarget& t, int index, double margin, std::vector<Box, LargeAllocator<Box>>& out) {
     double lo[3], hi[3];
     for (int a = 0; a < 3; ++a) {
         lo[a] = std::min({t.V[0][a], t.V[1][a], t.V[2][a]});
@@ -76,10 +76,10 @@ void addPieces(const RayTarget& t, int index, double margin, std::vector<Box, La
     const double area = (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2;
     int slices = 1;
     if (area > 0 && surface > 8 * area)
-        slices = static_cast<int>(std::min<double>(kMaxPieces, std::ceil(surface / (8 * area))));
+        slices = static_cast<int>(std::min<double>(kMaxSlices, std::ceil(surface / (8 * area))));
     const int axis = d[0] >= d[1] && d[0] >= d[2] ? 0 : d[1] >= d[2] ? 1 : 2;
     for (int s = 0; s < slices; ++s) {
-        Piece p{};
+        Slice p{};
         if (slices == 1) {
             std::copy(lo, lo + 3, p.lo);
             std::copy(hi, hi + 3, p.hi);
@@ -108,7 +108,7 @@ void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
     if (targets.empty()) return;
     std::vector<Box, LargeAllocator<Box>> boxes;
     boxes.reserve(targets.size());
-    for (size_t n = 0; n < targets.size(); ++n) addPieces(targets[n], static_cast<int>(n), margin, boxes);
+    for (size_t n = 0; n < targets.size(); ++n) addSlices(targets[n], static_cast<int>(n), margin, boxes);
     // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.
     nodes_.reserve(boxes.size() + 1);
     nodes_.resize(1);

@@ -105,8 +105,8 @@ private:
         std::vector<Block> blocks_;
         size_t block_ = 0, used_ = 0;
     };
-    Arena store_;   // every working triangle that outlives its step
-    Arena pieces_;  // the fragments of the triangle being split, the cut ones with the rest
+    Arena store_;    // every working triangle that outlives its step
+    Arena scratch_;  // the fragments of the triangle being split, the cut ones with the rest
     int nextSerial_ = 0;
     int operation_ = 0;
 
