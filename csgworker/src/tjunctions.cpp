@@ -14,8 +14,8 @@ namespace meru::csgworker {
 
 namespace {
 
-// Relative to the result's extent; the cuts drop edges below 1e-6 (absolute).
-constexpr double kRelativeTolerance = 1e-9;
+// Relative to the result's extent, as the cuts' thinnest pieces are.
+constexpr double kRelativeTolerance = kJoinRelative;
 constexpr double kSmallestTolerance = 1e-12;
 
 using Corners = std::array<int, 3>;

@@ -13,7 +13,6 @@ constexpr double kParallel = 1e-10;
 constexpr double kNearVertex = 1e-10;
 constexpr double kNearEnd = 0.9999999999;
 constexpr double kMinEdge = 0.000001;
-constexpr double kMinRatio = 1e-10;
 constexpr double kShift = 0.000001;
 
 // Children of each cutting case: vertex slots 0..2 are V0..V2, 3..5 the meeting points M0..M2.
@@ -114,8 +113,13 @@ bool withoutArea(const TriangleQuality& q) {
 }  // namespace
 
 bool CCSGTriangle::TestDegenerate() {
-    const TriangleQuality q = Quality();
-    degenerate = q.ratio < kMinRatio || withoutArea(q);
+    double size = 0, longest = 0;
+    for (int i = 0; i < 3; ++i) {
+        size = std::max({size, std::fabs(V[i].x), std::fabs(V[i].y), std::fabs(V[i].z)});
+        longest = std::max(longest, (V[(i + 1) % 3] - V[i]).Length());
+    }
+    const double height = (V[1] - V[0]).Cross(V[2] - V[0]).Length() / longest;
+    degenerate = !(height >= kJoinRelative * size);  // also for corners at one point (NaN)
     return degenerate;
 }
 

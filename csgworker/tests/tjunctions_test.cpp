@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Junctions, PointsMadeTwiceAreJoined) {
     // The four triangles of a tetrahedron with one corner repeated a little apart; the tolerance
-    // is 1e-9 here. Points close on either side of 0 and 1 lie in different cells of the search.
+    // is 1e-11 here. Points close on either side of 0 and 1 lie in different cells of the search.
     struct Case {
         CCSGPoint offset;
         int joined;
     };
     const Case cases[] = {
-        {{1e-13, 0, 0}, 1},      {{-1e-13, 0, 0}, 1}, {{0, -3e-10, 0}, 1},  {{0, 0, 9e-10}, 1},
-        {{6e-10, 0, -6e-10}, 1}, {{2e-9, 0, 0}, 0},   {{0, 0, -1.1e-9}, 0},
+        {{1e-13, 0, 0}, 1},      {{-1e-13, 0, 0}, 1}, {{0, -3e-12, 0}, 1},   {{0, 0, 9e-12}, 1},
+        {{6e-12, 0, -6e-12}, 1}, {{2e-11, 0, 0}, 0},  {{0, 0, -1.1e-11}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.offset.x, c.offset.y, c.offset.z}));

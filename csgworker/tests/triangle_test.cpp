@@ -106,15 +106,24 @@ TEST(TriangleSplit, EveryCodeCombination) {
     EXPECT_EQ(cutting, 27);
 }
 
-TEST(TriangleSplit, DegenerateChildIsDropped) {
-    CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
-    q.edgeCode[0] = kInsideEdge;  // row 2 0 0: (V0, M0, V2)
-    q.edgeCode[1] = kAtStart;
-    q.edgeCode[2] = kAtStart;
-    q.edgeParam[0] = 1e-9;  // M0 nearly on V0: the child is a sliver
-    SplitPieces pieces;
-    EXPECT_EQ(q.Split(pieces), 2);
-    EXPECT_EQ(pieces.count, 0);
+// The only child, (V0, M0, V2), is 4u thick over its longest side, from M0 to V2. It is left out only
+// when thinner than the joining tolerance, 4e-11 for corners up to 4 (the closing pass then joins M0
+// and V0); a thicker one stays, even with a side far below 1e-6.
+TEST(TriangleSplit, ChildThinnerThanTheJoiningToleranceIsDropped) {
+    const struct {
+        double u;
+        int children;
+    } cases[] = {{0, 0}, {1e-12, 0}, {5e-12, 0}, {2e-11, 1}, {1e-9, 1}, {1e-7, 1}};
+    for (const auto& c : cases) {
+        CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
+        q.edgeCode[0] = kInsideEdge;  // row 2 0 0: (V0, M0, V2)
+        q.edgeCode[1] = kAtStart;
+        q.edgeCode[2] = kAtStart;
+        q.edgeParam[0] = c.u;
+        SplitPieces pieces;
+        EXPECT_EQ(q.Split(pieces), 2) << c.u;
+        EXPECT_EQ(pieces.count, c.children) << c.u;
+    }
 }
 
 struct CutCase {
@@ -174,7 +183,8 @@ TEST(TriangleGeometry, Degeneracy) {
         {"equilateral", {0, 0, 0}, {1, 0, 0}, {0.5, h, 0}, false},
         {"two equal vertices", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, true},
         {"collinear", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, true},
-        {"edge below 0.000001", {0, 0, 0}, {1, 0, 0}, {1, 0.0000005, 0}, true},
+        {"thinner than the joining tolerance", {0, 0, 0}, {1, 0, 0}, {1, 0.000000000005, 0}, true},
+        {"edge below 0.000001, thicker than that", {0, 0, 0}, {1, 0, 0}, {1, 0.0000005, 0}, false},
         {"thin but sound", {0, 0, 0}, {1, 0, 0}, {0.5, 0.001, 0}, false},
     };
     for (const Case& c : cases) {

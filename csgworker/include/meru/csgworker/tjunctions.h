@@ -18,8 +18,9 @@ struct JunctionStats {
     int dropped = 0;     // triangles that joining left without area
 };
 
-// The distance under which two of the result's points are taken as one: far below the smallest
-// edge the cuts keep, far above the rounding of points made at the triangles' coordinates.
+// The distance under which two of the result's points are taken as one: kJoinRelative times the
+// result's extent, the thickness under which the cuts leave a piece out, far above the rounding of
+// points made at the triangles' coordinates and below the thin pieces the cuts keep.
 double JunctionTolerance(const std::vector<CCSGTriangle>& triangles);
 double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles);
 

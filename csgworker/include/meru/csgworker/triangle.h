@@ -12,6 +12,12 @@ namespace meru::csgworker {
 
 inline constexpr double kLargest = std::numeric_limits<double>::max();
 
+// Two of the result's points closer than this, relative to the size of their coordinates, are one
+// point to the closing pass. A piece of a cut thinner than that is left out: the closing pass joins
+// its corners or puts them into its neighbours' sides. Any thicker piece stays, however thin, since
+// leaving it out would open the result.
+inline constexpr double kJoinRelative = 1e-11;
+
 // Where an edge meets the partner's plane.
 enum EdgeCode : int { kAtStart = 0, kAtEnd = 1, kInsideEdge = 2, kNoMeeting = 3 };
 
@@ -38,8 +44,9 @@ public:
     void Refresh();
     // Side lengths, angles and the ratio of inner to outer circle radius, from the vertices.
     TriangleQuality Quality() const;
-    // Set and return the degenerate flag: for the pieces of a cut, also a sliver (inradius over
-    // circumradius below 1e-10); for an operand's triangles, only one without area.
+    // Set and return the degenerate flag: for the pieces of a cut, one whose height over its longest
+    // side is below kJoinRelative times its largest coordinate; for an operand's triangles, one
+    // without area.
     bool TestDegenerate();
     bool TestWithoutArea();
 
