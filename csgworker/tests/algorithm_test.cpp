@@ -138,9 +138,8 @@ TEST(Boolean, CoplanarFacesAreMovedBackBeforeTheResult) {
 // A closed operand may hold a sliver: the result of a cut next to a tool that stands out of a face
 // by a little (0.1 beyond a 30000 wide face). The sliver A B P on the top face of a box of 10
 // has its apex P 1e-5 off the edge A B, so its inradius over circumradius is (1e-5)^2 / 25 = 4e-12,
-// far below what a cut keeps of its pieces, while its edges are 10 and 5 long. Leaving it out
-// would open the top face along the three edges; the pocket of 2 x 2 x 5 from below leaves
-// 1000 - 20 = 980.
+// while its edges are 10 and 5 long. Leaving it out would open the top face along the three edges;
+// the pocket of 2 x 2 x 5 from below leaves 1000 - 20 = 980.
 TEST(Boolean, SliverOfAClosedOperandIsKept) {
     const double d = 1e-5;
     const CCSGPoint a{0, 0, 10}, b{10, 0, 10}, c{10, 10, 10}, e{0, 10, 10}, p{5, d, 10};
@@ -182,6 +181,41 @@ TEST(Boolean, FaceJustShortOfAToolsEndLosesAllItsPiecesOverTheTool) {
     ASSERT_EQ(o.status, 1);
     EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
     EXPECT_NEAR(shapes::Volume(o.result), expected, 1e-9 * expected);
+}
+
+// Fine facets make cut pieces far thinner than 1e-6: the planes of two neighbouring facets, which
+// meet at a corner of the cylinder's rim, cross a cut line of the block's face a little apart from
+// each other (4e-7 with 1,247 facets). Such pieces stay, or the result opens along them; these are
+// the fewest facets that showed it. The volumes: the box less n / 2 sin(2 pi / n) r^2 times the
+// height of each hole through it.
+TEST(Boolean, ThinPiecesOfFineCutsStay) {
+    struct Case {
+        const char* name;
+        int operation;
+        Mesh a, b;
+        double volume;  // 0: not worked out
+    };
+    auto polygon = [](int n, double r) { return n / 2.0 * std::sin(2 * M_PI / n) * r * r; };
+    Mesh holes;
+    for (int i = 0; i < 6; ++i)
+        shapes::Append(holes, shapes::Cylinder({-90.0 + 45 * (i % 5), -60.0 + 40 * (i / 5), -5}, 6, 20, 72));
+    const Case cases[] = {
+        {"block minus cylinder", kDifference, Box({-20, -20, 0}, {20, 20, 30}),
+         shapes::Cylinder({1, 2, -5}, 8, 40, 148), 40 * 40 * 30 - 30 * polygon(148, 8)},
+        {"plate minus 6 cylinders", kDifference, Box({-110, -80, 0}, {110, 80, 10}), holes,
+         220 * 160 * 10 - 6 * 10 * polygon(72, 6)},
+        {"crossing cylinders", kUnion, shapes::Cylinder({0, 0, -20}, 10, 40, 96, 2),
+         shapes::Cylinder({-20, 1, 2}, 7, 40, 96, 0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome o = run(c.operation, c.a, c.b);
+        ASSERT_EQ(o.status, 1);
+        EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+        if (c.volume > 0) {
+            EXPECT_NEAR(shapes::Volume(o.result), c.volume, 1e-6);
+        }
+    }
 }
 
 TEST(Coplanar, FlagsByOrientation) {
