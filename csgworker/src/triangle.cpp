@@ -139,11 +139,26 @@ bool CCSGTriangle::IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const
     return true;
 }
 
+namespace {
+
+// A meeting point at u along the edge from a to b is taken as a corner when it lies within 1e-10 of
+// the edge from it and within the closing pass's joining distance: a longer step would open the result.
+int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
+    if (u >= kNearVertex && u <= kNearEnd) return kInsideEdge;
+    const double size =
+        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z), std::fabs(b.x), std::fabs(b.y), std::fabs(b.z)});
+    const double step = (u < kNearVertex ? u : 1 - u) * (b - a).Length();
+    if (!(step <= kJoinRelative * size)) return kInsideEdge;
+    return u < kNearVertex ? kAtStart : kAtEnd;
+}
+
+}  // namespace
+
 void CCSGTriangle::EdgeIntersections(const CCSGTriangle& t) {
     for (int i = 0; i < 3; ++i) {
         double u;
         if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) && u >= 0 && u <= 1) {
-            edgeCode[i] = u < kNearVertex ? kAtStart : u > kNearEnd ? kAtEnd : kInsideEdge;
+            edgeCode[i] = meetingCode(u, V[i], V[(i + 1) % 3]);
             edgeParam[i] = u;
         } else {
             edgeCode[i] = kNoMeeting;

@@ -161,6 +161,23 @@ TEST(TriangleSplit, CutsByPartnerPlane) {
     }
 }
 
+// A meeting point 1e-10 of the edge from a corner is that corner only within the joining distance,
+// here 1e-9 (corners up to 100): the planes x = c cross edge 0 at c and edge 1 at 1.41 c from a
+// corner; edge 2 lies in x = 0 and is parallel to them.
+TEST(TriangleSplit, MeetingPointsTakeACornerOnlyWithinTheJoiningDistance) {
+    const struct {
+        double c;
+        const char* codes;
+    } cases[] = {{0, "013"}, {5e-10, "013"}, {5e-9, "223"}};
+    for (const auto& c : cases) {
+        CCSGTriangle q = planar({0, 0, 0}, {100, 0, 0}, {0, 100, 0});
+        q.EdgeIntersections(planar({c.c, -5, -1}, {c.c, 5, -1}, {c.c, 0, 2}));
+        std::string codes;
+        for (int i = 0; i < 3; ++i) codes += char('0' + q.edgeCode[i]);
+        EXPECT_EQ(codes, c.codes) << c.c;
+    }
+}
+
 TEST(TriangleSplit, NoCutWithoutCrossing) {
     CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
     SplitPieces pieces;
