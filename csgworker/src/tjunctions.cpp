@@ -348,6 +348,31 @@ void appendSide(const Corners& f, int k, const EdgeStops& stops, std::vector<int
         ring.insert(ring.end(), std::reverse_iterator(end), std::reverse_iterator(begin));
 }
 
+// A point within the tolerance of two sides next to their common corner is a stop on both: the ring
+// runs out to the corner and back (x, corner, x), and the two faces over it would lie back to back.
+// The spike is left out; the neighbours along it meet each other there.
+void dropSpikes(std::vector<int>& ring) {
+    size_t m = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        if (m >= 2 && ring[m - 2] == ring[i]) {
+            --m;
+            continue;
+        }
+        ring[m++] = ring[i];
+    }
+    ring.resize(m);
+    while (ring.size() >= 3) {
+        const size_t n = ring.size();
+        if (ring[n - 2] == ring[0]) {
+            ring.resize(n - 2);  // the spike at the last point
+        } else if (ring[n - 1] == ring[1]) {
+            ring.erase(ring.begin(), ring.begin() + 2);  // the spike at the first point
+        } else {
+            break;
+        }
+    }
+}
+
 // Triangle f with its sides cut at their stops: a fan from the corner opposite the only cut side,
 // or, when more sides are cut, from the triangle's centroid, added to the points (a fan from a
 // corner would give triangles without area along the cut sides that meet there).
@@ -375,10 +400,12 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& 
         for (size_t i = 1; i + 1 < n; ++i) out.push_back({apex, ring[(at + i) % n], ring[(at + i + 1) % n]});
         return;
     }
+    dropSpikes(ring);
+    if (ring.size() < 3) return;
     auto point = [&](int i) { return points[static_cast<size_t>(i)]; };
     const int centre = static_cast<int>(points.size());
     points.push_back((point(f[0]) + point(f[1]) + point(f[2])) / 3.0);
-    for (size_t i = 0; i < n; ++i) out.push_back({centre, ring[i], ring[(i + 1) % n]});
+    for (size_t i = 0; i < ring.size(); ++i) out.push_back({centre, ring[i], ring[(i + 1) % ring.size()]});
 }
 
 }  // namespace
@@ -474,6 +501,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
         }
         pieces.clear();
         rebuild(faces[k], m.points, stops, pieces, ring);
+        if (pieces.empty()) continue;
         out.faces.push_back(pieces.front());
         out.kept.push_back(-1);
         extra.insert(extra.end(), pieces.begin() + 1, pieces.end());

@@ -117,6 +117,22 @@ TEST(Junctions, PointsMadeTwiceAreJoined) {
 }
 
 // Tolerances a caller may pass that are no lengths at all: the pass ends and joins nothing it must not.
+// A point 1e-6 from a corner where two sides meet at 1e-6: T lies on side S Q of the prism's bottom
+// S R Q and within the tolerance (1e-11 here) of side S R as well, and both sides are cut (at T and
+// at P). The bottom must not go out to S and back between the two; the prism stays closed, and its
+// volume moves by no more than T's 1e-12 off S R allows.
+TEST(Junctions, PointNearTwoSidesOfACornerIsOneStop) {
+    const CCSGPoint s{0, 0, 0}, q{1, 0, 0}, r{1, 1e-6, 0}, t{1e-6, 0, 0}, p{0.5, 5e-7, 0}, up{0, 0, 1};
+    const CCSGPoint s1 = s + up, q1 = q + up, r1 = r + up;
+    std::vector<CCSGTriangle> tris{{s, r, q},  {s1, q1, r1}, {s, t, q1},  {t, q, q1}, {s, q1, s1},
+                                   {r, p, s1}, {p, s, s1},   {r, s1, r1}, {q, r, r1}, {q, r1, q1}};
+    CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+    Mesh mesh;
+    mesh.triangles = tris;
+    EXPECT_EQ(testing::CheckClosed(mesh).open, 0u);
+    EXPECT_NEAR(shapes::Volume(mesh), 5e-7, 1e-12);
+}
+
 TEST(Junctions, OddTolerancesFinish) {
     const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, e2{1e-13, 0, 1};
     const std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e2}, {d, a, e}};
