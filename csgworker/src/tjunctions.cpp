@@ -392,6 +392,11 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& 
         out.push_back(f);
         return;
     }
+    // A corner that is also a stop of the opposite side lies within the tolerance of it: the face has
+    // no area to the pass and gives no piece, its neighbour across that side now running through the
+    // corner.
+    for (int c : f)
+        if (std::count(ring.begin(), ring.end(), c) > 1) return;
     const size_t n = ring.size();
     if (cutSides == 1) {
         // Rotate so that the cut side runs from ring[0] and the opposite corner is last.
