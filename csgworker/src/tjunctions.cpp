@@ -374,8 +374,9 @@ void dropSpikes(std::vector<int>& ring) {
 }
 
 // Triangle f with its sides cut at their stops: a fan from the corner opposite the only cut side,
-// or, when more sides are cut, from the triangle's centroid, added to the points (a fan from a
-// corner would give triangles without area along the cut sides that meet there).
+// or, when more sides are cut or that corner is a stop as well, from the triangle's centroid, added
+// to the points (a fan from a corner would give triangles without area along the cut sides that
+// meet there).
 void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& stops, std::vector<Corners>& out,
              std::vector<int>& ring) {
     ring.clear();
@@ -392,13 +393,12 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& 
         out.push_back(f);
         return;
     }
-    // A corner that is also a stop of the opposite side lies within the tolerance of it: the face has
-    // no area to the pass and gives no piece, its neighbour across that side now running through the
-    // corner.
-    for (int c : f)
-        if (std::count(ring.begin(), ring.end(), c) > 1) return;
+    // A corner that is also a stop of the opposite side lies within the tolerance of it: a fan from
+    // it would give pieces with that corner twice.
+    bool flat = false;
+    for (int c : f) flat |= std::count(ring.begin(), ring.end(), c) > 1;
     const size_t n = ring.size();
-    if (cutSides == 1) {
+    if (cutSides == 1 && !flat) {
         // Rotate so that the cut side runs from ring[0] and the opposite corner is last.
         const int apex = f[static_cast<size_t>((cutSide + 2) % 3)];
         const size_t at = static_cast<size_t>(std::find(ring.begin(), ring.end(), apex) - ring.begin());

@@ -133,6 +133,23 @@ TEST(Junctions, PointNearTwoSidesOfACornerIsOneStop) {
     EXPECT_NEAR(shapes::Volume(mesh), 5e-7, 1e-12);
 }
 
+// A face whose corner is a stop of its own opposite side: the bottom's sliver S Q M has M 1e-12
+// below S Q, which is cut at M', and M ends cut edges (the side is cut at K between S and M). It keeps
+// its boundary through M, M' and K rather than giving pieces with M twice; the prism stays closed,
+// its volume 1/2 and that of the sliver's tetrahedron S M Q Q', 1e-12 / 6.
+TEST(Junctions, FaceWithACornerOnItsOppositeSide) {
+    const CCSGPoint s{0, 0, 0}, q{1, 0, 0}, r{1, 1, 0}, up{0, 0, 1}, mid{0.5, 0, 0}, m{0.3, -1e-12, 0},
+        k{0.15, -5e-13, 0};
+    const CCSGPoint s1 = s + up, q1 = q + up, r1 = r + up;
+    std::vector<CCSGTriangle> tris{{s, r, mid}, {mid, r, q}, {s, q, m},  {s1, q1, r1}, {s, k, q1}, {k, m, q1},
+                                   {m, q, q1},  {s, q1, s1}, {r, s, s1}, {r, s1, r1},  {q, r, r1}, {q, r1, q1}};
+    CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+    Mesh mesh;
+    mesh.triangles = tris;
+    EXPECT_EQ(testing::CheckClosed(mesh).open, 0u);
+    EXPECT_NEAR(shapes::Volume(mesh), 0.5 + 1e-12 / 6, 1e-15);
+}
+
 TEST(Junctions, OddTolerancesFinish) {
     const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, e2{1e-13, 0, 1};
     const std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e2}, {d, a, e}};
