@@ -142,7 +142,8 @@ bool CCSGTriangle::IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const
 namespace {
 
 // A meeting point at u along the edge from a to b is taken as a corner when it lies within 1e-10 of
-// the edge from it and within the closing pass's joining distance: a longer step would open the result.
+// the edge's length from it and within the closing pass's joining distance: a longer step would open
+// the result.
 int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
     if (u >= kNearVertex && u <= kNearEnd) return kInsideEdge;
     const double size =
