@@ -92,16 +92,10 @@ void CCSGAlgorithm::Spread(size_t seed) {
         const CCSGTriangle& t = *m_ResultSet[i];
         for (int k = 0; k < 3; ++k) {
             poller_.tick(512);
-            // The edge is asked once, and only when a fragment beside it is still open.
-            int open = -1;
-            auto passes = [&](int next) {
-                if (next < 0 || m_ResultSet[static_cast<size_t>(next)]->classified) return false;
-                if (open < 0) open = grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadTolerance_) ? 0 : 1;
-                return open == 1;
-            };
-            if (const int across = neighbours_.Across(i, k); passes(across)) take(static_cast<size_t>(across));
-            for (int along : neighbours_.Along(i, k))
-                if (passes(along)) take(static_cast<size_t>(along));
+            const int across = neighbours_.Across(i, k);
+            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
+                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadTolerance_))
+                take(static_cast<size_t>(across));
             // A corner is looked at once: its fragments all lie on one side, or it is left.
             const int corner = neighbours_.CornerOf(i, k);
             if (corner < 0 || cornerSeen_[static_cast<size_t>(corner)]) continue;
@@ -114,14 +108,12 @@ void CCSGAlgorithm::Spread(size_t seed) {
 
 void CCSGAlgorithm::ClassifyTriangles() {
     const long long total = static_cast<long long>(m_ResultSet.size());
-    // Far above the rounding of the points a cut makes in a plane, far below a part's features.
-    spreadTolerance_ = std::max(1e-6, 1e-9 * scale_);
-    // Corners: far above the rounding of the points a cut makes, far below the tolerance of the
-    // spread. Edges along one line: within the rounding of a point cut on a long thin fragment,
-    // well inside the reach of the spread's test.
-    neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_), spreadTolerance_ / 16,
+    // Far above the rounding of the points a cut makes, far below the tolerance of the spread.
+    neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
                       [](const CCSGTriangle& t) { return t.coplanar == 0; });
     cornerSeen_.assign(neighbours_.Corners(), 0);
+    // Far above the rounding of the points a cut makes in a plane, far below a part's features.
+    spreadTolerance_ = std::max(1e-6, 1e-9 * scale_);
     long long k = 0;
     for (size_t i = 0; i < m_ResultSet.size(); ++i) {
         CCSGTriangle* t = m_ResultSet[i];

@@ -1,9 +1,9 @@
 // The fragments of a cut surface that touch: two fragments of one operand whose edges have the same
-// two corners (and no third fragment has that edge), two whose edges leave a common corner along
-// one line, overlapping (the T-junction of a fragment cut on one side of an edge only), and the
-// fragments that have a corner in common. Corners are read on a fine grid: fragments of one cut share the points the
-// cut made, and fragments of two triangles cut along their common edge get points that differ in the last bits, which
-// the grid takes as one (unless a grid line falls between them: the fragments are then simply not linked there).
+// two corners (and no third fragment has that edge), and the fragments that have a corner in
+// common. Corners are read on a fine grid: fragments of one cut share the points the cut made, and
+// fragments of two triangles cut along their common edge get points that differ in the last bits,
+// which the grid takes as one (unless a grid line falls between them: the fragments are then
+// simply not linked there).
 #pragma once
 #include <array>
 #include <span>
@@ -17,20 +17,12 @@ namespace meru::csgworker {
 class Neighbours {
 public:
     // Links the fragments of the list for which `use` is true; corners are read on a grid of step
-    // grain; edges overlap when the shorter one's far end lies within lineTolerance of the longer
-    // one's line.
+    // grain.
     template <class Use>
-    void Build(std::span<CCSGTriangle* const> fragments, double grain, double lineTolerance, Use&& use);
+    void Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use);
 
     // The fragment across edge k (corners k and k + 1 mod 3) of a fragment, or -1.
     int Across(size_t fragment, int k) const { return across_[fragment * 3 + static_cast<size_t>(k)]; }
-    // The fragments whose edges overlap a part of edge k of a fragment without being that edge: from
-    // one of its corners along it.
-    std::span<const int> Along(size_t fragment, int k) const {
-        const size_t slot = fragment * 3 + static_cast<size_t>(k);
-        if (alongFirst_.empty()) return {};
-        return {along_.data() + alongFirst_[slot], static_cast<size_t>(alongFirst_[slot + 1] - alongFirst_[slot])};
-    }
     // The number of corner k of a fragment, or -1 for a fragment left out.
     int CornerOf(size_t fragment, int k) const { return cornerId_[fragment * 3 + static_cast<size_t>(k)]; }
     size_t Corners() const { return memberFirst_.empty() ? 0 : memberFirst_.size() - 1; }
@@ -51,7 +43,6 @@ private:
     void Add(const CCSGTriangle& t, size_t fragment);
     void NumberCorners();
     void PairEdges();
-    void OverlapEdges(std::span<CCSGTriangle* const> fragments, double lineTolerance);
 
     double perGrain_ = 1;  // cells per unit length
     template <class T>
@@ -59,11 +50,10 @@ private:
     Array<Corner> corners_;
     Array<int> cornerId_, across_;      // 3 per fragment
     Array<int> memberFirst_, members_;  // per corner, its fragments
-    Array<int> alongFirst_, along_;     // per edge (3 per fragment), the fragments along it
 };
 
 template <class Use>
-void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, double lineTolerance, Use&& use) {
+void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use) {
     perGrain_ = 1 / grain;
     corners_.clear();
     corners_.reserve(fragments.size() * 3);
@@ -73,7 +63,6 @@ void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, d
         if (use(*fragments[i])) Add(*fragments[i], i);
     NumberCorners();
     PairEdges();
-    OverlapEdges(fragments, lineTolerance);
 }
 
 }  // namespace meru::csgworker
