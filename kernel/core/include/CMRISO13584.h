@@ -304,11 +304,14 @@ public:
     void ExportSAT(const char* path, bool cad, bool currentOnly);
     void ExportVRML(const char* path, bool currentOnly);
     int ExportSTEP(const char* path, bool cad, bool currentOnly);
-    // Whether the last export wrote its whole file, how many solids it had to leave out and how
-    // many it found empty (a Boolean result with nothing left), which it wrote as nothing.
+    // Whether the last export wrote its whole file, how many solids it had to leave out, how many
+    // it found empty (a Boolean result with nothing left) or flat (without volume), which it wrote
+    // as nothing, and how many solids a STEP file holds (a mesh solid in pieces is one a piece).
     bool LastExportWritten() const { return m_lastExportWritten; }
     int LastExportSolidsLeftOut() const { return m_lastExportLeftOut; }
     int LastExportEmptySolids() const { return m_lastExportEmpty; }
+    int LastExportFlatSolids() const { return m_lastExportFlat; }
+    int LastExportSolidsWritten() const { return m_lastExportSolids; }
 
     // ---- Points and directions ----
     int DIR_COMPONENT(double x, double y, double z, int cad);
@@ -483,6 +486,8 @@ private:
     bool m_lastExportWritten = false;
     int m_lastExportLeftOut = 0;
     int m_lastExportEmpty = 0;
+    int m_lastExportFlat = 0;
+    int m_lastExportSolids = 0;
 };
 
 // Places an entity of the current part (the mould-parts import): shifted to (x, y, z), then turned

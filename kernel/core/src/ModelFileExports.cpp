@@ -65,6 +65,8 @@ void CMRISO13584::finishExport(bool written) {
     m_lastExportWritten = written;
     m_lastExportLeftOut = mriso::exchange::CurrentReport().solidsLeftOut;
     m_lastExportEmpty = mriso::exchange::CurrentReport().emptySolids;
+    m_lastExportFlat = mriso::exchange::CurrentReport().flatSolids;
+    m_lastExportSolids = mriso::exchange::CurrentReport().stepSolids;
 }
 
 int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {

@@ -7,7 +7,9 @@ namespace mriso::exchange {
 
 struct ExportReport {
     int solidsLeftOut = 0;  // solids that could not be written (an edge on more than two triangles ...)
-    int emptySolids = 0;    // solids without volume (a Boolean result with nothing left), written as nothing
+    int emptySolids = 0;    // solids with nothing left (a Boolean result), written as nothing
+    int flatSolids = 0;     // solids (or pieces of a mesh solid) without volume, left out
+    int stepSolids = 0;     // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
     // The distance within which the solids of a STEP file treat points as one, declared by the
     // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
     double stepPrecision = 0;

@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "Bound.h"
+#include "CBRepPoint.h"
 #include "CBRepSurface.h"
 #include "CMat4.h"
 #include "ExportReport.h"
 #include "STEPShellTopology.h"
 #include "STEPSolids.h"
 
+class CCSGPolyhedron;
+
 namespace mriso::step {
+
+// The mesh's triangles as the placement puts them.
+MRISO_API std::vector<Triangle> PlacedTriangles(const CCSGPolyhedron& mesh, const CMat4& placement);
 
 // The largest coordinate (in magnitude) of the faces placed by m.
 template <typename FaceRange>
@@ -31,6 +37,23 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
 // The faces share their vertices and edges (ShellTopology). When no face wrote anything, nothing
 // is written and the result is empty: the caller writes the solid another way, so that no shell
 // without faces reaches the file.
+// A solid without volume: the vertex points of its faces (placed by m) in one plane within the
+// file's precision, and its mesh (placed by meshPlacement) flat within it too, since a dome's
+// rim lies in one plane as well. A solid without vertex points or mesh is not taken as flat.
+template <typename FaceRange>
+bool FlatFaces(const CMat4& m, const FaceRange& faces, CCSGPolyhedron* mesh, const CMat4& meshPlacement) {
+    SolidTolerance(LargestCoordinate(m, faces));
+    const double precision = exchange::CurrentReport().stepPrecision;
+    std::vector<CBRepPoint> vertices;
+    for (const auto& face : faces) face->VertexPoints(vertices);
+    std::vector<CVec3> placed;
+    placed.reserve(vertices.size());
+    for (const CBRepPoint& p : vertices) placed.push_back(m * CVec3(p));
+    if (placed.empty() || !Coplanar(placed, precision) || !mesh) return false;
+    const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);
+    return !triangles.empty() && Flat(triangles, precision);
+}
+
 template <typename FaceRange>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
                                    CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {

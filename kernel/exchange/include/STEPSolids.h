@@ -30,6 +30,14 @@ MRISO_API double LargestCoordinate(const Bound& box);
 // stays inside it. The precision the file declares is raised to it where it is coarser.
 MRISO_API double SolidTolerance(double largestCoordinate);
 
+// Whether the points lie in one plane within the distance (also when they lie on one line or
+// point, or there are none).
+MRISO_API bool Coplanar(const std::vector<CVec3>& points, double distance);
+
+// A closed mesh without volume: its corners in one plane within the distance, or its signed volume
+// no more than the distance times half its area (on average thinner than the distance).
+MRISO_API bool Flat(const std::vector<Triangle>& triangles, double distance);
+
 // "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
 // to the shape items and returned. The caller makes sure there is at least one face.
 MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems);
@@ -41,10 +49,14 @@ MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::ve
                             CStyleSurface* style, int& faceId, std::vector<int>& styledItems);
 
 // A closed mesh (triangles already placed, degenerate ones already removed), the first triangle
-// from last + 1; returns the MANIFOLD_SOLID_BREP id, or last when there is no triangle. The
+// from last + 1; returns the last MANIFOLD_SOLID_BREP id, or last when nothing is written. The
 // triangles share their vertices and edges: a corner or an edge already written is referred to,
 // not written again, and its ids stay unused; a side that passes another triangle's corner is
-// cut there, and its pieces follow each other in the record order of the side.
+// cut there, and its pieces follow each other in the record order of the side. A mesh in pieces
+// (triangles joined through shared edges) writes one CLOSED_SHELL and MANIFOLD_SOLID_BREP a
+// piece, after all triangles, in the order of each piece's first triangle; a piece without volume
+// (Flat within the file's precision) is left out. The export's report counts a mesh without
+// triangles as empty and a piece left out as flat.
 MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
                         std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
 

@@ -8,6 +8,7 @@
 #include "CStyleSurface.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
+#include "FacedSolidSTEP.h"
 #include "SATMesh.h"
 #include "STEPSolids.h"
 #include "SolidObject.h"
@@ -19,8 +20,9 @@ mriso::step::Triangle corners(const CCSGTriangle& t) {
     return {{CVec3(t.Vertex(0)), CVec3(t.Vertex(1)), CVec3(t.Vertex(2))}};
 }
 
-// The triangles as the placement puts them.
-std::vector<mriso::step::Triangle> placed(const CCSGPolyhedron& mesh, const CMat4& placement) {
+}  // namespace
+
+std::vector<mriso::step::Triangle> mriso::step::PlacedTriangles(const CCSGPolyhedron& mesh, const CMat4& placement) {
     std::vector<mriso::step::Triangle> out;
     out.reserve(mesh.Triangles().size());
     for (const CCSGTriangle& t : mesh.Triangles()) {
@@ -30,8 +32,6 @@ std::vector<mriso::step::Triangle> placed(const CCSGPolyhedron& mesh, const CMat
     }
     return out;
 }
-
-}  // namespace
 
 int CCSGTriangle::ExportSTEP(std::ostream& out, int a, std::vector<int>& faceIds, CStyleSurface* style, int& faceId,
                              std::vector<int>& styledItems) {
@@ -43,11 +43,12 @@ int CCSGTriangle::ExportSTEP(std::ostream& out, int a, std::vector<int>& faceIds
 int CCSGPolyhedron::ExportSTEP(std::ostream& out, const CMat4& placement, int last, std::vector<int>& shapeItems,
                                CStyleSurface* style, std::vector<int>& styledItems) {
     RemoveDegenerate();
-    return mriso::step::WriteMesh(out, placed(*this, placement), last, shapeItems, style, styledItems);
+    return mriso::step::WriteMesh(out, mriso::step::PlacedTriangles(*this, placement), last, shapeItems, style,
+                                  styledItems);
 }
 
 void CCSGPolyhedron::ExportVRML(std::ostream& out, const CMat4& placement) const {
-    mriso::vrml::WriteMesh(out, placed(*this, placement));
+    mriso::vrml::WriteMesh(out, mriso::step::PlacedTriangles(*this, placement));
 }
 
 void CCSGPolyhedron::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,
@@ -70,13 +71,14 @@ CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles
 
 // The slots of every entity written as one mesh with one style (solids, CSG trees): a missing or
 // empty mesh writes nothing, STEP then returns the id it was given, and the export's report counts
-// the solid as empty.
+// the solid as empty (the mesh writer counts a mesh left without triangles, or without volume).
 int writeSTEP(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement, int id,
               std::vector<int>& items, std::vector<int>& styledItems) {
-    mesh = nonEmpty(mesh);
-    const int last = mesh ? mesh->ExportSTEP(out, placement, id, items, style, styledItems) : id;
-    if (last == id) ++mriso::exchange::CurrentReport().emptySolids;
-    return last;
+    if (!nonEmpty(mesh)) {
+        ++mriso::exchange::CurrentReport().emptySolids;
+        return id;
+    }
+    return mesh->ExportSTEP(out, placement, id, items, style, styledItems);
 }
 
 void writeSAT(CCSGPolyhedron* mesh, const CStyleSurface* style, SATRecords& bodies, SATRecords& records,

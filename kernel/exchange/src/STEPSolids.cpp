@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 #include <string>
 
@@ -229,6 +230,53 @@ mesh::Topology meshTopology(const std::vector<Triangle>& triangles, double large
     return mesh::Topology(corners, usable, tolerance);
 }
 
+// The pieces of a mesh: its triangles joined through the edges they share (partner pieces of
+// sides), numbered in the order of each piece's first triangle; -1 for a triangle left out.
+std::vector<int> meshPieces(const mesh::Topology& t, const std::vector<int>& partner, int& count) {
+    const auto& triangles = t.Triangles();
+    std::vector<int> root(triangles.size());
+    std::iota(root.begin(), root.end(), 0);
+    // Each set's root is its first triangle.
+    auto find = [&](int i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    const auto& pieces = t.Pieces();
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        if (partner[p] < 0) continue;
+        const int a = find(pieces[p].triangle), b = find(pieces[partner[p]].triangle);
+        if (a != b) root[std::max(a, b)] = std::min(a, b);
+    }
+    std::vector<int> number(triangles.size(), -1);
+    count = 0;
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (!triangles[i].active) continue;
+        const int r = find(int(i));
+        if (number[r] < 0) number[r] = count++;
+        number[i] = number[r];
+    }
+    return number;
+}
+
+// Whether each piece has a volume: the flat ones are counted in the export's report.
+std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& piece, int count) {
+    std::vector<std::vector<Triangle>> triangles(count);
+    const auto& at = t.Vertices();
+    const auto& sides = t.Triangles();
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (piece[i] >= 0) {
+            const int* v = sides[i].vertex;
+            triangles[piece[i]].push_back({{at[v[0]], at[v[1]], at[v[2]]}});
+        }
+    exchange::ExportReport& report = exchange::CurrentReport();
+    std::vector<bool> solid(count);
+    for (int k = 0; k < count; ++k) {
+        solid[k] = !Flat(triangles[k], report.stepPrecision);
+        if (!solid[k]) ++report.flatSolids;
+    }
+    return solid;
+}
+
 double largestCoordinate(const std::vector<Triangle>& triangles) {
     double largest = 0;
     for (const Triangle& t : triangles)
@@ -258,6 +306,39 @@ double SolidTolerance(double largestCoordinate) {
     return tolerance;
 }
 
+bool Coplanar(const std::vector<CVec3>& points, double distance) {
+    if (points.empty()) return true;
+    const CVec3& p0 = points[0];
+    auto farthest = [&](auto&& measure) {
+        const CVec3* best = &p0;
+        double far = 0;
+        for (const CVec3& p : points)
+            if (const double d = measure(p); d > far) far = d, best = &p;
+        return std::make_pair(best, far);
+    };
+    const auto [p1, d1] = farthest([&](const CVec3& p) { return (p - p0).Length(); });
+    if (!(d1 > distance)) return true;
+    const CVec3 along = (*p1 - p0) / d1;
+    const auto [p2, d2] = farthest([&](const CVec3& p) { return ((p - p0) ^ along).Length(); });
+    if (!(d2 > distance)) return true;
+    CVec3 n = along ^ (*p2 - p0);
+    n = n / n.Length();
+    return std::all_of(points.begin(), points.end(),
+                       [&](const CVec3& p) { return std::fabs(n * (p - p0)) <= distance; });
+}
+
+bool Flat(const std::vector<Triangle>& triangles, double distance) {
+    double volume = 0, area = 0;
+    std::vector<CVec3> corners;
+    corners.reserve(3 * triangles.size());
+    for (const Triangle& t : triangles) {
+        volume += t.p[0] * (t.p[1] ^ t.p[2]) / 6;
+        area += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length() / 2;
+        corners.insert(corners.end(), t.p, t.p + 3);
+    }
+    return std::fabs(volume) <= distance * area / 2 || Coplanar(corners, distance);
+}
+
 int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {
     std::string s;
     record(s, "#%d=CLOSED_SHELL('',(", shellId);
@@ -265,6 +346,7 @@ int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, 
     record(s, "#%d=MANIFOLD_SOLID_BREP('',#%d);", shellId + 1, shellId);
     out << s;
     shapeItems.push_back(shellId + 1);
+    ++exchange::CurrentReport().stepSolids;
     return shellId + 1;
 }
 
@@ -277,16 +359,29 @@ int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>&
 
 int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last, std::vector<int>& shapeItems,
               CStyleSurface* style, std::vector<int>& styledItems) {
-    if (triangles.empty()) return last;
+    if (triangles.empty()) {
+        ++exchange::CurrentReport().emptySolids;
+        return last;
+    }
     const mesh::Topology topology = meshTopology(triangles, largestCoordinate(triangles));
-    if (!topology.AnyActive()) return last;
+    if (!topology.AnyActive()) {
+        ++exchange::CurrentReport().emptySolids;
+        return last;
+    }
     MeshRecords records(topology);
-    std::vector<int> faceIds;
-    faceIds.reserve(triangles.size());
+    int count = 0;
+    const std::vector<int> piece = meshPieces(topology, records.partner, count);
+    const std::vector<bool> solid = solidPieces(topology, piece, count);
+    std::vector<std::vector<int>> faceIds(count);
+    if (count == 1) faceIds[0].reserve(triangles.size());
     int faceId = 0;
-    for (const mesh::TriangleSides& sides : topology.Triangles())
-        if (sides.active) last = writeMeshTriangle(out, records, sides, last + 1, faceIds, style, faceId, styledItems);
-    return WriteShell(out, last + 1, faceIds, shapeItems);
+    const auto& sides = topology.Triangles();
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (piece[i] >= 0 && solid[piece[i]])
+            last = writeMeshTriangle(out, records, sides[i], last + 1, faceIds[piece[i]], style, faceId, styledItems);
+    for (int k = 0; k < count; ++k)
+        if (solid[k]) last = WriteShell(out, last + 1, faceIds[k], shapeItems);
+    return last;
 }
 
 int WriteSphere(std::ostream& out, const CVec3& centre, double radius, int id, std::vector<int>& shapeItems,

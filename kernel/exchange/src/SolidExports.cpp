@@ -27,6 +27,11 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
         const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+        // A solid without volume is not a solid: left out, and the export reports it.
+        if (mriso::step::FlatFaces(placed, faces, solid.EnsurePolyhedron(), m)) {
+            ++mriso::exchange::CurrentReport().flatSolids;
+            return id;
+        }
         if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
             return *last;
         return meshInstead(solid, out, m, id, items, styledItems);

@@ -197,7 +197,7 @@ struct OcctSolid {
 };
 struct OcctReport {
     int exitCode = -1;
-    int read = 0, loadFails = -1, transferFails = -1;
+    int read = 0, loadFails = -1, transferFails = -1, unclosedShells = -1;
     std::vector<OcctSolid> solids;
     std::string output;
 };
@@ -216,6 +216,8 @@ inline OcctReport ReadWithOcct(const std::string& file) {
             in >> r.loadFails;
         else if (key == "transfer_fails")
             in >> r.transferFails;
+        else if (key == "unclosed_shells")
+            in >> r.unclosedShells;
         else if (key == "solid") {
             OcctSolid s;
             std::string colour;

@@ -256,6 +256,86 @@ TEST_F(StepShell, EmptyResultWritesNoSolidAndIsReported) {
     }
 }
 
+// A closed pillow of no thickness: the rectangle (0, 0) - (w, d) at height z, its top and underside.
+Mesh FlatPillow(double w, double d, double z) {
+    const CVec3 a(0, 0, z), b(w, 0, z), c(w, d, z), e(0, d, z);
+    return {{{a, b, c}}, {{a, c, e}}, {{a, c, b}}, {{a, e, c}}};
+}
+
+Mesh Joined(Mesh a, const Mesh& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A mesh solid in pieces (joined through no edge) is written as one closed shell and solid a
+// piece, each styled as the solid: two blocks 3 x 8 x 4 and 5 x 8 x 4 (a block cut through by a
+// slot), read by OpenCASCADE as two valid closed red solids of 96 and 160. A piece without
+// volume is left out and reported as flat; a mesh that is all flat writes no solid.
+TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOnesAreLeftOut) {
+    const Mesh slotted = Joined(Box(CVec3(0, 0, 0), CVec3(3, 8, 4)), Box(CVec3(5, 0, 0), CVec3(10, 8, 4)));
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        std::vector<double> volumes;  // of the solids written, in ascending order
+        int flat;
+    } cases[] = {
+        {"two blocks", slotted, {96, 160}, 0},
+        {"two blocks and a flat pillow", Joined(slotted, FlatPillow(4, 2, 10)), {96, 160}, 1},
+        // 1e-4 thick, under the precision of 2.327E-4 a model 10 in size declares.
+        {"a block thinner than the precision", Box(CVec3(0, 0, 10), CVec3(4, 2, 10.0001)), {}, 1},
+        {"only a flat pillow", FlatPillow(4, 2, 10), {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.reset();
+        engine_ = std::make_unique<CMRISO13584>();
+        CStyleSurface* red = style("solid_surface_red");
+        addMesh(c.mesh, red);
+        const std::string text = exportSTEP(1);
+        EXPECT_TRUE(StepProblems(text).empty()) << Text(StepProblems(text));
+        EXPECT_EQ(engine_->LastExportSolidsWritten(), int(c.volumes.size()));
+        EXPECT_EQ(engine_->LastExportFlatSolids(), c.flat);
+        EXPECT_EQ(engine_->LastExportEmptySolids(), 0);
+        const auto shells = CheckShells(text);
+        ASSERT_EQ(shells.size(), c.volumes.size()) << text;
+        for (const ShellCheck& shell : shells) EXPECT_TRUE(shell.problems.empty()) << Text(shell.problems);
+        const OcctReport read = ReadWithOcct(path("out.stp"));
+        EXPECT_EQ(read.loadFails, 0) << read.output;
+        EXPECT_EQ(read.unclosedShells, 0) << read.output;
+        ASSERT_EQ(read.solids.size(), c.volumes.size()) << read.output;
+        std::vector<double> volumes;
+        for (const OcctSolid& solid : read.solids) {
+            EXPECT_TRUE(solid.valid) << read.output;
+            EXPECT_TRUE(solid.coloured) << read.output;
+            EXPECT_NEAR(solid.r, red->Front().diffuse[0], 1e-5);
+            EXPECT_NEAR(solid.g, red->Front().diffuse[1], 1e-5);
+            volumes.push_back(solid.volume);
+        }
+        std::sort(volumes.begin(), volumes.end());
+        for (std::size_t k = 0; k < volumes.size(); ++k) EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
+    }
+}
+
+// A rectangle 10 x 8 in the plane z = 0 extruded along x, in its own plane, makes a solid without
+// volume under either surface model: the file holds no solid, and the export reports one flat solid.
+TEST_F(StepShell, SolidWithoutThicknessIsLeftOutAndReported) {
+    const int profile =
+        engine_->APS_GEN(Polygon(*engine_, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}), 0, nullptr, 0);
+    ASSERT_NE(engine_->SLD_EXTRUSION(profile, engine_->DIR_COMPONENT(1, 0, 0, 0), 5, 1), 0);
+    for (int model : {0, 1}) {
+        SCOPED_TRACE("surface model " + std::to_string(model));
+        engine_->SurfaceModel(model);
+        const std::string text = exportSTEP(0);
+        EXPECT_TRUE(engine_->LastExportWritten());
+        EXPECT_EQ(engine_->LastExportFlatSolids(), 1);
+        EXPECT_EQ(engine_->LastExportSolidsWritten(), 0);
+        EXPECT_EQ(text.find("MANIFOLD_SOLID_BREP"), std::string::npos);
+        const OcctReport r = ReadWithOcct(path("out.stp"));
+        EXPECT_EQ(r.loadFails, 0) << r.output;
+        EXPECT_TRUE(r.solids.empty()) << r.output;
+    }
+}
+
 // Mesh-Boolean results as parts make them: a hole whose cutter reaches only 0.1 past the faces,
 // two blocks that touch along a face, and a slab 0.05 thick left of a block. Each is written as
 // one closed shell that OpenCASCADE reads as a valid solid, with the volume of the mesh written.

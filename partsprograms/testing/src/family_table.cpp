@@ -396,7 +396,11 @@ void checkModel(const Row& row, const Result& r) {
     EXPECT_EQ(read.loadFails, 0) << read.output;
     EXPECT_EQ(read.transferFails, 0) << read.output;
     EXPECT_EQ(read.unclosedShells, 0) << read.output;
-    EXPECT_EQ(read.solids.size(), m["solids"].size()) << read.output;
+    // The file holds what the export says it wrote, and what the row says it holds.
+    const size_t written = r.report.value("step_solids", 0);
+    EXPECT_EQ(read.solids.size(), written) << read.output;
+    EXPECT_EQ(written, row.stepSolids >= 0 ? static_cast<size_t>(row.stepSolids) : m["solids"].size())
+        << "solids written to the STEP file";
     for (const SolidRead& s : read.solids) {
         EXPECT_TRUE(s.valid) << "not valid: the solid " << text(s.box);
         EXPECT_GT(s.volume, 0) << "inside out: the solid " << text(s.box);

@@ -54,9 +54,10 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
 }
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
 // housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
-// Two differences leave their solid in two pieces, written as one shell that OpenCASCADE reads as
-// two solids: the kernel's solids are checked.
-parttest::Row model(const char* values, int solids) {
+// The notch cuts each side component's end disc (one at a flanged end, two at a plain one: the
+// mesh-Boolean differences besides the housing's) through, so that each lies in two pieces, which
+// the STEP file holds as two solids.
+parttest::Row model(const char* values, int solids, int cutDiscs) {
     return {.values = values,
             .code = 13,
             .at = kBom,
@@ -64,10 +65,10 @@ parttest::Row model(const char* values, int solids) {
             .styles = {{"solid_surface_deepskyblue4", solids - 2},
                        {"solid_surface_lightgrey", 1},
                        {"solid_surface_lightgray", 1}},
-            .meshBooleans = true};
+            .stepSolids = solids + cutDiscs};
 }
 // The detailed model holds four solids of no thickness (plates at y = +-30, z = -340..-100), which
-// OpenCASCADE reads with no volume: the kernel's solids are checked.
+// have no volume: the STEP file leaves them out.
 parttest::Row coloured(const char* values, int blue, int red, const char* label = "", const char* changes = "") {
     parttest::Row row{.values = values,
                       .label = label,
@@ -76,7 +77,7 @@ parttest::Row coloured(const char* values, int blue, int red, const char* label 
                       .at = kBom,
                       .solids = blue + red + 6,
                       .styles = {{"solid_surface_deepskyblue4", blue}, {"solid_surface_azure3", 6}},
-                      .meshBooleans = true};
+                      .stepSolids = blue + red + 6 - 4};
     if (red > 0) row.styles["solid_surface_red"] = red;
     return row;
 }
@@ -106,7 +107,7 @@ const parttest::Table kTable(
         // The simplified model: two side components (four solids at a flanged end, five at a plain
         // one), the housing's group of three (foot plate, housing, the light-grey cylinder in its
         // bore) and the hexagon body's cylinder. The notches and bores are mesh-Boolean
-        // differences: the kernel's solids are checked, the STEP meshes not.
+        // differences.
         // The coloured model: the two side components (at a flanged end V30 = 4 red sleeves, the end
         // disc, the plate, three ribs and the cut collar; five solids at a plain end) and the
         // housing's 50 entries for " 8 " (46 for "1L ", without the 4 red sleeves): 34 plates, pads
@@ -118,11 +119,11 @@ const parttest::Table kTable(
         // With the +y side V55 = 20 below the +x end's top V32 - V35 - V26 = 30 the housing's outline
         // is stepped there instead of cut by the slanted edge.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "stepped", "V(55) = 20"),
-        model("IVTIGH2KT", 12),
-        model("IVTIGH2KT-6L", 14),
-        model("IVTIGH2KT-1L", 14),
-        model("IVTIGH2KT-7V", 13),
-        model("IVTIGH2KT-7H", 13),
+        model("IVTIGH2KT", 12, 2),
+        model("IVTIGH2KT-6L", 14, 4),
+        model("IVTIGH2KT-1L", 14, 4),
+        model("IVTIGH2KT-7V", 13, 3),
+        model("IVTIGH2KT-7H", 13, 3),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},

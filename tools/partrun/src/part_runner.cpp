@@ -200,6 +200,8 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         else
             summary->outputError = "cannot write " + step.string();
         facts.stepEmptySolids = engine->LastExportEmptySolids();
+        facts.stepFlatSolids = engine->LastExportFlatSolids();
+        facts.stepSolids = engine->LastExportSolidsWritten();
         if (run.png && !facts.step.empty()) {
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError))
                 facts.png = png.filename().string();

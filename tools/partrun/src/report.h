@@ -30,6 +30,8 @@ struct RunFacts {
     const ModelFacts* model = nullptr;  // the 3D model of a view-1 run
     std::string step;                   // file name of the written STEP file ("" none)
     int stepEmptySolids = 0;            // solids with nothing left (a Boolean result) the file leaves out
+    int stepFlatSolids = 0;             // solids without volume (or pieces of one) the file leaves out
+    int stepSolids = 0;                 // solids the file holds (a mesh solid in pieces: one a piece)
     std::string pngError;               // why a picture asked for is missing
 };
 

@@ -49,6 +49,8 @@ struct Row {
     std::map<std::string, int> styles;  // solids of the model by style
     std::vector<Box> boxes;             // boxes of solids OpenCASCADE reads (within 0.01)
     std::optional<Box> whole;           // the box around every solid OpenCASCADE reads (within 0.01)
+    int stepSolids = -1;                // solids of the STEP file (-1: as many as the kernel's): a mesh
+                                        // solid in pieces is one a piece, a solid without volume none
     bool meshBooleans = false;          // the model holds results of mesh Booleans (CSG differences),
                                         // whose STEP meshes OpenCASCADE does not read as valid solids
                                         // yet: the kernel's solids are checked, not OpenCASCADE's
@@ -138,8 +140,8 @@ private:
 // message box, no fault reported unless the row expects one (then the text); the records the
 // root writes at the row's point; the counts; a drawn view written as DXF with a clean audit and
 // the row's extents; a model written as STEP whose solids OpenCASCADE reads valid, closed and
-// outward,
-// as many as the kernel holds, with the row's boxes.
+// outward, as many as the export wrote and the row states (or the kernel holds), with the row's
+// boxes.
 void checkRow(const Table& table, size_t row);
 
 // The value file of the series' data folder.
