@@ -32,16 +32,12 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
     return LargestCoordinate(box);
 }
 
-// Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
-// the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
-// The faces share their vertices and edges (ShellTopology). When no face wrote anything, nothing
-// is written and the result is empty: the caller writes the solid another way, so that no shell
-// without faces reaches the file.
 // A solid without volume: the vertex points of its faces (placed by m) in one plane within the
-// file's precision, and its mesh (placed by meshPlacement) flat within it too, since a dome's
-// rim lies in one plane as well. A solid without vertex points or mesh is not taken as flat.
-template <typename FaceRange>
-bool FlatFaces(const CMat4& m, const FaceRange& faces, CCSGPolyhedron* mesh, const CMat4& meshPlacement) {
+// file's precision, and its mesh (meshOf(), placed by meshPlacement, asked for only then) flat
+// within it too, since a dome's rim lies in one plane as well. A solid without vertex points or
+// mesh is not taken as flat.
+template <typename FaceRange, typename MeshOf>
+bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
     SolidTolerance(LargestCoordinate(m, faces));
     const double precision = exchange::CurrentReport().stepPrecision;
     std::vector<CBRepPoint> vertices;
@@ -49,11 +45,18 @@ bool FlatFaces(const CMat4& m, const FaceRange& faces, CCSGPolyhedron* mesh, con
     std::vector<CVec3> placed;
     placed.reserve(vertices.size());
     for (const CBRepPoint& p : vertices) placed.push_back(m * CVec3(p));
-    if (placed.empty() || !Coplanar(placed, precision) || !mesh) return false;
+    if (placed.empty() || !Coplanar(placed, precision)) return false;
+    const CCSGPolyhedron* mesh = meshOf();
+    if (!mesh) return false;
     const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);
     return !triangles.empty() && Flat(triangles, precision);
 }
 
+// Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
+// the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
+// The faces share their vertices and edges (ShellTopology). When no face wrote anything, nothing
+// is written and the result is empty: the caller writes the solid another way, so that no shell
+// without faces reaches the file.
 template <typename FaceRange>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
                                    CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {

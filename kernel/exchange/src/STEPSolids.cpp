@@ -329,14 +329,15 @@ bool Coplanar(const std::vector<CVec3>& points, double distance) {
 
 bool Flat(const std::vector<Triangle>& triangles, double distance) {
     double volume = 0, area = 0;
-    std::vector<CVec3> corners;
-    corners.reserve(3 * triangles.size());
     for (const Triangle& t : triangles) {
         volume += t.p[0] * (t.p[1] ^ t.p[2]) / 6;
         area += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length() / 2;
-        corners.insert(corners.end(), t.p, t.p + 3);
     }
-    return std::fabs(volume) <= distance * area / 2 || Coplanar(corners, distance);
+    if (std::fabs(volume) <= distance * area / 2) return true;
+    std::vector<CVec3> corners;
+    corners.reserve(3 * triangles.size());
+    for (const Triangle& t : triangles) corners.insert(corners.end(), t.p, t.p + 3);
+    return Coplanar(corners, distance);
 }
 
 int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {

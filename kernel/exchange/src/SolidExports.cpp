@@ -28,7 +28,8 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
     case 1: {
         const CMat4 placed = Multiply(m, solid.PlacementMatrix());
         // A solid without volume is not a solid: left out, and the export reports it.
-        if (mriso::step::FlatFaces(placed, faces, solid.EnsurePolyhedron(), m)) {
+        if (mriso::step::FlatFaces(
+                placed, faces, [&] { return solid.EnsurePolyhedron(); }, m)) {
             ++mriso::exchange::CurrentReport().flatSolids;
             return id;
         }
