@@ -14,8 +14,6 @@ namespace meru::csgworker {
 
 namespace {
 
-// Relative to the result's extent, as the cuts' thinnest pieces are.
-constexpr double kRelativeTolerance = kJoinRelative;
 constexpr double kSmallestTolerance = 1e-12;
 
 using Corners = std::array<int, 3>;
@@ -420,7 +418,8 @@ double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles) {
     for (const CCSGPoint* v : triangles)
         for (int k = 0; k < 3; ++k)
             extent = std::max({extent, std::fabs(v[k].x), std::fabs(v[k].y), std::fabs(v[k].z)});
-    return std::max(kSmallestTolerance, kRelativeTolerance * extent);
+    // Relative to the extent, as the cuts' thinnest pieces are.
+    return std::max(kSmallestTolerance, kJoinRelative * extent);
 }
 
 double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {

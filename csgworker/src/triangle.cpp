@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace meru::csgworker {
 
@@ -110,16 +111,21 @@ bool withoutArea(const TriangleQuality& q) {
            std::fabs(q.c) < kMinEdge;
 }
 
+// The largest coordinate, in magnitude, of the points: the size the joining distance is taken of.
+double largestCoordinate(std::initializer_list<CCSGPoint> points) {
+    double size = 0;
+    for (const CCSGPoint& p : points) size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return size;
+}
+
 }  // namespace
 
 bool CCSGTriangle::TestDegenerate() {
-    double size = 0, longest = 0;
-    for (int i = 0; i < 3; ++i) {
-        size = std::max({size, std::fabs(V[i].x), std::fabs(V[i].y), std::fabs(V[i].z)});
-        longest = std::max(longest, (V[(i + 1) % 3] - V[i]).Length());
-    }
+    double longest = 0;
+    for (int i = 0; i < 3; ++i) longest = std::max(longest, (V[(i + 1) % 3] - V[i]).Length());
     const double height = (V[1] - V[0]).Cross(V[2] - V[0]).Length() / longest;
-    degenerate = !(height >= kJoinRelative * size);  // also for corners at one point (NaN)
+    degenerate =
+        !(height >= kJoinRelative * largestCoordinate({V[0], V[1], V[2]}));  // also for corners at one point (NaN)
     return degenerate;
 }
 
@@ -146,10 +152,8 @@ namespace {
 // the result.
 int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
     if (u >= kNearVertex && u <= kNearEnd) return kInsideEdge;
-    const double size =
-        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z), std::fabs(b.x), std::fabs(b.y), std::fabs(b.z)});
     const double step = (u < kNearVertex ? u : 1 - u) * (b - a).Length();
-    if (!(step <= kJoinRelative * size)) return kInsideEdge;
+    if (!(step <= kJoinRelative * largestCoordinate({a, b}))) return kInsideEdge;
     return u < kNearVertex ? kAtStart : kAtEnd;
 }
 
