@@ -1,6 +1,7 @@
 #include "meru/csgworker/pointtree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace meru::csgworker {
@@ -9,13 +10,43 @@ namespace {
 
 constexpr int kLeafSize = 8;
 constexpr int kMiddleDepth = 32;
+// A distance or a projection among points no farther than X from the origin is off by a few
+// roundings of X at most; this is far above that.
+constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
+
+double largest(const CCSGPoint& p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
+
+// Distances to the segment from a to b, or a little more.
+class Chord {
+public:
+    Chord(const CCSGPoint& a, const CCSGPoint& b) : a_(a), d_(b - a) {
+        const double dd = d_.Dot(d_);
+        inverse_ = dd > 0 ? 1 / dd : 0;
+    }
+    // The square of x's distance.
+    double distance2(const CCSGPoint& x) const {
+        const CCSGPoint w = x - a_;
+        const CCSGPoint off = w - d_ * std::clamp(w.Dot(d_) * inverse_, 0.0, 1.0);
+        return off.Dot(off);
+    }
+
+private:
+    CCSGPoint a_, d_;
+    double inverse_;
+};
 
 }  // namespace
 
 PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     if (points.empty()) return;
     entries_.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) entries_[i] = {points[i], static_cast<int>(i)};
+    leafOf_.resize(points.size());
+    double extent = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        entries_[i] = {points[i], static_cast<int>(i)};
+        extent = std::max(extent, largest(points[i]));
+    }
+    rounding_ = kRounding * extent;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()), 0);
@@ -26,25 +57,37 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
 void PointTree::build(int at, int begin, int end, int depth) {
     Node n;
     const auto first = entries_.begin() + begin, last = entries_.begin() + end;
-    CCSGPoint lo = first->p, hi = first->p;
+    // The box, and the first and last point along each axis, which lie on its sides.
+    Axes lo = axes(first->p), hi = lo;
+    std::array<const CCSGPoint*, 3> least{&first->p, &first->p, &first->p}, most = least;
     n.begin = begin;
     n.end = end;
-    for (auto e = first; e != last; ++e) {
-        const CCSGPoint& v = e->p;
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    for (auto e = first + 1; e != last; ++e) {
+        const Axes v = axes(e->p);
+        for (size_t a = 0; a < 3; ++a) {
+            if (v[a] < lo[a]) {
+                lo[a] = v[a];
+                least[a] = &e->p;
+            }
+            if (v[a] > hi[a]) {
+                hi[a] = v[a];
+                most[a] = &e->p;
+            }
+        }
     }
-    n.lo = axes(lo);
-    n.hi = axes(hi);
+    n.lo = lo;
+    n.hi = hi;
+    const Axes size{hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+    const int axis = size[0] >= size[1] && size[0] >= size[2] ? 0 : size[1] >= size[2] ? 1 : 2;
+    n.from = *least[static_cast<size_t>(axis)];
+    n.to = *most[static_cast<size_t>(axis)];
     if (end - begin > kLeafSize) {
-        const CCSGPoint size = hi - lo;
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
         double CCSGPoint::*const along = axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z;
         auto mid = first;
         if (depth < kMiddleDepth) {
-            n.split = (lo.*along + hi.*along) / 2;
+            n.split = (lo[static_cast<size_t>(axis)] + hi[static_cast<size_t>(axis)]) / 2;
             mid = std::partition(first, last, [&](const Entry& e) { return e.p.*along < n.split; });
         }
         if (mid == first || mid == last) {
@@ -54,28 +97,60 @@ void PointTree::build(int at, int begin, int end, int depth) {
         }
         n.axis = axis;
         n.left = static_cast<int>(nodes_.size());
-        nodes_.emplace_back();
-        nodes_.emplace_back();
-        nodes_[static_cast<size_t>(at)] = n;
+        nodes_.emplace_back().parent = at;
+        nodes_.emplace_back().parent = at;
         build(n.left, begin, static_cast<int>(mid - entries_.begin()), depth + 1);
         build(n.left + 1, static_cast<int>(mid - entries_.begin()), end, depth + 1);
-        return;
+        n.radius = innerRadius(n);
+    } else {
+        n.radius = leafRadius(n);
+        for (int k = begin; k < end; ++k) leafOf_[static_cast<size_t>(entries_[static_cast<size_t>(k)].id)] = at;
     }
+    n.parent = nodes_[static_cast<size_t>(at)].parent;
     nodes_[static_cast<size_t>(at)] = n;
 }
 
-PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol) {
+// The largest distance of a leaf's points from its chord.
+double PointTree::leafRadius(const Node& n) const {
+    const Chord chord(n.from, n.to);
+    double r2 = 0;
+    for (int k = n.begin; k < n.end; ++k) r2 = std::max(r2, chord.distance2(entries_[static_cast<size_t>(k)].p));
+    return std::sqrt(r2) + rounding_;
+}
+
+// A radius around n's chord that holds its children's points: a child's chord lies no farther from
+// n's than its ends do.
+double PointTree::innerRadius(const Node& n) const {
+    const Chord chord(n.from, n.to);
+    double r = 0;
+    for (int c = n.left; c <= n.left + 1; ++c) {
+        const Node& child = nodes_[static_cast<size_t>(c)];
+        r = std::max(r, std::sqrt(std::max(chord.distance2(child.from), chord.distance2(child.to))) + child.radius);
+    }
+    return r + rounding_;
+}
+
+PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol) const {
     const CCSGPoint e = q - p;
     auto inverse = [](double v) { return v == 0 ? std::numeric_limits<double>::infinity() : 1.0 / v; };
-    // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
-    const double margin = 2 * tol;
+    // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding. None
+    // for a tolerance that no distance meets.
+    const double margin = tol > 0 ? 2 * tol : 0;
     const Axes lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
     const Axes hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
+    const double length2 = e.Dot(e);
+    const double rounding = std::max(rounding_, kRounding * std::max(largest(p), largest(q)));
     return {{inverse(e.x), inverse(e.y), inverse(e.z)},
             {p.x + margin, p.y + margin, p.z + margin},
             {p.x - margin, p.y - margin, p.z - margin},
             lo,
-            hi};
+            hi,
+            p,
+            e,
+            std::sqrt(length2),
+            length2,
+            1 / length2,
+            margin + rounding};
 }
 
 }  // namespace meru::csgworker

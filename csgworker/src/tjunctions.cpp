@@ -149,24 +149,20 @@ private:
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
-// Per point, whether it ends an open edge.
-std::vector<char> endsOf(const std::vector<std::pair<int, int>>& open, size_t pointCount) {
-    std::vector<char> end(pointCount, 0);
-    for (const auto& [a, b] : open) end[static_cast<size_t>(a)] = end[static_cast<size_t>(b)] = 1;
-    return end;
-}
-
 // The ends of the open edges, ascending.
 struct Candidates {
     std::vector<int> ids;
     std::vector<CCSGPoint> at;  // the points of ids, in their order
+    std::vector<int> of;        // per point, its place in ids; -1 for a point that ends no open edge
 };
 
 Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
     Candidates c;
-    const std::vector<char> end = endsOf(open, points.size());
+    c.of.assign(points.size(), -1);
+    for (const auto& [a, b] : open) c.of[static_cast<size_t>(a)] = c.of[static_cast<size_t>(b)] = 0;
     for (size_t i = 0; i < points.size(); ++i)
-        if (end[i]) {
+        if (c.of[i] == 0) {
+            c.of[i] = static_cast<int>(c.ids.size());
             c.ids.push_back(static_cast<int>(i));
             c.at.push_back(points[i]);
         }
@@ -309,9 +305,9 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const CCSGPoint e = q - p;
         const double len2 = e.Dot(e);
         on.clear();
-        tree.NearSegment(p, q, tol, [&](int j, const CCSGPoint& x) {
-            // The same tests as the parameter's and the distance's below, without their division
-            // and root for the many points that lie off the segment.
+        // The same tests as the parameter's and the distance's below, without their division and root
+        // for the many points that lie off the segment.
+        const auto near = [&](int j, const CCSGPoint& x) {
             const CCSGPoint w = x - p;
             const double along = w.Dot(e);
             if (!(along > 0 && along < len2)) return;
@@ -322,7 +318,8 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
             if (!(off2 <= far2) || !(std::sqrt(off2) <= tol)) return;
             const int v = c.ids[static_cast<size_t>(j)];
             if (v != a && v != b) on.emplace_back(s, v);
-        });
+        };
+        tree.NearSegmentBetween(c.of[static_cast<size_t>(a)], c.of[static_cast<size_t>(b)], tol, near);
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());
         stops.keys.push_back(edgeKey(a, b));

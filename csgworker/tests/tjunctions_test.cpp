@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "closedness.h"
 #include "csg_shapes.h"
 #include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/pointtree.h"
 #include "meru/csgworker/tjunctions.h"
 
 namespace meru::csgworker {
@@ -156,7 +158,9 @@ TEST(Junctions, OddTolerancesFinish) {
     for (double tol : {0.0, -1.0, 1e-320, std::nan(""), HUGE_VAL}) {
         std::vector<CCSGTriangle> t = tris;
         const JunctionStats stats = CloseTJunctions(t, tol, nullptr);
-        if (!(tol > 1e-13)) EXPECT_EQ(stats.joined, 0) << tol;
+        if (!(tol > 1e-13)) {
+            EXPECT_EQ(stats.joined, 0) << tol;
+        }
     }
 }
 
@@ -290,6 +294,48 @@ TEST(Junctions, KnifeEdgeInAFaceIsCut) {
         EXPECT_EQ(testing::CheckClosed(result).open, 0u);
         EXPECT_NEAR(shapes::Volume(result), c.volume, 1e-9);
         EXPECT_NEAR(area(result), c.area, 1e-9);
+    }
+}
+
+// The search from two of the tree's points, which walks up from their leaves and passes over
+// nodes by their chords: points on two rims (whose chords lie close to the points) and scattered
+// in a block, segments between any two of them, a point as a segment too, at tolerances from
+// none to wide, and points placed at the tolerance beside a segment. Every point within the
+// tolerance is visited, each once.
+TEST(Junctions, SearchBetweenTwoPointsOfTheTreeFindsEveryNearPoint) {
+    std::vector<CCSGPoint> points;
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    for (int i = 0; i < 400; ++i) {
+        const double a = 2 * std::numbers::pi * i / 400;
+        points.push_back({10 * std::cos(a), 10 * std::sin(a), i % 2 ? 0.0 : 5.0});
+        if (i % 2 == 0) points.push_back({next() * 60 - 30, next() * 60 - 30, next() * 10});
+    }
+    // Beside the chord between the first and third point of the upper rim (points 0 and 6), just
+    // within the tolerance of 1e-6.
+    const CCSGPoint p0 = points[0], p6 = points[6], side = (p6 - p0).Cross({0, 0, 1}).Normalized();
+    for (double at : {0.25, 0.5, 0.75}) points.push_back(p0 + (p6 - p0) * at + side * 0.9e-6);
+    const PointTree tree(points);
+    auto distance = [](const CCSGPoint& x, const CCSGPoint& p, const CCSGPoint& q) {
+        const CCSGPoint e = q - p, w = x - p;
+        const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
+        return (w - e * t).Length();
+    };
+    const int n = static_cast<int>(points.size());
+    std::vector<std::pair<int, int>> segments{{0, 6}, {6, 0}, {3, 3}};
+    for (int s = 0; s < 300; ++s) segments.emplace_back(static_cast<int>(next() * n), static_cast<int>(next() * n));
+    for (double tol : {0.0, 1e-12, 1e-6, 1e-3, 0.5, 3.0}) {
+        for (const auto& [a, b] : segments) {
+            const CCSGPoint p = points[static_cast<size_t>(a)], q = points[static_cast<size_t>(b)];
+            std::vector<int> visits(points.size(), 0);
+            tree.NearSegmentBetween(a, b, tol, [&](int i, const CCSGPoint&) { ++visits[static_cast<size_t>(i)]; });
+            for (size_t i = 0; i < points.size(); ++i) {
+                EXPECT_LE(visits[i], 1) << i;
+                if (distance(points[i], p, q) <= tol) {
+                    EXPECT_EQ(visits[i], 1) << "segment " << a << " " << b << ", point " << i << ", tolerance " << tol;
+                }
+            }
+        }
     }
 }
 

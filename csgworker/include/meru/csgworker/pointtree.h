@@ -20,22 +20,28 @@ public:
     void NearSegment(const CCSGPoint& p, const CCSGPoint& q, double tol, Visit&& visit) const {
         if (nodes_.empty()) return;
         const Segment s = segment(p, q, tol);
-        int stack[64];
-        int depth = 0;
-        stack[depth++] = start(s);
-        while (depth > 0) {
-            const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
-            if (!reaches(n, s)) continue;
-            if (n.left < 0) {
-                for (int k = n.begin; k < n.end; ++k) {
-                    const Entry& e = entries_[static_cast<size_t>(k)];
-                    visit(e.id, e.p);
-                }
-                continue;
-            }
-            stack[depth++] = n.left + 1;
-            stack[depth++] = n.left;
+        below(start(s), s, visit);
+    }
+
+    // The same for the segment between the points a and b of the tree. Their leaves are known, so
+    // the walk goes up from them: only the subtrees beside their paths are tested.
+    template <class Visit>
+    void NearSegmentBetween(int a, int b, double tol, Visit&& visit) const {
+        const int la = leafOf_[static_cast<size_t>(a)], lb = leafOf_[static_cast<size_t>(b)];
+        const Segment s = segment(pointOf(la, a), pointOf(lb, b), tol);
+        const int top = start(s);
+        // The lowest node over both leaves: a node's parent comes before it, so the later of the
+        // two is never above the other.
+        int meet = la;
+        for (int other = lb; meet != other;) {
+            if (meet > other) std::swap(meet, other);
+            other = parent(other);
         }
+        visitLeaf(nodes_[static_cast<size_t>(la)], visit);
+        if (lb != la) visitLeaf(nodes_[static_cast<size_t>(lb)], visit);
+        for (int leaf : {la, lb})
+            for (int at = leaf; at != meet && parent(at) != meet; at = parent(at)) below(sibling(at), s, visit);
+        for (int at = meet; at != top && at != 0; at = parent(at)) below(sibling(at), s, visit);
     }
 
 private:
@@ -44,19 +50,26 @@ private:
     static Axes axes(const CCSGPoint& p) { return {p.x, p.y, p.z}; }
     struct Node {
         Axes lo{}, hi{};         // the box of the node's points
+        CCSGPoint from, to;      // the chord: the node's first and last point along the box's widest side
+        double radius = 0;       // every point of the node lies within it of the chord
         int begin = 0, end = 0;  // the node's points: entries_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
         int axis = 0;            // the children part along it: left at or below split, right at or above
+        int parent = -1;         // -1 for the root
         double split = 0;
     };
     // A query segment p + t e (0 <= t <= 1): the reciprocals of e's components (infinite where a
     // component is 0), p moved by the margin down and up (a box's sides are met at
-    // (side - from) * inverse), and the segment's box grown by the margin.
+    // (side - from) * inverse), and the segment's box grown by the margin; for the chords' test,
+    // p and e, e's length, its square and the square's reciprocal, and the reach (the margin and the
+    // rounding of the projections).
     struct Segment {
         Axes inverse, fromLo, fromHi;
         Axes lo, hi;
+        CCSGPoint p, e;
+        double length, length2, inverse2, reach;
     };
-    static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol);
+    Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol) const;
     // The deepest node whose part of space holds the segment's box: no point outside it lies there.
     int start(const Segment& s) const {
         int at = 0;
@@ -72,6 +85,8 @@ private:
         }
     }
     void build(int at, int begin, int end, int depth);
+    double leafRadius(const Node& n) const;
+    double innerRadius(const Node& n) const;
     // Whether the segment passes within tol of the node's box, axis by axis.
     static bool reaches(const Node& n, const Segment& s) {
         // Most nodes lie apart from the segment's box, which is cheaper to test than its line.
@@ -87,7 +102,54 @@ private:
             t0 = std::max(t0, std::min(s0, s1));
             t1 = std::min(t1, std::max(s0, s1));
         }
-        return t0 <= t1;
+        return t0 <= t1 && !apart(n, s);
+    }
+
+    int parent(int at) const { return nodes_[static_cast<size_t>(at)].parent; }
+    int sibling(int at) const { return nodes_[static_cast<size_t>(parent(at))].left == at ? at + 1 : at - 1; }
+    const CCSGPoint& pointOf(int leaf, int id) const {
+        const Node& n = nodes_[static_cast<size_t>(leaf)];
+        for (int k = n.begin;; ++k)
+            if (entries_[static_cast<size_t>(k)].id == id) return entries_[static_cast<size_t>(k)].p;
+    }
+    template <class Visit>
+    void visitLeaf(const Node& n, Visit& visit) const {
+        for (int k = n.begin; k < n.end; ++k) {
+            const Entry& e = entries_[static_cast<size_t>(k)];
+            visit(e.id, e.p);
+        }
+    }
+    // Visits the points of the subtree at `at` that the segment may reach.
+    template <class Visit>
+    void below(int at, const Segment& s, Visit& visit) const {
+        int stack[64];
+        int depth = 0;
+        stack[depth++] = at;
+        while (depth > 0) {
+            const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
+            if (!reaches(n, s)) continue;
+            if (n.left < 0) {
+                visitLeaf(n, visit);
+                continue;
+            }
+            stack[depth++] = n.left + 1;
+            stack[depth++] = n.left;
+        }
+    }
+
+    // Whether the node's points lie farther than the reach from the segment, as told by the chord
+    // and the radius on two axes: along the segment, and across it towards the chord's middle.
+    // Both project the segment and the chord's ends; the test holds whatever way the axis was
+    // rounded, and the reach covers the rounding of the projections.
+    static bool apart(const Node& n, const Segment& s) {
+        const CCSGPoint w0 = n.from - s.p, w1 = n.to - s.p;
+        const double reach = n.radius + s.reach;
+        const double a0 = w0.Dot(s.e), a1 = w1.Dot(s.e), along = reach * s.length;
+        if (std::min(a0, a1) > s.length2 + along || std::max(a0, a1) < -along) return true;
+        const CCSGPoint middle = (w0 + w1) * 0.5;
+        const CCSGPoint across = middle - s.e * ((a0 + a1) * 0.5 * s.inverse2);
+        const double gap = std::min(w0.Dot(across), w1.Dot(across)) - std::max(0.0, s.e.Dot(across));
+        return gap > 0 && gap * gap > reach * reach * across.Dot(across);
     }
 
     struct Entry {
@@ -96,6 +158,8 @@ private:
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
+    std::vector<int> leafOf_;  // per point, its leaf
+    double rounding_ = 0;      // above the rounding of a distance or a projection among the points
 };
 
 }  // namespace meru::csgworker
