@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -119,6 +120,10 @@ public:
             if (poller) poller->tick(1024);
             uint32_t* const begin = upper_.data() + first_[lo];
             uint32_t* const end = upper_.data() + first_[lo + 1];
+            if (end - begin > kFew) {
+                tallied(static_cast<int>(lo), begin, end, pointCount, open);
+                continue;
+            }
             sortFew(begin, end);
             for (const uint32_t* i = begin; i != end;) {
                 const uint32_t hi = *i >> 1;
@@ -133,12 +138,9 @@ public:
     }
 
 private:
-    // A point ends a few edges: sorted by insertion, a fan's corner with many by std::sort.
+    // A point ends a few edges, sorted by insertion.
+    static constexpr std::ptrdiff_t kFew = 16;
     static void sortFew(uint32_t* begin, uint32_t* end) {
-        if (end - begin > 16) {
-            std::sort(begin, end);
-            return;
-        }
         for (uint32_t* i = begin + (begin != end); i < end; ++i) {
             const uint32_t v = *i;
             uint32_t* j = i;
@@ -146,6 +148,24 @@ private:
             *j = v;
         }
     }
+    // A fan's corner ends many: each higher end's edges are tallied (the sides in the low half, the
+    // downward ones in the high half), then read and cleared in a second pass; the few open ones
+    // are put in order.
+    void tallied(int lo, const uint32_t* begin, const uint32_t* end, size_t pointCount,
+                 std::vector<std::pair<int, int>>& open) {
+        if (tally_.size() != pointCount) tally_.assign(pointCount, 0);
+        for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
+        const size_t before = open.size();
+        for (const uint32_t* i = begin; i != end; ++i) {
+            const uint32_t hi = *i >> 1;
+            const uint64_t tally = tally_[hi];
+            if (tally == 0) continue;  // read already
+            tally_[hi] = 0;
+            if (tally != 2 + (uint64_t{1} << 32)) open.emplace_back(lo, static_cast<int>(hi));
+        }
+        std::sort(open.begin() + static_cast<std::ptrdiff_t>(before), open.end());
+    }
+    std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
@@ -160,12 +180,18 @@ Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std:
     Candidates c;
     c.of.assign(points.size(), -1);
     for (const auto& [a, b] : open) c.of[static_cast<size_t>(a)] = c.of[static_cast<size_t>(b)] = 0;
-    for (size_t i = 0; i < points.size(); ++i)
-        if (c.of[i] == 0) {
-            c.of[i] = static_cast<int>(c.ids.size());
-            c.ids.push_back(static_cast<int>(i));
-            c.at.push_back(points[i]);
-        }
+    // Counted first: the arrays are made at their size rather than grown.
+    int count = 0;
+    for (int& k : c.of)
+        if (k == 0) k = count++;
+    c.ids.resize(static_cast<size_t>(count));
+    c.at.resize(static_cast<size_t>(count));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int k = c.of[i];
+        if (k < 0) continue;
+        c.ids[static_cast<size_t>(k)] = static_cast<int>(i);
+        c.at[static_cast<size_t>(k)] = points[i];
+    }
     return c;
 }
 
