@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kLeafSize = 8;
 constexpr int kMiddleDepth = 32;
-// A distance or a projection among points no farther than X from the origin is off by a few
-// roundings of X at most; this is far above that.
-constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
-
-double largest(const CCSGPoint& p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
-
 // Distances to the segment from a to b, or a little more.
 class Chord {
 public:
@@ -46,6 +40,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
         entries_[i] = {points[i], static_cast<int>(i)};
         extent = std::max(extent, largest(points[i]));
     }
+    extent_ = extent;
     rounding_ = kRounding * extent;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
@@ -130,7 +125,7 @@ double PointTree::innerRadius(const Node& n) const {
     return r + rounding_;
 }
 
-PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol) const {
+PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol, double rounding) {
     const CCSGPoint e = q - p;
     auto inverse = [](double v) { return v == 0 ? std::numeric_limits<double>::infinity() : 1.0 / v; };
     // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding. None
@@ -139,7 +134,6 @@ PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, do
     const Axes lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
     const Axes hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
     const double length2 = e.Dot(e);
-    const double rounding = std::max(rounding_, kRounding * std::max(largest(p), largest(q)));
     return {{inverse(e.x), inverse(e.y), inverse(e.z)},
             {p.x + margin, p.y + margin, p.z + margin},
             {p.x - margin, p.y - margin, p.z - margin},

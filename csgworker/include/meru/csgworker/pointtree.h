@@ -4,6 +4,8 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "meru/csgworker/point.h"
@@ -19,7 +21,7 @@ public:
     template <class Visit>
     void NearSegment(const CCSGPoint& p, const CCSGPoint& q, double tol, Visit&& visit) const {
         if (nodes_.empty()) return;
-        const Segment s = segment(p, q, tol);
+        const Segment s = segment(p, q, tol, kRounding * std::max({extent_, largest(p), largest(q)}));
         below(start(s), s, visit);
     }
 
@@ -28,7 +30,7 @@ public:
     template <class Visit>
     void NearSegmentBetween(int a, int b, double tol, Visit&& visit) const {
         const int la = leafOf_[static_cast<size_t>(a)], lb = leafOf_[static_cast<size_t>(b)];
-        const Segment s = segment(pointOf(la, a), pointOf(lb, b), tol);
+        const Segment s = segment(pointOf(la, a), pointOf(lb, b), tol, rounding_);
         const int top = start(s);
         // The lowest node over both leaves: a node's parent comes before it, so the later of the
         // two is never above the other.
@@ -69,7 +71,12 @@ private:
         CCSGPoint p, e;
         double length, length2, inverse2, reach;
     };
-    Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol) const;
+    // rounding: above the rounding of a projection among the points and p and q.
+    static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol, double rounding);
+    // A distance or a projection among points no farther than X from the origin is off by a few
+    // roundings of X at most; this is far above that.
+    static constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
+    static double largest(const CCSGPoint& p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
     // The deepest node whose part of space holds the segment's box: no point outside it lies there.
     int start(const Segment& s) const {
         int at = 0;
@@ -159,6 +166,7 @@ private:
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
     std::vector<int> leafOf_;  // per point, its leaf
+    double extent_ = 0;        // the points' largest coordinate
     double rounding_ = 0;      // above the rounding of a distance or a projection among the points
 };
 
