@@ -42,8 +42,8 @@ public:
         visitLeaf(nodes_[static_cast<size_t>(la)], visit);
         if (lb != la) visitLeaf(nodes_[static_cast<size_t>(lb)], visit);
         for (int leaf : {la, lb})
-            for (int at = leaf; at != meet && parent(at) != meet; at = parent(at)) below(sibling(at), s, visit);
-        for (int at = meet; at != top && at != 0; at = parent(at)) below(sibling(at), s, visit);
+            for (int at = leaf; at != meet && parent(at) != meet; at = parent(at)) across(at, s, visit);
+        for (int at = meet; at != top && at != 0; at = parent(at)) across(at, s, visit);
     }
 
 private:
@@ -113,7 +113,6 @@ private:
     }
 
     int parent(int at) const { return nodes_[static_cast<size_t>(at)].parent; }
-    int sibling(int at) const { return nodes_[static_cast<size_t>(parent(at))].left == at ? at + 1 : at - 1; }
     const CCSGPoint& pointOf(int leaf, int id) const {
         const Node& n = nodes_[static_cast<size_t>(leaf)];
         for (int k = n.begin;; ++k)
@@ -125,6 +124,15 @@ private:
             const Entry& e = entries_[static_cast<size_t>(k)];
             visit(e.id, e.p);
         }
+    }
+    // Visits the points beside node `at` that the segment may reach: none where the segment's grown
+    // box keeps to at's side of the parent's split.
+    template <class Visit>
+    void across(int at, const Segment& s, Visit& visit) const {
+        const Node& up = nodes_[static_cast<size_t>(parent(at))];
+        const auto axis = static_cast<size_t>(up.axis);
+        if (at == up.left ? s.hi[axis] < up.split : s.lo[axis] > up.split) return;
+        below(at == up.left ? at + 1 : at - 1, s, visit);
     }
     // Visits the points of the subtree at `at` that the segment may reach.
     template <class Visit>
