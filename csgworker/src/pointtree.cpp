@@ -52,37 +52,25 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
 void PointTree::build(int at, int begin, int end, int depth) {
     Node n;
     const auto first = entries_.begin() + begin, last = entries_.begin() + end;
-    // The box, and the first and last point along each axis, which lie on its sides.
-    Axes lo = axes(first->p), hi = lo;
-    std::array<const CCSGPoint*, 3> least{&first->p, &first->p, &first->p}, most = least;
+    CCSGPoint lo = first->p, hi = first->p;
     n.begin = begin;
     n.end = end;
-    for (auto e = first + 1; e != last; ++e) {
-        const Axes v = axes(e->p);
-        for (size_t a = 0; a < 3; ++a) {
-            if (v[a] < lo[a]) {
-                lo[a] = v[a];
-                least[a] = &e->p;
-            }
-            if (v[a] > hi[a]) {
-                hi[a] = v[a];
-                most[a] = &e->p;
-            }
-        }
+    for (auto e = first; e != last; ++e) {
+        const CCSGPoint& v = e->p;
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
-    n.lo = lo;
-    n.hi = hi;
-    const Axes size{hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
-    const int axis = size[0] >= size[1] && size[0] >= size[2] ? 0 : size[1] >= size[2] ? 1 : 2;
-    n.from = *least[static_cast<size_t>(axis)];
-    n.to = *most[static_cast<size_t>(axis)];
+    n.lo = axes(lo);
+    n.hi = axes(hi);
+    const CCSGPoint size = hi - lo;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
     if (end - begin > kLeafSize) {
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
         double CCSGPoint::*const along = axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z;
         auto mid = first;
         if (depth < kMiddleDepth) {
-            n.split = (lo[static_cast<size_t>(axis)] + hi[static_cast<size_t>(axis)]) / 2;
+            n.split = (lo.*along + hi.*along) / 2;
             mid = std::partition(first, last, [&](const Entry& e) { return e.p.*along < n.split; });
         }
         if (mid == first || mid == last) {
@@ -96,13 +84,27 @@ void PointTree::build(int at, int begin, int end, int depth) {
         nodes_.emplace_back().parent = at;
         build(n.left, begin, static_cast<int>(mid - entries_.begin()), depth + 1);
         build(n.left + 1, static_cast<int>(mid - entries_.begin()), end, depth + 1);
+        // The chord runs between the children's chords' first and last end along the axis.
+        const Node& l = nodes_[static_cast<size_t>(n.left)];
+        const Node& r = nodes_[static_cast<size_t>(n.left + 1)];
+        n.from = n.to = l.from;
+        for (const CCSGPoint* p : {&l.to, &r.from, &r.to}) widen(n, axis, *p);
         n.radius = innerRadius(n);
     } else {
+        n.from = n.to = first->p;
+        for (auto e = first + 1; e != last; ++e) widen(n, axis, e->p);
         n.radius = leafRadius(n);
         for (int k = begin; k < end; ++k) leafOf_[static_cast<size_t>(entries_[static_cast<size_t>(k)].id)] = at;
     }
     n.parent = nodes_[static_cast<size_t>(at)].parent;
     nodes_[static_cast<size_t>(at)] = n;
+}
+
+// Moves an end of n's chord to p where p lies beyond it along the axis.
+void PointTree::widen(Node& n, int axis, const CCSGPoint& p) {
+    const auto a = static_cast<size_t>(axis);
+    if (axes(p)[a] < axes(n.from)[a]) n.from = p;
+    if (axes(p)[a] > axes(n.to)[a]) n.to = p;
 }
 
 // The largest distance of a leaf's points from its chord.

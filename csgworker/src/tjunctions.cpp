@@ -222,13 +222,17 @@ public:
                      lo[2] == hi[2] ? lo[2] : index(p.z)};
         for (int64_t x = lo[0]; x <= hi[0]; ++x)
             for (int64_t y = lo[1]; y <= hi[1]; ++y)
-                for (int64_t z = lo[2]; z <= hi[2]; ++z)
-                    for (int k = slots_[find({x, y, z})]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+                for (int64_t z = lo[2]; z <= hi[2]; ++z) {
+                    const Cell cell{x, y, z};
+                    const size_t slot = find(cell);
+                    if (cell == searched_) searchedSlot_ = slot;
+                    for (int k = slots_[slot]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+                }
     }
     // Adds the next of the points (0, 1, ...), the one searched around last.
     void add() {
         const int k = static_cast<int>(next_.size());
-        int& head = slots_[find(searched_)];
+        int& head = slots_[searchedSlot_];
         cells_.push_back(searched_);
         next_.push_back(head);
         head = k;
@@ -266,6 +270,7 @@ private:
     std::vector<int> next_;    // per point, the point added before it to the same cell; -1 for none
     std::vector<Cell> cells_;  // per point added, its cell
     Cell searched_{};          // the cell of the point searched around last
+    size_t searchedSlot_ = 0;  // and its slot, which stays until the point is added
 };
 
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other

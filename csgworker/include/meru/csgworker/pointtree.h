@@ -52,7 +52,7 @@ private:
     static Axes axes(const CCSGPoint& p) { return {p.x, p.y, p.z}; }
     struct Node {
         Axes lo{}, hi{};         // the box of the node's points
-        CCSGPoint from, to;      // the chord: the node's first and last point along the box's widest side
+        CCSGPoint from, to;      // the chord: two of the node's points far apart along the box's widest side
         double radius = 0;       // every point of the node lies within it of the chord
         int begin = 0, end = 0;  // the node's points: entries_[begin, end)
         int left = -1;           // children left, left + 1; -1 for a leaf
@@ -92,6 +92,7 @@ private:
         }
     }
     void build(int at, int begin, int end, int depth);
+    static void widen(Node& n, int axis, const CCSGPoint& p);
     double leafRadius(const Node& n) const;
     double innerRadius(const Node& n) const;
     // Whether the segment passes within tol of the node's box, axis by axis.
