@@ -26,6 +26,14 @@ NearBoxTest::NearBoxTest(const CCSGPoint v[3]) {
     const CCSGPoint e[3] = {v[1] - v[0], v[2] - v[1], v[0] - v[2]};
     axis_[0] = e[0].Cross(e[1]);
     for (int k = 0; k < 3; ++k) {
+        v_[k] = v[k];
+        const CCSGPoint& d = across_[k] = axis_[0].Cross(e[k]);
+        const double a = v[0].Dot(d), b = v[1].Dot(d), c = v[2].Dot(d);
+        acrossLo_[k] = std::min({a, b, c});
+        acrossHi_[k] = std::max({a, b, c});
+        acrossLength_[k] = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
+    }
+    for (int k = 0; k < 3; ++k) {
         const CCSGPoint& d = e[k];
         axis_[1 + 3 * k] = {0, -d.z, d.y};
         axis_[2 + 3 * k] = {d.z, 0, -d.x};
@@ -38,7 +46,10 @@ NearBoxTest::NearBoxTest(const CCSGPoint v[3]) {
         always_ = always_ || std::isnan(a) || std::isnan(b) || std::isnan(c);
     };
     for (int a = 0; a < 3; ++a) extent(a, v[0][a], v[1][a], v[2][a]);
-    for (int k = 0; k < 10; ++k) extent(3 + k, v[0].Dot(axis_[k]), v[1].Dot(axis_[k]), v[2].Dot(axis_[k]));
+    for (int k = 0; k < 10; ++k) {
+        extent(3 + k, v[0].Dot(axis_[k]), v[1].Dot(axis_[k]), v[2].Dot(axis_[k]));
+        size_[k] = {std::fabs(axis_[k].x), std::fabs(axis_[k].y), std::fabs(axis_[k].z)};
+    }
 }
 
 bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const {
@@ -49,11 +60,30 @@ bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double 
     for (int a = 0; a < 3; ++a)
         if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return false;
     for (int k = 0; k < 10; ++k) {
-        const CCSGPoint& d = axis_[k];
-        const double at = c.Dot(d), r = h[0] * std::fabs(d.x) + h[1] * std::fabs(d.y) + h[2] * std::fabs(d.z);
+        const CCSGPoint &d = axis_[k], &m = size_[k];
+        const double at = c.Dot(d), r = h[0] * m.x + h[1] * m.y + h[2] * m.z;
         if (rejects(lo_[3 + k] - at, hi_[3 + k] - at, r)) return false;
     }
     return true;
+}
+
+// Axes that part two triangles: the normals of this triangle's edges in its plane, which part it
+// from the walls along whose lines it runs, then the other triangle's normal. Not every axis that
+// may part them: a pair they leave together may still be apart. The margin goes with the axis's L1
+// length, at least its length.
+bool NearBoxTest::NearTriangle(const CCSGPoint p[3], double margin) const {
+    if (always_) return true;
+    auto apart = [&](const CCSGPoint& d, double lo, double hi, double length) {
+        const double b0 = p[0].Dot(d), b1 = p[1].Dot(d), b2 = p[2].Dot(d);
+        const double r = margin * length;
+        return std::min(b0, std::min(b1, b2)) - hi > r || lo - std::max(b0, std::max(b1, b2)) > r;
+    };
+    for (int k = 0; k < 3; ++k)
+        if (apart(across_[k], acrossLo_[k], acrossHi_[k], acrossLength_[k])) return false;
+    const CCSGPoint n = (p[1] - p[0]).Cross(p[2] - p[0]);
+    const double a0 = v_[0].Dot(n), a1 = v_[1].Dot(n), a2 = v_[2].Dot(n);
+    return !apart(n, std::min(a0, std::min(a1, a2)), std::max(a0, std::max(a1, a2)),
+                  std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z));
 }
 
 bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin) {
@@ -77,7 +107,8 @@ void PartnerTree::Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> pa
     for (size_t i = 0; i < partners.size(); ++i) {
         const CCSGTriangle& p = *partners[i];
         if (p.coplanar != 0) continue;
-        entries_.push_back({p.boxMin, p.boxMax, PlaneSlack(p, scale), t.n.Cross(p.n).Length(), static_cast<int>(i)});
+        entries_.push_back(
+            {p.boxMin, p.boxMax, PlaneSlack(p, scale), t.n.Cross(p.n).Length(), static_cast<int>(i), &p});
     }
     if (!entries_.empty()) BuildNode(0, static_cast<int>(entries_.size()));
 }
@@ -114,13 +145,13 @@ int PartnerTree::BuildNode(int begin, int end) {
 }
 
 // A cut needs its two intervals on the line to overlap: a point x of the fragment and a point y of
-// the partner's box with the same place along the line. Both lie within d = the two slacks plus
-// the rounding of the meeting points of both planes, so within 2 d / sine of the line, and so
-// within 4 d / sine plus the rounding along the line of each other.
-bool PartnerTree::MayCut(double sine, double slack, const CCSGPoint& min, const CCSGPoint& max) const {
-    if (!(sine >= kMinSine)) return true;
+// the partner (a meeting point on an edge of each) with the same place along the line. Both lie
+// within d = the two slacks plus the rounding of the meeting points of both planes, so within
+// 2 d / sine of the line, and so within 4 d / sine plus the rounding along the line of each other.
+double PartnerTree::Reach(double sine, double slack) const {
+    if (!(sine >= kMinSine)) return HUGE_VAL;
     const double d = fragmentSlack_ + slack + 4 * kEpsilon * scale_;
-    return near_(min, max, kSafety * (4 * d / sine + 4 * kEpsilon * scale_));
+    return kSafety * (4 * d / sine + 4 * kEpsilon * scale_);
 }
 
 // |q x p| >= |t x p| - |q - t| for the unit normals q and t of the fragment and its triangle.
@@ -140,12 +171,17 @@ int PartnerTree::Next() {
     for (;;) {
         while (next_ < end_) {
             const Entry& e = entries_[static_cast<size_t>(next_++)];
-            if (e.position > after_ && MayCut(e.sine - turn_, e.slack, e.min, e.max)) return e.position;
+            if (e.position <= after_) continue;
+            const double reach = Reach(e.sine - turn_, e.slack);
+            if (reach == HUGE_VAL || (near_.NearTriangle(e.partner->V, reach) && near_(e.min, e.max, reach)))
+                return e.position;
         }
         if (stack_.empty()) return -1;
         const Node& node = nodes_[static_cast<size_t>(stack_.back())];
         stack_.pop_back();
-        if (node.last <= after_ || !MayCut(node.sine - turn_, node.slack, node.min, node.max)) continue;
+        if (node.last <= after_) continue;
+        const double reach = Reach(node.sine - turn_, node.slack);
+        if (reach != HUGE_VAL && !near_(node.min, node.max, reach)) continue;
         if (node.left >= 0) {
             stack_.push_back(node.right);
             stack_.push_back(node.left);

@@ -49,20 +49,54 @@ TEST(PartnerTree, TriangleNearBox) {
     }
 }
 
-// A long thin fragment across the plane whose box holds a partner far from the fragment itself: the
-// search leaves that partner out, and keeps one that crosses the fragment.
+// A thin fragment along the line y = x (y - x from 0 to 0.05) against walls standing on z = 0:
+// the axes part it from walls beside its long edge whose boxes it crosses, and from a triangle over
+// its plane, by more than the margin, and keep it with a wall that crosses it.
+TEST(PartnerTree, NearTriangle) {
+    struct Case {
+        const char* name;
+        CCSGPoint a, b, c;
+        double margin;
+        bool near;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // y - x from -0.5 to -0.7: 0.35 below the fragment's long edge, its box reaching over it.
+    const CCSGPoint p{4, 3.5, -1}, q{5, 4.3, -1}, up{0, 0, 2};
+    const Case cases[] = {
+        // The margin counts along an axis with its L1 length: sqrt(2) times on this one.
+        {"wall beside the long edge, margin 0.2", p, q, q + up, 0.2, false},
+        {"wall beside the long edge, margin 0.3", p, q, q + up, 0.3, true},
+        {"wall across the fragment", {4, 3, -1}, {4, 5, -1}, {4, 4, 1}, 0, true},
+        {"wall touching a corner", {10, 10.05, -1}, {11, 12, -1}, {10, 10.05, 1}, 0, true},
+        // Over the fragment, 0.5 above its plane.
+        {"flat over the fragment, margin 0.4", {0, 0, 0.5}, {2, 0, 0.5}, {0, 2, 0.5}, 0.4, false},
+        {"flat over the fragment, margin 0.6", {0, 0, 0.5}, {2, 0, 0.5}, {0, 2, 0.5}, 0.6, true},
+        {"NaN vertex", {nan, 0, 0}, q, q + up, 0, true},
+    };
+    const CCSGPoint fragment[3] = {{-10, -10, 0}, {10, 10, 0}, {10, 10.05, 0}};
+    const NearBoxTest test(fragment);
+    for (const Case& c : cases) {
+        const CCSGPoint v[3] = {c.a, c.b, c.c};
+        EXPECT_EQ(test.NearTriangle(v, c.margin), c.near) << c.name;
+    }
+}
+
+// A long thin fragment across the plane whose box holds a partner far from the fragment itself, and
+// the box of a wall that stands beside it: the search leaves both out, and keeps one that crosses
+// the fragment.
 TEST(PartnerTree, LeavesOutPartnersFarFromAThinFragment) {
     CCSGTriangle t = made({-20, -20, 0}, {20, -20, 0}, {0, 20, 0});
     CCSGTriangle sliver = made({-10, -10, 0}, {10, 10, 0}, {10, 10.05, 0});
-    CCSGTriangle far = made({5, -3, -1}, {5.01, -3, -1}, {5, -3, 1});  // in the sliver's box, 5.7 away
-    CCSGTriangle across = made({0, -1, -1}, {0, 1, -1}, {0, 0, 1});    // the plane x = 0 over the sliver
-    std::vector<CCSGTriangle*> partners{&far, &across};
+    CCSGTriangle far = made({5, -3, -1}, {5.01, -3, -1}, {5, -3, 1});     // in the sliver's box, 5.7 away
+    CCSGTriangle beside = made({4, 3.5, -1}, {5, 4.3, -1}, {5, 4.3, 1});  // its box over the sliver, 0.35 away
+    CCSGTriangle across = made({0, -1, -1}, {0, 1, -1}, {0, 0, 1});       // the plane x = 0 over the sliver
+    std::vector<CCSGTriangle*> partners{&far, &beside, &across};
     PartnerTree tree;
     tree.Build(t, partners, 20);
     tree.Start(sliver, -1);
-    EXPECT_EQ(tree.Next(), 1);
+    EXPECT_EQ(tree.Next(), 2);
     EXPECT_EQ(tree.Next(), -1);
-    tree.Start(sliver, 1);
+    tree.Start(sliver, 2);
     EXPECT_EQ(tree.Next(), -1);
 }
 

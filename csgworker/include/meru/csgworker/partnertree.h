@@ -1,6 +1,7 @@
 // The partners of one triangle in a box tree, to find in their order the few that may cut a fragment
 // of it. The cuts make long thin fragments whose boxes meet the boxes of many partners far from the
-// fragment itself, so the search tests the fragment's triangle against the partners' boxes, each box
+// fragment itself, so the search tests the fragment's triangle against the partners' boxes, and then
+// against the partners themselves (a fragment along a circle of walls passes the boxes of many), each
 // widened by how far the rounding of the planes, the line and the meeting points of a cut can move
 // the meeting of the two.
 #pragma once
@@ -22,10 +23,16 @@ public:
     NearBoxTest() = default;
     explicit NearBoxTest(const CCSGPoint v[3]);
     bool operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const;
+    // False when some axes show that the triangle stays farther than margin from the triangle p;
+    // never false for NaN input.
+    bool NearTriangle(const CCSGPoint p[3], double margin) const;
 
 private:
     // The triangle's normal and the nine crossings of an edge with a box axis.
-    CCSGPoint axis_[10];
+    CCSGPoint axis_[10], size_[10];  // size_: the magnitudes of axis_'s components
+    // The vertices, and the normals of the edges in the plane with the triangle's extent along each.
+    CCSGPoint v_[3], across_[3];
+    double acrossLo_[3] = {}, acrossHi_[3] = {}, acrossLength_[3] = {};
     double lo_[13] = {}, hi_[13] = {};  // along the box axes, then along axis_
     bool always_ = true;                // NaN input
 };
@@ -54,6 +61,7 @@ private:
         double slack;  // PlaneSlack
         double sine;   // |t.n x p.n|
         int position;
+        const CCSGTriangle* partner;
     };
     struct Node {
         CCSGPoint min, max;
@@ -64,7 +72,9 @@ private:
     };
 
     int BuildNode(int begin, int end);
-    bool MayCut(double sine, double slack, const CCSGPoint& min, const CCSGPoint& max) const;
+    // How near the fragment a partner of the sine and slack must come to cut it; infinite when the
+    // angle is too small to bound it.
+    double Reach(double sine, double slack) const;
 
     CCSGPoint normal_;  // t's
     double scale_ = 0;
