@@ -6,38 +6,8 @@
 namespace meru::csgworker {
 
 namespace {
+
 constexpr int kLeafSize = 4;
-}
-
-namespace {
-
-constexpr int kMaxSlices = 16;
-
-struct Slice {
-    double lo[3], hi[3];
-};
-
-// The box of the triangle's part between the planes x[axis] = from and x[axis] = to.
-void sliceBox(const RayTarget& t, int axis, double from, double to, Slice& p) {
-    for (int a = 0; a < 3; ++a) {
-        p.lo[a] = HUGE_VAL;
-        p.hi[a] = -HUGE_VAL;
-    }
-    auto take = [&](const CCSGPoint& x) {
-        for (int a = 0; a < 3; ++a) {
-            p.lo[a] = std::min(p.lo[a], x[a]);
-            p.hi[a] = std::max(p.hi[a], x[a]);
-        }
-    };
-    for (int i = 0; i < 3; ++i) {
-        const CCSGPoint& u = t.V[i];
-        const CCSGPoint& v = t.V[(i + 1) % 3];
-        if (u[axis] >= from && u[axis] <= to) take(u);
-        for (double plane : {from, to})
-            if ((u[axis] - plane) * (v[axis] - plane) < 0)
-                take(u + (v - u) * ((plane - u[axis]) / (v[axis] - u[axis])));
-    }
-}
 
 float below(double v) {
     float f = static_cast<float>(v);
@@ -51,80 +21,49 @@ float above(double v) {
 
 }  // namespace
 
-// A box of the tree under construction, in single precision rounded outwards; the boxes are
-// reordered in place, leaf by leaf.
-struct RayTree::Box {
+// A target of the tree under construction: its box in single precision rounded outwards and the
+// length of its longest edge; the items are reordered in place, leaf by leaf.
+struct RayTree::Item {
     float lo[3], hi[3];
     int target;
+    double longest;
     float Centre(int axis) const { return (lo[axis] + hi[axis]) / 2; }
 };
 
-namespace {
-
-// A triangle whose box is far larger than itself (a long sliver lying across the axes, as in the
-// fan of a cylinder's cap) is entered as slices along its longest axis, so that a ray passing
-// near it does not meet its whole box.
-template <class Box>
-void addSlices(const RayTarget& t, int index, double margin, std::vector<Box, LargeAllocator<Box>>& out) {
-    double lo[3], hi[3];
-    for (int a = 0; a < 3; ++a) {
-        lo[a] = std::min({t.V[0][a], t.V[1][a], t.V[2][a]});
-        hi[a] = std::max({t.V[0][a], t.V[1][a], t.V[2][a]});
-    }
-    const double d[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
-    const double surface = 2 * (d[0] * d[1] + d[1] * d[2] + d[2] * d[0]);
-    const double area = (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Length() / 2;
-    int slices = 1;
-    if (area > 0 && surface > 8 * area)
-        slices = static_cast<int>(std::min<double>(kMaxSlices, std::ceil(surface / (8 * area))));
-    const int axis = d[0] >= d[1] && d[0] >= d[2] ? 0 : d[1] >= d[2] ? 1 : 2;
-    for (int s = 0; s < slices; ++s) {
-        Slice p{};
-        if (slices == 1) {
-            std::copy(lo, lo + 3, p.lo);
-            std::copy(hi, hi + 3, p.hi);
-        } else {
-            const double from = s == 0 ? lo[axis] : lo[axis] + d[axis] * s / slices;
-            const double to = s == slices - 1 ? hi[axis] : lo[axis] + d[axis] * (s + 1) / slices;
-            sliceBox(t, axis, from, to, p);
-            if (!(p.lo[0] <= p.hi[0])) continue;  // a slice the rounding left empty: its neighbours cover it
-        }
-        Box& b = out.emplace_back();
-        for (int a = 0; a < 3; ++a) {
-            b.lo[a] = below(p.lo[a] - margin);
-            b.hi[a] = above(p.hi[a] + margin);
-        }
-        b.target = index;
-    }
-}
-
-}  // namespace
-
 void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
+    targets_ = &targets;
+    margin_ = margin;
     nodes_.clear();
     leafTarget_.clear();
-    seen_.assign(targets.size(), 0);
-    stamp_ = 0;
     if (targets.empty()) return;
-    std::vector<Box, LargeAllocator<Box>> boxes;
-    boxes.reserve(targets.size());
-    for (size_t n = 0; n < targets.size(); ++n) addSlices(targets[n], static_cast<int>(n), margin, boxes);
-    // Every leaf holds two boxes or more (one box alone is the root): the nodes fit, unmoved.
-    nodes_.reserve(boxes.size() + 1);
+    std::vector<Item, LargeAllocator<Item>> items(targets.size());
+    for (size_t n = 0; n < targets.size(); ++n) {
+        const RayTarget& t = targets[n];
+        Item& item = items[n];
+        for (int a = 0; a < 3; ++a) {
+            item.lo[a] = below(std::min({t.V[0][a], t.V[1][a], t.V[2][a]}) - margin);
+            item.hi[a] = above(std::max({t.V[0][a], t.V[1][a], t.V[2][a]}) + margin);
+        }
+        item.target = static_cast<int>(n);
+        item.longest = 0;
+        for (int k = 0; k < 3; ++k) item.longest = std::max(item.longest, (t.V[(k + 1) % 3] - t.V[k]).Length());
+    }
+    // Every leaf holds two targets or more (one alone is the root): the nodes fit, unmoved.
+    nodes_.reserve(items.size() + 1);
     nodes_.resize(1);
-    BuildNode(0, boxes.data(), 0, static_cast<int>(boxes.size()));
-    leafTarget_.resize(boxes.size());
-    for (size_t n = 0; n < boxes.size(); ++n) leafTarget_[n] = boxes[n].target;
+    BuildNode(0, items.data(), 0, static_cast<int>(items.size()));
+    leafTarget_.resize(items.size());
+    for (size_t n = 0; n < items.size(); ++n) leafTarget_[n] = items[n].target;
 }
 
-void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
+void RayTree::BuildNode(int self, Item* items, int first, int count) {
     float lo[3], hi[3], clo[3], chi[3];
     for (int a = 0; a < 3; ++a) {
         lo[a] = clo[a] = HUGE_VALF;
         hi[a] = chi[a] = -HUGE_VALF;
     }
-    Box* const begin = boxes + first;
-    for (const Box* b = begin; b != begin + count; ++b)
+    Item* const begin = items + first;
+    for (const Item* b = begin; b != begin + count; ++b)
         for (int a = 0; a < 3; ++a) {
             lo[a] = std::min(lo[a], b->lo[a]);
             hi[a] = std::max(hi[a], b->hi[a]);
@@ -134,6 +73,7 @@ void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
     Node node{};
     std::copy(lo, lo + 3, node.lo);
     std::copy(hi, hi + 3, node.hi);
+    FrameNode(node, begin, count);
     if (count <= kLeafSize) {
         node.first = first;
         node.count = count;
@@ -145,7 +85,7 @@ void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
     for (int a = 1; a < 3; ++a)
         if (chi[a] - clo[a] > chi[axis] - clo[axis]) axis = a;
     const int half = count / 2;
-    std::nth_element(begin, begin + half, begin + count, [axis](const Box& p, const Box& q) {
+    std::nth_element(begin, begin + half, begin + count, [axis](const Item& p, const Item& q) {
         const float cp = p.Centre(axis), cq = q.Centre(axis);
         return cp != cq ? cp < cq : p.target < q.target;
     });
@@ -153,8 +93,43 @@ void RayTree::BuildNode(int self, Box* boxes, int first, int count) {
     node.count = 0;
     nodes_[static_cast<size_t>(self)] = node;
     nodes_.resize(nodes_.size() + 2);
-    BuildNode(node.first, boxes, first, half);
-    BuildNode(node.first + 1, boxes, first + half, count - half);
+    BuildNode(node.first, items, first, half);
+    BuildNode(node.first + 1, items, first + half, count - half);
+}
+
+// The slabs of the node's longest triangle: its normal, and the direction in its plane across its
+// longest edge. They hold every vertex of the node, widened by the margin; a node without a usable
+// triangle (no area, or NaN) gets slabs that exclude nothing.
+void RayTree::FrameNode(Node& node, const Item* items, int count) const {
+    for (int k = 0; k < 2; ++k) {
+        node.from[k] = -HUGE_VALF;
+        node.to[k] = HUGE_VALF;
+        std::fill(node.axis[k], node.axis[k] + 3, 0.0f);
+    }
+    const Item* longest =
+        std::max_element(items, items + count, [](const Item& p, const Item& q) { return p.longest < q.longest; });
+    const RayTarget& t = (*targets_)[static_cast<size_t>(longest->target)];
+    int edge = 0;
+    for (int k = 1; k < 3; ++k)
+        if ((t.V[(k + 1) % 3] - t.V[k]).Length() > (t.V[(edge + 1) % 3] - t.V[edge]).Length()) edge = k;
+    const CCSGPoint normal = (t.V[1] - t.V[0]).Cross(t.V[2] - t.V[0]).Normalized();
+    const CCSGPoint across = normal.Cross(t.V[(edge + 1) % 3] - t.V[edge]).Normalized();
+    const CCSGPoint axes[2] = {normal, across};
+    for (int k = 0; k < 2; ++k) {
+        // The axis as stored, single precision: the slab is measured along it.
+        const CCSGPoint a{static_cast<float>(axes[k].x), static_cast<float>(axes[k].y), static_cast<float>(axes[k].z)};
+        if (!(std::fabs(a.Length() - 1) < 1e-6)) return;  // no area, or NaN
+        double from = HUGE_VAL, to = -HUGE_VAL;
+        for (const Item* i = items; i != items + count; ++i)
+            for (const CCSGPoint& v : (*targets_)[static_cast<size_t>(i->target)].V) {
+                from = std::min(from, v.Dot(a));
+                to = std::max(to, v.Dot(a));
+            }
+        if (!(from <= to)) return;
+        for (int c = 0; c < 3; ++c) node.axis[k][c] = static_cast<float>(a[c]);
+        node.from[k] = below(from - 2 * margin_);
+        node.to[k] = above(to + 2 * margin_);
+    }
 }
 
 }  // namespace meru::csgworker

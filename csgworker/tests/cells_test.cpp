@@ -139,6 +139,9 @@ TEST(CellGrid, RayHitsAgreeWithEveryTriangleCrossedOnEveryRay) {
         {"sphere", shapes::Sphere({0, 0, 0}, 10, 32, 16), shapes::Box({-3, -3, -3}, {12, 12, 12})},
         {"long cylinder", shapes::Cylinder({1, 2, -5}, 8, 40, 200), shapes::Box({-20, -20, 0}, {20, 20, 30})},
         {"flat plate with holes", plate, shapes::Cylinder({0, 0, -5}, 30, 20, 64)},
+        // Caps of 3,000 slivers; the box's centroids lie around the axis, their rays cross the caps
+        // near the centre.
+        {"fine cylinder", shapes::Cylinder({1, 2, -5}, 8, 40, 3000), shapes::Box({-1, 0, -3}, {3, 4, 33})},
     };
     std::mt19937 random(7);
     std::uniform_real_distribution<double> unit(-1, 1);
@@ -173,6 +176,34 @@ TEST(CellGrid, RayHitsAgreeWithEveryTriangleCrossedOnEveryRay) {
             crossings += expected;
         }
         EXPECT_GT(crossings, static_cast<int>(origins.size()) / 2) << "the rays must meet the surface";
+    }
+}
+
+// A ray across the caps of 20,000 slivers meets the bounds of few of them, wherever it crosses the
+// caps: the boxes alone let thousands through near the centre, where they all overlap, and over a
+// hundred at the rim.
+TEST(RayTree, FewCandidatesOnACapOfSlivers) {
+    const shapes::Mesh cylinder = shapes::Cylinder({0, 0, 0}, 8, 40, 20000);
+    std::vector<RayTarget> targets;
+    for (const CCSGTriangle& t : cylinder.triangles) {
+        const CCSGTriangle c(t.V[0], t.V[1], t.V[2]);
+        targets.push_back({{c.V[0], c.V[1], c.V[2]}, c.n, DropAxis(c.n)});
+    }
+    RayTree tree;
+    tree.Build(targets, 1e-8);
+    struct Case {
+        double r;  // from the axis, where the ray enters
+        int most;
+    };
+    for (const auto [r, most] : {Case{0.05, 250}, Case{0.5, 80}, Case{2.0, 40}, Case{7.9, 20}}) {
+        const CCSGPoint origin{r * 0.6, r * 0.8, 45}, dir{0.01, -0.02, -1};
+        int candidates = 0, hits = 0;
+        tree.ForEachNear(origin, dir, [&](size_t n) {
+            ++candidates;
+            hits += RayCrosses(targets[n], origin, dir) ? 1 : 0;
+        });
+        EXPECT_EQ(hits, 2) << "r " << r;  // both caps
+        EXPECT_LE(candidates, most) << "r " << r;
     }
 }
 
