@@ -26,29 +26,30 @@ NearBoxTest::NearBoxTest(const CCSGPoint v[3]) {
     const CCSGPoint e[3] = {v[1] - v[0], v[2] - v[1], v[0] - v[2]};
     axis_[0] = e[0].Cross(e[1]);
     for (int k = 0; k < 3; ++k) {
-        v_[k] = v[k];
-        const CCSGPoint& d = across_[k] = axis_[0].Cross(e[k]);
-        const double a = v[0].Dot(d), b = v[1].Dot(d), c = v[2].Dot(d);
-        acrossLo_[k] = std::min({a, b, c});
-        acrossHi_[k] = std::max({a, b, c});
-        acrossLength_[k] = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
-    }
-    for (int k = 0; k < 3; ++k) {
         const CCSGPoint& d = e[k];
         axis_[1 + 3 * k] = {0, -d.z, d.y};
         axis_[2 + 3 * k] = {d.z, 0, -d.x};
         axis_[3 + 3 * k] = {-d.y, d.x, 0};
     }
     always_ = false;
-    auto extent = [&](int slot, double a, double b, double c) {
-        lo_[slot] = std::min({a, b, c});
-        hi_[slot] = std::max({a, b, c});
-        always_ = always_ || std::isnan(a) || std::isnan(b) || std::isnan(c);
+    // A NaN among a, b and c makes their sum NaN.
+    auto extent = [&](double a, double b, double c, double& lo, double& hi) {
+        lo = std::min(a, std::min(b, c));
+        hi = std::max(a, std::max(b, c));
+        always_ = always_ || std::isnan(a + b + c);
     };
-    for (int a = 0; a < 3; ++a) extent(a, v[0][a], v[1][a], v[2][a]);
+    for (int a = 0; a < 3; ++a) extent(v[0][a], v[1][a], v[2][a], lo_[a], hi_[a]);
     for (int k = 0; k < 10; ++k) {
-        extent(3 + k, v[0].Dot(axis_[k]), v[1].Dot(axis_[k]), v[2].Dot(axis_[k]));
-        size_[k] = {std::fabs(axis_[k].x), std::fabs(axis_[k].y), std::fabs(axis_[k].z)};
+        const CCSGPoint& d = axis_[k];
+        extent(v[0].Dot(d), v[1].Dot(d), v[2].Dot(d), lo_[3 + k], hi_[3 + k]);
+        size_[k] = {std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)};
+    }
+    for (int k = 0; k < 3; ++k) {
+        v_[k] = v[k];
+        const CCSGPoint& d = across_[k] = axis_[0].Cross(e[k]);
+        extent(v[0].Dot(d), v[1].Dot(d), v[2].Dot(d), acrossLo_[k], acrossHi_[k]);
+        acrossSize_[k] = {std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)};
+        acrossLength_[k] = acrossSize_[k].x + acrossSize_[k].y + acrossSize_[k].z;
     }
 }
 
@@ -64,6 +65,23 @@ bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double 
         const double at = c.Dot(d), r = h[0] * m.x + h[1] * m.y + h[2] * m.z;
         if (rejects(lo_[3 + k] - at, hi_[3 + k] - at, r)) return false;
     }
+    return true;
+}
+
+bool NearBoxTest::MayMeetBox(const CCSGPoint& min, const CCSGPoint& max, double margin) const {
+    if (always_) return true;
+    const CCSGPoint c = (min + max) * 0.5;
+    const double h[3] = {(max.x - min.x) * 0.5 + margin, (max.y - min.y) * 0.5 + margin,
+                         (max.z - min.z) * 0.5 + margin};
+    for (int a = 0; a < 3; ++a)
+        if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return false;
+    auto apart = [&](const CCSGPoint& d, const CCSGPoint& m, double lo, double hi) {
+        const double at = c.Dot(d), r = h[0] * m.x + h[1] * m.y + h[2] * m.z;
+        return rejects(lo - at, hi - at, r);
+    };
+    if (apart(axis_[0], size_[0], lo_[3], hi_[3])) return false;
+    for (int k = 0; k < 3; ++k)
+        if (apart(across_[k], acrossSize_[k], acrossLo_[k], acrossHi_[k])) return false;
     return true;
 }
 
@@ -181,7 +199,7 @@ int PartnerTree::Next() {
         stack_.pop_back();
         if (node.last <= after_) continue;
         const double reach = Reach(node.sine - turn_, node.slack);
-        if (reach != HUGE_VAL && !near_(node.min, node.max, reach)) continue;
+        if (reach != HUGE_VAL && !near_.MayMeetBox(node.min, node.max, reach)) continue;
         if (node.left >= 0) {
             stack_.push_back(node.right);
             stack_.push_back(node.left);

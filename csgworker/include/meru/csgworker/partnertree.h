@@ -23,6 +23,9 @@ public:
     NearBoxTest() = default;
     explicit NearBoxTest(const CCSGPoint v[3]);
     bool operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const;
+    // A quicker test on fewer axes (the box's, the triangle's normal and the normals of its edges in
+    // its plane): false only when the box stays farther than margin.
+    bool MayMeetBox(const CCSGPoint& min, const CCSGPoint& max, double margin) const;
     // False when some axes show that the triangle stays farther than margin from the triangle p;
     // never false for NaN input.
     bool NearTriangle(const CCSGPoint p[3], double margin) const;
@@ -31,7 +34,7 @@ private:
     // The triangle's normal and the nine crossings of an edge with a box axis.
     CCSGPoint axis_[10], size_[10];  // size_: the magnitudes of axis_'s components
     // The vertices, and the normals of the edges in the plane with the triangle's extent along each.
-    CCSGPoint v_[3], across_[3];
+    CCSGPoint v_[3], across_[3], acrossSize_[3];
     double acrossLo_[3] = {}, acrossHi_[3] = {}, acrossLength_[3] = {};
     double lo_[13] = {}, hi_[13] = {};  // along the box axes, then along axis_
     bool always_ = true;                // NaN input
