@@ -85,6 +85,21 @@ bool NearBoxTest::MayMeetBox(const CCSGPoint& min, const CCSGPoint& max, double 
     return true;
 }
 
+bool NearBoxTest::MayMeetOriented(const OrientedBox& box, double margin, double slop) const {
+    if (always_ || !box.valid) return true;
+    // The box's extent along one of this triangle's axes: its centre's place and its half size.
+    auto apart = [&](const CCSGPoint& d, const CCSGPoint& size, double lo, double hi) {
+        const double s0 = box.axis[0].Dot(d), s1 = box.axis[1].Dot(d), s2 = box.axis[2].Dot(d);
+        const double at = box.centre[0] * s0 + box.centre[1] * s1 + box.centre[2] * s2;
+        const double half = box.half[0] * std::fabs(s0) + box.half[1] * std::fabs(s1) + box.half[2] * std::fabs(s2);
+        const double r = (margin + slop) * (size.x + size.y + size.z);
+        return lo - (at + half) > r || (at - half) - hi > r;
+    };
+    for (int k = 0; k < 3; ++k)
+        if (apart(across_[k], acrossSize_[k], acrossLo_[k], acrossHi_[k])) return false;
+    return !apart(axis_[0], size_[0], lo_[3], hi_[3]);
+}
+
 // Axes that part two triangles: the normals of this triangle's edges in its plane, which part it
 // from the walls along whose lines it runs, then the other triangle's normal. Not every axis that
 // may part them: a pair they leave together may still be apart. The margin goes with the axis's L1
@@ -148,6 +163,7 @@ int PartnerTree::BuildNode(int begin, int end) {
         node.sine = std::isnan(e.sine) ? 0 : std::min(node.sine, e.sine);
         node.last = std::max(node.last, e.position);
     }
+    node.turned = TurnedBox(begin, end);
     nodes_.push_back(node);
     if (end - begin <= kLeafSize) {
         nodes_[static_cast<size_t>(index)].begin = begin;
@@ -160,6 +176,40 @@ int PartnerTree::BuildNode(int begin, int end) {
     nodes_[static_cast<size_t>(index)].left = left;
     nodes_[static_cast<size_t>(index)].right = right;
     return index;
+}
+
+OrientedBox PartnerTree::TurnedBox(int begin, int end) const {
+    OrientedBox box;
+    double lo[3], hi[3];
+    const CCSGTriangle& p = *entries_[static_cast<size_t>(begin)].partner;
+    CCSGPoint edge = p.V[1] - p.V[0];
+    for (int k = 1; k < 3; ++k) {
+        const CCSGPoint e = p.V[(k + 1) % 3] - p.V[k];
+        if (e.Dot(e) > edge.Dot(edge)) edge = e;
+    }
+    const CCSGPoint n = p.n.Normalized();
+    box.axis[0] = n;
+    box.axis[1] = (edge - n * edge.Dot(n)).Normalized();
+    box.axis[2] = box.axis[0].Cross(box.axis[1]);
+    for (int i = 0; i < 3; ++i) {
+        lo[i] = HUGE_VAL;
+        hi[i] = -HUGE_VAL;
+    }
+    for (int e = begin; e < end; ++e)
+        for (const CCSGPoint& v : entries_[static_cast<size_t>(e)].partner->V)
+            for (int i = 0; i < 3; ++i) {
+                const double at = v.Dot(box.axis[i]);
+                lo[i] = std::min(lo[i], at);
+                hi[i] = std::max(hi[i], at);
+            }
+    box.valid = true;
+    for (int i = 0; i < 3; ++i) {
+        box.centre[i] = (lo[i] + hi[i]) * 0.5;
+        box.half[i] = (hi[i] - lo[i]) * 0.5;
+        box.valid = box.valid && std::isfinite(box.centre[i]) && std::isfinite(box.half[i]) &&
+                    std::isfinite(box.axis[i].x + box.axis[i].y + box.axis[i].z);
+    }
+    return box;
 }
 
 // A cut needs its two intervals on the line to overlap: a point x of the fragment and a point y of
@@ -199,7 +249,14 @@ int PartnerTree::Next() {
         stack_.pop_back();
         if (node.last <= after_) continue;
         const double reach = Reach(node.sine - turn_, node.slack);
-        if (reach != HUGE_VAL && !near_.MayMeetBox(node.min, node.max, reach)) continue;
+        // The oriented box's corners are put together from axes square to rounding, a few
+        // roundings of the largest coordinate.
+        if (reach != HUGE_VAL) {
+            // A leaf's box also before its entries' own tests; an inner node's oriented box alone.
+            const bool leaf = node.left < 0;
+            if ((leaf || !node.turned.valid) && !near_.MayMeetBox(node.min, node.max, reach)) continue;
+            if (!near_.MayMeetOriented(node.turned, reach, 32 * kEpsilon * scale_)) continue;
+        }
         if (node.left >= 0) {
             stack_.push_back(node.right);
             stack_.push_back(node.left);

@@ -81,6 +81,31 @@ TEST(PartnerTree, NearTriangle) {
     }
 }
 
+// A run of walls on the line y = x (x from 0 to 4, z from -1 to 1) in a box turned with them, and a
+// thin fragment 0.495 beside the line, inside the walls' box along the coordinate axes: the turned
+// box leaves it out by more than the margin, not by less. The margin counts sqrt(2) times along
+// the fragment's edge normal.
+TEST(PartnerTree, MayMeetOriented) {
+    const double r = std::sqrt(0.5);
+    OrientedBox walls;
+    walls.axis[0] = {r, -r, 0};  // the walls' normal
+    walls.axis[1] = {0, 0, 1};   // their longest edge
+    walls.axis[2] = walls.axis[0].Cross(walls.axis[1]);
+    const double centre[3] = {0, 0, -4 * r}, half[3] = {0, 1, 4 * r};  // (2, 2, 0) along the axes
+    for (int i = 0; i < 3; ++i) {
+        walls.centre[i] = centre[i];
+        walls.half[i] = half[i];
+    }
+    walls.valid = true;
+    const CCSGPoint fragment[3] = {{0, 0.7, 0}, {4, 4.7, 0}, {2, 2.75, 0}};
+    const NearBoxTest test(fragment);
+    EXPECT_TRUE(test.MayMeetBox({0, 0, -1}, {4, 4, 1}, 0));
+    EXPECT_FALSE(test.MayMeetOriented(walls, 0.3, 0));
+    EXPECT_TRUE(test.MayMeetOriented(walls, 0.4, 0));
+    walls.valid = false;
+    EXPECT_TRUE(test.MayMeetOriented(walls, 0.3, 0)) << "an invalid box holds everything";
+}
+
 // A long thin fragment across the plane whose box holds a partner far from the fragment itself, and
 // the box of a wall that stands beside it: the search leaves both out, and keeps one that crosses
 // the fragment.

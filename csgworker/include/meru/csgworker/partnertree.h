@@ -16,6 +16,15 @@ namespace meru::csgworker {
 // meets it); never false for NaN input.
 bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, double margin);
 
+// Three orthonormal axes (to rounding) and the extent of a set of points along each, as the place
+// of its middle and its half size: a box that turns with a run of walls around a circle, which a
+// box along the coordinate axes does not.
+struct OrientedBox {
+    CCSGPoint axis[3];
+    double centre[3] = {}, half[3] = {};
+    bool valid = false;  // false: the box holds everything
+};
+
 // The same test for one triangle against many boxes: its separating axes and its extent along
 // each are worked out once.
 class NearBoxTest {
@@ -26,6 +35,9 @@ public:
     // A quicker test on fewer axes (the box's, the triangle's normal and the normals of its edges in
     // its plane): false only when the box stays farther than margin.
     bool MayMeetBox(const CCSGPoint& min, const CCSGPoint& max, double margin) const;
+    // The same against an oriented box, on the triangle's edge normals and normal; slop covers the
+    // box's axes' departure from square.
+    bool MayMeetOriented(const OrientedBox& box, double margin, double slop) const;
     // False when some axes show that the triangle stays farther than margin from the triangle p;
     // never false for NaN input.
     bool NearTriangle(const CCSGPoint p[3], double margin) const;
@@ -58,7 +70,8 @@ public:
 
 private:
     // The partners in their order, a tree over runs of them: each node keeps the box around its
-    // partners' boxes, so that the search passes over runs far from the fragment.
+    // partners' boxes and an oriented box around their corners, so that the search passes over
+    // runs far from the fragment.
     struct Entry {
         CCSGPoint min, max;
         double slack;  // PlaneSlack
@@ -68,6 +81,7 @@ private:
     };
     struct Node {
         CCSGPoint min, max;
+        OrientedBox turned;  // on the first partner's normal and longest edge
         double slack, sine;  // the largest slack and the smallest sine below
         int last;            // the largest position below
         int left = -1, right = -1;
@@ -75,6 +89,7 @@ private:
     };
 
     int BuildNode(int begin, int end);
+    OrientedBox TurnedBox(int begin, int end) const;
     // How near the fragment a partner of the sine and slack must come to cut it; infinite when the
     // angle is too small to bound it.
     double Reach(double sine, double slack) const;
