@@ -7,7 +7,7 @@ namespace meru::csgworker {
 
 namespace {
 
-constexpr int kLeafSize = 4;
+constexpr int kLeafSize = 8;
 
 float below(double v) {
     float f = static_cast<float>(v);

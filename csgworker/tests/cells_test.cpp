@@ -180,8 +180,8 @@ TEST(CellGrid, RayHitsAgreeWithEveryTriangleCrossedOnEveryRay) {
 }
 
 // A ray across the caps of 20,000 slivers meets the bounds of few of them, wherever it crosses the
-// caps: the boxes alone let thousands through near the centre, where they all overlap, and over a
-// hundred at the rim.
+// caps: the boxes alone let thousands through near the centre, where they all overlap, 1,100 at
+// half a unit from it, and over a hundred at the rim.
 TEST(RayTree, FewCandidatesOnACapOfSlivers) {
     const shapes::Mesh cylinder = shapes::Cylinder({0, 0, 0}, 8, 40, 20000);
     std::vector<RayTarget> targets;
@@ -195,7 +195,7 @@ TEST(RayTree, FewCandidatesOnACapOfSlivers) {
         double r;  // from the axis, where the ray enters
         int most;
     };
-    for (const auto [r, most] : {Case{0.05, 250}, Case{0.5, 80}, Case{2.0, 40}, Case{7.9, 20}}) {
+    for (const auto [r, most] : {Case{0.05, 400}, Case{0.5, 120}, Case{2.0, 60}, Case{7.9, 30}}) {
         const CCSGPoint origin{r * 0.6, r * 0.8, 45}, dir{0.01, -0.02, -1};
         int candidates = 0, hits = 0;
         tree.ForEachNear(origin, dir, [&](size_t n) {
