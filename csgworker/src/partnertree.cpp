@@ -123,13 +123,14 @@ bool TriangleNearBox(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint
     return NearBoxTest(v)(min, max, margin);
 }
 
-// Each edge vector is off by at most 2 eps scale on each axis, so the normal's direction by at
-// most (7 eps scale P + 3 eps |e1| |e2|) / |e1 x e2| with P the perimeter, and a point of the
-// triangle lies within half the perimeter of a vertex: at most 5 eps scale P^2 / |e1 x e2| in all.
+// The planes through the vertices with the normal n as it stands: a point of the triangle lies
+// between its vertices' places along n, so at most their largest difference from either plane. The
+// differences as computed are off by a few roundings of the largest coordinate (16 eps scale
+// covers them); NaN stays NaN. A thin piece flat on a plane of the axes has no slack beyond them.
 double PlaneSlack(const CCSGTriangle& t, double scale) {
-    const CCSGPoint e1 = t.V[1] - t.V[0], e2 = t.V[2] - t.V[0];
-    const double perimeter = e1.Length() + e2.Length() + (t.V[2] - t.V[1]).Length();
-    return 8 * kEpsilon * scale * (perimeter * perimeter / e1.Cross(e2).Length() + 1);
+    const double d1 = (t.V[1] - t.V[0]).Dot(t.n), d2 = (t.V[2] - t.V[0]).Dot(t.n);
+    const double spread = std::max({std::fabs(d1), std::fabs(d2), std::fabs(d2 - d1)});
+    return std::isnan(d1 + d2) ? d1 + d2 : spread + 16 * kEpsilon * scale;
 }
 
 void PartnerTree::Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> partners, double scale) {

@@ -81,6 +81,22 @@ TEST(PartnerTree, NearTriangle) {
     }
 }
 
+// The slack of a plane: a few roundings for a sliver flat on z = 0, however thin; with a normal
+// turned off the triangle, its corners' distance from the planes through the others; NaN for NaN.
+TEST(PartnerTree, PlaneSlack) {
+    const double eps = std::numeric_limits<double>::epsilon();
+    CCSGTriangle sliver = made({-20, -20, 0}, {-6.176936, 5.534345, 0}, {-6.176939, 5.534337, 0});
+    EXPECT_EQ(PlaneSlack(sliver, 20), 16 * eps * 20);
+    CCSGTriangle turned = made({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+    turned.n = CCSGPoint{0, 0.001, 1}.Normalized();
+    const double apart = 10 * turned.n.y;  // the corner (0, 10, 0) from the other two's planes
+    EXPECT_GE(PlaneSlack(turned, 10), apart);
+    EXPECT_LT(PlaneSlack(turned, 10), apart * 1.001);
+    CCSGTriangle broken = made({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+    broken.V[2].z = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(PlaneSlack(broken, 10)));
+}
+
 // A run of walls on the line y = x (x from 0 to 4, z from -1 to 1) in a box turned with them, and a
 // thin fragment 0.495 beside the line, inside the walls' box along the coordinate axes: the turned
 // box leaves it out by more than the margin, not by less. The margin counts sqrt(2) times along
