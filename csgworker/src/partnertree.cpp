@@ -138,13 +138,17 @@ void PartnerTree::Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> pa
     scale_ = scale;
     entries_.clear();
     nodes_.clear();
-    for (size_t i = 0; i < partners.size(); ++i) {
-        const CCSGTriangle& p = *partners[i];
-        if (p.coplanar != 0) continue;
-        entries_.push_back(
-            {p.boxMin, p.boxMax, PlaneSlack(p, scale), t.n.Cross(p.n).Length(), static_cast<int>(i), &p});
+    for (size_t i = 0; i < partners.size(); ++i)
+        if (partners[i]->coplanar == 0) entries_.push_back({{}, {}, 0, 0, static_cast<int>(i), partners[i]});
+    if (entries_.size() <= static_cast<size_t>(kLeafSize)) return;  // not searched (Start)
+    for (Entry& e : entries_) {
+        const CCSGTriangle& p = *e.partner;
+        e.min = p.boxMin;
+        e.max = p.boxMax;
+        e.slack = PlaneSlack(p, scale);
+        e.sine = t.n.Cross(p.n).Length();
     }
-    if (!entries_.empty()) BuildNode(0, static_cast<int>(entries_.size()));
+    BuildNode(0, static_cast<int>(entries_.size()));
 }
 
 int PartnerTree::BuildNode(int begin, int end) {
@@ -224,15 +228,22 @@ double PartnerTree::Reach(double sine, double slack) const {
 }
 
 // |q x p| >= |t x p| - |q - t| for the unit normals q and t of the fragment and its triangle.
+// A tree of one leaf is not searched: its few partners go to the cut as they are, which costs
+// less than setting up the tests.
 void PartnerTree::Start(const CCSGTriangle& fragment, int after) {
     fragment_ = &fragment;
+    after_ = after;
+    stack_.clear();
+    next_ = end_ = 0;
+    unsearched_ = entries_.size() <= static_cast<size_t>(kLeafSize);
+    if (unsearched_) {
+        end_ = static_cast<int>(entries_.size());
+        return;
+    }
     near_ = NearBoxTest(fragment.V);
     fragmentSlack_ = PlaneSlack(fragment, scale_);
     turn_ = (fragment.n - normal_).Length() * (1 + 1e-9);
-    after_ = after;
-    stack_.clear();
-    if (!nodes_.empty()) stack_.push_back(0);
-    next_ = end_ = 0;
+    stack_.push_back(0);
 }
 
 // A walk over the tree from left to right, resumed where the last call left it.
@@ -241,6 +252,7 @@ int PartnerTree::Next() {
         while (next_ < end_) {
             const Entry& e = entries_[static_cast<size_t>(next_++)];
             if (e.position <= after_) continue;
+            if (unsearched_) return e.position;
             const double reach = Reach(e.sine - turn_, e.slack);
             if (reach == HUGE_VAL || (near_.NearTriangle(e.partner->V, reach) && near_(e.min, e.max, reach)))
                 return e.position;

@@ -123,21 +123,24 @@ TEST(PartnerTree, MayMeetOriented) {
 }
 
 // A long thin fragment across the plane whose box holds a partner far from the fragment itself, and
-// the box of a wall that stands beside it: the search leaves both out, and keeps one that crosses
-// the fragment.
+// the box of a wall that stands beside it: the search leaves both out, and those far off, and keeps
+// one that crosses the fragment.
 TEST(PartnerTree, LeavesOutPartnersFarFromAThinFragment) {
     CCSGTriangle t = made({-20, -20, 0}, {20, -20, 0}, {0, 20, 0});
     CCSGTriangle sliver = made({-10, -10, 0}, {10, 10, 0}, {10, 10.05, 0});
     CCSGTriangle far = made({5, -3, -1}, {5.01, -3, -1}, {5, -3, 1});     // in the sliver's box, 5.7 away
     CCSGTriangle beside = made({4, 3.5, -1}, {5, 4.3, -1}, {5, 4.3, 1});  // its box over the sliver, 0.35 away
     CCSGTriangle across = made({0, -1, -1}, {0, 1, -1}, {0, 0, 1});       // the plane x = 0 over the sliver
-    std::vector<CCSGTriangle*> partners{&far, &beside, &across};
+    // Partners far off in a corner, enough for the list to be searched (one of a leaf's size is not).
+    std::vector<CCSGTriangle> corner;
+    for (int i = 0; i < 4; ++i) corner.push_back(made({-15.0 + i, 15, -1}, {-14.0 + i, 15, -1}, {-15.0 + i, 15, 1}));
+    std::vector<CCSGTriangle*> partners{&far, &beside, &corner[0], &corner[1], &corner[2], &corner[3], &across};
     PartnerTree tree;
     tree.Build(t, partners, 20);
     tree.Start(sliver, -1);
-    EXPECT_EQ(tree.Next(), 2);
+    EXPECT_EQ(tree.Next(), 6);
     EXPECT_EQ(tree.Next(), -1);
-    tree.Start(sliver, 2);
+    tree.Start(sliver, 6);
     EXPECT_EQ(tree.Next(), -1);
 }
 

@@ -104,6 +104,7 @@ private:
     NearBoxTest near_;
     double fragmentSlack_ = 0, turn_ = 0;
     int after_ = -1;
+    bool unsearched_ = false;  // one leaf: every partner after after_
     std::vector<int> stack_;
     int next_ = 0, end_ = 0;
 };
