@@ -257,14 +257,18 @@ int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& d
     return hits;
 }
 
-bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, double tol) {
+bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, const NearBand& band) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    return s.tree.AnyNearSegment(p, q, tol, [&](size_t n) { return SegmentMeets(s.targets[n], p, q, tol); });
+    return s.tree.AnyNearSegment(p, q, band.Widest(), [&](size_t n) {
+        return SegmentMeets(s.targets[n], p, q, s.triangles[n]->coplanar ? band.moved : band.inPlace);
+    });
 }
 
-bool CellGrid::SurfaceNear(int kind, const CCSGPoint& p, double tol) {
+bool CellGrid::SurfaceNear(int kind, const CCSGPoint& p, const NearBand& band) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    return s.tree.AnyNearSegment(p, p, tol, [&](size_t n) { return PointNear(s.targets[n], p, tol); });
+    return s.tree.AnyNearSegment(p, p, band.Widest(), [&](size_t n) {
+        return PointNear(s.targets[n], p, s.triangles[n]->coplanar ? band.moved : band.inPlace);
+    });
 }
 
 }  // namespace meru::csgworker

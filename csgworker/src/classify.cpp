@@ -1,6 +1,7 @@
 // Deciding by random rays whether a triangle lies inside or outside the other operand.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "meru/csgworker/algorithm.h"
 
@@ -14,6 +15,8 @@ constexpr int kAgree = 4;       // fewer than 7 of 10 rays agreeing leaves a tri
 constexpr int kRetryRays = 40;  // rays for a triangle that the first ten did not decide
 constexpr int kComponentSamples = 5;
 constexpr size_t kMinComponent = 6;
+// How far a face shared with the other operand is moved off it for the cut.
+constexpr double kCoplanarShift = 1e-6;
 
 }  // namespace
 
@@ -70,6 +73,13 @@ void CCSGAlgorithm::ClassifyComponents() {
     }
 }
 
+// The surface copies that the ray tests and the spread look at are marked as the cut's copies are:
+// the ones moved off a shared face for the cut.
+void CCSGAlgorithm::MarkMovedSurface() {
+    for (auto [cut, surface] : {std::pair{&CpyOpA, &ClassifyCpyOpA}, std::pair{&CpyOpB, &ClassifyCpyOpB}})
+        for (size_t i = 0; i < cut->size() && i < surface->size(); ++i) (*surface)[i]->coplanar = (*cut)[i]->coplanar;
+}
+
 // A fragment and its neighbour across an edge that the other operand's surface does not meet lie on
 // the same side of it: the class of a fragment that every ray agreed on goes over such edges to the
 // fragments not yet classified. Fragments moved off a shared face keep to their own rays.
@@ -94,13 +104,13 @@ void CCSGAlgorithm::Spread(size_t seed) {
             poller_.tick(512);
             const int across = neighbours_.Across(i, k);
             if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
-                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadTolerance_))
+                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadBand_))
                 take(static_cast<size_t>(across));
             // A corner is looked at once: its fragments all lie on one side, or it is left.
             const int corner = neighbours_.CornerOf(i, k);
             if (corner < 0 || cornerSeen_[static_cast<size_t>(corner)]) continue;
             cornerSeen_[static_cast<size_t>(corner)] = 1;
-            if (neighbours_.At(corner).size() < 2 || grid_.SurfaceNear(surface, t.V[k], spreadTolerance_)) continue;
+            if (neighbours_.At(corner).size() < 2 || grid_.SurfaceNear(surface, t.V[k], spreadBand_)) continue;
             for (int m : neighbours_.At(corner)) take(static_cast<size_t>(m));
         }
     }
@@ -112,8 +122,14 @@ void CCSGAlgorithm::ClassifyTriangles() {
     neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
                       [](const CCSGTriangle& t) { return t.coplanar == 0; });
     cornerSeen_.assign(neighbours_.Corners(), 0);
-    // Far above the rounding of the points a cut makes in a plane, far below a part's features.
-    spreadTolerance_ = std::max(1e-6, 1e-9 * scale_);
+    MarkMovedSurface();
+    // The points of a cut lie on the face that made them to within the cut's joining distance (a
+    // meeting point that close to a corner is the corner), and the corners of one point are read on
+    // a grid of that step: within ten times the distance a point is on the surface, beyond it off.
+    // The thin pieces along a finely cut curve lie farther than that off the curve's next face.
+    spreadBand_.inPlace = std::max(1e-300, 10 * kJoinRelative * scale_);
+    // A face moved off a shared face made its cuts the move away from its place: twice the move.
+    spreadBand_.moved = std::max(2 * kCoplanarShift, 1e-9 * scale_);
     long long k = 0;
     for (size_t i = 0; i < m_ResultSet.size(); ++i) {
         CCSGTriangle* t = m_ResultSet[i];

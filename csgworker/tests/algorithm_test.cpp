@@ -422,6 +422,58 @@ TEST(Boolean, MostFragmentsTakeTheirNeighboursClass) {
     EXPECT_GT(o.stats.byNeighbours, 4 * o.stats.byRays);
 }
 
+// The band within which an edge or a corner counts as on the other surface: the cut's rounding for
+// a face in place, the move for a face that the cut used moved off a shared face. An edge a ten
+// millionth above a face passes a class (a band of a millionth stopped it); an edge that crosses the
+// face within that distance, or lies on it, does not.
+TEST(Spread, EdgesCountAsOnTheSurfaceWithinTheBandOnly) {
+    CellGrid grid;
+    grid.BuildCells({0, 0, -1}, {40, 10, 1});
+    CCSGTriangle inPlace({0, 0, 0}, {10, 0, 0}, {0, 10, 0}), moved({20, 0, 0}, {30, 0, 0}, {20, 10, 0});
+    moved.coplanar = 1;
+    for (CCSGTriangle* t : {&inPlace, &moved}) {
+        t->Refresh();
+        t->operand = 2;
+    }
+    grid.AssignSurface(kBSurface, {&inPlace, &moved});
+    const NearBand band{1e-10, 2e-6};
+    struct Case {
+        const char* what;
+        CCSGPoint p, q;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"a ten millionth above the face", {1, 1, 1e-7}, {2, 1, 1e-7}, false},
+        {"through the face within the band", {1, 1, 1e-7}, {2, 1, -1e-7}, true},
+        {"on the face but for rounding", {1, 1, 1e-13}, {2, 1, -1e-13}, true},
+        {"leaving the face from an end", {1, 1, 0}, {1, 1, 1}, false},
+        {"a ten millionth beside the face, in its plane", {5, 5 + 1e-7, 0}, {6, 4 + 1e-7, 0}, false},
+        {"a millionth above the moved face", {21, 1, 1e-6}, {22, 1, 1e-6}, true},
+        {"a hundred thousandth above the moved face", {21, 1, 1e-5}, {22, 1, 1e-5}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(grid.SurfaceMayMeet(kBSurface, c.p, c.q, band), c.meets) << c.what;
+        EXPECT_EQ(grid.SurfaceMayMeet(kBSurface, c.q, c.p, band), c.meets) << c.what << ", reversed";
+    }
+    EXPECT_FALSE(grid.SurfaceNear(kBSurface, {1, 1, 1e-7}, band));
+    EXPECT_TRUE(grid.SurfaceNear(kBSurface, {1, 1, -1e-13}, band));
+    EXPECT_TRUE(grid.SurfaceNear(kBSurface, {21, 1, -1e-6}, band));
+    EXPECT_FALSE(grid.SurfaceNear(kBSurface, {21, 1, 1e-5}, band));
+}
+
+// A thin rod of many sides through a block: the block's faces are cut along the rod's sides into
+// pieces that lie within a millionth of the next side without meeting it. They take their
+// neighbours' class (a band of a millionth left hundreds of them to their own rays), and the
+// result is the block less the rod's prism, closed.
+TEST(Spread, ThinPiecesAlongAFinelyCutCurveTakeTheirNeighboursClass) {
+    const int sides = 200;
+    const double radius = 0.002;
+    Outcome o = run(kDifference, Box({-1, -1, 0}, {1, 1, 1}), shapes::Cylinder({0.01, 0.02, -0.5}, radius, 2, sides));
+    EXPECT_NEAR(shapes::Volume(o.result), 4 - sides / 2.0 * radius * radius * std::sin(2 * M_PI / sides), 1e-12);
+    EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+    EXPECT_LT(o.stats.byRays, 20) << o.stats.byNeighbours << " by neighbours";
+}
+
 // Under an open sheet half of the random rays cross it: the ten rays do not agree and the
 // triangles get more rays instead of being dropped at once.
 TEST(Boolean, UndecidedTrianglesGetMoreRays) {

@@ -64,6 +64,7 @@ private:
         bool unanimous;  // every ray agreed
     };
     Vote CastRays(CCSGTriangle& t, int rays, int agree);
+    void MarkMovedSurface();
     void Spread(size_t seed);
     void Step(int percent);
     void RunSteps(int operation);
@@ -130,7 +131,7 @@ private:
     Neighbours neighbours_;  // of the fragments to classify, by their place in m_ResultSet
     std::vector<size_t> spreadStack_;
     std::vector<char> cornerSeen_;  // per shared corner of neighbours_
-    double spreadTolerance_ = 0;
+    NearBand spreadBand_;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;
 };

@@ -63,10 +63,11 @@ public:
     // the cells that the samples pass or between them.
     int CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& dir);
     // True when a surface triangle of the kind may meet the segment from p to q elsewhere than at
-    // its ends (SegmentMeets).
-    bool SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, double tol);
-    // True when a surface triangle of the kind comes within tol of the point (PointNear).
-    bool SurfaceNear(int kind, const CCSGPoint& p, double tol);
+    // its ends (SegmentMeets), each triangle within the band's distance for it.
+    bool SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, const NearBand& band);
+    // True when a surface triangle of the kind comes within the band's distance for it of the point
+    // (PointNear).
+    bool SurfaceNear(int kind, const CCSGPoint& p, const NearBand& band);
 
     const CCSGCell& cell(int index) const { return cells_[static_cast<size_t>(index)]; }
     CCSGCell& cell(int index) { return cells_[static_cast<size_t>(index)]; }

@@ -10,6 +10,14 @@ struct RayTarget {
     int drop = 0;  // axis left out when the meeting point is tested in the plane
 };
 
+// How far from a surface triangle a point still counts as on it: within `inPlace` for a triangle
+// in its place, within `moved` for one that the cut used moved off a face it shares with the other
+// operand (flagged coplanar), whose cut edges lie that far off it.
+struct NearBand {
+    double inPlace = 0, moved = 0;
+    double Widest() const { return inPlace > moved ? inPlace : moved; }
+};
+
 // The axis where the normal's magnitude is largest (the first of equal ones).
 int DropAxis(const CCSGPoint& n);
 // True when the ray from origin along dir crosses the inside of the triangle; a ray through an
