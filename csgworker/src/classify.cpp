@@ -100,18 +100,22 @@ void CCSGAlgorithm::Spread(size_t seed) {
         const size_t i = stack.back();
         stack.pop_back();
         const CCSGTriangle& t = *m_ResultSet[i];
+        // Corners first: a corner off the surface passes the class to every fragment around it,
+        // whose edges then need no look.
         for (int k = 0; k < 3; ++k) {
             poller_.tick(512);
-            const int across = neighbours_.Across(i, k);
-            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
-                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadBand_))
-                take(static_cast<size_t>(across));
             // A corner is looked at once: its fragments all lie on one side, or it is left.
             const int corner = neighbours_.CornerOf(i, k);
             if (corner < 0 || cornerSeen_[static_cast<size_t>(corner)]) continue;
             cornerSeen_[static_cast<size_t>(corner)] = 1;
             if (neighbours_.At(corner).size() < 2 || grid_.SurfaceNear(surface, t.V[k], spreadBand_)) continue;
             for (int m : neighbours_.At(corner)) take(static_cast<size_t>(m));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int across = neighbours_.Across(i, k);
+            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
+                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadBand_))
+                take(static_cast<size_t>(across));
         }
     }
 }
