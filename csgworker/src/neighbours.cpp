@@ -38,52 +38,83 @@ void Neighbours::Add(const CCSGTriangle& t, size_t fragment) {
         corners_.push_back({hashOf(cell[k], t.operand), cell[k], t.operand, static_cast<int>(fragment), k});
 }
 
+// The corners get their numbers in the order the fragments list them, through a table of the cells
+// met so far (open addressing on the cell's hash); each corner's fragments follow in that order.
 void Neighbours::NumberCorners() {
-    std::sort(corners_.begin(), corners_.end(), [](const Corner& a, const Corner& b) {
-        if (a.hash != b.hash) return a.hash < b.hash;
-        if (a.operand != b.operand) return a.operand < b.operand;
-        return a.cell != b.cell ? a.cell < b.cell : a.fragment < b.fragment;
-    });
-    memberFirst_.assign(1, 0);
-    members_.resize(corners_.size());
-    for (size_t i = 0; i < corners_.size(); ++i) {
-        const Corner& c = corners_[i];
-        if (i > 0 && (c.operand != corners_[i - 1].operand || c.cell != corners_[i - 1].cell))
-            memberFirst_.push_back(static_cast<int>(i));
-        cornerId_[static_cast<size_t>(c.fragment) * 3 + static_cast<size_t>(c.index)] =
-            static_cast<int>(memberFirst_.size()) - 1;
-        members_[i] = c.fragment;
+    size_t size = 16;
+    while (size < 2 * corners_.size()) size *= 2;
+    struct Slot {
+        unsigned long long hash;
+        int corner = -1;
+    };
+    std::vector<Slot, LargeAllocator<Slot>> table(size);
+    Array<int> cornerOf(corners_.size());
+    std::vector<const Corner*> firstOf;  // per corner, its first entry
+    for (size_t e = 0; e < corners_.size(); ++e) {
+        const Corner& c = corners_[e];
+        size_t at = static_cast<size_t>(c.hash) & (size - 1);
+        for (;; at = (at + 1) & (size - 1)) {
+            Slot& slot = table[at];
+            if (slot.corner < 0) {
+                slot = {c.hash, static_cast<int>(firstOf.size())};
+                firstOf.push_back(&c);
+                break;
+            }
+            const Corner& seen = *firstOf[static_cast<size_t>(slot.corner)];
+            if (slot.hash == c.hash && seen.operand == c.operand && seen.cell == c.cell) break;
+        }
+        cornerOf[e] = table[at].corner;
+        cornerId_[static_cast<size_t>(c.fragment) * 3 + static_cast<size_t>(c.index)] = cornerOf[e];
     }
-    memberFirst_.push_back(static_cast<int>(corners_.size()));
+    // Fragments by corner: a count, its running sum, then each entry at its corner's next place.
+    memberFirst_.assign(firstOf.size() + 1, 0);
+    for (int corner : cornerOf) ++memberFirst_[static_cast<size_t>(corner) + 1];
+    for (size_t k = 1; k < memberFirst_.size(); ++k) memberFirst_[k] += memberFirst_[k - 1];
+    members_.resize(corners_.size());
+    Array<int> next(memberFirst_.begin(), memberFirst_.end() - 1);
+    for (size_t e = 0; e < corners_.size(); ++e)
+        members_[static_cast<size_t>(next[static_cast<size_t>(cornerOf[e])]++)] = corners_[e].fragment;
     corners_ = {};
 }
 
+// Each edge is listed at its lower corner with its other corner; an edge of exactly two fragments is
+// a run of two equal other corners in that list, and copies of one edge link nothing.
 void Neighbours::PairEdges() {
     struct Edge {
-        unsigned long long ends;  // the corners' numbers, the lower one first
-        int slot;                 // fragment * 3 + edge
+        int other;  // the higher corner
+        int slot;   // fragment * 3 + edge
     };
-    Array<Edge> edges;
-    edges.reserve(cornerId_.size());
-    for (size_t f = 0; f * 3 < cornerId_.size(); ++f)
-        for (size_t k = 0; k < 3; ++k) {
-            const int a = cornerId_[f * 3 + k], b = cornerId_[f * 3 + (k + 1) % 3];
-            if (a < 0 || b < 0 || a == b) continue;
-            const auto lo = static_cast<unsigned long long>(std::min(a, b));
-            const auto hi = static_cast<unsigned long long>(std::max(a, b));
-            edges.push_back({lo << 32 | hi, static_cast<int>(f * 3 + k)});
+    const size_t corners = Corners();
+    Array<int> first(corners + 1, 0);
+    auto ends = [&](size_t slot, int& lo, int& hi) {
+        const size_t f = slot / 3, k = slot % 3;
+        const int a = cornerId_[slot], b = cornerId_[f * 3 + (k + 1) % 3];
+        lo = std::min(a, b);
+        hi = std::max(a, b);
+        return lo >= 0 && lo != hi;
+    };
+    int lo = 0, hi = 0;
+    for (size_t slot = 0; slot < cornerId_.size(); ++slot)
+        if (ends(slot, lo, hi)) ++first[static_cast<size_t>(lo) + 1];
+    for (size_t c = 1; c <= corners; ++c) first[c] += first[c - 1];
+    Array<Edge> edges(static_cast<size_t>(first[corners]));
+    Array<int> next(first.begin(), first.end() - 1);
+    for (size_t slot = 0; slot < cornerId_.size(); ++slot)
+        if (ends(slot, lo, hi))
+            edges[static_cast<size_t>(next[static_cast<size_t>(lo)]++)] = {hi, static_cast<int>(slot)};
+    for (size_t c = 0; c < corners; ++c) {
+        Edge* const begin = edges.data() + first[c];
+        Edge* const end = edges.data() + first[c + 1];
+        std::sort(begin, end, [](const Edge& a, const Edge& b) { return a.other < b.other; });
+        for (Edge* run = begin; run != end;) {
+            Edge* stop = run + 1;
+            while (stop != end && stop->other == run->other) ++stop;
+            if (stop - run == 2) {
+                across_[static_cast<size_t>(run[0].slot)] = run[1].slot / 3;
+                across_[static_cast<size_t>(run[1].slot)] = run[0].slot / 3;
+            }
+            run = stop;
         }
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ends < b.ends; });
-    // An edge of exactly two fragments links them; copies of one edge link nothing.
-    for (size_t run = 0; run < edges.size();) {
-        size_t end = run + 1;
-        while (end < edges.size() && edges[end].ends == edges[run].ends) ++end;
-        if (end - run == 2) {
-            const int a = edges[run].slot, b = edges[run + 1].slot;
-            across_[static_cast<size_t>(a)] = b / 3;
-            across_[static_cast<size_t>(b)] = a / 3;
-        }
-        run = end;
     }
 }
 
