@@ -35,55 +35,77 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     if (points.empty()) return;
     entries_.resize(points.size());
     leafOf_.resize(points.size());
-    double extent = 0;
+    Box box;
     for (size_t i = 0; i < points.size(); ++i) {
         entries_[i] = {points[i], static_cast<int>(i)};
-        extent = std::max(extent, largest(points[i]));
+        box.add(points[i]);
     }
-    extent_ = extent;
-    rounding_ = kRounding * extent;
+    extent_ = std::max(largest(box.lo), largest(box.hi));
+    rounding_ = kRounding * extent_;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
-    build(0, 0, static_cast<int>(points.size()), 0);
+    build(0, 0, static_cast<int>(points.size()), 0, box);
 }
 
-// Fills node `at` with entries_[begin, end) and makes its subtree; a node's children lie side by
-// side.
-void PointTree::build(int at, int begin, int end, int depth) {
+PointTree::Box PointTree::boxOf(int begin, int end) const {
+    Box box;
+    for (int k = begin; k < end; ++k) box.add(entries_[static_cast<size_t>(k)].p);
+    return box;
+}
+
+// Parts entries_[begin, end) into those below split along the axis and the others, and makes the
+// box of each part on the way; returns where the second part begins.
+int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above) {
+    Entry* i = entries_.data() + begin;
+    Entry* j = entries_.data() + end;
+    for (;;) {
+        for (; i < j && i->p.*along < split; ++i) below.add(i->p);
+        for (; i < j && !((j - 1)->p.*along < split); --j) above.add((j - 1)->p);
+        if (i == j) return static_cast<int>(i - entries_.data());
+        --j;
+        std::swap(*i, *j);
+        below.add(i->p);
+        above.add(j->p);
+        ++i;
+    }
+}
+
+// Fills node `at` with entries_[begin, end), whose box is given, and makes its subtree; a node's
+// children lie side by side.
+void PointTree::build(int at, int begin, int end, int depth, const Box& box) {
     Node n;
-    const auto first = entries_.begin() + begin, last = entries_.begin() + end;
-    CCSGPoint lo = first->p, hi = first->p;
+    const CCSGPoint &lo = box.lo, &hi = box.hi;
     n.begin = begin;
     n.end = end;
-    for (auto e = first; e != last; ++e) {
-        const CCSGPoint& v = e->p;
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
-    }
     n.lo = axes(lo);
     n.hi = axes(hi);
     const CCSGPoint size = hi - lo;
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const auto first = entries_.begin() + begin, last = entries_.begin() + end;
     if (end - begin > kLeafSize) {
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
         double CCSGPoint::*const along = axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z;
-        auto mid = first;
+        int mid = begin;
+        Box left, right;
         if (depth < kMiddleDepth) {
             n.split = (lo.*along + hi.*along) / 2;
-            mid = std::partition(first, last, [&](const Entry& e) { return e.p.*along < n.split; });
+            mid = part(begin, end, along, n.split, left, right);
         }
-        if (mid == first || mid == last) {
-            mid = first + (end - begin) / 2;
-            std::nth_element(first, mid, last, [&](const Entry& a, const Entry& b) { return a.p.*along < b.p.*along; });
-            n.split = mid->p.*along;
+        if (mid == begin || mid == end) {
+            mid = begin + (end - begin) / 2;
+            std::nth_element(first, entries_.begin() + mid, last,
+                             [&](const Entry& a, const Entry& b) { return a.p.*along < b.p.*along; });
+            n.split = entries_[static_cast<size_t>(mid)].p.*along;
+            left = boxOf(begin, mid);
+            right = boxOf(mid, end);
         }
         n.axis = axis;
         n.left = static_cast<int>(nodes_.size());
         nodes_.emplace_back().parent = at;
         nodes_.emplace_back().parent = at;
-        build(n.left, begin, static_cast<int>(mid - entries_.begin()), depth + 1);
-        build(n.left + 1, static_cast<int>(mid - entries_.begin()), end, depth + 1);
+        build(n.left, begin, mid, depth + 1, left);
+        build(n.left + 1, mid, end, depth + 1, right);
         // The chord runs between the children's chords' first and last end along the axis.
         const Node& l = nodes_[static_cast<size_t>(n.left)];
         const Node& r = nodes_[static_cast<size_t>(n.left + 1)];

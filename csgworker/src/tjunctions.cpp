@@ -126,6 +126,11 @@ public:
             }
             sortFew(begin, end);
             for (const uint32_t* i = begin; i != end;) {
+                // Mostly the edge once each way and no more: 2 hi, 2 hi + 1.
+                if (end - i >= 2 && (i[0] & 1) == 0 && i[1] == i[0] + 1 && (end - i == 2 || i[2] != i[1])) {
+                    i += 2;
+                    continue;
+                }
                 const uint32_t hi = *i >> 1;
                 uint32_t sides = 0, down = 0;
                 for (; i != end && *i >> 1 == hi; ++i) {

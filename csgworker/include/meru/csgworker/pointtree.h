@@ -91,7 +91,18 @@ private:
                 return at;
         }
     }
-    void build(int at, int begin, int end, int depth);
+    static constexpr double kHuge = std::numeric_limits<double>::infinity();
+    // The box of a set of points: empty (lo above hi) until a point is added.
+    struct Box {
+        CCSGPoint lo{kHuge, kHuge, kHuge}, hi{-kHuge, -kHuge, -kHuge};
+        void add(const CCSGPoint& p) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    };
+    void build(int at, int begin, int end, int depth, const Box& box);
+    Box boxOf(int begin, int end) const;
+    int part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above);
     static void widen(Node& n, int axis, const CCSGPoint& p);
     double leafRadius(const Node& n) const;
     double innerRadius(const Node& n) const;
