@@ -222,6 +222,12 @@ public:
     void near(const CCSGPoint& p, Visit&& visit) {
         const Cell lo = cellOf({p.x - reach_, p.y - reach_, p.z - reach_});
         const Cell hi = cellOf({p.x + reach_, p.y + reach_, p.z + reach_});
+        if (lo == hi) {  // mostly: the reach stays in p's cell
+            searched_ = lo;
+            searchedSlot_ = find(lo);
+            for (int k = slots_[searchedSlot_]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+            return;
+        }
         // p's own cell, for add: where the reach stays in one cell it is that one.
         searched_ = {lo[0] == hi[0] ? lo[0] : index(p.x), lo[1] == hi[1] ? lo[1] : index(p.y),
                      lo[2] == hi[2] ? lo[2] : index(p.z)};
@@ -246,20 +252,21 @@ public:
 private:
     using Cell = std::array<int64_t, 3>;
     // Clamped so that a far or non-finite coordinate still falls into some cell. Any rounding of the
-    // product keeps the cells in the coordinates' order, which is all the search needs.
+    // product, and the cut towards 0 (the cell at 0 is twice as wide), keep the cells in the
+    // coordinates' order, which is all the search needs.
     int64_t index(double v) const {
         constexpr double kLimit = 4.5e15;
         double c = v * inverse_;
         c = c >= -kLimit ? std::min(c, kLimit) : -kLimit;
-        const auto i = static_cast<int64_t>(c);
-        return i - (static_cast<double>(i) > c ? 1 : 0);
+        return static_cast<int64_t>(c);
     }
     Cell cellOf(const CCSGPoint& p) const { return {index(p.x), index(p.y), index(p.z)}; }
     static size_t hash(const Cell& c) {
-        uint64_t h = static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ (h >> 29) ^ static_cast<uint64_t>(c[1])) * 0xbf58476d1ce4e5b9ull;
-        h = (h ^ (h >> 31) ^ static_cast<uint64_t>(c[2])) * 0x94d049bb133111ebull;
-        return static_cast<size_t>(h ^ (h >> 32));
+        const uint64_t h = ((static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(c[1])) *
+                                0xbf58476d1ce4e5b9ull ^
+                            static_cast<uint64_t>(c[2])) *
+                           0x94d049bb133111ebull;
+        return static_cast<size_t>(h >> 29);
     }
     // The slot of cell c: the one holding it, or the empty one where it would go.
     size_t find(const Cell& c) const {
