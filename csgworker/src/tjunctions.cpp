@@ -142,7 +142,90 @@ public:
         }
     }
 
+    // Sets ends[p] to 0 for every point p that ends an edge the search above would find open; leaves
+    // the others (-1) as they are.
+    void mark(const std::vector<Corners>& faces, size_t pointCount, Poller* poller, std::vector<int>& ends) {
+        // Per point, a mix of each neighbour's index added for an edge running out to it and taken
+        // off for one running in: where every edge is matched by one running the other way, the
+        // balance is 0; where it is not, the point ends an open edge. An edge from a point to itself
+        // is open at once.
+        balance_.assign(pointCount, 0);
+        for (const Corners& f : faces) {
+            const std::array<uint64_t, 3> mixed{mix(f[0]), mix(f[1]), mix(f[2])};
+            for (size_t k = 0; k < 3; ++k) {
+                const size_t next = (k + 1) % 3;
+                const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[next]);
+                if (a == b) ends[a] = 0;
+                balance_[a] += mixed[next];
+                balance_[b] -= mixed[k];
+            }
+        }
+        size_t unsure = 0;
+        for (size_t p = 0; p < pointCount; ++p) {
+            if (poller) poller->tick(1024);
+            if (balance_[p] != 0) {
+                ends[p] = 0;
+            } else if (ends[p] < 0) {
+                ends[p] = kUnsure;
+                ++unsure;
+            }
+        }
+        if (unsure > 0) pair(faces, pointCount, ends);
+    }
+
 private:
+    // Not linear, so that the mixes of a few neighbours seldom add up to 0.
+    static uint64_t mix(int i) {
+        const uint64_t h = static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
+        return (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+    }
+    // A balance of 0 may also come from an edge matched twice each way (or from a rare sum): the
+    // edges of such points (marked kUnsure) are gathered by point, each neighbour twice and one more
+    // for an edge running in, and must pair up exactly.
+    static constexpr int kUnsure = -2;
+    void pair(const std::vector<Corners>& faces, size_t pointCount, std::vector<int>& ends) {
+        const auto unsure = [&](size_t p) { return ends[p] == kUnsure; };
+        first_.assign(pointCount + 1, 0);
+        const auto each = [&](auto&& edge) {
+            for (const Corners& f : faces)
+                for (size_t k = 0; k < 3; ++k) {
+                    const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[(k + 1) % 3]);
+                    if (unsure(a)) edge(a, 2 * static_cast<uint32_t>(b));
+                    if (unsure(b)) edge(b, 2 * static_cast<uint32_t>(a) + 1);
+                }
+        };
+        each([&](size_t p, uint32_t) { ++first_[p + 1]; });
+        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
+        fill_.assign(first_.begin(), first_.end() - 1);
+        upper_.resize(first_.back());
+        each([&](size_t p, uint32_t v) { upper_[fill_[p]++] = v; });
+        for (size_t p = 0; p < pointCount; ++p) {
+            uint32_t* const begin = upper_.data() + first_[p];
+            uint32_t* const end = upper_.data() + first_[p + 1];
+            if (ends[p] == kUnsure) ends[p] = -1;
+            if (begin == end) continue;
+            if (!(end - begin > kFew ? pairedByTally(begin, end, pointCount) : pairedBySort(begin, end))) ends[p] = 0;
+        }
+    }
+    static bool pairedBySort(uint32_t* begin, uint32_t* end) {
+        sortFew(begin, end);
+        bool paired = (end - begin) % 2 == 0;
+        for (const uint32_t* i = begin; paired && i != end; i += 2)
+            paired = (i[0] & 1) == 0 && i[1] == i[0] + 1 && (i + 2 == end || i[2] != i[1]);
+        return paired;
+    }
+    // A fan's corner: each neighbour's edges tallied as below.
+    bool pairedByTally(const uint32_t* begin, const uint32_t* end, size_t pointCount) {
+        if (tally_.size() != pointCount) tally_.assign(pointCount, 0);
+        for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
+        bool paired = true;
+        for (const uint32_t* i = begin; i != end; ++i) {
+            uint64_t& tally = tally_[*i >> 1];
+            paired &= tally == 0 || tally == 2 + (uint64_t{1} << 32);
+            tally = 0;
+        }
+        return paired;
+    }
     // A point ends a few edges, sorted by insertion.
     static constexpr std::ptrdiff_t kFew = 16;
     static void sortFew(uint32_t* begin, uint32_t* end) {
@@ -171,6 +254,7 @@ private:
         std::sort(open.begin() + static_cast<std::ptrdiff_t>(before), open.end());
     }
     std::vector<uint64_t> tally_;  // zero between the fans
+    std::vector<uint64_t> balance_;
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
@@ -181,10 +265,10 @@ struct Candidates {
     std::vector<int> of;        // per point, its place in ids; -1 for a point that ends no open edge
 };
 
-Candidates candidatesOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
+// The points marked 0 in `of` (the others -1).
+Candidates candidatesOf(std::vector<int> of, const std::vector<CCSGPoint>& points) {
     Candidates c;
-    c.of.assign(points.size(), -1);
-    for (const auto& [a, b] : open) c.of[static_cast<size_t>(a)] = c.of[static_cast<size_t>(b)] = 0;
+    c.of = std::move(of);
     // Counted first: the arrays are made at their size rather than grown.
     int count = 0;
     for (int& k : c.of)
@@ -474,9 +558,10 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     JunctionStats stats;
     out = {};
     Indexed m = indexCorners(triangles, poller);
+    // Only the ends of the open edges are needed here, not the edges.
     OpenEdges openEdges;
-    std::vector<std::pair<int, int>> open;
-    openEdges.find(m.faces, m.points.size(), poller, open);
+    std::vector<int> marks(m.points.size(), -1);
+    openEdges.mark(m.faces, m.points.size(), poller, marks);
     auto unchanged = [&] {
         out.points = std::move(m.points);
         out.faces = std::move(m.faces);
@@ -484,9 +569,9 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
         for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
         return stats;
     };
-    if (open.empty()) return unchanged();
+    if (std::find(marks.begin(), marks.end(), 0) == marks.end()) return unchanged();
 
-    Candidates ends = candidatesOf(open, m.points);
+    Candidates ends = candidatesOf(std::move(marks), m.points);
     std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
     // The faces that stay; a face whose corners were joined is made anew even where no edge of it
     // is cut. The pass's arrays are let go as soon as they are done with, so that the later ones
@@ -514,11 +599,12 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     }
     to = {};
 
-    // After joins the open edges and their ends are found anew.
-    if (stats.joined > 0) {
-        openEdges.find(faces, m.points.size(), poller, open);
-        ends = candidatesOf(open, m.points);
-    }
+    // After the joins the open edges and their ends are found.
+    std::vector<std::pair<int, int>> open;
+    openEdges.find(faces, m.points.size(), poller, open);
+    marks.assign(m.points.size(), -1);
+    for (const auto& [a, b] : open) marks[static_cast<size_t>(a)] = marks[static_cast<size_t>(b)] = 0;
+    ends = candidatesOf(std::move(marks), m.points);
     const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();

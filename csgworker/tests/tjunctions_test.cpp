@@ -191,6 +191,36 @@ TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(closed.points[static_cast<size_t>(closed.faces[i][k])], apart[i].V[k]);
 }
 
+// Only the ends of open edges are joined. A box given twice has every edge twice each way, so all
+// its corners end open edges; a copy 1e-13 off (the tolerance is 1e-11 here) without its top joins
+// its four top corners to them and no others; a closed copy joins nothing.
+TEST(Junctions, OnlyEndsOfOpenEdgesAreJoined) {
+    const Mesh box = Box({0, 0, 0}, {1, 1, 1});
+    const CCSGPoint off{1e-13, 0, 0};
+    auto copy = [&](bool top) {
+        std::vector<CCSGTriangle> out;
+        for (const CCSGTriangle& t : box.triangles)
+            if (top || t.V[0].z < 1 || t.V[1].z < 1 || t.V[2].z < 1)
+                out.emplace_back(t.V[0] + off, t.V[1] + off, t.V[2] + off);
+        return out;
+    };
+    struct Case {
+        int boxes;  // times the box is given first
+        bool top;   // whether the copy has its top
+        int joined;
+    };
+    for (const Case& c : {Case{2, false, 4}, Case{1, true, 0}, Case{2, true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.boxes << " boxes, top " << c.top);
+        std::vector<CCSGTriangle> tris;
+        for (int i = 0; i < c.boxes; ++i) tris.insert(tris.end(), box.triangles.begin(), box.triangles.end());
+        const std::vector<CCSGTriangle> moved = copy(c.top);
+        tris.insert(tris.end(), moved.begin(), moved.end());
+        const JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+        EXPECT_EQ(stats.joined, c.joined);
+        EXPECT_EQ(stats.dropped + stats.splitEdges, 0);
+    }
+}
+
 // A drilled block through the whole run: the hole's cuts leave junctions all over the top and
 // bottom faces; the result must be closed and hold the drilled block's volume.
 TEST(Junctions, DrilledBlockIsClosed) {
