@@ -34,10 +34,10 @@ private:
 PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     if (points.empty()) return;
     entries_.resize(points.size());
-    leafOf_.resize(points.size());
+    entryOf_.resize(points.size());
     Box box;
     for (size_t i = 0; i < points.size(); ++i) {
-        entries_[i] = {points[i], static_cast<int>(i)};
+        entries_[i] = {points[i], static_cast<int>(i), -1};
         box.add(points[i]);
     }
     extent_ = std::max(largest(box.lo), largest(box.hi));
@@ -116,7 +116,11 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box) {
         n.from = n.to = first->p;
         for (auto e = first + 1; e != last; ++e) widen(n, axis, e->p);
         n.radius = leafRadius(n);
-        for (int k = begin; k < end; ++k) leafOf_[static_cast<size_t>(entries_[static_cast<size_t>(k)].id)] = at;
+        for (int k = begin; k < end; ++k) {
+            Entry& e = entries_[static_cast<size_t>(k)];
+            e.leaf = at;
+            entryOf_[static_cast<size_t>(e.id)] = k;
+        }
     }
     n.parent = nodes_[static_cast<size_t>(at)].parent;
     nodes_[static_cast<size_t>(at)] = n;

@@ -29,8 +29,10 @@ public:
     // the walk goes up from them: only the subtrees beside their paths are tested.
     template <class Visit>
     void NearSegmentBetween(int a, int b, double tol, Visit&& visit) const {
-        const int la = leafOf_[static_cast<size_t>(a)], lb = leafOf_[static_cast<size_t>(b)];
-        const Segment s = segment(pointOf(la, a), pointOf(lb, b), tol, rounding_);
+        const Entry& ea = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(a)])];
+        const Entry& eb = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(b)])];
+        const int la = ea.leaf, lb = eb.leaf;
+        const Segment s = segment(ea.p, eb.p, tol, rounding_);
         const int top = start(s);
         // The lowest node over both leaves: a node's parent comes before it, so the later of the
         // two is never above the other.
@@ -125,11 +127,6 @@ private:
     }
 
     int parent(int at) const { return nodes_[static_cast<size_t>(at)].parent; }
-    const CCSGPoint& pointOf(int leaf, int id) const {
-        const Node& n = nodes_[static_cast<size_t>(leaf)];
-        for (int k = n.begin;; ++k)
-            if (entries_[static_cast<size_t>(k)].id == id) return entries_[static_cast<size_t>(k)].p;
-    }
     template <class Visit>
     void visitLeaf(const Node& n, Visit& visit) const {
         for (int k = n.begin; k < n.end; ++k) {
@@ -182,12 +179,13 @@ private:
     struct Entry {
         CCSGPoint p;
         int id;
+        int leaf = -1;
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
-    std::vector<int> leafOf_;  // per point, its leaf
-    double extent_ = 0;        // the points' largest coordinate
-    double rounding_ = 0;      // above the rounding of a distance or a projection among the points
+    std::vector<int> entryOf_;  // per point, its place in entries_
+    double extent_ = 0;         // the points' largest coordinate
+    double rounding_ = 0;       // above the rounding of a distance or a projection among the points
 };
 
 }  // namespace meru::csgworker
