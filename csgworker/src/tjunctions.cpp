@@ -535,6 +535,80 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& 
     for (size_t i = 0; i < ring.size(); ++i) out.push_back({centre, ring[i], ring[(i + 1) % ring.size()]});
 }
 
+// Two pieces over the same three corners in opposite turns cover the same ground facing both ways
+// and bound nothing. Where the apexes of a thin fan lie a little apart, the pieces cut at each
+// other's apexes can make such a pair, whose sides are then used twice each way. Both go: each of
+// their sides loses one use each way, so the rest is as closed as before. Only the pieces made anew
+// are looked at, and of them only those whose corners share a bit of a small table with another's:
+// pairs are rare, and the table stays in the cache. Returns the number of pairs taken out.
+int dropBackToBack(ClosedFaces& out) {
+    // The corners' bit, whatever their order.
+    const auto mix = [](int v) {
+        uint64_t h = static_cast<uint32_t>(v) * 0x9E3779B97F4A7C15ull;
+        return h ^ h >> 31;
+    };
+    size_t bits = 64;
+    while (bits < 4 * out.faces.size()) bits *= 2;
+    std::vector<uint64_t> seen(bits / 64), twice(bits / 64);
+    const auto bitOf = [&](const Corners& f) { return (mix(f[0]) + mix(f[1]) + mix(f[2])) >> 7 & (bits - 1); };
+    bool any = false;
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        if (out.kept[i] >= 0) continue;
+        const size_t b = bitOf(out.faces[i]);
+        const uint64_t m = 1ull << (b & 63);
+        if (seen[b >> 6] & m) {
+            twice[b >> 6] |= m;
+            any = true;
+        }
+        seen[b >> 6] |= m;
+    }
+    if (!any) return 0;
+    // The pieces that may have a twin, by their corners: the lowest first, then the others
+    // ascending, and whether they ran so.
+    struct Piece {
+        Corners key;
+        bool turn;
+        int face;
+    };
+    std::vector<Piece> maybe;
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        if (out.kept[i] >= 0) continue;
+        const Corners& f = out.faces[i];
+        const size_t b = bitOf(f);
+        if (!(twice[b >> 6] >> (b & 63) & 1)) continue;
+        const size_t low = f[0] < f[1] ? (f[0] < f[2] ? 0 : 2) : (f[1] < f[2] ? 1 : 2);
+        const int u = f[(low + 1) % 3], v = f[(low + 2) % 3];
+        maybe.push_back({{f[low], std::min(u, v), std::max(u, v)}, u < v, static_cast<int>(i)});
+    }
+    std::sort(maybe.begin(), maybe.end(), [](const Piece& a, const Piece& b) {
+        return a.key != b.key ? a.key < b.key : a.turn != b.turn ? a.turn < b.turn : a.face < b.face;
+    });
+    std::vector<char> gone;
+    int pairs = 0;
+    for (size_t run = 0; run < maybe.size();) {
+        size_t end = run + 1;
+        while (end < maybe.size() && maybe[end].key == maybe[run].key) ++end;
+        size_t forward = run;
+        while (forward < end && !maybe[forward].turn) ++forward;
+        for (size_t k = 0; k < std::min(forward - run, end - forward); ++k) {
+            if (gone.empty()) gone.assign(out.faces.size(), 0);
+            gone[static_cast<size_t>(maybe[run + k].face)] = gone[static_cast<size_t>(maybe[forward + k].face)] = 1;
+            ++pairs;
+        }
+        run = end;
+    }
+    if (pairs == 0) return 0;
+    size_t to = 0;
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        if (gone[i]) continue;
+        out.faces[to] = out.faces[i];
+        out.kept[to++] = out.kept[i];
+    }
+    out.faces.resize(to);
+    out.kept.resize(to);
+    return pairs;
+}
+
 }  // namespace
 
 double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles) {
@@ -639,6 +713,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     out.faces.insert(out.faces.end(), extra.begin(), extra.end());
     out.kept.resize(out.faces.size(), -1);
     out.points = std::move(m.points);
+    stats.backToBack = dropBackToBack(out);
     return stats;
 }
 

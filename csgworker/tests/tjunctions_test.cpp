@@ -97,13 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Junctions, PointsMadeTwiceAreJoined) {
     // The four triangles of a tetrahedron with one corner repeated a little apart; the tolerance
     // is 1e-11 here. Points close on either side of 0 and 1 lie in different cells of the search.
+    // A corner too far to join but on two sides of the others cuts them; the slivers between the
+    // two corners then face both ways in pairs and go, leaving the tetrahedron at the moved corner.
     struct Case {
         CCSGPoint offset;
         int joined;
+        bool closed;
     };
     const Case cases[] = {
-        {{1e-13, 0, 0}, 1},      {{-1e-13, 0, 0}, 1}, {{0, -3e-12, 0}, 1},   {{0, 0, 9e-12}, 1},
-        {{6e-12, 0, -6e-12}, 1}, {{2e-11, 0, 0}, 0},  {{0, 0, -1.1e-11}, 0},
+        {{1e-13, 0, 0}, 1, true},      {{-1e-13, 0, 0}, 1, true}, {{0, -3e-12, 0}, 1, true},   {{0, 0, 9e-12}, 1, true},
+        {{6e-12, 0, -6e-12}, 1, true}, {{2e-11, 0, 0}, 0, false}, {{0, 0, -1.1e-11}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.offset.x, c.offset.y, c.offset.z}));
@@ -113,8 +116,8 @@ TEST(Junctions, PointsMadeTwiceAreJoined) {
         EXPECT_EQ(stats.joined, c.joined);
         Mesh mesh;
         mesh.triangles = tris;
-        EXPECT_EQ(testing::CheckClosed(mesh).open == 0, c.joined == 1);
-        EXPECT_EQ(testing::CheckClosed(mesh).vertices, c.joined ? 4u : 5u);
+        EXPECT_EQ(testing::CheckClosed(mesh).open == 0, c.closed);
+        EXPECT_EQ(testing::CheckClosed(mesh).vertices, c.closed ? 4u : 5u);
     }
 }
 
@@ -189,6 +192,21 @@ TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
     ASSERT_EQ(closed.faces.size(), apart.size());
     for (size_t i = 0; i < apart.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(closed.points[static_cast<size_t>(closed.faces[i][k])], apart[i].V[k]);
+}
+
+// A closed tetrahedron with a pair of triangles over its side a b, each with a corner 1e-13 off
+// (the tolerance is 1e-11 here): joined, the two are the same three corners facing both ways and
+// would use a b twice each way. They are taken out together; the rest stays closed.
+TEST(Junctions, PiecesFacingBothWaysOverTheSameCornersGo) {
+    const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, x{0.5, -1, 0.5}, off{1e-13, 0, 0};
+    std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e}, {d, a, e}, {a + off, b, x}, {a, x + off, b}};
+    const JunctionStats stats = CloseTJunctions(tris, JunctionTolerance(tris), nullptr);
+    EXPECT_EQ(stats.joined, 2);
+    EXPECT_EQ(stats.backToBack, 1);
+    Mesh mesh;
+    mesh.triangles = tris;
+    EXPECT_EQ(tris.size(), 4u);
+    EXPECT_EQ(testing::CheckClosed(mesh).open, 0u);
 }
 
 // Only the ends of open edges are joined. A box given twice has every edge twice each way, so all

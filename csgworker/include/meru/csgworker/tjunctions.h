@@ -16,6 +16,7 @@ struct JunctionStats {
     int joined = 0;      // vertices moved onto an equal one nearby
     int splitEdges = 0;  // edges cut at vertices lying on them
     int dropped = 0;     // triangles that joining left without area
+    int backToBack = 0;  // pairs of pieces over the same corners facing both ways, taken out
 };
 
 // The distance under which two of the result's points are taken as one: kJoinRelative times the
