@@ -53,13 +53,22 @@ NearBoxTest::NearBoxTest(const CCSGPoint v[3]) {
     }
 }
 
+bool NearBoxTest::ApartOnBoxAxes(const CCSGPoint& min, const CCSGPoint& max, double margin, CCSGPoint& c,
+                                 double h[3]) const {
+    c = (min + max) * 0.5;
+    h[0] = (max.x - min.x) * 0.5 + margin;
+    h[1] = (max.y - min.y) * 0.5 + margin;
+    h[2] = (max.z - min.z) * 0.5 + margin;
+    for (int a = 0; a < 3; ++a)
+        if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return true;
+    return false;
+}
+
 bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double margin) const {
     if (always_) return true;
-    const CCSGPoint c = (min + max) * 0.5;
-    const double h[3] = {(max.x - min.x) * 0.5 + margin, (max.y - min.y) * 0.5 + margin,
-                         (max.z - min.z) * 0.5 + margin};
-    for (int a = 0; a < 3; ++a)
-        if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return false;
+    CCSGPoint c;
+    double h[3];
+    if (ApartOnBoxAxes(min, max, margin, c, h)) return false;
     for (int k = 0; k < 10; ++k) {
         const CCSGPoint &d = axis_[k], &m = size_[k];
         const double at = c.Dot(d), r = h[0] * m.x + h[1] * m.y + h[2] * m.z;
@@ -70,11 +79,9 @@ bool NearBoxTest::operator()(const CCSGPoint& min, const CCSGPoint& max, double 
 
 bool NearBoxTest::MayMeetBox(const CCSGPoint& min, const CCSGPoint& max, double margin) const {
     if (always_) return true;
-    const CCSGPoint c = (min + max) * 0.5;
-    const double h[3] = {(max.x - min.x) * 0.5 + margin, (max.y - min.y) * 0.5 + margin,
-                         (max.z - min.z) * 0.5 + margin};
-    for (int a = 0; a < 3; ++a)
-        if (rejects(lo_[a] - c[a], hi_[a] - c[a], h[a])) return false;
+    CCSGPoint c;
+    double h[3];
+    if (ApartOnBoxAxes(min, max, margin, c, h)) return false;
     auto apart = [&](const CCSGPoint& d, const CCSGPoint& m, double lo, double hi) {
         const double at = c.Dot(d), r = h[0] * m.x + h[1] * m.y + h[2] * m.z;
         return rejects(lo - at, hi - at, r);

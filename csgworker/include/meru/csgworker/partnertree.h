@@ -43,6 +43,9 @@ public:
     bool NearTriangle(const CCSGPoint p[3], double margin) const;
 
 private:
+    // The box's centre c and half sizes h grown by the margin; true when the box's own axes show the
+    // triangle farther than the margin.
+    bool ApartOnBoxAxes(const CCSGPoint& min, const CCSGPoint& max, double margin, CCSGPoint& c, double h[3]) const;
     // The triangle's normal and the nine crossings of an edge with a box axis.
     CCSGPoint axis_[10], size_[10];  // size_: the magnitudes of axis_'s components
     // The vertices, and the normals of the edges in the plane with the triangle's extent along each.
