@@ -15,8 +15,6 @@ constexpr int kAgree = 4;       // fewer than 7 of 10 rays agreeing leaves a tri
 constexpr int kRetryRays = 40;  // rays for a triangle that the first ten did not decide
 constexpr int kComponentSamples = 5;
 constexpr size_t kMinComponent = 6;
-// How far a face shared with the other operand is moved off it for the cut.
-constexpr double kCoplanarShift = 1e-6;
 
 }  // namespace
 

@@ -216,12 +216,11 @@ private:
     }
     // A fan's corner: each neighbour's edges tallied as below.
     bool pairedByTally(const uint32_t* begin, const uint32_t* end, size_t pointCount) {
-        if (tally_.size() != pointCount) tally_.assign(pointCount, 0);
-        for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
+        tally(begin, end, pointCount);
         bool paired = true;
         for (const uint32_t* i = begin; i != end; ++i) {
             uint64_t& tally = tally_[*i >> 1];
-            paired &= tally == 0 || tally == 2 + (uint64_t{1} << 32);
+            paired &= tally == 0 || tally == kOnceEachWay;
             tally = 0;
         }
         return paired;
@@ -241,17 +240,23 @@ private:
     // are put in order.
     void tallied(int lo, const uint32_t* begin, const uint32_t* end, size_t pointCount,
                  std::vector<std::pair<int, int>>& open) {
-        if (tally_.size() != pointCount) tally_.assign(pointCount, 0);
-        for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
+        tally(begin, end, pointCount);
         const size_t before = open.size();
         for (const uint32_t* i = begin; i != end; ++i) {
             const uint32_t hi = *i >> 1;
             const uint64_t tally = tally_[hi];
             if (tally == 0) continue;  // read already
             tally_[hi] = 0;
-            if (tally != 2 + (uint64_t{1} << 32)) open.emplace_back(lo, static_cast<int>(hi));
+            if (tally != kOnceEachWay) open.emplace_back(lo, static_cast<int>(hi));
         }
         std::sort(open.begin() + static_cast<std::ptrdiff_t>(before), open.end());
+    }
+    // Per other end, the number of edges between the two in the low half and of those running in in
+    // the high half; an edge matched once each way tallies kOnceEachWay.
+    static constexpr uint64_t kOnceEachWay = 2 + (uint64_t{1} << 32);
+    void tally(const uint32_t* begin, const uint32_t* end, size_t pointCount) {
+        if (tally_.size() != pointCount) tally_.assign(pointCount, 0);
+        for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
     }
     std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<uint64_t> balance_;

@@ -14,7 +14,6 @@ constexpr double kParallel = 1e-10;
 constexpr double kNearVertex = 1e-10;
 constexpr double kNearEnd = 0.9999999999;
 constexpr double kMinEdge = 0.000001;
-constexpr double kShift = 0.000001;
 
 // Children of each cutting case: vertex slots 0..2 are V0..V2, 3..5 the meeting points M0..M2.
 struct SplitRow {
@@ -238,7 +237,7 @@ void CCSGTriangle::Flip() {
 void CCSGTriangle::ShiftAlongNormal() {
     if (shift == 1) return;
     ComputeNormal();
-    for (CCSGPoint& v : V) v = v + n * kShift;
+    for (CCSGPoint& v : V) v = v + n * kCoplanarShift;
     shift = 1;
     Refresh();
 }
@@ -246,7 +245,7 @@ void CCSGTriangle::ShiftAlongNormal() {
 void CCSGTriangle::ShiftAgainstNormal() {
     if (shift == 2) return;
     ComputeNormal();
-    for (CCSGPoint& v : V) v = v - n * kShift;
+    for (CCSGPoint& v : V) v = v - n * kCoplanarShift;
     shift = 2;
     Refresh();
 }

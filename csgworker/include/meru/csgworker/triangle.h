@@ -18,6 +18,9 @@ inline constexpr double kLargest = std::numeric_limits<double>::max();
 // leaving it out would open the result.
 inline constexpr double kJoinRelative = 1e-11;
 
+// How far a face shared with the other operand is moved off it, along its normal, for the cut.
+inline constexpr double kCoplanarShift = 0.000001;
+
 // Where an edge meets the partner's plane.
 enum EdgeCode : int { kAtStart = 0, kAtEnd = 1, kInsideEdge = 2, kNoMeeting = 3 };
 
