@@ -81,12 +81,14 @@ void CCSGAlgorithm::RunSteps(int operation) {
                       stats_.dropped);
 }
 
-// The result's triangles, made once: closed first where asked, from the corners of the pieces.
+// The result's triangles, made once: closed first where asked, from the corners of the pieces. The
+// result is the run's largest array written once: it is written into huge pages where it can be.
 void CCSGAlgorithm::MakeResult() {
     result_ = std::make_unique<CCSGPolyhedron>();
     std::vector<CCSGTriangle>& out = result_->triangles;
     if (!closeJunctions) {
         out.reserve(m_FinalSet.size());
+        AdviseLargePages(out.data(), out.capacity() * sizeof(CCSGTriangle));
         for (const CCSGTriangle* t : m_FinalSet) {
             CCSGTriangle copy(t->V[0], t->V[1], t->V[2]);
             copy.ComputeCentroid();
@@ -101,6 +103,7 @@ void CCSGAlgorithm::MakeResult() {
     ClosedFaces closed;
     stats_.junctions = CloseTJunctions(corners, JunctionTolerance(corners), closed, &poller_);
     out.reserve(closed.faces.size());
+    AdviseLargePages(out.data(), out.capacity() * sizeof(CCSGTriangle));
     for (const auto& f : closed.faces) out.push_back(MakeResultTriangle(f, closed.points));
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <new>
 #include <random>
 
 #include "csg_shapes.h"
 #include "meru/csgworker/cells.h"
+#include "meru/csgworker/largepages.h"
 
 namespace meru::csgworker {
 namespace {
@@ -205,6 +209,33 @@ TEST(RayTree, FewCandidatesOnACapOfSlivers) {
         EXPECT_EQ(hits, 2) << "r " << r;  // both caps
         EXPECT_LE(candidates, most) << "r " << r;
     }
+}
+
+// A freed block comes back for the next array of about its size, whole large pages from a large
+// page's start; an array of another size gets a block of its own.
+TEST(LargePages, AFreedBlockServesTheNextArrayOfItsSize) {
+    constexpr std::size_t kThree = std::size_t{3} << 20, kFour = std::size_t{4} << 20, kNine = std::size_t{9} << 20;
+    auto* first = static_cast<unsigned char*>(AllocateLarge(kThree));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % kLargePage, 0u);
+    first[0] = first[kThree - 1] = 7;
+    FreeLarge(first, kThree);
+    void* again = AllocateLarge(kFour);
+    EXPECT_EQ(again, first);
+    void* other = AllocateLarge(kNine);
+    EXPECT_NE(other, again);
+    static_cast<unsigned char*>(other)[kNine - 1] = 1;
+    FreeLarge(other, kNine);
+    FreeLarge(again, kFour);
+    // Arrays of large pages grow and shrink through the same blocks.
+    std::vector<int, LargeAllocator<int>> numbers(kNine / sizeof(int), 5);
+    numbers.resize(2 * numbers.size(), 6);
+    EXPECT_EQ(numbers.front(), 5);
+    EXPECT_EQ(numbers.back(), 6);
+}
+
+TEST(LargePages, NoBlockForAnAbsurdSize) {
+    EXPECT_THROW(AllocateLarge(std::numeric_limits<std::size_t>::max()), std::bad_alloc);
+    EXPECT_THROW(AllocateLarge(std::numeric_limits<std::size_t>::max() / 2), std::bad_alloc);
 }
 
 }  // namespace
