@@ -30,41 +30,69 @@ bool Neighbours::CellOf(const CCSGPoint& p, Cell& cell) const {
     return true;
 }
 
+bool Neighbours::SameCorner(const Corner& a, const Corner& b) const {
+    const CCSGTriangle& s = *fragments_[static_cast<size_t>(a.fragment)];
+    const CCSGTriangle& t = *fragments_[static_cast<size_t>(b.fragment)];
+    if (s.operand != t.operand) return false;
+    const CCSGPoint& p = s.V[a.index];
+    const CCSGPoint& q = t.V[b.index];
+    if (p.x == q.x && p.y == q.y && p.z == q.z) return true;
+    Cell x{}, y{};
+    return CellOf(p, x) && CellOf(q, y) && x == y;
+}
+
 void Neighbours::Add(const CCSGTriangle& t, size_t fragment) {
     Cell cell[3];
     for (int k = 0; k < 3; ++k)
         if (!CellOf(t.V[k], cell[k])) return;
-    for (int k = 0; k < 3; ++k)
-        corners_.push_back({hashOf(cell[k], t.operand), cell[k], t.operand, static_cast<int>(fragment), k});
+    for (int k = 0; k < 3; ++k) corners_.push_back({hashOf(cell[k], t.operand), static_cast<int>(fragment), k});
 }
 
 // The corners get their numbers in the order the fragments list them, through a table of the cells
-// met so far (open addressing on the cell's hash); each corner's fragments follow in that order.
+// met so far (open addressing on the cell's hash, at most half full: it doubles as the corners come);
+// each corner's fragments follow in that order.
 void Neighbours::NumberCorners() {
-    size_t size = 16;
-    while (size < 2 * corners_.size()) size *= 2;
     struct Slot {
-        unsigned long long hash;
+        unsigned check = 0;  // the hash's high half
         int corner = -1;
     };
-    std::vector<Slot, LargeAllocator<Slot>> table(size);
-    Array<int> cornerOf(corners_.size());
-    std::vector<const Corner*> firstOf;  // per corner, its first entry
+    // Most corners are shared by several fragments: the table starts at half the entries.
+    size_t size = 16;
+    while (size < corners_.size() / 2) size *= 2;
+    Array<Slot> table(size);
+    auto place = [&](unsigned long long hash, int corner) {
+        size_t at = static_cast<size_t>(hash) & (size - 1);
+        while (table[at].corner >= 0) at = (at + 1) & (size - 1);
+        table[at] = {static_cast<unsigned>(hash >> 32), corner};
+    };
+    Array<int> cornerOf(corners_.size()), firstOf;  // per corner, its first entry
+    firstOf.reserve(corners_.size() / 4);
     for (size_t e = 0; e < corners_.size(); ++e) {
         const Corner& c = corners_[e];
+        const auto check = static_cast<unsigned>(c.hash >> 32);
         size_t at = static_cast<size_t>(c.hash) & (size - 1);
         for (;; at = (at + 1) & (size - 1)) {
-            Slot& slot = table[at];
-            if (slot.corner < 0) {
-                slot = {c.hash, static_cast<int>(firstOf.size())};
-                firstOf.push_back(&c);
+            const Slot& slot = table[at];
+            if (slot.corner < 0) break;
+            if (slot.check == check &&
+                SameCorner(corners_[static_cast<size_t>(firstOf[static_cast<size_t>(slot.corner)])], c))
                 break;
-            }
-            const Corner& seen = *firstOf[static_cast<size_t>(slot.corner)];
-            if (slot.hash == c.hash && seen.operand == c.operand && seen.cell == c.cell) break;
         }
-        cornerOf[e] = table[at].corner;
-        cornerId_[static_cast<size_t>(c.fragment) * 3 + static_cast<size_t>(c.index)] = cornerOf[e];
+        int corner = table[at].corner;
+        if (corner < 0) {
+            corner = static_cast<int>(firstOf.size());
+            firstOf.push_back(static_cast<int>(e));
+            if (2 * firstOf.size() > size) {
+                size *= 2;
+                table.assign(size, Slot{});
+                for (size_t k = 0; k < firstOf.size(); ++k)
+                    place(corners_[static_cast<size_t>(firstOf[k])].hash, static_cast<int>(k));
+            } else {
+                place(c.hash, corner);
+            }
+        }
+        cornerOf[e] = corner;
+        cornerId_[static_cast<size_t>(c.fragment) * 3 + static_cast<size_t>(c.index)] = corner;
     }
     // Fragments by corner: a count, its running sum, then each entry at its corner's next place.
     memberFirst_.assign(firstOf.size() + 1, 0);
@@ -77,8 +105,9 @@ void Neighbours::NumberCorners() {
     corners_ = {};
 }
 
-// Each edge is listed at its lower corner with its other corner; an edge of exactly two fragments is
-// a run of two equal other corners in that list, and copies of one edge link nothing.
+// Each edge is listed at its lower corner with its other corner; at each corner, the entries of one
+// other corner are counted: an edge of exactly two fragments links them, and copies of one edge
+// link nothing.
 void Neighbours::PairEdges() {
     struct Edge {
         int other;  // the higher corner
@@ -102,18 +131,26 @@ void Neighbours::PairEdges() {
     for (size_t slot = 0; slot < cornerId_.size(); ++slot)
         if (ends(slot, lo, hi))
             edges[static_cast<size_t>(next[static_cast<size_t>(lo)]++)] = {hi, static_cast<int>(slot)};
+    // Per other corner: the lower corner that counts it now, how often it came, its first two slots.
+    struct Tally {
+        int at = -1, count = 0, slot[2] = {0, 0};
+    };
+    Array<Tally> tally(corners);
     for (size_t c = 0; c < corners; ++c) {
-        Edge* const begin = edges.data() + first[c];
-        Edge* const end = edges.data() + first[c + 1];
-        std::sort(begin, end, [](const Edge& a, const Edge& b) { return a.other < b.other; });
-        for (Edge* run = begin; run != end;) {
-            Edge* stop = run + 1;
-            while (stop != end && stop->other == run->other) ++stop;
-            if (stop - run == 2) {
-                across_[static_cast<size_t>(run[0].slot)] = run[1].slot / 3;
-                across_[static_cast<size_t>(run[1].slot)] = run[0].slot / 3;
-            }
-            run = stop;
+        const Edge* const begin = edges.data() + first[c];
+        const Edge* const end = edges.data() + first[c + 1];
+        for (const Edge* e = begin; e != end; ++e) {
+            Tally& t = tally[static_cast<size_t>(e->other)];
+            if (t.at != static_cast<int>(c)) t = {static_cast<int>(c), 0, {0, 0}};
+            if (t.count < 2) t.slot[t.count] = e->slot;
+            ++t.count;
+        }
+        for (const Edge* e = begin; e != end; ++e) {
+            Tally& t = tally[static_cast<size_t>(e->other)];
+            if (t.count != 2) continue;
+            across_[static_cast<size_t>(t.slot[0])] = t.slot[1] / 3;
+            across_[static_cast<size_t>(t.slot[1])] = t.slot[0] / 3;
+            t.count = 0;  // linked once
         }
     }
 }

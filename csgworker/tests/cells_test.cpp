@@ -8,6 +8,7 @@
 #include "csg_shapes.h"
 #include "meru/csgworker/cells.h"
 #include "meru/csgworker/largepages.h"
+#include "meru/csgworker/neighbours.h"
 
 namespace meru::csgworker {
 namespace {
@@ -236,6 +237,55 @@ TEST(LargePages, AFreedBlockServesTheNextArrayOfItsSize) {
 TEST(LargePages, NoBlockForAnAbsurdSize) {
     EXPECT_THROW(AllocateLarge(std::numeric_limits<std::size_t>::max()), std::bad_alloc);
     EXPECT_THROW(AllocateLarge(std::numeric_limits<std::size_t>::max() / 2), std::bad_alloc);
+}
+
+// Corners a few units of the last place apart are one; an edge of two fragments links them both
+// ways, an edge of three links none, and the operands' corners stay apart.
+TEST(Neighbours, EdgesOfExactlyTwoFragmentsLink) {
+    // Off the grid's lines: the nudged corner falls in its partner's cell.
+    constexpr double o = 0.12345678912;
+    const double nudged = std::nextafter(1.0 + o, 2.0);
+    std::vector<CCSGTriangle> list = {
+        tri({o, o, 0}, {1 + o, o, 0}, {o, 1 + o, 0}, 1),           // 0: across its edge 1-2 from 1
+        tri({nudged, o, 0}, {1 + o, 1 + o, 0}, {o, 1 + o, 0}, 1),  // 1
+        tri({5 + o, o, 0}, {6 + o, o, 0}, {5 + o, 1 + o, 0}, 1),   // 2, 3, 4: one edge, three fragments
+        tri({6 + o, o, 0}, {5 + o, o, 0}, {5 + o, o - 1, 0}, 1),  tri({5 + o, o, 0}, {6 + o, o, 0}, {5 + o, o, 1}, 1),
+        tri({o, o, 0}, {1 + o, o, 0}, {o, o - 1, 0}, 2),  // 5: fragment 0's edge, the other operand
+    };
+    std::vector<CCSGTriangle*> fragments;
+    for (CCSGTriangle& t : list) fragments.push_back(&t);
+    Neighbours nb;
+    nb.Build(fragments, 1e-9, [](const CCSGTriangle&) { return true; });
+    EXPECT_EQ(nb.Across(0, 1), 1);
+    EXPECT_EQ(nb.Across(1, 2), 0);
+    EXPECT_EQ(nb.CornerOf(0, 1), nb.CornerOf(1, 0));
+    for (size_t f = 2; f < list.size(); ++f)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(nb.Across(f, k), -1) << f << " " << k;
+    EXPECT_EQ(nb.At(nb.CornerOf(2, 0)).size(), 3u);
+    EXPECT_NE(nb.CornerOf(5, 0), nb.CornerOf(0, 0));
+    EXPECT_EQ(nb.Corners(), 4u + 5u + 3u);
+}
+
+// Pairs of fragments far apart: most corners are new, the table of corners grows several times
+// over, and every pair is still linked, and only to its partner.
+TEST(Neighbours, ManyDistinctCornersStayLinked) {
+    std::vector<CCSGTriangle> list;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = 3.0 * i;
+        list.push_back(tri({x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}, 1));
+        list.push_back(tri({x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}, 1));
+    }
+    std::vector<CCSGTriangle*> fragments;
+    for (CCSGTriangle& t : list) fragments.push_back(&t);
+    Neighbours nb;
+    nb.Build(fragments, 1e-9, [](const CCSGTriangle&) { return true; });
+    ASSERT_EQ(nb.Corners(), 4u * 3000);
+    for (int i = 0; i < 3000; ++i) {
+        const auto a = static_cast<size_t>(2 * i), b = a + 1;
+        EXPECT_EQ(nb.Across(a, 1), static_cast<int>(b)) << i;
+        EXPECT_EQ(nb.Across(b, 2), static_cast<int>(a)) << i;
+        EXPECT_EQ(nb.Across(a, 0) + nb.Across(a, 2) + nb.Across(b, 0) + nb.Across(b, 1), -4) << i;
+    }
 }
 
 }  // namespace

@@ -34,17 +34,20 @@ public:
 
 private:
     using Cell = std::array<long long, 3>;
+    // A fragment's corner as listed: the cell it falls in is read again from the fragment where
+    // two entries of one hash are compared.
     struct Corner {
         unsigned long long hash;
-        Cell cell;
-        int operand, fragment, index;
+        int fragment, index;
     };
     bool CellOf(const CCSGPoint& p, Cell& cell) const;
+    bool SameCorner(const Corner& a, const Corner& b) const;
     void Add(const CCSGTriangle& t, size_t fragment);
     void NumberCorners();
     void PairEdges();
 
-    double perGrain_ = 1;  // cells per unit length
+    double perGrain_ = 1;                       // cells per unit length
+    std::span<CCSGTriangle* const> fragments_;  // while building
     template <class T>
     using Array = std::vector<T, LargeAllocator<T>>;
     Array<Corner> corners_;
@@ -55,6 +58,7 @@ private:
 template <class Use>
 void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, Use&& use) {
     perGrain_ = 1 / grain;
+    fragments_ = fragments;
     corners_.clear();
     corners_.reserve(fragments.size() * 3);
     cornerId_.assign(fragments.size() * 3, -1);
@@ -63,6 +67,7 @@ void Neighbours::Build(std::span<CCSGTriangle* const> fragments, double grain, U
         if (use(*fragments[i])) Add(*fragments[i], i);
     NumberCorners();
     PairEdges();
+    fragments_ = {};
 }
 
 }  // namespace meru::csgworker
