@@ -257,17 +257,31 @@ int CellGrid::CountRayHits(int kind, const CCSGPoint& origin, const CCSGPoint& d
     return hits;
 }
 
+// The spread asks along its way, over fragments side by side: the surface triangle that answered
+// the last question is asked first, and the tree only when it does not meet.
 bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, const NearBand& band) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    return s.tree.AnyNearSegment(p, q, band.Widest(), [&](size_t n) {
+    auto meets = [&](size_t n) {
         return SegmentMeets(s.targets[n], p, q, s.triangles[n]->coplanar ? band.moved : band.inPlace);
+    };
+    if (s.lastMeets < s.targets.size() && meets(s.lastMeets)) return true;
+    return s.tree.AnyNearSegment(p, q, band.Widest(), [&](size_t n) {
+        if (!meets(n)) return false;
+        s.lastMeets = n;
+        return true;
     });
 }
 
 bool CellGrid::SurfaceNear(int kind, const CCSGPoint& p, const NearBand& band) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
-    return s.tree.AnyNearSegment(p, p, band.Widest(), [&](size_t n) {
+    auto near = [&](size_t n) {
         return PointNear(s.targets[n], p, s.triangles[n]->coplanar ? band.moved : band.inPlace);
+    };
+    if (s.lastNear < s.targets.size() && near(s.lastNear)) return true;
+    return s.tree.AnyNearSegment(p, p, band.Widest(), [&](size_t n) {
+        if (!near(n)) return false;
+        s.lastNear = n;
+        return true;
     });
 }
 

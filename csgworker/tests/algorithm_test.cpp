@@ -461,6 +461,30 @@ TEST(Spread, EdgesCountAsOnTheSurfaceWithinTheBandOnly) {
     EXPECT_FALSE(grid.SurfaceNear(kBSurface, {21, 1, 1e-5}, band));
 }
 
+// The answers follow the surface assigned last: the triangle that answered before is not asked
+// again once another surface takes its place.
+TEST(Spread, AnswersFollowTheSurfaceAssignedLast) {
+    CellGrid grid;
+    grid.BuildCells({0, 0, -1}, {40, 10, 1});
+    CCSGTriangle near({0, 0, 0}, {10, 0, 0}, {0, 10, 0}), far({20, 0, 0}, {30, 0, 0}, {20, 10, 0});
+    for (CCSGTriangle* t : {&near, &far}) {
+        t->Refresh();
+        t->operand = 2;
+    }
+    const NearBand band{1e-10, 2e-6};
+    const CCSGPoint p{1, 1, -1}, q{1, 1, 1};
+    grid.AssignSurface(kBSurface, {&far, &near});
+    EXPECT_TRUE(grid.SurfaceMayMeet(kBSurface, p, q, band));
+    EXPECT_TRUE(grid.SurfaceNear(kBSurface, {1, 1, 0}, band));
+    grid.AssignSurface(kBSurface, {&far});
+    EXPECT_FALSE(grid.SurfaceMayMeet(kBSurface, p, q, band));
+    EXPECT_FALSE(grid.SurfaceNear(kBSurface, {1, 1, 0}, band));
+    grid.AssignSurface(kBSurface, {&near, &far});
+    EXPECT_TRUE(grid.SurfaceMayMeet(kBSurface, p, q, band));
+    EXPECT_TRUE(grid.SurfaceMayMeet(kBSurface, {21, 1, -1}, {21, 1, 1}, band));
+    EXPECT_FALSE(grid.SurfaceMayMeet(kBSurface, {15, 1, -1}, {15, 1, 1}, band));
+}
+
 // A thin rod of many sides through a block: the block's faces are cut along the rod's sides into
 // pieces that lie within a millionth of the next side without meeting it. They take their
 // neighbours' class (a band of a millionth left hundreds of them to their own rays), and the

@@ -2,6 +2,7 @@
 // one operand only.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,8 @@ private:
         std::vector<RayTarget> targets;
         std::vector<std::array<int, 6>> ranges;
         RayTree tree;
+        // The triangles that answered the last SurfaceMayMeet and SurfaceNear (none at first).
+        size_t lastMeets = SIZE_MAX, lastNear = SIZE_MAX;
     };
     std::unique_ptr<CCSGComponent> FloodFill(int id, int start, Poller& poller);
     class SampledRay;
