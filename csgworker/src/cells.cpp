@@ -151,10 +151,11 @@ void CellGrid::CollectComponentTriangles(Poller& poller) {
         poller.tick(512);
         const auto& r = t->cellRange;
         const int first = cells_[static_cast<size_t>(Index(r[0], r[1], r[2]))].component;
+        // Once a kept component is reached and a second id met, the triangle is decided.
         bool reached = false, inside = true;
-        for (int k = r[2]; k <= r[5]; ++k)
-            for (int j = r[1]; j <= r[4]; ++j)
-                for (int i = r[0]; i <= r[3]; ++i) {
+        for (int k = r[2]; k <= r[5] && (inside || !reached); ++k)
+            for (int j = r[1]; j <= r[4] && (inside || !reached); ++j)
+                for (int i = r[0]; i <= r[3] && (inside || !reached); ++i) {
                     const int id = cells_[static_cast<size_t>(Index(i, j, k))].component;
                     reached = reached || kept(id);
                     inside = inside && id == first;
