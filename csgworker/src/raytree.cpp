@@ -30,8 +30,8 @@ struct RayTree::Item {
     float Centre(int axis) const { return (lo[axis] + hi[axis]) / 2; }
 };
 
-void RayTree::Build(const std::vector<RayTarget>& targets, double margin) {
-    targets_ = &targets;
+void RayTree::Build(std::span<const RayTarget> targets, double margin) {
+    targets_ = targets;
     margin_ = margin;
     nodes_.clear();
     leafTarget_.clear();
@@ -108,7 +108,7 @@ void RayTree::FrameNode(Node& node, const Item* items, int count) const {
     }
     const Item* longest =
         std::max_element(items, items + count, [](const Item& p, const Item& q) { return p.longest < q.longest; });
-    const RayTarget& t = (*targets_)[static_cast<size_t>(longest->target)];
+    const RayTarget& t = targets_[static_cast<size_t>(longest->target)];
     int edge = 0;
     for (int k = 1; k < 3; ++k)
         if ((t.V[(k + 1) % 3] - t.V[k]).Length() > (t.V[(edge + 1) % 3] - t.V[edge]).Length()) edge = k;
@@ -121,7 +121,7 @@ void RayTree::FrameNode(Node& node, const Item* items, int count) const {
         if (!(std::fabs(a.Length() - 1) < 1e-6)) return;  // no area, or NaN
         double from = HUGE_VAL, to = -HUGE_VAL;
         for (const Item* i = items; i != items + count; ++i)
-            for (const CCSGPoint& v : (*targets_)[static_cast<size_t>(i->target)].V) {
+            for (const CCSGPoint& v : targets_[static_cast<size_t>(i->target)].V) {
                 from = std::min(from, v.Dot(a));
                 to = std::max(to, v.Dot(a));
             }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "meru/csgworker/largepages.h"
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/raytarget.h"
 #include "meru/csgworker/raytree.h"
@@ -84,8 +85,8 @@ private:
     // that finds the few a ray can cross.
     struct SurfaceLists {
         std::vector<CCSGTriangle*> triangles;
-        std::vector<RayTarget> targets;
-        std::vector<std::array<int, 6>> ranges;
+        std::vector<RayTarget, LargeAllocator<RayTarget>> targets;
+        std::vector<std::array<int, 6>, LargeAllocator<std::array<int, 6>>> ranges;
         RayTree tree;
         // The triangles that answered the last SurfaceMayMeet and SurfaceNear (none at first).
         size_t lastMeets = SIZE_MAX, lastNear = SIZE_MAX;

@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "meru/csgworker/largepages.h"
@@ -14,7 +15,7 @@ class RayTree {
 public:
     // Indexes the targets (kept by the caller, unchanged while the tree is used). Every bound is
     // widened by margin, so that rounding never hides a triangle that RayCrosses accepts.
-    void Build(const std::vector<RayTarget>& targets, double margin);
+    void Build(std::span<const RayTarget> targets, double margin);
 
     // Calls f(index) once for every target in a node whose (widened) bounds meet the ray from
     // origin along dir, the part in front of the origin. Every target that RayCrosses accepts is
@@ -57,7 +58,7 @@ private:
     static bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3],
                       double reach, double grow);
 
-    const std::vector<RayTarget>* targets_ = nullptr;
+    std::span<const RayTarget> targets_;
     double margin_ = 0;
     std::vector<Node, LargeAllocator<Node>> nodes_;
     std::vector<int, LargeAllocator<int>> leafTarget_;  // the targets, leaf by leaf
