@@ -273,6 +273,28 @@ bool CellGrid::SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, 
     });
 }
 
+namespace {
+
+// Normals this close are those of one plane for the search of shared faces.
+bool parallel(const RayTarget& t, const CCSGPoint& normal) { return std::fabs(t.n.Dot(normal)) > 1 - 0.0001; }
+
+}  // namespace
+
+bool CellGrid::SurfaceMayMeetOffFace(int kind, const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& normal,
+                                     double tol) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    return s.tree.AnyNearSegmentOffPlane(p, q, tol, normal, [&](size_t n) {
+        return !parallel(s.targets[n], normal) && SegmentMeets(s.targets[n], p, q, tol);
+    });
+}
+
+bool CellGrid::SurfaceNearOffFace(int kind, const CCSGPoint& p, const CCSGPoint& normal, double tol) {
+    SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
+    return s.tree.AnyNearSegmentOffPlane(p, p, tol, normal, [&](size_t n) {
+        return !parallel(s.targets[n], normal) && PointNear(s.targets[n], p, tol);
+    });
+}
+
 bool CellGrid::SurfaceNear(int kind, const CCSGPoint& p, const NearBand& band) {
     SurfaceLists& s = surface_[kind == kASurface ? 0 : 1];
     auto near = [&](size_t n) {

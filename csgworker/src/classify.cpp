@@ -118,12 +118,57 @@ void CCSGAlgorithm::Spread(size_t seed) {
     }
 }
 
+// Fragments moved off a face they share with the other operand lie side by side in the moved plane,
+// which the other operand's faces cross where they leave the shared face. The class goes as in
+// Spread, to the fragments moved the same way, with the move's band for every face (the cut was
+// made the move away from the place where the rays look) and without the faces parallel to the
+// fragment: those are the shared face itself, which the move keeps off it.
+void CCSGAlgorithm::SpreadOffFace(size_t seed) {
+    const CCSGTriangle& from = *m_ResultSet[seed];
+    const int surface = from.operand == 1 ? kBSurface : kASurface;
+    const double band = spreadBand_.moved;
+    std::vector<size_t>& stack = spreadStack_;
+    stack.assign(1, seed);
+    auto take = [&](size_t i) {
+        CCSGTriangle& next = *m_ResultSet[i];
+        if (next.classified || next.shift != from.shift || next.coplanar != from.coplanar) return;
+        next.cls = from.cls;
+        next.classified = true;
+        ++stats_.byNeighbours;
+        stack.push_back(i);
+    };
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        CCSGTriangle& t = *m_ResultSet[i];
+        t.ComputeNormal();
+        for (int k = 0; k < 3; ++k) {
+            poller_.tick(512);
+            const int corner = movedNeighbours_.CornerOf(i, k);
+            if (corner < 0 || movedCornerSeen_[static_cast<size_t>(corner)]) continue;
+            movedCornerSeen_[static_cast<size_t>(corner)] = 1;
+            if (movedNeighbours_.At(corner).size() < 2 || grid_.SurfaceNearOffFace(surface, t.V[k], t.n, band))
+                continue;
+            for (int m : movedNeighbours_.At(corner)) take(static_cast<size_t>(m));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int across = movedNeighbours_.Across(i, k);
+            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
+                !grid_.SurfaceMayMeetOffFace(surface, t.V[k], t.V[(k + 1) % 3], t.n, band))
+                take(static_cast<size_t>(across));
+        }
+    }
+}
+
 void CCSGAlgorithm::ClassifyTriangles() {
     const long long total = static_cast<long long>(m_ResultSet.size());
     // Far above the rounding of the points a cut makes, far below the tolerance of the spread.
     neighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
                       [](const CCSGTriangle& t) { return t.coplanar == 0; });
+    movedNeighbours_.Build(m_ResultSet, std::max(1e-300, 1e-11 * scale_),
+                           [](const CCSGTriangle& t) { return t.coplanar != 0 && t.shift != 0; });
     cornerSeen_.assign(neighbours_.Corners(), 0);
+    movedCornerSeen_.assign(movedNeighbours_.Corners(), 0);
     MarkMovedSurface();
     // The points of a cut lie on the face that made them to within the cut's joining distance (a
     // meeting point that close to a corner is the corner), and the corners of one point are read on
@@ -142,10 +187,13 @@ void CCSGAlgorithm::ClassifyTriangles() {
         const Vote vote = CastRays(*t, kRays, kAgree);
         ++stats_.byRays;
         int cls = vote.cls;
-        if (cls != kUndecided && vote.unanimous && t->coplanar == 0) {
+        if (cls != kUndecided && vote.unanimous) {
             t->cls = cls;
             t->classified = true;
-            Spread(i);
+            if (t->coplanar == 0)
+                Spread(i);
+            else if (t->shift != 0)
+                SpreadOffFace(i);
             continue;
         }
         if (cls == kUndecided) {

@@ -101,6 +101,7 @@ void RayTree::BuildNode(int self, Item* items, int first, int count) {
 // longest edge. They hold every vertex of the node, widened by the margin; a node without a usable
 // triangle (no area, or NaN) gets slabs that exclude nothing.
 void RayTree::FrameNode(Node& node, const Item* items, int count) const {
+    node.flat = false;
     for (int k = 0; k < 2; ++k) {
         node.from[k] = -HUGE_VALF;
         node.to[k] = HUGE_VALF;
@@ -130,6 +131,10 @@ void RayTree::FrameNode(Node& node, const Item* items, int count) const {
         node.from[k] = below(from - 2 * margin_);
         node.to[k] = above(to + 2 * margin_);
     }
+    const CCSGPoint first{node.axis[0][0], node.axis[0][1], node.axis[0][2]};
+    node.flat = std::all_of(items, items + count, [&](const Item& i) {
+        return std::fabs(targets_[static_cast<size_t>(i.target)].n.Dot(first)) > kFlatDot;
+    });
 }
 
 }  // namespace meru::csgworker

@@ -485,6 +485,62 @@ TEST(Spread, AnswersFollowTheSurfaceAssignedLast) {
     EXPECT_FALSE(grid.SurfaceMayMeet(kBSurface, {15, 1, -1}, {15, 1, 1}, band));
 }
 
+// A cylinder flush with a block's top and bottom, half outside it: the faces they share are cut
+// into pieces moved off them, which take the class of their neighbours over the shared faces and
+// keep apart where the cylinder's side leaves them. Every operation gives a closed solid, the
+// volumes add up, and few pieces need rays of their own.
+TEST(Spread, PiecesMovedOffASharedFaceTakeTheirNeighboursClass) {
+    const Mesh block = Box({-20, -20, 0}, {20, 20, 30}), rod = shapes::Cylinder({15, 2, 0}, 8, 30, 256);
+    const Outcome both = run(kUnion, block, rod), common = run(kIntersection, block, rod);
+    const Outcome rest = run(kDifference, block, rod);
+    for (const Outcome* o : {&both, &common, &rest}) {
+        EXPECT_EQ(testing::CheckClosed(o->result).open, 0u);
+        EXPECT_EQ(o->stats.dropped, 0);
+        EXPECT_LT(o->stats.byRays, 40) << o->stats.byNeighbours << " by neighbours";
+    }
+    const double volumeBlock = shapes::Volume(block), volumeRod = shapes::Volume(rod);
+    EXPECT_NEAR(shapes::Volume(both.result) + shapes::Volume(common.result), volumeBlock + volumeRod, 1e-8);
+    EXPECT_NEAR(shapes::Volume(rest.result), volumeBlock - shapes::Volume(common.result), 1e-8);
+    // A pocket: the rod's top lies in the block's, inside it.
+    const Outcome pocket = run(kDifference, block, shapes::Cylinder({1, 2, 10}, 8, 20, 256));
+    EXPECT_EQ(testing::CheckClosed(pocket.result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(pocket.result), 48000 - 128 * 64 * std::sin(2 * M_PI / 256) * 20, 1e-8);
+    EXPECT_LT(pocket.stats.byRays, 40);
+}
+
+// An edge of a piece moved off a face it shares with the surface: the faces parallel to the piece
+// do not stop it, a face that leaves the shared face within the move's band does.
+TEST(Spread, EdgesOffASharedFaceStopAtTheFacesThatLeaveIt) {
+    CellGrid grid;
+    grid.BuildCells({-1, -1, -1}, {11, 11, 11});
+    // The shared face at z = 0 and a wall that leaves it along x = 5.
+    CCSGTriangle face({0, 0, 0}, {5, 0, 0}, {5, 10, 0}), wall({5, 0, 0}, {5, 10, 0}, {5, 0, -10});
+    for (CCSGTriangle* t : {&face, &wall}) {
+        t->Refresh();
+        t->operand = 2;
+    }
+    face.coplanar = 1;
+    grid.AssignSurface(kBSurface, {&face, &wall});
+    const double band = 2 * kCoplanarShift, below = -kCoplanarShift;
+    const CCSGPoint up{0, 0, 1};
+    struct Case {
+        const char* what;
+        CCSGPoint p, q;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"over the shared face", {1, 1, below}, {4, 2, below}, false},
+        {"along the wall's top, a move below it", {5, 1, below}, {5, 3, below}, true},
+        {"across the wall", {4, 1, below}, {6, 1, below}, true},
+        {"beside the wall, ten moves off", {5 + 10 * kCoplanarShift, 1, below}, {7, 3, below}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(grid.SurfaceMayMeetOffFace(kBSurface, c.p, c.q, up, band), c.meets) << c.what;
+    EXPECT_FALSE(grid.SurfaceNearOffFace(kBSurface, {2, 1, below}, up, band));
+    EXPECT_TRUE(grid.SurfaceNearOffFace(kBSurface, {5, 1, below}, up, band));
+    // Seen from a piece of another plane the face counts.
+    EXPECT_TRUE(grid.SurfaceMayMeetOffFace(kBSurface, {1, 1, -1}, {1, 1, 1}, {1, 0, 0}, band));
+}
+
 // A thin rod of many sides through a block: the block's faces are cut along the rod's sides into
 // pieces that lie within a millionth of the next side without meeting it. They take their
 // neighbours' class (a band of a millionth left hundreds of them to their own rays), and the

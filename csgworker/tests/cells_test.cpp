@@ -288,5 +288,37 @@ TEST(Neighbours, ManyDistinctCornersStayLinked) {
     }
 }
 
+// On a cap of slivers beside the side of a cylinder, the search that passes over the nodes of
+// faces parallel to a plane finds what the plain search finds with the same test, on every segment.
+TEST(RayTree, SearchOffAPlaneFindsWhatThePlainSearchFinds) {
+    const shapes::Mesh cylinder = shapes::Cylinder({0, 0, 0}, 8, 40, 2000);
+    std::vector<RayTarget> targets;
+    for (const CCSGTriangle& t : cylinder.triangles) {
+        const CCSGTriangle c(t.V[0], t.V[1], t.V[2]);
+        targets.push_back({{c.V[0], c.V[1], c.V[2]}, c.n, DropAxis(c.n)});
+    }
+    RayTree tree;
+    tree.Build(targets, 1e-8);
+    const CCSGPoint up{0, 0, 1};
+    const double tol = 2e-6;
+    auto test = [&](const CCSGPoint& p, const CCSGPoint& q) {
+        return [&, p, q](size_t n) {
+            return !(std::fabs(targets[n].n.Dot(up)) > 1 - 1e-4) && SegmentMeets(targets[n], p, q, tol);
+        };
+    };
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> across(-9, 9), step(-0.5, 0.5);
+    int meeting = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const CCSGPoint p{across(random), across(random), 40 - 1e-6};
+        const CCSGPoint q = p + CCSGPoint{step(random), step(random), 0};
+        const bool plain = tree.AnyNearSegment(p, q, tol, test(p, q));
+        EXPECT_EQ(tree.AnyNearSegmentOffPlane(p, q, tol, up, test(p, q)), plain) << i;
+        meeting += plain ? 1 : 0;
+    }
+    EXPECT_GT(meeting, 10);  // the segments that cross the rim
+    EXPECT_LT(meeting, 200);
+}
+
 }  // namespace
 }  // namespace meru::csgworker

@@ -66,6 +66,7 @@ private:
     Vote CastRays(CCSGTriangle& t, int rays, int agree);
     void MarkMovedSurface();
     void Spread(size_t seed);
+    void SpreadOffFace(size_t seed);
     void Step(int percent);
     void RunSteps(int operation);
     CCSGTriangle* Keep(const CCSGTriangle& t);
@@ -128,9 +129,11 @@ private:
     PartnerTree partnerTree_;
     double scale_ = 0;  // bounds every coordinate of the operands
     CellGrid grid_;
-    Neighbours neighbours_;  // of the fragments to classify, by their place in m_ResultSet
+    Neighbours neighbours_;       // of the fragments to classify, by their place in m_ResultSet
+    Neighbours movedNeighbours_;  // of those moved off a shared face, likewise
     std::vector<size_t> spreadStack_;
-    std::vector<char> cornerSeen_;  // per shared corner of neighbours_
+    std::vector<char> cornerSeen_;       // per shared corner of neighbours_
+    std::vector<char> movedCornerSeen_;  // of movedNeighbours_
     NearBand spreadBand_;
     std::unique_ptr<CCSGPolyhedron> result_;
     RunStats stats_;

@@ -67,6 +67,12 @@ public:
     // True when a surface triangle of the kind may meet the segment from p to q elsewhere than at
     // its ends (SegmentMeets), each triangle within the band's distance for it.
     bool SurfaceMayMeet(int kind, const CCSGPoint& p, const CCSGPoint& q, const NearBand& band);
+    // The same for an edge of a fragment moved off a face it shares with the surface (its unit
+    // normal given): every triangle within tol, but those parallel to the fragment, which the move
+    // keeps apart from it, do not count.
+    bool SurfaceMayMeetOffFace(int kind, const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& normal, double tol);
+    // The same for a corner of such a fragment (PointNear).
+    bool SurfaceNearOffFace(int kind, const CCSGPoint& p, const CCSGPoint& normal, double tol);
     // True when a surface triangle of the kind comes within the band's distance for it of the point
     // (PointNear).
     bool SurfaceNear(int kind, const CCSGPoint& p, const NearBand& band);

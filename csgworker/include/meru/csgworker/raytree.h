@@ -35,6 +35,14 @@ public:
         return Visit(p, q - p, 1, grow, test);
     }
 
+    // The same, passing over the nodes whose targets all lie parallel to the unit normal: their
+    // normals within 0.01 of it (or of its opposite), which the test is to take as parallel.
+    template <class Test>
+    bool AnyNearSegmentOffPlane(const CCSGPoint& p, const CCSGPoint& q, double grow, const CCSGPoint& normal,
+                                Test&& test) {
+        return Visit(p, q - p, 1, grow, test, &normal);
+    }
+
 private:
     // Each node is bounded twice, both in single precision rounded outwards: by its box, and by two
     // slabs across the plane and across the longest edge of its longest triangle. The slabs hold
@@ -46,6 +54,7 @@ private:
         int count;  // targets of a leaf; 0 for an inner node
         float axis[2][3];
         float from[2], to[2];  // the slabs along axis; infinite when the node has no usable axis
+        bool flat;             // every target's normal within 0.005 of the first axis (or its opposite)
     };
     struct Item;
     void BuildNode(int self, Item* items, int first, int count);
@@ -54,7 +63,8 @@ private:
     // ray's part from origin to origin + reach dir, each once, until one returns true; returns
     // whether one did.
     template <class Stop>
-    bool Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop);
+    bool Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop,
+               const CCSGPoint* offPlane = nullptr);
     static bool Meets(const Node& node, const double origin[3], const double inverse[3], const double dir[3],
                       double reach, double grow);
 
@@ -64,8 +74,12 @@ private:
     std::vector<int, LargeAllocator<int>> leafTarget_;  // the targets, leaf by leaf
 };
 
+// Normals within 0.005 of one another: 1 - cos 0.005 is 1.25e-5. Two such steps stay within 0.01.
+inline constexpr double kFlatDot = 1 - 1.25e-5;
+
 template <class Stop>
-bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop) {
+bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach, double grow, Stop&& stop,
+                    const CCSGPoint* offPlane) {
     if (nodes_.empty()) return false;
     const double o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z};
     const double inverse[3] = {1 / d[0], 1 / d[1], 1 / d[2]};
@@ -74,6 +88,10 @@ bool RayTree::Visit(const CCSGPoint& origin, const CCSGPoint& dir, double reach,
     stack[top++] = 0;
     while (top > 0) {
         const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (offPlane && node.flat &&
+            std::fabs(offPlane->x * node.axis[0][0] + offPlane->y * node.axis[0][1] + offPlane->z * node.axis[0][2]) >
+                kFlatDot)
+            continue;
         if (!Meets(node, o, inverse, d, reach, grow)) continue;
         if (node.count > 0) {
             for (int e = node.first; e < node.first + node.count; ++e)
