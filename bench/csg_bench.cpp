@@ -28,6 +28,7 @@
 #include "csg_shapes.h"
 #include "median_reporter.h"
 #include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/heap.h"
 #include "meru/fs.h"
 #include "meru/msgchannel.h"
 #include "meru/process.h"
@@ -293,6 +294,7 @@ void printTables(const meru::bench::MedianReporter& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    meru::csgworker::PrepareHeap();  // the worker program's heap, for like with like
     g_binDir = fs::absolute(fs::path(argv[0])).parent_path();
     const char* manifold = std::getenv("MERU_MANIFOLD_DIR");
     g_manifoldDir = manifold ? fs::path(manifold) : g_binDir.parent_path() / "manifold";

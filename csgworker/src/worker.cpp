@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
-#include <malloc.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/heap.h"
 #include "meru/csgworker/ops_file.h"
 #include "meru/fs.h"
 #include "meru/msgchannel.h"
@@ -51,26 +50,6 @@ int messageChannel(int argc, char** argv) {
 
 void PostFinished(int fd) {
     if (fd >= 0) msgchannel::post(fd, kFinishedMessage, 0, 0);
-}
-
-// One run allocates a few tens of megabytes, most of it at once, and ends: a first touch of each
-// small page costs more than the work done on it. The heap grows in one step of 64 MB backed by
-// huge pages where the system gives them, and is never handed back during the run.
-void PrepareHeap() {
-    constexpr size_t kStep = 64u << 20, kHuge = 2u << 20;
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kStep / 2));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * kStep));
-    mallopt(M_TOP_PAD, static_cast<int>(kStep));
-    const auto start = reinterpret_cast<uintptr_t>(sbrk(0));
-    void* block = std::malloc(kStep / 4);  // makes the heap grow by the step now
-    if (!block) return;
-    const auto at = reinterpret_cast<uintptr_t>(block);
-    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    // Only when the heap grew for the block (another allocator may serve it elsewhere).
-    const uintptr_t from = (at + kHuge - 1) & ~(kHuge - 1), to = end & ~(kHuge - 1);
-    if (end >= start + kStep / 4 && at < end && to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-    std::free(block);
 }
 
 }  // namespace
