@@ -289,15 +289,18 @@ Candidates candidatesOf(std::vector<int> of, const std::vector<CCSGPoint>& point
     return c;
 }
 
-// Cells of a uniform grid, a few tolerances wide, to find a point's near-duplicates: the tolerance
-// is far below the spacing of the result's points, so a cell holds one point or two. Only the
-// latest point of each cell is kept in the table; the others are chained behind it.
+// Cells of a uniform grid, some hundred tolerances wide, to find a point's near-duplicates: the
+// tolerance is far below the spacing of the result's points, so a cell holds one point or two, and
+// the reach around a point mostly stays in its cell. Only the latest point of each cell is kept in
+// the table; the others are chained behind it.
 class NearGrid {
 public:
+    static constexpr double kCellWidth = 256;  // in tolerances
+
     // A tolerance far out of range (a caller's 0, a denormal, an infinite one) still gives cells a
     // search can walk: the search then looks at more points, never at fewer.
     NearGrid(const std::vector<CCSGPoint>& points, double tol)
-        : points_(points), inverse_(1 / (32 * tol > 1e-300 ? std::min(32 * tol, 1e300) : 1e-300)),
+        : points_(points), inverse_(1 / (kCellWidth * tol > 1e-300 ? std::min(kCellWidth * tol, 1e300) : 1e-300)),
           reach_(tol > 0 ? std::min(2 * tol, 1e299) : 0) {
         size_t size = 16;
         while (2 * size < 3 * points.size()) size *= 2;
@@ -553,7 +556,7 @@ int dropBackToBack(ClosedFaces& out) {
         return h ^ h >> 31;
     };
     size_t bits = 64;
-    while (bits < 4 * out.faces.size()) bits *= 2;
+    while (bits < 8 * out.faces.size()) bits *= 2;
     std::vector<uint64_t> seen(bits / 64), twice(bits / 64);
     const auto bitOf = [&](const Corners& f) { return (mix(f[0]) + mix(f[1]) + mix(f[2])) >> 7 & (bits - 1); };
     bool any = false;
@@ -568,13 +571,10 @@ int dropBackToBack(ClosedFaces& out) {
         seen[b >> 6] |= m;
     }
     if (!any) return 0;
-    // The pieces that may have a twin, by their corners: the lowest first, then the others
-    // ascending, and whether they ran so.
-    struct Piece {
-        Corners key;
-        bool turn;
-        int face;
-    };
+    // The pieces that may have a twin, each as one number that sorts them by their corners (the
+    // lowest first, then the others ascending), then by whether they ran so, then by their place.
+    using Piece = unsigned __int128;
+    constexpr int kTurn = 31, kKey = 32;
     std::vector<Piece> maybe;
     for (size_t i = 0; i < out.faces.size(); ++i) {
         if (out.kept[i] >= 0) continue;
@@ -582,22 +582,24 @@ int dropBackToBack(ClosedFaces& out) {
         const size_t b = bitOf(f);
         if (!(twice[b >> 6] >> (b & 63) & 1)) continue;
         const size_t low = f[0] < f[1] ? (f[0] < f[2] ? 0 : 2) : (f[1] < f[2] ? 1 : 2);
-        const int u = f[(low + 1) % 3], v = f[(low + 2) % 3];
-        maybe.push_back({{f[low], std::min(u, v), std::max(u, v)}, u < v, static_cast<int>(i)});
+        const auto u = static_cast<uint32_t>(f[(low + 1) % 3]), v = static_cast<uint32_t>(f[(low + 2) % 3]);
+        const Piece key = (Piece{static_cast<uint32_t>(f[low])} << 64) | (Piece{std::min(u, v)} << 32) | std::max(u, v);
+        maybe.push_back(key << kKey | Piece{u < v} << kTurn | i);
     }
-    std::sort(maybe.begin(), maybe.end(), [](const Piece& a, const Piece& b) {
-        return a.key != b.key ? a.key < b.key : a.turn != b.turn ? a.turn < b.turn : a.face < b.face;
-    });
+    std::sort(maybe.begin(), maybe.end());
+    const auto keyOf = [](Piece p) { return p >> kKey; };
+    const auto turnOf = [](Piece p) { return (p >> kTurn & 1) != 0; };
+    const auto faceOf = [](Piece p) { return static_cast<size_t>(p & ((Piece{1} << kTurn) - 1)); };
     std::vector<char> gone;
     int pairs = 0;
     for (size_t run = 0; run < maybe.size();) {
         size_t end = run + 1;
-        while (end < maybe.size() && maybe[end].key == maybe[run].key) ++end;
+        while (end < maybe.size() && keyOf(maybe[end]) == keyOf(maybe[run])) ++end;
         size_t forward = run;
-        while (forward < end && !maybe[forward].turn) ++forward;
+        while (forward < end && !turnOf(maybe[forward])) ++forward;
         for (size_t k = 0; k < std::min(forward - run, end - forward); ++k) {
             if (gone.empty()) gone.assign(out.faces.size(), 0);
-            gone[static_cast<size_t>(maybe[run + k].face)] = gone[static_cast<size_t>(maybe[forward + k].face)] = 1;
+            gone[faceOf(maybe[run + k])] = gone[faceOf(maybe[forward + k])] = 1;
             ++pairs;
         }
         run = end;
