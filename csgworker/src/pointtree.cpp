@@ -44,7 +44,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     rounding_ = kRounding * extent_;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
-    build(0, 0, static_cast<int>(points.size()), 0, box);
+    build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
 }
 
 PointTree::Box PointTree::boxOf(int begin, int end) const {
@@ -72,8 +72,10 @@ int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, 
 
 // Fills node `at` with entries_[begin, end), whose box is given, and makes its subtree; a node's
 // children lie side by side.
-void PointTree::build(int at, int begin, int end, int depth, const Box& box) {
+void PointTree::build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above) {
     Node n;
+    n.below = below;
+    n.above = above;
     const CCSGPoint &lo = box.lo, &hi = box.hi;
     n.begin = begin;
     n.end = end;
@@ -104,8 +106,12 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box) {
         n.left = static_cast<int>(nodes_.size());
         nodes_.emplace_back().parent = at;
         nodes_.emplace_back().parent = at;
-        build(n.left, begin, mid, depth + 1, left);
-        build(n.left + 1, mid, end, depth + 1, right);
+        // The left part's points lie at or below the split, the right part's at or above.
+        Axes splitAbove = above, splitBelow = below;
+        splitAbove[static_cast<size_t>(axis)] = n.split;
+        splitBelow[static_cast<size_t>(axis)] = n.split;
+        build(n.left, begin, mid, depth + 1, left, below, splitAbove);
+        build(n.left + 1, mid, end, depth + 1, right, splitBelow, above);
         // The chord runs between the children's chords' first and last end along the axis.
         const Node& l = nodes_[static_cast<size_t>(n.left)];
         const Node& r = nodes_[static_cast<size_t>(n.left + 1)];
@@ -153,26 +159,22 @@ double PointTree::innerRadius(const Node& n) const {
     return r + rounding_;
 }
 
-PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, double tol, double rounding) {
+PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, const Reach& r) {
     const CCSGPoint e = q - p;
     auto inverse = [](double v) { return v == 0 ? std::numeric_limits<double>::infinity() : 1.0 / v; };
-    // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding. None
-    // for a tolerance that no distance meets.
-    const double margin = tol > 0 ? 2 * tol : 0;
-    const Axes lo{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin};
-    const Axes hi{std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin};
+    const double margin = r.margin;
     const double length2 = e.Dot(e);
     return {{inverse(e.x), inverse(e.y), inverse(e.z)},
             {p.x + margin, p.y + margin, p.z + margin},
             {p.x - margin, p.y - margin, p.z - margin},
-            lo,
-            hi,
+            r.lo,
+            r.hi,
             p,
             e,
             std::sqrt(length2),
             length2,
             1 / length2,
-            margin + rounding};
+            margin + r.rounding};
 }
 
 }  // namespace meru::csgworker

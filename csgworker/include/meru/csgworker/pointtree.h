@@ -21,7 +21,9 @@ public:
     template <class Visit>
     void NearSegment(const CCSGPoint& p, const CCSGPoint& q, double tol, Visit&& visit) const {
         if (nodes_.empty()) return;
-        const Segment s = segment(p, q, tol, kRounding * std::max({extent_, largest(p), largest(q)}));
+        Reach r = reachOf(p, q, tol);
+        r.rounding = kRounding * std::max({extent_, largest(p), largest(q)});
+        const Segment s = segment(p, q, r);
         below(start(s), s, visit);
     }
 
@@ -32,8 +34,13 @@ public:
         const Entry& ea = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(a)])];
         const Entry& eb = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(b)])];
         const int la = ea.leaf, lb = eb.leaf;
-        const Segment s = segment(ea.p, eb.p, tol, rounding_);
-        const int top = start(s);
+        const Reach r = reachOf(ea.p, eb.p, tol);
+        visitLeaf(nodes_[static_cast<size_t>(la)], visit);
+        // Mostly the two ends share a leaf whose part of space holds the segment's grown box: no
+        // other point lies there.
+        if (la == lb && holds(la, r)) return;
+        if (lb != la) visitLeaf(nodes_[static_cast<size_t>(lb)], visit);
+        const Segment s = segment(ea.p, eb.p, r);
         // The lowest node over both leaves: a node's parent comes before it, so the later of the
         // two is never above the other.
         int meet = la;
@@ -41,11 +48,10 @@ public:
             if (meet > other) std::swap(meet, other);
             other = parent(other);
         }
-        visitLeaf(nodes_[static_cast<size_t>(la)], visit);
-        if (lb != la) visitLeaf(nodes_[static_cast<size_t>(lb)], visit);
         for (int leaf : {la, lb})
             for (int at = leaf; at != meet && parent(at) != meet; at = parent(at)) across(at, s, visit);
-        for (int at = meet; at != top && at != 0; at = parent(at)) across(at, s, visit);
+        // Up to the deepest node whose part of space holds the segment's box.
+        for (int at = meet; at != 0 && !holds(at, r); at = parent(at)) across(at, s, visit);
     }
 
 private:
@@ -61,7 +67,30 @@ private:
         int axis = 0;            // the children part along it: left at or below split, right at or above
         int parent = -1;         // -1 for the root
         double split = 0;
+        // The node's part of space, open: the box of the points a search may find below it,
+        // bounded by the splits of the nodes above (infinite at the root).
+        Axes above{}, below{};
     };
+    // A query segment's box grown by the margin, and the margin and rounding the tests allow.
+    struct Reach {
+        Axes lo, hi;
+        double margin, rounding;
+    };
+    Reach reachOf(const CCSGPoint& p, const CCSGPoint& q, double tol) const {
+        // Twice the tolerance: the boxes' test must not drop a point on the limit by a rounding.
+        // None for a tolerance that no distance meets.
+        const double margin = tol > 0 ? 2 * tol : 0;
+        return {{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::min(p.z, q.z) - margin},
+                {std::max(p.x, q.x) + margin, std::max(p.y, q.y) + margin, std::max(p.z, q.z) + margin},
+                margin,
+                rounding_};
+    }
+    // Whether node `at`'s part of space holds the box: no point outside its subtree lies in the box.
+    bool holds(int at, const Reach& r) const {
+        const Node& n = nodes_[static_cast<size_t>(at)];
+        return r.lo[0] > n.below[0] && r.lo[1] > n.below[1] && r.lo[2] > n.below[2] && r.hi[0] < n.above[0] &&
+               r.hi[1] < n.above[1] && r.hi[2] < n.above[2];
+    }
     // A query segment p + t e (0 <= t <= 1): the reciprocals of e's components (infinite where a
     // component is 0), p moved by the margin down and up (a box's sides are met at
     // (side - from) * inverse), and the segment's box grown by the margin; for the chords' test,
@@ -73,8 +102,9 @@ private:
         CCSGPoint p, e;
         double length, length2, inverse2, reach;
     };
-    // rounding: above the rounding of a projection among the points and p and q.
-    static Segment segment(const CCSGPoint& p, const CCSGPoint& q, double tol, double rounding);
+    // r: the segment's grown box, margin and rounding (above the rounding of a projection among the
+    // points and p and q).
+    static Segment segment(const CCSGPoint& p, const CCSGPoint& q, const Reach& r);
     // A distance or a projection among points no farther than X from the origin is off by a few
     // roundings of X at most; this is far above that.
     static constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
@@ -102,7 +132,7 @@ private:
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         }
     };
-    void build(int at, int begin, int end, int depth, const Box& box);
+    void build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above);
     Box boxOf(int begin, int end) const;
     int part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above);
     static void widen(Node& n, int axis, const CCSGPoint& p);
