@@ -45,6 +45,8 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
+    parents_.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) parents_[i] = nodes_[i].parent;
 }
 
 PointTree::Box PointTree::boxOf(int begin, int end) const {

@@ -54,6 +54,11 @@ public:
         for (int at = meet; at != 0 && !holds(at, r); at = parent(at)) across(at, s, visit);
     }
 
+    // Point i's place in the tree's order: points near each other in space are mostly near in it.
+    int Place(int i) const { return entryOf_[static_cast<size_t>(i)]; }
+    // Point i as the tree holds it.
+    const CCSGPoint& Point(int i) const { return entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(i)])].p; }
+
 private:
     // Coordinates by axis: the searches index them by an axis known only at run time.
     using Axes = std::array<double, 3>;
@@ -156,7 +161,7 @@ private:
         return t0 <= t1 && !apart(n, s);
     }
 
-    int parent(int at) const { return nodes_[static_cast<size_t>(at)].parent; }
+    int parent(int at) const { return parents_[static_cast<size_t>(at)]; }
     template <class Visit>
     void visitLeaf(const Node& n, Visit& visit) const {
         for (int k = n.begin; k < n.end; ++k) {
@@ -213,6 +218,7 @@ private:
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
+    std::vector<int> parents_;  // per node, its parent's: the walks up read only these
     std::vector<int> entryOf_;  // per point, its place in entries_
     double extent_ = 0;         // the points' largest coordinate
     double rounding_ = 0;       // above the rounding of a distance or a projection among the points
