@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace meru::csgworker {
@@ -45,6 +46,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
+    aside_ = {};
     parents_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) parents_[i] = nodes_[i].parent;
 }
@@ -56,20 +58,27 @@ PointTree::Box PointTree::boxOf(int begin, int end) const {
 }
 
 // Parts entries_[begin, end) into those below split along the axis and the others, and makes the
-// box of each part on the way; returns where the second part begins.
+// box of each part; returns where the second part begins. The points go one way or the other
+// without a branch (which would guess wrong for every other point): each is written to both
+// parts' next places and only its own part's place moves on.
 int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above) {
-    Entry* i = entries_.data() + begin;
-    Entry* j = entries_.data() + end;
-    for (;;) {
-        for (; i < j && i->p.*along < split; ++i) below.add(i->p);
-        for (; i < j && !((j - 1)->p.*along < split); --j) above.add((j - 1)->p);
-        if (i == j) return static_cast<int>(i - entries_.data());
-        --j;
-        std::swap(*i, *j);
-        below.add(i->p);
-        above.add(j->p);
-        ++i;
+    Entry* const first = entries_.data() + begin;
+    const size_t count = static_cast<size_t>(end - begin);
+    if (aside_.size() < count) aside_.resize(count);
+    size_t low = 0, high = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry e = first[i];
+        const bool isBelow = e.p.*along < split;
+        first[low] = e;  // low <= i: entry i is read already
+        aside_[high] = e;
+        low += isBelow;
+        high += !isBelow;
     }
+    std::copy(aside_.begin(), aside_.begin() + static_cast<std::ptrdiff_t>(high), first + low);
+    const int mid = begin + static_cast<int>(low);
+    below = boxOf(begin, mid);
+    above = boxOf(mid, end);
+    return mid;
 }
 
 // Fills node `at` with entries_[begin, end), whose box is given, and makes its subtree; a node's

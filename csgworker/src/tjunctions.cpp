@@ -406,6 +406,7 @@ struct EdgeStops {
     std::vector<int> first;      // per key, its first point in points; one more at the end
     std::vector<int> points;
     std::vector<int> byLower;  // per point, its first key as the edge's lower end; one more at the end
+    static constexpr std::ptrdiff_t kFew = 8;
 
     size_t size() const { return keys.size(); }
     bool empty() const { return keys.empty(); }
@@ -413,10 +414,15 @@ struct EdgeStops {
     std::pair<const int*, const int*> of(int a, int b) const {
         const auto lo = static_cast<size_t>(std::min(a, b));
         if (lo + 1 >= byLower.size()) return {nullptr, nullptr};
-        // A corner of a fan ends thousands of cut edges: searched by halves.
+        // Mostly a point ends no cut edge or a few, looked at in turn; a corner of a fan ends
+        // thousands: searched by halves.
         const uint64_t key = edgeKey(a, b);
         const auto begin = keys.begin() + byLower[lo], end = keys.begin() + byLower[lo + 1];
-        const auto at = std::lower_bound(begin, end, key);
+        auto at = begin;
+        if (end - begin > kFew)
+            at = std::lower_bound(begin, end, key);
+        else
+            while (at != end && *at < key) ++at;
         if (at == end || *at != key) return {nullptr, nullptr};
         const auto k = static_cast<size_t>(at - keys.begin());
         return {points.data() + first[k], points.data() + first[k + 1]};

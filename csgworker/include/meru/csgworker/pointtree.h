@@ -218,6 +218,7 @@ private:
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
+    std::vector<Entry> aside_;  // while the tree is made: the points parted above a split
     std::vector<int> parents_;  // per node, its parent's: the walks up read only these
     std::vector<int> entryOf_;  // per point, its place in entries_
     double extent_ = 0;         // the points' largest coordinate
