@@ -48,7 +48,13 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
     aside_ = {};
     parents_.resize(nodes_.size());
-    for (size_t i = 0; i < nodes_.size(); ++i) parents_[i] = nodes_[i].parent;
+    sides_.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        parents_[i] = nodes_[i].parent;
+        if (i == 0) continue;
+        const Node& up = nodes_[static_cast<size_t>(parents_[i])];
+        sides_[i] = {up.split, up.axis};
+    }
 }
 
 PointTree::Box PointTree::boxOf(int begin, int end) const {

@@ -173,10 +173,13 @@ private:
     // box keeps to at's side of the parent's split.
     template <class Visit>
     void across(int at, const Segment& s, Visit& visit) const {
-        const Node& up = nodes_[static_cast<size_t>(parent(at))];
-        const auto axis = static_cast<size_t>(up.axis);
-        if (at == up.left ? s.hi[axis] < up.split : s.lo[axis] > up.split) return;
-        below(at == up.left ? at + 1 : at - 1, s, visit);
+        const Side& side = sides_[static_cast<size_t>(at)];
+        const auto axis = static_cast<size_t>(side.axis);
+        // A left child's number is odd (the root's children are 1 and 2, and each pair follows).
+        const bool left = (at & 1) != 0;
+        const double keptTo = left ? side.split - s.hi[axis] : s.lo[axis] - side.split;
+        if (keptTo > 0) return;
+        below(left ? at + 1 : at - 1, s, visit);
     }
     // Visits the points of the subtree at `at` that the segment may reach.
     template <class Visit>
@@ -220,6 +223,12 @@ private:
     std::vector<Node> nodes_;
     std::vector<Entry> aside_;  // while the tree is made: the points parted above a split
     std::vector<int> parents_;  // per node, its parent's: the walks up read only these
+    // Per node, its parent's split, for the walks up.
+    struct Side {
+        double split = 0;
+        int axis = 0;
+    };
+    std::vector<Side> sides_;
     std::vector<int> entryOf_;  // per point, its place in entries_
     double extent_ = 0;         // the points' largest coordinate
     double rounding_ = 0;       // above the rounding of a distance or a projection among the points
