@@ -315,7 +315,7 @@ public:
     void near(const CCSGPoint& p, Visit&& visit) {
         const Cell lo = cellOf({p.x - reach_, p.y - reach_, p.z - reach_});
         const Cell hi = cellOf({p.x + reach_, p.y + reach_, p.z + reach_});
-        if (lo == hi) {  // mostly: the reach stays in p's cell
+        if (same(lo, hi)) {  // mostly: the reach stays in p's cell
             searched_ = lo;
             searchedSlot_ = find(lo);
             for (int k = slots_[searchedSlot_]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
@@ -329,7 +329,7 @@ public:
                 for (int64_t z = lo[2]; z <= hi[2]; ++z) {
                     const Cell cell{x, y, z};
                     const size_t slot = find(cell);
-                    if (cell == searched_) searchedSlot_ = slot;
+                    if (same(cell, searched_)) searchedSlot_ = slot;
                     for (int k = slots_[slot]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
                 }
     }
@@ -354,6 +354,8 @@ private:
         return static_cast<int64_t>(c);
     }
     Cell cellOf(const CCSGPoint& p) const { return {index(p.x), index(p.y), index(p.z)}; }
+    // Compared as three numbers (the array's own comparison calls memcmp).
+    static bool same(const Cell& a, const Cell& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
     static size_t hash(const Cell& c) {
         const uint64_t h = ((static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(c[1])) *
                                 0xbf58476d1ce4e5b9ull ^
@@ -365,7 +367,7 @@ private:
     size_t find(const Cell& c) const {
         for (size_t at = hash(c) & mask_;; at = (at + 1) & mask_) {
             const int k = slots_[at];
-            if (k < 0 || cells_[static_cast<size_t>(k)] == c) return at;
+            if (k < 0 || same(cells_[static_cast<size_t>(k)], c)) return at;
         }
     }
     const std::vector<CCSGPoint>& points_;
@@ -509,11 +511,20 @@ EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vec
     return stops;
 }
 
+// The stops of each side of triangle f, from corner k to corner k + 1 (empty ranges where a side
+// is not cut).
+using Sides = std::array<std::pair<const int*, const int*>, 3>;
+Sides sidesOf(const Corners& f, const EdgeStops& stops) {
+    Sides sides;
+    for (size_t k = 0; k < 3; ++k) sides[k] = stops.of(f[k], f[(k + 1) % 3]);
+    return sides;
+}
+
 // The corners of triangle f's boundary from corner k up to (not including) corner k + 1.
-void appendSide(const Corners& f, int k, const EdgeStops& stops, std::vector<int>& ring) {
-    const int a = f[static_cast<size_t>(k)], b = f[static_cast<size_t>((k + 1) % 3)];
+void appendSide(const Corners& f, size_t k, const Sides& sides, std::vector<int>& ring) {
+    const int a = f[k], b = f[(k + 1) % 3];
     ring.push_back(a);
-    const auto [begin, end] = stops.of(a, b);
+    const auto [begin, end] = sides[k];
     if (a < b)
         ring.insert(ring.end(), begin, end);
     else
@@ -549,22 +560,20 @@ void dropSpikes(std::vector<int>& ring) {
 // or, when more sides are cut or that corner is a stop as well, from the triangle's centroid, added
 // to the points (a fan from a corner would give triangles without area along the cut sides that
 // meet there).
-void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const EdgeStops& stops, std::vector<Corners>& out,
+void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& sides, std::vector<Corners>& out,
              std::vector<int>& ring) {
-    ring.clear();
     int cutSides = 0, cutSide = 0;
     for (int k = 0; k < 3; ++k) {
-        const size_t before = ring.size();
-        appendSide(f, k, stops, ring);
-        if (ring.size() > before + 1) {
-            ++cutSides;
-            cutSide = k;
-        }
+        if (!sides[static_cast<size_t>(k)].first) continue;
+        ++cutSides;
+        cutSide = k;
     }
     if (cutSides == 0) {
         out.push_back(f);
         return;
     }
+    ring.clear();
+    for (size_t k = 0; k < 3; ++k) appendSide(f, k, sides, ring);
     // A corner that is also a stop of the opposite side lies within the tolerance of it: a fan from
     // it would give pieces with that corner twice.
     bool flat = false;
@@ -736,24 +745,20 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     m.faces = {};
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's
     // place, the others go after the last face in the same order.
-    auto cut = [&](const Corners& f) {
-        for (int k = 0; k < 3; ++k)
-            if (stops.of(f[static_cast<size_t>(k)], f[static_cast<size_t>((k + 1) % 3)]).first) return true;
-        return false;
-    };
     out.faces.reserve(faces.size() + faces.size() / 2);
     out.kept.reserve(out.faces.capacity());
     std::vector<Corners> pieces, extra;
     std::vector<int> ring;
     for (size_t k = 0; k < faces.size(); ++k) {
         if (poller) poller->tick(1024);
-        if (!moved[k] && (stops.empty() || !cut(faces[k]))) {
+        const Sides sides = sidesOf(faces[k], stops);
+        if (!moved[k] && !sides[0].first && !sides[1].first && !sides[2].first) {
             out.faces.push_back(faces[k]);
             out.kept.push_back(from[k]);
             continue;
         }
         pieces.clear();
-        rebuild(faces[k], m.points, stops, pieces, ring);
+        rebuild(faces[k], m.points, sides, pieces, ring);
         if (pieces.empty()) continue;
         out.faces.push_back(pieces.front());
         out.kept.push_back(-1);
