@@ -155,6 +155,36 @@ TEST(Junctions, FaceWithACornerOnItsOppositeSide) {
     EXPECT_NEAR(shapes::Volume(mesh), 0.5 + 1e-12 / 6, 1e-15);
 }
 
+// A long edge far from the origin, running aslant, with a cut point beside it on the other side:
+// the point is a stop of the edge within the tolerance and none beyond it, however the edge runs.
+TEST(Junctions, StopsEndAtTheTolerance) {
+    const double tol = 1e-9;
+    const CCSGPoint a{1234.5, -2345.25, 345.125};
+    struct Case {
+        CCSGPoint along, across;  // the edge from a, and a direction at right angles to it
+        double off;               // the cut point's distance from the edge, in tolerances
+        int split;
+    };
+    const Case cases[] = {
+        {{30, 40, 120}, {0.8, -0.6, 0}, 0.9, 1}, {{30, 40, 120}, {0.8, -0.6, 0}, 1.1, 0},
+        {{-50, 0, 0}, {0, 0, 1}, 0.99, 1},       {{-50, 0, 0}, {0, 0, 1}, 1.01, 0},
+        {{7, -3, 0.5}, {0.3, 0.7, 0}, 0.5, 1},
+    };
+    for (const Case& c : cases) {
+        const CCSGPoint b = a + c.along, n = c.across / c.across.Length();
+        const double size = c.along.Length();
+        const CCSGPoint x = a + c.along * 0.37 + n * (c.off * tol);
+        const CCSGPoint below = a + c.along * 0.5 - n * (size / 4), above = a + c.along * 0.5 + n * (size / 4);
+        const std::vector<CCSGTriangle> tris{{a, b, below}, {x, a, above}, {b, x, above}};
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& tri : tris) corners.push_back(tri.V);
+        ClosedFaces closed;
+        const JunctionStats stats = CloseTJunctions(corners, tol, closed, nullptr);
+        EXPECT_EQ(stats.splitEdges, c.split) << c.off;
+        EXPECT_EQ(stats.joined, 0) << c.off;
+    }
+}
+
 TEST(Junctions, OddTolerancesFinish) {
     const CCSGPoint a{0, 0, 0}, b{1, 0, 0}, d{0, 1, 0}, e{0, 0, 1}, e2{1e-13, 0, 1};
     const std::vector<CCSGTriangle> tris{{a, d, b}, {a, b, e}, {b, d, e2}, {d, a, e}};
