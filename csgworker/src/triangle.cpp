@@ -11,8 +11,6 @@ namespace meru::csgworker {
 namespace {
 
 constexpr double kParallel = 1e-10;
-constexpr double kNearVertex = 1e-10;
-constexpr double kNearEnd = 0.9999999999;
 constexpr double kMinEdge = 0.000001;
 
 // Children of each cutting case: vertex slots 0..2 are V0..V2, 3..5 the meeting points M0..M2.
@@ -146,23 +144,30 @@ bool CCSGTriangle::IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const
 
 namespace {
 
-// A meeting point at u along the edge from a to b is taken as a corner when it lies within 1e-10 of
-// the edge's length from it and within the closing pass's joining distance: a longer step would open
-// the result.
-int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
-    if (u >= kNearVertex && u <= kNearEnd) return kInsideEdge;
-    const double step = (u < kNearVertex ? u : 1 - u) * (b - a).Length();
-    if (!(step <= kJoinRelative * largestCoordinate({a, b}))) return kInsideEdge;
-    return u < kNearVertex ? kAtStart : kAtEnd;
+// The meeting point at u along the edge from a to b, where the edge climbs g over the partner's plane
+// from a to b, is taken as the nearer corner when that corner lies within the closing pass's joining
+// distance of the line the two planes share (sine: of the angle between them): the cut then runs
+// through the corner. A corner further off stays apart from it, however short the step along the
+// edge; one within it, however long the step (an edge running nearly along the partner's plane):
+// a piece between them would be thinner than the joining distance, and the closing pass could not
+// tell its corners from the corner.
+int meetingCode(double u, double g, double sine, const CCSGPoint& a, const CCSGPoint& b) {
+    const bool start = u < 0.5;
+    const double off = std::fabs((start ? u : 1 - u) * g);  // the corner's distance from the plane
+    if (!(off <= kJoinRelative * largestCoordinate({a, b}) * sine)) return kInsideEdge;
+    return start ? kAtStart : kAtEnd;
 }
 
 }  // namespace
 
 void CCSGTriangle::EdgeIntersections(const CCSGTriangle& t) {
+    const double sine = n.Cross(t.n).Length();
     for (int i = 0; i < 3; ++i) {
         double u;
-        if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) && u >= 0 && u <= 1) {
-            edgeCode[i] = meetingCode(u, V[i], V[(i + 1) % 3]);
+        const CCSGPoint& a = V[i];
+        const CCSGPoint& b = V[(i + 1) % 3];
+        if (IntersectEdge(a, b, t, u) && u >= 0 && u <= 1) {
+            edgeCode[i] = meetingCode(u, (b - a).Dot(t.n), sine, a, b);
             edgeParam[i] = u;
         } else {
             edgeCode[i] = kNoMeeting;

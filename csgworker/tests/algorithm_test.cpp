@@ -218,6 +218,39 @@ TEST(Boolean, ThinPiecesOfFineCutsStay) {
     }
 }
 
+// A block united with a cylinder of 479 facets that stands flush with its top and bottom: each side
+// facet is two triangles in one plane but for rounding, and the second crosses a side of a piece of
+// the top just cut by the first at a slant, far less than the joining distance off the piece's corner
+// but further than that from it along the side. Cutting there left a piece thinner than the joining
+// distance, and the result had a side used by four triangles. The volume: the block and the part of
+// the cylinder's polygon beyond x = 20, times the height.
+TEST(Boolean, FlushCylinderOfFineFacetsUnitesClosed) {
+    const int n = 479;
+    const double r = 8, cx = 15, cy = 2, height = 30;
+    // The polygon beyond the block's side: its corners there and where its sides cross x = 20.
+    std::vector<std::array<double, 2>> beyond;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n, b = 2 * M_PI * ((i + 1) % n) / n;
+        const std::array<double, 2> p{cx + r * std::cos(a), cy + r * std::sin(a)};
+        const std::array<double, 2> q{cx + r * std::cos(b), cy + r * std::sin(b)};
+        if (p[0] >= 20) beyond.push_back(p);
+        if ((p[0] >= 20) != (q[0] >= 20)) {
+            const double t = (20 - p[0]) / (q[0] - p[0]);
+            beyond.push_back({20, p[1] + t * (q[1] - p[1])});
+        }
+    }
+    double area = 0;
+    for (size_t i = 0; i < beyond.size(); ++i) {
+        const auto& p = beyond[i];
+        const auto& q = beyond[(i + 1) % beyond.size()];
+        area += (p[0] * q[1] - q[0] * p[1]) / 2;
+    }
+    Outcome o = run(kUnion, Box({-20, -20, 0}, {20, 20, height}), shapes::Cylinder({cx, cy, 0}, r, height, n));
+    ASSERT_EQ(o.status, 1);
+    EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * height + area * height, 1e-6);
+}
+
 TEST(Coplanar, FlagsByOrientation) {
     struct Case {
         const char* name;

@@ -55,6 +55,8 @@ public:
 
     // Meeting of the line p1 + u (p2 - p1) with the plane of t; false when parallel.
     static bool IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const CCSGTriangle& t, double& u);
+    // Edge codes and parameters against t's plane: a meeting point is taken as the nearer corner
+    // where that corner lies within the joining distance of the line common to both planes.
     void EdgeIntersections(const CCSGTriangle& t);
     // 0: no vertex below t's plane, 1: none above, 3: both sides.
     int SideOfPlane(const CCSGTriangle& t) const;
