@@ -11,6 +11,8 @@ namespace meru::csgworker {
 namespace {
 
 constexpr double kParallel = 1e-10;
+constexpr double kNearVertex = 1e-10;
+constexpr double kNearEnd = 0.9999999999;
 constexpr double kMinEdge = 0.000001;
 
 // Children of each cutting case: vertex slots 0..2 are V0..V2, 3..5 the meeting points M0..M2.
@@ -144,30 +146,23 @@ bool CCSGTriangle::IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const
 
 namespace {
 
-// The meeting point at u along the edge from a to b, where the edge climbs g over the partner's plane
-// from a to b, is taken as the nearer corner when that corner lies within the closing pass's joining
-// distance of the line the two planes share (sine: of the angle between them): the cut then runs
-// through the corner. A corner further off stays apart from it, however short the step along the
-// edge; one within it, however long the step (an edge running nearly along the partner's plane):
-// a piece between them would be thinner than the joining distance, and the closing pass could not
-// tell its corners from the corner.
-int meetingCode(double u, double g, double sine, const CCSGPoint& a, const CCSGPoint& b) {
-    const bool start = u < 0.5;
-    const double off = std::fabs((start ? u : 1 - u) * g);  // the corner's distance from the plane
-    if (!(off <= kJoinRelative * largestCoordinate({a, b}) * sine)) return kInsideEdge;
-    return start ? kAtStart : kAtEnd;
+// A meeting point at u along the edge from a to b is taken as a corner when it lies within 1e-10 of
+// the edge's length from it and within the closing pass's joining distance: a longer step would open
+// the result.
+int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
+    if (u >= kNearVertex && u <= kNearEnd) return kInsideEdge;
+    const double step = (u < kNearVertex ? u : 1 - u) * (b - a).Length();
+    if (!(step <= kJoinRelative * largestCoordinate({a, b}))) return kInsideEdge;
+    return u < kNearVertex ? kAtStart : kAtEnd;
 }
 
 }  // namespace
 
 void CCSGTriangle::EdgeIntersections(const CCSGTriangle& t) {
-    const double sine = n.Cross(t.n).Length();
     for (int i = 0; i < 3; ++i) {
         double u;
-        const CCSGPoint& a = V[i];
-        const CCSGPoint& b = V[(i + 1) % 3];
-        if (IntersectEdge(a, b, t, u) && u >= 0 && u <= 1) {
-            edgeCode[i] = meetingCode(u, (b - a).Dot(t.n), sine, a, b);
+        if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) && u >= 0 && u <= 1) {
+            edgeCode[i] = meetingCode(u, V[i], V[(i + 1) % 3]);
             edgeParam[i] = u;
         } else {
             edgeCode[i] = kNoMeeting;
@@ -388,6 +383,21 @@ bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b) {
     return false;
 }
 
+bool SideAlongCutLine(const CCSGTriangle& q, const CCSGTriangle& p) {
+    // A corner's distance from the cut line is its distance from p's plane over the sine of the angle
+    // between the planes; most pairs have no two corners that near the plane at all.
+    const double join = kJoinRelative * largestCoordinate({q.V[0], q.V[1], q.V[2]});
+    double off[3];
+    int near = 0;
+    for (int k = 0; k < 3; ++k) {
+        off[k] = std::fabs((q.V[k] - p.V[0]).Dot(p.n));
+        near += off[k] <= join;
+    }
+    if (near < 2) return false;
+    const double reach = join * q.n.Cross(p.n).Length();
+    return (off[0] <= reach) + (off[1] <= reach) + (off[2] <= reach) >= 2;
+}
+
 bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     out.count = 0;
     if (!BoxesOverlap(q, p)) {
@@ -395,6 +405,7 @@ bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     } else if (q.SideOfPlane(p) != 3 || (p.SideOfPlane(q) != 3 && !KnifeEdgeOn(q, p))) {
         return false;
     }
+    if (SideAlongCutLine(q, p)) return false;
     Line line = Intersection(q, p);
     if (!line.found) return false;
     q.EdgeIntersections(p);

@@ -161,9 +161,9 @@ TEST(TriangleSplit, CutsByPartnerPlane) {
     }
 }
 
-// A meeting point is a corner only where the corner lies within the joining distance, here 1e-9
-// (corners up to 100), of the cut line: the planes x = c cross edge 0 at c and edge 1 at 1.41 c from
-// a corner; edge 2 lies in x = 0 and is parallel to them.
+// A meeting point 1e-10 of the edge from a corner is that corner only within the joining distance,
+// here 1e-9 (corners up to 100): the planes x = c cross edge 0 at c and edge 1 at 1.41 c from a
+// corner; edge 2 lies in x = 0 and is parallel to them.
 TEST(TriangleSplit, MeetingPointsTakeACornerOnlyWithinTheJoiningDistance) {
     const struct {
         double c;
@@ -180,29 +180,29 @@ TEST(TriangleSplit, MeetingPointsTakeACornerOnlyWithinTheJoiningDistance) {
 
 // The joining distance is 4e-11 here. Side 0 of q lies on the x axis; side 2 runs into its first
 // corner at a slant of 1e-4. A partner standing on the line from (4, 0) to (0, e) passes that corner
-// at e: at 1e-13 it runs along side 0, and the step of 1e-9 along side 2 to where it crosses it would
-// leave a piece thinner than the joining distance, whose corners the closing pass could not tell
-// apart; side 2 meets it at the corner, and q is not cut. Further off, it cuts side 2. A partner
-// tilted 1e-3 off q's plane that passes 1e-12 from the corner still cuts side 2 next to it: the cut
-// line is 1e-9 away.
-TEST(TriangleSplit, CornerWithinTheJoiningDistanceOfTheCutLineIsOnIt) {
+// at e: at 1e-13 it runs along side 0, and cutting side 2 where it crosses it, 1e-9 from the corner,
+// would leave a piece thinner than the joining distance, whose corners the closing pass could not
+// tell apart; q is not cut. Further off, it cuts side 2. A partner tilted 1e-3 off q's plane that
+// passes 1e-12 from both ends of side 0 still cuts q: its cut line is 1e-9 from that side.
+TEST(TriangleSplit, PartnerAlongASideWithinTheJoiningDistanceLeavesItWhole) {
     const auto standing = [](double e) { return planar({5, -e / 4, -1}, {5, -e / 4, 1}, {-1, 5 * e / 4, 0}); };
+    // The plane z = 1e-3 (y - 1e-9).
+    const CCSGTriangle tilted = planar({-1, 1e-9 - 1, -1e-3}, {5, 1e-9 - 1, -1e-3}, {2, 1e-9 + 5, 5e-3});
     const struct {
         const char* name;
         CCSGTriangle partner;
-        int side2;   // edge code of side 2
         int pieces;  // -1: q is not cut
     } cases[] = {
-        {"along side 0", standing(1e-13), kAtEnd, -1},
-        {"off side 0", standing(1e-8), kInsideEdge, 2},
-        {"nearly in q's plane", planar({1e-9 - 1, -1, -1e-3}, {1e-9 - 1, 5, -1e-3}, {5, 2, 5e-3}), kInsideEdge, 2},
+        {"along side 0", standing(1e-13), -1},
+        {"off side 0", standing(1e-8), 2},
+        {"nearly in q's plane", tilted, 3},
     };
     for (const auto& c : cases) {
         CCSGTriangle q = planar({0, 0, 0}, {4, 0, 0}, {4, 4e-4, 0});
         CCSGTriangle p = c.partner;
+        EXPECT_EQ(SideAlongCutLine(q, p), c.pieces < 0) << c.name;
         SplitPieces pieces;
         const bool cut = CutByPartner(q, p, pieces);
-        EXPECT_EQ(q.edgeCode[2], c.side2) << c.name;
         EXPECT_EQ(cut ? pieces.count : -1, c.pieces) << c.name;
     }
 }

@@ -55,8 +55,6 @@ public:
 
     // Meeting of the line p1 + u (p2 - p1) with the plane of t; false when parallel.
     static bool IntersectEdge(const CCSGPoint& p1, const CCSGPoint& p2, const CCSGTriangle& t, double& u);
-    // Edge codes and parameters against t's plane: a meeting point is taken as the nearer corner
-    // where that corner lies within the joining distance of the line common to both planes.
     void EdgeIntersections(const CCSGTriangle& t);
     // 0: no vertex below t's plane, 1: none above, 3: both sides.
     int SideOfPlane(const CCSGTriangle& t) const;
@@ -124,6 +122,12 @@ bool PointInTriangle2D(Point2 p, Point2 a, Point2 b, Point2 c);
 bool SegmentsCross2D(Point2 p0, Point2 p1, Point2 q0, Point2 q1);
 // Overlap of two triangles whose planes coincide, in a's plane.
 bool CoplanarOverlap(const CCSGTriangle& a, const CCSGTriangle& b);
+
+// Whether two corners of q lie within the joining distance of the line common to q's and p's planes:
+// p's plane then runs along that side of q, and cutting q by it would leave at most a piece thinner
+// than the joining distance, whose corners the closing pass could not tell apart. Of a side facet
+// made of two triangles, the second runs so along the sides the first has just cut.
+bool SideAlongCutLine(const CCSGTriangle& q, const CCSGTriangle& p);
 
 // The pair test of the split: piece q against partner p. Returns false when q stays as it is;
 // true when q is replaced by out's children (possibly none).
