@@ -2,9 +2,9 @@
 // child processes' included) so that a busy machine shifts every figure alike.
 //
 // In process, warm against warm at the same optimisation level: our algorithm against CGAL's
-// corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles; the
-// final pass that closes the result's T-junctions is timed apart ("closing %": its cost against
-// the Boolean without it).
+// corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles, and on
+// two of them turned off the axes; the final pass that closes the result's T-junctions is timed
+// apart ("closing %": its cost against the Boolean without it).
 // Whole runs at 5,000 triangles: the worker program as the kernel runs it (ops.txt written, the
 // program started, res.txt read back) against CGAL's Nef Boolean in process with its conversions,
 // and against Manifold (the npm package manifold-3d, run by node as one process; it is installed
@@ -63,6 +63,28 @@ Input plateWithHoles(int triangles) {
     return {kDifference, shapes::Box({-110, -80, 0}, {110, 80, 10}), holes};
 }
 
+// The same parts placed turned off the axes (0.3 rad about z, then 0.7 about x), as parts often
+// are: their slanted triangles have boxes far larger than themselves.
+Mesh turned(Mesh m) {
+    const double a = 0.3, b = 0.7;
+    for (CCSGTriangle& t : m.triangles)
+        for (CCSGPoint& p : t.V) {
+            const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+            p = {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
+        }
+    return m;
+}
+
+Input turnedBlockMinusCylinder(int triangles) {
+    Input in = blockMinusCylinder(triangles);
+    return {in.operation, turned(in.a), turned(in.b)};
+}
+
+Input turnedOverlappingCylinders(int triangles) {
+    Input in = overlappingCylinders(triangles);
+    return {in.operation, turned(in.a), turned(in.b)};
+}
+
 struct Case {
     const char* name;
     Input (*make)(int);
@@ -74,6 +96,8 @@ const std::vector<Case>& cases() {
         {"block minus cylinder", blockMinusCylinder, {140, 1000, 5000, 10000, 50000, 100000}},
         {"two overlapping cylinders", overlappingCylinders, {1000, 10000}},
         {"plate with 20 holes", plateWithHoles, {1000, 10000}},
+        {"turned block minus cylinder", turnedBlockMinusCylinder, {1000, 10000, 50000}},
+        {"turned overlapping cylinders", turnedOverlappingCylinders, {1000, 10000, 50000}},
     };
     return all;
 }

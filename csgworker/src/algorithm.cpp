@@ -172,21 +172,31 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         for (CCSGTriangle* t : CpyOpB) m_ResultSet.push_back(t);
         return;
     }
-    // The grid holds the operand of fewer triangles, the other one's boxes ask it: a grid over many
-    // long triangles (a cylinder's sides) lists each in many cells. The pairs are then put in the
-    // order of A's triangles, and of B's for one of A.
+    // The grid holds the operand of fewer triangles, the other one's triangles ask it: a grid over
+    // many long triangles (a cylinder's sides) lists each in many cells. Triangles are listed and
+    // asked for in the cells they pass through, which for a slanted one are far fewer than those
+    // of its box. The pairs are then put in the order of A's triangles, and of B's for one of A.
     const bool overA = CpyOpA.size() < CpyOpB.size();
     const std::vector<CCSGTriangle*>& listed = overA ? CpyOpA : CpyOpB;
     const std::vector<CCSGTriangle*>& asking = overA ? CpyOpB : CpyOpA;
     std::vector<BoxGrid::Box> boxes;
+    std::vector<const CCSGPoint*> corners;
     boxes.reserve(listed.size());
-    for (const CCSGTriangle* t : listed) boxes.push_back({t->boxMin, t->boxMax});
-    BoxGrid grid(boxes);
+    corners.reserve(listed.size());
+    for (const CCSGTriangle* t : listed) {
+        boxes.push_back({t->boxMin, t->boxMax});
+        corners.push_back(t->V);
+    }
+    double size = 0;
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (const CCSGTriangle* t : *list)
+            for (int a = 0; a < 3; ++a) size = std::max({size, std::fabs(t->boxMin[a]), std::fabs(t->boxMax[a])});
+    BoxGrid grid(boxes, corners, kApartRelative * size);
     std::vector<int> near;
     std::vector<std::pair<int, int>> pairs;  // A's index, B's
     for (size_t q = 0; q < asking.size(); ++q) {
         poller_.tick(256);
-        grid.Query(asking[q]->boxMin, asking[q]->boxMax, near);
+        grid.QueryTriangle(asking[q]->V, asking[q]->boxMin, asking[q]->boxMax, near);
         for (int i : near) {
             const auto [a, b] = overA ? std::pair{i, static_cast<int>(q)} : std::pair{static_cast<int>(q), i};
             if (MayCutEachOther(*CpyOpA[static_cast<size_t>(a)], *CpyOpB[static_cast<size_t>(b)]))

@@ -299,9 +299,34 @@ bool BoxesMeet(const CCSGTriangle& a, const CCSGTriangle& b) {
 
 }  // namespace
 
+namespace {
+
+// True when an axis shows the two triangles farther apart than margin: their normals, and the
+// crossings of an edge of one with an edge of the other (the axis of two long slanted triangles that
+// pass each other). NaN never parts them.
+bool Apart(const CCSGPoint (&a)[3], const CCSGPoint (&b)[3], double margin) {
+    auto apart = [&](const CCSGPoint& d) {
+        const double a0 = a[0].Dot(d), a1 = a[1].Dot(d), a2 = a[2].Dot(d);
+        const double b0 = b[0].Dot(d), b1 = b[1].Dot(d), b2 = b[2].Dot(d);
+        const double gap =
+            std::max(std::min({b0, b1, b2}) - std::max({a0, a1, a2}), std::min({a0, a1, a2}) - std::max({b0, b1, b2}));
+        return gap > 0 && gap * gap > margin * margin * d.Dot(d);
+    };
+    const CCSGPoint ea[3] = {a[1] - a[0], a[2] - a[1], a[0] - a[2]};
+    const CCSGPoint eb[3] = {b[1] - b[0], b[2] - b[1], b[0] - b[2]};
+    if (apart(ea[0].Cross(ea[1])) || apart(eb[0].Cross(eb[1]))) return true;
+    for (const CCSGPoint& u : ea)
+        for (const CCSGPoint& v : eb)
+            if (apart(u.Cross(v))) return true;
+    return false;
+}
+
+}  // namespace
+
 bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b) {
-    if (BoxesOverlap(a, b)) return true;
-    return BoxesMeet(a, b) && (KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a));
+    if (!BoxesOverlap(a, b) && !(BoxesMeet(a, b) && (KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a)))) return false;
+    const double size = largestCoordinate({a.V[0], a.V[1], a.V[2], b.V[0], b.V[1], b.V[2]});
+    return !Apart(a.V, b.V, kApartRelative * size);
 }
 
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p) {

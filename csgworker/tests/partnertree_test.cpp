@@ -5,6 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "closedness.h"
+#include "csg_shapes.h"
+#include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/boxgrid.h"
 #include "meru/csgworker/partnertree.h"
 
 namespace meru::csgworker {
@@ -206,6 +210,125 @@ TEST(PartnerTree, FindsEveryPartnerThatCuts) {
         ++checked;
     }
     EXPECT_GT(checked, 200);
+}
+
+// Points turned off the axes (0.3 rad about z, then 0.7 about x), as parts are often placed.
+CCSGPoint turned(const CCSGPoint& p) {
+    const double a = 0.3, b = 0.7;
+    const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+    return {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
+}
+
+CCSGTriangle madeTurned(const CCSGPoint& a, const CCSGPoint& b, const CCSGPoint& c) {
+    return made(turned(a), turned(b), turned(c));
+}
+
+// With each triangle's normal, centroid and box.
+shapes::Mesh turned(shapes::Mesh m) {
+    for (CCSGTriangle& t : m.triangles) {
+        for (CCSGPoint& v : t.V) v = turned(v);
+        t.Refresh();
+    }
+    return m;
+}
+
+// Pairs of turned triangles whose boxes overlap: those that cross or touch stay paired, those that
+// only their boxes brought together (two long walls passing each other, faces on parallel planes)
+// do not, and neither cuts the other.
+TEST(PairSearch, KeepsTrianglesThatMeetAndDropsThoseApart) {
+    struct Case {
+        const char* name;
+        CCSGTriangle a, b;
+        bool may;
+    };
+    // A long wall along z at x = 0, and walls along x at z = 5 passing it at y from -0.5 to 0.5.
+    const CCSGTriangle wall = madeTurned({0, 0, -20}, {0, 0.2, -20}, {0, 0.1, 20});
+    auto across = [](double y, double dy) { return madeTurned({-20, y, 5}, {20, y, 5}, {20, y + dy, 5.1}); };
+    const Case cases[] = {
+        {"walls crossing", wall, across(0.05, 0.1), true},
+        {"corner on the other's edge", wall, madeTurned({0, 0.05, 0}, {5, -3, 0}, {5, -3, 2}), true},
+        {"corner on the other's face", wall, madeTurned({0, 0.1, 3}, {5, 0.1, 3}, {5, 3, 4}), true},
+        // The wall's edge passes y = 0.0625 at z = 5.
+        {"walls passing 0.36 apart", wall, across(0.5, 0.1), false},
+        {"walls passing 0.001 apart", wall, across(0.0615, -0.1), false},
+        {"faces on planes 5 apart", madeTurned({-20, -20, 30}, {20, -20, 30}, {20, 20, 30}),
+         madeTurned({1, 2, 35}, {9, 2, 35}, {1, 10, 35}), false},
+    };
+    for (const Case& c : cases) {
+        CCSGTriangle a = c.a, b = c.b;
+        EXPECT_TRUE(BoxesOverlap(a, b) || c.may) << c.name << ": the boxes overlap";
+        EXPECT_EQ(MayCutEachOther(a, b), c.may) << c.name;
+        EXPECT_EQ(MayCutEachOther(b, a), c.may) << c.name;
+        SplitPieces pieces;
+        if (!c.may) {
+            EXPECT_FALSE(CutByPartner(a, b, pieces)) << c.name;
+            EXPECT_FALSE(CutByPartner(b, a, pieces)) << c.name;
+        }
+    }
+}
+
+// Long slanted triangles of two turned cylinders that cross, listed by the cells they pass through:
+// the grid finds every pair that may cut each other, and far fewer candidates than the cells of
+// the triangles' boxes hold.
+TEST(PairSearch, GridFindsEveryPairThatMayCut) {
+    const shapes::Mesh a = turned(shapes::Cylinder({0, 0, -20}, 10, 40, 96, 2));
+    const shapes::Mesh b = turned(shapes::Cylinder({-20, 1, 2}, 7, 40, 96, 0));
+    std::vector<BoxGrid::Box> boxes;
+    std::vector<const CCSGPoint*> corners;
+    for (const CCSGTriangle& t : b.triangles) {
+        boxes.push_back({t.boxMin, t.boxMax});
+        corners.push_back(t.V);
+    }
+    BoxGrid byTriangles(boxes, corners, kApartRelative * 40), byBoxes(boxes);
+    std::vector<int> found, inBoxes;
+    size_t candidates = 0, boxCandidates = 0;
+    int pairs = 0;
+    for (const CCSGTriangle& t : a.triangles) {
+        byTriangles.QueryTriangle(t.V, t.boxMin, t.boxMax, found);
+        byBoxes.Query(t.boxMin, t.boxMax, inBoxes);
+        candidates += found.size();
+        boxCandidates += inBoxes.size();
+        ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+        for (size_t i = 0; i < b.triangles.size(); ++i)
+            if (MayCutEachOther(t, b.triangles[i])) {
+                ++pairs;
+                EXPECT_TRUE(std::binary_search(found.begin(), found.end(), static_cast<int>(i)));
+            }
+    }
+    EXPECT_GT(pairs, 200);
+    EXPECT_LT(candidates * 3, boxCandidates);
+}
+
+// Turning both operands together turns the result: closed, and of the volume the same parts give on
+// the axes.
+TEST(PairSearch, TurnedPartsGiveTheResultOfPartsOnTheAxes) {
+    struct Case {
+        const char* name;
+        int operation;
+        shapes::Mesh a, b;
+    };
+    const Case cases[] = {
+        {"block minus cylinder", kDifference, shapes::Box({-20, -20, 0}, {20, 20, 30}),
+         shapes::Cylinder({1, 2, -5}, 8, 40, 148)},
+        {"crossing cylinders", kUnion, shapes::Cylinder({0, 0, -20}, 10, 40, 96, 2),
+         shapes::Cylinder({-20, 1, 2}, 7, 40, 96, 0)},
+    };
+    auto volume = [](int operation, shapes::Mesh a, shapes::Mesh b, size_t& open) {
+        CCSGAlgorithm algorithm;
+        algorithm.A = &a;
+        algorithm.B = &b;
+        algorithm.Run(operation);
+        open = testing::CheckClosed(*algorithm.Result()).open;
+        return shapes::Volume(*algorithm.Result());
+    };
+    for (const Case& c : cases) {
+        size_t open = 0, openTurned = 0;
+        const double onAxes = volume(c.operation, c.a, c.b, open);
+        const double turnedVolume = volume(c.operation, turned(c.a), turned(c.b), openTurned);
+        EXPECT_EQ(open, 0u) << c.name;
+        EXPECT_EQ(openTurned, 0u) << c.name;
+        EXPECT_NEAR(turnedVolume, onAxes, 1e-9 * onAxes) << c.name;
+    }
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ bool BoxesOverlap(const CCSGTriangle& t1, const CCSGTriangle& t2);
 // on an axis their boxes only touch, yet q must be cut along that edge: the faces at a knife edge
 // lie on either side of q, and q is inside the other solid on one side of it only.
 bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p);
+// Farther apart than this, relative to their largest coordinate, two triangles cannot cut each
+// other: the planes, lines and meeting points of a cut are off by a few roundings only.
+inline constexpr double kApartRelative = 1e-8;
 // The pairs the split tries: boxes that overlap, or that touch where one rests a knife edge on
-// the other.
+// the other, and the triangles themselves no farther apart than a cut's rounding can bridge.
 bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b);
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p);
 std::optional<double> ProjectOnLine(const CCSGPoint& x, const CCSGPoint& linePoint, const CCSGPoint& lineDir);
