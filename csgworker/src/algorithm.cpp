@@ -203,7 +203,7 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
                 pairs.emplace_back(a, b);
         }
     }
-    if (overA) std::sort(pairs.begin(), pairs.end());
+    std::sort(pairs.begin(), pairs.end());
     m_Pairs1.reserve(pairs.size());
     for (const auto& [a, b] : pairs)
         m_Pairs1.emplace_back(CpyOpA[static_cast<size_t>(a)], CpyOpB[static_cast<size_t>(b)]);

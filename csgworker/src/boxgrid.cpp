@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "meru/csgworker/partnertree.h"
+#include <utility>
 
 namespace meru::csgworker {
 
@@ -35,7 +34,7 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes, const std::vector<const CCSGPoin
         const CCSGPoint min = boxes[i].min - grow, max = boxes[i].max + grow;
         int l[3], h[3];
         CellRange(min, max, l, h);
-        ForNearCells(NearBoxTest(corners[i]), l, h, min, max, f);
+        ForNearCells(corners[i], l, h, f);
     });
 }
 
@@ -75,16 +74,20 @@ void BoxGrid::Shape(const std::vector<Box>& boxes) {
     inverse_ = {inv[0], inv[1], inv[2]};
 }
 
-// forCells(i, f) calls f with each cell box i is listed in.
+// forCells(i, f) calls f with each cell box i is listed in; the cells are found once.
 void BoxGrid::Fill(size_t count, auto&& forCells) {
     size_t cellCount = static_cast<size_t>(dims_[0]) * dims_[1] * dims_[2];
     std::vector<int> start(cellCount + 1, 0);
-    for (size_t i = 0; i < count; ++i) forCells(i, [&](size_t c) { ++start[c + 1]; });
+    std::vector<std::pair<int, int>> listed;  // cell, box
+    for (size_t i = 0; i < count; ++i)
+        forCells(i, [&](size_t c) {
+            ++start[c + 1];
+            listed.emplace_back(static_cast<int>(c), static_cast<int>(i));
+        });
     for (size_t c = 0; c < cellCount; ++c) start[c + 1] += start[c];
     start_ = start;
-    entries_.resize(static_cast<size_t>(start[cellCount]));
-    for (size_t i = 0; i < count; ++i)
-        forCells(i, [&](size_t c) { entries_[static_cast<size_t>(start[c]++)] = static_cast<int>(i); });
+    entries_.resize(listed.size());
+    for (const auto& [c, i] : listed) entries_[static_cast<size_t>(start[static_cast<size_t>(c)]++)] = i;
 }
 
 int BoxGrid::CellRange(const CCSGPoint& min, const CCSGPoint& max, int lo[3], int hi[3]) const {
@@ -100,39 +103,85 @@ int BoxGrid::CellRange(const CCSGPoint& min, const CCSGPoint& max, int lo[3], in
     return 1;
 }
 
-// Halves the range on its longest side while the triangle may meet it. A cell's bounds as worked
-// out here and the cell a point falls in differ by a rounding, which the margin covers; cells on the
-// border take in what lies beyond, which falls in them.
-void BoxGrid::ForNearCells(const NearBoxTest& near, const int lo[3], const int hi[3], const CCSGPoint& min,
-                           const CCSGPoint& max, auto&& f) const {
-    struct Range {
-        int lo[3], hi[3];
+namespace {
+
+struct Polygon {
+    CCSGPoint p[8];
+    int n = 0;
+};
+
+// The part of the polygon on one side of a plane square to an axis: coordinate a at least bound
+// (above) or at most bound.
+void clip(const Polygon& in, int a, double bound, bool above, Polygon& out) {
+    out.n = 0;
+    for (int i = 0; i < in.n; ++i) {
+        const CCSGPoint &p = in.p[i], &q = in.p[(i + 1) % in.n];
+        const double dp = above ? p[a] - bound : bound - p[a], dq = above ? q[a] - bound : bound - q[a];
+        if (dp >= 0) out.p[out.n++] = p;
+        if ((dp >= 0) != (dq >= 0)) out.p[out.n++] = p + (q - p) * (dp / (dp - dq));
+    }
+}
+
+}  // namespace
+
+// The triangle cut into slabs of cells along z, each slab into rows along y, each row's extent
+// along x giving its cells; every bound is widened by the margin, which also covers the rounding
+// of the cuts and the difference between a cell's bounds as worked out here and the cell a point
+// falls in. Cells on the grid's border take in what lies beyond, which falls in them. A triangle
+// with a coordinate that is not finite meets every cell of the range.
+void BoxGrid::ForNearCells(const CCSGPoint v[3], const int lo[3], const int hi[3], auto&& f) const {
+    auto cell = [&](int i, int j, int k) { return static_cast<size_t>(i + dims_[0] * (j + dims_[1] * k)); };
+    bool finite = true;
+    for (int c = 0; c < 3; ++c) finite = finite && std::isfinite(v[c].x + v[c].y + v[c].z);
+    int wide = 0;  // a range one cell across on two axes (a triangle along an axis) is mostly met whole
+    for (int a = 0; a < 3; ++a) wide += hi[a] > lo[a];
+    if (!finite || wide < 2) {
+        for (int k = lo[2]; k <= hi[2]; ++k)
+            for (int j = lo[1]; j <= hi[1]; ++j)
+                for (int i = lo[0]; i <= hi[0]; ++i) f(cell(i, j, k));
+        return;
+    }
+    // Polygon in, clipped to the cells first..last on axis a; false when nothing is left.
+    auto cut = [&](const Polygon& in, int a, int first, int last, Polygon& out) {
+        Polygon part;
+        const Polygon* from = &in;
+        if (first > 0) {
+            clip(*from, a, origin_[a] + first * step_[a] - margin_, true, part);
+            from = &part;
+        }
+        if (last < dims_[a] - 1) {
+            clip(*from, a, origin_[a] + (last + 1) * step_[a] + margin_, false, out);
+        } else {
+            out = *from;
+        }
+        return out.n > 0;
     };
-    Range stack[3 * 8 * 2 + 4];  // a range of at most 128 cells a side halves 21 times at most
-    int top = 0;
-    stack[top++] = {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
-    while (top > 0) {
-        const Range r = stack[--top];
-        double bmin[3], bmax[3];
-        for (int a = 0; a < 3; ++a) {
-            bmin[a] = r.lo[a] == 0 ? std::min(min[a], origin_[a]) : origin_[a] + r.lo[a] * step_[a];
-            bmax[a] = r.hi[a] == dims_[a] - 1 ? std::max(max[a], origin_[a] + dims_[a] * step_[a])
-                                              : origin_[a] + (r.hi[a] + 1) * step_[a];
+    // The cells on axis a that the polygon's extent, widened by the margin, falls in, within lo..hi.
+    auto span = [&](const Polygon& poly, int a, int& first, int& last) {
+        double low = poly.p[0][a], high = low;
+        for (int i = 1; i < poly.n; ++i) {
+            low = std::min(low, poly.p[i][a]);
+            high = std::max(high, poly.p[i][a]);
         }
-        if (!near.MayMeetBox({bmin[0], bmin[1], bmin[2]}, {bmax[0], bmax[1], bmax[2]}, margin_)) continue;
-        int axis = 0;
-        for (int a = 1; a < 3; ++a)
-            if (r.hi[a] - r.lo[a] > r.hi[axis] - r.lo[axis]) axis = a;
-        if (r.hi[axis] == r.lo[axis]) {
-            f(static_cast<size_t>(r.lo[0] + dims_[0] * (r.lo[1] + dims_[1] * r.lo[2])));
-            continue;
+        auto at = [&](double x) {
+            const double c = std::floor((x - origin_[a]) * inverse_[a]);
+            return c >= dims_[a] - 1 ? dims_[a] - 1 : c > 0 ? static_cast<int>(c) : 0;
+        };
+        first = std::max(lo[a], at(low - margin_));
+        last = std::min(hi[a], at(high + margin_));
+        return first <= last;
+    };
+    Polygon triangle;
+    triangle.n = 3;
+    for (int c = 0; c < 3; ++c) triangle.p[c] = v[c];
+    Polygon slab, row;
+    int jFirst, jLast, iFirst, iLast;
+    for (int k = lo[2]; k <= hi[2]; ++k) {
+        if (!cut(triangle, 2, k, k, slab) || !span(slab, 1, jFirst, jLast)) continue;
+        for (int j = jFirst; j <= jLast; ++j) {
+            if (!cut(slab, 1, j, j, row) || !span(row, 0, iFirst, iLast)) continue;
+            for (int i = iFirst; i <= iLast; ++i) f(cell(i, j, k));
         }
-        const int mid = (r.lo[axis] + r.hi[axis]) / 2;
-        Range upper = r, lower = r;
-        lower.hi[axis] = mid;
-        upper.lo[axis] = mid + 1;
-        stack[top++] = upper;
-        stack[top++] = lower;
     }
 }
 
@@ -163,8 +212,7 @@ void BoxGrid::QueryTriangle(const CCSGPoint v[3], const CCSGPoint& min, const CC
     int l[3], h[3];
     if (!CellRange(min, max, l, h)) return;
     ++stamp_;
-    ForNearCells(NearBoxTest(v), l, h, min, max, [&](size_t c) { Collect(c, out); });
-    std::sort(out.begin(), out.end());
+    ForNearCells(v, l, h, [&](size_t c) { Collect(c, out); });
 }
 
 }  // namespace meru::csgworker

@@ -303,21 +303,27 @@ namespace {
 
 // True when an axis shows the two triangles farther apart than margin: their normals, and the
 // crossings of an edge of one with an edge of the other (the axis of two long slanted triangles that
-// pass each other). NaN never parts them.
-bool Apart(const CCSGPoint (&a)[3], const CCSGPoint (&b)[3], double margin) {
-    auto apart = [&](const CCSGPoint& d) {
-        const double a0 = a[0].Dot(d), a1 = a[1].Dot(d), a2 = a[2].Dot(d);
-        const double b0 = b[0].Dot(d), b1 = b[1].Dot(d), b2 = b[2].Dot(d);
-        const double gap =
-            std::max(std::min({b0, b1, b2}) - std::max({a0, a1, a2}), std::min({a0, a1, a2}) - std::max({b0, b1, b2}));
-        return gap > 0 && gap * gap > margin * margin * d.Dot(d);
+// pass each other). On a crossing each triangle's edge has one place, taken at its first corner,
+// which the margin covers for rounding. NaN never parts them.
+bool Apart(const CCSGTriangle& a, const CCSGTriangle& b, double margin) {
+    auto gap = [](double a0, double a1, double a2, double b0, double b1, double b2) {
+        return std::max(std::min({b0, b1, b2}) - std::max({a0, a1, a2}),
+                        std::min({a0, a1, a2}) - std::max({b0, b1, b2}));
     };
-    const CCSGPoint ea[3] = {a[1] - a[0], a[2] - a[1], a[0] - a[2]};
-    const CCSGPoint eb[3] = {b[1] - b[0], b[2] - b[1], b[0] - b[2]};
-    if (apart(ea[0].Cross(ea[1])) || apart(eb[0].Cross(eb[1]))) return true;
-    for (const CCSGPoint& u : ea)
-        for (const CCSGPoint& v : eb)
-            if (apart(u.Cross(v))) return true;
+    for (const CCSGPoint& n : {a.n, b.n}) {  // of unit length
+        if (gap(a.V[0].Dot(n), a.V[1].Dot(n), a.V[2].Dot(n), b.V[0].Dot(n), b.V[1].Dot(n), b.V[2].Dot(n)) > margin)
+            return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const CCSGPoint u = a.V[(i + 1) % 3] - a.V[i];
+        for (int j = 0; j < 3; ++j) {
+            const CCSGPoint d = u.Cross(b.V[(j + 1) % 3] - b.V[j]);
+            const double a0 = a.V[i].Dot(d), a2 = a.V[(i + 2) % 3].Dot(d);
+            const double b0 = b.V[j].Dot(d), b2 = b.V[(j + 2) % 3].Dot(d);
+            const double g = std::max(std::min(b0, b2) - std::max(a0, a2), std::min(a0, a2) - std::max(b0, b2));
+            if (g > 0 && g * g > margin * margin * d.Dot(d)) return true;
+        }
+    }
     return false;
 }
 
@@ -326,7 +332,7 @@ bool Apart(const CCSGPoint (&a)[3], const CCSGPoint (&b)[3], double margin) {
 bool MayCutEachOther(const CCSGTriangle& a, const CCSGTriangle& b) {
     if (!BoxesOverlap(a, b) && !(BoxesMeet(a, b) && (KnifeEdgeOn(a, b) || KnifeEdgeOn(b, a)))) return false;
     const double size = largestCoordinate({a.V[0], a.V[1], a.V[2], b.V[0], b.V[1], b.V[2]});
-    return !Apart(a.V, b.V, kApartRelative * size);
+    return !Apart(a, b, kApartRelative * size);
 }
 
 Line Intersection(const CCSGTriangle& q, const CCSGTriangle& p) {

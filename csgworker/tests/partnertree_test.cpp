@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -194,7 +195,8 @@ TEST(PartnerTree, FindsEveryPartnerThatCuts) {
             }
             tree.Start(fragment.t, after);
             for (int j = tree.Next(); j >= 0; j = tree.Next()) found.push_back(j);
-            ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+            std::sort(found.begin(), found.end());
+            ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "each once";
             for (int j : found) ASSERT_GT(j, after);
             for (int j : cutting)
                 EXPECT_TRUE(std::binary_search(found.begin(), found.end(), j))
@@ -288,7 +290,8 @@ TEST(PairSearch, GridFindsEveryPairThatMayCut) {
         byBoxes.Query(t.boxMin, t.boxMax, inBoxes);
         candidates += found.size();
         boxCandidates += inBoxes.size();
-        ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+        std::sort(found.begin(), found.end());
+        ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "each once";
         for (size_t i = 0; i < b.triangles.size(); ++i)
             if (MayCutEachOther(t, b.triangles[i])) {
                 ++pairs;

@@ -8,8 +8,6 @@
 
 namespace meru::csgworker {
 
-class NearBoxTest;
-
 class BoxGrid {
 public:
     struct Box {
@@ -23,7 +21,7 @@ public:
     // Every box that overlaps the query box (touching counts) is among them.
     void Query(const CCSGPoint& min, const CCSGPoint& max, std::vector<int>& out);
     // The same for the triangle v in the box min..max, through the cells it comes within margin
-    // of: every listed triangle within margin of it is among them.
+    // of: every listed triangle within margin of it is among them, each once, in no set order.
     void QueryTriangle(const CCSGPoint v[3], const CCSGPoint& min, const CCSGPoint& max, std::vector<int>& out);
     // The edge of the grid's cubic cells (0 for an empty grid).
     double CellSize() const { return cellSize_; }
@@ -32,10 +30,8 @@ private:
     void Shape(const std::vector<Box>& boxes);
     void Fill(size_t count, auto&& forCells);
     int CellRange(const CCSGPoint& min, const CCSGPoint& max, int lo[3], int hi[3]) const;
-    // Calls f with each cell of the range that the triangle may come within margin of; cells on the
-    // grid's border reach out to the box min..max.
-    void ForNearCells(const NearBoxTest& near, const int lo[3], const int hi[3], const CCSGPoint& min,
-                      const CCSGPoint& max, auto&& f) const;
+    // Calls f with each cell of the range that the triangle v may come within margin of.
+    void ForNearCells(const CCSGPoint v[3], const int lo[3], const int hi[3], auto&& f) const;
     void Collect(size_t cell, std::vector<int>& out);
 
     CCSGPoint origin_, inverse_;  // inverse_: cells per unit length on each axis
