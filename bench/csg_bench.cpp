@@ -89,6 +89,7 @@ struct Case {
     const char* name;
     Input (*make)(int);
     std::vector<int> sizes;
+    int referenceUpTo = 1 << 30;  // CGAL's corefinement of turned parts takes minutes beyond this
 };
 
 const std::vector<Case>& cases() {
@@ -96,8 +97,8 @@ const std::vector<Case>& cases() {
         {"block minus cylinder", blockMinusCylinder, {140, 1000, 5000, 10000, 50000, 100000}},
         {"two overlapping cylinders", overlappingCylinders, {1000, 10000}},
         {"plate with 20 holes", plateWithHoles, {1000, 10000}},
-        {"turned block minus cylinder", turnedBlockMinusCylinder, {1000, 10000, 50000}},
-        {"turned overlapping cylinders", turnedOverlappingCylinders, {1000, 10000, 50000}},
+        {"turned block minus cylinder", turnedBlockMinusCylinder, {1000, 10000, 50000}, 10000},
+        {"turned overlapping cylinders", turnedOverlappingCylinders, {1000, 10000, 50000}, 10000},
     };
     return all;
 }
@@ -253,7 +254,7 @@ void registerAll(const fs::path& folder) {
                 if (size >= 10000) b->Iterations(1);
             };
             add("ours", ours);
-            add("corefinement", corefinement);
+            if (size <= c.referenceUpTo) add("corefinement", corefinement);
             auto* b = benchmark::RegisterBenchmark(name("closing", c.name, size).c_str(), [=](benchmark::State& s) {
                 timeClosing(s, triangles, warm, *input);
             });
@@ -298,7 +299,7 @@ void printTables(const meru::bench::MedianReporter& r) {
             if (tc > 0)
                 std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s\n", c.name, n, ts * 1e3, tc * 1e3,
                             ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base, closingShare);
-            else  // the reference was filtered out
+            else  // the reference was filtered out or is not run at this size
                 std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s\n", c.name, n, ts * 1e3, "-", "-", "-",
                             perNLogN / base, closingShare);
         }

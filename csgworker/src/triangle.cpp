@@ -301,28 +301,31 @@ bool BoxesMeet(const CCSGTriangle& a, const CCSGTriangle& b) {
 
 namespace {
 
-// True when an axis shows the two triangles farther apart than margin: their normals, and the
-// crossings of an edge of one with an edge of the other (the axis of two long slanted triangles that
-// pass each other). On a crossing each triangle's edge has one place, taken at its first corner,
-// which the margin covers for rounding. NaN never parts them.
+// True when an axis shows the two triangles farther apart than margin: the crossings of an edge of
+// one with an edge of the other (the axis of two long slanted triangles that pass each other), then
+// their normals. On a crossing each triangle's edge has one place, taken at its first corner, which
+// the margin covers for rounding. NaN never parts them.
 bool Apart(const CCSGTriangle& a, const CCSGTriangle& b, double margin) {
-    auto gap = [](double a0, double a1, double a2, double b0, double b1, double b2) {
-        return std::max(std::min({b0, b1, b2}) - std::max({a0, a1, a2}),
-                        std::min({a0, a1, a2}) - std::max({b0, b1, b2}));
+    auto apart = [](double a0, double a1, double b0, double b1, double allowed) {
+        const double g = std::max(std::min(b0, b1) - std::max(a0, a1), std::min(a0, a1) - std::max(b0, b1));
+        return g > allowed;
     };
-    for (const CCSGPoint& n : {a.n, b.n}) {  // of unit length
-        if (gap(a.V[0].Dot(n), a.V[1].Dot(n), a.V[2].Dot(n), b.V[0].Dot(n), b.V[1].Dot(n), b.V[2].Dot(n)) > margin)
-            return true;
-    }
+    const CCSGPoint eb[3] = {b.V[1] - b.V[0], b.V[2] - b.V[1], b.V[0] - b.V[2]};
     for (int i = 0; i < 3; ++i) {
         const CCSGPoint u = a.V[(i + 1) % 3] - a.V[i];
         for (int j = 0; j < 3; ++j) {
-            const CCSGPoint d = u.Cross(b.V[(j + 1) % 3] - b.V[j]);
+            const CCSGPoint d = u.Cross(eb[j]);
             const double a0 = a.V[i].Dot(d), a2 = a.V[(i + 2) % 3].Dot(d);
             const double b0 = b.V[j].Dot(d), b2 = b.V[(j + 2) % 3].Dot(d);
-            const double g = std::max(std::min(b0, b2) - std::max(a0, a2), std::min(a0, a2) - std::max(b0, b2));
-            if (g > 0 && g * g > margin * margin * d.Dot(d)) return true;
+            if (apart(a0, a2, b0, b2, 0) && apart(a0, a2, b0, b2, margin * std::sqrt(d.Dot(d)))) return true;
         }
+    }
+    for (const CCSGPoint& n : {a.n, b.n}) {  // of unit length
+        const double a0 = a.V[0].Dot(n), a1 = a.V[1].Dot(n), a2 = a.V[2].Dot(n);
+        const double b0 = b.V[0].Dot(n), b1 = b.V[1].Dot(n), b2 = b.V[2].Dot(n);
+        if (apart(std::min(a0, std::min(a1, a2)), std::max(a0, std::max(a1, a2)), std::min(b0, std::min(b1, b2)),
+                  std::max(b0, std::max(b1, b2)), margin))
+            return true;
     }
     return false;
 }
