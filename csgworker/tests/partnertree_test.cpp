@@ -302,6 +302,32 @@ TEST(PairSearch, GridFindsEveryPairThatMayCut) {
     EXPECT_LT(candidates * 3, boxCandidates);
 }
 
+// A triangle with a corner that is not a number or is infinite is listed in every cell of its box
+// and asked for through them; the others are found as ever.
+TEST(PairSearch, GridTakesCornersThatAreNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<CCSGTriangle> triangles{
+        madeTurned({0, 0, 0}, {4, 0, 0}, {0, 4, 1}), madeTurned({1, 1, 0}, {5, 1, 3}, {1, 5, 0}),
+        made({nan, 0, 0}, {4, 4, 4}, {0, 4, 0}), made({0, 0, 0}, {inf, 1, 1}, {0, 1, 0})};
+    std::vector<BoxGrid::Box> boxes;
+    std::vector<const CCSGPoint*> corners;
+    for (const CCSGTriangle& t : triangles) {
+        boxes.push_back({t.boxMin, t.boxMax});
+        corners.push_back(t.V);
+    }
+    BoxGrid grid(boxes, corners, 1e-7);
+    std::vector<int> found;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        grid.QueryTriangle(triangles[i].V, triangles[i].boxMin, triangles[i].boxMax, found);
+        std::sort(found.begin(), found.end());
+        EXPECT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << i;
+        if (i < 2) {
+            EXPECT_TRUE(std::binary_search(found.begin(), found.end(), 0)) << i;
+            EXPECT_TRUE(std::binary_search(found.begin(), found.end(), 1)) << i;
+        }
+    }
+}
+
 // Turning both operands together turns the result: closed, and of the volume the same parts give on
 // the axes.
 TEST(PairSearch, TurnedPartsGiveTheResultOfPartsOnTheAxes) {
