@@ -196,8 +196,14 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
     std::vector<std::pair<int, int>> pairs;  // A's index, B's
     for (size_t q = 0; q < asking.size(); ++q) {
         poller_.tick(256);
-        grid.QueryTriangle(asking[q]->V, asking[q]->boxMin, asking[q]->boxMax, near);
+        const CCSGPoint &min = asking[q]->boxMin, &max = asking[q]->boxMax;
+        grid.QueryTriangle(asking[q]->V, min, max, near);
         for (int i : near) {
+            // Boxes that do not even touch, told from the grid's copy of the boxes alone.
+            const BoxGrid::Box& box = boxes[static_cast<size_t>(i)];
+            if (box.max.x < min.x || max.x < box.min.x || box.max.y < min.y || max.y < box.min.y || box.max.z < min.z ||
+                max.z < box.min.z)
+                continue;
             const auto [a, b] = overA ? std::pair{i, static_cast<int>(q)} : std::pair{static_cast<int>(q), i};
             if (MayCutEachOther(*CpyOpA[static_cast<size_t>(a)], *CpyOpB[static_cast<size_t>(b)]))
                 pairs.emplace_back(a, b);
