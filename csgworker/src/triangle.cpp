@@ -297,14 +297,11 @@ bool BoxesMeet(const CCSGTriangle& a, const CCSGTriangle& b) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // True when an axis shows the two triangles farther apart than margin: the crossings of an edge of
 // one with an edge of the other (the axis of two long slanted triangles that pass each other), then
-// their normals. On a crossing each triangle's edge has one place, taken at its first corner, which
-// the margin covers for rounding. NaN never parts them.
+// their normals. On a crossing the two corners of each crossed edge fall in one place, so each
+// triangle is taken at an edge's first corner and at its third corner; the margin covers the
+// rounding. NaN never parts them.
 bool Apart(const CCSGTriangle& a, const CCSGTriangle& b, double margin) {
     auto apart = [](double a0, double a1, double b0, double b1, double allowed) {
         const double g = std::max(std::min(b0, b1) - std::max(a0, a1), std::min(a0, a1) - std::max(b0, b1));
