@@ -246,20 +246,22 @@ void registerAll(const fs::path& folder) {
             // Warm at every size: a cold run adds the first touch of its memory, and the table's
             // growth would compare cold large runs against warm small ones.
             const bool warm = true;
-            auto add = [&](const char* method, double (*run)(const Input&)) {
+            // Runs of a tenth of a second repeat within each repetition, so that their median holds
+            // still; the largest cases and corefinement from 10k run once.
+            auto add = [&](const char* method, double (*run)(const Input&), int oneRunFrom) {
                 auto* b = benchmark::RegisterBenchmark(name(method, c.name, size).c_str(), [=](benchmark::State& s) {
                     timeRuns(s, triangles, warm, [&] { return run(*input); });
                 });
                 b->UseManualTime()->Unit(benchmark::kMillisecond);
-                if (size >= 10000) b->Iterations(1);
+                if (size >= oneRunFrom) b->Iterations(1);
             };
-            add("ours", ours);
-            if (size <= c.referenceUpTo) add("corefinement", corefinement);
+            add("ours", ours, 50000);
+            if (size <= c.referenceUpTo) add("corefinement", corefinement, 10000);
             auto* b = benchmark::RegisterBenchmark(name("closing", c.name, size).c_str(), [=](benchmark::State& s) {
                 timeClosing(s, triangles, warm, *input);
             });
             b->UseManualTime()->Unit(benchmark::kMillisecond);
-            if (size >= 10000) b->Iterations(1);
+            if (size >= 50000) b->Iterations(1);
         }
     auto input = std::make_shared<Input>(blockMinusCylinder(kWholeRunSize));
     const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
@@ -308,6 +310,7 @@ void printTables(const meru::bench::MedianReporter& r) {
     const double worker = r.Seconds(name("worker", whole, kWholeRunSize));
     const double cgalNef = r.Seconds(name("CGAL Nef", whole, kWholeRunSize));
     const double manifold = r.Seconds(name("Manifold", whole, kWholeRunSize));
+    if (worker <= 0 && cgalNef <= 0 && manifold <= 0) return;  // left out by a filter
     std::printf("\nwhole run, block minus cylinder of %.0f triangles, CPU ms (medians)\n",
                 r.Value(name("worker", whole, kWholeRunSize), "triangles"));
     std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3, cgalNef * 1e3,
