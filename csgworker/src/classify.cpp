@@ -78,60 +78,15 @@ void CCSGAlgorithm::MarkMovedSurface() {
         for (size_t i = 0; i < cut->size() && i < surface->size(); ++i) (*surface)[i]->coplanar = (*cut)[i]->coplanar;
 }
 
-// A fragment and its neighbour across an edge that the other operand's surface does not meet lie on
-// the same side of it: the class of a fragment that every ray agreed on goes over such edges to the
-// fragments not yet classified. Fragments moved off a shared face keep to their own rays.
-void CCSGAlgorithm::Spread(size_t seed) {
+template <class Joins, class CornerClear, class EdgeClear>
+void CCSGAlgorithm::SpreadOver(size_t seed, const Neighbours& links, std::vector<char>& cornerSeen, Joins joins,
+                               CornerClear cornerClear, EdgeClear edgeClear) {
     const CCSGTriangle& from = *m_ResultSet[seed];
-    const int surface = from.operand == 1 ? kBSurface : kASurface;
     std::vector<size_t>& stack = spreadStack_;
     stack.assign(1, seed);
     auto take = [&](size_t i) {
         CCSGTriangle& next = *m_ResultSet[i];
-        if (next.classified) return;
-        next.cls = from.cls;
-        next.classified = true;
-        ++stats_.byNeighbours;
-        stack.push_back(i);
-    };
-    while (!stack.empty()) {
-        const size_t i = stack.back();
-        stack.pop_back();
-        const CCSGTriangle& t = *m_ResultSet[i];
-        // Corners first: a corner off the surface passes the class to every fragment around it,
-        // whose edges then need no look.
-        for (int k = 0; k < 3; ++k) {
-            poller_.tick(512);
-            // A corner is looked at once: its fragments all lie on one side, or it is left.
-            const int corner = neighbours_.CornerOf(i, k);
-            if (corner < 0 || cornerSeen_[static_cast<size_t>(corner)]) continue;
-            cornerSeen_[static_cast<size_t>(corner)] = 1;
-            if (neighbours_.At(corner).size() < 2 || grid_.SurfaceNear(surface, t.V[k], spreadBand_)) continue;
-            for (int m : neighbours_.At(corner)) take(static_cast<size_t>(m));
-        }
-        for (int k = 0; k < 3; ++k) {
-            const int across = neighbours_.Across(i, k);
-            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
-                !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadBand_))
-                take(static_cast<size_t>(across));
-        }
-    }
-}
-
-// Fragments moved off a face they share with the other operand lie side by side in the moved plane,
-// which the other operand's faces cross where they leave the shared face. The class goes as in
-// Spread, to the fragments moved the same way, with the move's band for every face (the cut was
-// made the move away from the place where the rays look) and without the faces parallel to the
-// fragment: those are the shared face itself, which the move keeps off it.
-void CCSGAlgorithm::SpreadOffFace(size_t seed) {
-    const CCSGTriangle& from = *m_ResultSet[seed];
-    const int surface = from.operand == 1 ? kBSurface : kASurface;
-    const double band = spreadBand_.moved;
-    std::vector<size_t>& stack = spreadStack_;
-    stack.assign(1, seed);
-    auto take = [&](size_t i) {
-        CCSGTriangle& next = *m_ResultSet[i];
-        if (next.classified || next.shift != from.shift || next.coplanar != from.coplanar) return;
+        if (next.classified || !joins(next)) return;
         next.cls = from.cls;
         next.classified = true;
         ++stats_.byNeighbours;
@@ -141,23 +96,59 @@ void CCSGAlgorithm::SpreadOffFace(size_t seed) {
         const size_t i = stack.back();
         stack.pop_back();
         CCSGTriangle& t = *m_ResultSet[i];
-        t.ComputeNormal();
+        // Corners first: a corner off the surface passes the class to every fragment around it,
+        // whose edges then need no look.
         for (int k = 0; k < 3; ++k) {
             poller_.tick(512);
-            const int corner = movedNeighbours_.CornerOf(i, k);
-            if (corner < 0 || movedCornerSeen_[static_cast<size_t>(corner)]) continue;
-            movedCornerSeen_[static_cast<size_t>(corner)] = 1;
-            if (movedNeighbours_.At(corner).size() < 2 || grid_.SurfaceNearOffFace(surface, t.V[k], t.n, band))
-                continue;
-            for (int m : movedNeighbours_.At(corner)) take(static_cast<size_t>(m));
+            // A corner is looked at once: its fragments all lie on one side, or it is left.
+            const int corner = links.CornerOf(i, k);
+            if (corner < 0 || cornerSeen[static_cast<size_t>(corner)]) continue;
+            cornerSeen[static_cast<size_t>(corner)] = 1;
+            if (links.At(corner).size() < 2 || !cornerClear(t, k)) continue;
+            for (int m : links.At(corner)) take(static_cast<size_t>(m));
         }
         for (int k = 0; k < 3; ++k) {
-            const int across = movedNeighbours_.Across(i, k);
-            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified &&
-                !grid_.SurfaceMayMeetOffFace(surface, t.V[k], t.V[(k + 1) % 3], t.n, band))
+            const int across = links.Across(i, k);
+            if (across >= 0 && !m_ResultSet[static_cast<size_t>(across)]->classified && edgeClear(t, k))
                 take(static_cast<size_t>(across));
         }
     }
+}
+
+// A fragment and its neighbour across an edge that the other operand's surface does not meet lie on
+// the same side of it: the class of a fragment that every ray agreed on goes over such edges to the
+// fragments not yet classified. Fragments moved off a shared face keep to their own rays.
+void CCSGAlgorithm::Spread(size_t seed) {
+    const int surface = m_ResultSet[seed]->operand == 1 ? kBSurface : kASurface;
+    SpreadOver(
+        seed, neighbours_, cornerSeen_, [](const CCSGTriangle&) { return true; },
+        [&](const CCSGTriangle& t, int k) { return !grid_.SurfaceNear(surface, t.V[k], spreadBand_); },
+        [&](const CCSGTriangle& t, int k) {
+            return !grid_.SurfaceMayMeet(surface, t.V[k], t.V[(k + 1) % 3], spreadBand_);
+        });
+}
+
+// Fragments moved off a face they share with the other operand lie side by side in the moved plane,
+// which the other operand's faces cross where they leave the shared face. The class goes as in
+// Spread, to the fragments moved the same way, with the move's band for every face (the cut was
+// made the move away from the place where the rays look) and without the faces parallel to the
+// fragment: those are the shared face itself, which the move keeps off it.
+void CCSGAlgorithm::SpreadOffFace(size_t seed) {
+    CCSGTriangle& from = *m_ResultSet[seed];
+    from.ComputeNormal();
+    const int surface = from.operand == 1 ? kBSurface : kASurface;
+    const double band = spreadBand_.moved;
+    SpreadOver(
+        seed, movedNeighbours_, movedCornerSeen_,
+        [&](CCSGTriangle& next) {
+            if (next.shift != from.shift || next.coplanar != from.coplanar) return false;
+            next.ComputeNormal();
+            return true;
+        },
+        [&](const CCSGTriangle& t, int k) { return !grid_.SurfaceNearOffFace(surface, t.V[k], t.n, band); },
+        [&](const CCSGTriangle& t, int k) {
+            return !grid_.SurfaceMayMeetOffFace(surface, t.V[k], t.V[(k + 1) % 3], t.n, band);
+        });
 }
 
 void CCSGAlgorithm::ClassifyTriangles() {

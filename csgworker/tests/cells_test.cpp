@@ -184,16 +184,21 @@ TEST(CellGrid, RayHitsAgreeWithEveryTriangleCrossedOnEveryRay) {
     }
 }
 
+// The faces of a cylinder of radius 8 and length 40 along z, as the ray tree takes them.
+std::vector<RayTarget> CylinderTargets(int sides) {
+    std::vector<RayTarget> targets;
+    for (const CCSGTriangle& t : shapes::Cylinder({0, 0, 0}, 8, 40, sides).triangles) {
+        const CCSGTriangle c(t.V[0], t.V[1], t.V[2]);
+        targets.push_back({{c.V[0], c.V[1], c.V[2]}, c.n, DropAxis(c.n)});
+    }
+    return targets;
+}
+
 // A ray across the caps of 20,000 slivers meets the bounds of few of them, wherever it crosses the
 // caps: the boxes alone let thousands through near the centre, where they all overlap, 1,100 at
 // half a unit from it, and over a hundred at the rim.
 TEST(RayTree, FewCandidatesOnACapOfSlivers) {
-    const shapes::Mesh cylinder = shapes::Cylinder({0, 0, 0}, 8, 40, 20000);
-    std::vector<RayTarget> targets;
-    for (const CCSGTriangle& t : cylinder.triangles) {
-        const CCSGTriangle c(t.V[0], t.V[1], t.V[2]);
-        targets.push_back({{c.V[0], c.V[1], c.V[2]}, c.n, DropAxis(c.n)});
-    }
+    const std::vector<RayTarget> targets = CylinderTargets(20000);
     RayTree tree;
     tree.Build(targets, 1e-8);
     struct Case {
@@ -291,12 +296,7 @@ TEST(Neighbours, ManyDistinctCornersStayLinked) {
 // On a cap of slivers beside the side of a cylinder, the search that passes over the nodes of
 // faces parallel to a plane finds what the plain search finds with the same test, on every segment.
 TEST(RayTree, SearchOffAPlaneFindsWhatThePlainSearchFinds) {
-    const shapes::Mesh cylinder = shapes::Cylinder({0, 0, 0}, 8, 40, 2000);
-    std::vector<RayTarget> targets;
-    for (const CCSGTriangle& t : cylinder.triangles) {
-        const CCSGTriangle c(t.V[0], t.V[1], t.V[2]);
-        targets.push_back({{c.V[0], c.V[1], c.V[2]}, c.n, DropAxis(c.n)});
-    }
+    const std::vector<RayTarget> targets = CylinderTargets(2000);
     RayTree tree;
     tree.Build(targets, 1e-8);
     const CCSGPoint up{0, 0, 1};

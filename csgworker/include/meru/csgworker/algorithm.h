@@ -67,6 +67,11 @@ private:
     void MarkMovedSurface();
     void Spread(size_t seed);
     void SpreadOffFace(size_t seed);
+    // The walk both spreads share: from the seed over the links, to the fragments `joins` accepts,
+    // through corners `cornerClear` passes and across edges `edgeClear` passes.
+    template <class Joins, class CornerClear, class EdgeClear>
+    void SpreadOver(size_t seed, const Neighbours& links, std::vector<char>& cornerSeen, Joins joins,
+                    CornerClear cornerClear, EdgeClear edgeClear);
     void Step(int percent);
     void RunSteps(int operation);
     CCSGTriangle* Keep(const CCSGTriangle& t);
