@@ -165,6 +165,11 @@ void CCSGAlgorithm::ShiftCoplanarTriangles(const std::vector<CCSGTriangle*>& tri
 }
 
 void CCSGAlgorithm::DiscardPairsByBoundingBox() {
+    // The run's scale, for every tolerance from here on: the largest coordinate of either operand.
+    scale_ = 0;
+    for (auto* list : {&CpyOpA, &CpyOpB})
+        for (const CCSGTriangle* t : *list)
+            for (int a = 0; a < 3; ++a) scale_ = std::max({scale_, std::fabs(t->boxMin[a]), std::fabs(t->boxMax[a])});
     m_Pairs1.clear();
     if (CpyOpA.empty() || CpyOpB.empty()) {
         // Nothing to cut against: the other operand's triangles are classified whole.
@@ -187,11 +192,7 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         boxes.push_back({t->boxMin, t->boxMax});
         corners.push_back(t->V);
     }
-    double size = 0;
-    for (auto* list : {&CpyOpA, &CpyOpB})
-        for (const CCSGTriangle* t : *list)
-            for (int a = 0; a < 3; ++a) size = std::max({size, std::fabs(t->boxMin[a]), std::fabs(t->boxMax[a])});
-    BoxGrid grid(boxes, corners, kApartRelative * size);
+    BoxGrid grid(boxes, corners, kApartRelative * scale_);
     std::vector<int> near;
     std::vector<std::pair<int, int>> pairs;  // A's index, B's
     for (size_t q = 0; q < asking.size(); ++q) {
@@ -300,10 +301,6 @@ void CCSGAlgorithm::OrderSerials(int base) {
 }
 
 void CCSGAlgorithm::SplitInterferringTriangles() {
-    scale_ = 0;
-    for (auto* list : {&CpyOpA, &CpyOpB})
-        for (const CCSGTriangle* t : *list)
-            for (int a = 0; a < 3; ++a) scale_ = std::max({scale_, std::fabs(t->boxMin[a]), std::fabs(t->boxMax[a])});
     m_ATris.clear();
     m_BTris.clear();
     for (CCSGTriangle* t : CpyOpA)

@@ -22,17 +22,19 @@ CCSGTriangle made(const CCSGPoint& a, const CCSGPoint& b, const CCSGPoint& c) {
     return t;
 }
 
+// A triangle against a box or a fragment, by the margin: near or apart.
+struct NearCase {
+    const char* name;
+    CCSGPoint a, b, c;
+    double margin;
+    bool near;
+};
+
 // The unit box against triangles that its own box axes, the triangle's normal or only the
 // crossing of an edge with a box axis keeps apart, by less and by more than the margin.
 TEST(PartnerTree, TriangleNearBox) {
-    struct Case {
-        const char* name;
-        CCSGPoint a, b, c;
-        double margin;
-        bool near;
-    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Case cases[] = {
+    const NearCase cases[] = {
         {"beside the box on x", {3, 0, 0}, {4, 0, 0}, {3, 1, 0}, 0, false},
         {"through the box", {-1, 0.5, 0.5}, {2, 0.5, 0.5}, {0.5, 2, 0.5}, 0, true},
         // z = 1.3 over the box: 0.3 away.
@@ -48,7 +50,7 @@ TEST(PartnerTree, TriangleNearBox) {
         {"plane past the corner, margin 0.15", {3.3, 0, 0}, {0, 3.3, 0}, {0, 0, 3.3}, 0.15, true},
         {"NaN vertex", {nan, 0, 0}, {4, 0, 0}, {3, 1, 0}, 0, true},
     };
-    for (const Case& c : cases) {
+    for (const NearCase& c : cases) {
         const CCSGPoint v[3] = {c.a, c.b, c.c};
         EXPECT_EQ(TriangleNearBox(v, {0, 0, 0}, {1, 1, 1}, c.margin), c.near) << c.name;
     }
@@ -58,16 +60,10 @@ TEST(PartnerTree, TriangleNearBox) {
 // the axes part it from walls beside its long edge whose boxes it crosses, and from a triangle over
 // its plane, by more than the margin, and keep it with a wall that crosses it.
 TEST(PartnerTree, NearTriangle) {
-    struct Case {
-        const char* name;
-        CCSGPoint a, b, c;
-        double margin;
-        bool near;
-    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // y - x from -0.5 to -0.7: 0.35 below the fragment's long edge, its box reaching over it.
     const CCSGPoint p{4, 3.5, -1}, q{5, 4.3, -1}, up{0, 0, 2};
-    const Case cases[] = {
+    const NearCase cases[] = {
         // The margin counts along an axis with its L1 length: sqrt(2) times on this one.
         {"wall beside the long edge, margin 0.2", p, q, q + up, 0.2, false},
         {"wall beside the long edge, margin 0.3", p, q, q + up, 0.3, true},
@@ -80,7 +76,7 @@ TEST(PartnerTree, NearTriangle) {
     };
     const CCSGPoint fragment[3] = {{-10, -10, 0}, {10, 10, 0}, {10, 10.05, 0}};
     const NearBoxTest test(fragment);
-    for (const Case& c : cases) {
+    for (const NearCase& c : cases) {
         const CCSGPoint v[3] = {c.a, c.b, c.c};
         EXPECT_EQ(test.NearTriangle(v, c.margin), c.near) << c.name;
     }
