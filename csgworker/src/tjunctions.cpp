@@ -20,6 +20,13 @@ constexpr double kSmallestTolerance = 1e-12;
 
 using Corners = std::array<int, 3>;
 
+// A point's index mixed: not linear, so that the mixes of a few points seldom add up to 0 or to
+// one another's sum.
+uint64_t mix(int i) {
+    const uint64_t h = static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
+    return (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+}
+
 struct Indexed {
     std::vector<CCSGPoint> points;
     std::vector<Corners> faces;
@@ -175,11 +182,6 @@ public:
     }
 
 private:
-    // Not linear, so that the mixes of a few neighbours seldom add up to 0.
-    static uint64_t mix(int i) {
-        const uint64_t h = static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
-        return (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
-    }
     // A balance of 0 may also come from an edge matched twice each way (or from a rare sum): the
     // edges of such points (marked kUnsure) are gathered by point, each neighbour twice and one more
     // for an edge running in, and must pair up exactly.
@@ -602,10 +604,6 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
 // pairs are rare, and the table stays in the cache. Returns the number of pairs taken out.
 int dropBackToBack(ClosedFaces& out) {
     // The corners' bit, whatever their order.
-    const auto mix = [](int v) {
-        uint64_t h = static_cast<uint32_t>(v) * 0x9E3779B97F4A7C15ull;
-        return h ^ h >> 31;
-    };
     size_t bits = 64;
     while (bits < 8 * out.faces.size()) bits *= 2;
     std::vector<uint64_t> seen(bits / 64), twice(bits / 64);
