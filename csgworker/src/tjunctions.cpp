@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-#include "meru/csgworker/pointtree.h"
+#include "meru/csgworker/edgestops.h"
 
 namespace meru::csgworker {
 
@@ -95,11 +95,6 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
         m.faces.push_back({index.find(v[0], m.points), index.find(v[1], m.points), index.find(v[2], m.points)});
     }
     return m;
-}
-
-uint64_t edgeKey(int a, int b) {
-    const auto lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
-    return static_cast<uint64_t>(lo) << 32 | hi;
 }
 
 // The edges not matched one to one by an edge running the other way, each once as (lower index,
@@ -266,13 +261,6 @@ private:
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
-// The ends of the open edges, ascending.
-struct Candidates {
-    std::vector<int> ids;
-    std::vector<CCSGPoint> at;  // the points of ids, in their order
-    std::vector<int> of;        // per point, its place in ids; -1 for a point that ends no open edge
-};
-
 // The points marked 0 in `of` (the others -1).
 Candidates candidatesOf(std::vector<int> of, const std::vector<CCSGPoint>& points) {
     Candidates c;
@@ -401,116 +389,6 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Cand
         ++joined;
     }
     return to;
-}
-
-// The points strictly inside each cut edge (within the tolerance), in order from the edge's
-// lower index to its higher one; edges without such points are left out.
-struct EdgeStops {
-    std::vector<uint64_t> keys;  // ascending
-    std::vector<int> first;      // per key, its first point in points; one more at the end
-    std::vector<int> points;
-    std::vector<int> byLower;  // per point, its first key as the edge's lower end; one more at the end
-    static constexpr std::ptrdiff_t kFew = 8;
-
-    size_t size() const { return keys.size(); }
-    bool empty() const { return keys.empty(); }
-    // The range of the edge's points, empty when the edge is not cut.
-    std::pair<const int*, const int*> of(int a, int b) const {
-        const auto lo = static_cast<size_t>(std::min(a, b));
-        if (lo + 1 >= byLower.size()) return {nullptr, nullptr};
-        // Mostly a point ends no cut edge or a few, looked at in turn; a corner of a fan ends
-        // thousands: searched by halves.
-        const uint64_t key = edgeKey(a, b);
-        const auto begin = keys.begin() + byLower[lo], end = keys.begin() + byLower[lo + 1];
-        auto at = begin;
-        if (end - begin > kFew)
-            at = std::lower_bound(begin, end, key);
-        else
-            while (at != end && *at < key) ++at;
-        if (at == end || *at != key) return {nullptr, nullptr};
-        const auto k = static_cast<size_t>(at - keys.begin());
-        return {points.data() + first[k], points.data() + first[k + 1]};
-    }
-};
-
-// The tree is made over the ends of the open edges alone, after the joins: the points joined to
-// others are no longer looked at. The edges are searched in the tree's order of their lower ends,
-// so that the walks go through the tree's memory once rather than at random; their stops are
-// then gathered in the edges' order.
-EdgeStops findStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
-                    const Candidates& c, double tol, Poller* poller) {
-    const PointTree tree(c.at);
-    // The edges by the place of their lower end in the tree (a counting sort).
-    std::vector<int> order(open.size());
-    {
-        std::vector<int> start(c.ids.size() + 1, 0);
-        for (const auto& e : open) ++start[static_cast<size_t>(tree.Place(c.of[static_cast<size_t>(e.first)])) + 1];
-        for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-        for (size_t k = 0; k < open.size(); ++k)
-            order[static_cast<size_t>(
-                start[static_cast<size_t>(tree.Place(c.of[static_cast<size_t>(open[k].first)]))]++)] =
-                static_cast<int>(k);
-    }
-    // Per edge, its first stop in found and their count.
-    std::vector<std::pair<int, int>> foundOf(open.size(), {0, 0});
-    std::vector<int> found;
-    found.reserve(open.size() / 2);
-    const double far2 = 4 * tol * tol;  // beyond it the distance is above tol whatever the rounding
-    std::vector<std::pair<double, int>> on;
-    for (const int k : order) {
-        if (poller) poller->tick(512);
-        const auto [a, b] = open[static_cast<size_t>(k)];
-        const int ta = c.of[static_cast<size_t>(a)], tb = c.of[static_cast<size_t>(b)];
-        const CCSGPoint& p = tree.Point(ta);
-        const CCSGPoint& q = tree.Point(tb);
-        const CCSGPoint e = q - p;
-        const double len2 = e.Dot(e);
-        on.clear();
-        // The same tests as the parameter's and the distance's below, without their division and root
-        // for the many points that lie off the segment, and without a branch that guesses wrong
-        // half the time: the square of the distance from the line times len2 is w.w len2 - along^2,
-        // off by less than 16 roundings of w.w len2, and a point the exact tests keep lies within
-        // tol and 5 roundings of |w| of the line; the screen allows 64 roundings.
-        const double screen = 64 * std::numeric_limits<double>::epsilon() * len2;
-        const double farLine = far2 * len2;
-        const auto near = [&](int j, const CCSGPoint& x) {
-            const CCSGPoint w = x - p;
-            const double along = w.Dot(e);
-            const double ww = w.Dot(w);
-            // All three below 0 (the signs of the differences are exact): along > 0, along < len2,
-            // and the point near the line.
-            const double worst =
-                std::max(std::max(-along, along - len2), ww * len2 - along * along - (farLine + screen * ww));
-            if (!(worst < 0)) return;
-            const double s = along / len2;
-            if (s <= 0 || s >= 1) return;
-            const CCSGPoint off = w - e * s;
-            const double off2 = off.Dot(off);
-            if (!(off2 <= far2) || !(std::sqrt(off2) <= tol)) return;
-            const int v = c.ids[static_cast<size_t>(j)];
-            if (v != a && v != b) on.emplace_back(s, v);
-        };
-        tree.NearSegmentBetween(ta, tb, tol, near);
-        if (on.empty()) continue;
-        std::sort(on.begin(), on.end());
-        foundOf[static_cast<size_t>(k)] = {static_cast<int>(found.size()), static_cast<int>(on.size())};
-        for (const auto& [s, v] : on) found.push_back(v);
-    }
-    // Gathered in the edges' order, which is the keys' (the edges are ascending).
-    EdgeStops stops;
-    stops.points.reserve(found.size());
-    stops.first.push_back(0);
-    for (size_t k = 0; k < open.size(); ++k) {
-        const auto [from, count] = foundOf[k];
-        if (count == 0) continue;
-        stops.keys.push_back(edgeKey(open[k].first, open[k].second));
-        stops.points.insert(stops.points.end(), found.begin() + from, found.begin() + from + count);
-        stops.first.push_back(static_cast<int>(stops.points.size()));
-    }
-    stops.byLower.assign(points.size() + 1, 0);
-    for (uint64_t key : stops.keys) ++stops.byLower[(key >> 32) + 1];
-    for (size_t i = 1; i < stops.byLower.size(); ++i) stops.byLower[i] += stops.byLower[i - 1];
-    return stops;
 }
 
 // The stops of each side of triangle f, from corner k to corner k + 1 (empty ranges where a side
@@ -735,7 +613,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     marks.assign(m.points.size(), -1);
     for (const auto& [a, b] : open) marks[static_cast<size_t>(a)] = marks[static_cast<size_t>(b)] = 0;
     ends = candidatesOf(std::move(marks), m.points);
-    const EdgeStops stops = findStops(open, m.points, ends, tolerance, poller);
+    const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
     ends = {};
