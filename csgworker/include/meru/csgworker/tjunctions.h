@@ -13,10 +13,11 @@
 namespace meru::csgworker {
 
 struct JunctionStats {
-    int joined = 0;      // vertices moved onto an equal one nearby
-    int splitEdges = 0;  // edges cut at vertices lying on them
-    int dropped = 0;     // triangles that joining left without area
-    int backToBack = 0;  // pairs of pieces over the same corners facing both ways, taken out
+    int joined = 0;            // vertices moved onto an equal one nearby
+    int splitEdges = 0;        // edges cut at vertices lying on them
+    int dropped = 0;           // triangles that joining left without area
+    int backToBack = 0;        // pairs of pieces over the same corners facing both ways, taken out
+    bool secondRound = false;  // edges were left open, and a second round over the result closed more
 };
 
 // The distance under which two of the result's points are taken as one: kJoinRelative times the

@@ -1,0 +1,40 @@
+// The closing pass's second round. Two points made by different cuts a little more than the
+// tolerance apart are neither joined nor taken as stops of each other's edges, and a piece's side
+// may lie within the tolerance of a point that the whole edge it was cut from misses: a few edges
+// stay open. Where any do, the pass is run once more over its own result with a wider band; only
+// the ends of the edges still open take part, so the rest of the result is left as it is.
+#pragma once
+#include <vector>
+
+#include "meru/csgworker/point.h"
+#include "meru/csgworker/poller.h"
+#include "meru/csgworker/tjunctions.h"
+
+namespace meru::csgworker {
+
+// The second round's band, in tolerances: above the distances at which the first round's joins
+// and stops can disagree (a point's distance from a piece's side is up to twice the tolerance off
+// its distance from the side the piece was cut from). Only the ends of open edges are joined or
+// taken as stops in it, so the thin pieces the cuts keep elsewhere stay.
+inline constexpr double kGapBand = 4;
+
+// Two long sides from one corner at a very small angle end a few hundred tolerances apart at most,
+// each end within the tolerance of the other's side: both are cut there, and the short edge between
+// the ends is used twice each way. Such an edge up to kShortEdge tolerances long is drawn together
+// to its lower end before the second round.
+inline constexpr double kShortEdge = 1024;
+
+// Whether some edge of the closing pass's result is not matched one to one by an edge running the
+// other way, as far as a second round can mend it: a point's edges out and in do not balance, or
+// faces made anew use an edge up to kShortEdge tolerances long twice the same way.
+bool HasOpenEdges(const ClosedFaces& out, double tolerance);
+
+using CloseRound = JunctionStats (*)(const std::vector<const CCSGPoint*>&, double, ClosedFaces&, Poller*);
+
+// Where out has open edges, draws its short edges used twice each way together and runs `round`
+// once more over it with kGapBand times the tolerance; the second round's result replaces out where
+// it leaves fewer edges open, and stats.secondRound is set (the counts stay the first round's). The
+// faces kept from the triangles stay kept.
+void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats);
+
+}  // namespace meru::csgworker

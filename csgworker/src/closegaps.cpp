@@ -1,0 +1,158 @@
+#include "meru/csgworker/closegaps.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace meru::csgworker {
+
+namespace {
+
+// A point's index mixed: not linear, so that the mixes of a few points seldom add up to 0 or to
+// one another's sum.
+uint64_t mix(uint64_t i) {
+    const uint64_t h = i * 0xd6e8feb86659fd93ull;
+    return (h ^ (h >> 32)) * 0x9e3779b97f4a7c15ull;
+}
+uint32_t mixed32(int i) { return static_cast<uint32_t>(mix(static_cast<uint64_t>(i)) >> 32); }
+
+// Per point, a mix of each neighbour's index added for an edge running out to it and taken off for
+// one running in: a point whose balance is not 0 ends an open edge. In 32 bits, a sum that comes
+// to 0 by chance is one in four billion.
+bool unbalanced(const ClosedFaces& out) {
+    std::vector<uint32_t> balance(out.points.size(), 0);
+    for (const auto& f : out.faces) {
+        const uint32_t m[3] = {mixed32(f[0]), mixed32(f[1]), mixed32(f[2])};
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t next = (k + 1) % 3;
+            balance[static_cast<size_t>(f[k])] += m[next];
+            balance[static_cast<size_t>(f[next])] -= m[k];
+        }
+    }
+    return std::any_of(balance.begin(), balance.end(), [](uint32_t b) { return b != 0; });
+}
+
+// An edge no longer than `longest` used twice the same way (and so twice the other way too where
+// the balance holds) by the faces made anew. Such edges are few: they are gathered and compared.
+bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
+    const double longest2 = longest * longest;
+    std::vector<uint64_t> edges;
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        if (out.kept[i] >= 0) continue;
+        const auto& f = out.faces[i];
+        for (size_t k = 0; k < 3; ++k) {
+            const int a = f[k], b = f[(k + 1) % 3];
+            const CCSGPoint d = out.points[static_cast<size_t>(a)] - out.points[static_cast<size_t>(b)];
+            if (d.Dot(d) <= longest2) edges.push_back(static_cast<uint64_t>(a) << 32 | static_cast<uint32_t>(b));
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
+}
+
+// Every edge of the faces with its uses, sorted: only for a result found open.
+class EdgeUses {
+public:
+    explicit EdgeUses(const ClosedFaces& out) {
+        edges_.reserve(3 * out.faces.size());
+        for (const auto& f : out.faces)
+            for (size_t k = 0; k < 3; ++k)
+                edges_.push_back(static_cast<uint64_t>(f[k]) << 32 | static_cast<uint32_t>(f[(k + 1) % 3]));
+        std::sort(edges_.begin(), edges_.end());
+    }
+    // The pairs of points whose edges are not matched one to one, each pair once.
+    size_t open() const {
+        size_t open = 0;
+        each([&](uint64_t from, uint64_t to, std::ptrdiff_t way, std::ptrdiff_t back) {
+            // From the edge that runs upwards, or from the only one.
+            if ((way != 1 || back != 1) && (from <= to || back == 0)) ++open;
+        });
+        return open;
+    }
+    // The edges used as often each way but more than once, each as (lower point, higher point).
+    std::vector<std::pair<int, int>> overused() const {
+        std::vector<std::pair<int, int>> pairs;
+        each([&](uint64_t from, uint64_t to, std::ptrdiff_t way, std::ptrdiff_t back) {
+            if (from < to && way > 1 && back == way) pairs.emplace_back(static_cast<int>(from), static_cast<int>(to));
+        });
+        return pairs;
+    }
+
+private:
+    // Calls visit(from, to, uses that way, uses the other way) for each edge used.
+    template <class Visit>
+    void each(Visit&& visit) const {
+        for (auto at = edges_.begin(); at != edges_.end();) {
+            const auto next = std::upper_bound(at, edges_.end(), *at);
+            const uint64_t from = *at >> 32, to = *at & 0xffffffffu;
+            const auto [begin, end] = std::equal_range(edges_.begin(), edges_.end(), to << 32 | from);
+            visit(from, to, next - at, end - begin);
+            at = next;
+        }
+    }
+    std::vector<uint64_t> edges_;
+};
+
+// Per point, the point it is moved to: the higher end of each short edge used more than once each
+// way goes onto the lower one (and on, where that one moves too).
+std::vector<int> collapseShortEdges(const ClosedFaces& out, const EdgeUses& uses, double longest) {
+    std::vector<int> to(out.points.size());
+    for (size_t i = 0; i < to.size(); ++i) to[i] = static_cast<int>(i);
+    const auto root = [&](int p) {
+        while (to[static_cast<size_t>(p)] != p) p = to[static_cast<size_t>(p)];
+        return p;
+    };
+    for (const auto& [a, b] : uses.overused()) {
+        const CCSGPoint d = out.points[static_cast<size_t>(a)] - out.points[static_cast<size_t>(b)];
+        if (!(d.Length() <= longest)) continue;
+        const int ra = root(a), rb = root(b);
+        to[static_cast<size_t>(std::max(ra, rb))] = std::min(ra, rb);
+    }
+    for (int& p : to) p = root(p);
+    return to;
+}
+
+}  // namespace
+
+// The faces kept from the triangles were matched before the pass; an edge used twice each way by a
+// kept face and a made one is not looked for, nor a long one, which a second round would not mend.
+bool HasOpenEdges(const ClosedFaces& out, double tolerance) {
+    return unbalanced(out) || shortEdgeUsedTwice(out, kShortEdge * tolerance);
+}
+
+void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats) {
+    if (!HasOpenEdges(out, tolerance)) return;
+    const EdgeUses before(out);
+    const std::vector<int> to = collapseShortEdges(out, before, kShortEdge * tolerance);
+    // The faces at their moved corners (those left without area go); a face with a corner moved is
+    // no longer the triangle it was kept from.
+    std::vector<CCSGPoint> corners;
+    std::vector<int> keptFrom;
+    corners.reserve(3 * out.faces.size());
+    keptFrom.reserve(out.faces.size());
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        std::array<int, 3> f = out.faces[i];
+        bool moved = false;
+        for (int& c : f) {
+            moved |= to[static_cast<size_t>(c)] != c;
+            c = to[static_cast<size_t>(c)];
+        }
+        if (f[0] == f[1] || f[1] == f[2] || f[2] == f[0]) continue;
+        for (int c : f) corners.push_back(out.points[static_cast<size_t>(c)]);
+        keptFrom.push_back(moved ? -1 : out.kept[i]);
+    }
+    std::vector<const CCSGPoint*> triangles(keptFrom.size());
+    for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = corners.data() + 3 * i;
+    ClosedFaces again;
+    round(triangles, kGapBand * tolerance, again, poller);
+    // A round that leaves as many edges open is let go: the first one's faces lie nearer the cuts.
+    if (EdgeUses(again).open() >= before.open()) return;
+    for (int& k : again.kept)
+        if (k >= 0) k = keptFrom[static_cast<size_t>(k)];
+    out = std::move(again);
+    stats.secondRound = true;
+}
+
+}  // namespace meru::csgworker
