@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "meru/csgworker/closegaps.h"
 #include "meru/csgworker/edgestops.h"
 
 namespace meru::csgworker {
@@ -561,8 +562,10 @@ double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {
     return JunctionTolerance(corners);
 }
 
-JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
-                              Poller* poller) {
+namespace {
+
+JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
+                        Poller* poller) {
     JunctionStats stats;
     out = {};
     Indexed m = indexCorners(triangles, poller);
@@ -647,13 +650,23 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, do
     return stats;
 }
 
+}  // namespace
+
+JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
+                              Poller* poller) {
+    JunctionStats stats = closeOnce(triangles, tolerance, out, poller);
+    // Points a little more than the tolerance apart may leave a few edges open: a second round.
+    CloseGaps(out, tolerance, poller, closeOnce, stats);
+    return stats;
+}
+
 JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double tolerance, Poller* poller) {
     std::vector<const CCSGPoint*> corners;
     corners.reserve(triangles.size());
     for (const CCSGTriangle& t : triangles) corners.push_back(t.V);
     ClosedFaces closed;
     const JunctionStats stats = CloseTJunctions(corners, tolerance, closed, poller);
-    if (stats.joined == 0 && stats.dropped == 0 && stats.splitEdges == 0) return stats;
+    if (stats.joined == 0 && stats.dropped == 0 && stats.splitEdges == 0 && !stats.secondRound) return stats;
     // The faces that stay keep their triangles, in order; the others are made from their corners.
     std::vector<CCSGTriangle> result;
     result.reserve(closed.faces.size());

@@ -224,10 +224,9 @@ TEST(Boolean, ThinPiecesOfFineCutsStay) {
 // but further than that from it along the side. Cutting there left a piece thinner than the joining
 // distance, and the result had a side used by four triangles. The volume: the block and the part of
 // the cylinder's polygon beyond x = 20, times the height.
-TEST(Boolean, FlushCylinderOfFineFacetsUnitesClosed) {
-    const int n = 479;
-    const double r = 8, cx = 15, cy = 2, height = 30;
-    // The polygon beyond the block's side: its corners there and where its sides cross x = 20.
+// The area of a polygon of n corners on a circle of radius r about (cx, cy) beyond x = 20: its
+// corners there and where its sides cross x = 20.
+double areaBeyondX20(int n, double r, double cx, double cy) {
     std::vector<std::array<double, 2>> beyond;
     for (int i = 0; i < n; ++i) {
         const double a = 2 * M_PI * i / n, b = 2 * M_PI * ((i + 1) % n) / n;
@@ -245,10 +244,50 @@ TEST(Boolean, FlushCylinderOfFineFacetsUnitesClosed) {
         const auto& q = beyond[(i + 1) % beyond.size()];
         area += (p[0] * q[1] - q[0] * p[1]) / 2;
     }
+    return area;
+}
+
+// A block united with a cylinder of 479 facets that stands flush with its top and bottom: each side
+// facet is two triangles in one plane but for rounding, and the second crosses a side of a piece of
+// the top just cut by the first at a slant, far less than the joining distance off the piece's corner
+// but further than that from it along the side. Cutting there left a piece thinner than the joining
+// distance, and the result had a side used by four triangles. The volume: the block and the part of
+// the cylinder's polygon beyond x = 20, times the height.
+TEST(Boolean, FlushCylinderOfFineFacetsUnitesClosed) {
+    const int n = 479;
+    const double r = 8, cx = 15, cy = 2, height = 30;
     Outcome o = run(kUnion, Box({-20, -20, 0}, {20, 20, height}), shapes::Cylinder({cx, cy, 0}, r, height, n));
     ASSERT_EQ(o.status, 1);
     EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
-    EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * height + area * height, 1e-6);
+    EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * height + areaBeyondX20(n, r, cx, cy) * height, 1e-6);
+}
+
+// Turned 0.3 about z, then 0.7 about x.
+Mesh turned(Mesh m) {
+    const double a = 0.3, b = 0.7;
+    for (CCSGTriangle& t : m.triangles)
+        for (CCSGPoint& p : t.V) {
+            const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+            p = {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
+        }
+    return m;
+}
+
+// Points that different cuts make a little more than the joining distance apart, where the joins and
+// the cuts of the open edges at the points on them disagree, left edges open; the closing pass mends
+// them in a second round. Two crossing cylinders of 6,250 facets each, turned, are the fewest facets
+// that showed both ways: points up to four joining distances apart, each cut into the other's
+// edge or lying off a piece's side but further from the side it was cut from (joined or cut in the
+// wider band), and two long sides from one corner at a very small angle cut at each other's ends
+// 9 joining distances apart, whose short edge is then used twice each way (drawn together). The
+// volume is CGAL's.
+TEST(Boolean, PointsAFewJoiningDistancesApartClose) {
+    const int n = 6250;
+    Outcome o = run(kUnion, turned(shapes::Cylinder({0, 0, -20}, 10, 40, n, 2)),
+                    turned(shapes::Cylinder({-20, 1, 2}, 7, 40, n, 0)));
+    ASSERT_EQ(o.status, 1);
+    EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(o.result), 15867.283091475498, 1e-9 * 15867.283091475498);
 }
 
 TEST(Coplanar, FlagsByOrientation) {

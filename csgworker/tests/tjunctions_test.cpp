@@ -99,14 +99,17 @@ TEST(Junctions, PointsMadeTwiceAreJoined) {
     // is 1e-11 here. Points close on either side of 0 and 1 lie in different cells of the search.
     // A corner too far to join but on two sides of the others cuts them; the slivers between the
     // two corners then face both ways in pairs and go, leaving the tetrahedron at the moved corner.
+    // A corner two tolerances off is not joined by the pass (the counts are its first round's) but
+    // in the second round, over the edges left open; one five tolerances off stays open.
     struct Case {
         CCSGPoint offset;
         int joined;
         bool closed;
     };
     const Case cases[] = {
-        {{1e-13, 0, 0}, 1, true},      {{-1e-13, 0, 0}, 1, true}, {{0, -3e-12, 0}, 1, true},   {{0, 0, 9e-12}, 1, true},
-        {{6e-12, 0, -6e-12}, 1, true}, {{2e-11, 0, 0}, 0, false}, {{0, 0, -1.1e-11}, 0, true},
+        {{1e-13, 0, 0}, 1, true},    {{-1e-13, 0, 0}, 1, true},     {{0, -3e-12, 0}, 1, true},
+        {{0, 0, 9e-12}, 1, true},    {{6e-12, 0, -6e-12}, 1, true}, {{2e-11, 0, 0}, 0, true},
+        {{0, 0, -1.1e-11}, 0, true}, {{5e-11, 0, 0}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.offset.x, c.offset.y, c.offset.z}));
