@@ -12,15 +12,16 @@
 
 namespace meru::csgworker {
 
-// The second round's band, in tolerances: above the distances at which the first round's joins
-// and stops can disagree (a point's distance from a piece's side is up to twice the tolerance off
-// its distance from the side the piece was cut from). Only the ends of open edges are joined or
-// taken as stops in it, so the thin pieces the cuts keep elsewhere stay.
+// The second round's band, in tolerances: twice the distances at which the first round's joins and
+// stops can disagree (the stops lie within the tolerance of a side, so a piece's side runs up to
+// the tolerance off the side it was cut from, and a point within the tolerance of the one lies
+// within twice of the other). Only the ends of open edges are joined or taken as stops in it, so
+// the thin pieces the cuts keep elsewhere stay.
 inline constexpr double kGapBand = 4;
 
-// Two long sides from one corner at a very small angle end a few hundred tolerances apart at most,
-// each end within the tolerance of the other's side: both are cut there, and the short edge between
-// the ends is used twice each way. Such an edge up to kShortEdge tolerances long is drawn together
+// Two long sides from one corner at a very small angle can end many tolerances apart, each end
+// within the tolerance of the other's side: both are cut there, and the short edge between the ends
+// is used twice each way. Such an edge up to kShortEdge tolerances long is drawn together
 // to its lower end before the second round.
 inline constexpr double kShortEdge = 1024;
 
