@@ -437,15 +437,36 @@ void dropSpikes(std::vector<int>& ring) {
     }
 }
 
+// Triangle f with one side cut, from corner k to corner k + 1: a fan from the opposite corner over
+// the side's stops. False when that corner is itself one of the stops (it lies within the
+// tolerance of the side: a fan from it would give pieces with that corner twice).
+bool fanOverSide(const Corners& f, size_t k, const Sides& sides, std::vector<Corners>& out) {
+    const int a = f[k], b = f[(k + 1) % 3], apex = f[(k + 2) % 3];
+    const auto [begin, end] = sides[k];
+    if (std::find(begin, end, apex) != end) return false;
+    int last = a;
+    const auto piece = [&](int next) {
+        out.push_back({apex, last, next});
+        last = next;
+    };
+    if (a < b)
+        for (const int* s = begin; s != end; ++s) piece(*s);
+    else
+        for (const int* s = end; s != begin;) piece(*--s);
+    piece(b);
+    return true;
+}
+
 // Triangle f with its sides cut at their stops: a fan from the corner opposite the only cut side,
 // or, when more sides are cut or that corner is a stop as well, from the triangle's centroid, added
 // to the points (a fan from a corner would give triangles without area along the cut sides that
 // meet there).
 void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& sides, std::vector<Corners>& out,
              std::vector<int>& ring) {
-    int cutSides = 0, cutSide = 0;
-    for (int k = 0; k < 3; ++k) {
-        if (!sides[static_cast<size_t>(k)].first) continue;
+    int cutSides = 0;
+    size_t cutSide = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        if (!sides[k].first) continue;
         ++cutSides;
         cutSide = k;
     }
@@ -453,20 +474,9 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
         out.push_back(f);
         return;
     }
+    if (cutSides == 1 && fanOverSide(f, cutSide, sides, out)) return;
     ring.clear();
     for (size_t k = 0; k < 3; ++k) appendSide(f, k, sides, ring);
-    // A corner that is also a stop of the opposite side lies within the tolerance of it: a fan from
-    // it would give pieces with that corner twice.
-    bool flat = false;
-    for (int c : f) flat |= std::count(ring.begin(), ring.end(), c) > 1;
-    const size_t n = ring.size();
-    if (cutSides == 1 && !flat) {
-        // Rotate so that the cut side runs from ring[0] and the opposite corner is last.
-        const int apex = f[static_cast<size_t>((cutSide + 2) % 3)];
-        const size_t at = static_cast<size_t>(std::find(ring.begin(), ring.end(), apex) - ring.begin());
-        for (size_t i = 1; i + 1 < n; ++i) out.push_back({apex, ring[(at + i) % n], ring[(at + i + 1) % n]});
-        return;
-    }
     dropSpikes(ring);
     if (ring.size() < 3) return;
     auto point = [&](int i) { return points[static_cast<size_t>(i)]; };
@@ -482,11 +492,16 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
 // are looked at, and of them only those whose corners share a bit of a small table with another's:
 // pairs are rare, and the table stays in the cache. Returns the number of pairs taken out.
 int dropBackToBack(ClosedFaces& out) {
-    // The corners' bit, whatever their order.
-    size_t bits = 64;
-    while (bits < 8 * out.faces.size()) bits *= 2;
+    // The corners' bit, whatever their order: of their sum and of their bits' sum without carries.
+    int shift = 64 - 6;
+    while (shift > 32 && (size_t{1} << (64 - shift)) < 8 * out.faces.size()) --shift;
+    const size_t bits = size_t{1} << (64 - shift);
     std::vector<uint64_t> seen(bits / 64), twice(bits / 64);
-    const auto bitOf = [&](const Corners& f) { return (mix(f[0]) + mix(f[1]) + mix(f[2])) >> 7 & (bits - 1); };
+    const auto bitOf = [&](const Corners& f) {
+        const auto sum = static_cast<uint32_t>(f[0]) + static_cast<uint32_t>(f[1]) + static_cast<uint32_t>(f[2]);
+        const auto odd = static_cast<uint32_t>(f[0] ^ f[1] ^ f[2]);
+        return static_cast<size_t>(((uint64_t{sum} << 32 | odd) * 0x9e3779b97f4a7c15ull) >> shift);
+    };
     bool any = false;
     for (size_t i = 0; i < out.faces.size(); ++i) {
         if (out.kept[i] >= 0) continue;
