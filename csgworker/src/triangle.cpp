@@ -65,9 +65,20 @@ Point2 sub2(Point2 a, Point2 b) { return {a.u - b.u, a.v - b.v}; }
 
 }  // namespace
 
-CCSGTriangle::CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) : V{p, q, r} { ComputeNormal(); }
+namespace {
 
-void CCSGTriangle::ComputeNormal() { n = (V[1] - V[0]).Cross(V[2] - V[0]).Normalized(); }
+CCSGPoint normalOf(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r) {
+    return (q - p).Cross(r - p).Normalized();
+}
+
+}  // namespace
+
+// The normal from the given corners rather than from V just written: the reads then need not wait
+// for the writes.
+CCSGTriangle::CCSGTriangle(const CCSGPoint& p, const CCSGPoint& q, const CCSGPoint& r)
+    : V{p, q, r}, n(normalOf(p, q, r)) {}
+
+void CCSGTriangle::ComputeNormal() { n = normalOf(V[0], V[1], V[2]); }
 
 void CCSGTriangle::ComputeCentroid() { centroid = (V[0] + V[1] + V[2]) / 3.0; }
 
