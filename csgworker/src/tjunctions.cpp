@@ -91,9 +91,21 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
     PointIndex index(3 * triangles.size() / 2);
     m.points.reserve(3 * triangles.size());
     m.faces.reserve(triangles.size());
+    // A piece mostly shares corners with the one before it (the pieces of one cut follow each other):
+    // those are taken from it before the table is asked.
+    const CCSGPoint* last = nullptr;
+    Corners lastFace{};
     for (const CCSGPoint* v : triangles) {
         if (poller) poller->tick(1024);
-        m.faces.push_back({index.find(v[0], m.points), index.find(v[1], m.points), index.find(v[2], m.points)});
+        Corners f;
+        for (size_t k = 0; k < 3; ++k) {
+            size_t j = 0;
+            while (last && j < 3 && !(v[k] == last[j])) ++j;
+            f[k] = last && j < 3 ? lastFace[j] : index.find(v[k], m.points);
+        }
+        m.faces.push_back(f);
+        last = v;
+        lastFace = f;
     }
     return m;
 }
@@ -502,10 +514,15 @@ int dropBackToBack(ClosedFaces& out) {
         const auto odd = static_cast<uint32_t>(f[0] ^ f[1] ^ f[2]);
         return static_cast<size_t>(((uint64_t{sum} << 32 | odd) * 0x9e3779b97f4a7c15ull) >> shift);
     };
+    // The pieces made anew, each with its bit in the high half and its place in the low one: read
+    // again below rather than the faces.
+    std::vector<uint64_t> made;
+    made.reserve(out.faces.size());
     bool any = false;
     for (size_t i = 0; i < out.faces.size(); ++i) {
         if (out.kept[i] >= 0) continue;
         const size_t b = bitOf(out.faces[i]);
+        made.push_back(uint64_t{b} << 32 | i);
         const uint64_t m = 1ull << (b & 63);
         if (seen[b >> 6] & m) {
             twice[b >> 6] |= m;
@@ -519,11 +536,10 @@ int dropBackToBack(ClosedFaces& out) {
     using Piece = unsigned __int128;
     constexpr int kTurn = 31, kKey = 32;
     std::vector<Piece> maybe;
-    for (size_t i = 0; i < out.faces.size(); ++i) {
-        if (out.kept[i] >= 0) continue;
-        const Corners& f = out.faces[i];
-        const size_t b = bitOf(f);
+    for (const uint64_t piece : made) {
+        const size_t b = piece >> 32, i = piece & 0xffffffffu;
         if (!(twice[b >> 6] >> (b & 63) & 1)) continue;
+        const Corners& f = out.faces[i];
         const size_t low = f[0] < f[1] ? (f[0] < f[2] ? 0 : 2) : (f[1] < f[2] ? 1 : 2);
         const auto u = static_cast<uint32_t>(f[(low + 1) % 3]), v = static_cast<uint32_t>(f[(low + 2) % 3]);
         const Piece key = (Piece{static_cast<uint32_t>(f[low])} << 64) | (Piece{std::min(u, v)} << 32) | std::max(u, v);
