@@ -140,6 +140,10 @@ public:
                 tallied(static_cast<int>(lo), begin, end, pointCount, open);
                 continue;
             }
+            if (end - begin == 1) {  // an edge on its own: open, such as most sides of a cut's pieces
+                open.emplace_back(static_cast<int>(lo), static_cast<int>(*begin >> 1));
+                continue;
+            }
             sortFew(begin, end);
             for (const uint32_t* i = begin; i != end;) {
                 // Mostly the edge once each way and no more: 2 hi, 2 hi + 1.

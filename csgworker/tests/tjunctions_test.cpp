@@ -227,6 +227,33 @@ TEST(Junctions, EmptyAndClosedMeshesStayAsTheyAre) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(closed.points[static_cast<size_t>(closed.faces[i][k])], apart[i].V[k]);
 }
 
+// Corners equal as numbers are one point, -0 and +0 alike, whether the piece before has the corner
+// or one further back: the pieces share all their points and the open fan stays uncut.
+TEST(Junctions, CornersEqualAsNumbersAreOnePoint) {
+    const CCSGPoint o{0, 0, 0}, z{-0.0, 0, -0.0}, x{1, 0, 0}, y{0, 1, 0}, w{1, 1, 0}, v{-1, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<CCSGTriangle> pieces;
+    };
+    const Case cases[] = {
+        {"next piece", {{o, x, y}, {z, y, v}, {x, w, y}}},
+        {"piece further back", {{o, x, y}, {x, w, y}, {z, y, v}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& t : c.pieces) corners.push_back(t.V);
+        ClosedFaces closed;
+        const JunctionStats stats = CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
+        EXPECT_EQ(stats.joined + stats.splitEdges + stats.dropped, 0);
+        EXPECT_EQ(closed.points.size(), 5u);
+        ASSERT_EQ(closed.faces.size(), c.pieces.size());
+        for (size_t i = 0; i < c.pieces.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(closed.points[static_cast<size_t>(closed.faces[i][k])], c.pieces[i].V[k]);
+    }
+}
+
 // A closed tetrahedron with a pair of triangles over its side a b, each with a corner 1e-13 off
 // (the tolerance is 1e-11 here): joined, the two are the same three corners facing both ways and
 // would use a b twice each way. They are taken out together; the rest stays closed.
