@@ -65,7 +65,7 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
             const int v = c.ids[static_cast<size_t>(j)];
             if (v != a && v != b) on.emplace_back(s, v);
         };
-        tree.NearSegmentBetween(ta, tb, tol, near);
+        tree.OthersNearSegmentBetween(ta, tb, tol, near);
         if (on.empty()) continue;
         std::sort(on.begin(), on.end());
         foundOf[static_cast<size_t>(k)] = {static_cast<int>(found.size()), static_cast<int>(on.size())};

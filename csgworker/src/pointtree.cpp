@@ -9,7 +9,7 @@ namespace meru::csgworker {
 
 namespace {
 
-constexpr int kLeafSize = 8;
+constexpr int kLeafSize = 16;
 constexpr int kMiddleDepth = 32;
 // Distances to the segment from a to b, or a little more.
 class Chord {
@@ -36,17 +36,19 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     if (points.empty()) return;
     entries_.resize(points.size());
     entryOf_.resize(points.size());
-    Box box;
-    for (size_t i = 0; i < points.size(); ++i) {
-        entries_[i] = {points[i], static_cast<int>(i), -1};
-        box.add(points[i]);
-    }
+    keys_.resize(points.size());
+    points_ = points.data();
+    order_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) order_[i] = static_cast<int>(i);
+    const Box box = boxOf(0, static_cast<int>(points.size()));
     extent_ = std::max(largest(box.lo), largest(box.hi));
     rounding_ = kRounding * extent_;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
     aside_ = {};
+    order_ = {};
+    points_ = nullptr;
     parents_.resize(nodes_.size());
     sides_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -59,23 +61,23 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
 
 PointTree::Box PointTree::boxOf(int begin, int end) const {
     Box box;
-    for (int k = begin; k < end; ++k) box.add(entries_[static_cast<size_t>(k)].p);
+    for (int k = begin; k < end; ++k) box.add(points_[order_[static_cast<size_t>(k)]]);
     return box;
 }
 
-// Parts entries_[begin, end) into those below split along the axis and the others, and makes the
-// box of each part; returns where the second part begins. The points go one way or the other
+// Parts order_[begin, end) into the points below split along the axis and the others, and makes
+// the box of each part; returns where the second part begins. The points go one way or the other
 // without a branch (which would guess wrong for every other point): each is written to both
 // parts' next places and only its own part's place moves on.
 int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above) {
-    Entry* const first = entries_.data() + begin;
+    int* const first = order_.data() + begin;
     const size_t count = static_cast<size_t>(end - begin);
     if (aside_.size() < count) aside_.resize(count);
     size_t low = 0, high = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Entry e = first[i];
-        const bool isBelow = e.p.*along < split;
-        first[low] = e;  // low <= i: entry i is read already
+        const int e = first[i];
+        const bool isBelow = points_[e].*along < split;
+        first[low] = e;  // low <= i: point i is read already
         aside_[high] = e;
         low += isBelow;
         high += !isBelow;
@@ -87,7 +89,7 @@ int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, 
     return mid;
 }
 
-// Fills node `at` with entries_[begin, end), whose box is given, and makes its subtree; a node's
+// Fills node `at` with the points order_[begin, end), whose box is given, and makes its subtree; a node's
 // children lie side by side.
 void PointTree::build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above) {
     Node n;
@@ -100,7 +102,7 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box, con
     n.hi = axes(hi);
     const CCSGPoint size = hi - lo;
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    const auto first = entries_.begin() + begin, last = entries_.begin() + end;
+    const auto first = order_.begin() + begin, last = order_.begin() + end;
     if (end - begin > kLeafSize) {
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
@@ -113,9 +115,9 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box, con
         }
         if (mid == begin || mid == end) {
             mid = begin + (end - begin) / 2;
-            std::nth_element(first, entries_.begin() + mid, last,
-                             [&](const Entry& a, const Entry& b) { return a.p.*along < b.p.*along; });
-            n.split = entries_[static_cast<size_t>(mid)].p.*along;
+            std::nth_element(first, order_.begin() + mid, last,
+                             [&](int a, int b) { return points_[a].*along < points_[b].*along; });
+            n.split = points_[order_[static_cast<size_t>(mid)]].*along;
             left = boxOf(begin, mid);
             right = boxOf(mid, end);
         }
@@ -136,14 +138,25 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box, con
         for (const CCSGPoint* p : {&l.to, &r.from, &r.to}) widen(n, axis, *p);
         n.radius = innerRadius(n);
     } else {
-        n.from = n.to = first->p;
-        for (auto e = first + 1; e != last; ++e) widen(n, axis, e->p);
-        n.radius = leafRadius(n);
+        n.axis = axis;
+        // The leaf's points in order along the axis (by insertion: they are a few).
+        const auto a = static_cast<size_t>(axis);
         for (int k = begin; k < end; ++k) {
-            Entry& e = entries_[static_cast<size_t>(k)];
-            e.leaf = at;
-            entryOf_[static_cast<size_t>(e.id)] = k;
+            const int id = order_[static_cast<size_t>(k)];
+            const CCSGPoint& p = points_[id];
+            const double key = axes(p)[a];
+            int j = k;
+            for (; j > begin && keys_[static_cast<size_t>(j - 1)] > key; --j) {
+                entries_[static_cast<size_t>(j)] = entries_[static_cast<size_t>(j - 1)];
+                keys_[static_cast<size_t>(j)] = keys_[static_cast<size_t>(j - 1)];
+            }
+            entries_[static_cast<size_t>(j)] = {p, id, at};
+            keys_[static_cast<size_t>(j)] = key;
         }
+        n.from = n.to = entries_[static_cast<size_t>(begin)].p;
+        for (int k = begin + 1; k < end; ++k) widen(n, axis, entries_[static_cast<size_t>(k)].p);
+        n.radius = leafRadius(n);
+        for (int k = begin; k < end; ++k) entryOf_[static_cast<size_t>(entries_[static_cast<size_t>(k)].id)] = k;
     }
     n.parent = nodes_[static_cast<size_t>(at)].parent;
     nodes_[static_cast<size_t>(at)] = n;

@@ -31,15 +31,30 @@ public:
     // the walk goes up from them: only the subtrees beside their paths are tested.
     template <class Visit>
     void NearSegmentBetween(int a, int b, double tol, Visit&& visit) const {
-        const Entry& ea = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(a)])];
-        const Entry& eb = entries_[static_cast<size_t>(entryOf_[static_cast<size_t>(b)])];
+        const int ka = entryOf_[static_cast<size_t>(a)], kb = entryOf_[static_cast<size_t>(b)];
+        visitEntry(ka, visit);
+        if (kb != ka) visitEntry(kb, visit);
+        OthersNearSegmentBetween(a, b, tol, visit);
+    }
+    // The same but for a and b themselves.
+    template <class Visit>
+    void OthersNearSegmentBetween(int a, int b, double tol, Visit&& visit) const {
+        const int ka = entryOf_[static_cast<size_t>(a)], kb = entryOf_[static_cast<size_t>(b)];
+        const Entry& ea = entries_[static_cast<size_t>(ka)];
+        const Entry& eb = entries_[static_cast<size_t>(kb)];
         const int la = ea.leaf, lb = eb.leaf;
         const Reach r = reachOf(ea.p, eb.p, tol);
-        visitLeaf(nodes_[static_cast<size_t>(la)], visit);
+        const size_t axis = static_cast<size_t>(nodes_[static_cast<size_t>(la)].axis);
+        if (la == lb) {
+            visitAround(la, std::min(ka, kb), std::max(ka, kb), r.lo[axis], r.hi[axis], visit);
+        } else {
+            visitAround(la, ka, ka, r.lo[axis], r.hi[axis], visit);
+            const size_t axisB = static_cast<size_t>(nodes_[static_cast<size_t>(lb)].axis);
+            visitAround(lb, kb, kb, r.lo[axisB], r.hi[axisB], visit);
+        }
         // Mostly the two ends share a leaf whose part of space holds the segment's grown box: no
         // other point lies there.
         if (la == lb && holds(la, r)) return;
-        if (lb != la) visitLeaf(nodes_[static_cast<size_t>(lb)], visit);
         const Segment s = segment(ea.p, eb.p, r);
         // The lowest node over both leaves: a node's parent comes before it, so the later of the
         // two is never above the other.
@@ -162,12 +177,30 @@ private:
     }
 
     int parent(int at) const { return parents_[static_cast<size_t>(at)]; }
+    // A leaf's points are in order along its axis: only those within the box's extent on it are
+    // visited.
     template <class Visit>
-    void visitLeaf(const Node& n, Visit& visit) const {
-        for (int k = n.begin; k < n.end; ++k) {
-            const Entry& e = entries_[static_cast<size_t>(k)];
-            visit(e.id, e.p);
-        }
+    void visitLeaf(const Node& n, const Axes& lo, const Axes& hi, Visit& visit) const {
+        const auto axis = static_cast<size_t>(n.axis);
+        const double from = lo[axis], to = hi[axis];
+        int k = n.begin;
+        while (k < n.end && keys_[static_cast<size_t>(k)] < from) ++k;
+        for (; k < n.end && keys_[static_cast<size_t>(k)] <= to; ++k) visitEntry(k, visit);
+    }
+    // The same in the leaf `at` of the query's ends, which lie at first and last (one place for one
+    // end): the points between them, and those on either side out to from and to along the axis.
+    // The ends themselves are passed over.
+    template <class Visit>
+    void visitAround(int at, int first, int last, double from, double to, Visit& visit) const {
+        const Node& n = nodes_[static_cast<size_t>(at)];
+        for (int k = first - 1; k >= n.begin && keys_[static_cast<size_t>(k)] >= from; --k) visitEntry(k, visit);
+        for (int k = first + 1; k < last; ++k) visitEntry(k, visit);
+        for (int k = last + 1; k < n.end && keys_[static_cast<size_t>(k)] <= to; ++k) visitEntry(k, visit);
+    }
+    template <class Visit>
+    void visitEntry(int k, Visit& visit) const {
+        const Entry& e = entries_[static_cast<size_t>(k)];
+        visit(e.id, e.p);
     }
     // Visits the points beside node `at` that the segment may reach: none where the segment's grown
     // box keeps to at's side of the parent's split.
@@ -191,7 +224,7 @@ private:
             const Node& n = nodes_[static_cast<size_t>(stack[--depth])];
             if (!reaches(n, s)) continue;
             if (n.left < 0) {
-                visitLeaf(n, visit);
+                visitLeaf(n, s.lo, s.hi, visit);
                 continue;
             }
             stack[depth++] = n.left + 1;
@@ -221,7 +254,10 @@ private:
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
-    std::vector<Entry> aside_;  // while the tree is made: the points parted above a split
+    // While the tree is made: the points given, their indices in the order of the nodes, and the
+    // indices parted above a split.
+    const CCSGPoint* points_ = nullptr;
+    std::vector<int> order_, aside_;
     std::vector<int> parents_;  // per node, its parent's: the walks up read only these
     // Per node, its parent's split, for the walks up.
     struct Side {
@@ -229,6 +265,7 @@ private:
         int axis = 0;
     };
     std::vector<Side> sides_;
+    std::vector<double> keys_;  // per entry, its coordinate along its leaf's axis
     std::vector<int> entryOf_;  // per point, its place in entries_
     double extent_ = 0;         // the points' largest coordinate
     double rounding_ = 0;       // above the rounding of a distance or a projection among the points
