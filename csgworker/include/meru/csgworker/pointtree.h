@@ -147,10 +147,13 @@ private:
     // The box of a set of points: empty (lo above hi) until a point is added.
     struct Box {
         CCSGPoint lo{kHuge, kHuge, kHuge}, hi{-kHuge, -kHuge, -kHuge};
+        // The box's side first, as the comparisons are made in one instruction each.
         void add(const CCSGPoint& p) {
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            lo = {lower(lo.x, p.x), lower(lo.y, p.y), lower(lo.z, p.z)};
+            hi = {higher(hi.x, p.x), higher(hi.y, p.y), higher(hi.z, p.z)};
         }
+        static double lower(double side, double v) { return side < v ? side : v; }
+        static double higher(double side, double v) { return side > v ? side : v; }
     };
     void build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above);
     Box boxOf(int begin, int end) const;
