@@ -73,16 +73,15 @@ int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, 
     int* const first = order_.data() + begin;
     const size_t count = static_cast<size_t>(end - begin);
     if (aside_.size() < count) aside_.resize(count);
-    size_t low = 0, high = 0;
+    int* const aside = aside_.data();
+    size_t low = 0;
     for (size_t i = 0; i < count; ++i) {
         const int e = first[i];
-        const bool isBelow = points_[e].*along < split;
         first[low] = e;  // low <= i: point i is read already
-        aside_[high] = e;
-        low += isBelow;
-        high += !isBelow;
+        aside[i - low] = e;
+        low += points_[e].*along < split;
     }
-    std::copy(aside_.begin(), aside_.begin() + static_cast<std::ptrdiff_t>(high), first + low);
+    std::copy(aside, aside + (count - low), first + low);
     const int mid = begin + static_cast<int>(low);
     below = boxOf(begin, mid);
     above = boxOf(mid, end);
@@ -194,9 +193,13 @@ PointTree::Segment PointTree::segment(const CCSGPoint& p, const CCSGPoint& q, co
     auto inverse = [](double v) { return v == 0 ? std::numeric_limits<double>::infinity() : 1.0 / v; };
     const double margin = r.margin;
     const double length2 = e.Dot(e);
+    // Along an axis where the segment keeps its coordinate the box test has decided: the moved
+    // p is put at infinity, so that the side's parameters are infinite, never 0 times infinity.
+    auto lowSide = [&](double from, double v) { return v == 0 ? -kHuge : from + margin; };
+    auto highSide = [&](double from, double v) { return v == 0 ? kHuge : from - margin; };
     return {{inverse(e.x), inverse(e.y), inverse(e.z)},
-            {p.x + margin, p.y + margin, p.z + margin},
-            {p.x - margin, p.y - margin, p.z - margin},
+            {lowSide(p.x, e.x), lowSide(p.y, e.y), lowSide(p.z, e.z)},
+            {highSide(p.x, e.x), highSide(p.y, e.y), highSide(p.z, e.z)},
             r.lo,
             r.hi,
             p,

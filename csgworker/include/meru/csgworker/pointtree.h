@@ -113,8 +113,8 @@ private:
     }
     // A query segment p + t e (0 <= t <= 1): the reciprocals of e's components (infinite where a
     // component is 0), p moved by the margin down and up (a box's sides are met at
-    // (side - from) * inverse), and the segment's box grown by the margin; for the chords' test,
-    // p and e, e's length, its square and the square's reciprocal, and the reach (the margin and the
+    // (side - from) * inverse; infinite where the component is 0), and the segment's box grown by the margin; for the
+    // chords' test, p and e, e's length, its square and the square's reciprocal, and the reach (the margin and the
     // rounding of the projections).
     struct Segment {
         Axes inverse, fromLo, fromHi;
@@ -167,9 +167,7 @@ private:
         for (size_t a = 0; a < 3; ++a)
             if (n.hi[a] < s.lo[a] || n.lo[a] > s.hi[a]) return false;
         // Where a component is 0 (in every one where p and q are one point) the box test has
-        // decided: its infinite reciprocal gives no bound inside the grown sides; p on a grown side
-        // (twice the tolerance off the box) may give a NaN, which the comparisons pass over or
-        // which empties the range.
+        // decided: its infinite reciprocal and the moved p at infinity give no bound.
         double t0 = 0, t1 = 1;
         for (size_t a = 0; a < 3; ++a) {
             const double s0 = (n.lo[a] - s.fromLo[a]) * s.inverse[a], s1 = (n.hi[a] - s.fromHi[a]) * s.inverse[a];

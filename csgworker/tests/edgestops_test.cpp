@@ -1,0 +1,154 @@
+#include "meru/csgworker/edgestops.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "meru/csgworker/pointtree.h"
+
+namespace meru::csgworker {
+namespace {
+
+// Points the way the closing pass meets them: two rims of a cut, whose points are many to a leaf
+// of the tree and lie along curves; a grid with whole coordinates, where many points share a
+// coordinate with an edge's ends on every axis and lie on the grid lines' edges exactly; and
+// points at a little less and a little more than the tolerance beside a chord of the rim.
+struct Cloud {
+    std::vector<CCSGPoint> points;
+    std::vector<std::pair<int, int>> edges;  // (lower, higher), ascending, each once
+};
+
+Cloud cloudOf(double tol) {
+    Cloud c;
+    auto& p = c.points;
+    for (int i = 0; i < 240; ++i) {
+        const double a = 2 * std::numbers::pi * i / 240;
+        p.push_back({10 * std::cos(a), 10 * std::sin(a), i % 2 ? 0.0 : 5.0});
+    }
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            for (int z = 0; z < 3; ++z) p.push_back({20.0 + x, y - 3.0, static_cast<double>(z)});
+    const CCSGPoint a = p[0], b = p[4], side = (b - a).Cross({0, 0, 1}).Normalized();
+    for (const double off : {0.5, 0.99, 1.01, 1.5})
+        for (const double at : {0.2, 0.6}) p.push_back(a + (b - a) * at + side * (off * tol));
+    const int n = static_cast<int>(p.size());
+    std::set<std::pair<int, int>> edges;
+    auto add = [&](int i, int j) {
+        if (i != j) edges.insert({std::min(i, j), std::max(i, j)});
+    };
+    // Chords of the rims, short and long, a fan from one corner of the grid, the grid's lines
+    // (through its points) and pairs at random.
+    for (int i = 0; i < 240; i += 2) {
+        add(i, (i + 2) % 240);
+        add(i, (i + 4) % 240);
+        add(i, (i + 120) % 240);
+    }
+    for (int i = 240; i < 348; ++i) add(240, i);
+    for (int z = 0; z < 3; ++z) add(240 + z, 240 + 5 * 18 + 5 * 3 + z);
+    add(240, 240 + 5 * 18);
+    add(240, 240 + 5 * 3);
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    for (int k = 0; k < 400; ++k) add(static_cast<int>(next() * n), static_cast<int>(next() * n));
+    add(0, 4);
+    c.edges.assign(edges.begin(), edges.end());
+    return c;
+}
+
+Candidates candidatesOf(const Cloud& cloud) {
+    Candidates c;
+    c.of.assign(cloud.points.size(), -1);
+    for (const auto& [a, b] : cloud.edges) c.of[static_cast<size_t>(a)] = c.of[static_cast<size_t>(b)] = 0;
+    for (size_t i = 0; i < c.of.size(); ++i) {
+        if (c.of[i] < 0) continue;
+        c.of[i] = static_cast<int>(c.ids.size());
+        c.ids.push_back(static_cast<int>(i));
+        c.at.push_back(cloud.points[i]);
+    }
+    return c;
+}
+
+// Every end of an edge that lies strictly inside another within tol, looked at one by one.
+EdgeStops stopsByLooking(const Cloud& cloud, const Candidates& c, double tol) {
+    EdgeStops stops;
+    stops.first.push_back(0);
+    for (const auto& [a, b] : cloud.edges) {
+        const CCSGPoint p = cloud.points[static_cast<size_t>(a)], e = cloud.points[static_cast<size_t>(b)] - p;
+        std::vector<std::pair<double, int>> on;
+        for (const int v : c.ids) {
+            if (v == a || v == b) continue;
+            const CCSGPoint w = cloud.points[static_cast<size_t>(v)] - p;
+            const double s = w.Dot(e) / e.Dot(e);
+            const CCSGPoint off = w - e * s;
+            if (s > 0 && s < 1 && std::sqrt(off.Dot(off)) <= tol) on.emplace_back(s, v);
+        }
+        if (on.empty()) continue;
+        std::sort(on.begin(), on.end());
+        stops.keys.push_back(EdgeKey(a, b));
+        for (const auto& [s, v] : on) stops.points.push_back(v);
+        stops.first.push_back(static_cast<int>(stops.points.size()));
+    }
+    stops.byLower.assign(cloud.points.size() + 1, 0);
+    for (const uint64_t key : stops.keys) ++stops.byLower[(key >> 32) + 1];
+    for (size_t i = 1; i < stops.byLower.size(); ++i) stops.byLower[i] += stops.byLower[i - 1];
+    return stops;
+}
+
+// The search finds the same stops, in the same order, as looking at every end: at no tolerance
+// (the grid's points on its lines, exactly), at a tolerance far below the spacing, and at one that
+// takes in many points of the rims.
+TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
+    for (const double tol : {0.0, 1e-9, 1e-6, 0.3}) {
+        const Cloud cloud = cloudOf(tol);
+        const Candidates c = candidatesOf(cloud);
+        const EdgeStops found = FindStops(cloud.edges, cloud.points, c, tol, nullptr);
+        const EdgeStops looked = stopsByLooking(cloud, c, tol);
+        EXPECT_FALSE(looked.empty()) << tol;
+        EXPECT_EQ(found.keys, looked.keys) << tol;
+        EXPECT_EQ(found.first, looked.first) << tol;
+        EXPECT_EQ(found.points, looked.points) << tol;
+        EXPECT_EQ(found.byLower, looked.byLower) << tol;
+    }
+}
+
+// The search from two points of the tree that passes over them visits every other point within
+// the tolerance, each once, and never the two ends, also where points share the ends' coordinates
+// and where the two ends are one point.
+TEST(EdgeStops, SearchBetweenTwoPointsVisitsEveryOtherNearPointOnce) {
+    const Cloud cloud = cloudOf(1e-6);
+    const PointTree tree(cloud.points);
+    auto distance = [](const CCSGPoint& x, const CCSGPoint& p, const CCSGPoint& q) {
+        const CCSGPoint e = q - p, w = x - p;
+        const double len2 = e.Dot(e), t = len2 > 0 ? std::clamp(w.Dot(e) / len2, 0.0, 1.0) : 0.0;
+        return (w - e * t).Length();
+    };
+    std::vector<std::pair<int, int>> segments = cloud.edges;
+    segments.emplace_back(7, 7);
+    for (const double tol : {0.0, 1e-6, 1.0}) {
+        for (const auto& [a, b] : segments) {
+            std::vector<int> visits(cloud.points.size(), 0);
+            tree.OthersNearSegmentBetween(a, b, tol, [&](int i, const CCSGPoint& x) {
+                ++visits[static_cast<size_t>(i)];
+                EXPECT_EQ(x, cloud.points[static_cast<size_t>(i)]);
+            });
+            const CCSGPoint p = cloud.points[static_cast<size_t>(a)], q = cloud.points[static_cast<size_t>(b)];
+            for (size_t i = 0; i < visits.size(); ++i) {
+                const auto where = ::testing::Message() << a << " " << b << " point " << i << " tolerance " << tol;
+                if (static_cast<int>(i) == a || static_cast<int>(i) == b)
+                    ASSERT_EQ(visits[i], 0) << where;
+                else if (distance(cloud.points[i], p, q) <= tol)
+                    ASSERT_EQ(visits[i], 1) << where;
+                else
+                    ASSERT_LE(visits[i], 1) << where;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace meru::csgworker
