@@ -138,24 +138,29 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box, con
         n.radius = innerRadius(n);
     } else {
         n.axis = axis;
-        // The leaf's points in order along the axis (by insertion: they are a few).
+        // The leaf's points in order along the axis (by insertion: they are a few), as keys and
+        // indices first, then written out once.
         const auto a = static_cast<size_t>(axis);
-        for (int k = begin; k < end; ++k) {
-            const int id = order_[static_cast<size_t>(k)];
-            const CCSGPoint& p = points_[id];
-            const double key = axes(p)[a];
+        std::pair<double, int> sorted[kLeafSize];
+        const int count = end - begin;
+        for (int k = 0; k < count; ++k) {
+            const int id = order_[static_cast<size_t>(begin + k)];
+            const std::pair<double, int> key{axes(points_[id])[a], id};
             int j = k;
-            for (; j > begin && keys_[static_cast<size_t>(j - 1)] > key; --j) {
-                entries_[static_cast<size_t>(j)] = entries_[static_cast<size_t>(j - 1)];
-                keys_[static_cast<size_t>(j)] = keys_[static_cast<size_t>(j - 1)];
-            }
-            entries_[static_cast<size_t>(j)] = {p, id, at};
-            keys_[static_cast<size_t>(j)] = key;
+            for (; j > 0 && sorted[j - 1].first > key.first; --j) sorted[j] = sorted[j - 1];
+            sorted[j] = key;
         }
-        n.from = n.to = entries_[static_cast<size_t>(begin)].p;
-        for (int k = begin + 1; k < end; ++k) widen(n, axis, entries_[static_cast<size_t>(k)].p);
+        for (int k = 0; k < count; ++k) {
+            const auto [key, id] = sorted[k];
+            const auto place = static_cast<size_t>(begin + k);
+            entries_[place] = {points_[id], id, at};
+            keys_[place] = key;
+            entryOf_[static_cast<size_t>(id)] = begin + k;
+        }
+        // The chord from the first point along the axis to the last.
+        n.from = entries_[static_cast<size_t>(begin)].p;
+        n.to = entries_[static_cast<size_t>(end - 1)].p;
         n.radius = leafRadius(n);
-        for (int k = begin; k < end; ++k) entryOf_[static_cast<size_t>(entries_[static_cast<size_t>(k)].id)] = k;
     }
     n.parent = nodes_[static_cast<size_t>(at)].parent;
     nodes_[static_cast<size_t>(at)] = n;
