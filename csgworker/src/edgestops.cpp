@@ -48,7 +48,7 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
         // tol and 5 roundings of |w| of the line; the screen allows 64 roundings.
         const double screen = 64 * std::numeric_limits<double>::epsilon() * len2;
         const double farLine = far2 * len2;
-        const auto near = [&](int j, const CCSGPoint& x) {
+        const auto near = [&on, &c, p, e, len2, farLine, screen, far2, tol, a, b](int j, const CCSGPoint& x) {
             const CCSGPoint w = x - p;
             const double along = w.Dot(e);
             const double ww = w.Dot(w);

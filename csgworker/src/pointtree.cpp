@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLeafSize = 16;
 constexpr int kMiddleDepth = 32;
+constexpr int kTight = 256;
 // Distances to the segment from a to b, or a little more.
 class Chord {
 public:
@@ -45,7 +46,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     rounding_ = kRounding * extent_;
     nodes_.reserve(4 * points.size() / kLeafSize + 2);
     nodes_.emplace_back();
-    build(0, 0, static_cast<int>(points.size()), 0, box, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
+    build(0, 0, static_cast<int>(points.size()), 0, box, true, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
     aside_ = {};
     order_ = {};
     points_ = nullptr;
@@ -65,11 +66,11 @@ PointTree::Box PointTree::boxOf(int begin, int end) const {
     return box;
 }
 
-// Parts order_[begin, end) into the points below split along the axis and the others, and makes
-// the box of each part; returns where the second part begins. The points go one way or the other
-// without a branch (which would guess wrong for every other point): each is written to both
-// parts' next places and only its own part's place moves on.
-int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above) {
+// Parts order_[begin, end) into the points below split along the axis and the others; returns
+// where the second part begins. The points go one way or the other without a branch (which would
+// guess wrong for every other point): each is written to both parts' next places and only its own
+// part's place moves on.
+int PointTree::part(int begin, int end, double CCSGPoint::*along, double split) {
     int* const first = order_.data() + begin;
     const size_t count = static_cast<size_t>(end - begin);
     if (aside_.size() < count) aside_.resize(count);
@@ -82,43 +83,62 @@ int PointTree::part(int begin, int end, double CCSGPoint::*along, double split, 
         low += points_[e].*along < split;
     }
     std::copy(aside, aside + (count - low), first + low);
-    const int mid = begin + static_cast<int>(low);
-    below = boxOf(begin, mid);
-    above = boxOf(mid, end);
-    return mid;
+    return begin + static_cast<int>(low);
 }
 
-// Fills node `at` with the points order_[begin, end), whose box is given, and makes its subtree; a node's
-// children lie side by side.
-void PointTree::build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above) {
+namespace {
+
+int widestOf(const CCSGPoint& lo, const CCSGPoint& hi) {
+    const CCSGPoint size = hi - lo;
+    return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+}
+
+double CCSGPoint::*alongOf(int axis) { return axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z; }
+
+}  // namespace
+
+// Fills node `at` with the points order_[begin, end), which the box holds (tightly or not), and
+// makes its subtree; a node's children lie side by side. A node's box is the union of its children's.
+// The boxes that choose the splits are the points' own below kTight points; above, where the points
+// fill space more evenly, the parent's box cut at the split (saving a pass over the points).
+void PointTree::build(int at, int begin, int end, int depth, Box box, bool tight, const Axes& below,
+                      const Axes& above) {
     Node n;
     n.below = below;
     n.above = above;
-    const CCSGPoint &lo = box.lo, &hi = box.hi;
     n.begin = begin;
     n.end = end;
-    n.lo = axes(lo);
-    n.hi = axes(hi);
-    const CCSGPoint size = hi - lo;
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    const auto first = order_.begin() + begin, last = order_.begin() + end;
     if (end - begin > kLeafSize) {
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
-        double CCSGPoint::*const along = axis == 0 ? &CCSGPoint::x : axis == 1 ? &CCSGPoint::y : &CCSGPoint::z;
+        int axis = widestOf(box.lo, box.hi);
         int mid = begin;
-        Box left, right;
         if (depth < kMiddleDepth) {
-            n.split = (lo.*along + hi.*along) / 2;
-            mid = part(begin, end, along, n.split, left, right);
+            n.split = (box.lo.*alongOf(axis) + box.hi.*alongOf(axis)) / 2;
+            mid = part(begin, end, alongOf(axis), n.split);
+            if (!tight && (mid == begin || mid == end)) {
+                // The box held the points loosely: their own box's middle parts them.
+                box = boxOf(begin, end);
+                axis = widestOf(box.lo, box.hi);
+                n.split = (box.lo.*alongOf(axis) + box.hi.*alongOf(axis)) / 2;
+                mid = part(begin, end, alongOf(axis), n.split);
+            }
         }
+        double CCSGPoint::*const along = alongOf(axis);
         if (mid == begin || mid == end) {
             mid = begin + (end - begin) / 2;
-            std::nth_element(first, order_.begin() + mid, last,
+            std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end,
                              [&](int a, int b) { return points_[a].*along < points_[b].*along; });
             n.split = points_[order_[static_cast<size_t>(mid)]].*along;
+        }
+        const bool tightBelow = end - begin <= kTight;
+        Box left = box, right = box;
+        if (tightBelow) {
             left = boxOf(begin, mid);
             right = boxOf(mid, end);
+        } else {
+            left.hi.*along = n.split;
+            right.lo.*along = n.split;
         }
         n.axis = axis;
         n.left = static_cast<int>(nodes_.size());
@@ -128,19 +148,26 @@ void PointTree::build(int at, int begin, int end, int depth, const Box& box, con
         Axes splitAbove = above, splitBelow = below;
         splitAbove[static_cast<size_t>(axis)] = n.split;
         splitBelow[static_cast<size_t>(axis)] = n.split;
-        build(n.left, begin, mid, depth + 1, left, below, splitAbove);
-        build(n.left + 1, mid, end, depth + 1, right, splitBelow, above);
+        build(n.left, begin, mid, depth + 1, left, tightBelow, below, splitAbove);
+        build(n.left + 1, mid, end, depth + 1, right, tightBelow, splitBelow, above);
         // The chord runs between the children's chords' first and last end along the axis.
         const Node& l = nodes_[static_cast<size_t>(n.left)];
         const Node& r = nodes_[static_cast<size_t>(n.left + 1)];
         n.from = n.to = l.from;
         for (const CCSGPoint* p : {&l.to, &r.from, &r.to}) widen(n, axis, *p);
         n.radius = innerRadius(n);
+        for (size_t k = 0; k < 3; ++k) {
+            n.lo[k] = std::min(l.lo[k], r.lo[k]);
+            n.hi[k] = std::max(l.hi[k], r.hi[k]);
+        }
     } else {
-        n.axis = axis;
-        // The leaf's points in order along the axis (by insertion: they are a few), as keys and
-        // indices first, then written out once.
-        const auto a = static_cast<size_t>(axis);
+        // The leaf's own box; its points in order along the box's widest side (by insertion: they
+        // are a few), as keys and indices first, then written out once.
+        const Box own = tight ? box : boxOf(begin, end);
+        n.lo = axes(own.lo);
+        n.hi = axes(own.hi);
+        n.axis = widestOf(own.lo, own.hi);
+        const auto a = static_cast<size_t>(n.axis);
         std::pair<double, int> sorted[kLeafSize];
         const int count = end - begin;
         for (int k = 0; k < count; ++k) {

@@ -155,9 +155,9 @@ private:
         static double lower(double side, double v) { return side < v ? side : v; }
         static double higher(double side, double v) { return side > v ? side : v; }
     };
-    void build(int at, int begin, int end, int depth, const Box& box, const Axes& below, const Axes& above);
+    void build(int at, int begin, int end, int depth, Box box, bool tight, const Axes& below, const Axes& above);
     Box boxOf(int begin, int end) const;
-    int part(int begin, int end, double CCSGPoint::*along, double split, Box& below, Box& above);
+    int part(int begin, int end, double CCSGPoint::*along, double split);
     static void widen(Node& n, int axis, const CCSGPoint& p);
     double leafRadius(const Node& n) const;
     double innerRadius(const Node& n) const;
