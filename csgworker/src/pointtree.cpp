@@ -40,7 +40,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     keys_.resize(points.size());
     points_ = points.data();
     order_.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) order_[i] = static_cast<int>(i);
+    for (size_t i = 0; i < points.size(); ++i) order_[i] = &points[i];
     const Box box = boxOf(0, static_cast<int>(points.size()));
     extent_ = std::max(largest(box.lo), largest(box.hi));
     rounding_ = kRounding * extent_;
@@ -62,7 +62,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
 
 PointTree::Box PointTree::boxOf(int begin, int end) const {
     Box box;
-    for (int k = begin; k < end; ++k) box.add(points_[order_[static_cast<size_t>(k)]]);
+    for (int k = begin; k < end; ++k) box.add(*order_[static_cast<size_t>(k)]);
     return box;
 }
 
@@ -71,16 +71,16 @@ PointTree::Box PointTree::boxOf(int begin, int end) const {
 // guess wrong for every other point): each is written to both parts' next places and only its own
 // part's place moves on.
 int PointTree::part(int begin, int end, double CCSGPoint::*along, double split) {
-    int* const first = order_.data() + begin;
+    const CCSGPoint** const first = order_.data() + begin;
     const size_t count = static_cast<size_t>(end - begin);
     if (aside_.size() < count) aside_.resize(count);
-    int* const aside = aside_.data();
+    const CCSGPoint** const aside = aside_.data();
     size_t low = 0;
     for (size_t i = 0; i < count; ++i) {
-        const int e = first[i];
+        const CCSGPoint* const e = first[i];
         first[low] = e;  // low <= i: point i is read already
         aside[i - low] = e;
-        low += points_[e].*along < split;
+        low += e->*along < split;
     }
     std::copy(aside, aside + (count - low), first + low);
     return begin + static_cast<int>(low);
@@ -128,8 +128,8 @@ void PointTree::build(int at, int begin, int end, int depth, Box box, bool tight
         if (mid == begin || mid == end) {
             mid = begin + (end - begin) / 2;
             std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end,
-                             [&](int a, int b) { return points_[a].*along < points_[b].*along; });
-            n.split = points_[order_[static_cast<size_t>(mid)]].*along;
+                             [&](const CCSGPoint* a, const CCSGPoint* b) { return a->*along < b->*along; });
+            n.split = order_[static_cast<size_t>(mid)]->*along;
         }
         const bool tightBelow = end - begin <= kTight;
         Box left = box, right = box;
@@ -171,7 +171,7 @@ void PointTree::build(int at, int begin, int end, int depth, Box box, bool tight
         std::pair<double, int> sorted[kLeafSize];
         const int count = end - begin;
         for (int k = 0; k < count; ++k) {
-            const int id = order_[static_cast<size_t>(begin + k)];
+            const int id = static_cast<int>(order_[static_cast<size_t>(begin + k)] - points_);
             const std::pair<double, int> key{axes(points_[id])[a], id};
             int j = k;
             for (; j > 0 && sorted[j - 1].first > key.first; --j) sorted[j] = sorted[j - 1];

@@ -255,10 +255,10 @@ private:
     };
     std::vector<Entry> entries_;  // the points, in the order of the nodes
     std::vector<Node> nodes_;
-    // While the tree is made: the points given, their indices in the order of the nodes, and the
-    // indices parted above a split.
+    // While the tree is made: the points given, and in the order of the nodes, and those parted
+    // above a split.
     const CCSGPoint* points_ = nullptr;
-    std::vector<int> order_, aside_;
+    std::vector<const CCSGPoint*> order_, aside_;
     std::vector<int> parents_;  // per node, its parent's: the walks up read only these
     // Per node, its parent's split, for the walks up.
     struct Side {
