@@ -116,6 +116,56 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
     }
 }
 
+// A rim of many points bunched at one corner of the points' box, far from its only other corner,
+// with a stack of points at one place: nodes of the tree whose box is their parent's cut at the
+// split hold their points loosely, and one held loosely at the rim parts nothing at that box's
+// middle; the stack parts at nothing but its median.
+Cloud bunchedCloud() {
+    Cloud c;
+    auto& p = c.points;
+    constexpr int kRim = 1000;
+    for (int i = 0; i < kRim; ++i) {
+        const double a = 2 * std::numbers::pi * i / kRim;
+        p.push_back({std::cos(a), std::sin(a), 0.0});
+    }
+    const int far = static_cast<int>(p.size());
+    p.push_back({1000.0, 1000.0, 0.0});
+    const int stack = static_cast<int>(p.size());
+    for (int k = 0; k < 24; ++k) p.push_back({0.25, 0.5, 0.0});
+    std::set<std::pair<int, int>> edges;
+    auto add = [&](int i, int j) { edges.insert({std::min(i, j), std::max(i, j)}); };
+    for (int i = 0; i < kRim; ++i) {
+        add(i, (i + 1) % kRim);
+        add(i, (i + 2) % kRim);
+        if (i % 10 == 0) add(far, i);
+        if (i % 50 == 0) {
+            // A point on the chord, and one on the long edge from the far corner.
+            const CCSGPoint& x = p[static_cast<size_t>(i)];
+            p.push_back((x + p[static_cast<size_t>(i + 2)]) * 0.5);
+            add(static_cast<int>(p.size()) - 1, i + 1);
+            p.push_back(x + (p[static_cast<size_t>(far)] - x) * 0.25);
+            add(static_cast<int>(p.size()) - 1, i + 1);
+        }
+    }
+    for (int k = 0; k < 24; ++k) add(stack + k, kRim / 2);
+    c.edges.assign(edges.begin(), edges.end());
+    return c;
+}
+
+TEST(EdgeStops, AreEveryEndStrictlyInsideWherePointsBunchInAWideBox) {
+    const Cloud cloud = bunchedCloud();
+    const Candidates c = candidatesOf(cloud);
+    for (const double tol : {0.0, 1e-9, 1e-3}) {
+        const EdgeStops found = FindStops(cloud.edges, cloud.points, c, tol, nullptr);
+        const EdgeStops looked = stopsByLooking(cloud, c, tol);
+        EXPECT_FALSE(looked.empty()) << tol;
+        EXPECT_EQ(found.keys, looked.keys) << tol;
+        EXPECT_EQ(found.first, looked.first) << tol;
+        EXPECT_EQ(found.points, looked.points) << tol;
+        EXPECT_EQ(found.byLower, looked.byLower) << tol;
+    }
+}
+
 // The search from two points of the tree that passes over them visits every other point within
 // the tolerance, each once, and never the two ends, also where points share the ends' coordinates
 // and where the two ends are one point.
