@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace meru::csgworker {
@@ -20,18 +21,27 @@ uint32_t mixed32(int i) { return static_cast<uint32_t>(mix(static_cast<uint64_t>
 
 // Per point, a mix of each neighbour's index added for an edge running out to it and taken off for
 // one running in: a point whose balance is not 0 ends an open edge. In 32 bits, a sum that comes
-// to 0 by chance is one in four billion.
+// to 0 by chance is one in four billion. Each point's own mix is worked out once and kept beside its
+// balance, so that a face reads and writes one place per corner.
 bool unbalanced(const ClosedFaces& out) {
-    std::vector<uint32_t> balance(out.points.size(), 0);
+    struct Balance {
+        uint32_t mixed, sum;
+    };
+    const size_t count = out.points.size();
+    const auto at = std::make_unique_for_overwrite<Balance[]>(count);
+    for (size_t i = 0; i < count; ++i) at[i] = {mixed32(static_cast<int>(i)), 0};
     for (const auto& f : out.faces) {
-        const uint32_t m[3] = {mixed32(f[0]), mixed32(f[1]), mixed32(f[2])};
-        for (size_t k = 0; k < 3; ++k) {
-            const size_t next = (k + 1) % 3;
-            balance[static_cast<size_t>(f[k])] += m[next];
-            balance[static_cast<size_t>(f[next])] -= m[k];
-        }
+        Balance& a = at[static_cast<size_t>(f[0])];
+        Balance& b = at[static_cast<size_t>(f[1])];
+        Balance& c = at[static_cast<size_t>(f[2])];
+        // a -> b -> c -> a: each corner gains the next one's mix and loses the one before's.
+        a.sum += b.mixed - c.mixed;
+        b.sum += c.mixed - a.mixed;
+        c.sum += a.mixed - b.mixed;
     }
-    return std::any_of(balance.begin(), balance.end(), [](uint32_t b) { return b != 0; });
+    for (size_t i = 0; i < count; ++i)
+        if (at[i].sum != 0) return true;
+    return false;
 }
 
 // An edge no longer than `longest` used twice the same way (and so twice the other way too where
@@ -39,14 +49,23 @@ bool unbalanced(const ClosedFaces& out) {
 bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
     const double longest2 = longest * longest;
     std::vector<uint64_t> edges;
+    const auto edge = [&](int a, int b) { edges.push_back(static_cast<uint64_t>(a) << 32 | static_cast<uint32_t>(b)); };
     for (size_t i = 0; i < out.faces.size(); ++i) {
         if (out.kept[i] >= 0) continue;
         const auto& f = out.faces[i];
-        for (size_t k = 0; k < 3; ++k) {
-            const int a = f[k], b = f[(k + 1) % 3];
-            const CCSGPoint d = out.points[static_cast<size_t>(a)] - out.points[static_cast<size_t>(b)];
-            if (d.Dot(d) <= longest2) edges.push_back(static_cast<uint64_t>(a) << 32 | static_cast<uint32_t>(b));
-        }
+        const CCSGPoint& p0 = out.points[static_cast<size_t>(f[0])];
+        const CCSGPoint& p1 = out.points[static_cast<size_t>(f[1])];
+        const CCSGPoint& p2 = out.points[static_cast<size_t>(f[2])];
+        // A side's square is at least its step along x squared: mostly every side is long on that.
+        const double x01 = p0.x - p1.x, x12 = p1.x - p2.x, x20 = p2.x - p0.x;
+        if ((x01 * x01 > longest2) & (x12 * x12 > longest2) & (x20 * x20 > longest2)) continue;
+        const CCSGPoint d01 = p0 - p1, d12 = p1 - p2, d20 = p2 - p0;
+        const bool short01 = d01.Dot(d01) <= longest2, short12 = d12.Dot(d12) <= longest2,
+                   short20 = d20.Dot(d20) <= longest2;
+        if (!(short01 || short12 || short20)) continue;  // mostly
+        if (short01) edge(f[0], f[1]);
+        if (short12) edge(f[1], f[2]);
+        if (short20) edge(f[2], f[0]);
     }
     std::sort(edges.begin(), edges.end());
     return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
