@@ -164,11 +164,11 @@ void timeClosing(benchmark::State& state, size_t triangles, bool warm, const Inp
         for (size_t i = first; i < closed.faces.size(); ++i)
             added.push_back(MakeResultTriangle(closed.faces[i], closed.points));
     };
-    if (warm) addTriangles(CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr));
+    if (warm) addTriangles(CloseTJunctions(corners, closed, nullptr));
     double volume = 0;
     for (auto _ : state) {
         const double t0 = cpuSeconds();
-        addTriangles(CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr));
+        addTriangles(CloseTJunctions(corners, closed, nullptr));
         state.SetIterationTime(cpuSeconds() - t0);
         CCSGPolyhedron result;
         for (const auto& f : closed.faces) result.triangles.push_back(MakeResultTriangle(f, closed.points));

@@ -101,7 +101,7 @@ void CCSGAlgorithm::MakeResult() {
     corners.reserve(m_FinalSet.size());
     for (const CCSGTriangle* t : m_FinalSet) corners.push_back(t->V);
     ClosedFaces closed;
-    stats_.junctions = CloseTJunctions(corners, JunctionTolerance(corners), closed, &poller_);
+    stats_.junctions = CloseTJunctions(corners, closed, &poller_);
     out.reserve(closed.faces.size());
     AdviseLargePages(out.data(), out.capacity() * sizeof(CCSGTriangle));
     for (const auto& f : closed.faces) out.push_back(MakeResultTriangle(f, closed.points));

@@ -579,6 +579,10 @@ int dropBackToBack(ClosedFaces& out) {
     return pairs;
 }
 
+// Relative to the extent (the largest coordinate, whatever its sign), as the cuts' thinnest pieces
+// are.
+double toleranceOf(double extent) { return std::max(kSmallestTolerance, kJoinRelative * extent); }
+
 }  // namespace
 
 double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles) {
@@ -586,8 +590,7 @@ double JunctionTolerance(const std::vector<const CCSGPoint*>& triangles) {
     for (const CCSGPoint* v : triangles)
         for (int k = 0; k < 3; ++k)
             extent = std::max({extent, std::fabs(v[k].x), std::fabs(v[k].y), std::fabs(v[k].z)});
-    // Relative to the extent, as the cuts' thinnest pieces are.
-    return std::max(kSmallestTolerance, kJoinRelative * extent);
+    return toleranceOf(extent);
 }
 
 double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {
@@ -599,11 +602,18 @@ double JunctionTolerance(const std::vector<CCSGTriangle>& triangles) {
 
 namespace {
 
-JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
-                        Poller* poller) {
+// JunctionTolerance of the triangles, from their distinct points: the same largest coordinate,
+// from about half as many.
+double pointsTolerance(const std::vector<CCSGPoint>& points) {
+    double extent = 0;
+    for (const CCSGPoint& p : points) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return toleranceOf(extent);
+}
+
+// One round over the triangles' distinct points and faces.
+JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller) {
     JunctionStats stats;
     out = {};
-    Indexed m = indexCorners(triangles, poller);
     // Only the ends of the open edges are needed here, not the edges.
     OpenEdges openEdges;
     std::vector<int> marks(m.points.size(), -1);
@@ -685,12 +695,25 @@ JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double t
     return stats;
 }
 
+JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
+                        Poller* poller) {
+    return closeIndexed(indexCorners(triangles, poller), tolerance, out, poller);
+}
+
 }  // namespace
 
 JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
                               Poller* poller) {
     JunctionStats stats = closeOnce(triangles, tolerance, out, poller);
     // Points a little more than the tolerance apart may leave a few edges open: a second round.
+    CloseGaps(out, tolerance, poller, closeOnce, stats);
+    return stats;
+}
+
+JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, ClosedFaces& out, Poller* poller) {
+    Indexed m = indexCorners(triangles, poller);
+    const double tolerance = pointsTolerance(m.points);
+    JunctionStats stats = closeIndexed(std::move(m), tolerance, out, poller);
     CloseGaps(out, tolerance, poller, closeOnce, stats);
     return stats;
 }

@@ -352,6 +352,43 @@ TEST(Junctions, PassKeepsTheVolume) {
     }
 }
 
+// The pass that works out its own tolerance from the distinct points gives what it gives with
+// JunctionTolerance of the corners, wherever the largest coordinate lies (here negative, or far
+// beyond the shapes in a piece of its own).
+TEST(Junctions, ToleranceFromThePointsIsTheCornersOne) {
+    struct Case {
+        const char* name;
+        CCSGPoint at;           // where the shapes are moved to
+        bool farPiece = false;  // a lone piece out at -1000 in y
+    };
+    const Case cases[] = {
+        {"at the origin", {0, 0, 0}}, {"far out on -x", {-300, 2, 1}}, {"far piece", {0, 0, 0}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh a = shapes::Cylinder(c.at + CCSGPoint{0, 0, -2}, 1, 4, 24, 2);
+        Mesh b = shapes::Cylinder(c.at + CCSGPoint{-2, 0.1, 0.2}, 0.8, 4, 24, 0);
+        CCSGAlgorithm algorithm;
+        algorithm.A = &a;
+        algorithm.B = &b;
+        algorithm.closeJunctions = false;
+        ASSERT_EQ(algorithm.Run(kUnion), 1);
+        std::vector<CCSGTriangle> pieces = algorithm.Result()->triangles;
+        if (c.farPiece) pieces.emplace_back(CCSGPoint{0, -1000, 0}, CCSGPoint{1, -1000, 0}, CCSGPoint{0, -1000, 1});
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& t : pieces) corners.push_back(t.V);
+        ClosedFaces given, own;
+        const JunctionStats s1 = CloseTJunctions(corners, JunctionTolerance(corners), given, nullptr);
+        const JunctionStats s2 = CloseTJunctions(corners, own, nullptr);
+        EXPECT_GT(s1.splitEdges, 0);
+        EXPECT_EQ(s2.joined, s1.joined);
+        EXPECT_EQ(s2.splitEdges, s1.splitEdges);
+        EXPECT_EQ(s2.dropped, s1.dropped);
+        EXPECT_EQ(own.faces, given.faces);
+        EXPECT_EQ(own.kept, given.kept);
+        EXPECT_TRUE(own.points == given.points);
+    }
+}
+
 // The prism over a polygon in (x, z) between y0 and y1, faces outward.
 Mesh prismXZ(const std::vector<std::pair<double, double>>& outline, double y0, double y1) {
     Mesh m;

@@ -37,6 +37,8 @@ struct ClosedFaces {
 // Closes the triangles given by their three corners each (V of a triangle); poller may be null.
 JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
                               Poller* poller);
+// The same with JunctionTolerance of the triangles, worked out from their distinct points.
+JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, ClosedFaces& out, Poller* poller);
 
 // A result triangle at the corners: its normal, centroid and box made.
 CCSGTriangle MakeResultTriangle(const std::array<int, 3>& corners, const std::vector<CCSGPoint>& points);
