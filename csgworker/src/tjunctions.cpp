@@ -115,13 +115,16 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
 // arrays are kept for the next search.
 class OpenEdges {
 public:
-    void find(const std::vector<Corners>& faces, size_t pointCount, Poller* poller,
-              std::vector<std::pair<int, int>>& open) {
+    // The faces' edges are counted by their lower end as the faces are made (after startCount, one
+    // count per face), then found among them.
+    void startCount(size_t pointCount) { first_.assign(pointCount + 1, 0); }
+    void count(const Corners& f) {
+        for (size_t k = 0; k < 3; ++k) ++first_[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
+    }
+    void find(const std::vector<Corners>& faces, Poller* poller, std::vector<std::pair<int, int>>& open) {
         // The directed edges grouped by their lower end (a counting sort): each higher end, twice
         // and one more where the edge runs downwards.
-        first_.assign(pointCount + 1, 0);
-        for (const Corners& f : faces)
-            for (size_t k = 0; k < 3; ++k) ++first_[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
+        const size_t pointCount = first_.size() - 1;
         for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
         fill_.assign(first_.begin(), first_.end() - 1);
         upper_.resize(first_.back());
@@ -505,44 +508,57 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
 // and bound nothing. Where the apexes of a thin fan lie a little apart, the pieces cut at each
 // other's apexes can make such a pair, whose sides are then used twice each way. Both go: each of
 // their sides loses one use each way, so the rest is as closed as before. Only the pieces made anew
-// are looked at, and of them only those whose corners share a bit of a small table with another's:
-// pairs are rare, and the table stays in the cache. Returns the number of pairs taken out.
-int dropBackToBack(ClosedFaces& out) {
+// are looked at, as they are made, and of them only those whose corners share a bit of a small
+// table with another's: pairs are rare, and the table stays in the cache.
+class BackToBack {
+public:
+    // For about `expected` faces in all: the table has some eight bits for each.
+    explicit BackToBack(size_t expected) {
+        while (shift_ > 32 && (size_t{1} << (64 - shift_)) < 8 * expected) --shift_;
+        const size_t bits = size_t{1} << (64 - shift_);
+        seen_.assign(bits / 64, 0);
+        twice_.assign(bits / 64, 0);
+        made_.reserve(expected);
+    }
+    // Face i of the result, made anew.
+    void add(const Corners& f, size_t i) {
+        const size_t b = bitOf(f);
+        made_.push_back(uint64_t{b} << 32 | i);
+        const uint64_t m = 1ull << (b & 63);
+        if (seen_[b >> 6] & m) {
+            twice_[b >> 6] |= m;
+            any_ = true;
+        }
+        seen_[b >> 6] |= m;
+    }
+    // Takes the pairs out of out; returns their number.
+    int drop(ClosedFaces& out) const;
+
+private:
     // The corners' bit, whatever their order: of their sum and of their bits' sum without carries.
-    int shift = 64 - 6;
-    while (shift > 32 && (size_t{1} << (64 - shift)) < 8 * out.faces.size()) --shift;
-    const size_t bits = size_t{1} << (64 - shift);
-    std::vector<uint64_t> seen(bits / 64), twice(bits / 64);
-    const auto bitOf = [&](const Corners& f) {
+    size_t bitOf(const Corners& f) const {
         const auto sum = static_cast<uint32_t>(f[0]) + static_cast<uint32_t>(f[1]) + static_cast<uint32_t>(f[2]);
         const auto odd = static_cast<uint32_t>(f[0] ^ f[1] ^ f[2]);
-        return static_cast<size_t>(((uint64_t{sum} << 32 | odd) * 0x9e3779b97f4a7c15ull) >> shift);
-    };
+        return static_cast<size_t>(((uint64_t{sum} << 32 | odd) * 0x9e3779b97f4a7c15ull) >> shift_);
+    }
+    int shift_ = 64 - 6;
+    std::vector<uint64_t> seen_, twice_;
     // The pieces made anew, each with its bit in the high half and its place in the low one: read
     // again below rather than the faces.
-    std::vector<uint64_t> made;
-    made.reserve(out.faces.size());
-    bool any = false;
-    for (size_t i = 0; i < out.faces.size(); ++i) {
-        if (out.kept[i] >= 0) continue;
-        const size_t b = bitOf(out.faces[i]);
-        made.push_back(uint64_t{b} << 32 | i);
-        const uint64_t m = 1ull << (b & 63);
-        if (seen[b >> 6] & m) {
-            twice[b >> 6] |= m;
-            any = true;
-        }
-        seen[b >> 6] |= m;
-    }
-    if (!any) return 0;
+    std::vector<uint64_t> made_;
+    bool any_ = false;
+};
+
+int BackToBack::drop(ClosedFaces& out) const {
+    if (!any_) return 0;
     // The pieces that may have a twin, each as one number that sorts them by their corners (the
     // lowest first, then the others ascending), then by whether they ran so, then by their place.
     using Piece = unsigned __int128;
     constexpr int kTurn = 31, kKey = 32;
     std::vector<Piece> maybe;
-    for (const uint64_t piece : made) {
+    for (const uint64_t piece : made_) {
         const size_t b = piece >> 32, i = piece & 0xffffffffu;
-        if (!(twice[b >> 6] >> (b & 63) & 1)) continue;
+        if (!(twice_[b >> 6] >> (b & 63) & 1)) continue;
         const Corners& f = out.faces[i];
         const size_t low = f[0] < f[1] ? (f[0] < f[2] ? 0 : 2) : (f[1] < f[2] ? 1 : 2);
         const auto u = static_cast<uint32_t>(f[(low + 1) % 3]), v = static_cast<uint32_t>(f[(low + 2) % 3]);
@@ -638,6 +654,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     faces.reserve(m.faces.size());
     from.reserve(m.faces.size());
     moved.reserve(m.faces.size());
+    openEdges.startCount(m.points.size());
     for (size_t i = 0; i < m.faces.size(); ++i) {
         Corners f = m.faces[i];
         bool joined = false;
@@ -652,12 +669,13 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         faces.push_back(f);
         from.push_back(static_cast<int>(i));
         moved.push_back(joined);
+        openEdges.count(f);
     }
     to = {};
 
     // After the joins the open edges and their ends are found.
     std::vector<std::pair<int, int>> open;
-    openEdges.find(faces, m.points.size(), poller, open);
+    openEdges.find(faces, poller, open);
     marks.assign(m.points.size(), -1);
     for (const auto& [a, b] : open) marks[static_cast<size_t>(a)] = marks[static_cast<size_t>(b)] = 0;
     ends = candidatesOf(std::move(marks), m.points);
@@ -673,6 +691,8 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     out.kept.reserve(out.faces.capacity());
     std::vector<Corners> pieces, extra;
     std::vector<int> ring;
+    // The result mostly has about twice as many faces as there are left.
+    BackToBack backToBack(2 * faces.size());
     for (size_t k = 0; k < faces.size(); ++k) {
         if (poller) poller->tick(1024);
         const Sides sides = sidesOf(faces[k], stops);
@@ -684,14 +704,16 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         pieces.clear();
         rebuild(faces[k], m.points, sides, pieces, ring);
         if (pieces.empty()) continue;
+        backToBack.add(pieces.front(), out.faces.size());
         out.faces.push_back(pieces.front());
         out.kept.push_back(-1);
         extra.insert(extra.end(), pieces.begin() + 1, pieces.end());
     }
+    for (size_t j = 0, first = out.faces.size(); j < extra.size(); ++j) backToBack.add(extra[j], first + j);
     out.faces.insert(out.faces.end(), extra.begin(), extra.end());
     out.kept.resize(out.faces.size(), -1);
     out.points = std::move(m.points);
-    stats.backToBack = dropBackToBack(out);
+    stats.backToBack = backToBack.drop(out);
     return stats;
 }
 
