@@ -166,8 +166,8 @@ public:
     }
 
     // Sets ends[p] to 0 for every point p that ends an edge the search above would find open; leaves
-    // the others (-1) as they are.
-    void mark(const std::vector<Corners>& faces, size_t pointCount, Poller* poller, std::vector<int>& ends) {
+    // the others (-1) as they are. Returns the number of points marked.
+    size_t mark(const std::vector<Corners>& faces, size_t pointCount, Poller* poller, std::vector<int>& ends) {
         // Per point, a mix of each neighbour's index added for an edge running out to it and taken
         // off for one running in: where every edge is matched by one running the other way, the
         // balance is 0; where it is not, the point ends an open edge. An edge from a point to itself
@@ -183,7 +183,7 @@ public:
                 balance_[b] -= mixed[k];
             }
         }
-        size_t unsure = 0;
+        size_t unsure = 0, marked = 0;
         for (size_t p = 0; p < pointCount; ++p) {
             if (poller) poller->tick(1024);
             if (balance_[p] != 0) {
@@ -192,8 +192,10 @@ public:
                 ends[p] = kUnsure;
                 ++unsure;
             }
+            marked += ends[p] == 0;
         }
-        if (unsure > 0) pair(faces, pointCount, ends);
+        if (unsure > 0) marked += pair(faces, pointCount, ends);
+        return marked;
     }
 
 private:
@@ -201,7 +203,7 @@ private:
     // edges of such points (marked kUnsure) are gathered by point, each neighbour twice and one more
     // for an edge running in, and must pair up exactly.
     static constexpr int kUnsure = -2;
-    void pair(const std::vector<Corners>& faces, size_t pointCount, std::vector<int>& ends) {
+    size_t pair(const std::vector<Corners>& faces, size_t pointCount, std::vector<int>& ends) {
         const auto unsure = [&](size_t p) { return ends[p] == kUnsure; };
         first_.assign(pointCount + 1, 0);
         const auto each = [&](auto&& edge) {
@@ -217,13 +219,17 @@ private:
         fill_.assign(first_.begin(), first_.end() - 1);
         upper_.resize(first_.back());
         each([&](size_t p, uint32_t v) { upper_[fill_[p]++] = v; });
+        size_t marked = 0;
         for (size_t p = 0; p < pointCount; ++p) {
             uint32_t* const begin = upper_.data() + first_[p];
             uint32_t* const end = upper_.data() + first_[p + 1];
             if (ends[p] == kUnsure) ends[p] = -1;
             if (begin == end) continue;
-            if (!(end - begin > kFew ? pairedByTally(begin, end, pointCount) : pairedBySort(begin, end))) ends[p] = 0;
+            if (end - begin > kFew ? pairedByTally(begin, end, pointCount) : pairedBySort(begin, end)) continue;
+            ends[p] = 0;
+            ++marked;
         }
+        return marked;
     }
     static bool pairedBySort(uint32_t* begin, uint32_t* end) {
         sortFew(begin, end);
@@ -281,21 +287,19 @@ private:
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
-// The points marked 0 in `of` (the others -1).
-Candidates candidatesOf(std::vector<int> of, const std::vector<CCSGPoint>& points) {
+// The points marked 0 in `of` (the others -1), `count` of them: counted as they were marked, so
+// that the arrays are made at their size in one pass.
+Candidates candidatesOf(std::vector<int> of, size_t count, const std::vector<CCSGPoint>& points) {
     Candidates c;
     c.of = std::move(of);
-    // Counted first: the arrays are made at their size rather than grown.
-    int count = 0;
-    for (int& k : c.of)
-        if (k == 0) k = count++;
-    c.ids.resize(static_cast<size_t>(count));
-    c.at.resize(static_cast<size_t>(count));
+    c.ids.resize(count);
+    c.at.resize(count);
+    size_t k = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        const int k = c.of[i];
-        if (k < 0) continue;
-        c.ids[static_cast<size_t>(k)] = static_cast<int>(i);
-        c.at[static_cast<size_t>(k)] = points[i];
+        if (c.of[i] != 0) continue;
+        c.of[i] = static_cast<int>(k);
+        c.ids[k] = static_cast<int>(i);
+        c.at[k++] = points[i];
     }
     return c;
 }
@@ -633,7 +637,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     // Only the ends of the open edges are needed here, not the edges.
     OpenEdges openEdges;
     std::vector<int> marks(m.points.size(), -1);
-    openEdges.mark(m.faces, m.points.size(), poller, marks);
+    const size_t marked = openEdges.mark(m.faces, m.points.size(), poller, marks);
     auto unchanged = [&] {
         out.points = std::move(m.points);
         out.faces = std::move(m.faces);
@@ -641,9 +645,9 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
         return stats;
     };
-    if (std::find(marks.begin(), marks.end(), 0) == marks.end()) return unchanged();
+    if (marked == 0) return unchanged();
 
-    Candidates ends = candidatesOf(std::move(marks), m.points);
+    Candidates ends = candidatesOf(std::move(marks), marked, m.points);
     std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
     // The faces that stay; a face whose corners were joined is made anew even where no edge of it
     // is cut. The pass's arrays are let go as soon as they are done with, so that the later ones
@@ -677,8 +681,16 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     std::vector<std::pair<int, int>> open;
     openEdges.find(faces, poller, open);
     marks.assign(m.points.size(), -1);
-    for (const auto& [a, b] : open) marks[static_cast<size_t>(a)] = marks[static_cast<size_t>(b)] = 0;
-    ends = candidatesOf(std::move(marks), m.points);
+    size_t openEnds = 0;
+    for (const auto& [a, b] : open) {
+        int& atA = marks[static_cast<size_t>(a)];
+        openEnds += atA < 0;
+        atA = 0;
+        int& atB = marks[static_cast<size_t>(b)];
+        openEnds += atB < 0;
+        atB = 0;
+    }
+    ends = candidatesOf(std::move(marks), openEnds, m.points);
     const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
