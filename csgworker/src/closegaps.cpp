@@ -56,9 +56,12 @@ bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
         const CCSGPoint& p0 = out.points[static_cast<size_t>(f[0])];
         const CCSGPoint& p1 = out.points[static_cast<size_t>(f[1])];
         const CCSGPoint& p2 = out.points[static_cast<size_t>(f[2])];
-        // A side's square is at least its step along x squared: mostly every side is long on that.
+        // A side's square is at least its step along x (or y) squared: mostly every side is long on
+        // one of them.
         const double x01 = p0.x - p1.x, x12 = p1.x - p2.x, x20 = p2.x - p0.x;
         if ((x01 * x01 > longest2) & (x12 * x12 > longest2) & (x20 * x20 > longest2)) continue;
+        const double y01 = p0.y - p1.y, y12 = p1.y - p2.y, y20 = p2.y - p0.y;
+        if ((y01 * y01 > longest2) & (y12 * y12 > longest2) & (y20 * y20 > longest2)) continue;
         const CCSGPoint d01 = p0 - p1, d12 = p1 - p2, d20 = p2 - p0;
         const bool short01 = d01.Dot(d01) <= longest2, short12 = d12.Dot(d12) <= longest2,
                    short20 = d20.Dot(d20) <= longest2;
