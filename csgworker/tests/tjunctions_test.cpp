@@ -9,6 +9,7 @@
 #include "closedness.h"
 #include "csg_shapes.h"
 #include "meru/csgworker/algorithm.h"
+#include "meru/csgworker/closegaps.h"
 #include "meru/csgworker/pointtree.h"
 #include "meru/csgworker/tjunctions.h"
 
@@ -386,6 +387,36 @@ TEST(Junctions, ToleranceFromThePointsIsTheCornersOne) {
         EXPECT_EQ(own.faces, given.faces);
         EXPECT_EQ(own.kept, given.kept);
         EXPECT_TRUE(own.points == given.points);
+    }
+}
+
+// Two closed tetrahedra made anew, sharing the edge from point 0 to point 1, which they use twice
+// each way: every point balances, and the edge is found where it is short, whichever way it runs
+// (the check passes over faces long along x or y without measuring them).
+TEST(Junctions, ShortEdgeUsedTwiceEachWayIsOpen) {
+    struct Case {
+        const char* name;
+        CCSGPoint along;  // from point 0 to point 1
+        double tolerance;
+        bool open;
+    };
+    const Case cases[] = {
+        {"along x", {1, 0, 0}, 1, true},  {"along y", {0, 1, 0}, 1, true},
+        {"along z", {0, 0, 1}, 1, true},  {"aslant", {600, -500, 400}, 1, true},
+        {"long", {1, 0, 0}, 1e-4, false}, {"long aslant", {600, -500, 400}, 0.8, false},
+    };
+    const auto tetrahedron = [](int a, int b, int c, int d) {
+        return std::vector<std::array<int, 3>>{{a, c, b}, {a, b, d}, {a, d, c}, {b, c, d}};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosedFaces out;
+        out.points = {
+            {0, 0, 0}, c.along, {3000, 5000, 7000}, {-7000, 3000, 5000}, {5000, -7000, 3000}, {-3000, -5000, -7000}};
+        for (const auto& tetra : {tetrahedron(0, 1, 2, 3), tetrahedron(0, 1, 4, 5)})
+            out.faces.insert(out.faces.end(), tetra.begin(), tetra.end());
+        out.kept.assign(out.faces.size(), -1);
+        EXPECT_EQ(HasOpenEdges(out, c.tolerance), c.open);
     }
 }
 
