@@ -63,26 +63,16 @@ Input plateWithHoles(int triangles) {
     return {kDifference, shapes::Box({-110, -80, 0}, {110, 80, 10}), holes};
 }
 
-// The same parts placed turned off the axes (0.3 rad about z, then 0.7 about x), as parts often
-// are: their slanted triangles have boxes far larger than themselves.
-Mesh turned(Mesh m) {
-    const double a = 0.3, b = 0.7;
-    for (CCSGTriangle& t : m.triangles)
-        for (CCSGPoint& p : t.V) {
-            const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
-            p = {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
-        }
-    return m;
-}
-
+// The same parts placed turned off the axes: their slanted triangles have boxes far larger than
+// themselves.
 Input turnedBlockMinusCylinder(int triangles) {
     Input in = blockMinusCylinder(triangles);
-    return {in.operation, turned(in.a), turned(in.b)};
+    return {in.operation, shapes::Turned(in.a), shapes::Turned(in.b)};
 }
 
 Input turnedOverlappingCylinders(int triangles) {
     Input in = overlappingCylinders(triangles);
-    return {in.operation, turned(in.a), turned(in.b)};
+    return {in.operation, shapes::Turned(in.a), shapes::Turned(in.b)};
 }
 
 struct Case {

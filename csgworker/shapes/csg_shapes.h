@@ -18,6 +18,10 @@ Mesh Sphere(const CCSGPoint& centre, double radius, int slices, int stacks);
 // Appends b's triangles to a (a mesh of several shells).
 void Append(Mesh& a, const Mesh& b);
 Mesh Translated(const Mesh& m, const CCSGPoint& offset);
+// Turned off the axes (0.3 rad about z, then 0.7 about x), as parts are often placed. The mesh's
+// corners only: the triangles' normals, centroids and boxes are left as they were.
+CCSGPoint Turned(const CCSGPoint& p);
+Mesh Turned(Mesh m);
 
 Soup ToSoup(const Mesh& m);
 Mesh FromSoup(const Soup& soup);

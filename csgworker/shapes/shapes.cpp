@@ -84,6 +84,18 @@ Mesh Translated(const Mesh& m, const CCSGPoint& offset) {
     return out;
 }
 
+CCSGPoint Turned(const CCSGPoint& p) {
+    const double a = 0.3, b = 0.7;
+    const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+    return {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
+}
+
+Mesh Turned(Mesh m) {
+    for (CCSGTriangle& t : m.triangles)
+        for (CCSGPoint& p : t.V) p = Turned(p);
+    return m;
+}
+
 Soup ToSoup(const Mesh& m) {
     Soup soup;
     soup.reserve(m.triangles.size());

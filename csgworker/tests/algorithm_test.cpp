@@ -262,17 +262,6 @@ TEST(Boolean, FlushCylinderOfFineFacetsUnitesClosed) {
     EXPECT_NEAR(shapes::Volume(o.result), 40 * 40 * height + areaBeyondX20(n, r, cx, cy) * height, 1e-6);
 }
 
-// Turned 0.3 about z, then 0.7 about x.
-Mesh turned(Mesh m) {
-    const double a = 0.3, b = 0.7;
-    for (CCSGTriangle& t : m.triangles)
-        for (CCSGPoint& p : t.V) {
-            const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
-            p = {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
-        }
-    return m;
-}
-
 // Points that different cuts make a little more than the joining distance apart, where the joins and
 // the cuts of the open edges at the points on them disagree, left edges open; the closing pass mends
 // them in a second round. Two crossing cylinders of 6,250 facets each, turned, are the fewest facets
@@ -283,8 +272,8 @@ Mesh turned(Mesh m) {
 // volume is CGAL's.
 TEST(Boolean, PointsAFewJoiningDistancesApartClose) {
     const int n = 6250;
-    Outcome o = run(kUnion, turned(shapes::Cylinder({0, 0, -20}, 10, 40, n, 2)),
-                    turned(shapes::Cylinder({-20, 1, 2}, 7, 40, n, 0)));
+    Outcome o = run(kUnion, shapes::Turned(shapes::Cylinder({0, 0, -20}, 10, 40, n, 2)),
+                    shapes::Turned(shapes::Cylinder({-20, 1, 2}, 7, 40, n, 0)));
     ASSERT_EQ(o.status, 1);
     EXPECT_EQ(testing::CheckClosed(o.result).open, 0u);
     EXPECT_NEAR(shapes::Volume(o.result), 15867.283091475498, 1e-9 * 15867.283091475498);

@@ -99,6 +99,17 @@ EdgeStops stopsByLooking(const Cloud& cloud, const Candidates& c, double tol) {
     return stops;
 }
 
+// The search finds some stops, and the same, in the same order, as looking at every end.
+void expectStopsAsLooked(const Cloud& cloud, const Candidates& c, double tol) {
+    const EdgeStops found = FindStops(cloud.edges, cloud.points, c, tol, nullptr);
+    const EdgeStops looked = stopsByLooking(cloud, c, tol);
+    EXPECT_FALSE(looked.empty()) << tol;
+    EXPECT_EQ(found.keys, looked.keys) << tol;
+    EXPECT_EQ(found.first, looked.first) << tol;
+    EXPECT_EQ(found.points, looked.points) << tol;
+    EXPECT_EQ(found.byLower, looked.byLower) << tol;
+}
+
 // The search finds the same stops, in the same order, as looking at every end: at no tolerance
 // (the grid's points on its lines, exactly), at a tolerance far below the spacing, and at one that
 // takes in many points of the rims.
@@ -106,13 +117,7 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
     for (const double tol : {0.0, 1e-9, 1e-6, 0.3}) {
         const Cloud cloud = cloudOf(tol);
         const Candidates c = candidatesOf(cloud);
-        const EdgeStops found = FindStops(cloud.edges, cloud.points, c, tol, nullptr);
-        const EdgeStops looked = stopsByLooking(cloud, c, tol);
-        EXPECT_FALSE(looked.empty()) << tol;
-        EXPECT_EQ(found.keys, looked.keys) << tol;
-        EXPECT_EQ(found.first, looked.first) << tol;
-        EXPECT_EQ(found.points, looked.points) << tol;
-        EXPECT_EQ(found.byLower, looked.byLower) << tol;
+        expectStopsAsLooked(cloud, c, tol);
     }
 }
 
@@ -156,13 +161,7 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWherePointsBunchInAWideBox) {
     const Cloud cloud = bunchedCloud();
     const Candidates c = candidatesOf(cloud);
     for (const double tol : {0.0, 1e-9, 1e-3}) {
-        const EdgeStops found = FindStops(cloud.edges, cloud.points, c, tol, nullptr);
-        const EdgeStops looked = stopsByLooking(cloud, c, tol);
-        EXPECT_FALSE(looked.empty()) << tol;
-        EXPECT_EQ(found.keys, looked.keys) << tol;
-        EXPECT_EQ(found.first, looked.first) << tol;
-        EXPECT_EQ(found.points, looked.points) << tol;
-        EXPECT_EQ(found.byLower, looked.byLower) << tol;
+        expectStopsAsLooked(cloud, c, tol);
     }
 }
 

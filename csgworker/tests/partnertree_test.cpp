@@ -210,24 +210,16 @@ TEST(PartnerTree, FindsEveryPartnerThatCuts) {
     EXPECT_GT(checked, 200);
 }
 
-// Points turned off the axes (0.3 rad about z, then 0.7 about x), as parts are often placed.
-CCSGPoint turned(const CCSGPoint& p) {
-    const double a = 0.3, b = 0.7;
-    const CCSGPoint q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
-    return {q.x, q.y * std::cos(b) - q.z * std::sin(b), q.y * std::sin(b) + q.z * std::cos(b)};
-}
-
+// A triangle turned off the axes as parts often are (shapes::Turned).
 CCSGTriangle madeTurned(const CCSGPoint& a, const CCSGPoint& b, const CCSGPoint& c) {
-    return made(turned(a), turned(b), turned(c));
+    return made(shapes::Turned(a), shapes::Turned(b), shapes::Turned(c));
 }
 
-// With each triangle's normal, centroid and box.
-shapes::Mesh turned(shapes::Mesh m) {
-    for (CCSGTriangle& t : m.triangles) {
-        for (CCSGPoint& v : t.V) v = turned(v);
-        t.Refresh();
-    }
-    return m;
+// Turned, with each triangle's normal, centroid and box made anew.
+shapes::Mesh turned(const shapes::Mesh& m) {
+    shapes::Mesh out = shapes::Turned(m);
+    for (CCSGTriangle& t : out.triangles) t.Refresh();
+    return out;
 }
 
 // Pairs of turned triangles whose boxes overlap: those that cross or touch stay paired, those that
