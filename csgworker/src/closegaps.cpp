@@ -77,41 +77,42 @@ bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
 // Every edge of the faces with its uses, sorted: only for a result found open.
 class EdgeUses {
 public:
+    // Each edge as its two points, lower first, and a last bit set where it runs downwards: the uses
+    // of a pair of points follow each other, those running up first.
     explicit EdgeUses(const ClosedFaces& out) {
         edges_.reserve(3 * out.faces.size());
         for (const auto& f : out.faces)
-            for (size_t k = 0; k < 3; ++k)
-                edges_.push_back(static_cast<uint64_t>(f[k]) << 32 | static_cast<uint32_t>(f[(k + 1) % 3]));
+            for (size_t k = 0; k < 3; ++k) {
+                const auto a = static_cast<uint32_t>(f[k]), b = static_cast<uint32_t>(f[(k + 1) % 3]);
+                edges_.push_back((uint64_t{std::min(a, b)} << 32 | std::max(a, b)) << 1 | (a > b));
+            }
         std::sort(edges_.begin(), edges_.end());
     }
     // The pairs of points whose edges are not matched one to one, each pair once.
     size_t open() const {
         size_t open = 0;
-        each([&](uint64_t from, uint64_t to, std::ptrdiff_t way, std::ptrdiff_t back) {
-            // From the edge that runs upwards, or from the only one.
-            if ((way != 1 || back != 1) && (from <= to || back == 0)) ++open;
-        });
+        each([&](uint64_t, uint64_t, size_t up, size_t down) { open += !(up == 1 && down == 1); });
         return open;
     }
     // The edges used as often each way but more than once, each as (lower point, higher point).
     std::vector<std::pair<int, int>> overused() const {
         std::vector<std::pair<int, int>> pairs;
-        each([&](uint64_t from, uint64_t to, std::ptrdiff_t way, std::ptrdiff_t back) {
-            if (from < to && way > 1 && back == way) pairs.emplace_back(static_cast<int>(from), static_cast<int>(to));
+        each([&](uint64_t lo, uint64_t hi, size_t up, size_t down) {
+            if (up > 1 && down == up) pairs.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
         });
         return pairs;
     }
 
 private:
-    // Calls visit(from, to, uses that way, uses the other way) for each edge used.
+    // Calls visit(lower point, higher point, uses running up, uses running down) for each pair of
+    // points an edge joins.
     template <class Visit>
     void each(Visit&& visit) const {
-        for (auto at = edges_.begin(); at != edges_.end();) {
-            const auto next = std::upper_bound(at, edges_.end(), *at);
-            const uint64_t from = *at >> 32, to = *at & 0xffffffffu;
-            const auto [begin, end] = std::equal_range(edges_.begin(), edges_.end(), to << 32 | from);
-            visit(from, to, next - at, end - begin);
-            at = next;
+        for (size_t at = 0; at < edges_.size();) {
+            const uint64_t pair = edges_[at] >> 1;
+            size_t up = 0, down = 0;
+            for (; at < edges_.size() && edges_[at] >> 1 == pair; ++at) (edges_[at] & 1 ? down : up) += 1;
+            visit(pair >> 32, pair & 0xffffffffu, up, down);
         }
     }
     std::vector<uint64_t> edges_;
