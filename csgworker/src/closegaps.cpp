@@ -77,27 +77,36 @@ bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
 // Every edge of the faces with its uses, sorted: only for a result found open.
 class EdgeUses {
 public:
-    // Each edge as its two points, lower first, and a last bit set where it runs downwards: the uses
-    // of a pair of points follow each other, those running up first.
+    // Each edge under its lower point (a counting sort), as its higher point with a last bit set
+    // where it runs downwards; within a point the few edges are sorted, so that the uses of a pair
+    // of points follow each other, those running up first.
     explicit EdgeUses(const ClosedFaces& out) {
-        edges_.reserve(3 * out.faces.size());
-        for (const auto& f : out.faces)
-            for (size_t k = 0; k < 3; ++k) {
-                const auto a = static_cast<uint32_t>(f[k]), b = static_cast<uint32_t>(f[(k + 1) % 3]);
-                edges_.push_back((uint64_t{std::min(a, b)} << 32 | std::max(a, b)) << 1 | (a > b));
-            }
-        std::sort(edges_.begin(), edges_.end());
+        first_.assign(out.points.size() + 1, 0);
+        const auto each = [&](auto&& edge) {
+            for (const auto& f : out.faces)
+                for (size_t k = 0; k < 3; ++k) {
+                    const auto a = static_cast<uint32_t>(f[k]), b = static_cast<uint32_t>(f[(k + 1) % 3]);
+                    edge(std::min(a, b), std::max(a, b) << 1 | (a > b));
+                }
+        };
+        each([&](uint32_t lo, uint32_t) { ++first_[lo + 1]; });
+        for (size_t p = 1; p < first_.size(); ++p) first_[p] += first_[p - 1];
+        std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
+        edges_.resize(first_.back());
+        each([&](uint32_t lo, uint32_t hi) { edges_[fill[lo]++] = hi; });
+        for (size_t p = 0; p + 1 < first_.size(); ++p)
+            std::sort(edges_.begin() + first_[p], edges_.begin() + first_[p + 1]);
     }
     // The pairs of points whose edges are not matched one to one, each pair once.
     size_t open() const {
         size_t open = 0;
-        each([&](uint64_t, uint64_t, size_t up, size_t down) { open += !(up == 1 && down == 1); });
+        each([&](uint32_t, uint32_t, size_t up, size_t down) { open += !(up == 1 && down == 1); });
         return open;
     }
     // The edges used as often each way but more than once, each as (lower point, higher point).
     std::vector<std::pair<int, int>> overused() const {
         std::vector<std::pair<int, int>> pairs;
-        each([&](uint64_t lo, uint64_t hi, size_t up, size_t down) {
+        each([&](uint32_t lo, uint32_t hi, size_t up, size_t down) {
             if (up > 1 && down == up) pairs.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
         });
         return pairs;
@@ -108,14 +117,16 @@ private:
     // points an edge joins.
     template <class Visit>
     void each(Visit&& visit) const {
-        for (size_t at = 0; at < edges_.size();) {
-            const uint64_t pair = edges_[at] >> 1;
-            size_t up = 0, down = 0;
-            for (; at < edges_.size() && edges_[at] >> 1 == pair; ++at) (edges_[at] & 1 ? down : up) += 1;
-            visit(pair >> 32, pair & 0xffffffffu, up, down);
-        }
+        for (size_t lo = 0; lo + 1 < first_.size(); ++lo)
+            for (uint32_t at = first_[lo]; at < first_[lo + 1];) {
+                const uint32_t hi = edges_[at] >> 1;
+                size_t up = 0, down = 0;
+                for (; at < first_[lo + 1] && edges_[at] >> 1 == hi; ++at) (edges_[at] & 1 ? down : up) += 1;
+                visit(static_cast<uint32_t>(lo), hi, up, down);
+            }
     }
-    std::vector<uint64_t> edges_;
+    std::vector<uint32_t> first_;  // per point, its first edge; one more at the end
+    std::vector<uint32_t> edges_;
 };
 
 // Per point, the point it is moved to: the higher end of each short edge used more than once each
