@@ -7,17 +7,14 @@
 #include <memory>
 #include <utility>
 
+#include "meru/csgworker/edgestops.h"
+
 namespace meru::csgworker {
 
 namespace {
 
-// A point's index mixed: not linear, so that the mixes of a few points seldom add up to 0 or to
-// one another's sum.
-uint64_t mix(uint64_t i) {
-    const uint64_t h = i * 0xd6e8feb86659fd93ull;
-    return (h ^ (h >> 32)) * 0x9e3779b97f4a7c15ull;
-}
-uint32_t mixed32(int i) { return static_cast<uint32_t>(mix(static_cast<uint64_t>(i)) >> 32); }
+// The high half of a point's mixed index.
+uint32_t mixed32(int i) { return static_cast<uint32_t>(MixIndex(i) >> 32); }
 
 // Per point, a mix of each neighbour's index added for an edge running out to it and taken off for
 // one running in: a point whose balance is not 0 ends an open edge. In 32 bits, a sum that comes

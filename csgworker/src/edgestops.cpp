@@ -48,7 +48,7 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
         // tol and 5 roundings of |w| of the line; the screen allows 64 roundings.
         const double screen = 64 * std::numeric_limits<double>::epsilon() * len2;
         const double farLine = far2 * len2;
-        const auto near = [&on, &c, p, e, len2, farLine, screen, far2, tol, a, b](int j, const CCSGPoint& x) {
+        const auto near = [&on, &c, p, e, len2, farLine, screen, far2, tol](int j, const CCSGPoint& x) {
             const CCSGPoint w = x - p;
             const double along = w.Dot(e);
             const double ww = w.Dot(w);
@@ -62,8 +62,7 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
             const CCSGPoint off = w - e * s;
             const double off2 = off.Dot(off);
             if (!(off2 <= far2) || !(std::sqrt(off2) <= tol)) return;
-            const int v = c.ids[static_cast<size_t>(j)];
-            if (v != a && v != b) on.emplace_back(s, v);
+            on.emplace_back(s, c.ids[static_cast<size_t>(j)]);  // the edge's own ends are not visited
         };
         tree.OthersNearSegmentBetween(ta, tb, tol, near);
         if (on.empty()) continue;

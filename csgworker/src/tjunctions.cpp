@@ -21,13 +21,6 @@ constexpr double kSmallestTolerance = 1e-12;
 
 using Corners = std::array<int, 3>;
 
-// A point's index mixed: not linear, so that the mixes of a few points seldom add up to 0 or to
-// one another's sum.
-uint64_t mix(int i) {
-    const uint64_t h = static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
-    return (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
-}
-
 struct Indexed {
     std::vector<CCSGPoint> points;
     std::vector<Corners> faces;
@@ -174,7 +167,7 @@ public:
         // is open at once.
         balance_.assign(pointCount, 0);
         for (const Corners& f : faces) {
-            const std::array<uint64_t, 3> mixed{mix(f[0]), mix(f[1]), mix(f[2])};
+            const std::array<uint64_t, 3> mixed{MixIndex(f[0]), MixIndex(f[1]), MixIndex(f[2])};
             for (size_t k = 0; k < 3; ++k) {
                 const size_t next = (k + 1) % 3;
                 const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[next]);

@@ -18,6 +18,13 @@ inline uint64_t EdgeKey(int a, int b) {
     return static_cast<uint64_t>(lo) << 32 | hi;
 }
 
+// A point's index mixed: not linear, so that the mixes of a few points seldom add up to 0 or to
+// one another's sum (the balance of a point's edges out and in).
+inline uint64_t MixIndex(int i) {
+    const uint64_t h = static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
+    return (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+}
+
 // The ends of the open edges, ascending.
 struct Candidates {
     std::vector<int> ids;
