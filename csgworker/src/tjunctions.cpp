@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "meru/csgworker/closegaps.h"
+#include "meru/csgworker/cracks.h"
 #include "meru/csgworker/edgestops.h"
 
 namespace meru::csgworker {
@@ -114,7 +115,9 @@ public:
     void count(const Corners& f) {
         for (size_t k = 0; k < 3; ++k) ++first_[static_cast<size_t>(std::min(f[k], f[(k + 1) % 3])) + 1];
     }
-    void find(const std::vector<Corners>& faces, Poller* poller, std::vector<std::pair<int, int>>& open) {
+    // runs: per open edge, how the faces use it (RunOf).
+    void find(const std::vector<Corners>& faces, Poller* poller, std::vector<std::pair<int, int>>& open,
+              std::vector<int8_t>& runs) {
         // The directed edges grouped by their lower end (a counting sort): each higher end, twice
         // and one more where the edge runs downwards.
         const size_t pointCount = first_.size() - 1;
@@ -128,16 +131,18 @@ public:
                     2 * static_cast<uint32_t>(std::max(a, b)) + (a > b);
             }
         open.clear();
+        runs.clear();
         for (size_t lo = 0; lo < pointCount; ++lo) {
             if (poller) poller->tick(1024);
             uint32_t* const begin = upper_.data() + first_[lo];
             uint32_t* const end = upper_.data() + first_[lo + 1];
             if (end - begin > kFew) {
-                tallied(static_cast<int>(lo), begin, end, pointCount, open);
+                tallied(static_cast<int>(lo), begin, end, pointCount, open, runs);
                 continue;
             }
             if (end - begin == 1) {  // an edge on its own: open, such as most sides of a cut's pieces
                 open.emplace_back(static_cast<int>(lo), static_cast<int>(*begin >> 1));
+                runs.push_back(RunOf(1, *begin & 1));
                 continue;
             }
             sortFew(begin, end);
@@ -153,7 +158,9 @@ public:
                     ++sides;
                     down += *i & 1;
                 }
-                if (sides != 2 || down != 1) open.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
+                if (sides == 2 && down == 1) continue;
+                open.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
+                runs.push_back(RunOf(sides, down));
             }
         }
     }
@@ -256,17 +263,24 @@ private:
     // downward ones in the high half), then read and cleared in a second pass; the few open ones
     // are put in order.
     void tallied(int lo, const uint32_t* begin, const uint32_t* end, size_t pointCount,
-                 std::vector<std::pair<int, int>>& open) {
+                 std::vector<std::pair<int, int>>& open, std::vector<int8_t>& runs) {
         tally(begin, end, pointCount);
-        const size_t before = open.size();
+        // The open ones as (higher end, run), put in order.
+        std::vector<std::pair<uint32_t, int8_t>>& few = fanOpen_;
+        few.clear();
         for (const uint32_t* i = begin; i != end; ++i) {
             const uint32_t hi = *i >> 1;
             const uint64_t tally = tally_[hi];
             if (tally == 0) continue;  // read already
             tally_[hi] = 0;
-            if (tally != kOnceEachWay) open.emplace_back(lo, static_cast<int>(hi));
+            if (tally != kOnceEachWay)
+                few.emplace_back(hi, RunOf(static_cast<uint32_t>(tally), static_cast<uint32_t>(tally >> 32)));
         }
-        std::sort(open.begin() + static_cast<std::ptrdiff_t>(before), open.end());
+        std::sort(few.begin(), few.end());
+        for (const auto& [hi, run] : few) {
+            open.emplace_back(lo, static_cast<int>(hi));
+            runs.push_back(run);
+        }
     }
     // Per other end, the number of edges between the two in the low half and of those running in in
     // the high half; an edge matched once each way tallies kOnceEachWay.
@@ -276,6 +290,7 @@ private:
         for (const uint32_t* i = begin; i != end; ++i) tally_[*i >> 1] += 1 + (static_cast<uint64_t>(*i & 1) << 32);
     }
     std::vector<uint64_t> tally_;  // zero between the fans
+    std::vector<std::pair<uint32_t, int8_t>> fanOpen_;
     std::vector<uint64_t> balance_;
     std::vector<uint32_t> first_, fill_, upper_;
 };
@@ -672,7 +687,8 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
 
     // After the joins the open edges and their ends are found.
     std::vector<std::pair<int, int>> open;
-    openEdges.find(faces, poller, open);
+    std::vector<int8_t> runs;
+    openEdges.find(faces, poller, open, runs);
     marks.assign(m.points.size(), -1);
     size_t openEnds = 0;
     for (const auto& [a, b] : open) {
@@ -684,11 +700,12 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         atB = 0;
     }
     ends = candidatesOf(std::move(marks), openEnds, m.points);
-    const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller);
+    const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller, runs);
     stats.splitEdges = static_cast<int>(stops.size());
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
     ends = {};
     open = {};
+    runs = {};
     m.faces = {};
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's
     // place, the others go after the last face in the same order.

@@ -2,8 +2,10 @@
 // cuts each edge so that it meets the edges running the other way.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -62,9 +64,44 @@ struct EdgeStops {
     }
 };
 
+// Whether a point lies strictly inside the segment from p to p + e within tol, and where along it.
+class StopTest {
+public:
+    StopTest(const CCSGPoint& p, const CCSGPoint& e, double tol)
+        : p_(p), e_(e), len2_(e.Dot(e)), far2_(4 * tol * tol), farLine_(far2_ * len2_),
+          screen_(64 * std::numeric_limits<double>::epsilon() * len2_), tol_(tol) {}
+    // True when x is a stop, with s its place from 0 at p to 1 at p + e.
+    bool operator()(const CCSGPoint& x, double& s) const {
+        const CCSGPoint w = x - p_;
+        const double along = w.Dot(e_);
+        const double ww = w.Dot(w);
+        // The same tests as the parameter's and the distance's below, without their division and
+        // root for the many points that lie off the segment, and without a branch that guesses
+        // wrong half the time: the square of the distance from the line times len2 is
+        // w.w len2 - along^2, off by less than 16 roundings of w.w len2, and a point the exact
+        // tests keep lies within tol and 5 roundings of |w| of the line; the screen allows 64
+        // roundings. All three below 0 (the signs of the differences are exact): along > 0,
+        // along < len2, and the point near the line.
+        const double worst =
+            std::max(std::max(-along, along - len2_), ww * len2_ - along * along - (farLine_ + screen_ * ww));
+        if (!(worst < 0)) return false;
+        s = along / len2_;
+        if (s <= 0 || s >= 1) return false;
+        const CCSGPoint off = w - e_ * s;
+        const double off2 = off.Dot(off);
+        return off2 <= far2_ && std::sqrt(off2) <= tol_;  // beyond far2 the distance is above tol
+    }
+
+private:
+    CCSGPoint p_, e_;
+    double len2_, far2_, farLine_, screen_, tol_;
+};
+
 // The stops of each open edge (given once as (lower index, higher index), ascending): the ends of
 // open edges (c) other than its own that lie strictly inside it within tol, in order along it.
+// runs, where given, tells per edge how the faces use it (see StopsAlongCracks): the edges of the
+// cracks that close are then cut without searching.
 EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points,
-                    const Candidates& c, double tol, Poller* poller);
+                    const Candidates& c, double tol, Poller* poller, const std::vector<int8_t>& runs = {});
 
 }  // namespace meru::csgworker

@@ -1,0 +1,250 @@
+#include "meru/csgworker/cracks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace meru::csgworker {
+
+namespace {
+
+// A line through p along d, and whether points lie within reach of it.
+struct LineReach {
+    CCSGPoint p, d;
+    double limit;  // reach^2 |d|^2
+    LineReach(const CCSGPoint& from, const CCSGPoint& to, double reach)
+        : p(from), d(to - from), limit(reach * reach * d.Dot(d)) {}
+    bool holds(const CCSGPoint& x) const {
+        const CCSGPoint cross = (x - p).Cross(d);
+        return cross.Dot(cross) <= limit;
+    }
+};
+
+class Crack {
+public:
+    Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
+          double tol)
+        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(kOnLine * tol), ends_(open.size()),
+          length2_(open.size()), first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0),
+          taken_(open.size(), 0) {
+        for (size_t k = 0; k < open.size(); ++k) {
+            const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
+            ends_[k] = {a, b};
+            const CCSGPoint d = at(b) - at(a);
+            length2_[k] = d.Dot(d);
+            ++first_[static_cast<size_t>(a) + 1];
+            ++first_[static_cast<size_t>(b) + 1];
+        }
+        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
+        std::vector<int> fill(first_.begin(), first_.end() - 1);
+        edgesAt_.resize(2 * open.size());
+        for (size_t k = 0; k < open.size(); ++k) {
+            const auto [a, b] = ends_[k];
+            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = {static_cast<int>(k), b};
+            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = {static_cast<int>(k), a};
+        }
+    }
+
+    // Gathers the crack of edge k, unless an earlier one took it; true when it closes, its stops
+    // then appended to found.
+    bool close(size_t k, std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
+        if (taken_[k] & kTaken) return false;
+        // A corner of a fan ends hundreds of edges, nearly all of other cracks: its edges are looked
+        // at only where the crack does not close without them.
+        bool closed = gather(k, false) ? closes() : closes() || (untake(), gather(k, true), closes());
+        const size_t before = found.size();
+        for (size_t i = 0; closed && i < edges_.size(); ++i)
+            closed = stopsOf(static_cast<size_t>(edges_[i]), foundOf, found);
+        if (closed) return true;
+        found.resize(before);
+        for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
+        release();
+        return false;
+    }
+    const std::vector<int>& edges() const { return edges_; }
+
+private:
+    // The ends of a crack lie within this share of the tolerance of its line: a point between two
+    // ends along the line then lies within the tolerance of the edge between them, whatever the
+    // rounding.
+    static constexpr double kOnLine = 0.45;
+    static constexpr int kHub = 32;
+    // Per edge, bits: taken by a crack (that closed, or is being looked at), and let go by one that
+    // did not close. A crack gathered from a short edge may miss some of its own edges, which a
+    // later one then takes; an edge is let go once only.
+    static constexpr char kTaken = 1, kLetGo = 2;
+
+    const CCSGPoint& at(int end) const { return c_.at[static_cast<size_t>(end)]; }
+    LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), reach_); }
+    bool closes() { return inOrder() && coversOnceEachWay(); }
+    void untake() {
+        for (const int e : edges_) taken_[static_cast<size_t>(e)] &= ~kTaken;
+    }
+    void release() {
+        for (const int e : edges_) {
+            char& state = taken_[static_cast<size_t>(e)];
+            state = state & kLetGo ? kTaken | kLetGo : kLetGo;
+        }
+    }
+
+    // The edges joined to edge k end to end along one line: an edge joins where its far end lies
+    // on the line of the longest edge so far or, when it is longer, where that edge's ends lie on
+    // its own. Returns whether every end was looked at (none a corner of a fan passed over).
+    bool gather(size_t k, bool hubs) {
+        ++stamp_;
+        edges_.clear();
+        crackEnds_.clear();
+        const auto take = [&](size_t e) {
+            taken_[e] |= kTaken;
+            edges_.push_back(static_cast<int>(e));
+            for (const int end : {ends_[e].first, ends_[e].second}) {
+                if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
+                crackOf_[static_cast<size_t>(end)] = stamp_;
+                crackEnds_.push_back(end);
+            }
+        };
+        longest_ = k;
+        LineReach line = lineOf(k);
+        take(k);
+        bool whole = true;
+        for (size_t i = 0; i < crackEnds_.size(); ++i) {
+            const auto end = static_cast<size_t>(crackEnds_[i]);
+            const int from = first_[end], to = first_[end + 1];
+            if (to - from > kHub && !hubs) {
+                whole = false;
+                continue;
+            }
+            for (int j = from; j < to; ++j) {
+                const auto [edge, other] = edgesAt_[static_cast<size_t>(j)];
+                const auto e = static_cast<size_t>(edge);
+                if (taken_[e] & kTaken) continue;
+                if (length2_[e] <= length2_[longest_]) {
+                    if (!line.holds(at(other))) continue;
+                } else {
+                    const LineReach longer = lineOf(e);
+                    if (!longer.holds(at(ends_[longest_].first)) || !longer.holds(at(ends_[longest_].second))) continue;
+                    longest_ = e;
+                    line = longer;
+                }
+                take(e);
+            }
+        }
+        return whole;
+    }
+
+    // Puts the crack's ends in order along its longest edge, then checks them against the line
+    // through the two outermost; false where an end lies off it.
+    bool inOrder() {
+        const CCSGPoint& p = at(ends_[longest_].first);
+        const CCSGPoint d = at(ends_[longest_].second) - p;
+        order_.clear();
+        for (const int end : crackEnds_) order_.emplace_back((at(end) - p).Dot(d), end);
+        std::sort(order_.begin(), order_.end());
+        // Twice the tolerance, as a distance along d.
+        near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
+        const LineReach line(at(order_.front().second), at(order_.back().second), reach_);
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const int end = order_[i].second;
+            if (!line.holds(at(end))) return false;
+            placeOf_[static_cast<size_t>(end)] = static_cast<int>(i);
+        }
+        return true;
+    }
+
+    // Whether the edges, each used once, cover each stretch between neighbouring ends once each way.
+    bool coversOnceEachWay() {
+        const size_t n = order_.size();
+        ahead_.assign(n, 0);
+        back_.assign(n, 0);
+        for (const int e : edges_) {
+            const int8_t run = runs_[static_cast<size_t>(e)];
+            if (run == 0) return false;
+            const auto [lower, higher] = ends_[static_cast<size_t>(e)];
+            const int from = placeOf_[static_cast<size_t>(run > 0 ? lower : higher)];
+            const int to = placeOf_[static_cast<size_t>(run > 0 ? higher : lower)];
+            std::vector<int>& way = from < to ? ahead_ : back_;
+            ++way[static_cast<size_t>(std::min(from, to))];
+            --way[static_cast<size_t>(std::max(from, to))];
+        }
+        int ahead = 0, back = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            ahead += ahead_[i];
+            back += back_[i];
+            if (ahead != 1 || back != 1) return false;
+        }
+        return true;
+    }
+
+    // Edge e's stops: the crack's ends between its own. Each lies within the tolerance of the edge;
+    // only where two ends lie within twice the tolerance of each other along the line may the
+    // search see them in another order or an end next to the edge's as a stop, and there each is
+    // tested as the search would. False where the order and the test disagree.
+    bool stopsOf(size_t e, std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
+        const auto [lower, higher] = ends_[e];
+        const int from = placeOf_[static_cast<size_t>(lower)], to = placeOf_[static_cast<size_t>(higher)];
+        const int step = from < to ? 1 : -1;
+        const int last = static_cast<int>(order_.size()) - 1;
+        const int lo = std::max(std::min(from, to) - 1, 0), hi = std::min(std::max(from, to) + 1, last);
+        bool apart = true;
+        for (int i = lo; apart && i < hi; ++i)
+            apart = order_[static_cast<size_t>(i + 1)].first - order_[static_cast<size_t>(i)].first > near_;
+        const auto first = static_cast<int>(found.size());
+        if (apart) {
+            for (int place = from + step; place != to; place += step)
+                found.push_back(c_.ids[static_cast<size_t>(order_[static_cast<size_t>(place)].second)]);
+        } else if (!testedStops(from, to, step, lower, higher, found)) {
+            return false;
+        }
+        if (found.size() > static_cast<size_t>(first)) foundOf[e] = {first, static_cast<int>(found.size()) - first};
+        return true;
+    }
+    bool testedStops(int from, int to, int step, int lower, int higher, std::vector<int>& found) const {
+        const CCSGPoint& p = at(lower);
+        const StopTest stop(p, at(higher) - p, tol_);
+        const auto isStop = [&](int place, double& s) {
+            return place >= 0 && place < static_cast<int>(order_.size()) &&
+                   stop(at(order_[static_cast<size_t>(place)].second), s);
+        };
+        double s = 0, last = 0;
+        if (isStop(from - step, s) || isStop(to + step, s)) return false;
+        for (int place = from + step; place != to; place += step) {
+            if (!isStop(place, s) || s <= last) return false;
+            last = s;
+            found.push_back(c_.ids[static_cast<size_t>(order_[static_cast<size_t>(place)].second)]);
+        }
+        return true;
+    }
+
+    const std::vector<std::pair<int, int>>& open_;
+    const std::vector<int8_t>& runs_;
+    const Candidates& c_;
+    double tol_, reach_;
+    std::vector<std::pair<int, int>> ends_;    // per edge, its ends (lower, higher) as places in c_
+    std::vector<double> length2_;              // per edge, its length squared
+    std::vector<int> first_;                   // per end, its first entry in edgesAt_; one more at the end
+    std::vector<std::pair<int, int>> edgesAt_; // per end, its edges and their other ends
+    std::vector<int> crackOf_;                 // per end, the stamp of the crack that took it last
+    std::vector<int> placeOf_;                 // per end, its place in order_ while its crack is looked at
+    std::vector<char> taken_;                  // per edge, kTaken and kLetGo
+    int stamp_ = -1;
+    size_t longest_ = 0;                         // the crack's longest edge
+    double near_ = 0;                            // twice the tolerance along the crack's line
+    std::vector<int> edges_, crackEnds_;         // the crack's edges and ends
+    std::vector<std::pair<double, int>> order_;  // the ends in order along the line
+    std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
+};
+
+}  // namespace
+
+void StopsAlongCracks(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs,
+                      const Candidates& c, double tol, Poller* poller, std::vector<std::pair<int, int>>& foundOf,
+                      std::vector<int>& found, std::vector<char>& done) {
+    Crack crack(open, runs, c, tol);
+    for (size_t k = 0; k < open.size(); ++k) {
+        if (poller) poller->tick(256);
+        if (!crack.close(k, foundOf, found)) continue;
+        for (const int e : crack.edges()) done[static_cast<size_t>(e)] = 1;
+    }
+}
+
+}  // namespace meru::csgworker
