@@ -24,9 +24,8 @@ class Crack {
 public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
-        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(kOnLine * tol), ends_(open.size()),
-          length2_(open.size()), first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0),
-          taken_(open.size(), 0) {
+        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(kOnLine * tol), ends_(open.size()), length2_(open.size()),
+          first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0) {
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};
@@ -219,13 +218,13 @@ private:
     const std::vector<int8_t>& runs_;
     const Candidates& c_;
     double tol_, reach_;
-    std::vector<std::pair<int, int>> ends_;    // per edge, its ends (lower, higher) as places in c_
-    std::vector<double> length2_;              // per edge, its length squared
-    std::vector<int> first_;                   // per end, its first entry in edgesAt_; one more at the end
-    std::vector<std::pair<int, int>> edgesAt_; // per end, its edges and their other ends
-    std::vector<int> crackOf_;                 // per end, the stamp of the crack that took it last
-    std::vector<int> placeOf_;                 // per end, its place in order_ while its crack is looked at
-    std::vector<char> taken_;                  // per edge, kTaken and kLetGo
+    std::vector<std::pair<int, int>> ends_;     // per edge, its ends (lower, higher) as places in c_
+    std::vector<double> length2_;               // per edge, its length squared
+    std::vector<int> first_;                    // per end, its first entry in edgesAt_; one more at the end
+    std::vector<std::pair<int, int>> edgesAt_;  // per end, its edges and their other ends
+    std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
+    std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
+    std::vector<char> taken_;                   // per edge, kTaken and kLetGo
     int stamp_ = -1;
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line

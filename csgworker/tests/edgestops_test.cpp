@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "meru/csgworker/cracks.h"
 #include "meru/csgworker/pointtree.h"
 
 namespace meru::csgworker {
@@ -119,6 +121,98 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
         const Candidates c = candidatesOf(cloud);
         expectStopsAsLooked(cloud, c, tol);
     }
+}
+
+// Sheets meeting along lines as the cuts leave them: each side of a crack runs from one of its
+// ends to the other through points of its own, the two sides opposite ways. The cracks: one whose
+// sides' points interleave, one where a point of each side lies one and a half tolerances from the
+// other's along the line, forty from one corner (more edges there than the walk looks at), and a
+// side with no other side against it (a gap, which does not close).
+struct Cracked {
+    Cloud cloud;
+    std::vector<int8_t> runs;
+    std::vector<std::pair<int, int>> gap;  // the gap's edges
+};
+
+Cracked crackedOf(double tol) {
+    Cracked c;
+    auto& p = c.cloud.points;
+    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> uses;  // sides, and those running down
+    const auto run = [&](const std::vector<int>& side) {
+        for (size_t i = 0; i + 1 < side.size(); ++i) {
+            const int a = side[i], b = side[i + 1];
+            auto& [sides, down] = uses[{std::min(a, b), std::max(a, b)}];
+            ++sides;
+            down += a > b;
+        }
+    };
+    const auto point = [&](const CCSGPoint& x) {
+        p.push_back(x);
+        return static_cast<int>(p.size()) - 1;
+    };
+    // Points at the places along the line from `from` to `to`; the ends are given.
+    const auto side = [&](int from, int to, std::vector<double> at) {
+        std::vector<int> s{from};
+        for (const double t : at)
+            s.push_back(
+                point(p[static_cast<size_t>(from)] + (p[static_cast<size_t>(to)] - p[static_cast<size_t>(from)]) * t));
+        s.push_back(to);
+        return s;
+    };
+    const auto crack = [&](const CCSGPoint& a, const CCSGPoint& b, std::vector<double> one, std::vector<double> other) {
+        const int from = point(a), to = point(b);
+        run(side(from, to, std::move(one)));
+        std::vector<int> back = side(from, to, std::move(other));
+        std::reverse(back.begin(), back.end());
+        run(back);
+    };
+    const CCSGPoint d{10, 3, 1};
+    crack({0, 0, 0}, d, {0.13, 0.4, 0.77}, {0.2, 0.55});
+    const double apart = 1.5 * tol / d.Length();
+    crack({0, 5, 0}, CCSGPoint{0, 5, 0} + d, {0.5}, {0.5 + apart});
+    const int corner = point({20, 0, 0});
+    for (int i = 0; i < 40; ++i) {
+        const double a = 2 * std::numbers::pi * i / 40;
+        const int end = point(p[static_cast<size_t>(corner)] + CCSGPoint{5 * std::cos(a), 5 * std::sin(a), 0.5});
+        run(side(corner, end, {0.3}));
+        std::vector<int> back = side(corner, end, {0.6});
+        std::reverse(back.begin(), back.end());
+        run(back);
+    }
+    const int g0 = point({0, -5, 0}), g1 = point({3, -5, 1});
+    const std::vector<int> gap = side(g0, g1, {0.5});
+    run(gap);
+    for (size_t i = 0; i + 1 < gap.size(); ++i)
+        c.gap.emplace_back(std::min(gap[i], gap[i + 1]), std::max(gap[i], gap[i + 1]));
+    for (const auto& [edge, use] : uses) {
+        c.cloud.edges.push_back(edge);
+        c.runs.push_back(RunOf(use.first, use.second));
+    }
+    return c;
+}
+
+// The edges of the cracks that close get their stops without searching, the same, in the same
+// order, as looking at every end; the gap's are left to the search, which finds none.
+TEST(EdgeStops, AlongCracksAreTheEndsBetweenTheEdgesEnds) {
+    const double tol = 1e-9;
+    const Cracked cracked = crackedOf(tol);
+    const Candidates c = candidatesOf(cracked.cloud);
+    std::vector<std::pair<int, int>> foundOf(cracked.cloud.edges.size(), {0, 0});
+    std::vector<int> found;
+    std::vector<char> done(cracked.cloud.edges.size(), 0);
+    StopsAlongCracks(cracked.cloud.edges, cracked.runs, c, tol, nullptr, foundOf, found, done);
+    for (size_t k = 0; k < done.size(); ++k) {
+        const bool inGap =
+            std::find(cracked.gap.begin(), cracked.gap.end(), cracked.cloud.edges[k]) != cracked.gap.end();
+        EXPECT_EQ(done[k] != 0, !inGap) << cracked.cloud.edges[k].first << " " << cracked.cloud.edges[k].second;
+    }
+    const EdgeStops withCracks = FindStops(cracked.cloud.edges, cracked.cloud.points, c, tol, nullptr, cracked.runs);
+    const EdgeStops looked = stopsByLooking(cracked.cloud, c, tol);
+    EXPECT_EQ(looked.size(), 2u + 3u + 2u + 2u * 40u);  // edges of both sides of each crack but the gap are cut
+    EXPECT_EQ(withCracks.keys, looked.keys);
+    EXPECT_EQ(withCracks.first, looked.first);
+    EXPECT_EQ(withCracks.points, looked.points);
+    EXPECT_EQ(withCracks.byLower, looked.byLower);
 }
 
 // A rim of many points bunched at one corner of the points' box, far from its only other corner,

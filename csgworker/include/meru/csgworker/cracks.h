@@ -13,9 +13,7 @@ namespace meru::csgworker {
 
 // How the faces use an open edge (lower, higher): +1 once from lower to higher and never back, -1
 // once from higher to lower and never forth, 0 any other way.
-inline int8_t RunOf(uint32_t sides, uint32_t down) {
-    return sides != 1 ? int8_t{0} : down ? int8_t{-1} : int8_t{1};
-}
+inline int8_t RunOf(uint32_t sides, uint32_t down) { return sides != 1 ? int8_t{0} : down ? int8_t{-1} : int8_t{1}; }
 
 // The open edges (given once as (lower, higher), ascending; runs per edge as above; c their ends)
 // gathered into cracks: edges joined end to end whose ends all lie within a little less than half of tol of one line.
