@@ -25,7 +25,8 @@ public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
         : open_(open), runs_(runs), c_(c), tol_(tol), reach_(kOnLine * tol), ends_(open.size()), length2_(open.size()),
-          first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0) {
+          first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0),
+          hubOf_(c.ids.size(), -1) {
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};
@@ -48,9 +49,8 @@ public:
     // then appended to found.
     bool close(size_t k, std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
         if (taken_[k] & kTaken) return false;
-        // A corner of a fan ends hundreds of edges, nearly all of other cracks: its edges are looked
-        // at only where the crack does not close without them.
-        bool closed = gather(k, false) ? closes() : closes() || (untake(), gather(k, true), closes());
+        gather(k);
+        bool closed = closes();
         const size_t before = found.size();
         for (size_t i = 0; closed && i < edges_.size(); ++i)
             closed = stopsOf(static_cast<size_t>(edges_[i]), foundOf, found);
@@ -68,6 +68,10 @@ private:
     // rounding.
     static constexpr double kOnLine = 0.45;
     static constexpr int kHub = 32;
+    // Along a crack's line, a direction (of an edge or of the line) differs from the line's by at
+    // most reach over its length: by less than kAngle where it is kShortest tolerances long or more.
+    static constexpr double kAngle = 1e-3;
+    static constexpr double kShortest = 2 * kOnLine / kAngle;
     // Per edge, bits: taken by a crack (that closed, or is being looked at), and let go by one that
     // did not close. A crack gathered from a short edge may miss some of its own edges, which a
     // later one then takes; an edge is let go once only.
@@ -76,9 +80,6 @@ private:
     const CCSGPoint& at(int end) const { return c_.at[static_cast<size_t>(end)]; }
     LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), reach_); }
     bool closes() { return inOrder() && coversOnceEachWay(); }
-    void untake() {
-        for (const int e : edges_) taken_[static_cast<size_t>(e)] &= ~kTaken;
-    }
     void release() {
         for (const int e : edges_) {
             char& state = taken_[static_cast<size_t>(e)];
@@ -88,8 +89,8 @@ private:
 
     // The edges joined to edge k end to end along one line: an edge joins where its far end lies
     // on the line of the longest edge so far or, when it is longer, where that edge's ends lie on
-    // its own. Returns whether every end was looked at (none a corner of a fan passed over).
-    bool gather(size_t k, bool hubs) {
+    // its own.
+    void gather(size_t k) {
         ++stamp_;
         edges_.clear();
         crackEnds_.clear();
@@ -105,30 +106,91 @@ private:
         longest_ = k;
         LineReach line = lineOf(k);
         take(k);
-        bool whole = true;
+        const auto consider = [&](int entry) {
+            const auto [edge, other] = edgesAt_[static_cast<size_t>(entry)];
+            const auto e = static_cast<size_t>(edge);
+            if (taken_[e] & kTaken) return;
+            if (length2_[e] <= length2_[longest_]) {
+                if (!line.holds(at(other))) return;
+            } else {
+                const LineReach longer = lineOf(e);
+                if (!longer.holds(at(ends_[longest_].first)) || !longer.holds(at(ends_[longest_].second))) return;
+                longest_ = e;
+                line = longer;
+            }
+            take(e);
+        };
         for (size_t i = 0; i < crackEnds_.size(); ++i) {
             const auto end = static_cast<size_t>(crackEnds_[i]);
             const int from = first_[end], to = first_[end + 1];
-            if (to - from > kHub && !hubs) {
-                whole = false;
-                continue;
-            }
-            for (int j = from; j < to; ++j) {
-                const auto [edge, other] = edgesAt_[static_cast<size_t>(j)];
-                const auto e = static_cast<size_t>(edge);
-                if (taken_[e] & kTaken) continue;
-                if (length2_[e] <= length2_[longest_]) {
-                    if (!line.holds(at(other))) continue;
-                } else {
-                    const LineReach longer = lineOf(e);
-                    if (!longer.holds(at(ends_[longest_].first)) || !longer.holds(at(ends_[longest_].second))) continue;
-                    longest_ = e;
-                    line = longer;
-                }
-                take(e);
+            if (to - from <= kHub || length2_[longest_] < kShortest * kShortest * tol_ * tol_) {
+                for (int j = from; j < to; ++j) consider(j);
+            } else {
+                hub(end).along(line.d, consider);
             }
         }
-        return whole;
+    }
+
+    // A corner of a fan ends hundreds of edges, nearly all of other cracks: its edges are put in
+    // order by their direction, and only those along the crack's line are looked at.
+    class Hub {
+    public:
+        Hub(int from, int to, const CCSGPoint& corner, const std::vector<std::pair<int, int>>& edgesAt,
+            const std::vector<CCSGPoint>& at, double shortest) {
+            std::vector<std::pair<CCSGPoint, int>> unit;  // the directions of the edges long enough
+            CCSGPoint mean{0, 0, 0};
+            for (int j = from; j < to; ++j) {
+                const CCSGPoint d = at[static_cast<size_t>(edgesAt[static_cast<size_t>(j)].second)] - corner;
+                const double length = d.Length();
+                if (!(length >= shortest)) {
+                    short_.push_back(j);
+                    continue;
+                }
+                unit.emplace_back(d / length, j);
+                mean = mean + d / length;
+            }
+            // The key is a direction's part across the mean one, towards the farthest from it: the
+            // directions of a fan over less than half a turn spread over it in their order.
+            axis_ = {1, 0, 0};
+            double widest = -1;
+            const double mean2 = mean.Dot(mean);
+            for (const auto& [u, j] : unit) {
+                const CCSGPoint across = mean2 > 0 ? u - mean * (u.Dot(mean) / mean2) : u;
+                if (const double w = across.Dot(across); w > widest) {
+                    widest = w;
+                    axis_ = across;
+                }
+            }
+            if (widest > 0) axis_ = axis_ / std::sqrt(widest);
+            for (const auto& [u, j] : unit) byKey_.emplace_back(u.Dot(axis_), j);
+            std::sort(byKey_.begin(), byKey_.end());
+        }
+        // Calls visit(entry) for every edge whose direction may lie along d either way.
+        template <class Visit>
+        void along(const CCSGPoint& d, Visit&& visit) const {
+            for (const int j : short_) visit(j);
+            const double k = d.Dot(axis_) / d.Length();
+            visitNear(k, visit);
+            visitNear(-k, visit);
+        }
+
+    private:
+        template <class Visit>
+        void visitNear(double k, Visit& visit) const {
+            auto i = std::lower_bound(byKey_.begin(), byKey_.end(), std::pair{k - kAngle, -1});
+            for (; i != byKey_.end() && i->first <= k + kAngle; ++i) visit(i->second);
+        }
+        std::vector<std::pair<double, int>> byKey_;  // per edge at least `shortest` long, its key, and its entry
+        std::vector<int> short_;                     // the entries of the shorter ones
+        CCSGPoint axis_;
+    };
+    Hub& hub(size_t end) {
+        int& index = hubOf_[end];
+        if (index < 0) {
+            index = static_cast<int>(hubs_.size());
+            hubs_.emplace_back(first_[end], first_[end + 1], c_.at[end], edgesAt_, c_.at, kShortest * tol_);
+        }
+        return hubs_[static_cast<size_t>(index)];
     }
 
     // Puts the crack's ends in order along its longest edge, then checks them against the line
@@ -225,6 +287,8 @@ private:
     std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
     std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
     std::vector<char> taken_;                   // per edge, kTaken and kLetGo
+    std::vector<int> hubOf_;                    // per end, its place in hubs_; -1 for none
+    std::vector<Hub> hubs_;
     int stamp_ = -1;
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line
