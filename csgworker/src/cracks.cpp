@@ -48,7 +48,7 @@ public:
     // Gathers the crack of edge k, unless an earlier one took it; true when it closes, its stops
     // then appended to found.
     bool close(size_t k, std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
-        if (taken_[k] & kTaken) return false;
+        if (taken_[k]) return false;
         gather(k);
         bool closed = closes();
         const size_t before = found.size();
@@ -57,7 +57,6 @@ public:
         if (closed) return true;
         found.resize(before);
         for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
-        release();
         return false;
     }
     const std::vector<int>& edges() const { return edges_; }
@@ -70,22 +69,12 @@ private:
     static constexpr int kHub = 32;
     // Along a crack's line, a direction (of an edge or of the line) differs from the line's by at
     // most reach over its length: by less than kAngle where it is kShortest tolerances long or more.
-    static constexpr double kAngle = 1e-3;
+    static constexpr double kAngle = 1e-5;
     static constexpr double kShortest = 2 * kOnLine / kAngle;
-    // Per edge, bits: taken by a crack (that closed, or is being looked at), and let go by one that
-    // did not close. A crack gathered from a short edge may miss some of its own edges, which a
-    // later one then takes; an edge is let go once only.
-    static constexpr char kTaken = 1, kLetGo = 2;
 
     const CCSGPoint& at(int end) const { return c_.at[static_cast<size_t>(end)]; }
     LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), reach_); }
     bool closes() { return inOrder() && coversOnceEachWay(); }
-    void release() {
-        for (const int e : edges_) {
-            char& state = taken_[static_cast<size_t>(e)];
-            state = state & kLetGo ? kTaken | kLetGo : kLetGo;
-        }
-    }
 
     // The edges joined to edge k end to end along one line: an edge joins where its far end lies
     // on the line of the longest edge so far or, when it is longer, where that edge's ends lie on
@@ -95,7 +84,7 @@ private:
         edges_.clear();
         crackEnds_.clear();
         const auto take = [&](size_t e) {
-            taken_[e] |= kTaken;
+            taken_[e] = 1;
             edges_.push_back(static_cast<int>(e));
             for (const int end : {ends_[e].first, ends_[e].second}) {
                 if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
@@ -109,7 +98,7 @@ private:
         const auto consider = [&](int entry) {
             const auto [edge, other] = edgesAt_[static_cast<size_t>(entry)];
             const auto e = static_cast<size_t>(edge);
-            if (taken_[e] & kTaken) return;
+            if (taken_[e]) return;
             if (length2_[e] <= length2_[longest_]) {
                 if (!line.holds(at(other))) return;
             } else {
@@ -286,7 +275,7 @@ private:
     std::vector<std::pair<int, int>> edgesAt_;  // per end, its edges and their other ends
     std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
     std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
-    std::vector<char> taken_;                   // per edge, kTaken and kLetGo
+    std::vector<char> taken_;                   // per edge, whether a crack took it (each edge is in one crack)
     std::vector<int> hubOf_;                    // per end, its place in hubs_; -1 for none
     std::vector<Hub> hubs_;
     int stamp_ = -1;
