@@ -24,7 +24,7 @@ class Crack {
 public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
-        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(kOnLine * tol), ends_(open.size()), length2_(open.size()),
+        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(tol), ends_(open.size()), length2_(open.size()),
           first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0),
           hubOf_(c.ids.size(), -1) {
         for (size_t k = 0; k < open.size(); ++k) {
@@ -62,15 +62,16 @@ public:
     const std::vector<int>& edges() const { return edges_; }
 
 private:
-    // The ends of a crack lie within this share of the tolerance of its line: a point between two
-    // ends along the line then lies within the tolerance of the edge between them, whatever the
-    // rounding.
+    // Where the ends of a crack lie within this share of the tolerance of its line, a point between
+    // two ends along the line lies within the tolerance of the edge between them, whatever the
+    // rounding. A crack is gathered within the tolerance itself; where its ends lie farther off
+    // the line than this, each of its stops is tested as the search would.
     static constexpr double kOnLine = 0.45;
     static constexpr int kHub = 32;
     // Along a crack's line, a direction (of an edge or of the line) differs from the line's by at
     // most reach over its length: by less than kAngle where it is kShortest tolerances long or more.
     static constexpr double kAngle = 1e-5;
-    static constexpr double kShortest = 2 * kOnLine / kAngle;
+    static constexpr double kShortest = 2 / kAngle;
 
     const CCSGPoint& at(int end) const { return c_.at[static_cast<size_t>(end)]; }
     LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), reach_); }
@@ -192,10 +193,15 @@ private:
         std::sort(order_.begin(), order_.end());
         // Twice the tolerance, as a distance along d.
         near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
-        const LineReach line(at(order_.front().second), at(order_.back().second), reach_);
+        const LineReach line(at(order_.front().second), at(order_.back().second), tol_);
+        const LineReach close(at(order_.front().second), at(order_.back().second), kOnLine * tol_);
+        tested_ = false;
         for (size_t i = 0; i < order_.size(); ++i) {
             const int end = order_[i].second;
-            if (!line.holds(at(end))) return false;
+            if (!close.holds(at(end))) {
+                if (!line.holds(at(end))) return false;
+                tested_ = true;
+            }
             placeOf_[static_cast<size_t>(end)] = static_cast<int>(i);
         }
         return true;
@@ -235,7 +241,7 @@ private:
         const int step = from < to ? 1 : -1;
         const int last = static_cast<int>(order_.size()) - 1;
         const int lo = std::max(std::min(from, to) - 1, 0), hi = std::min(std::max(from, to) + 1, last);
-        bool apart = true;
+        bool apart = !tested_;
         for (int i = lo; apart && i < hi; ++i)
             apart = order_[static_cast<size_t>(i + 1)].first - order_[static_cast<size_t>(i)].first > near_;
         const auto first = static_cast<int>(found.size());
@@ -248,19 +254,25 @@ private:
         if (found.size() > static_cast<size_t>(first)) foundOf[e] = {first, static_cast<int>(found.size()) - first};
         return true;
     }
+    // The ends next to the edge's own outside it are no stops as far as the order along the line
+    // can be off (half again the distance the fast way allows), and those between are, in order.
     bool testedStops(int from, int to, int step, int lower, int higher, std::vector<int>& found) const {
         const CCSGPoint& p = at(lower);
         const StopTest stop(p, at(higher) - p, tol_);
-        const auto isStop = [&](int place, double& s) {
-            return place >= 0 && place < static_cast<int>(order_.size()) &&
-                   stop(at(order_[static_cast<size_t>(place)].second), s);
-        };
+        const auto place = [&](int i) { return order_[static_cast<size_t>(i)]; };
+        const auto isStop = [&](int i, double& s) { return stop(at(place(i).second), s); };
+        const int count = static_cast<int>(order_.size());
+        const double reach = 1.5 * near_;
         double s = 0, last = 0;
-        if (isStop(from - step, s) || isStop(to + step, s)) return false;
-        for (int place = from + step; place != to; place += step) {
-            if (!isStop(place, s) || s <= last) return false;
+        for (int i = from - step; i >= 0 && i < count && std::fabs(place(i).first - place(from).first) <= reach;
+             i -= step)
+            if (isStop(i, s)) return false;
+        for (int i = to + step; i >= 0 && i < count && std::fabs(place(i).first - place(to).first) <= reach; i += step)
+            if (isStop(i, s)) return false;
+        for (int i = from + step; i != to; i += step) {
+            if (!isStop(i, s) || s <= last) return false;
             last = s;
-            found.push_back(c_.ids[static_cast<size_t>(order_[static_cast<size_t>(place)].second)]);
+            found.push_back(c_.ids[static_cast<size_t>(place(i).second)]);
         }
         return true;
     }
@@ -281,6 +293,7 @@ private:
     int stamp_ = -1;
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line
+    bool tested_ = false;                        // whether its ends lie too far off it to go without tests
     std::vector<int> edges_, crackEnds_;         // the crack's edges and ends
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
