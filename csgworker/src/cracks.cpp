@@ -14,9 +14,11 @@ struct LineReach {
     double limit;  // reach^2 |d|^2
     LineReach(const CCSGPoint& from, const CCSGPoint& to, double reach)
         : p(from), d(to - from), limit(reach * reach * d.Dot(d)) {}
-    bool holds(const CCSGPoint& x) const {
+    bool holds(const CCSGPoint& x) const { return off(x) <= limit; }
+    // The square of x's distance from the line times |d|^2.
+    double off(const CCSGPoint& x) const {
         const CCSGPoint cross = (x - p).Cross(d);
-        return cross.Dot(cross) <= limit;
+        return cross.Dot(cross);
     }
 };
 
@@ -194,15 +196,20 @@ private:
         // Twice the tolerance, as a distance along d.
         near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
         const LineReach line(at(order_.front().second), at(order_.back().second), tol_);
-        const LineReach close(at(order_.front().second), at(order_.back().second), kOnLine * tol_);
+        const double close = kOnLine * kOnLine * line.limit;
         tested_ = false;
+        tight_.resize(order_.size());
+        int tight = 0;
         for (size_t i = 0; i < order_.size(); ++i) {
             const int end = order_[i].second;
-            if (!close.holds(at(end))) {
-                if (!line.holds(at(end))) return false;
+            if (const double off = line.off(at(end)); off > close) {
+                if (!(off <= line.limit)) return false;
                 tested_ = true;
             }
             placeOf_[static_cast<size_t>(end)] = static_cast<int>(i);
+            // Per place, the gaps before it no wider than near_.
+            tight_[i] = tight;
+            tight += i + 1 < order_.size() && order_[i + 1].first - order_[i].first <= near_;
         }
         return true;
     }
@@ -241,9 +248,7 @@ private:
         const int step = from < to ? 1 : -1;
         const int last = static_cast<int>(order_.size()) - 1;
         const int lo = std::max(std::min(from, to) - 1, 0), hi = std::min(std::max(from, to) + 1, last);
-        bool apart = !tested_;
-        for (int i = lo; apart && i < hi; ++i)
-            apart = order_[static_cast<size_t>(i + 1)].first - order_[static_cast<size_t>(i)].first > near_;
+        const bool apart = !tested_ && tight_[static_cast<size_t>(hi)] == tight_[static_cast<size_t>(lo)];
         const auto first = static_cast<int>(found.size());
         if (apart) {
             for (int place = from + step; place != to; place += step)
@@ -294,6 +299,7 @@ private:
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line
     bool tested_ = false;                        // whether its ends lie too far off it to go without tests
+    std::vector<int> tight_;                     // per place, the gaps before it no wider than near_
     std::vector<int> edges_, crackEnds_;         // the crack's edges and ends
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way

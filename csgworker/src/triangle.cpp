@@ -83,12 +83,10 @@ void CCSGTriangle::ComputeNormal() { n = normalOf(V[0], V[1], V[2]); }
 void CCSGTriangle::ComputeCentroid() { centroid = (V[0] + V[1] + V[2]) / 3.0; }
 
 void CCSGTriangle::ComputeBox() {
-    boxMin = {kLargest, kLargest, kLargest};
-    boxMax = {-kLargest, -kLargest, -kLargest};
-    for (const CCSGPoint& v : V) {
-        boxMin = {std::min(boxMin.x, v.x), std::min(boxMin.y, v.y), std::min(boxMin.z, v.z)};
-        boxMax = {std::max(boxMax.x, v.x), std::max(boxMax.y, v.y), std::max(boxMax.z, v.z)};
-    }
+    const auto lower = [](double a, double b, double c) { return std::min(std::min(a, b), c); };
+    const auto higher = [](double a, double b, double c) { return std::max(std::max(a, b), c); };
+    boxMin = {lower(V[0].x, V[1].x, V[2].x), lower(V[0].y, V[1].y, V[2].y), lower(V[0].z, V[1].z, V[2].z)};
+    boxMax = {higher(V[0].x, V[1].x, V[2].x), higher(V[0].y, V[1].y, V[2].y), higher(V[0].z, V[1].z, V[2].z)};
 }
 
 void CCSGTriangle::Refresh() {
