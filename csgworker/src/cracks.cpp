@@ -192,7 +192,7 @@ private:
         const CCSGPoint d = at(ends_[longest_].second) - p;
         order_.clear();
         for (const int end : crackEnds_) order_.emplace_back((at(end) - p).Dot(d), end);
-        std::sort(order_.begin(), order_.end());
+        sortPlaces();
         // Twice the tolerance, as a distance along d.
         near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
         const LineReach line(at(order_.front().second), at(order_.back().second), tol_);
@@ -212,6 +212,20 @@ private:
             tight += i + 1 < order_.size() && order_[i + 1].first - order_[i].first <= near_;
         }
         return true;
+    }
+
+    // Mostly a crack has a few ends, put in order by insertion.
+    void sortPlaces() {
+        if (order_.size() > 16) {
+            std::sort(order_.begin(), order_.end());
+            return;
+        }
+        for (size_t i = 1; i < order_.size(); ++i) {
+            const std::pair<double, int> v = order_[i];
+            size_t j = i;
+            for (; j > 0 && v < order_[j - 1]; --j) order_[j] = order_[j - 1];
+            order_[j] = v;
+        }
     }
 
     // Whether the edges, each used once, cover each stretch between neighbouring ends once each way.
