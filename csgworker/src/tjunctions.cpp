@@ -524,9 +524,9 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
 // table with another's: pairs are rare, and the table stays in the cache.
 class BackToBack {
 public:
-    // For about `expected` faces in all: the table has some eight bits for each.
+    // For about `expected` faces in all: the table has some sixteen bits for each (few faces share a bit).
     explicit BackToBack(size_t expected) {
-        while (shift_ > 32 && (size_t{1} << (64 - shift_)) < 8 * expected) --shift_;
+        while (shift_ > 32 && (size_t{1} << (64 - shift_)) < 16 * expected) --shift_;
         const size_t bits = size_t{1} << (64 - shift_);
         seen_.assign(bits / 64, 0);
         twice_.assign(bits / 64, 0);
