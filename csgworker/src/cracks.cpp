@@ -52,6 +52,7 @@ public:
     bool close(size_t k, std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
         if (taken_[k]) return false;
         gather(k);
+        if (edges_.size() == 3 && crackEnds_.size() == 3 && closeOneStop(foundOf, found)) return true;
         bool closed = closes();
         const size_t before = found.size();
         for (size_t i = 0; closed && i < edges_.size(); ++i)
@@ -64,6 +65,36 @@ public:
     const std::vector<int>& edges() const { return edges_; }
 
 private:
+    // Mostly a crack is one side against two: its longest edge from a to b, and a to s to b the
+    // other way, s well inside. Its one stop is found without putting the ends in order; where
+    // anything else holds, false, and the crack is looked at the whole way (which gives the same).
+    bool closeOneStop(std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
+        const auto [a, b] = ends_[longest_];
+        int s = crackEnds_[0];
+        for (const int end : crackEnds_)
+            if (end != a && end != b) s = end;
+        const LineReach line(at(a), at(b), tol_);
+        if (!(line.off(at(s)) <= kOnLine * kOnLine * line.limit)) return false;
+        const double along = (at(s) - at(a)).Dot(line.d), length2 = length2_[longest_];
+        const double near = 2 * tol_ * std::sqrt(length2);
+        if (!(along > near && length2 - along > near)) return false;
+        // The long edge runs from u to v; the others must run v to s and s to u.
+        const auto directed = [&](size_t e) {
+            const auto [lower, higher] = ends_[e];
+            return runs_[e] > 0 ? std::pair{lower, higher} : std::pair{higher, lower};
+        };
+        if (runs_[longest_] == 0) return false;
+        const auto [u, v] = directed(longest_);
+        for (const int e : edges_) {
+            if (static_cast<size_t>(e) == longest_) continue;
+            const auto [from, to] = directed(static_cast<size_t>(e));
+            if (runs_[static_cast<size_t>(e)] == 0 || !((from == v && to == s) || (from == s && to == u))) return false;
+        }
+        foundOf[longest_] = {static_cast<int>(found.size()), 1};
+        found.push_back(c_.ids[static_cast<size_t>(s)]);
+        return true;
+    }
+
     // Where the ends of a crack lie within this share of the tolerance of its line, a point between
     // two ends along the line lies within the tolerance of the edge between them, whatever the
     // rounding. A crack is gathered within the tolerance itself; where its ends lie farther off
