@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace meru::csgworker {
 
@@ -305,14 +306,17 @@ private:
         return true;
     }
     // The ends next to the edge's own outside it are no stops as far as the order along the line
-    // can be off (half again the distance the fast way allows), and those between are, in order.
+    // can be off (half again the distance the fast way allows, as far as an edge a few tolerances
+    // long or more can turn from the line), and those between are, in order.
     bool testedStops(int from, int to, int step, int lower, int higher, std::vector<int>& found) const {
         const CCSGPoint& p = at(lower);
         const StopTest stop(p, at(higher) - p, tol_);
         const auto place = [&](int i) { return order_[static_cast<size_t>(i)]; };
         const auto isStop = [&](int i, double& s) { return stop(at(place(i).second), s); };
         const int count = static_cast<int>(order_.size());
-        const double reach = 1.5 * near_;
+        // An edge shorter than a few tolerances may run across the line: every end is tested.
+        const double length2 = (at(higher) - p).Dot(at(higher) - p);
+        const double reach = length2 < 16 * tol_ * tol_ ? std::numeric_limits<double>::infinity() : 1.5 * near_;
         double s = 0, last = 0;
         for (int i = from - step; i >= 0 && i < count && std::fabs(place(i).first - place(from).first) <= reach;
              i -= step)

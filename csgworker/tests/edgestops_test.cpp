@@ -126,8 +126,9 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
 // Sheets meeting along lines as the cuts leave them: each side of a crack runs from one of its
 // ends to the other through points of its own, the two sides opposite ways. The cracks: one whose
 // sides' points interleave, one where a point of each side lies one and a half tolerances from the
-// other's along the line, forty from one corner (more edges there than the walk looks at), and a
-// side with no other side against it (a gap, which does not close).
+// other's along the line, one with a point a little off the line, forty from one corner (more
+// edges there than the walk looks at), and a side with no other side against it (a gap, which
+// does not close).
 struct Cracked {
     Cloud cloud;
     std::vector<int8_t> runs;
@@ -170,6 +171,9 @@ Cracked crackedOf(double tol) {
     crack({0, 0, 0}, d, {0.13, 0.4, 0.77}, {0.2, 0.55});
     const double apart = 1.5 * tol / d.Length();
     crack({0, 5, 0}, CCSGPoint{0, 5, 0} + d, {0.5}, {0.5 + apart});
+    // A point of one side seven tenths of the tolerance off the line, the others on it.
+    crack({0, 10, 0}, CCSGPoint{0, 10, 0} + d, {0.3, 0.7}, {0.5});
+    p[p.size() - 2] = p[p.size() - 2] + CCSGPoint{0, 0, 0.7 * tol};
     const int corner = point({20, 0, 0});
     for (int i = 0; i < 40; ++i) {
         const double a = 2 * std::numbers::pi * i / 40;
@@ -208,7 +212,7 @@ TEST(EdgeStops, AlongCracksAreTheEndsBetweenTheEdgesEnds) {
     }
     const EdgeStops withCracks = FindStops(cracked.cloud.edges, cracked.cloud.points, c, tol, nullptr, cracked.runs);
     const EdgeStops looked = stopsByLooking(cracked.cloud, c, tol);
-    EXPECT_EQ(looked.size(), 2u + 3u + 2u + 2u * 40u);  // edges of both sides of each crack but the gap are cut
+    EXPECT_EQ(looked.size(), 2u + 3u + 2u + 3u + 2u * 40u);  // edges of both sides of each crack but the gap are cut
     EXPECT_EQ(withCracks.keys, looked.keys);
     EXPECT_EQ(withCracks.first, looked.first);
     EXPECT_EQ(withCracks.points, looked.points);
