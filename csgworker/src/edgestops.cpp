@@ -51,6 +51,37 @@ void searchStops(const std::vector<std::pair<int, int>>& open, const Candidates&
     }
 }
 
+// The ends of open edges within the box of the edges not done, grown by twice the tolerance: no
+// other end can be a stop of theirs. Where the cracks closed around most of the result, the
+// search's tree is made over far fewer points.
+Candidates candidatesNear(const std::vector<std::pair<int, int>>& open, const std::vector<char>& done,
+                          const std::vector<CCSGPoint>& points, const Candidates& c, double tol) {
+    constexpr double kHuge = std::numeric_limits<double>::infinity();
+    CCSGPoint lo{kHuge, kHuge, kHuge}, hi{-kHuge, -kHuge, -kHuge};
+    for (size_t k = 0; k < open.size(); ++k) {
+        if (done[k]) continue;
+        for (const int end : {open[k].first, open[k].second}) {
+            const CCSGPoint& x = points[static_cast<size_t>(end)];
+            lo = {std::min(lo.x, x.x), std::min(lo.y, x.y), std::min(lo.z, x.z)};
+            hi = {std::max(hi.x, x.x), std::max(hi.y, x.y), std::max(hi.z, x.z)};
+        }
+    }
+    const double margin = 2 * tol;
+    lo = lo - CCSGPoint{margin, margin, margin};
+    hi = hi + CCSGPoint{margin, margin, margin};
+    Candidates near;
+    near.of.assign(c.of.size(), -1);
+    for (size_t i = 0; i < c.ids.size(); ++i) {
+        const CCSGPoint& x = c.at[i];
+        // A point with a coordinate that is not a number is kept: the search decides on it as before.
+        if (x.x < lo.x || x.x > hi.x || x.y < lo.y || x.y > hi.y || x.z < lo.z || x.z > hi.z) continue;
+        near.of[static_cast<size_t>(c.ids[i])] = static_cast<int>(near.ids.size());
+        near.ids.push_back(c.ids[i]);
+        near.at.push_back(x);
+    }
+    return near;
+}
+
 }  // namespace
 
 // The stops are gathered in the edges' order.
@@ -63,7 +94,12 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
     std::vector<char> done(open.size(), 0);
     if (!runs.empty()) StopsAlongCracks(open, runs, c, tol, poller, foundOf, found, done);
     const auto left = static_cast<size_t>(std::count(done.begin(), done.end(), 0));
-    if (left > 0) searchStops(open, c, tol, poller, done, left, foundOf, found);
+    if (left == open.size()) {
+        searchStops(open, c, tol, poller, done, left, foundOf, found);
+    } else if (left > 0) {
+        const Candidates near = candidatesNear(open, done, points, c, tol);
+        searchStops(open, near, tol, poller, done, left, foundOf, found);
+    }
     // Gathered in the edges' order, which is the keys' (the edges are ascending).
     EdgeStops stops;
     stops.points.reserve(found.size());
