@@ -54,11 +54,12 @@ public:
         if (taken_[k]) return false;
         gather(k);
         if (edges_.size() == 3 && crackEnds_.size() == 3 && closeOneStop(foundOf, found)) return true;
-        bool closed = closes();
+        lost_.clear();
+        bool closed = closes() || (letGoDangling() && closes());
         const size_t before = found.size();
         for (size_t i = 0; closed && i < edges_.size(); ++i)
             closed = stopsOf(static_cast<size_t>(edges_[i]), foundOf, found);
-        if (closed) return true;
+        if (closed && noneLostOnEdges()) return true;
         found.resize(before);
         for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
         return false;
@@ -93,6 +94,63 @@ private:
         }
         foundOf[longest_] = {static_cast<int>(found.size()), 1};
         found.push_back(c_.ids[static_cast<size_t>(s)]);
+        return true;
+    }
+
+    // Every end of a crack that closes has two of its edges. An end with one came in along an edge
+    // of another crack through a common end (a short edge lies along two lines at once): such edges
+    // are let go, in turn, for a later crack to take. Returns whether any went.
+    bool letGoDangling() {
+        for (size_t i = 0; i < crackEnds_.size(); ++i)
+            placeOf_[static_cast<size_t>(crackEnds_[i])] = static_cast<int>(i);
+        degree_.assign(crackEnds_.size(), 0);
+        const auto slot = [&](int end) -> int& {
+            return degree_[static_cast<size_t>(placeOf_[static_cast<size_t>(end)])];
+        };
+        for (const int e : edges_) {
+            ++slot(ends_[static_cast<size_t>(e)].first);
+            ++slot(ends_[static_cast<size_t>(e)].second);
+        }
+        const size_t before = edges_.size();
+        for (bool again = true; again;) {
+            again = false;
+            size_t kept = 0;
+            for (const int e : edges_) {
+                const auto [a, b] = ends_[static_cast<size_t>(e)];
+                if (slot(a) > 1 && slot(b) > 1) {
+                    edges_[kept++] = e;
+                    continue;
+                }
+                --slot(a);
+                --slot(b);
+                taken_[static_cast<size_t>(e)] = 0;
+                again = true;
+            }
+            edges_.resize(kept);
+        }
+        if (edges_.size() == before) return false;
+        size_t kept = 0;
+        for (const int end : crackEnds_) {
+            if (slot(end) > 0)
+                crackEnds_[kept++] = end;
+            else
+                lost_.push_back(end);
+        }
+        crackEnds_.resize(kept);
+        if (edges_.empty()) return false;
+        longest_ = static_cast<size_t>(edges_[0]);
+        for (const int e : edges_)
+            if (length2_[static_cast<size_t>(e)] > length2_[longest_]) longest_ = static_cast<size_t>(e);
+        return true;
+    }
+    // Whether no end let go lies on an edge of the crack as the search would see it.
+    bool noneLostOnEdges() const {
+        for (const int end : lost_)
+            for (const int e : edges_) {
+                const CCSGPoint& p = at(ends_[static_cast<size_t>(e)].first);
+                double s;
+                if (StopTest(p, at(ends_[static_cast<size_t>(e)].second) - p, tol_)(at(end), s)) return false;
+            }
         return true;
     }
 
@@ -350,6 +408,8 @@ private:
     bool tested_ = false;                        // whether its ends lie too far off it to go without tests
     std::vector<int> tight_;                     // per place, the gaps before it no wider than near_
     std::vector<int> edges_, crackEnds_;         // the crack's edges and ends
+    std::vector<int> lost_;                      // the ends let go with dangling edges
+    std::vector<int> degree_;                    // per end of the crack, its edges in it
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
 };
