@@ -1,6 +1,8 @@
 #include "meru/csgworker/edgestops.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -51,33 +53,100 @@ void searchStops(const std::vector<std::pair<int, int>>& open, const Candidates&
     }
 }
 
-// The ends of open edges within the box of the edges not done, grown by twice the tolerance: no
-// other end can be a stop of theirs. Where the cracks closed around most of the result, the
-// search's tree is made over far fewer points.
-Candidates candidatesNear(const std::vector<std::pair<int, int>>& open, const std::vector<char>& done,
-                          const std::vector<CCSGPoint>& points, const Candidates& c, double tol) {
-    constexpr double kHuge = std::numeric_limits<double>::infinity();
-    CCSGPoint lo{kHuge, kHuge, kHuge}, hi{-kHuge, -kHuge, -kHuge};
-    for (size_t k = 0; k < open.size(); ++k) {
-        if (done[k]) continue;
-        for (const int end : {open[k].first, open[k].second}) {
-            const CCSGPoint& x = points[static_cast<size_t>(end)];
-            lo = {std::min(lo.x, x.x), std::min(lo.y, x.y), std::min(lo.z, x.z)};
-            hi = {std::max(hi.x, x.x), std::max(hi.y, x.y), std::max(hi.z, x.z)};
+// The boxes of the edges not done, grown by twice the tolerance: no end outside them can be a stop
+// of theirs. Looked up by the box around them all and, where that holds most ends, by a coarse grid
+// whose cells are marked where a box reaches.
+class EdgeBoxes {
+public:
+    EdgeBoxes(const std::vector<std::pair<int, int>>& open, const std::vector<char>& done,
+              const std::vector<CCSGPoint>& points, double tol) {
+        const CCSGPoint margin{2 * tol, 2 * tol, 2 * tol};
+        for (size_t k = 0; k < open.size(); ++k) {
+            if (done[k]) continue;
+            const CCSGPoint& a = points[static_cast<size_t>(open[k].first)];
+            const CCSGPoint& b = points[static_cast<size_t>(open[k].second)];
+            const CCSGPoint boxLo = CCSGPoint{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - margin;
+            const CCSGPoint boxHi = CCSGPoint{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + margin;
+            boxes_.emplace_back(boxLo, boxHi);
+            lo_ = {std::min(lo_.x, boxLo.x), std::min(lo_.y, boxLo.y), std::min(lo_.z, boxLo.z)};
+            hi_ = {std::max(hi_.x, boxHi.x), std::max(hi_.y, boxHi.y), std::max(hi_.z, boxHi.z)};
         }
     }
-    const double margin = 2 * tol;
-    lo = lo - CCSGPoint{margin, margin, margin};
-    hi = hi + CCSGPoint{margin, margin, margin};
+    // Whether x lies in the box around them all; a point with a coordinate that is not a number is
+    // kept, the search decides on it.
+    bool inBox(const CCSGPoint& x) const {
+        return !(x.x < lo_.x || x.x > hi_.x || x.y < lo_.y || x.y > hi_.y || x.z < lo_.z || x.z > hi_.z);
+    }
+    // Marks the grid's cells: each box adds one to its cells by its eight corners in a table of
+    // differences, which running sums along the three axes turn into counts per cell.
+    void markCells() {
+        const CCSGPoint size = hi_ - lo_;
+        scale_ = {size.x > 0 ? kCells / size.x : 0, size.y > 0 ? kCells / size.y : 0, size.z > 0 ? kCells / size.z : 0};
+        constexpr int n = kCells + 1;
+        std::vector<int> count(static_cast<size_t>(n * n * n), 0);
+        for (const auto& [boxLo, boxHi] : boxes_) {
+            const Cell from = cellOf(boxLo), to = cellOf(boxHi);
+            for (int corner = 0; corner < 8; ++corner) {
+                const int x = corner & 1 ? to[0] + 1 : from[0], y = corner & 2 ? to[1] + 1 : from[1];
+                const int z = corner & 4 ? to[2] + 1 : from[2];
+                count[static_cast<size_t>((x * n + y) * n + z)] +=
+                    std::popcount(static_cast<unsigned>(corner)) % 2 ? -1 : 1;
+            }
+        }
+        for (const int stride : {n * n, n, 1})
+            for (int i = 0; i < n * n * n; ++i)
+                if (i / stride % n > 0) count[static_cast<size_t>(i)] += count[static_cast<size_t>(i - stride)];
+        marked_.resize(static_cast<size_t>(kCells * kCells * kCells));
+        for (int x = 0; x < kCells; ++x)
+            for (int y = 0; y < kCells; ++y)
+                for (int z = 0; z < kCells; ++z)
+                    marked_[static_cast<size_t>((x * kCells + y) * kCells + z)] =
+                        count[static_cast<size_t>((x * n + y) * n + z)] > 0;
+    }
+    // Whether x, in the box around them all, lies in a marked cell.
+    bool inCells(const CCSGPoint& x) const {
+        if (!(x.x >= lo_.x && x.y >= lo_.y && x.z >= lo_.z)) return true;
+        const Cell c = cellOf(x);
+        return marked_[static_cast<size_t>((c[0] * kCells + c[1]) * kCells + c[2])] != 0;
+    }
+
+private:
+    static constexpr int kCells = 32;  // along each axis
+    static constexpr double kHuge = std::numeric_limits<double>::infinity();
+    using Cell = std::array<int, 3>;
+    // The same rounding for the boxes' corners and the points keeps the cells in order.
+    int index(double v, double lo, double scale) const {
+        const double at = (v - lo) * scale;
+        return at >= kCells ? kCells - 1 : at > 0 ? static_cast<int>(at) : 0;
+    }
+    Cell cellOf(const CCSGPoint& p) const {
+        return {index(p.x, lo_.x, scale_.x), index(p.y, lo_.y, scale_.y), index(p.z, lo_.z, scale_.z)};
+    }
+    std::vector<std::pair<CCSGPoint, CCSGPoint>> boxes_;
+    CCSGPoint lo_{kHuge, kHuge, kHuge}, hi_{-kHuge, -kHuge, -kHuge}, scale_;
+    std::vector<char> marked_;
+};
+
+// The ends of open edges that may be stops of the edges not done. Where the cracks closed around
+// most of the result, the search's tree is made over far fewer points.
+Candidates candidatesNear(const std::vector<std::pair<int, int>>& open, const std::vector<char>& done,
+                          const std::vector<CCSGPoint>& points, const Candidates& c, double tol) {
+    EdgeBoxes boxes(open, done, points, tol);
+    std::vector<int> inside;
+    for (size_t i = 0; i < c.ids.size(); ++i)
+        if (boxes.inBox(c.at[i])) inside.push_back(static_cast<int>(i));
+    if (2 * inside.size() > c.ids.size()) {
+        boxes.markCells();
+        std::erase_if(inside, [&](int i) { return !boxes.inCells(c.at[static_cast<size_t>(i)]); });
+    }
     Candidates near;
     near.of.assign(c.of.size(), -1);
-    for (size_t i = 0; i < c.ids.size(); ++i) {
-        const CCSGPoint& x = c.at[i];
-        // A point with a coordinate that is not a number is kept: the search decides on it as before.
-        if (x.x < lo.x || x.x > hi.x || x.y < lo.y || x.y > hi.y || x.z < lo.z || x.z > hi.z) continue;
-        near.of[static_cast<size_t>(c.ids[i])] = static_cast<int>(near.ids.size());
-        near.ids.push_back(c.ids[i]);
-        near.at.push_back(x);
+    near.ids.reserve(inside.size());
+    near.at.reserve(inside.size());
+    for (const int i : inside) {
+        near.of[static_cast<size_t>(c.ids[static_cast<size_t>(i)])] = static_cast<int>(near.ids.size());
+        near.ids.push_back(c.ids[static_cast<size_t>(i)]);
+        near.at.push_back(c.at[static_cast<size_t>(i)]);
     }
     return near;
 }
