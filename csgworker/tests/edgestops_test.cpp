@@ -128,11 +128,11 @@ TEST(EdgeStops, AreEveryEndStrictlyInsideWithinTheTolerance) {
 // sides' points interleave, one where a point of each side lies one and a half tolerances from the
 // other's along the line, one with a point a little off the line, forty from one corner (more
 // edges there than the walk looks at), and a side with no other side against it (a gap, which
-// does not close).
+// does not close), and a crack one of whose edges is used three times.
 struct Cracked {
     Cloud cloud;
     std::vector<int8_t> runs;
-    std::vector<std::pair<int, int>> gap;  // the gap's edges
+    std::vector<std::pair<int, int>> gap;  // the edges of the gap and of the crack that does not close
 };
 
 Cracked crackedOf(double tol) {
@@ -188,6 +188,19 @@ Cracked crackedOf(double tol) {
     run(gap);
     for (size_t i = 0; i + 1 < gap.size(); ++i)
         c.gap.emplace_back(std::min(gap[i], gap[i + 1]), std::max(gap[i], gap[i + 1]));
+    // A crack one of whose edges a third face uses as well: it does not close, and its edges are
+    // searched (among ends near them only, as the others closed).
+    const int t0 = point({0, 15, 0}), t1 = point(CCSGPoint{0, 15, 0} + d);
+    const std::vector<int> twice = side(t0, t1, {0.5});
+    run(twice);
+    std::vector<int> back = side(t0, t1, {0.25, 0.75});
+    std::reverse(back.begin(), back.end());
+    run(back);
+    run({twice[0], twice[1]});
+    for (size_t i = 0; i + 1 < twice.size(); ++i)
+        c.gap.emplace_back(std::min(twice[i], twice[i + 1]), std::max(twice[i], twice[i + 1]));
+    for (size_t i = 0; i + 1 < back.size(); ++i)
+        c.gap.emplace_back(std::min(back[i], back[i + 1]), std::max(back[i], back[i + 1]));
     for (const auto& [edge, use] : uses) {
         c.cloud.edges.push_back(edge);
         c.runs.push_back(RunOf(use.first, use.second));
@@ -196,7 +209,7 @@ Cracked crackedOf(double tol) {
 }
 
 // The edges of the cracks that close get their stops without searching, the same, in the same
-// order, as looking at every end; the gap's are left to the search, which finds none.
+// order, as looking at every end; the others are left to the search, which finds the same.
 TEST(EdgeStops, AlongCracksAreTheEndsBetweenTheEdgesEnds) {
     const double tol = 1e-9;
     const Cracked cracked = crackedOf(tol);
@@ -212,7 +225,8 @@ TEST(EdgeStops, AlongCracksAreTheEndsBetweenTheEdgesEnds) {
     }
     const EdgeStops withCracks = FindStops(cracked.cloud.edges, cracked.cloud.points, c, tol, nullptr, cracked.runs);
     const EdgeStops looked = stopsByLooking(cracked.cloud, c, tol);
-    EXPECT_EQ(looked.size(), 2u + 3u + 2u + 3u + 2u * 40u);  // edges of both sides of each crack but the gap are cut
+    // Edges of both sides of every crack are cut, none of the gap.
+    EXPECT_EQ(looked.size(), 2u + 3u + 2u + 3u + 2u * 40u + 3u);
     EXPECT_EQ(withCracks.keys, looked.keys);
     EXPECT_EQ(withCracks.first, looked.first);
     EXPECT_EQ(withCracks.points, looked.points);
