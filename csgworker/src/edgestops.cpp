@@ -171,6 +171,7 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
     }
     // Gathered in the edges' order, which is the keys' (the edges are ascending).
     EdgeStops stops;
+    stops.searched = left > 0;
     stops.points.reserve(found.size());
     stops.first.push_back(0);
     for (size_t k = 0; k < open.size(); ++k) {

@@ -491,8 +491,8 @@ bool fanOverSide(const Corners& f, size_t k, const Sides& sides, std::vector<Cor
 // Triangle f with its sides cut at their stops: a fan from the corner opposite the only cut side,
 // or, when more sides are cut or that corner is a stop as well, from the triangle's centroid, added
 // to the points (a fan from a corner would give triangles without area along the cut sides that
-// meet there).
-void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& sides, std::vector<Corners>& out,
+// meet there). False where the pieces' boundary is not the cut sides' (spikes left out).
+bool rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& sides, std::vector<Corners>& out,
              std::vector<int>& ring) {
     int cutSides = 0;
     size_t cutSide = 0;
@@ -503,17 +503,19 @@ void rebuild(const Corners& f, std::vector<CCSGPoint>& points, const Sides& side
     }
     if (cutSides == 0) {
         out.push_back(f);
-        return;
+        return true;
     }
-    if (cutSides == 1 && fanOverSide(f, cutSide, sides, out)) return;
+    if (cutSides == 1 && fanOverSide(f, cutSide, sides, out)) return true;
     ring.clear();
     for (size_t k = 0; k < 3; ++k) appendSide(f, k, sides, ring);
+    const size_t whole = ring.size();
     dropSpikes(ring);
-    if (ring.size() < 3) return;
+    if (ring.size() < 3) return false;
     auto point = [&](int i) { return points[static_cast<size_t>(i)]; };
     const int centre = static_cast<int>(points.size());
     points.push_back((point(f[0]) + point(f[1]) + point(f[2])) / 3.0);
     for (size_t i = 0; i < ring.size(); ++i) out.push_back({centre, ring[i], ring[(i + 1) % ring.size()]});
+    return ring.size() == whole;
 }
 
 // Two pieces over the same three corners in opposite turns cover the same ground facing both ways
@@ -653,7 +655,10 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
         return stats;
     };
-    if (marked == 0) return unchanged();
+    if (marked == 0) {
+        stats.balanced = true;
+        return unchanged();
+    }
 
     Candidates ends = candidatesOf(std::move(marks), marked, m.points);
     std::vector<int> to = joinNearPoints(m.points, ends, tolerance, stats.joined);
@@ -702,6 +707,10 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     ends = candidatesOf(std::move(marks), openEnds, m.points);
     const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller, runs);
     stats.splitEdges = static_cast<int>(stops.size());
+    // Where every open edge lay in a crack that closes, each piece of it runs once each way after
+    // the cuts, as every other edge does already; the pieces keep that while their boundaries are
+    // the cut sides. Joined faces left without area and pairs back to back take as much out as in.
+    stats.balanced = !stops.searched;
     if (stats.joined == 0 && stats.dropped == 0 && stops.empty()) return unchanged();
     ends = {};
     open = {};
@@ -724,7 +733,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
             continue;
         }
         pieces.clear();
-        rebuild(faces[k], m.points, sides, pieces, ring);
+        stats.balanced &= rebuild(faces[k], m.points, sides, pieces, ring);
         if (pieces.empty()) continue;
         backToBack.add(pieces.front(), out.faces.size());
         out.faces.push_back(pieces.front());

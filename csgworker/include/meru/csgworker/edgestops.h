@@ -41,6 +41,7 @@ struct EdgeStops {
     std::vector<int> first;      // per key, its first point in points; one more at the end
     std::vector<int> points;
     std::vector<int> byLower;  // per point, its first key as the edge's lower end; one more at the end
+    bool searched = false;     // some edges' stops were searched for, not found along their cracks
     static constexpr std::ptrdiff_t kFew = 8;
 
     size_t size() const { return keys.size(); }

@@ -18,6 +18,9 @@ struct JunctionStats {
     int dropped = 0;           // triangles that joining left without area
     int backToBack = 0;        // pairs of pieces over the same corners facing both ways, taken out
     bool secondRound = false;  // edges were left open, and a second round over the result closed more
+    // Every edge of the result is known to run once each way as often as the other (short edges
+    // used twice each way aside): no point's edges out and in need counting.
+    bool balanced = false;
 };
 
 // The distance under which two of the result's points are taken as one: kJoinRelative times the
