@@ -93,9 +93,11 @@ public:
                     std::popcount(static_cast<unsigned>(corner)) % 2 ? -1 : 1;
             }
         }
+        // Along an axis of stride s, each cell adds the one before it where it is not first on its row.
         for (const int stride : {n * n, n, 1})
-            for (int i = 0; i < n * n * n; ++i)
-                if (i / stride % n > 0) count[static_cast<size_t>(i)] += count[static_cast<size_t>(i - stride)];
+            for (int row = 0; row < n * n * n; row += n * stride)
+                for (int i = row + stride; i < row + n * stride; ++i)
+                    count[static_cast<size_t>(i)] += count[static_cast<size_t>(i - stride)];
         marked_.resize(static_cast<size_t>(kCells * kCells * kCells));
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y)
