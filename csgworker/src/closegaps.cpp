@@ -94,12 +94,6 @@ public:
         for (size_t p = 0; p + 1 < first_.size(); ++p)
             std::sort(edges_.begin() + first_[p], edges_.begin() + first_[p + 1]);
     }
-    // The pairs of points whose edges are not matched one to one, each pair once.
-    size_t open() const {
-        size_t open = 0;
-        each([&](uint32_t, uint32_t, size_t up, size_t down) { open += !(up == 1 && down == 1); });
-        return open;
-    }
     // The edges used as often each way but more than once, each as (lower point, higher point).
     std::vector<std::pair<int, int>> overused() const {
         std::vector<std::pair<int, int>> pairs;
@@ -145,6 +139,88 @@ std::vector<int> collapseShortEdges(const ClosedFaces& out, const EdgeUses& uses
     return to;
 }
 
+// The second round's faces: the first round's at their moved corners, over its points numbered
+// again in the order the faces first use them (as the first round numbers the triangles' corners);
+// the points no face uses are left out.
+struct Renumbered {
+    std::vector<CCSGPoint> points;
+    std::vector<std::array<int, 3>> faces;
+    std::vector<int> place;   // per point of out, its number here; -1 where no face uses it
+    std::vector<int> source;  // per point here, its number in out
+    std::vector<int> same;    // per face, the face of out it repeats; -1 where a corner moved
+};
+
+Renumbered renumber(const ClosedFaces& out, const std::vector<int>& to) {
+    Renumbered r;
+    r.place.assign(out.points.size(), -1);
+    r.faces.reserve(out.faces.size());
+    r.same.reserve(out.faces.size());
+    for (size_t i = 0; i < out.faces.size(); ++i) {
+        std::array<int, 3> f = out.faces[i];
+        bool moved = false;
+        for (int& c : f) {
+            moved |= to[static_cast<size_t>(c)] != c;
+            c = to[static_cast<size_t>(c)];
+        }
+        if (f[0] == f[1] || f[1] == f[2] || f[2] == f[0]) continue;
+        for (int& c : f) {
+            int& at = r.place[static_cast<size_t>(c)];
+            if (at < 0) {
+                at = static_cast<int>(r.points.size());
+                r.points.push_back(out.points[static_cast<size_t>(c)]);
+                r.source.push_back(c);
+            }
+            c = at;
+        }
+        r.faces.push_back(f);
+        r.same.push_back(moved ? -1 : static_cast<int>(i));
+    }
+    return r;
+}
+
+// The pairs of points, both marked in `in`, whose edges among the faces are not matched one to one.
+size_t openAmong(const std::vector<std::array<int, 3>>& faces, const std::vector<char>& in) {
+    std::vector<uint64_t> edges;  // lower point, higher point, whether it runs down
+    for (const auto& f : faces)
+        for (size_t k = 0; k < 3; ++k) {
+            const auto a = static_cast<uint64_t>(f[k]), b = static_cast<uint64_t>(f[(k + 1) % 3]);
+            if (in[a] && in[b]) edges.push_back(std::min(a, b) << 33 | std::max(a, b) << 1 | (a > b));
+        }
+    std::sort(edges.begin(), edges.end());
+    size_t open = 0;
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i + 1;
+        while (j < edges.size() && edges[j] >> 1 == edges[i] >> 1) ++j;
+        open += !(j - i == 2 && (edges[i] & 1) == 0 && (edges[i + 1] & 1) == 1);
+        i = j;
+    }
+    return open;
+}
+
+// Whether `again`, the second round over r, leaves fewer edges open than out. Only the faces the
+// round made or let go differ: an edge with an end that no such face has is used alike in both, so
+// the edges among those faces' corners (the same points in both) are all that are counted.
+bool fewerOpen(const ClosedFaces& out, const ClosedFaces& again, const Renumbered& r) {
+    std::vector<char> repeated(out.faces.size(), 0), inOut(out.points.size(), 0), inAgain(again.points.size(), 0);
+    for (size_t j = 0; j < again.faces.size(); ++j) {
+        const int k = again.kept[j];
+        const int same = k >= 0 ? r.same[static_cast<size_t>(k)] : -1;
+        if (same >= 0) {
+            repeated[static_cast<size_t>(same)] = 1;
+            continue;
+        }
+        for (int c : again.faces[j]) inAgain[static_cast<size_t>(c)] = 1;
+    }
+    for (size_t i = 0; i < out.faces.size(); ++i)
+        if (!repeated[i])
+            for (int c : out.faces[i]) inOut[static_cast<size_t>(c)] = 1;
+    for (size_t p = 0; p < out.points.size(); ++p)
+        if (inOut[p] && r.place[p] >= 0) inAgain[static_cast<size_t>(r.place[p])] = 1;
+    for (size_t q = 0; q < r.source.size(); ++q)
+        if (inAgain[q]) inOut[static_cast<size_t>(r.source[q])] = 1;
+    return openAmong(again.faces, inAgain) < openAmong(out.faces, inOut);
+}
+
 }  // namespace
 
 // The faces kept from the triangles were matched before the pass; an edge used twice each way by a
@@ -155,33 +231,18 @@ bool HasOpenEdges(const ClosedFaces& out, double tolerance) {
 
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats) {
     if (!HasOpenEdges(out, tolerance)) return;
-    const EdgeUses before(out);
-    const std::vector<int> to = collapseShortEdges(out, before, kShortEdge * tolerance);
-    // The faces at their moved corners (those left without area go); a face with a corner moved is
-    // no longer the triangle it was kept from.
-    std::vector<CCSGPoint> corners;
-    std::vector<int> keptFrom;
-    corners.reserve(3 * out.faces.size());
-    keptFrom.reserve(out.faces.size());
-    for (size_t i = 0; i < out.faces.size(); ++i) {
-        std::array<int, 3> f = out.faces[i];
-        bool moved = false;
-        for (int& c : f) {
-            moved |= to[static_cast<size_t>(c)] != c;
-            c = to[static_cast<size_t>(c)];
-        }
-        if (f[0] == f[1] || f[1] == f[2] || f[2] == f[0]) continue;
-        for (int c : f) corners.push_back(out.points[static_cast<size_t>(c)]);
-        keptFrom.push_back(moved ? -1 : out.kept[i]);
-    }
-    std::vector<const CCSGPoint*> triangles(keptFrom.size());
-    for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = corners.data() + 3 * i;
+    const std::vector<int> to = collapseShortEdges(out, EdgeUses(out), kShortEdge * tolerance);
+    Renumbered r = renumber(out, to);
     ClosedFaces again;
-    round(triangles, kGapBand * tolerance, again, poller);
+    round(std::move(r.points), std::move(r.faces), kGapBand * tolerance, again, poller);
     // A round that leaves as many edges open is let go: the first one's faces lie nearer the cuts.
-    if (EdgeUses(again).open() >= before.open()) return;
-    for (int& k : again.kept)
-        if (k >= 0) k = keptFrom[static_cast<size_t>(k)];
+    if (!fewerOpen(out, again, r)) return;
+    // A face with a corner moved is no longer the triangle it was kept from.
+    for (int& k : again.kept) {
+        if (k < 0) continue;
+        const int same = r.same[static_cast<size_t>(k)];
+        k = same >= 0 ? out.kept[static_cast<size_t>(same)] : -1;
+    }
     out = std::move(again);
     stats.secondRound = true;
 }

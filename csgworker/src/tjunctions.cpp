@@ -753,13 +753,19 @@ JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double t
     return closeIndexed(indexCorners(triangles, poller), tolerance, out, poller);
 }
 
+// A round over faces already given over distinct points.
+JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, double tolerance, ClosedFaces& out,
+                         Poller* poller) {
+    return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller);
+}
+
 }  // namespace
 
 JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
                               Poller* poller) {
     JunctionStats stats = closeOnce(triangles, tolerance, out, poller);
     // Points a little more than the tolerance apart may leave a few edges open: a second round.
-    CloseGaps(out, tolerance, poller, closeOnce, stats);
+    CloseGaps(out, tolerance, poller, closeFaces, stats);
     return stats;
 }
 
@@ -767,7 +773,7 @@ JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, Cl
     Indexed m = indexCorners(triangles, poller);
     const double tolerance = pointsTolerance(m.points);
     JunctionStats stats = closeIndexed(std::move(m), tolerance, out, poller);
-    CloseGaps(out, tolerance, poller, closeOnce, stats);
+    CloseGaps(out, tolerance, poller, closeFaces, stats);
     return stats;
 }
 

@@ -4,6 +4,7 @@
 // stay open. Where any do, the pass is run once more over its own result with a wider band; only
 // the ends of the edges still open take part, so the rest of the result is left as it is.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "meru/csgworker/point.h"
@@ -30,7 +31,9 @@ inline constexpr double kShortEdge = 1024;
 // faces made anew use an edge up to kShortEdge tolerances long twice the same way.
 bool HasOpenEdges(const ClosedFaces& out, double tolerance);
 
-using CloseRound = JunctionStats (*)(const std::vector<const CCSGPoint*>&, double, ClosedFaces&, Poller*);
+// A round of the pass over faces given by their corners' indices into distinct points.
+using CloseRound = JunctionStats (*)(std::vector<CCSGPoint> points, std::vector<std::array<int, 3>> faces,
+                                     double tolerance, ClosedFaces& out, Poller* poller);
 
 // Where out has open edges, draws its short edges used twice each way together and runs `round`
 // once more over it with kGapBand times the tolerance; the second round's result replaces out where
