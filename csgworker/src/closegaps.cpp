@@ -41,14 +41,18 @@ bool unbalanced(const ClosedFaces& out) {
     return false;
 }
 
-// An edge no longer than `longest` used twice the same way (and so twice the other way too where
-// the balance holds) by the faces made anew. Such edges are few: they are gathered and compared.
-bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
-    const double longest2 = longest * longest;
+// The edges of the faces (or of those made anew only) whose square is at most `bound`, each as its
+// lower point, its higher point and a last bit set where it runs down; sorted, so that the uses of
+// a pair of points follow each other, those running up first. All uses of a pair are as long, so a
+// pair's edges are all in or all out. Such edges are few.
+std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound, bool madeOnly) {
     std::vector<uint64_t> edges;
-    const auto edge = [&](int a, int b) { edges.push_back(static_cast<uint64_t>(a) << 32 | static_cast<uint32_t>(b)); };
+    const auto edge = [&](int a, int b) {
+        const auto lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
+        edges.push_back(lo << 33 | hi << 1 | (a > b));
+    };
     for (size_t i = 0; i < out.faces.size(); ++i) {
-        if (out.kept[i] >= 0) continue;
+        if (madeOnly && out.kept[i] >= 0) continue;
         const auto& f = out.faces[i];
         const CCSGPoint& p0 = out.points[static_cast<size_t>(f[0])];
         const CCSGPoint& p1 = out.points[static_cast<size_t>(f[1])];
@@ -56,80 +60,44 @@ bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
         // A side's square is at least its step along x (or y) squared: mostly every side is long on
         // one of them.
         const double x01 = p0.x - p1.x, x12 = p1.x - p2.x, x20 = p2.x - p0.x;
-        if ((x01 * x01 > longest2) & (x12 * x12 > longest2) & (x20 * x20 > longest2)) continue;
+        if ((x01 * x01 > bound) & (x12 * x12 > bound) & (x20 * x20 > bound)) continue;
         const double y01 = p0.y - p1.y, y12 = p1.y - p2.y, y20 = p2.y - p0.y;
-        if ((y01 * y01 > longest2) & (y12 * y12 > longest2) & (y20 * y20 > longest2)) continue;
+        if ((y01 * y01 > bound) & (y12 * y12 > bound) & (y20 * y20 > bound)) continue;
         const CCSGPoint d01 = p0 - p1, d12 = p1 - p2, d20 = p2 - p0;
-        const bool short01 = d01.Dot(d01) <= longest2, short12 = d12.Dot(d12) <= longest2,
-                   short20 = d20.Dot(d20) <= longest2;
+        const bool short01 = d01.Dot(d01) <= bound, short12 = d12.Dot(d12) <= bound, short20 = d20.Dot(d20) <= bound;
         if (!(short01 || short12 || short20)) continue;  // mostly
         if (short01) edge(f[0], f[1]);
         if (short12) edge(f[1], f[2]);
         if (short20) edge(f[2], f[0]);
     }
     std::sort(edges.begin(), edges.end());
+    return edges;
+}
+
+// An edge no longer than `longest` used twice the same way (and so twice the other way too where
+// the balance holds) by the faces made anew.
+bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
+    const std::vector<uint64_t> edges = shortEdges(out, longest * longest, true);
     return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
 }
 
-// Every edge of the faces with its uses, sorted: only for a result found open.
-class EdgeUses {
-public:
-    // Each edge under its lower point (a counting sort), as its higher point with a last bit set
-    // where it runs downwards; within a point the few edges are sorted, so that the uses of a pair
-    // of points follow each other, those running up first.
-    explicit EdgeUses(const ClosedFaces& out) {
-        first_.assign(out.points.size() + 1, 0);
-        const auto each = [&](auto&& edge) {
-            for (const auto& f : out.faces)
-                for (size_t k = 0; k < 3; ++k) {
-                    const auto a = static_cast<uint32_t>(f[k]), b = static_cast<uint32_t>(f[(k + 1) % 3]);
-                    edge(std::min(a, b), std::max(a, b) << 1 | (a > b));
-                }
-        };
-        each([&](uint32_t lo, uint32_t) { ++first_[lo + 1]; });
-        for (size_t p = 1; p < first_.size(); ++p) first_[p] += first_[p - 1];
-        std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
-        edges_.resize(first_.back());
-        each([&](uint32_t lo, uint32_t hi) { edges_[fill[lo]++] = hi; });
-        for (size_t p = 0; p + 1 < first_.size(); ++p)
-            std::sort(edges_.begin() + first_[p], edges_.begin() + first_[p + 1]);
-    }
-    // The edges used as often each way but more than once, each as (lower point, higher point).
-    std::vector<std::pair<int, int>> overused() const {
-        std::vector<std::pair<int, int>> pairs;
-        each([&](uint32_t lo, uint32_t hi, size_t up, size_t down) {
-            if (up > 1 && down == up) pairs.emplace_back(static_cast<int>(lo), static_cast<int>(hi));
-        });
-        return pairs;
-    }
-
-private:
-    // Calls visit(lower point, higher point, uses running up, uses running down) for each pair of
-    // points an edge joins.
-    template <class Visit>
-    void each(Visit&& visit) const {
-        for (size_t lo = 0; lo + 1 < first_.size(); ++lo)
-            for (uint32_t at = first_[lo]; at < first_[lo + 1];) {
-                const uint32_t hi = edges_[at] >> 1;
-                size_t up = 0, down = 0;
-                for (; at < first_[lo + 1] && edges_[at] >> 1 == hi; ++at) (edges_[at] & 1 ? down : up) += 1;
-                visit(static_cast<uint32_t>(lo), hi, up, down);
-            }
-    }
-    std::vector<uint32_t> first_;  // per point, its first edge; one more at the end
-    std::vector<uint32_t> edges_;
-};
-
-// Per point, the point it is moved to: the higher end of each short edge used more than once each
-// way goes onto the lower one (and on, where that one moves too).
-std::vector<int> collapseShortEdges(const ClosedFaces& out, const EdgeUses& uses, double longest) {
+// Per point, the point it is moved to: the higher end of each edge no longer than `longest` used
+// more than once each way goes onto the lower one (and on, where that one moves too). The edges
+// are gathered with a hair to spare and measured as they are drawn together.
+std::vector<int> collapseShortEdges(const ClosedFaces& out, double longest) {
     std::vector<int> to(out.points.size());
     for (size_t i = 0; i < to.size(); ++i) to[i] = static_cast<int>(i);
     const auto root = [&](int p) {
         while (to[static_cast<size_t>(p)] != p) p = to[static_cast<size_t>(p)];
         return p;
     };
-    for (const auto& [a, b] : uses.overused()) {
+    const std::vector<uint64_t> edges = shortEdges(out, longest * longest * (1 + 1e-9), false);
+    for (size_t at = 0; at < edges.size();) {
+        const uint64_t pair = edges[at] >> 1;
+        size_t up = 0, down = 0;
+        for (; at < edges.size() && edges[at] >> 1 == pair; ++at) (edges[at] & 1 ? down : up) += 1;
+        if (!(up > 1 && down == up)) continue;
+        const auto a = static_cast<int>(pair >> 32), b = static_cast<int>(pair & 0xffffffffu);
         const CCSGPoint d = out.points[static_cast<size_t>(a)] - out.points[static_cast<size_t>(b)];
         if (!(d.Length() <= longest)) continue;
         const int ra = root(a), rb = root(b);
@@ -231,7 +199,7 @@ bool HasOpenEdges(const ClosedFaces& out, double tolerance) {
 
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats) {
     if (!HasOpenEdges(out, tolerance)) return;
-    const std::vector<int> to = collapseShortEdges(out, EdgeUses(out), kShortEdge * tolerance);
+    const std::vector<int> to = collapseShortEdges(out, kShortEdge * tolerance);
     Renumbered r = renumber(out, to);
     ClosedFaces again;
     round(std::move(r.points), std::move(r.faces), kGapBand * tolerance, again, poller);
