@@ -640,6 +640,37 @@ double pointsTolerance(const std::vector<CCSGPoint>& points) {
     return toleranceOf(extent);
 }
 
+// The faces with a corner among `ends`, counted into openEdges; near: per face, whether it is one.
+std::vector<Corners> facesAround(const std::vector<Corners>& faces, const Candidates& ends, OpenEdges& openEdges,
+                                 std::vector<char>& near) {
+    const auto isEnd = [&](int c) { return ends.of[static_cast<size_t>(c)] >= 0; };
+    openEdges.startCount(ends.of.size());
+    near.resize(faces.size());
+    std::vector<Corners> around;
+    for (size_t k = 0; k < faces.size(); ++k) {
+        const Corners& f = faces[k];
+        near[k] = isEnd(f[0]) || isEnd(f[1]) || isEnd(f[2]);
+        if (!near[k]) continue;
+        around.emplace_back(f);
+        openEdges.count(f);
+    }
+    return around;
+}
+
+// Takes out the open edges (and their runs) between two points not among `ends`, found open among
+// the faces around the ends only for lack of their match among the faces away from them.
+void dropMatched(const Candidates& ends, std::vector<std::pair<int, int>>& open, std::vector<int8_t>& runs) {
+    const auto isEnd = [&](int c) { return ends.of[static_cast<size_t>(c)] >= 0; };
+    size_t kept = 0;
+    for (size_t e = 0; e < open.size(); ++e) {
+        if (!isEnd(open[e].first) && !isEnd(open[e].second)) continue;
+        open[kept] = open[e];
+        runs[kept++] = runs[e];
+    }
+    open.resize(kept);
+    runs.resize(kept);
+}
+
 // One round over the triangles' distinct points and faces.
 JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller) {
     JunctionStats stats;
@@ -689,11 +720,23 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         openEdges.count(f);
     }
     to = {};
+    // Where few points are marked (as in a second round), only the faces around them (`around`) are
+    // searched for open edges: the joins move marked points only, onto marked ones, so a face with
+    // no corner marked stays as it is, and its sides, matched one to one before, are matched as well
+    // after the joins and are not cut.
+    const bool fewMarked = 8 * marked < m.points.size();
+    std::vector<Corners> around;
+    std::vector<char> near;
+    if (fewMarked) around = facesAround(faces, ends, openEdges, near);
 
     // After the joins the open edges and their ends are found.
     std::vector<std::pair<int, int>> open;
     std::vector<int8_t> runs;
-    openEdges.find(faces, poller, open, runs);
+    openEdges.find(fewMarked ? around : faces, poller, open, runs);
+    if (fewMarked) {
+        around = {};
+        dropMatched(ends, open, runs);
+    }
     marks.assign(m.points.size(), -1);
     size_t openEnds = 0;
     for (const auto& [a, b] : open) {
@@ -726,7 +769,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     BackToBack backToBack(2 * faces.size());
     for (size_t k = 0; k < faces.size(); ++k) {
         if (poller) poller->tick(1024);
-        const Sides sides = sidesOf(faces[k], stops);
+        const Sides sides = !fewMarked || near[k] ? sidesOf(faces[k], stops) : Sides{};
         if (!moved[k] && !sides[0].first && !sides[1].first && !sides[2].first) {
             out.faces.push_back(faces[k]);
             out.kept.push_back(from[k]);
