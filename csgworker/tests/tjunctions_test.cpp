@@ -300,6 +300,32 @@ TEST(Junctions, OnlyEndsOfOpenEdgesAreJoined) {
     }
 }
 
+// One junction in a fine closed mesh: only the ends of the cut side are open, and only the
+// neighbour across it is made anew (in two pieces); every other face is kept, in its order.
+TEST(Junctions, OneJunctionInAFineMeshChangesOnlyTheFaceAtIt) {
+    Mesh sphere = shapes::Sphere({0.1, -0.2, 0.3}, 1.5, 48, 24);
+    const double volume = shapes::Volume(sphere);
+    const CCSGTriangle& t = sphere.triangles[300];
+    cutSide(sphere, t.V[0], t.V[1], (t.V[0] + t.V[1]) / 2.0, {});
+    std::vector<const CCSGPoint*> corners;
+    for (const CCSGTriangle& tri : sphere.triangles) corners.push_back(tri.V);
+    ClosedFaces closed;
+    const JunctionStats stats = CloseTJunctions(corners, JunctionTolerance(corners), closed, nullptr);
+    EXPECT_EQ(stats.splitEdges, 1);
+    EXPECT_EQ(stats.joined + stats.dropped, 0);
+    EXPECT_FALSE(stats.secondRound);
+    ASSERT_EQ(closed.faces.size(), corners.size() + 1);
+    std::vector<int> kept;
+    for (int k : closed.kept)
+        if (k >= 0) kept.push_back(k);
+    ASSERT_EQ(kept.size(), corners.size() - 1);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    Mesh result;
+    for (const auto& f : closed.faces) result.triangles.push_back(MakeResultTriangle(f, closed.points));
+    EXPECT_EQ(testing::CheckClosed(result).open, 0u);
+    EXPECT_NEAR(shapes::Volume(result), volume, 1e-12 * volume);
+}
+
 // A drilled block through the whole run: the hole's cuts leave junctions all over the top and
 // bottom faces; the result must be closed and hold the drilled block's volume.
 TEST(Junctions, DrilledBlockIsClosed) {
