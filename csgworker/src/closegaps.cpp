@@ -41,18 +41,20 @@ bool unbalanced(const ClosedFaces& out) {
     return false;
 }
 
-// The edges of the faces (or of those made anew only) whose square is at most `bound`, each as its
+// The edges of the faces (or of those made anew only, kMadeOnly) whose square is at most `bound`, each as its
 // lower point, its higher point and a last bit set where it runs down; sorted, so that the uses of
 // a pair of points follow each other, those running up first. All uses of a pair are as long, so a
-// pair's edges are all in or all out. Such edges are few.
-std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound, bool madeOnly) {
+// pair's edges are all in or all out. Such edges are few. (Kept out of line: inlined, its loop
+// takes more instructions.)
+template <bool kMadeOnly>
+[[gnu::noinline]] std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound) {
     std::vector<uint64_t> edges;
     const auto edge = [&](int a, int b) {
         const auto lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
         edges.push_back(lo << 33 | hi << 1 | (a > b));
     };
     for (size_t i = 0; i < out.faces.size(); ++i) {
-        if (madeOnly && out.kept[i] >= 0) continue;
+        if (kMadeOnly && out.kept[i] >= 0) continue;
         const auto& f = out.faces[i];
         const CCSGPoint& p0 = out.points[static_cast<size_t>(f[0])];
         const CCSGPoint& p1 = out.points[static_cast<size_t>(f[1])];
@@ -77,7 +79,7 @@ std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound, bool made
 // An edge no longer than `longest` used twice the same way (and so twice the other way too where
 // the balance holds) by the faces made anew.
 bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
-    const std::vector<uint64_t> edges = shortEdges(out, longest * longest, true);
+    const std::vector<uint64_t> edges = shortEdges<true>(out, longest * longest);
     return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
 }
 
@@ -91,7 +93,7 @@ std::vector<int> collapseShortEdges(const ClosedFaces& out, double longest) {
         while (to[static_cast<size_t>(p)] != p) p = to[static_cast<size_t>(p)];
         return p;
     };
-    const std::vector<uint64_t> edges = shortEdges(out, longest * longest * (1 + 1e-9), false);
+    const std::vector<uint64_t> edges = shortEdges<false>(out, longest * longest * (1 + 1e-9));
     for (size_t at = 0; at < edges.size();) {
         const uint64_t pair = edges[at] >> 1;
         size_t up = 0, down = 0;
