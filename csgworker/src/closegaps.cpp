@@ -195,12 +195,12 @@ bool fewerOpen(const ClosedFaces& out, const ClosedFaces& again, const Renumbere
 
 // The faces kept from the triangles were matched before the pass; an edge used twice each way by a
 // kept face and a made one is not looked for, nor a long one, which a second round would not mend.
-bool HasOpenEdges(const ClosedFaces& out, double tolerance) {
-    return unbalanced(out) || shortEdgeUsedTwice(out, kShortEdge * tolerance);
+bool HasOpenEdges(const ClosedFaces& out, double tolerance, bool balanced) {
+    return (!balanced && unbalanced(out)) || shortEdgeUsedTwice(out, kShortEdge * tolerance);
 }
 
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats) {
-    if (!HasOpenEdges(out, tolerance)) return;
+    if (!HasOpenEdges(out, tolerance, stats.balanced)) return;
     const std::vector<int> to = collapseShortEdges(out, kShortEdge * tolerance);
     Renumbered r = renumber(out, to);
     ClosedFaces again;

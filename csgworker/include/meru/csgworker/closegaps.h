@@ -29,16 +29,18 @@ inline constexpr double kShortEdge = 1024;
 // Whether some edge of the closing pass's result is not matched one to one by an edge running the
 // other way, as far as a second round can mend it: a point's edges out and in do not balance, or
 // faces made anew use an edge up to kShortEdge tolerances long twice the same way.
-bool HasOpenEdges(const ClosedFaces& out, double tolerance);
+// Where the round knows its result balanced (JunctionStats::balanced), only the short edges are
+// looked at.
+bool HasOpenEdges(const ClosedFaces& out, double tolerance, bool balanced = false);
 
 // A round of the pass over faces given by their corners' indices into distinct points.
 using CloseRound = JunctionStats (*)(std::vector<CCSGPoint> points, std::vector<std::array<int, 3>> faces,
                                      double tolerance, ClosedFaces& out, Poller* poller);
 
-// Where out has open edges, draws its short edges used twice each way together and runs `round`
-// once more over it with kGapBand times the tolerance; the second round's result replaces out where
-// it leaves fewer edges open, and stats.secondRound is set (the counts stay the first round's). The
-// faces kept from the triangles stay kept.
+// Where out has open edges (HasOpenEdges, told stats.balanced), draws its short edges used twice
+// each way together and runs `round` once more over it with kGapBand times the tolerance; the second
+// round's result replaces out where it leaves fewer edges open, and stats.secondRound is set (the
+// counts stay the first round's). The faces kept from the triangles stay kept.
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats);
 
 }  // namespace meru::csgworker
