@@ -55,6 +55,7 @@ public:
         gather(k);
         if (edges_.size() == 3 && crackEnds_.size() == 3 && closeOneStop(foundOf, found)) return true;
         lost_.clear();
+        letGo_.clear();
         bool closed = closes() || (letGoDangling() && closes());
         const size_t before = found.size();
         for (size_t i = 0; closed && i < edges_.size(); ++i)
@@ -62,6 +63,9 @@ public:
         if (closed && noneLostOnEdges()) return true;
         found.resize(before);
         for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
+        // The edges let go go to the search with the rest where the crack does not close either way:
+        // gathered again by later cracks, which would fail as well, they would cost as much again.
+        for (const int e : letGo_) taken_[static_cast<size_t>(e)] = 1;
         return false;
     }
     const std::vector<int>& edges() const { return edges_; }
@@ -124,6 +128,7 @@ private:
                 --slot(a);
                 --slot(b);
                 taken_[static_cast<size_t>(e)] = 0;
+                letGo_.push_back(e);
                 again = true;
             }
             edges_.resize(kept);
@@ -409,6 +414,7 @@ private:
     std::vector<int> tight_;                     // per place, the gaps before it no wider than near_
     std::vector<int> edges_, crackEnds_;         // the crack's edges and ends
     std::vector<int> lost_;                      // the ends let go with dangling edges
+    std::vector<int> letGo_;                     // and those edges
     std::vector<int> degree_;                    // per end of the crack, its edges in it
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
