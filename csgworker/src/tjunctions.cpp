@@ -183,71 +183,68 @@ public:
                 balance_[b] -= mixed[k];
             }
         }
-        size_t unsure = 0, marked = 0;
+        size_t marked = 0;
         for (size_t p = 0; p < pointCount; ++p) {
             if (poller) poller->tick(1024);
-            if (balance_[p] != 0) {
-                ends[p] = 0;
-            } else if (ends[p] < 0) {
-                ends[p] = kUnsure;
-                ++unsure;
-            }
+            if (balance_[p] != 0) ends[p] = 0;
             marked += ends[p] == 0;
         }
-        if (unsure > 0) marked += pair(faces, pointCount, ends);
+        if (marked == pointCount) return marked;
+        // A balance of 0 is taken for every edge matched as often one way as the other (a sum of
+        // mixes that comes to 0 by chance is not looked for). It also comes from edges matched twice
+        // or more each way: an edge used more than once the same way is open, and its ends with it.
+        const auto markEnd = [&](size_t p) {
+            marked += ends[p] < 0;
+            ends[p] = 0;
+        };
+        repeated(faces, pointCount - marked, ends, markEnd);
         return marked;
     }
 
 private:
-    // A balance of 0 may also come from an edge matched twice each way (or from a rare sum): the
-    // edges of such points (marked kUnsure) are gathered by point, each neighbour twice and one more
-    // for an edge running in, and must pair up exactly.
-    static constexpr int kUnsure = -2;
-    size_t pair(const std::vector<Corners>& faces, size_t pointCount, std::vector<int>& ends) {
-        const auto unsure = [&](size_t p) { return ends[p] == kUnsure; };
-        first_.assign(pointCount + 1, 0);
-        const auto each = [&](auto&& edge) {
+    // Calls twice(a) and twice(b) for every edge a to b that more than one face runs along, of those
+    // with an end not yet marked 0 (`unmarked` points). Each is set as a bit of a table some sixteen
+    // bits for each such edge wide; only the edges on a bit set twice are put in order and compared.
+    template <class Twice>
+    void repeated(const std::vector<Corners>& faces, size_t unmarked, const std::vector<int>& ends, Twice&& twice) {
+        // A point is mostly the end of some six edges each way.
+        const size_t edges = std::min(3 * faces.size(), 12 * unmarked);
+        int shift = 64 - 6;
+        while (shift > 32 && (size_t{1} << (64 - shift)) < 16 * edges) --shift;
+        const auto bitOf = [shift](size_t a, size_t b) {
+            return static_cast<size_t>(((uint64_t{a} << 32 | b) * 0x9e3779b97f4a7c15ull) >> shift);
+        };
+        const auto looked = [&](auto&& edge) {
             for (const Corners& f : faces)
                 for (size_t k = 0; k < 3; ++k) {
                     const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[(k + 1) % 3]);
-                    if (unsure(a)) edge(a, 2 * static_cast<uint32_t>(b));
-                    if (unsure(b)) edge(b, 2 * static_cast<uint32_t>(a) + 1);
+                    if (ends[a] < 0 || ends[b] < 0) edge(a, b, bitOf(a, b));
                 }
         };
-        each([&](size_t p, uint32_t) { ++first_[p + 1]; });
-        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
-        fill_.assign(first_.begin(), first_.end() - 1);
-        upper_.resize(first_.back());
-        each([&](size_t p, uint32_t v) { upper_[fill_[p]++] = v; });
-        size_t marked = 0;
-        for (size_t p = 0; p < pointCount; ++p) {
-            uint32_t* const begin = upper_.data() + first_[p];
-            uint32_t* const end = upper_.data() + first_[p + 1];
-            if (ends[p] == kUnsure) ends[p] = -1;
-            if (begin == end) continue;
-            if (end - begin > kFew ? pairedByTally(begin, end, pointCount) : pairedBySort(begin, end)) continue;
-            ends[p] = 0;
-            ++marked;
+        const size_t words = (size_t{1} << (64 - shift)) / 64;
+        seen_.assign(words, 0);
+        again_.assign(words, 0);
+        bool any = false;
+        looked([&](size_t, size_t, size_t bit) {
+            const uint64_t m = uint64_t{1} << (bit & 63);
+            if (seen_[bit >> 6] & m) {
+                again_[bit >> 6] |= m;
+                any = true;
+            }
+            seen_[bit >> 6] |= m;
+        });
+        if (!any) return;
+        std::vector<uint64_t>& maybe = maybe_;
+        maybe.clear();
+        looked([&](size_t a, size_t b, size_t bit) {
+            if (again_[bit >> 6] >> (bit & 63) & 1) maybe.push_back(uint64_t{a} << 32 | b);
+        });
+        std::sort(maybe.begin(), maybe.end());
+        for (size_t i = 1; i < maybe.size(); ++i) {
+            if (maybe[i] != maybe[i - 1]) continue;
+            twice(static_cast<size_t>(maybe[i] >> 32));
+            twice(static_cast<size_t>(maybe[i] & 0xffffffffu));
         }
-        return marked;
-    }
-    static bool pairedBySort(uint32_t* begin, uint32_t* end) {
-        sortFew(begin, end);
-        bool paired = (end - begin) % 2 == 0;
-        for (const uint32_t* i = begin; paired && i != end; i += 2)
-            paired = (i[0] & 1) == 0 && i[1] == i[0] + 1 && (i + 2 == end || i[2] != i[1]);
-        return paired;
-    }
-    // A fan's corner: each neighbour's edges tallied as below.
-    bool pairedByTally(const uint32_t* begin, const uint32_t* end, size_t pointCount) {
-        tally(begin, end, pointCount);
-        bool paired = true;
-        for (const uint32_t* i = begin; i != end; ++i) {
-            uint64_t& tally = tally_[*i >> 1];
-            paired &= tally == 0 || tally == kOnceEachWay;
-            tally = 0;
-        }
-        return paired;
     }
     // A point ends a few edges, sorted by insertion.
     static constexpr std::ptrdiff_t kFew = 16;
@@ -291,7 +288,7 @@ private:
     }
     std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<std::pair<uint32_t, int8_t>> fanOpen_;
-    std::vector<uint64_t> balance_;
+    std::vector<uint64_t> balance_, seen_, again_, maybe_;
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
@@ -310,6 +307,19 @@ Candidates candidatesOf(std::vector<int> of, size_t count, const std::vector<CCS
         c.at[k++] = points[i];
     }
     return c;
+}
+
+// The ends of the open edges, in the order of their indices.
+Candidates endsOf(const std::vector<std::pair<int, int>>& open, const std::vector<CCSGPoint>& points) {
+    std::vector<int> marks(points.size(), -1);
+    size_t count = 0;
+    for (const auto& [a, b] : open)
+        for (const int end : {a, b}) {
+            int& at = marks[static_cast<size_t>(end)];
+            count += at < 0;
+            at = 0;
+        }
+    return candidatesOf(std::move(marks), count, points);
 }
 
 // Cells of a uniform grid, some hundred tolerances wide, to find a point's near-duplicates: the
@@ -421,6 +431,34 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Cand
         ++joined;
     }
     return to;
+}
+
+// The faces at their corners joined (`to`), in place; the faces left without area go, the others are
+// counted. Per face left, from: its place before; moved: whether a corner of it was joined. Returns
+// the number of faces that went.
+int joinCorners(std::vector<Corners>& faces, const std::vector<int>& to, std::vector<int>& from,
+                std::vector<char>& moved, OpenEdges& openEdges) {
+    from.resize(faces.size());
+    moved.resize(faces.size());
+    size_t left = 0;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        Corners f = faces[i];
+        bool joined = false;
+        for (int& c : f) {
+            joined |= to[static_cast<size_t>(c)] != c;
+            c = to[static_cast<size_t>(c)];
+        }
+        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2]) continue;
+        faces[left] = f;
+        from[left] = static_cast<int>(i);
+        moved[left++] = joined;
+        openEdges.count(f);
+    }
+    const size_t gone = faces.size() - left;
+    faces.resize(left);
+    from.resize(left);
+    moved.resize(left);
+    return static_cast<int>(gone);
 }
 
 // The stops of each side of triangle f, from corner k to corner k + 1 (empty ranges where a side
@@ -676,12 +714,13 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     JunctionStats stats;
     out = {};
     // Only the ends of the open edges are needed here, not the edges.
+    std::vector<Corners> faces = std::move(m.faces);
     OpenEdges openEdges;
     std::vector<int> marks(m.points.size(), -1);
-    const size_t marked = openEdges.mark(m.faces, m.points.size(), poller, marks);
+    const size_t marked = openEdges.mark(faces, m.points.size(), poller, marks);
     auto unchanged = [&] {
         out.points = std::move(m.points);
-        out.faces = std::move(m.faces);
+        out.faces = std::move(faces);
         out.kept.resize(out.faces.size());
         for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
         return stats;
@@ -696,29 +735,10 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     // The faces that stay; a face whose corners were joined is made anew even where no edge of it
     // is cut. The pass's arrays are let go as soon as they are done with, so that the later ones
     // take their memory rather than fresh pages.
-    std::vector<Corners> faces;
     std::vector<int> from;
     std::vector<char> moved;
-    faces.reserve(m.faces.size());
-    from.reserve(m.faces.size());
-    moved.reserve(m.faces.size());
     openEdges.startCount(m.points.size());
-    for (size_t i = 0; i < m.faces.size(); ++i) {
-        Corners f = m.faces[i];
-        bool joined = false;
-        for (int& c : f) {
-            joined |= to[static_cast<size_t>(c)] != c;
-            c = to[static_cast<size_t>(c)];
-        }
-        if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2]) {
-            ++stats.dropped;
-            continue;
-        }
-        faces.push_back(f);
-        from.push_back(static_cast<int>(i));
-        moved.push_back(joined);
-        openEdges.count(f);
-    }
+    stats.dropped = joinCorners(faces, to, from, moved, openEdges);
     to = {};
     // Where few points are marked (as in a second round), only the faces around them (`around`) are
     // searched for open edges: the joins move marked points only, onto marked ones, so a face with
@@ -737,17 +757,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         around = {};
         dropMatched(ends, open, runs);
     }
-    marks.assign(m.points.size(), -1);
-    size_t openEnds = 0;
-    for (const auto& [a, b] : open) {
-        int& atA = marks[static_cast<size_t>(a)];
-        openEnds += atA < 0;
-        atA = 0;
-        int& atB = marks[static_cast<size_t>(b)];
-        openEnds += atB < 0;
-        atB = 0;
-    }
-    ends = candidatesOf(std::move(marks), openEnds, m.points);
+    ends = endsOf(open, m.points);
     const EdgeStops stops = FindStops(open, m.points, ends, tolerance, poller, runs);
     stats.splitEdges = static_cast<int>(stops.size());
     // Where every open edge lay in a crack that closes, each piece of it runs once each way after
