@@ -85,21 +85,9 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
     PointIndex index(3 * triangles.size() / 2);
     m.points.reserve(3 * triangles.size());
     m.faces.reserve(triangles.size());
-    // A piece mostly shares corners with the one before it (the pieces of one cut follow each other):
-    // those are taken from it before the table is asked.
-    const CCSGPoint* last = nullptr;
-    Corners lastFace{};
     for (const CCSGPoint* v : triangles) {
         if (poller) poller->tick(1024);
-        Corners f;
-        for (size_t k = 0; k < 3; ++k) {
-            size_t j = 0;
-            while (last && j < 3 && !(v[k] == last[j])) ++j;
-            f[k] = last && j < 3 ? lastFace[j] : index.find(v[k], m.points);
-        }
-        m.faces.push_back(f);
-        last = v;
-        lastFace = f;
+        m.faces.push_back({index.find(v[0], m.points), index.find(v[1], m.points), index.find(v[2], m.points)});
     }
     return m;
 }
@@ -203,48 +191,42 @@ public:
 
 private:
     // Calls twice(a) and twice(b) for every edge a to b that more than one face runs along, of those
-    // with an end not yet marked 0 (`unmarked` points). Each is set as a bit of a table some sixteen
-    // bits for each such edge wide; only the edges on a bit set twice are put in order and compared.
+    // with an end not yet marked 0 (`unmarked` points), once for each use after the first. The
+    // edges are kept in an open-addressing table that doubles when it gets half full.
     template <class Twice>
     void repeated(const std::vector<Corners>& faces, size_t unmarked, const std::vector<int>& ends, Twice&& twice) {
         // A point is mostly the end of some six edges each way.
-        const size_t edges = std::min(3 * faces.size(), 12 * unmarked);
-        int shift = 64 - 6;
-        while (shift > 32 && (size_t{1} << (64 - shift)) < 16 * edges) --shift;
-        const auto bitOf = [shift](size_t a, size_t b) {
-            return static_cast<size_t>(((uint64_t{a} << 32 | b) * 0x9e3779b97f4a7c15ull) >> shift);
-        };
-        const auto looked = [&](auto&& edge) {
-            for (const Corners& f : faces)
-                for (size_t k = 0; k < 3; ++k) {
-                    const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[(k + 1) % 3]);
-                    if (ends[a] < 0 || ends[b] < 0) edge(a, b, bitOf(a, b));
+        size_t size = 64;
+        while (size < 2 * std::min(3 * faces.size(), 12 * unmarked)) size *= 2;
+        edges_.assign(size, 0);
+        size_t held = 0;
+        for (const Corners& f : faces)
+            for (size_t k = 0; k < 3; ++k) {
+                const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[(k + 1) % 3]);
+                if (ends[a] >= 0 && ends[b] >= 0) continue;
+                if (!addEdge(uint64_t{1} << 63 | uint64_t{a} << 32 | b)) {
+                    twice(a);
+                    twice(b);
+                } else if (2 * ++held > edges_.size()) {
+                    growEdges();
                 }
-        };
-        const size_t words = (size_t{1} << (64 - shift)) / 64;
-        seen_.assign(words, 0);
-        again_.assign(words, 0);
-        bool any = false;
-        looked([&](size_t, size_t, size_t bit) {
-            const uint64_t m = uint64_t{1} << (bit & 63);
-            if (seen_[bit >> 6] & m) {
-                again_[bit >> 6] |= m;
-                any = true;
             }
-            seen_[bit >> 6] |= m;
-        });
-        if (!any) return;
-        std::vector<uint64_t>& maybe = maybe_;
-        maybe.clear();
-        looked([&](size_t a, size_t b, size_t bit) {
-            if (again_[bit >> 6] >> (bit & 63) & 1) maybe.push_back(uint64_t{a} << 32 | b);
-        });
-        std::sort(maybe.begin(), maybe.end());
-        for (size_t i = 1; i < maybe.size(); ++i) {
-            if (maybe[i] != maybe[i - 1]) continue;
-            twice(static_cast<size_t>(maybe[i] >> 32));
-            twice(static_cast<size_t>(maybe[i] & 0xffffffffu));
+    }
+    // False where the edge (its key, never 0) is in the table already.
+    bool addEdge(uint64_t key) {
+        const size_t mask = edges_.size() - 1;
+        for (size_t at = (key * 0x9e3779b97f4a7c15ull) >> 32 & mask;; at = (at + 1) & mask) {
+            if (edges_[at] == key) return false;
+            if (edges_[at] != 0) continue;
+            edges_[at] = key;
+            return true;
         }
+    }
+    void growEdges() {
+        std::vector<uint64_t> held = std::move(edges_);
+        edges_.assign(2 * held.size(), 0);
+        for (const uint64_t key : held)
+            if (key != 0) addEdge(key);
     }
     // A point ends a few edges, sorted by insertion.
     static constexpr std::ptrdiff_t kFew = 16;
@@ -288,7 +270,7 @@ private:
     }
     std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<std::pair<uint32_t, int8_t>> fanOpen_;
-    std::vector<uint64_t> balance_, seen_, again_, maybe_;
+    std::vector<uint64_t> balance_, edges_;
     std::vector<uint32_t> first_, fill_, upper_;
 };
 
