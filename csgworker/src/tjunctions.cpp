@@ -360,10 +360,12 @@ private:
     using Cell = std::array<int64_t, 3>;
     // Clamped so that a far or non-finite coordinate still falls into some cell. Any rounding of the
     // product, and the cut towards 0 (the cell at 0 is twice as wide), keep the cells in the
-    // coordinates' order, which is all the search needs.
+    // coordinates' order, which is all the search needs. The cells are moved by half their width:
+    // the round coordinates of a part (its faces at whole numbers) then lie in a cell's middle
+    // rather than on its border, where every search around them would look at two cells.
     int64_t index(double v) const {
         constexpr double kLimit = 4.5e15;
-        double c = v * inverse_;
+        double c = v * inverse_ + 0.5;
         c = c >= -kLimit ? std::min(c, kLimit) : -kLimit;
         return static_cast<int64_t>(c);
     }
