@@ -443,7 +443,39 @@ TEST(Junctions, ShortEdgeUsedTwiceEachWayIsOpen) {
             out.faces.insert(out.faces.end(), tetra.begin(), tetra.end());
         out.kept.assign(out.faces.size(), -1);
         EXPECT_EQ(HasOpenEdges(out, c.tolerance), c.open);
+        EXPECT_EQ(HasOpenEdges(out, c.tolerance, true), c.open);  // balanced as it is
     }
+}
+
+// A round that finds every open edge in a crack that closes knows its result balanced: the whole
+// check then finds nothing open either, for Booleans axis-aligned and turned.
+TEST(Junctions, RoundKnownBalancedIsBalanced) {
+    int known = 0;
+    for (const bool turned : {false, true})
+        for (const int segments : {24, 96}) {
+            SCOPED_TRACE(::testing::Message() << (turned ? "turned " : "") << segments);
+            Mesh a = shapes::Box({-2, -2, 0}, {2, 2, 3});
+            Mesh b = shapes::Cylinder({0.1, 0.2, -0.5}, 0.8, 4, segments);
+            if (turned) {
+                a = shapes::Turned(a);
+                b = shapes::Turned(b);
+            }
+            CCSGAlgorithm algorithm;
+            algorithm.A = &a;
+            algorithm.B = &b;
+            algorithm.closeJunctions = false;
+            ASSERT_EQ(algorithm.Run(kDifference), 1);
+            std::vector<const CCSGPoint*> corners;
+            for (const CCSGTriangle& t : algorithm.Result()->triangles) corners.push_back(t.V);
+            const double tolerance = JunctionTolerance(corners);
+            ClosedFaces closed;
+            const JunctionStats stats = CloseTJunctions(corners, tolerance, closed, nullptr);
+            EXPECT_GT(stats.splitEdges, 0);
+            if (!stats.balanced) continue;
+            ++known;
+            EXPECT_FALSE(HasOpenEdges(closed, tolerance));
+        }
+    EXPECT_GT(known, 0);
 }
 
 // The prism over a polygon in (x, z) between y0 and y1, faces outward.
