@@ -13,6 +13,13 @@ namespace meru::csgworker {
 
 namespace {
 
+// An edge's use from a to b: its lower point, its higher point, and a last bit set where it runs
+// down. Sorted, the uses of a pair of points follow each other, those running up first.
+uint64_t useOf(int a, int b) {
+    const auto lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
+    return lo << 33 | hi << 1 | (a > b);
+}
+
 // The high half of a point's mixed index.
 uint32_t mixed32(int i) { return static_cast<uint32_t>(MixIndex(i) >> 32); }
 
@@ -41,18 +48,13 @@ bool unbalanced(const ClosedFaces& out) {
     return false;
 }
 
-// The edges of the faces (or of those made anew only, kMadeOnly) whose square is at most `bound`, each as its
-// lower point, its higher point and a last bit set where it runs down; sorted, so that the uses of
-// a pair of points follow each other, those running up first. All uses of a pair are as long, so a
-// pair's edges are all in or all out. Such edges are few. (Kept out of line: inlined, its loop
-// takes more instructions.)
+// The uses (useOf) of the edges of the faces (or of those made anew only, kMadeOnly) whose square is
+// at most `bound`, sorted. All uses of a pair are as long, so a pair's edges are all in or all out. Such edges are few.
+// (Kept out of line: inlined, its loop takes more instructions.)
 template <bool kMadeOnly>
 [[gnu::noinline]] std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound) {
     std::vector<uint64_t> edges;
-    const auto edge = [&](int a, int b) {
-        const auto lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
-        edges.push_back(lo << 33 | hi << 1 | (a > b));
-    };
+    const auto edge = [&](int a, int b) { edges.push_back(useOf(a, b)); };
     for (size_t i = 0; i < out.faces.size(); ++i) {
         if (kMadeOnly && out.kept[i] >= 0) continue;
         const auto& f = out.faces[i];
@@ -150,11 +152,11 @@ Renumbered renumber(const ClosedFaces& out, const std::vector<int>& to) {
 
 // The pairs of points, both marked in `in`, whose edges among the faces are not matched one to one.
 size_t openAmong(const std::vector<std::array<int, 3>>& faces, const std::vector<char>& in) {
-    std::vector<uint64_t> edges;  // lower point, higher point, whether it runs down
+    std::vector<uint64_t> edges;  // as useOf
     for (const auto& f : faces)
         for (size_t k = 0; k < 3; ++k) {
-            const auto a = static_cast<uint64_t>(f[k]), b = static_cast<uint64_t>(f[(k + 1) % 3]);
-            if (in[a] && in[b]) edges.push_back(std::min(a, b) << 33 | std::max(a, b) << 1 | (a > b));
+            const int a = f[k], b = f[(k + 1) % 3];
+            if (in[static_cast<size_t>(a)] && in[static_cast<size_t>(b)]) edges.push_back(useOf(a, b));
         }
     std::sort(edges.begin(), edges.end());
     size_t open = 0;

@@ -27,9 +27,8 @@ class Crack {
 public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
-        : open_(open), runs_(runs), c_(c), tol_(tol), reach_(tol), ends_(open.size()), length2_(open.size()),
-          first_(c.ids.size() + 1, 0), crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0),
-          hubOf_(c.ids.size(), -1) {
+        : runs_(runs), c_(c), tol_(tol), ends_(open.size()), length2_(open.size()), first_(c.ids.size() + 1, 0),
+          crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0), hubOf_(c.ids.size(), -1) {
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};
@@ -171,7 +170,7 @@ private:
     static constexpr double kShortest = 2 / kAngle;
 
     const CCSGPoint& at(int end) const { return c_.at[static_cast<size_t>(end)]; }
-    LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), reach_); }
+    LineReach lineOf(size_t e) const { return LineReach(at(ends_[e].first), at(ends_[e].second), tol_); }
     bool closes() { return inOrder() && coversOnceEachWay(); }
 
     // The edges joined to edge k end to end along one line: an edge joins where its far end lies
@@ -394,10 +393,9 @@ private:
         return true;
     }
 
-    const std::vector<std::pair<int, int>>& open_;
     const std::vector<int8_t>& runs_;
     const Candidates& c_;
-    double tol_, reach_;
+    double tol_;
     std::vector<std::pair<int, int>> ends_;     // per edge, its ends (lower, higher) as places in c_
     std::vector<double> length2_;               // per edge, its length squared
     std::vector<int> first_;                    // per end, its first entry in edgesAt_; one more at the end

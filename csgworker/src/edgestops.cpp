@@ -13,8 +13,9 @@ namespace meru::csgworker {
 
 namespace {
 
-// The stops of the edges not done, searched in a tree over every end of an open edge. The tree is
-// made after the joins: the points joined to others are no longer looked at. The edges are searched
+// The stops of the edges not done, searched in a tree over the ends c (every end of an open edge
+// that can be one of their stops). The tree is made after the joins: the points joined to others
+// are no longer looked at. The edges are searched
 // in the tree's order of their lower ends, so that the walks go through the tree's memory once
 // rather than at random.
 void searchStops(const std::vector<std::pair<int, int>>& open, const Candidates& c, double tol, Poller* poller,

@@ -418,10 +418,10 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Cand
 }
 
 // The faces at their corners joined (`to`), in place; the faces left without area go, the others are
-// counted. Per face left, from: its place before; moved: whether a corner of it was joined. Returns
-// the number of faces that went.
+// counted into openEdges where given. Per face left, from: its place before; moved: whether a corner
+// of it was joined. Returns the number of faces that went.
 int joinCorners(std::vector<Corners>& faces, const std::vector<int>& to, std::vector<int>& from,
-                std::vector<char>& moved, OpenEdges& openEdges) {
+                std::vector<char>& moved, OpenEdges* openEdges) {
     from.resize(faces.size());
     moved.resize(faces.size());
     size_t left = 0;
@@ -436,7 +436,7 @@ int joinCorners(std::vector<Corners>& faces, const std::vector<int>& to, std::ve
         faces[left] = f;
         from[left] = static_cast<int>(i);
         moved[left++] = joined;
-        openEdges.count(f);
+        if (openEdges) openEdges->count(f);
     }
     const size_t gone = faces.size() - left;
     faces.resize(left);
@@ -662,16 +662,18 @@ double pointsTolerance(const std::vector<CCSGPoint>& points) {
     return toleranceOf(extent);
 }
 
+// Whether point c is among the ends.
+bool isEnd(const Candidates& ends, int c) { return ends.of[static_cast<size_t>(c)] >= 0; }
+
 // The faces with a corner among `ends`, counted into openEdges; near: per face, whether it is one.
 std::vector<Corners> facesAround(const std::vector<Corners>& faces, const Candidates& ends, OpenEdges& openEdges,
                                  std::vector<char>& near) {
-    const auto isEnd = [&](int c) { return ends.of[static_cast<size_t>(c)] >= 0; };
     openEdges.startCount(ends.of.size());
     near.resize(faces.size());
     std::vector<Corners> around;
     for (size_t k = 0; k < faces.size(); ++k) {
         const Corners& f = faces[k];
-        near[k] = isEnd(f[0]) || isEnd(f[1]) || isEnd(f[2]);
+        near[k] = isEnd(ends, f[0]) || isEnd(ends, f[1]) || isEnd(ends, f[2]);
         if (!near[k]) continue;
         around.emplace_back(f);
         openEdges.count(f);
@@ -682,10 +684,9 @@ std::vector<Corners> facesAround(const std::vector<Corners>& faces, const Candid
 // Takes out the open edges (and their runs) between two points not among `ends`, found open among
 // the faces around the ends only for lack of their match among the faces away from them.
 void dropMatched(const Candidates& ends, std::vector<std::pair<int, int>>& open, std::vector<int8_t>& runs) {
-    const auto isEnd = [&](int c) { return ends.of[static_cast<size_t>(c)] >= 0; };
     size_t kept = 0;
     for (size_t e = 0; e < open.size(); ++e) {
-        if (!isEnd(open[e].first) && !isEnd(open[e].second)) continue;
+        if (!isEnd(ends, open[e].first) && !isEnd(ends, open[e].second)) continue;
         open[kept] = open[e];
         runs[kept++] = runs[e];
     }
@@ -721,14 +722,15 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     // take their memory rather than fresh pages.
     std::vector<int> from;
     std::vector<char> moved;
-    openEdges.startCount(m.points.size());
-    stats.dropped = joinCorners(faces, to, from, moved, openEdges);
-    to = {};
     // Where few points are marked (as in a second round), only the faces around them (`around`) are
     // searched for open edges: the joins move marked points only, onto marked ones, so a face with
     // no corner marked stays as it is, and its sides, matched one to one before, are matched as well
-    // after the joins and are not cut.
+    // after the joins and are not cut. Those faces are counted as they are gathered, the others as
+    // they are joined.
     const bool fewMarked = 8 * marked < m.points.size();
+    if (!fewMarked) openEdges.startCount(m.points.size());
+    stats.dropped = joinCorners(faces, to, from, moved, fewMarked ? nullptr : &openEdges);
+    to = {};
     std::vector<Corners> around;
     std::vector<char> near;
     if (fewMarked) around = facesAround(faces, ends, openEdges, near);
@@ -752,7 +754,6 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     ends = {};
     open = {};
     runs = {};
-    m.faces = {};
     // Only the faces with a cut side or a joined corner change: the first piece takes the face's
     // place, the others go after the last face in the same order.
     out.faces.reserve(faces.size() + faces.size() / 2);
@@ -785,33 +786,31 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     return stats;
 }
 
-JunctionStats closeOnce(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
-                        Poller* poller) {
-    return closeIndexed(indexCorners(triangles, poller), tolerance, out, poller);
-}
-
 // A round over faces already given over distinct points.
 JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, double tolerance, ClosedFaces& out,
                          Poller* poller) {
     return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller);
 }
 
+// The first round and, where it leaves edges open, the second: points a little more than the
+// tolerance apart may leave a few.
+JunctionStats closeRounds(Indexed m, double tolerance, ClosedFaces& out, Poller* poller) {
+    JunctionStats stats = closeIndexed(std::move(m), tolerance, out, poller);
+    CloseGaps(out, tolerance, poller, closeFaces, stats);
+    return stats;
+}
+
 }  // namespace
 
 JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, double tolerance, ClosedFaces& out,
                               Poller* poller) {
-    JunctionStats stats = closeOnce(triangles, tolerance, out, poller);
-    // Points a little more than the tolerance apart may leave a few edges open: a second round.
-    CloseGaps(out, tolerance, poller, closeFaces, stats);
-    return stats;
+    return closeRounds(indexCorners(triangles, poller), tolerance, out, poller);
 }
 
 JunctionStats CloseTJunctions(const std::vector<const CCSGPoint*>& triangles, ClosedFaces& out, Poller* poller) {
     Indexed m = indexCorners(triangles, poller);
     const double tolerance = pointsTolerance(m.points);
-    JunctionStats stats = closeIndexed(std::move(m), tolerance, out, poller);
-    CloseGaps(out, tolerance, poller, closeFaces, stats);
-    return stats;
+    return closeRounds(std::move(m), tolerance, out, poller);
 }
 
 JunctionStats CloseTJunctions(std::vector<CCSGTriangle>& triangles, double tolerance, Poller* poller) {
