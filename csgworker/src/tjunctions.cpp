@@ -449,7 +449,17 @@ int joinCorners(std::vector<Corners>& faces, const std::vector<int>& to, std::ve
 // is not cut).
 using Sides = std::array<std::pair<const int*, const int*>, 3>;
 Sides sidesOf(const Corners& f, const EdgeStops& stops) {
-    Sides sides;
+    Sides sides{};
+    // Mostly no side's lower corner is the lower end of a cut edge: the three counts are read at
+    // once, and only a face with a cut edge at a lower corner looks for its sides.
+    const std::vector<int>& byLower = stops.byLower;
+    if (byLower.empty()) return sides;
+    int any = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        const auto lo = static_cast<size_t>(std::min(f[k], f[(k + 1) % 3]));
+        any |= byLower[lo + 1] - byLower[lo];
+    }
+    if (any == 0) return sides;
     for (size_t k = 0; k < 3; ++k) sides[k] = stops.of(f[k], f[(k + 1) % 3]);
     return sides;
 }
