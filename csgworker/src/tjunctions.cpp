@@ -89,10 +89,16 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
     m.points.reserve(3 * triangles.size());
     m.faces.reserve(triangles.size());
     // The slots are random in a table larger than the cache: each triangle's are hashed and asked
-    // for kAhead triangles before they are looked up, so that the wait for them overlaps.
+    // for kAhead triangles before they are looked up, so that the wait for them overlaps. The
+    // corners to hash, on two or three cache lines of the Boolean's large triangles, are asked for
+    // kAhead triangles before that.
     constexpr size_t kAhead = 8;
     std::array<std::array<size_t, 3>, kAhead> ahead;
     const auto hashAhead = [&](size_t i) {
+        if (i + kAhead < triangles.size()) {
+            const auto* corners = reinterpret_cast<const char*>(triangles[i + kAhead]);
+            for (const size_t at : {size_t{0}, size_t{64}, sizeof(CCSGPoint[3]) - 1}) __builtin_prefetch(corners + at);
+        }
         if (i >= triangles.size()) return;
         std::array<size_t, 3>& h = ahead[i % kAhead];
         for (size_t k = 0; k < 3; ++k) {
