@@ -334,8 +334,9 @@ Candidates endsOf(const std::vector<std::pair<int, int>>& open, const std::vecto
 // tolerance is far below the spacing of the result's points, so a cell holds one point or two, and
 // the reach around a point mostly stays in its cell. Only the latest point of each cell is kept in
 // the table; the others are chained behind it. A slot holds, beside that point, a fingerprint of
-// its cell, so that a search mostly reads no point but those of its own cell; a point's cell is
-// found again from its coordinates rather than kept.
+// its cell rather than the cell, so that a lookup reads the slot alone: cells whose fingerprints
+// meet in a slot (a chance of one in four billion per slot passed) share its chain, and a search
+// then looks at more points, never at fewer.
 class NearGrid {
 public:
     static constexpr double kCellWidth = 256;  // in tolerances
@@ -349,14 +350,14 @@ public:
 
     // A tolerance far out of range (a caller's 0, a denormal, an infinite one) still gives cells a
     // search can walk: the search then looks at more points, never at fewer.
-    NearGrid(const std::vector<CCSGPoint>& points, double tol)
-        : points_(points), inverse_(1 / (kCellWidth * tol > 1e-300 ? std::min(kCellWidth * tol, 1e300) : 1e-300)),
+    NearGrid(size_t count, double tol)
+        : inverse_(1 / (kCellWidth * tol > 1e-300 ? std::min(kCellWidth * tol, 1e300) : 1e-300)),
           reach_(tol > 0 ? std::min(2 * tol, 1e299) : 0) {
         size_t size = 16;
-        while (2 * size < 3 * points.size()) size *= 2;
+        while (2 * size < 3 * count) size *= 2;
         slots_.assign(size, kEmpty);
         mask_ = size - 1;
-        next_.reserve(points.size());
+        next_.reserve(count);
     }
     Around around(const CCSGPoint& p) const {
         const Cell lo = lowest(p);
@@ -369,7 +370,7 @@ public:
     template <class Visit>
     void near(const CCSGPoint& p, const Around& a, Visit&& visit) {
         if (a.one) {  // mostly: the reach stays in p's cell
-            searchedSlot_ = find(a.lo, a.hash);
+            searchedSlot_ = find(a.hash);
             searchedPrint_ = print(a.hash);
             for (int k = headOf(slots_[searchedSlot_]); k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
             return;
@@ -384,7 +385,7 @@ public:
                 for (int64_t z = lo[2]; z <= hi[2]; ++z) {
                     const Cell cell{x, y, z};
                     const uint64_t h = hash(cell);
-                    const size_t slot = find(cell, h);
+                    const size_t slot = find(h);
                     if (same(cell, own)) {
                         searchedSlot_ = slot;
                         searchedPrint_ = print(h);
@@ -430,17 +431,15 @@ private:
                 static_cast<uint64_t>(c[2])) *
                0x94d049bb133111ebull;
     }
-    // The slot of cell c, whose hash is h: the one holding it, or the empty one where it would go.
-    size_t find(const Cell& c, uint64_t h) const {
+    // The slot of the cell whose hash is h: the first one with its fingerprint, or the empty one
+    // where it would go.
+    size_t find(uint64_t h) const {
         const uint32_t p = print(h);
         for (size_t at = slotOf(h);; at = (at + 1) & mask_) {
             const uint64_t slot = slots_[at];
-            if (slot == kEmpty) return at;
-            if (static_cast<uint32_t>(slot >> 32) == p && same(cellOf(points_[static_cast<size_t>(headOf(slot))]), c))
-                return at;
+            if (slot == kEmpty || static_cast<uint32_t>(slot >> 32) == p) return at;
         }
     }
-    const std::vector<CCSGPoint>& points_;
     double inverse_, reach_;       // of the cells' width; the search's reach around a point
     std::vector<uint64_t> slots_;  // kEmpty for an empty slot
     size_t mask_ = 0;
@@ -454,7 +453,7 @@ private:
 std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
     for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
-    NearGrid grid(c.at, tol);
+    NearGrid grid(c.at.size(), tol);
     // The slots are random in a table larger than the cache: each point's is asked for kAhead
     // points before its search, so that the wait for them overlaps.
     constexpr size_t kAhead = 8;
