@@ -68,6 +68,7 @@ private:
         slots_.assign(size, -1);
         mask_ = size - 1;
     }
+    // Out of line: seldom called, and find is then inlined at each corner.
     [[gnu::noinline]] void rehash(const std::vector<CCSGPoint>& points) {
         resize(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
