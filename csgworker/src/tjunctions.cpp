@@ -449,12 +449,35 @@ private:
     uint32_t searchedPrint_ = 0;  // stays until the point is added, and the cell's fingerprint
 };
 
+// Whether two points whose squared distance is given lie within the tolerance, as the distance's
+// own comparison with it says, but with no square root away from the tolerance's square: the
+// bounds lie a million roundings on either side of it, for a tolerance whose square is a plain
+// number; any other is compared as it is.
+class WithinTolerance {
+public:
+    explicit WithinTolerance(double tol) : tol_(tol) {
+        if (!(tol >= 1e-100 && tol <= 1e100)) return;
+        below_ = tol * tol * (1 - 1e-12);
+        above_ = tol * tol * (1 + 1e-12);
+    }
+    bool operator()(double squared) const {
+        if (squared < below_) return true;
+        if (squared > above_) return false;
+        return std::sqrt(squared) <= tol_;
+    }
+
+private:
+    double tol_;
+    double below_ = -1, above_ = std::numeric_limits<double>::infinity();
+};
+
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
 // point to itself.
 std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
     for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
     NearGrid grid(c.at.size(), tol);
+    const WithinTolerance within(tol);
     // The slots are random in a table larger than the cache: each point's is asked for kAhead
     // points before its search, so that the wait for them overlaps.
     constexpr size_t kAhead = 8;
@@ -470,7 +493,9 @@ std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Cand
         size_t first = n;
         grid.near(p, ahead[n % kAhead], [&](int j) {
             const size_t k = static_cast<size_t>(j);
-            if (k < first && (c.at[k] - p).Length() <= tol) first = k;
+            if (k >= first) return;
+            const CCSGPoint d = c.at[k] - p;
+            if (within(d.Dot(d))) first = k;
         });
         grid.add();
         aroundAhead(n + kAhead);

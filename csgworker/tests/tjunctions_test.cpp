@@ -303,13 +303,14 @@ TEST(Junctions, OnlyEndsOfOpenEdgesAreJoined) {
 
 // Small triangles apart in a block, every third followed some triangles later by an echo whose
 // corners lie a little off its own, from well within the tolerance to a little beyond it, in all
-// directions. Every edge is open, so every point may be joined: those with an earlier point within
-// the tolerance are, as a search of all pairs finds them.
+// directions, some at the tolerance as near as the rounding of their distance. Every edge is open,
+// so every point may be joined: those with an earlier point within the tolerance are, as a search
+// of all pairs finds them.
 TEST(Junctions, PointsWithinTheToleranceOfAnEarlierOneAreJoined) {
     const double tol = 1e-3;
     double v = 0.3;
     auto next = [&] { return v = v * 3.97 * (1 - v); };
-    const double offsets[] = {0.2, 0.7, 0.999, 1.001, 1.6};  // in tolerances
+    const double offsets[] = {0.2, 0.7, 0.999, 1 - 1e-13, 1, 1 + 1e-13, 1.001, 1.6};  // in tolerances
     std::vector<CCSGTriangle> seeds, tris;
     size_t echoes = 0;
     for (size_t s = 0; s < 900; ++s) {
