@@ -32,9 +32,9 @@ class PointIndex {
 public:
     // Room for `expected` points; the table doubles when it gets half full.
     explicit PointIndex(size_t expected) { resize(expected); }
-    // The index of p, which is added as points.size() when it is new.
-    int find(const CCSGPoint& p, std::vector<CCSGPoint>& points) {
-        for (size_t at = hash(p) & mask_;; at = (at + 1) & mask_) {
+    // The index of p, whose hash is h, which is added as points.size() when it is new.
+    int find(const CCSGPoint& p, size_t h, std::vector<CCSGPoint>& points) {
+        for (size_t at = h & mask_;; at = (at + 1) & mask_) {
             int& slot = slots_[at];
             if (slot < 0) {
                 slot = static_cast<int>(points.size());
@@ -46,6 +46,15 @@ public:
         }
     }
 
+    // Asks for the slot of hash h ahead of its lookup.
+    void prefetch(size_t h) const { __builtin_prefetch(slots_.data() + (h & mask_)); }
+    static size_t hash(const CCSGPoint& p) {
+        uint64_t h = bits(p.x) * 0x9e3779b97f4a7c15ull;
+        h = (h ^ (h >> 29) ^ bits(p.y)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 31) ^ bits(p.z)) * 0x94d049bb133111ebull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+
 private:
     static uint64_t bits(double v) {
         v += 0.0;  // -0 and +0 are one coordinate
@@ -53,19 +62,14 @@ private:
         std::memcpy(&b, &v, sizeof b);
         return b;
     }
-    static size_t hash(const CCSGPoint& p) {
-        uint64_t h = bits(p.x) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ (h >> 29) ^ bits(p.y)) * 0xbf58476d1ce4e5b9ull;
-        h = (h ^ (h >> 31) ^ bits(p.z)) * 0x94d049bb133111ebull;
-        return static_cast<size_t>(h ^ (h >> 32));
-    }
     void resize(size_t expected) {
         size_t size = 16;
         while (size < 2 * expected) size *= 2;
         slots_.assign(size, -1);
         mask_ = size - 1;
     }
-    void rehash(const std::vector<CCSGPoint>& points) {
+    // Out of line: seldom called, and find is then inlined at each corner.
+    [[gnu::noinline]] void rehash(const std::vector<CCSGPoint>& points) {
         resize(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             size_t at = hash(points[i]) & mask_;
@@ -85,9 +89,32 @@ Indexed indexCorners(const std::vector<const CCSGPoint*>& triangles, Poller* pol
     PointIndex index(3 * triangles.size() / 2);
     m.points.reserve(3 * triangles.size());
     m.faces.reserve(triangles.size());
-    for (const CCSGPoint* v : triangles) {
+    // The slots are random in a table larger than the cache: each triangle's are hashed and asked
+    // for kAhead triangles before they are looked up, so that the wait for them overlaps. The
+    // corners to hash, on two or three cache lines of the Boolean's large triangles, are asked for
+    // kAhead triangles before that.
+    constexpr size_t kAhead = 8;
+    std::array<std::array<size_t, 3>, kAhead> ahead;
+    const auto hashAhead = [&](size_t i) {
+        if (i + kAhead < triangles.size()) {
+            const auto* corners = reinterpret_cast<const char*>(triangles[i + kAhead]);
+            for (const size_t at : {size_t{0}, size_t{64}, sizeof(CCSGPoint[3]) - 1}) __builtin_prefetch(corners + at);
+        }
+        if (i >= triangles.size()) return;
+        std::array<size_t, 3>& h = ahead[i % kAhead];
+        for (size_t k = 0; k < 3; ++k) {
+            h[k] = PointIndex::hash(triangles[i][k]);
+            index.prefetch(h[k]);
+        }
+    };
+    for (size_t i = 0; i < kAhead; ++i) hashAhead(i);
+    for (size_t i = 0; i < triangles.size(); ++i) {
         if (poller) poller->tick(1024);
-        m.faces.push_back({index.find(v[0], m.points), index.find(v[1], m.points), index.find(v[2], m.points)});
+        const std::array<size_t, 3> h = ahead[i % kAhead];
+        hashAhead(i + kAhead);
+        const CCSGPoint* v = triangles[i];
+        m.faces.push_back(
+            {index.find(v[0], h[0], m.points), index.find(v[1], h[1], m.points), index.find(v[2], h[2], m.points)});
     }
     return m;
 }
@@ -307,62 +334,87 @@ Candidates endsOf(const std::vector<std::pair<int, int>>& open, const std::vecto
 // Cells of a uniform grid, some hundred tolerances wide, to find a point's near-duplicates: the
 // tolerance is far below the spacing of the result's points, so a cell holds one point or two, and
 // the reach around a point mostly stays in its cell. Only the latest point of each cell is kept in
-// the table; the others are chained behind it.
+// the table; the others are chained behind it. A slot holds, beside that point, a fingerprint of
+// its cell rather than the cell, so that a lookup reads the slot alone: cells whose fingerprints
+// meet in a slot (a chance of one in four billion per slot passed) share its chain, and a search
+// then looks at more points, never at fewer.
 class NearGrid {
 public:
     static constexpr double kCellWidth = 256;  // in tolerances
 
+    // The lowest cell within the reach around a point, its hash, and whether the reach stays in it.
+    struct Around {
+        std::array<int64_t, 3> lo;
+        uint64_t hash;
+        bool one;
+    };
+
     // A tolerance far out of range (a caller's 0, a denormal, an infinite one) still gives cells a
     // search can walk: the search then looks at more points, never at fewer.
-    NearGrid(const std::vector<CCSGPoint>& points, double tol)
-        : points_(points), inverse_(1 / (kCellWidth * tol > 1e-300 ? std::min(kCellWidth * tol, 1e300) : 1e-300)),
+    NearGrid(size_t count, double tol)
+        : inverse_(1 / (kCellWidth * tol > 1e-300 ? std::min(kCellWidth * tol, 1e300) : 1e-300)),
           reach_(tol > 0 ? std::min(2 * tol, 1e299) : 0) {
         size_t size = 16;
-        while (2 * size < 3 * points.size()) size *= 2;
-        slots_.assign(size, -1);
+        while (2 * size < 3 * count) size *= 2;
+        slots_.assign(size, kEmpty);
         mask_ = size - 1;
-        next_.reserve(points.size());
-        cells_.reserve(points.size());
+        next_.reserve(count);
     }
-    // Calls visit(k) for every point k added so far that may lie within tol of p.
+    Around around(const CCSGPoint& p) const {
+        const Cell lo = lowest(p);
+        return {lo, hash(lo), same(lo, highest(p))};
+    }
+    // Asks for the slot of a search's lowest cell ahead of the search.
+    void prefetch(const Around& a) const { __builtin_prefetch(slots_.data() + slotOf(a.hash)); }
+    // Calls visit(k) for every point k added so far that may lie within tol of p, whose cells
+    // around are a.
     template <class Visit>
-    void near(const CCSGPoint& p, Visit&& visit) {
-        const Cell lo = cellOf({p.x - reach_, p.y - reach_, p.z - reach_});
-        const Cell hi = cellOf({p.x + reach_, p.y + reach_, p.z + reach_});
-        if (same(lo, hi)) {  // mostly: the reach stays in p's cell
-            searched_ = lo;
-            searchedSlot_ = find(lo);
-            for (int k = slots_[searchedSlot_]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+    void near(const CCSGPoint& p, const Around& a, Visit&& visit) {
+        if (a.one) {  // mostly: the reach stays in p's cell
+            searchedSlot_ = find(a.hash);
+            searchedPrint_ = print(a.hash);
+            for (int k = headOf(slots_[searchedSlot_]); k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
             return;
         }
+        const Cell& lo = a.lo;
+        const Cell hi = highest(p);
         // p's own cell, for add: where the reach stays in one cell it is that one.
-        searched_ = {lo[0] == hi[0] ? lo[0] : index(p.x), lo[1] == hi[1] ? lo[1] : index(p.y),
-                     lo[2] == hi[2] ? lo[2] : index(p.z)};
+        const Cell own{lo[0] == hi[0] ? lo[0] : index(p.x), lo[1] == hi[1] ? lo[1] : index(p.y),
+                       lo[2] == hi[2] ? lo[2] : index(p.z)};
         for (int64_t x = lo[0]; x <= hi[0]; ++x)
             for (int64_t y = lo[1]; y <= hi[1]; ++y)
                 for (int64_t z = lo[2]; z <= hi[2]; ++z) {
                     const Cell cell{x, y, z};
-                    const size_t slot = find(cell);
-                    if (same(cell, searched_)) searchedSlot_ = slot;
-                    for (int k = slots_[slot]; k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
+                    const uint64_t h = hash(cell);
+                    const size_t slot = find(h);
+                    if (same(cell, own)) {
+                        searchedSlot_ = slot;
+                        searchedPrint_ = print(h);
+                    }
+                    for (int k = headOf(slots_[slot]); k >= 0; k = next_[static_cast<size_t>(k)]) visit(k);
                 }
     }
     // Adds the next of the points (0, 1, ...), the one searched around last.
     void add() {
         const int k = static_cast<int>(next_.size());
-        int& head = slots_[searchedSlot_];
-        cells_.push_back(searched_);
-        next_.push_back(head);
-        head = k;
+        uint64_t& slot = slots_[searchedSlot_];
+        next_.push_back(headOf(slot));
+        slot = uint64_t{searchedPrint_} << 32 | static_cast<uint32_t>(k);
     }
 
 private:
     using Cell = std::array<int64_t, 3>;
+    // A slot: the fingerprint of its cell in the high half, the cell's latest point in the low one.
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    static int headOf(uint64_t slot) { return static_cast<int32_t>(static_cast<uint32_t>(slot)); }
+    static uint32_t print(uint64_t h) { return static_cast<uint32_t>(h); }
+    size_t slotOf(uint64_t h) const { return static_cast<size_t>(h >> 29) & mask_; }
     // Clamped so that a far or non-finite coordinate still falls into some cell. Any rounding of the
     // product, and the cut towards 0 (the cell at 0 is twice as wide), keep the cells in the
-    // coordinates' order, which is all the search needs. The cells are moved by half their width:
-    // the round coordinates of a part (its faces at whole numbers) then lie in a cell's middle
-    // rather than on its border, where every search around them would look at two cells.
+    // coordinates' order, which is all the search needs; so the cell of the search around a point
+    // that stays in one cell is the point's own. The cells are moved by half their width: the round
+    // coordinates of a part (its faces at whole numbers) then lie in a cell's middle rather than on
+    // its border, where every search around them would look at two cells.
     int64_t index(double v) const {
         constexpr double kLimit = 4.5e15;
         double c = v * inverse_ + 0.5;
@@ -370,30 +422,53 @@ private:
         return static_cast<int64_t>(c);
     }
     Cell cellOf(const CCSGPoint& p) const { return {index(p.x), index(p.y), index(p.z)}; }
+    Cell lowest(const CCSGPoint& p) const { return cellOf({p.x - reach_, p.y - reach_, p.z - reach_}); }
+    Cell highest(const CCSGPoint& p) const { return cellOf({p.x + reach_, p.y + reach_, p.z + reach_}); }
     // Compared as three numbers (the array's own comparison calls memcmp).
     static bool same(const Cell& a, const Cell& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
-    static size_t hash(const Cell& c) {
-        const uint64_t h = ((static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(c[1])) *
-                                0xbf58476d1ce4e5b9ull ^
-                            static_cast<uint64_t>(c[2])) *
-                           0x94d049bb133111ebull;
-        return static_cast<size_t>(h >> 29);
+    static uint64_t hash(const Cell& c) {
+        return ((static_cast<uint64_t>(c[0]) * 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(c[1])) *
+                    0xbf58476d1ce4e5b9ull ^
+                static_cast<uint64_t>(c[2])) *
+               0x94d049bb133111ebull;
     }
-    // The slot of cell c: the one holding it, or the empty one where it would go.
-    size_t find(const Cell& c) const {
-        for (size_t at = hash(c) & mask_;; at = (at + 1) & mask_) {
-            const int k = slots_[at];
-            if (k < 0 || same(cells_[static_cast<size_t>(k)], c)) return at;
+    // The slot of the cell whose hash is h: the first one with its fingerprint, or the empty one
+    // where it would go.
+    size_t find(uint64_t h) const {
+        const uint32_t p = print(h);
+        for (size_t at = slotOf(h);; at = (at + 1) & mask_) {
+            const uint64_t slot = slots_[at];
+            if (slot == kEmpty || static_cast<uint32_t>(slot >> 32) == p) return at;
         }
     }
-    const std::vector<CCSGPoint>& points_;
-    double inverse_, reach_;  // of the cells' width; the search's reach around a point
-    std::vector<int> slots_;  // per slot, the latest point of its cell; -1 for an empty slot
+    double inverse_, reach_;       // of the cells' width; the search's reach around a point
+    std::vector<uint64_t> slots_;  // kEmpty for an empty slot
     size_t mask_ = 0;
-    std::vector<int> next_;    // per point, the point added before it to the same cell; -1 for none
-    std::vector<Cell> cells_;  // per point added, its cell
-    Cell searched_{};          // the cell of the point searched around last
-    size_t searchedSlot_ = 0;  // and its slot, which stays until the point is added
+    std::vector<int> next_;       // per point, the point added before it to the same cell; -1 for none
+    size_t searchedSlot_ = 0;     // the slot of the cell of the point searched around last, which
+    uint32_t searchedPrint_ = 0;  // stays until the point is added, and the cell's fingerprint
+};
+
+// Whether two points whose squared distance is given lie within the tolerance, as the distance's
+// own comparison with it says, but with no square root away from the tolerance's square: the
+// bounds lie a million roundings on either side of it, for a tolerance whose square is a plain
+// number; any other is compared as it is.
+class WithinTolerance {
+public:
+    explicit WithinTolerance(double tol) : tol_(tol) {
+        if (!(tol >= 1e-100 && tol <= 1e100)) return;
+        below_ = tol * tol * (1 - 1e-12);
+        above_ = tol * tol * (1 + 1e-12);
+    }
+    bool operator()(double squared) const {
+        if (squared < below_) return true;
+        if (squared > above_) return false;
+        return std::sqrt(squared) <= tol_;
+    }
+
+private:
+    double tol_;
+    double below_ = -1, above_ = std::numeric_limits<double>::infinity();
 };
 
 // Maps each candidate to the first earlier candidate within the tolerance, if any; every other
@@ -401,15 +476,29 @@ private:
 std::vector<int> joinNearPoints(const std::vector<CCSGPoint>& points, const Candidates& c, double tol, int& joined) {
     std::vector<int> to(points.size());
     for (size_t i = 0; i < points.size(); ++i) to[i] = static_cast<int>(i);
-    NearGrid grid(c.at, tol);
+    NearGrid grid(c.at.size(), tol);
+    const WithinTolerance within(tol);
+    // The slots are random in a table larger than the cache: each point's is asked for kAhead
+    // points before its search, so that the wait for them overlaps.
+    constexpr size_t kAhead = 8;
+    std::array<NearGrid::Around, kAhead> ahead;
+    const auto aroundAhead = [&](size_t n) {
+        if (n >= c.at.size()) return;
+        ahead[n % kAhead] = grid.around(c.at[n]);
+        grid.prefetch(ahead[n % kAhead]);
+    };
+    for (size_t n = 0; n < kAhead; ++n) aroundAhead(n);
     for (size_t n = 0; n < c.ids.size(); ++n) {
         const CCSGPoint& p = c.at[n];
         size_t first = n;
-        grid.near(p, [&](int j) {
+        grid.near(p, ahead[n % kAhead], [&](int j) {
             const size_t k = static_cast<size_t>(j);
-            if (k < first && (c.at[k] - p).Length() <= tol) first = k;
+            if (k >= first) return;
+            const CCSGPoint d = c.at[k] - p;
+            if (within(d.Dot(d))) first = k;
         });
         grid.add();
+        aroundAhead(n + kAhead);
         if (first == n) continue;
         to[static_cast<size_t>(c.ids[n])] = to[static_cast<size_t>(c.ids[first])];
         ++joined;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -298,6 +299,46 @@ TEST(Junctions, OnlyEndsOfOpenEdgesAreJoined) {
         EXPECT_EQ(stats.joined, c.joined);
         EXPECT_EQ(stats.dropped + stats.splitEdges, 0);
     }
+}
+
+// Small triangles apart in a block, every third followed some triangles later by an echo whose
+// corners lie a little off its own, from well within the tolerance to a little beyond it, in all
+// directions, some at the tolerance as near as the rounding of their distance. Every edge is open,
+// so every point may be joined: those with an earlier point within the tolerance are, as a search
+// of all pairs finds them.
+TEST(Junctions, PointsWithinTheToleranceOfAnEarlierOneAreJoined) {
+    const double tol = 1e-3;
+    double v = 0.3;
+    auto next = [&] { return v = v * 3.97 * (1 - v); };
+    const double offsets[] = {0.2, 0.7, 0.999, 1 - 1e-13, 1, 1 + 1e-13, 1.001, 1.6};  // in tolerances
+    std::vector<CCSGTriangle> seeds, tris;
+    size_t echoes = 0;
+    for (size_t s = 0; s < 900; ++s) {
+        const CCSGPoint c{next() * 20, next() * 20, next() * 20};
+        seeds.emplace_back(c, c + CCSGPoint{0.05, 0, 0}, c + CCSGPoint{0, 0.05, 0.01});
+        tris.push_back(seeds.back());
+        if (s < 11 || (s - 11) % 3 != 0) continue;
+        const CCSGTriangle& seed = seeds[s - 11];
+        std::array<CCSGPoint, 3> echo;
+        for (size_t k = 0; k < 3; ++k) {
+            const CCSGPoint away = CCSGPoint{next() - 0.5, next() - 0.5, next() - 0.5}.Normalized();
+            echo[k] = seed.V[k] + away * (offsets[echoes++ % std::size(offsets)] * tol);
+        }
+        tris.emplace_back(echo[0], echo[1], echo[2]);
+    }
+    std::vector<CCSGPoint> points;
+    for (const CCSGTriangle& t : tris)
+        for (const CCSGPoint& p : t.V)
+            if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    int joined = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        joined += std::any_of(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(i),
+                              [&](const CCSGPoint& q) { return (q - points[i]).Length() <= tol; });
+    ASSERT_GT(joined, 300);
+    std::vector<const CCSGPoint*> corners;
+    for (const CCSGTriangle& t : tris) corners.push_back(t.V);
+    ClosedFaces closed;
+    EXPECT_EQ(CloseTJunctions(corners, tol, closed, nullptr).joined, joined);
 }
 
 // One junction in a fine closed mesh: only the ends of the cut side are open, and only the
