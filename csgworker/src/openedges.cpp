@@ -28,11 +28,10 @@ void OpenEdges::find(const std::vector<Face>& faces, Poller* poller, std::vector
     // At most one open edge for each directed one: the arrays are never moved as they grow.
     open.reserve(first_.back());
     runs.reserve(first_.back());
-    for (size_t lo = 0; lo < pointCount; ++lo) {
+    for (const uint32_t lo : lowerEnds_) {
         if (poller) poller->tick(1024);
         uint32_t* const begin = upper_.get() + first_[lo + 1];
         const size_t n = first_[lo + 2] - first_[lo + 1];
-        if (n == 0) continue;
         if (n == 1) {  // an edge on its own: open, such as most sides of a cut's pieces
             open.emplace_back(static_cast<int>(lo), static_cast<int>(*begin >> 1));
             runs.push_back(RunOf(1, *begin & 1));
@@ -55,7 +54,16 @@ void OpenEdges::find(const std::vector<Face>& faces, Poller* poller, std::vector
 // where the edge runs downwards. Point lo's edges are then upper_[first_[lo + 1], first_[lo + 2]).
 void OpenEdges::scatter(const std::vector<Face>& faces) {
     const size_t pointCount = first_.size() - 2;
-    for (size_t i = 1; i <= pointCount; ++i) first_[i] += first_[i - 1];
+    // The points with edges are listed as the counts are summed: half the points have none, and a
+    // branch on each would go wrong about as often as not.
+    lowerEnds_.resize(pointCount + 1);
+    size_t listed = 0;
+    for (size_t i = 1; i <= pointCount; ++i) {
+        lowerEnds_[listed] = static_cast<uint32_t>(i - 1);
+        listed += first_[i] != 0;
+        first_[i] += first_[i - 1];
+    }
+    lowerEnds_.resize(listed);
     const size_t total = first_[pointCount];
     first_[pointCount + 1] = static_cast<uint32_t>(total);
     // Room for a whole network's values read from the last group: kFew more, set.
@@ -131,16 +139,17 @@ void OpenEdges::tallied(int lo, const uint32_t* begin, const uint32_t* end, size
 size_t OpenEdges::mark(const std::vector<Face>& faces, size_t pointCount, Poller* poller, std::vector<int>& ends) {
     // Per point, a mix of each neighbour's index added for an edge running out to it and taken off
     // for one running in: where every edge is matched by one running the other way, the balance is
-    // 0; where it is not, the point ends an open edge. An edge from a point to itself is open at once.
+    // 0; where it is not, the point ends an open edge. A face's corner has one side running out, to
+    // the next corner, and one running in, from the one before: both go in at once. An edge from a
+    // point to itself is open at once.
     balance_.assign(pointCount, 0);
     for (const Face& f : faces) {
         const std::array<uint64_t, 3> mixed{MixIndex(f[0]), MixIndex(f[1]), MixIndex(f[2])};
         for (size_t k = 0; k < 3; ++k) {
-            const size_t next = (k + 1) % 3;
-            const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[next]);
-            if (a == b) ends[a] = 0;
-            balance_[a] += mixed[next];
-            balance_[b] -= mixed[k];
+            const size_t next = (k + 1) % 3, before = (k + 2) % 3;
+            const auto a = static_cast<size_t>(f[k]);
+            if (f[k] == f[next]) ends[a] = 0;
+            balance_[a] += mixed[next] - mixed[before];
         }
     }
     size_t marked = 0;
@@ -162,34 +171,24 @@ size_t OpenEdges::mark(const std::vector<Face>& faces, size_t pointCount, Poller
 }
 
 // Calls twice(a) and twice(b) for every edge a to b that more than one face runs along, of those
-// with an end not yet marked 0 (`unmarked` points), once for each use after the first. The points
-// not marked are kept as bits, a few thousand bytes: a face without such a corner is passed over
-// after three looks into them. The edges are kept in an open-addressing table that doubles when it
-// gets half full.
+// with an end not yet marked 0 (`unmarked` points), once for each use after the first. A face is
+// passed over after one look at its corners' marks together. The edges are kept in an
+// open-addressing table that doubles when it gets half full.
 template <class Twice>
 void OpenEdges::repeated(const std::vector<Face>& faces, size_t unmarked, const std::vector<int>& ends, Twice&& twice) {
-    unmarked_.resize((ends.size() + 63) / 64);
-    for (size_t w = 0; w < unmarked_.size(); ++w) {
-        uint64_t bits = 0;
-        for (size_t p = 64 * w, j = 0; j < 64 && p < ends.size(); ++j, ++p)
-            bits |= static_cast<uint64_t>(ends[p] < 0) << j;
-        unmarked_[w] = bits;
-    }
-    const auto isUnmarked = [&](int p) {
-        const auto i = static_cast<size_t>(p);
-        return (unmarked_[i >> 6] >> (i & 63) & 1) != 0;
-    };
     // A point is mostly the end of some six edges each way.
     size_t size = 64;
     while (size < 2 * std::min(3 * faces.size(), 12 * unmarked)) size *= 2;
     edges_.assign(size, 0);
     size_t held = 0;
     for (const Face& f : faces) {
-        const std::array<bool, 3> in{isUnmarked(f[0]), isUnmarked(f[1]), isUnmarked(f[2])};
-        if (!(in[0] | in[1] | in[2])) continue;
+        // The marks are 0 or -1: a corner is not marked where their bits together are.
+        const std::array<int, 3> marks{ends[static_cast<size_t>(f[0])], ends[static_cast<size_t>(f[1])],
+                                       ends[static_cast<size_t>(f[2])]};
+        if ((marks[0] | marks[1] | marks[2]) == 0) continue;
         for (size_t k = 0; k < 3; ++k) {
             const size_t next = (k + 1) % 3;
-            if (!in[k] && !in[next]) continue;
+            if ((marks[k] | marks[next]) == 0) continue;
             const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[next]);
             if (!addEdge(uint64_t{1} << 63 | uint64_t{a} << 32 | b)) {
                 twice(a);

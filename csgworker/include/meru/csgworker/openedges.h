@@ -45,12 +45,13 @@ private:
     bool addEdge(uint64_t key);
     void growEdges();
 
-    std::vector<uint32_t> first_;  // per point, where its edges start among upper_ (counted one place on)
+    std::vector<uint32_t> first_;      // per point, where its edges start among upper_ (counted one place on)
+    std::vector<uint32_t> lowerEnds_;  // the points with edges as their lower end, ascending
     std::unique_ptr<uint32_t[]> upper_;
     size_t upperSize_ = 0;
     std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<std::pair<uint32_t, int8_t>> fanOpen_;
-    std::vector<uint64_t> balance_, edges_, unmarked_;
+    std::vector<uint64_t> balance_, edges_;
 };
 
 }  // namespace meru::csgworker
