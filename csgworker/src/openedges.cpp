@@ -28,14 +28,15 @@ void OpenEdges::find(const std::vector<Face>& faces, Poller* poller, std::vector
     // At most one open edge for each directed one: the arrays are never moved as they grow.
     open.reserve(first_.back());
     runs.reserve(first_.back());
-    for (const uint32_t lo : lowerEnds_) {
+    for (const uint32_t* at = lowerEnds_.get(); at != lowerEnds_.get() + listed_; ++at) {
+        const uint32_t lo = *at;
         if (poller) poller->tick(1024);
         uint32_t* const begin = upper_.get() + first_[lo + 1];
         const size_t n = first_[lo + 2] - first_[lo + 1];
         if (n == 1) {  // an edge on its own: open, such as most sides of a cut's pieces
             open.emplace_back(static_cast<int>(lo), static_cast<int>(*begin >> 1));
             runs.push_back(RunOf(1, *begin & 1));
-        } else if (n <= 2) {
+        } else if (n == 2) {
             fewOf<2>(static_cast<int>(lo), begin, n, open, runs);
         } else if (n <= 4) {
             fewOf<4>(static_cast<int>(lo), begin, n, open, runs);
@@ -56,22 +57,18 @@ void OpenEdges::scatter(const std::vector<Face>& faces) {
     const size_t pointCount = first_.size() - 2;
     // The points with edges are listed as the counts are summed: half the points have none, and a
     // branch on each would go wrong about as often as not.
-    lowerEnds_.resize(pointCount + 1);
+    uint32_t* const lowerEnds = lowerEnds_.atLeast(pointCount + 1);
     size_t listed = 0;
     for (size_t i = 1; i <= pointCount; ++i) {
-        lowerEnds_[listed] = static_cast<uint32_t>(i - 1);
+        lowerEnds[listed] = static_cast<uint32_t>(i - 1);
         listed += first_[i] != 0;
         first_[i] += first_[i - 1];
     }
-    lowerEnds_.resize(listed);
+    listed_ = listed;
     const size_t total = first_[pointCount];
     first_[pointCount + 1] = static_cast<uint32_t>(total);
     // Room for a whole network's values read from the last group: kFew more, set.
-    if (upperSize_ < total + kFew) {
-        upperSize_ = total + total / 4 + kFew;
-        upper_ = std::make_unique_for_overwrite<uint32_t[]>(upperSize_);
-    }
-    uint32_t* const upper = upper_.get();
+    uint32_t* const upper = upper_.atLeast(total + kFew);
     uint32_t* const first = first_.data() + 1;
     for (const Face& f : faces)
         for (size_t k = 0; k < 3; ++k) {

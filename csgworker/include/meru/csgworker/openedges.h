@@ -45,10 +45,27 @@ private:
     bool addEdge(uint64_t key);
     void growEdges();
 
-    std::vector<uint32_t> first_;      // per point, where its edges start among upper_ (counted one place on)
-    std::vector<uint32_t> lowerEnds_;  // the points with edges as their lower end, ascending
-    std::unique_ptr<uint32_t[]> upper_;
-    size_t upperSize_ = 0;
+    // Numbers each set before it is read: the array grows without setting them.
+    class Scratch {
+    public:
+        uint32_t* atLeast(size_t n) {
+            if (size_ < n) {
+                size_ = n + n / 4;
+                data_ = std::make_unique_for_overwrite<uint32_t[]>(size_);
+            }
+            return data_.get();
+        }
+        uint32_t* get() const { return data_.get(); }
+
+    private:
+        std::unique_ptr<uint32_t[]> data_;
+        size_t size_ = 0;
+    };
+
+    std::vector<uint32_t> first_;  // per point, where its edges start among upper_ (counted one place on)
+    Scratch lowerEnds_;            // the points with edges as their lower end, ascending, `listed` of them
+    size_t listed_ = 0;
+    Scratch upper_;
     std::vector<uint64_t> tally_;  // zero between the fans
     std::vector<std::pair<uint32_t, int8_t>> fanOpen_;
     std::vector<uint64_t> balance_, edges_;
