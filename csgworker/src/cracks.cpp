@@ -53,6 +53,7 @@ public:
         if (taken_[k]) return false;
         gather(k);
         if (edges_.size() == 3 && crackEnds_.size() == 3 && closeOneStop(foundOf, found)) return true;
+        if (edges_.size() == crackEnds_.size() && closeRing(foundOf, found)) return true;
         lost_.clear();
         letGo_.clear();
         bool closed = closes() || (letGoDangling() && closes());
@@ -64,7 +65,7 @@ public:
         for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
         // The edges let go go to the search with the rest where the crack does not close either way:
         // gathered again by later cracks, which would fail as well, they would cost as much again.
-        for (const int e : letGo_) taken_[static_cast<size_t>(e)] = 1;
+        for (const int e : letGo_) taken_[static_cast<size_t>(e)] = kLetGo;
         return false;
     }
     const std::vector<int>& edges() const { return edges_; }
@@ -100,6 +101,115 @@ private:
         return true;
     }
 
+    // An end of a ring, as walked.
+    struct RingEnd {
+        double key;     // its place along the longest edge
+        int end, edge;  // the end, and the edge out of it
+    };
+    // Mostly a crack is a ring: each of its ends ends two of its edges, and its edges run around it
+    // one way, out along one side and back along the other. Where the ends met going out lie in
+    // order along the line, and those met coming back in the opposite order, the one side covers
+    // each stretch between neighbouring ends once ahead and the other once back (as
+    // coversOnceEachWay would find: with each stretch covered once each way, the edges running
+    // ahead join end to end from the first end to the last, and those running back from the last
+    // to the first). An edge's stops are then the other side's ends between its own, found by
+    // merging the two sides rather than by sorting the ends. They are given so only where every end
+    // lies well on the line through the outermost two and no two ends lie within twice the
+    // tolerance of each other along it, where stopsOf takes them without tests as well; anywhere
+    // else false, and the crack is looked at the whole way, which gives the same where this closes
+    // it.
+    bool closeRing(std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
+        const size_t n = edges_.size();
+        if (!walkRing()) return false;
+        size_t low = 0, high = 0;
+        for (size_t i = 1; i < n; ++i) {
+            if (ring_[i].key < ring_[low].key) low = i;
+            if (ring_[i].key > ring_[high].key) high = i;
+        }
+        near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
+        if (low == high || !(near_ >= 0)) return false;
+        // The ring twice over, so that both sides run without wrapping: out from the lowest end
+        // forward to the highest, and back from the lowest (its copy) backward to the highest.
+        std::copy(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(n),
+                  ring_.begin() + static_cast<std::ptrdiff_t>(n));
+        const RingEnd* const first = ring_.data() + low;
+        const RingEnd* const last = ring_.data() + (high > low ? high : high + n);
+        const RingEnd* const back = ring_.data() + low + n;
+        if (!apartInOrder(first, last, back)) return false;
+        const LineReach line(at(first->end), at(last->end), tol_);
+        const double close = kOnLine * kOnLine * line.limit;
+        for (size_t i = 0; i < n; ++i)
+            if (!(line.off(at(ring_[i].end)) <= close)) return false;
+        sideStops(first, last, back, 1, foundOf, found);
+        sideStops(back, last, first, -1, foundOf, found);
+        return true;
+    }
+    // Walks around the crack from its first end along its edges as they run, keeping each end met
+    // with its place along the longest edge and the edge out of it (in ring_, room left for a second
+    // round). Each edge is first set as its starting end's way out. False where an edge has no way
+    // to run, where the way out of an end met is not an edge of the crack starting there (an end
+    // with none, as happens where another has two), or where the walk does not come back to its
+    // first end after exactly as many steps as the crack has edges. Where it does, it met as many
+    // ends, all different, and went along as many edges: all of the crack, which is then a ring.
+    bool walkRing() {
+        const size_t n = edges_.size();
+        for (const int e : edges_) {
+            if (runs_[static_cast<size_t>(e)] == 0) return false;
+            placeOf_[static_cast<size_t>(fromOf(e))] = e;
+        }
+        if (ring_.size() < 2 * n) ring_.resize(2 * n);
+        const CCSGPoint& p = at(ends_[longest_].first);
+        const CCSGPoint d = at(ends_[longest_].second) - p;
+        const int start = crackEnds_[0];
+        int end = start;
+        for (size_t step = 0; step < n; ++step) {
+            if (step > 0 && end == start) return false;
+            const int out = placeOf_[static_cast<size_t>(end)];
+            if (out < 0 || taken_[static_cast<size_t>(out)] != stamp_ || fromOf(out) != end) return false;
+            ring_[step] = {(at(end) - p).Dot(d), end, out};
+            const auto [lower, higher] = ends_[static_cast<size_t>(out)];
+            end = lower == end ? higher : lower;
+        }
+        return end == start;
+    }
+    // The end edge e (whose faces run it one way) runs from.
+    int fromOf(int e) const {
+        const auto [lower, higher] = ends_[static_cast<size_t>(e)];
+        return runs_[static_cast<size_t>(e)] > 0 ? lower : higher;
+    }
+    // Whether the ends of the two sides, the one from `first` forward to `last`, the other from
+    // `back` backward to it, each in order along the line, merge into one order with more than twice
+    // the tolerance between neighbours; `first` and `back` are the same end.
+    bool apartInOrder(const RingEnd* first, const RingEnd* last, const RingEnd* back) const {
+        double at = first->key;
+        const RingEnd *a = first + 1, *b = back - 1;
+        while (a != last || b != last) {
+            const bool fromA = b == last || (a != last && a->key < b->key);
+            const double next = fromA ? (a++)->key : (b--)->key;
+            if (!(next - at > near_)) return false;
+            at = next;
+        }
+        return last->key - at > near_;
+    }
+    // The stops of the edges of the side from `from` to `last`, `ahead` (+1 or -1) a step (the other
+    // side from `other` the other way): the other side's ends between each edge's own, in order
+    // from the edge's lower end to its higher one. An edge runs out of the end before it in the
+    // ring: along the side going forward, against it going backward.
+    void sideStops(const RingEnd* from, const RingEnd* last, const RingEnd* other, std::ptrdiff_t ahead,
+                   std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) const {
+        const RingEnd* o = other - ahead;
+        for (const RingEnd* s = from; s != last; s += ahead) {
+            const RingEnd* next = s + ahead;
+            const auto begin = static_cast<int>(found.size());
+            for (; o != last && o->key < next->key; o -= ahead) found.push_back(c_.ids[static_cast<size_t>(o->end)]);
+            const int count = static_cast<int>(found.size()) - begin;
+            if (count == 0) continue;
+            const auto e = static_cast<size_t>((ahead > 0 ? s : next)->edge);
+            // Gathered from the edge's lower place along the line; the stops run from its lower end.
+            if (s->end != ends_[e].first) std::reverse(found.end() - count, found.end());
+            foundOf[e] = {begin, count};
+        }
+    }
     // Every end of a crack that closes has two of its edges. An end with one came in along an edge
     // of another crack through a common end (a short edge lies along two lines at once): such edges
     // are let go, in turn, for a later crack to take. Returns whether any went.
@@ -164,6 +274,7 @@ private:
     // the line than this, each of its stops is tested as the search would.
     static constexpr double kOnLine = 0.45;
     static constexpr int kHub = 32;
+    static constexpr int kLetGo = -1;  // taken_ of the edges let go by a crack that does not close
     // Along a crack's line, a direction (of an edge or of the line) differs from the line's by at
     // most reach over its length: by less than kAngle where it is kShortest tolerances long or more.
     static constexpr double kAngle = 1e-5;
@@ -181,7 +292,7 @@ private:
         edges_.clear();
         crackEnds_.clear();
         const auto take = [&](size_t e) {
-            taken_[e] = 1;
+            taken_[e] = stamp_;
             edges_.push_back(static_cast<int>(e));
             for (const int end : {ends_[e].first, ends_[e].second}) {
                 if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
@@ -402,10 +513,12 @@ private:
     std::vector<std::pair<int, int>> edgesAt_;  // per end, its edges and their other ends
     std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
     std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
-    std::vector<char> taken_;                   // per edge, whether a crack took it (each edge is in one crack)
+                                                // the whole way; the edge out of it while its ring is walked
+    std::vector<int> taken_;                    // per edge, the stamp of the crack that took it; 0 for none
+                                                // (each edge is in one crack)
     std::vector<int> hubOf_;                    // per end, its place in hubs_; -1 for none
     std::vector<Hub> hubs_;
-    int stamp_ = -1;
+    int stamp_ = 0;
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line
     bool tested_ = false;                        // whether its ends lie too far off it to go without tests
@@ -415,6 +528,7 @@ private:
     std::vector<int> letGo_;                     // and those edges
     std::vector<int> degree_;                    // per end of the crack, its edges in it
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
+    std::vector<RingEnd> ring_;                  // a ring's ends in the order walked, twice over
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
 };
 
