@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 namespace meru::csgworker {
 
@@ -27,23 +28,26 @@ class Crack {
 public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
-        : runs_(runs), c_(c), tol_(tol), ends_(open.size()), length2_(open.size()), first_(c.ids.size() + 1, 0),
-          crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0), hubOf_(c.ids.size(), -1) {
+        : runs_(runs), c_(c), tol_(tol), ends_(std::make_unique_for_overwrite<std::pair<int, int>[]>(open.size())),
+          length2_(std::make_unique_for_overwrite<double[]>(open.size())), first_(c.ids.size() + 2, 0),
+          edgesAt_(std::make_unique_for_overwrite<std::pair<int, int>[]>(2 * open.size())), crackOf_(c.ids.size(), -1),
+          placeOf_(std::make_unique_for_overwrite<int[]>(c.ids.size())), taken_(open.size(), 0) {
+        // The edges by their ends (a counting sort): each end's count two places on, so that the
+        // running sums give each end's first entry one place on, which the entries then move to the
+        // next end's first.
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};
             const CCSGPoint d = at(b) - at(a);
             length2_[k] = d.Dot(d);
-            ++first_[static_cast<size_t>(a) + 1];
-            ++first_[static_cast<size_t>(b) + 1];
+            ++first_[static_cast<size_t>(a) + 2];
+            ++first_[static_cast<size_t>(b) + 2];
         }
-        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
-        std::vector<int> fill(first_.begin(), first_.end() - 1);
-        edgesAt_.resize(2 * open.size());
+        for (size_t i = 2; i < first_.size(); ++i) first_[i] += first_[i - 1];
         for (size_t k = 0; k < open.size(); ++k) {
             const auto [a, b] = ends_[k];
-            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = {static_cast<int>(k), b};
-            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = {static_cast<int>(k), a};
+            edgesAt_[static_cast<size_t>(first_[static_cast<size_t>(a) + 1]++)] = {static_cast<int>(k), b};
+            edgesAt_[static_cast<size_t>(first_[static_cast<size_t>(b) + 1]++)] = {static_cast<int>(k), a};
         }
     }
 
@@ -147,12 +151,13 @@ private:
     // Walks around the crack from its first end along its edges as they run, keeping each end met
     // with its place along the longest edge and the edge out of it (in ring_, room left for a second
     // round). Each edge is first set as its starting end's way out. False where an edge has no way
-    // to run, where the way out of an end met is not an edge of the crack starting there (an end
-    // with none, as happens where another has two), or where the walk does not come back to its
-    // first end after exactly as many steps as the crack has edges. Where it does, it met as many
-    // ends, all different, and went along as many edges: all of the crack, which is then a ring.
+    // to run, where an end met has no way out (as happens where another has two), or where the walk
+    // does not come back to its first end after exactly as many steps as the crack has edges (as
+    // many as it has ends). Where it does, it met as many ends, all different, and went along as
+    // many edges: all of the crack, which is then a ring.
     bool walkRing() {
         const size_t n = edges_.size();
+        for (const int end : crackEnds_) placeOf_[static_cast<size_t>(end)] = -1;
         for (const int e : edges_) {
             if (runs_[static_cast<size_t>(e)] == 0) return false;
             placeOf_[static_cast<size_t>(fromOf(e))] = e;
@@ -165,7 +170,7 @@ private:
         for (size_t step = 0; step < n; ++step) {
             if (step > 0 && end == start) return false;
             const int out = placeOf_[static_cast<size_t>(end)];
-            if (out < 0 || taken_[static_cast<size_t>(out)] != stamp_ || fromOf(out) != end) return false;
+            if (out < 0) return false;
             ring_[step] = {(at(end) - p).Dot(d), end, out};
             const auto [lower, higher] = ends_[static_cast<size_t>(out)];
             end = lower == end ? higher : lower;
@@ -332,7 +337,7 @@ private:
     // order by their direction, and only those along the crack's line are looked at.
     class Hub {
     public:
-        Hub(int from, int to, const CCSGPoint& corner, const std::vector<std::pair<int, int>>& edgesAt,
+        Hub(int from, int to, const CCSGPoint& corner, const std::pair<int, int>* edgesAt,
             const std::vector<CCSGPoint>& at, double shortest) {
             std::vector<std::pair<CCSGPoint, int>> unit;  // the directions of the edges long enough
             CCSGPoint mean{0, 0, 0};
@@ -382,10 +387,11 @@ private:
         CCSGPoint axis_;
     };
     Hub& hub(size_t end) {
+        if (hubOf_.empty()) hubOf_.assign(c_.ids.size(), -1);
         int& index = hubOf_[end];
         if (index < 0) {
             index = static_cast<int>(hubs_.size());
-            hubs_.emplace_back(first_[end], first_[end + 1], c_.at[end], edgesAt_, c_.at, kShortest * tol_);
+            hubs_.emplace_back(first_[end], first_[end + 1], c_.at[end], edgesAt_.get(), c_.at, kShortest * tol_);
         }
         return hubs_[static_cast<size_t>(index)];
     }
@@ -507,16 +513,16 @@ private:
     const std::vector<int8_t>& runs_;
     const Candidates& c_;
     double tol_;
-    std::vector<std::pair<int, int>> ends_;     // per edge, its ends (lower, higher) as places in c_
-    std::vector<double> length2_;               // per edge, its length squared
-    std::vector<int> first_;                    // per end, its first entry in edgesAt_; one more at the end
-    std::vector<std::pair<int, int>> edgesAt_;  // per end, its edges and their other ends
-    std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
-    std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
-                                                // the whole way; the edge out of it while its ring is walked
-    std::vector<int> taken_;                    // per edge, the stamp of the crack that took it; 0 for none
-                                                // (each edge is in one crack)
-    std::vector<int> hubOf_;                    // per end, its place in hubs_; -1 for none
+    std::unique_ptr<std::pair<int, int>[]> ends_;  // per edge, its ends (lower, higher) as places in c_
+    std::unique_ptr<double[]> length2_;            // per edge, its length squared
+    std::vector<int> first_;  // per end, its first entry in edgesAt_; one more at the end, and one spare
+    std::unique_ptr<std::pair<int, int>[]> edgesAt_;  // per end, its edges and their other ends
+    std::vector<int> crackOf_;                        // per end, the stamp of the crack that took it last
+    std::unique_ptr<int[]> placeOf_;                  // per end, its place in order_ while its crack is looked at
+                                                      // the whole way; the edge out of it while its ring is walked
+    std::vector<int> taken_;                          // per edge, the stamp of the crack that took it; 0 for none
+                                                      // (each edge is in one crack)
+    std::vector<int> hubOf_;  // per end, its place in hubs_, -1 for none; empty before the first
     std::vector<Hub> hubs_;
     int stamp_ = 0;
     size_t longest_ = 0;                         // the crack's longest edge
