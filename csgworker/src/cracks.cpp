@@ -69,7 +69,7 @@ public:
         for (const int e : edges_) foundOf[static_cast<size_t>(e)] = {0, 0};
         // The edges let go go to the search with the rest where the crack does not close either way:
         // gathered again by later cracks, which would fail as well, they would cost as much again.
-        for (const int e : letGo_) taken_[static_cast<size_t>(e)] = kLetGo;
+        for (const int e : letGo_) taken_[static_cast<size_t>(e)] = 1;
         return false;
     }
     const std::vector<int>& edges() const { return edges_; }
@@ -279,7 +279,6 @@ private:
     // the line than this, each of its stops is tested as the search would.
     static constexpr double kOnLine = 0.45;
     static constexpr int kHub = 32;
-    static constexpr int kLetGo = -1;  // taken_ of the edges let go by a crack that does not close
     // Along a crack's line, a direction (of an edge or of the line) differs from the line's by at
     // most reach over its length: by less than kAngle where it is kShortest tolerances long or more.
     static constexpr double kAngle = 1e-5;
@@ -297,7 +296,7 @@ private:
         edges_.clear();
         crackEnds_.clear();
         const auto take = [&](size_t e) {
-            taken_[e] = stamp_;
+            taken_[e] = 1;
             edges_.push_back(static_cast<int>(e));
             for (const int end : {ends_[e].first, ends_[e].second}) {
                 if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
@@ -520,11 +519,10 @@ private:
     std::vector<int> crackOf_;                        // per end, the stamp of the crack that took it last
     std::unique_ptr<int[]> placeOf_;                  // per end, its place in order_ while its crack is looked at
                                                       // the whole way; the edge out of it while its ring is walked
-    std::vector<int> taken_;                          // per edge, the stamp of the crack that took it; 0 for none
-                                                      // (each edge is in one crack)
+    std::vector<char> taken_;                         // per edge, whether a crack took it (each edge is in one crack)
     std::vector<int> hubOf_;  // per end, its place in hubs_, -1 for none; empty before the first
     std::vector<Hub> hubs_;
-    int stamp_ = 0;
+    int stamp_ = -1;
     size_t longest_ = 0;                         // the crack's longest edge
     double near_ = 0;                            // twice the tolerance along the crack's line
     bool tested_ = false;                        // whether its ends lie too far off it to go without tests
