@@ -295,36 +295,40 @@ private:
         ++stamp_;
         edges_.clear();
         crackEnds_.clear();
-        const auto take = [&](size_t e) {
+        // An edge taken from one of its ends, which the crack has already: only its other end is new.
+        const auto take = [&](size_t e, int other) {
             taken_[e] = 1;
             edges_.push_back(static_cast<int>(e));
-            for (const int end : {ends_[e].first, ends_[e].second}) {
-                if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
-                crackOf_[static_cast<size_t>(end)] = stamp_;
-                crackEnds_.push_back(end);
-            }
+            if (crackOf_[static_cast<size_t>(other)] == stamp_) return;
+            crackOf_[static_cast<size_t>(other)] = stamp_;
+            crackEnds_.push_back(other);
         };
         longest_ = k;
+        double longest2 = length2_[k];
         LineReach line = lineOf(k);
-        take(k);
+        crackOf_[static_cast<size_t>(ends_[k].first)] = stamp_;
+        crackEnds_.push_back(ends_[k].first);
+        take(k, ends_[k].second);
         const auto consider = [&](int entry) {
             const auto [edge, other] = edgesAt_[static_cast<size_t>(entry)];
             const auto e = static_cast<size_t>(edge);
             if (taken_[e]) return;
-            if (length2_[e] <= length2_[longest_]) {
+            if (length2_[e] <= longest2) {
                 if (!line.holds(at(other))) return;
             } else {
                 const LineReach longer = lineOf(e);
                 if (!longer.holds(at(ends_[longest_].first)) || !longer.holds(at(ends_[longest_].second))) return;
                 longest_ = e;
+                longest2 = length2_[e];
                 line = longer;
             }
-            take(e);
+            take(e, other);
         };
+        const double shortHub = kShortest * kShortest * tol_ * tol_;
         for (size_t i = 0; i < crackEnds_.size(); ++i) {
             const auto end = static_cast<size_t>(crackEnds_[i]);
             const int from = first_[end], to = first_[end + 1];
-            if (to - from <= kHub || length2_[longest_] < kShortest * kShortest * tol_ * tol_) {
+            if (to - from <= kHub || longest2 < shortHub) {
                 for (int j = from; j < to; ++j) consider(j);
             } else {
                 hub(end).along(line.d, consider);
