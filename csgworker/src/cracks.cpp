@@ -32,9 +32,9 @@ public:
           length2_(std::make_unique_for_overwrite<double[]>(open.size())), first_(c.ids.size() + 2, 0),
           edgesAt_(std::make_unique_for_overwrite<std::pair<int, int>[]>(2 * open.size())), crackOf_(c.ids.size(), -1),
           placeOf_(std::make_unique_for_overwrite<int[]>(c.ids.size())), taken_(open.size(), 0) {
-        // The edges by their ends (a counting sort): each end's count two places on, so that the
-        // running sums give each end's first entry one place on, which the entries then move to the
-        // next end's first.
+        // The edges by their ends (a counting sort): each end's count goes two places on, so that
+        // the running sums leave each end's first entry one place on; filling in the entries there
+        // moves it on to the next end's first, which leaves every end's first in its own place.
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};

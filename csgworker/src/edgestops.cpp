@@ -172,8 +172,8 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const Candidates near = candidatesNear(open, done, points, c, tol);
         searchStops(open, near, tol, poller, done, left, foundOf, found);
     }
-    // Gathered in the edges' order, which is the keys' (the edges are ascending).
-    // The arrays are made at their size, counted first, and filled in place.
+    // Gathered in the edges' order, which is the keys' (the edges are ascending), into arrays made
+    // at their size (counted first) and filled in place.
     EdgeStops stops;
     stops.searched = left > 0;
     size_t cut = 0, total = 0;
@@ -184,16 +184,16 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
     stops.keys.resize(cut);
     stops.first.resize(cut + 1);
     stops.points.resize(total);
-    uint64_t* key = stops.keys.data();
-    int* first = stops.first.data();
-    int* point = stops.points.data();
-    *first = 0;
+    uint64_t* keyAt = stops.keys.data();
+    int* firstAt = stops.first.data();
+    int* pointAt = stops.points.data();
+    *firstAt = 0;
     for (size_t k = 0; k < open.size(); ++k) {
         const auto [from, count] = foundOf[k];
         if (count == 0) continue;
-        *key++ = EdgeKey(open[k].first, open[k].second);
-        point = std::copy_n(found.data() + from, count, point);
-        *++first = static_cast<int>(point - stops.points.data());
+        *keyAt++ = EdgeKey(open[k].first, open[k].second);
+        pointAt = std::copy_n(found.data() + from, count, pointAt);
+        *++firstAt = static_cast<int>(pointAt - stops.points.data());
     }
     stops.byLower.assign(points.size() + 1, 0);
     for (uint64_t key : stops.keys) ++stops.byLower[(key >> 32) + 1];
