@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 namespace meru::csgworker {
 
@@ -27,23 +28,26 @@ class Crack {
 public:
     Crack(const std::vector<std::pair<int, int>>& open, const std::vector<int8_t>& runs, const Candidates& c,
           double tol)
-        : runs_(runs), c_(c), tol_(tol), ends_(open.size()), length2_(open.size()), first_(c.ids.size() + 1, 0),
-          crackOf_(c.ids.size(), -1), placeOf_(c.ids.size(), 0), taken_(open.size(), 0), hubOf_(c.ids.size(), -1) {
+        : runs_(runs), c_(c), tol_(tol), ends_(std::make_unique_for_overwrite<std::pair<int, int>[]>(open.size())),
+          length2_(std::make_unique_for_overwrite<double[]>(open.size())), first_(c.ids.size() + 2, 0),
+          edgesAt_(std::make_unique_for_overwrite<std::pair<int, int>[]>(2 * open.size())), crackOf_(c.ids.size(), -1),
+          placeOf_(std::make_unique_for_overwrite<int[]>(c.ids.size())), taken_(open.size(), 0) {
+        // The edges by their ends (a counting sort): each end's count goes two places on, so that
+        // the running sums leave each end's first entry one place on; filling in the entries there
+        // moves it on to the next end's first, which leaves every end's first in its own place.
         for (size_t k = 0; k < open.size(); ++k) {
             const auto a = c.of[static_cast<size_t>(open[k].first)], b = c.of[static_cast<size_t>(open[k].second)];
             ends_[k] = {a, b};
             const CCSGPoint d = at(b) - at(a);
             length2_[k] = d.Dot(d);
-            ++first_[static_cast<size_t>(a) + 1];
-            ++first_[static_cast<size_t>(b) + 1];
+            ++first_[static_cast<size_t>(a) + 2];
+            ++first_[static_cast<size_t>(b) + 2];
         }
-        for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
-        std::vector<int> fill(first_.begin(), first_.end() - 1);
-        edgesAt_.resize(2 * open.size());
+        for (size_t i = 2; i < first_.size(); ++i) first_[i] += first_[i - 1];
         for (size_t k = 0; k < open.size(); ++k) {
             const auto [a, b] = ends_[k];
-            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = {static_cast<int>(k), b};
-            edgesAt_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = {static_cast<int>(k), a};
+            edgesAt_[static_cast<size_t>(first_[static_cast<size_t>(a) + 1]++)] = {static_cast<int>(k), b};
+            edgesAt_[static_cast<size_t>(first_[static_cast<size_t>(b) + 1]++)] = {static_cast<int>(k), a};
         }
     }
 
@@ -53,6 +57,7 @@ public:
         if (taken_[k]) return false;
         gather(k);
         if (edges_.size() == 3 && crackEnds_.size() == 3 && closeOneStop(foundOf, found)) return true;
+        if (edges_.size() == crackEnds_.size() && closeRing(foundOf, found)) return true;
         lost_.clear();
         letGo_.clear();
         bool closed = closes() || (letGoDangling() && closes());
@@ -100,6 +105,116 @@ private:
         return true;
     }
 
+    // An end of a ring, as walked.
+    struct RingEnd {
+        double key;     // its place along the longest edge
+        int end, edge;  // the end, and the edge out of it
+    };
+    // Mostly a crack is a ring: each of its ends ends two of its edges, and its edges run around it
+    // one way, out along one side and back along the other. Where the ends met going out lie in
+    // order along the line, and those met coming back in the opposite order, the one side covers
+    // each stretch between neighbouring ends once ahead and the other once back (as
+    // coversOnceEachWay would find: with each stretch covered once each way, the edges running
+    // ahead join end to end from the first end to the last, and those running back from the last
+    // to the first). An edge's stops are then the other side's ends between its own, found by
+    // merging the two sides rather than by sorting the ends. They are given so only where every end
+    // lies well on the line through the outermost two and no two ends lie within twice the
+    // tolerance of each other along it, where stopsOf takes them without tests as well; anywhere
+    // else false, and the crack is looked at the whole way, which gives the same where this closes
+    // it.
+    bool closeRing(std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) {
+        const size_t n = edges_.size();
+        if (!walkRing()) return false;
+        size_t low = 0, high = 0;
+        for (size_t i = 1; i < n; ++i) {
+            if (ring_[i].key < ring_[low].key) low = i;
+            if (ring_[i].key > ring_[high].key) high = i;
+        }
+        near_ = 2 * tol_ * std::sqrt(length2_[longest_]);
+        if (low == high || !(near_ >= 0)) return false;
+        // The ring twice over, so that both sides run without wrapping: out from the lowest end
+        // forward to the highest, and back from the lowest (its copy) backward to the highest.
+        std::copy(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(n),
+                  ring_.begin() + static_cast<std::ptrdiff_t>(n));
+        const RingEnd* const first = ring_.data() + low;
+        const RingEnd* const last = ring_.data() + (high > low ? high : high + n);
+        const RingEnd* const back = ring_.data() + low + n;
+        if (!apartInOrder(first, last, back)) return false;
+        const LineReach line(at(first->end), at(last->end), tol_);
+        const double close = kOnLine * kOnLine * line.limit;
+        for (size_t i = 0; i < n; ++i)
+            if (!(line.off(at(ring_[i].end)) <= close)) return false;
+        sideStops(first, last, back, 1, foundOf, found);
+        sideStops(back, last, first, -1, foundOf, found);
+        return true;
+    }
+    // Walks around the crack from its first end along its edges as they run, keeping each end met
+    // with its place along the longest edge and the edge out of it (in ring_, room left for a second
+    // round). Each edge is first set as its starting end's way out. False where an edge has no way
+    // to run, where an end met has no way out (as happens where another has two), or where the walk
+    // does not come back to its first end after exactly as many steps as the crack has edges (as
+    // many as it has ends). Where it does, it met as many ends, all different, and went along as
+    // many edges: all of the crack, which is then a ring.
+    bool walkRing() {
+        const size_t n = edges_.size();
+        for (const int end : crackEnds_) placeOf_[static_cast<size_t>(end)] = -1;
+        for (const int e : edges_) {
+            if (runs_[static_cast<size_t>(e)] == 0) return false;
+            placeOf_[static_cast<size_t>(fromOf(e))] = e;
+        }
+        if (ring_.size() < 2 * n) ring_.resize(2 * n);
+        const CCSGPoint& p = at(ends_[longest_].first);
+        const CCSGPoint d = at(ends_[longest_].second) - p;
+        const int start = crackEnds_[0];
+        int end = start;
+        for (size_t step = 0; step < n; ++step) {
+            if (step > 0 && end == start) return false;
+            const int out = placeOf_[static_cast<size_t>(end)];
+            if (out < 0) return false;
+            ring_[step] = {(at(end) - p).Dot(d), end, out};
+            const auto [lower, higher] = ends_[static_cast<size_t>(out)];
+            end = lower == end ? higher : lower;
+        }
+        return end == start;
+    }
+    // The end edge e (whose faces run it one way) runs from.
+    int fromOf(int e) const {
+        const auto [lower, higher] = ends_[static_cast<size_t>(e)];
+        return runs_[static_cast<size_t>(e)] > 0 ? lower : higher;
+    }
+    // Whether the ends of the two sides, the one from `first` forward to `last`, the other from
+    // `back` backward to it, each in order along the line, merge into one order with more than twice
+    // the tolerance between neighbours; `first` and `back` are the same end.
+    bool apartInOrder(const RingEnd* first, const RingEnd* last, const RingEnd* back) const {
+        double at = first->key;
+        const RingEnd *a = first + 1, *b = back - 1;
+        while (a != last || b != last) {
+            const bool fromA = b == last || (a != last && a->key < b->key);
+            const double next = fromA ? (a++)->key : (b--)->key;
+            if (!(next - at > near_)) return false;
+            at = next;
+        }
+        return last->key - at > near_;
+    }
+    // The stops of the edges of the side from `from` to `last`, `ahead` (+1 or -1) a step (the other
+    // side from `other` the other way): the other side's ends between each edge's own, in order
+    // from the edge's lower end to its higher one. An edge runs out of the end before it in the
+    // ring: along the side going forward, against it going backward.
+    void sideStops(const RingEnd* from, const RingEnd* last, const RingEnd* other, std::ptrdiff_t ahead,
+                   std::vector<std::pair<int, int>>& foundOf, std::vector<int>& found) const {
+        const RingEnd* o = other - ahead;
+        for (const RingEnd* s = from; s != last; s += ahead) {
+            const RingEnd* next = s + ahead;
+            const auto begin = static_cast<int>(found.size());
+            for (; o != last && o->key < next->key; o -= ahead) found.push_back(c_.ids[static_cast<size_t>(o->end)]);
+            const int count = static_cast<int>(found.size()) - begin;
+            if (count == 0) continue;
+            const auto e = static_cast<size_t>((ahead > 0 ? s : next)->edge);
+            // Gathered from the edge's lower place along the line; the stops run from its lower end.
+            if (s->end != ends_[e].first) std::reverse(found.end() - count, found.end());
+            foundOf[e] = {begin, count};
+        }
+    }
     // Every end of a crack that closes has two of its edges. An end with one came in along an edge
     // of another crack through a common end (a short edge lies along two lines at once): such edges
     // are let go, in turn, for a later crack to take. Returns whether any went.
@@ -180,36 +295,40 @@ private:
         ++stamp_;
         edges_.clear();
         crackEnds_.clear();
-        const auto take = [&](size_t e) {
+        // An edge taken from one of its ends, which the crack has already: only its other end is new.
+        const auto take = [&](size_t e, int other) {
             taken_[e] = 1;
             edges_.push_back(static_cast<int>(e));
-            for (const int end : {ends_[e].first, ends_[e].second}) {
-                if (crackOf_[static_cast<size_t>(end)] == stamp_) continue;
-                crackOf_[static_cast<size_t>(end)] = stamp_;
-                crackEnds_.push_back(end);
-            }
+            if (crackOf_[static_cast<size_t>(other)] == stamp_) return;
+            crackOf_[static_cast<size_t>(other)] = stamp_;
+            crackEnds_.push_back(other);
         };
         longest_ = k;
+        double longest2 = length2_[k];
         LineReach line = lineOf(k);
-        take(k);
+        crackOf_[static_cast<size_t>(ends_[k].first)] = stamp_;
+        crackEnds_.push_back(ends_[k].first);
+        take(k, ends_[k].second);
         const auto consider = [&](int entry) {
             const auto [edge, other] = edgesAt_[static_cast<size_t>(entry)];
             const auto e = static_cast<size_t>(edge);
             if (taken_[e]) return;
-            if (length2_[e] <= length2_[longest_]) {
+            if (length2_[e] <= longest2) {
                 if (!line.holds(at(other))) return;
             } else {
                 const LineReach longer = lineOf(e);
                 if (!longer.holds(at(ends_[longest_].first)) || !longer.holds(at(ends_[longest_].second))) return;
                 longest_ = e;
+                longest2 = length2_[e];
                 line = longer;
             }
-            take(e);
+            take(e, other);
         };
+        const double shortHub = kShortest * kShortest * tol_ * tol_;
         for (size_t i = 0; i < crackEnds_.size(); ++i) {
             const auto end = static_cast<size_t>(crackEnds_[i]);
             const int from = first_[end], to = first_[end + 1];
-            if (to - from <= kHub || length2_[longest_] < kShortest * kShortest * tol_ * tol_) {
+            if (to - from <= kHub || longest2 < shortHub) {
                 for (int j = from; j < to; ++j) consider(j);
             } else {
                 hub(end).along(line.d, consider);
@@ -221,7 +340,7 @@ private:
     // order by their direction, and only those along the crack's line are looked at.
     class Hub {
     public:
-        Hub(int from, int to, const CCSGPoint& corner, const std::vector<std::pair<int, int>>& edgesAt,
+        Hub(int from, int to, const CCSGPoint& corner, const std::pair<int, int>* edgesAt,
             const std::vector<CCSGPoint>& at, double shortest) {
             std::vector<std::pair<CCSGPoint, int>> unit;  // the directions of the edges long enough
             CCSGPoint mean{0, 0, 0};
@@ -271,10 +390,11 @@ private:
         CCSGPoint axis_;
     };
     Hub& hub(size_t end) {
+        if (hubOf_.empty()) hubOf_.assign(c_.ids.size(), -1);
         int& index = hubOf_[end];
         if (index < 0) {
             index = static_cast<int>(hubs_.size());
-            hubs_.emplace_back(first_[end], first_[end + 1], c_.at[end], edgesAt_, c_.at, kShortest * tol_);
+            hubs_.emplace_back(first_[end], first_[end + 1], c_.at[end], edgesAt_.get(), c_.at, kShortest * tol_);
         }
         return hubs_[static_cast<size_t>(index)];
     }
@@ -396,14 +516,15 @@ private:
     const std::vector<int8_t>& runs_;
     const Candidates& c_;
     double tol_;
-    std::vector<std::pair<int, int>> ends_;     // per edge, its ends (lower, higher) as places in c_
-    std::vector<double> length2_;               // per edge, its length squared
-    std::vector<int> first_;                    // per end, its first entry in edgesAt_; one more at the end
-    std::vector<std::pair<int, int>> edgesAt_;  // per end, its edges and their other ends
-    std::vector<int> crackOf_;                  // per end, the stamp of the crack that took it last
-    std::vector<int> placeOf_;                  // per end, its place in order_ while its crack is looked at
-    std::vector<char> taken_;                   // per edge, whether a crack took it (each edge is in one crack)
-    std::vector<int> hubOf_;                    // per end, its place in hubs_; -1 for none
+    std::unique_ptr<std::pair<int, int>[]> ends_;  // per edge, its ends (lower, higher) as places in c_
+    std::unique_ptr<double[]> length2_;            // per edge, its length squared
+    std::vector<int> first_;  // per end, its first entry in edgesAt_; one more at the end, and one spare
+    std::unique_ptr<std::pair<int, int>[]> edgesAt_;  // per end, its edges and their other ends
+    std::vector<int> crackOf_;                        // per end, the stamp of the crack that took it last
+    std::unique_ptr<int[]> placeOf_;                  // per end, its place in order_ while its crack is looked at
+                                                      // the whole way; the edge out of it while its ring is walked
+    std::vector<char> taken_;                         // per edge, whether a crack took it (each edge is in one crack)
+    std::vector<int> hubOf_;  // per end, its place in hubs_, -1 for none; empty before the first
     std::vector<Hub> hubs_;
     int stamp_ = -1;
     size_t longest_ = 0;                         // the crack's longest edge
@@ -415,6 +536,7 @@ private:
     std::vector<int> letGo_;                     // and those edges
     std::vector<int> degree_;                    // per end of the crack, its edges in it
     std::vector<std::pair<double, int>> order_;  // the ends in order along the line
+    std::vector<RingEnd> ring_;                  // a ring's ends in the order walked, twice over
     std::vector<int> ahead_, back_;              // per stretch, the edges that start and end there each way
 };
 

@@ -172,17 +172,28 @@ EdgeStops FindStops(const std::vector<std::pair<int, int>>& open, const std::vec
         const Candidates near = candidatesNear(open, done, points, c, tol);
         searchStops(open, near, tol, poller, done, left, foundOf, found);
     }
-    // Gathered in the edges' order, which is the keys' (the edges are ascending).
+    // Gathered in the edges' order, which is the keys' (the edges are ascending), into arrays made
+    // at their size (counted first) and filled in place.
     EdgeStops stops;
     stops.searched = left > 0;
-    stops.points.reserve(found.size());
-    stops.first.push_back(0);
+    size_t cut = 0, total = 0;
+    for (const auto& [from, count] : foundOf) {
+        cut += count != 0;
+        total += static_cast<size_t>(count);
+    }
+    stops.keys.resize(cut);
+    stops.first.resize(cut + 1);
+    stops.points.resize(total);
+    uint64_t* keyAt = stops.keys.data();
+    int* firstAt = stops.first.data();
+    int* pointAt = stops.points.data();
+    *firstAt = 0;
     for (size_t k = 0; k < open.size(); ++k) {
         const auto [from, count] = foundOf[k];
         if (count == 0) continue;
-        stops.keys.push_back(EdgeKey(open[k].first, open[k].second));
-        stops.points.insert(stops.points.end(), found.begin() + from, found.begin() + from + count);
-        stops.first.push_back(static_cast<int>(stops.points.size()));
+        *keyAt++ = EdgeKey(open[k].first, open[k].second);
+        pointAt = std::copy_n(found.data() + from, count, pointAt);
+        *++firstAt = static_cast<int>(pointAt - stops.points.data());
     }
     stops.byLower.assign(points.size() + 1, 0);
     for (uint64_t key : stops.keys) ++stops.byLower[(key >> 32) + 1];

@@ -233,6 +233,77 @@ TEST(EdgeStops, AlongCracksAreTheEndsBetweenTheEdgesEnds) {
     EXPECT_EQ(withCracks.byLower, looked.byLower);
 }
 
+// One crack along a line from (0,0,0) to d: a side through points at the given places along it
+// (in the order given, which need not be theirs along the line), and a second side through its
+// own points, run back the other way or, where `sameWay`, the same way.
+Cracked ringOf(const std::vector<double>& one, const std::vector<double>& other, bool sameWay) {
+    Cracked c;
+    auto& p = c.cloud.points;
+    const CCSGPoint d{10, 3, 1};
+    p.push_back({0, 0, 0});
+    p.push_back(d);
+    const auto side = [&](const std::vector<double>& at) {
+        std::vector<int> s{0};
+        for (const double t : at) {
+            p.push_back(d * t);
+            s.push_back(static_cast<int>(p.size()) - 1);
+        }
+        s.push_back(1);
+        return s;
+    };
+    std::vector<int> a = side(one), b = side(other);
+    if (!sameWay) std::reverse(b.begin(), b.end());
+    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> uses;
+    for (const std::vector<int>* s : {&a, &b})
+        for (size_t i = 0; i + 1 < s->size(); ++i) {
+            const int from = (*s)[i], to = (*s)[i + 1];
+            auto& [sides, down] = uses[{std::min(from, to), std::max(from, to)}];
+            ++sides;
+            down += from > to;
+        }
+    for (const auto& [edge, use] : uses) {
+        c.cloud.edges.push_back(edge);
+        c.runs.push_back(RunOf(use.first, use.second));
+    }
+    return c;
+}
+
+// A crack closes where its two sides run opposite ways, each through its points in their order
+// along the line; then, as where it does not and its edges are searched, its edges' stops are
+// those looking at every end finds.
+TEST(EdgeStops, AlongARingAreTheOtherSidesEndsBetween) {
+    const double tol = 1e-9;
+    struct Case {
+        std::vector<double> one, other;
+        bool sameWay, closes;
+    };
+    const std::vector<Case> cases{
+        {{0.13, 0.4, 0.77}, {0.2, 0.55}, false, true},  // the sides' points interleave
+        {{0.2, 0.4, 0.6, 0.8}, {0.5}, false, true},     // one point against four
+        {{0.5}, {0.5 + 1e-10}, false, true},            // within the tolerance along the line
+        {{0.3, 0.6}, {0.45}, true, false},              // both sides run the same way
+        {{0.6, 0.3}, {0.45}, false, false},             // a side turns back along the line
+        {{0.3}, {0.3, 0.7}, false, false},              // a point of each side at one place, no stop
+    };
+    for (const Case& k : cases) {
+        const Cracked cracked = ringOf(k.one, k.other, k.sameWay);
+        const Candidates c = candidatesOf(cracked.cloud);
+        const size_t edges = cracked.cloud.edges.size();
+        std::vector<std::pair<int, int>> foundOf(edges, {0, 0});
+        std::vector<int> found;
+        std::vector<char> done(edges, 0);
+        StopsAlongCracks(cracked.cloud.edges, cracked.runs, c, tol, nullptr, foundOf, found, done);
+        const auto where = ::testing::Message()
+                           << k.one.size() << " against " << k.other.size() << " closes " << k.closes;
+        EXPECT_EQ(std::count(done.begin(), done.end(), 1), k.closes ? static_cast<long>(edges) : 0) << where;
+        const EdgeStops stops = FindStops(cracked.cloud.edges, cracked.cloud.points, c, tol, nullptr, cracked.runs);
+        const EdgeStops looked = stopsByLooking(cracked.cloud, c, tol);
+        EXPECT_EQ(stops.keys, looked.keys) << where;
+        EXPECT_EQ(stops.first, looked.first) << where;
+        EXPECT_EQ(stops.points, looked.points) << where;
+    }
+}
+
 // A rim of many points bunched at one corner of the points' box, far from its only other corner,
 // with a stack of points at one place: nodes of the tree whose box is their parent's cut at the
 // split hold their points loosely, and one held loosely at the rim parts nothing at that box's
