@@ -206,7 +206,8 @@ void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound ro
     const std::vector<int> to = collapseShortEdges(out, kShortEdge * tolerance);
     Renumbered r = renumber(out, to);
     ClosedFaces again;
-    round(std::move(r.points), std::move(r.faces), kGapBand * tolerance, again, poller);
+    OpenEnds ends = MarkOpenEnds(r.faces, r.points.size());
+    round(std::move(r.points), std::move(r.faces), std::move(ends), kGapBand * tolerance, again, poller);
     // A round that leaves as many edges open is let go: the first one's faces lie nearer the cuts.
     if (!fewerOpen(out, again, r)) return;
     // A face with a corner moved is no longer the triangle it was kept from.

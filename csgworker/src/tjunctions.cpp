@@ -13,6 +13,7 @@
 #include "meru/csgworker/closegaps.h"
 #include "meru/csgworker/cracks.h"
 #include "meru/csgworker/edgestops.h"
+#include "meru/csgworker/openends.h"
 
 namespace meru::csgworker {
 
@@ -694,15 +695,23 @@ void dropMatched(const Candidates& ends, std::vector<std::pair<int, int>>& open,
     runs.resize(kept);
 }
 
-// One round over the triangles' distinct points and faces.
-JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller) {
+// One round over the triangles' distinct points and faces; given: the ends of their open edges
+// where the caller has marked them already.
+JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller, OpenEnds* given = nullptr) {
     JunctionStats stats;
     out = {};
     // Only the ends of the open edges are needed here, not the edges.
     std::vector<Corners> faces = std::move(m.faces);
     OpenEdges openEdges;
-    std::vector<int> marks(m.points.size(), -1);
-    const size_t marked = openEdges.mark(faces, m.points.size(), poller, marks);
+    std::vector<int> marks;
+    size_t marked = 0;
+    if (given) {
+        marks = std::move(given->of);
+        marked = given->count;
+    } else {
+        marks.assign(m.points.size(), -1);
+        marked = openEdges.mark(faces, m.points.size(), poller, marks);
+    }
     auto unchanged = [&] {
         out.points = std::move(m.points);
         out.faces = std::move(faces);
@@ -786,10 +795,10 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     return stats;
 }
 
-// A round over faces already given over distinct points.
-JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, double tolerance, ClosedFaces& out,
-                         Poller* poller) {
-    return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller);
+// A round over faces already given over distinct points, the ends of whose open edges are marked.
+JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, OpenEnds ends, double tolerance,
+                         ClosedFaces& out, Poller* poller) {
+    return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller, &ends);
 }
 
 // The first round and, where it leaves edges open, the second: points a little more than the

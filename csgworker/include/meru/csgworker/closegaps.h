@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "meru/csgworker/openends.h"
 #include "meru/csgworker/point.h"
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/tjunctions.h"
@@ -33,9 +34,10 @@ inline constexpr double kShortEdge = 1024;
 // looked at.
 bool HasOpenEdges(const ClosedFaces& out, double tolerance, bool balanced = false);
 
-// A round of the pass over faces given by their corners' indices into distinct points.
+// A round of the pass over faces given by their corners' indices into distinct points, with the
+// ends of their open edges (MarkOpenEnds).
 using CloseRound = JunctionStats (*)(std::vector<CCSGPoint> points, std::vector<std::array<int, 3>> faces,
-                                     double tolerance, ClosedFaces& out, Poller* poller);
+                                     OpenEnds ends, double tolerance, ClosedFaces& out, Poller* poller);
 
 // Where out has open edges (HasOpenEdges, told stats.balanced), draws its short edges used twice
 // each way together and runs `round` once more over it with kGapBand times the tolerance; the second
