@@ -696,7 +696,8 @@ void dropMatched(const Candidates& ends, std::vector<std::pair<int, int>>& open,
 }
 
 // One round over the triangles' distinct points and faces; given: the ends of their open edges
-// where the caller has marked them already.
+// where the caller has marked them already (the first piece of a face made anew is then told by
+// the face's place, MadeInPlaceOf).
 JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller, OpenEnds* given = nullptr) {
     JunctionStats stats;
     out = {};
@@ -736,7 +737,9 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     // no corner marked stays as it is, and its sides, matched one to one before, are matched as well
     // after the joins and are not cut. Those faces are counted as they are gathered, the others as
     // they are joined.
-    const bool fewMarked = 8 * marked < m.points.size();
+    // A round given the open ends is a second one, over the faces around them: those it is given
+    // may all have a corner marked.
+    const bool fewMarked = given || 8 * marked < m.points.size();
     if (!fewMarked) openEdges.startCount(m.points.size());
     stats.dropped = joinCorners(faces, to, from, moved, fewMarked ? nullptr : &openEdges);
     to = {};
@@ -784,7 +787,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         if (pieces.empty()) continue;
         backToBack.add(pieces.front(), out.faces.size());
         out.faces.push_back(pieces.front());
-        out.kept.push_back(-1);
+        out.kept.push_back(given ? MadeInPlaceOf(from[k]) : -1);
         extra.insert(extra.end(), pieces.begin() + 1, pieces.end());
     }
     for (size_t j = 0, first = out.faces.size(); j < extra.size(); ++j) backToBack.add(extra[j], first + j);
@@ -795,7 +798,8 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     return stats;
 }
 
-// A round over faces already given over distinct points, the ends of whose open edges are marked.
+// A round over faces already given over distinct points, the ends of whose open edges are marked
+// (CloseRound).
 JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, OpenEnds ends, double tolerance,
                          ClosedFaces& out, Poller* poller) {
     return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller, &ends);

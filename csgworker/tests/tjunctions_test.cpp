@@ -326,6 +326,54 @@ TEST(Junctions, OneJunctionInAFineMeshChangesOnlyTheFaceAtIt) {
     EXPECT_NEAR(shapes::Volume(result), volume, 1e-12 * volume);
 }
 
+// A junction a few tolerances off its side in a fine closed mesh (the point made by the cut lies
+// off the side, out of the surface): the first round leaves it open, the second, over the faces
+// around the open ends only, closes it where it lies within the second round's band, and every face
+// away from it stays the triangle it was, in its order. Where the side is cut as well, at the
+// point on it, the two points are joined.
+TEST(Junctions, SecondRoundClosesWhatLiesWithinItsBand) {
+    struct Case {
+        const char* name;
+        double off;    // in tolerances
+        bool cutBoth;  // the side itself is cut at the point on it
+        bool closed;
+    };
+    const Case cases[] = {
+        {"two tolerances off", 2, false, true},
+        {"made twice two tolerances apart", 2, true, true},
+        {"ten tolerances off", 10, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CCSGPoint centre{0.1, -0.2, 0.3};
+        Mesh sphere = shapes::Sphere(centre, 1.5, 48, 24);
+        const double volume = shapes::Volume(sphere);
+        const CCSGTriangle t = sphere.triangles[300];
+        const CCSGPoint at = (t.V[0] + t.V[1]) / 2.0, out = (at - centre) / (at - centre).Length();
+        std::vector<const CCSGPoint*> whole;
+        for (const CCSGTriangle& tri : sphere.triangles) whole.push_back(tri.V);
+        const double tolerance = JunctionTolerance(whole);
+        if (c.cutBoth) cutSide(sphere, t.V[0], t.V[1], at, {});
+        cutSide(sphere, t.V[1], t.V[0], at, out * (c.off * tolerance));
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& tri : sphere.triangles) corners.push_back(tri.V);
+        ClosedFaces closed;
+        const JunctionStats stats = CloseTJunctions(corners, tolerance, closed, nullptr);
+        EXPECT_EQ(stats.splitEdges + stats.joined, 0);  // the first round's counts
+        EXPECT_EQ(stats.secondRound, c.closed);
+        Mesh result;
+        for (const auto& f : closed.faces) result.triangles.push_back(MakeResultTriangle(f, closed.points));
+        EXPECT_EQ(testing::CheckClosed(result).open == 0, c.closed);
+        EXPECT_NEAR(shapes::Volume(result), volume, 1e-9 * volume);
+        std::vector<int> kept;
+        for (int k : closed.kept)
+            if (k >= 0) kept.push_back(k);
+        EXPECT_GE(kept.size() + 4, corners.size());
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        if (!c.closed) EXPECT_EQ(closed.faces.size(), corners.size());
+    }
+}
+
 // A drilled block through the whole run: the hole's cuts leave junctions all over the top and
 // bottom faces; the result must be closed and hold the drilled block's volume.
 TEST(Junctions, DrilledBlockIsClosed) {
