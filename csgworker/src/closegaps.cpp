@@ -48,15 +48,14 @@ bool unbalanced(const ClosedFaces& out) {
     return false;
 }
 
-// The uses (useOf) of the edges of the faces (or of those made anew only, kMadeOnly) whose square is
-// at most `bound`, sorted. All uses of a pair are as long, so a pair's edges are all in or all out. Such edges are few.
+// The uses (useOf) of the edges of the faces made anew whose square is at most `bound`, sorted.
+// All uses of a pair are as long, so a pair's edges are all in or all out. Such edges are few.
 // (Kept out of line: inlined, its loop takes more instructions.)
-template <bool kMadeOnly>
-[[gnu::noinline]] std::vector<uint64_t> shortEdges(const ClosedFaces& out, double bound) {
+[[gnu::noinline]] std::vector<uint64_t> shortMadeEdges(const ClosedFaces& out, double bound) {
     std::vector<uint64_t> edges;
     const auto edge = [&](int a, int b) { edges.push_back(useOf(a, b)); };
     for (size_t i = 0; i < out.faces.size(); ++i) {
-        if (kMadeOnly && out.kept[i] >= 0) continue;
+        if (out.kept[i] >= 0) continue;
         const auto& f = out.faces[i];
         const CCSGPoint& p0 = out.points[static_cast<size_t>(f[0])];
         const CCSGPoint& p1 = out.points[static_cast<size_t>(f[1])];
@@ -81,30 +80,25 @@ template <bool kMadeOnly>
 // An edge no longer than `longest` used twice the same way (and so twice the other way too where
 // the balance holds) by the faces made anew.
 bool shortEdgeUsedTwice(const ClosedFaces& out, double longest) {
-    const std::vector<uint64_t> edges = shortEdges<true>(out, longest * longest);
+    const std::vector<uint64_t> edges = shortMadeEdges(out, longest * longest);
     return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
 }
 
 // Per point, the point it is moved to: the higher end of each edge no longer than `longest` used
-// more than once each way goes onto the lower one (and on, where that one moves too). The edges
-// are gathered with a hair to spare and measured as they are drawn together.
-std::vector<int> collapseShortEdges(const ClosedFaces& out, double longest) {
+// more than once each way (among those run up more than once, `repeated`) goes onto the lower one
+// (and on, where that one moves too).
+std::vector<int> collapseShortEdges(const ClosedFaces& out, const std::vector<RepeatedEdge>& repeated, double longest) {
     std::vector<int> to(out.points.size());
     for (size_t i = 0; i < to.size(); ++i) to[i] = static_cast<int>(i);
     const auto root = [&](int p) {
         while (to[static_cast<size_t>(p)] != p) p = to[static_cast<size_t>(p)];
         return p;
     };
-    const std::vector<uint64_t> edges = shortEdges<false>(out, longest * longest * (1 + 1e-9));
-    for (size_t at = 0; at < edges.size();) {
-        const uint64_t pair = edges[at] >> 1;
-        size_t up = 0, down = 0;
-        for (; at < edges.size() && edges[at] >> 1 == pair; ++at) (edges[at] & 1 ? down : up) += 1;
-        if (!(up > 1 && down == up)) continue;
-        const auto a = static_cast<int>(pair >> 32), b = static_cast<int>(pair & 0xffffffffu);
-        const CCSGPoint d = out.points[static_cast<size_t>(a)] - out.points[static_cast<size_t>(b)];
+    for (const RepeatedEdge& e : repeated) {
+        if (e.down != e.up) continue;
+        const CCSGPoint d = out.points[static_cast<size_t>(e.lower)] - out.points[static_cast<size_t>(e.higher)];
         if (!(d.Length() <= longest)) continue;
-        const int ra = root(a), rb = root(b);
+        const int ra = root(e.lower), rb = root(e.higher);
         to[static_cast<size_t>(std::max(ra, rb))] = std::min(ra, rb);
     }
     for (int& p : to) p = root(p);
@@ -139,6 +133,7 @@ size_t openPairs(std::vector<uint64_t> edges) {
 struct Collapsed {
     ClosedFaces out;
     std::vector<int> same;
+    std::vector<int> changed;  // the places of the faces with a corner moved or without area
 };
 
 Collapsed collapsed(const ClosedFaces& first, const std::vector<int>& to) {
@@ -153,12 +148,46 @@ Collapsed collapsed(const ClosedFaces& first, const std::vector<int>& to) {
             moved |= to[static_cast<size_t>(p)] != p;
             p = to[static_cast<size_t>(p)];
         }
-        if (f[0] == f[1] || f[1] == f[2] || f[2] == f[0]) continue;
+        const bool flat = f[0] == f[1] || f[1] == f[2] || f[2] == f[0];
+        if (moved || flat) c.changed.push_back(static_cast<int>(i));
+        if (flat) continue;
         c.out.faces.push_back(f);
         c.out.kept.push_back(moved ? -1 : first.kept[i]);
         c.same.push_back(moved ? -1 : static_cast<int>(i));
     }
     return c;
+}
+
+// The ends of the open edges of c.out, from those of first (`ends`): only the corners of the faces
+// that changed, where they were and where they are, can mark otherwise, and their marks are worked
+// out from the faces around them, all of which are looked at.
+OpenEnds endsAfterMoving(OpenEnds ends, const ClosedFaces& first, const Collapsed& c, const std::vector<int>& to) {
+    std::vector<char> changed(to.size(), 0);
+    std::vector<int> points;
+    const auto change = [&](int p) {
+        if (changed[static_cast<size_t>(p)]) return;
+        changed[static_cast<size_t>(p)] = 1;
+        points.push_back(p);
+    };
+    for (const int i : c.changed)
+        for (const int p : first.faces[static_cast<size_t>(i)]) {
+            change(p);
+            change(to[static_cast<size_t>(p)]);
+        }
+    std::vector<std::array<int, 3>> around;
+    for (const auto& f : c.out.faces)
+        if (changed[static_cast<size_t>(f[0])] | changed[static_cast<size_t>(f[1])] |
+            changed[static_cast<size_t>(f[2])])
+            around.push_back(f);
+    const OpenEnds near = MarkOpenEnds(around, to.size());
+    for (const int p : points) {
+        int& mark = ends.of[static_cast<size_t>(p)];
+        ends.count -= mark == 0;
+        mark = near.of[static_cast<size_t>(p)];
+        ends.count += mark == 0;
+    }
+    ends.repeated.clear();
+    return ends;
 }
 
 // In out.kept, a face that goes, for a moment.
@@ -182,9 +211,9 @@ struct Around {
     OpenEnds ends;            // of out's points
 };
 
-Around aroundOpenEnds(const ClosedFaces& out) {
+Around aroundOpenEnds(const ClosedFaces& out, OpenEnds ends) {
     Around a;
-    a.ends = MarkOpenEnds(out.faces, out.points.size());
+    a.ends = std::move(ends);
     if (a.ends.count == 0) return a;
     const auto marked = [&](int c) { return a.ends.of[static_cast<size_t>(c)] == 0; };
     std::vector<char> corner(out.points.size(), 0);
@@ -352,19 +381,22 @@ bool HasOpenEdges(const ClosedFaces& out, double tolerance, bool balanced) {
 
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats) {
     if (!HasOpenEdges(out, tolerance, stats.balanced)) return;
-    const std::vector<int> to = collapseShortEdges(out, kShortEdge * tolerance);
+    OpenEnds ends = MarkOpenEnds(out.faces, out.points.size());
+    const std::vector<int> to = collapseShortEdges(out, ends.repeated, kShortEdge * tolerance);
     if (nothingMoved(to)) {
-        const Around around = aroundOpenEnds(out);
+        Around around = aroundOpenEnds(out, std::move(ends));
         if (!around.flatFace) {
             if (!around.faces.empty()) stats.secondRound |= closeAround(out, out, {}, around, tolerance, poller, round);
             return;
         }
+        ends = std::move(around.ends);
     }
     // The round goes over a copy with the points moved and the faces without area left out; the
     // points are lent to it.
     Collapsed c = collapsed(out, to);
     c.out.points = std::move(out.points);
-    if (closeAround(out, c.out, c.same, aroundOpenEnds(c.out), tolerance, poller, round)) {
+    Around around = aroundOpenEnds(c.out, endsAfterMoving(std::move(ends), out, c, to));
+    if (closeAround(out, c.out, c.same, around, tolerance, poller, round)) {
         out = std::move(c.out);
         stats.secondRound = true;
         return;

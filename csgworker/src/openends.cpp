@@ -9,9 +9,6 @@ namespace meru::csgworker {
 
 namespace {
 
-// An edge's use from a to b, as one number.
-uint64_t directed(size_t a, size_t b) { return uint64_t{a} << 32 | b; }
-
 // Per point: the balance of its edges out and in (each neighbour's mix added for an edge running
 // out to it, taken off for one running in: 0 where every edge is matched by one running the other
 // way), and two sets of the edges running up from it (to a higher index), a bit for a few of the
@@ -29,22 +26,28 @@ struct Point {
 // The bit of an edge running up to a point, from the point's mix.
 uint64_t bitOf(uint64_t mixed) { return uint64_t{1} << (mixed >> 58); }
 
-// The edges (never 0) that are among `edges` more than once, found through an open-addressing table.
-std::vector<uint64_t> twiceAmong(const std::vector<uint64_t>& edges) {
+// The uses of each pair of points among `uses` (as useOf: the lower index, the higher one and a
+// last bit set for a use running down), counted in an open-addressing table; those run up more
+// than once.
+std::vector<RepeatedEdge> runUpTwice(const std::vector<uint64_t>& uses) {
+    struct Slot {
+        uint64_t pair = 0;  // never 0 itself: the higher index is above 0
+        int up = 0, down = 0;
+    };
     size_t size = 16;
-    while (size < 2 * edges.size()) size *= 2;
-    std::vector<uint64_t> table(size, 0);
-    std::vector<uint64_t> twice;
-    for (const uint64_t edge : edges)
-        for (size_t at = (edge * 0x9e3779b97f4a7c15ull) >> 32 & (size - 1);; at = (at + 1) & (size - 1)) {
-            if (table[at] == 0) {
-                table[at] = edge;
-                break;
-            }
-            if (table[at] != edge) continue;
-            twice.push_back(edge);
-            break;
-        }
+    while (size < 2 * uses.size()) size *= 2;
+    std::vector<Slot> table(size);
+    for (const uint64_t use : uses) {
+        const uint64_t pair = use >> 1;
+        size_t at = (pair * 0x9e3779b97f4a7c15ull) >> 32 & (size - 1);
+        while (table[at].pair != 0 && table[at].pair != pair) at = (at + 1) & (size - 1);
+        table[at].pair = pair;
+        (use & 1 ? table[at].down : table[at].up) += 1;
+    }
+    std::vector<RepeatedEdge> twice;
+    for (const Slot& s : table)
+        if (s.up > 1)
+            twice.push_back({static_cast<int>(s.pair >> 32), static_cast<int>(s.pair & 0xffffffffu), s.up, s.down});
     return twice;
 }
 
@@ -69,17 +72,23 @@ OpenEnds MarkOpenEnds(const std::vector<std::array<int, 3>>& faces, size_t point
             from.seen |= bit;
         }
     }
-    // The edges running up whose bit was seen twice, counted.
+    // The uses, either way, of the pairs whose bit was seen twice at their lower end, counted.
     std::vector<uint64_t> maybe;
-    for (const auto& f : faces)
+    for (const auto& f : faces) {
+        const std::array<uint64_t, 3> mixed{MixIndex(f[0]), MixIndex(f[1]), MixIndex(f[2])};
         for (size_t k = 0; k < 3; ++k) {
-            const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[(k + 1) % 3]);
-            if ((a < b) & ((points[a].twice & bitOf(MixIndex(static_cast<int>(b)))) != 0))
-                maybe.push_back(directed(a, b));
+            const size_t next = (k + 1) % 3;
+            const auto a = static_cast<size_t>(f[k]), b = static_cast<size_t>(f[next]);
+            const bool down = a > b;
+            const size_t lower = down ? b : a, higher = down ? a : b;
+            if ((lower < higher) & ((points[lower].twice & bitOf(down ? mixed[k] : mixed[next])) != 0))
+                maybe.push_back(uint64_t{lower} << 33 | uint64_t{higher} << 1 | down);
         }
-    for (const uint64_t edge : twiceAmong(maybe)) {
-        ends.of[edge >> 32] = 0;
-        ends.of[edge & 0xffffffffu] = 0;
+    }
+    ends.repeated = runUpTwice(maybe);
+    for (const RepeatedEdge& e : ends.repeated) {
+        ends.of[static_cast<size_t>(e.lower)] = 0;
+        ends.of[static_cast<size_t>(e.higher)] = 0;
     }
     for (size_t p = 0; p < pointCount; ++p) {
         if (points[p].balance != 0) ends.of[p] = 0;

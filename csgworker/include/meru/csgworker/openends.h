@@ -7,11 +7,20 @@
 
 namespace meru::csgworker {
 
+// Two points between which more than one face runs up (from the lower index to the higher), with
+// the number of faces running up and down.
+struct RepeatedEdge {
+    int lower, higher;
+    int up, down;
+};
+
 // Per point, 0 where it ends an edge not matched one to one by an edge running the other way, -1
-// elsewhere; count: the number of points marked 0.
+// elsewhere; count: the number of points marked 0; repeated: the edges run up more than once, in
+// no order.
 struct OpenEnds {
     std::vector<int> of;
     size_t count = 0;
+    std::vector<RepeatedEdge> repeated;
 };
 
 // The ends of the open edges of the faces over pointCount points: a point whose edges out and in do
