@@ -1,5 +1,6 @@
 #include "meru/csgworker/openends.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,28 +27,36 @@ struct Point {
 // The bit of an edge running up to a point, from the point's mix.
 uint64_t bitOf(uint64_t mixed) { return uint64_t{1} << (mixed >> 58); }
 
-// The uses of each pair of points among `uses` (as useOf: the lower index, the higher one and a
-// last bit set for a use running down), counted in an open-addressing table; those run up more
-// than once.
-std::vector<RepeatedEdge> runUpTwice(const std::vector<uint64_t>& uses) {
-    struct Slot {
-        uint64_t pair = 0;  // never 0 itself: the higher index is above 0
-        int up = 0, down = 0;
-    };
+// The pairs of points (the lower index in the high half) run up more than once among the uses
+// running up, `up`, found through an open-addressing table, with their uses counted there and among
+// those running down, `down`.
+std::vector<RepeatedEdge> runUpTwice(const std::vector<uint64_t>& up, const std::vector<uint64_t>& down) {
     size_t size = 16;
-    while (size < 2 * uses.size()) size *= 2;
-    std::vector<Slot> table(size);
-    for (const uint64_t use : uses) {
-        const uint64_t pair = use >> 1;
+    while (size < 2 * up.size()) size *= 2;
+    std::vector<uint64_t> table(size, 0);  // a pair is never 0: its higher index is above 0
+    std::vector<uint64_t> again;           // each use after a pair's first
+    for (const uint64_t pair : up) {
         size_t at = (pair * 0x9e3779b97f4a7c15ull) >> 32 & (size - 1);
-        while (table[at].pair != 0 && table[at].pair != pair) at = (at + 1) & (size - 1);
-        table[at].pair = pair;
-        (use & 1 ? table[at].down : table[at].up) += 1;
+        while (table[at] != 0 && table[at] != pair) at = (at + 1) & (size - 1);
+        if (table[at] == pair) again.push_back(pair);
+        table[at] = pair;
     }
+    std::sort(again.begin(), again.end());
     std::vector<RepeatedEdge> twice;
-    for (const Slot& s : table)
-        if (s.up > 1)
-            twice.push_back({static_cast<int>(s.pair >> 32), static_cast<int>(s.pair & 0xffffffffu), s.up, s.down});
+    for (size_t i = 0; i < again.size(); ++i) {
+        if (i > 0 && again[i] == again[i - 1]) {
+            ++twice.back().up;
+            continue;
+        }
+        twice.push_back({static_cast<int>(again[i] >> 32), static_cast<int>(again[i] & 0xffffffffu), 2, 0});
+    }
+    if (twice.empty()) return twice;
+    const auto pairOf = [](const RepeatedEdge& e) { return uint64_t(uint32_t(e.lower)) << 32 | uint32_t(e.higher); };
+    for (const uint64_t pair : down) {
+        const auto at = std::lower_bound(twice.begin(), twice.end(), pair,
+                                         [&](const RepeatedEdge& e, uint64_t p) { return pairOf(e) < p; });
+        if (at != twice.end() && pairOf(*at) == pair) ++at->down;
+    }
     return twice;
 }
 
@@ -73,7 +82,7 @@ OpenEnds MarkOpenEnds(const std::vector<std::array<int, 3>>& faces, size_t point
         }
     }
     // The uses, either way, of the pairs whose bit was seen twice at their lower end, counted.
-    std::vector<uint64_t> maybe;
+    std::vector<uint64_t> maybe[2];  // running up, running down
     for (const auto& f : faces) {
         const std::array<uint64_t, 3> mixed{MixIndex(f[0]), MixIndex(f[1]), MixIndex(f[2])};
         for (size_t k = 0; k < 3; ++k) {
@@ -82,10 +91,10 @@ OpenEnds MarkOpenEnds(const std::vector<std::array<int, 3>>& faces, size_t point
             const bool down = a > b;
             const size_t lower = down ? b : a, higher = down ? a : b;
             if ((lower < higher) & ((points[lower].twice & bitOf(down ? mixed[k] : mixed[next])) != 0))
-                maybe.push_back(uint64_t{lower} << 33 | uint64_t{higher} << 1 | down);
+                maybe[down].push_back(uint64_t{lower} << 32 | higher);
         }
     }
-    ends.repeated = runUpTwice(maybe);
+    ends.repeated = runUpTwice(maybe[0], maybe[1]);
     for (const RepeatedEdge& e : ends.repeated) {
         ends.of[static_cast<size_t>(e.lower)] = 0;
         ends.of[static_cast<size_t>(e.higher)] = 0;
