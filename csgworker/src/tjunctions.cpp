@@ -14,6 +14,7 @@
 #include "meru/csgworker/cracks.h"
 #include "meru/csgworker/edgestops.h"
 #include "meru/csgworker/openedges.h"
+#include "meru/csgworker/openends.h"
 
 namespace meru::csgworker {
 
@@ -612,15 +613,24 @@ void dropMatched(const Candidates& ends, std::vector<std::pair<int, int>>& open,
     runs.resize(kept);
 }
 
-// One round over the triangles' distinct points and faces.
-JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller) {
+// One round over the triangles' distinct points and faces; given: the ends of their open edges
+// where the caller has marked them already (the first piece of a face made anew is then told by
+// the face's place, MadeInPlaceOf).
+JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller* poller, OpenEnds* given = nullptr) {
     JunctionStats stats;
     out = {};
     // Only the ends of the open edges are needed here, not the edges.
     std::vector<Corners> faces = std::move(m.faces);
     OpenEdges openEdges;
-    std::vector<int> marks(m.points.size(), -1);
-    const size_t marked = openEdges.mark(faces, m.points.size(), poller, marks);
+    std::vector<int> marks;
+    size_t marked = 0;
+    if (given) {
+        marks = std::move(given->of);
+        marked = given->count;
+    } else {
+        marks.assign(m.points.size(), -1);
+        marked = openEdges.mark(faces, m.points.size(), poller, marks);
+    }
     auto unchanged = [&] {
         out.points = std::move(m.points);
         out.faces = std::move(faces);
@@ -645,7 +655,9 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     // no corner marked stays as it is, and its sides, matched one to one before, are matched as well
     // after the joins and are not cut. Those faces are counted as they are gathered, the others as
     // they are joined.
-    const bool fewMarked = 8 * marked < m.points.size();
+    // A round given the open ends is a second one, over the faces around them: those it is given
+    // may all have a corner marked.
+    const bool fewMarked = given || 8 * marked < m.points.size();
     if (!fewMarked) openEdges.startCount(m.points.size());
     stats.dropped = joinCorners(faces, to, from, moved, fewMarked ? nullptr : &openEdges);
     to = {};
@@ -693,7 +705,7 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
         if (pieces.empty()) continue;
         backToBack.add(pieces.front(), out.faces.size());
         out.faces.push_back(pieces.front());
-        out.kept.push_back(-1);
+        out.kept.push_back(given ? MadeInPlaceOf(from[k]) : -1);
         extra.insert(extra.end(), pieces.begin() + 1, pieces.end());
     }
     for (size_t j = 0, first = out.faces.size(); j < extra.size(); ++j) backToBack.add(extra[j], first + j);
@@ -704,10 +716,11 @@ JunctionStats closeIndexed(Indexed m, double tolerance, ClosedFaces& out, Poller
     return stats;
 }
 
-// A round over faces already given over distinct points.
-JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, double tolerance, ClosedFaces& out,
-                         Poller* poller) {
-    return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller);
+// A round over faces already given over distinct points, the ends of whose open edges are marked
+// (CloseRound).
+JunctionStats closeFaces(std::vector<CCSGPoint> points, std::vector<Corners> faces, OpenEnds ends, double tolerance,
+                         ClosedFaces& out, Poller* poller) {
+    return closeIndexed({std::move(points), std::move(faces)}, tolerance, out, poller, &ends);
 }
 
 // The first round and, where it leaves edges open, the second: points a little more than the

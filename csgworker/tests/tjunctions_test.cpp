@@ -367,6 +367,154 @@ TEST(Junctions, OneJunctionInAFineMeshChangesOnlyTheFaceAtIt) {
     EXPECT_NEAR(shapes::Volume(result), volume, 1e-12 * volume);
 }
 
+// A junction a few tolerances off its side in a fine closed mesh (the point made by the cut lies
+// off the side, out of the surface): the first round leaves it open, the second, over the faces
+// around the open ends only, closes it where it lies within the second round's band, and every face
+// away from it stays the triangle it was, in its order. Where the side is cut as well, at the
+// point on it, the two points are joined.
+TEST(Junctions, SecondRoundClosesWhatLiesWithinItsBand) {
+    struct Case {
+        const char* name;
+        double off;    // in tolerances
+        bool cutBoth;  // the side itself is cut at the point on it
+        bool closed;
+    };
+    const Case cases[] = {
+        {"two tolerances off", 2, false, true},
+        {"made twice two tolerances apart", 2, true, true},
+        {"ten tolerances off", 10, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CCSGPoint centre{0.1, -0.2, 0.3};
+        Mesh sphere = shapes::Sphere(centre, 1.5, 48, 24);
+        const double volume = shapes::Volume(sphere);
+        const CCSGTriangle t = sphere.triangles[300];
+        const CCSGPoint at = (t.V[0] + t.V[1]) / 2.0, out = (at - centre) / (at - centre).Length();
+        std::vector<const CCSGPoint*> whole;
+        for (const CCSGTriangle& tri : sphere.triangles) whole.push_back(tri.V);
+        const double tolerance = JunctionTolerance(whole);
+        if (c.cutBoth) cutSide(sphere, t.V[0], t.V[1], at, {});
+        cutSide(sphere, t.V[1], t.V[0], at, out * (c.off * tolerance));
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& tri : sphere.triangles) corners.push_back(tri.V);
+        ClosedFaces closed;
+        const JunctionStats stats = CloseTJunctions(corners, tolerance, closed, nullptr);
+        EXPECT_EQ(stats.splitEdges + stats.joined, 0);  // the first round's counts
+        EXPECT_EQ(stats.secondRound, c.closed);
+        Mesh result;
+        for (const auto& f : closed.faces) result.triangles.push_back(MakeResultTriangle(f, closed.points));
+        EXPECT_EQ(testing::CheckClosed(result).open == 0, c.closed);
+        EXPECT_NEAR(shapes::Volume(result), volume, 1e-9 * volume);
+        std::vector<int> kept;
+        for (int k : closed.kept)
+            if (k >= 0) kept.push_back(k);
+        EXPECT_GE(kept.size() + 4, corners.size());
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        if (!c.closed) EXPECT_EQ(closed.faces.size(), corners.size());
+    }
+}
+
+// What a second round was given, and the face it adds (none: it leaves its faces as they are).
+struct RoundSeen {
+    std::vector<CCSGPoint> points;
+    std::vector<std::array<int, 3>> faces;
+    std::vector<int> ends;
+    std::vector<std::array<int, 3>> adds;  // over the points it was given
+};
+RoundSeen seen;
+
+JunctionStats recordingRound(std::vector<CCSGPoint> points, std::vector<std::array<int, 3>> faces, OpenEnds ends,
+                             double, ClosedFaces& out, Poller*) {
+    seen.points = points;
+    seen.faces = faces;
+    seen.ends = ends.of;
+    out.points = std::move(points);
+    out.faces = std::move(faces);
+    out.kept.resize(out.faces.size());
+    for (size_t i = 0; i < out.kept.size(); ++i) out.kept[i] = static_cast<int>(i);
+    for (const auto& f : seen.adds) {
+        out.faces.push_back(f);
+        out.kept.push_back(-1);
+    }
+    JunctionStats stats;
+    stats.splitEdges = static_cast<int>(seen.adds.size());
+    return stats;
+}
+
+// A fine closed mesh with a face taken out (and, where flat, a face over a point twice added): the
+// second round is given the faces around the open ends only, in their order, over their corners
+// numbered in the order the faces first use them, with those ends marked; the face it adds goes
+// after the last one, and every other face stays in its place, the flat one left out (which leaves
+// fewer edges open even where the round makes nothing).
+TEST(Junctions, SecondRoundIsGivenTheFacesAroundTheOpenEnds) {
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "with a flat face" : "closed but for the hole");
+        Mesh sphere = shapes::Sphere({0.1, -0.2, 0.3}, 1.5, 24, 12);
+        std::vector<const CCSGPoint*> corners;
+        for (const CCSGTriangle& t : sphere.triangles) corners.push_back(t.V);
+        ClosedFaces whole;
+        CloseTJunctions(corners, JunctionTolerance(corners), whole, nullptr);
+        ClosedFaces out = whole;
+        const std::array<int, 3> hole = out.faces[40];
+        out.faces.erase(out.faces.begin() + 40);
+        out.kept.erase(out.kept.begin() + 40);
+        if (flat) {
+            out.faces.insert(out.faces.begin() + 7, {out.faces[100][0], out.faces[100][0], out.faces[100][1]});
+            out.kept.insert(out.kept.begin() + 7, -1);
+        }
+        std::vector<std::array<int, 3>> around;
+        for (const auto& f : out.faces)
+            if (f != out.faces[7] || !flat)
+                for (const int c : f)
+                    if (c == hole[0] || c == hole[1] || c == hole[2]) {
+                        around.push_back(f);
+                        break;
+                    }
+        seen = {};
+        ClosedFaces closed = out;
+        JunctionStats stats;
+        CloseGaps(closed, JunctionTolerance(corners), nullptr, recordingRound, stats);
+        ASSERT_EQ(seen.faces.size(), around.size());
+        std::vector<int> firstUse;
+        for (size_t i = 0; i < around.size(); ++i)
+            for (size_t k = 0; k < 3; ++k) {
+                const int c = seen.faces[i][k];
+                EXPECT_TRUE(seen.points[static_cast<size_t>(c)] == out.points[static_cast<size_t>(around[i][k])]);
+                if (std::find(firstUse.begin(), firstUse.end(), c) == firstUse.end()) firstUse.push_back(c);
+            }
+        EXPECT_TRUE(std::is_sorted(firstUse.begin(), firstUse.end()));
+        EXPECT_EQ(std::count(seen.ends.begin(), seen.ends.end(), 0), 3);
+        // A round that makes nothing leaves all as it was, but for the flat face, which goes.
+        std::vector<std::array<int, 3>> left = out.faces;
+        if (flat) left.erase(left.begin() + 7);
+        EXPECT_EQ(stats.secondRound, flat);
+        EXPECT_EQ(closed.faces, left);
+        // The round that adds the face taken out, over its own numbers of the hole's corners.
+        std::array<int, 3> local{};
+        for (size_t k = 0; k < 3; ++k)
+            for (size_t j = 0; j < seen.points.size(); ++j)
+                if (seen.points[j] == out.points[static_cast<size_t>(hole[k])]) local[k] = static_cast<int>(j);
+        seen.adds = {local};
+        ClosedFaces mended = out;
+        JunctionStats mendedStats;
+        CloseGaps(mended, JunctionTolerance(corners), nullptr, recordingRound, mendedStats);
+        EXPECT_TRUE(mendedStats.secondRound);
+        std::vector<std::array<int, 3>> expected = whole.faces;
+        expected.erase(expected.begin() + 40);
+        expected.push_back(hole);
+        ASSERT_EQ(mended.faces.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            for (size_t k = 0; k < 3; ++k)
+                EXPECT_TRUE(mended.points[static_cast<size_t>(mended.faces[i][k])] ==
+                            whole.points[static_cast<size_t>(expected[i][k])]);
+        std::vector<int> kept = whole.kept;
+        kept.erase(kept.begin() + 40);
+        kept.push_back(-1);
+        EXPECT_EQ(mended.kept, kept);
+    }
+}
+
 // A drilled block through the whole run: the hole's cuts leave junctions all over the top and
 // bottom faces; the result must be closed and hold the drilled block's volume.
 TEST(Junctions, DrilledBlockIsClosed) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "meru/csgworker/openends.h"
 #include "meru/csgworker/point.h"
 #include "meru/csgworker/poller.h"
 #include "meru/csgworker/tjunctions.h"
@@ -33,14 +34,20 @@ inline constexpr double kShortEdge = 1024;
 // looked at.
 bool HasOpenEdges(const ClosedFaces& out, double tolerance, bool balanced = false);
 
-// A round of the pass over faces given by their corners' indices into distinct points.
+// A round of the pass over faces given by their corners' indices into distinct points, with the
+// ends of their open edges (MarkOpenEnds). In its out.kept, the first piece made anew of face i
+// (the one that takes its place) is MadeInPlaceOf(i), which also gives i back; the further pieces
+// are -1.
+inline int MadeInPlaceOf(int face) { return -2 - face; }
 using CloseRound = JunctionStats (*)(std::vector<CCSGPoint> points, std::vector<std::array<int, 3>> faces,
-                                     double tolerance, ClosedFaces& out, Poller* poller);
+                                     OpenEnds ends, double tolerance, ClosedFaces& out, Poller* poller);
 
 // Where out has open edges (HasOpenEdges, told stats.balanced), draws its short edges used twice
-// each way together and runs `round` once more over it with kGapBand times the tolerance; the second
-// round's result replaces out where it leaves fewer edges open, and stats.secondRound is set (the
-// counts stay the first round's). The faces kept from the triangles stay kept.
+// each way together and runs `round` once more over the faces around the ends of its open edges
+// (as it would run over the whole result, whose other faces it leaves as they are) with kGapBand
+// times the tolerance; the faces it makes take the places of those they are made from where it
+// leaves fewer edges open, and stats.secondRound is set (the counts stay the first round's). The
+// faces kept from the triangles stay kept.
 void CloseGaps(ClosedFaces& out, double tolerance, Poller* poller, CloseRound round, JunctionStats& stats);
 
 }  // namespace meru::csgworker
