@@ -135,18 +135,31 @@ struct Cracked {
     std::vector<std::pair<int, int>> gap;  // the edges of the gap and of the crack that does not close
 };
 
-Cracked crackedOf(double tol) {
-    Cracked c;
-    auto& p = c.cloud.points;
-    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> uses;  // sides, and those running down
-    const auto run = [&](const std::vector<int>& side) {
+// How the sides run along each edge: the sides, and those running down.
+struct SideUses {
+    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> uses;
+    void run(const std::vector<int>& side) {
         for (size_t i = 0; i + 1 < side.size(); ++i) {
             const int a = side[i], b = side[i + 1];
             auto& [sides, down] = uses[{std::min(a, b), std::max(a, b)}];
             ++sides;
             down += a > b;
         }
-    };
+    }
+    // The edges run along, in order, with their runs.
+    void into(Cracked& c) const {
+        for (const auto& [edge, use] : uses) {
+            c.cloud.edges.push_back(edge);
+            c.runs.push_back(RunOf(use.first, use.second));
+        }
+    }
+};
+
+Cracked crackedOf(double tol) {
+    Cracked c;
+    auto& p = c.cloud.points;
+    SideUses uses;
+    const auto run = [&](const std::vector<int>& side) { uses.run(side); };
     const auto point = [&](const CCSGPoint& x) {
         p.push_back(x);
         return static_cast<int>(p.size()) - 1;
@@ -201,10 +214,7 @@ Cracked crackedOf(double tol) {
         c.gap.emplace_back(std::min(twice[i], twice[i + 1]), std::max(twice[i], twice[i + 1]));
     for (size_t i = 0; i + 1 < back.size(); ++i)
         c.gap.emplace_back(std::min(back[i], back[i + 1]), std::max(back[i], back[i + 1]));
-    for (const auto& [edge, use] : uses) {
-        c.cloud.edges.push_back(edge);
-        c.runs.push_back(RunOf(use.first, use.second));
-    }
+    uses.into(c);
     return c;
 }
 
@@ -253,18 +263,10 @@ Cracked ringOf(const std::vector<double>& one, const std::vector<double>& other,
     };
     std::vector<int> a = side(one), b = side(other);
     if (!sameWay) std::reverse(b.begin(), b.end());
-    std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> uses;
-    for (const std::vector<int>* s : {&a, &b})
-        for (size_t i = 0; i + 1 < s->size(); ++i) {
-            const int from = (*s)[i], to = (*s)[i + 1];
-            auto& [sides, down] = uses[{std::min(from, to), std::max(from, to)}];
-            ++sides;
-            down += from > to;
-        }
-    for (const auto& [edge, use] : uses) {
-        c.cloud.edges.push_back(edge);
-        c.runs.push_back(RunOf(use.first, use.second));
-    }
+    SideUses uses;
+    uses.run(a);
+    uses.run(b);
+    uses.into(c);
     return c;
 }
 
