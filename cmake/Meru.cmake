@@ -33,6 +33,7 @@ function(meru_add_gtest target)
   endif()
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  set_property(GLOBAL APPEND PROPERTY MERU_TEST_PROGRAMS "${A_PREFIX}. ${target}")
   meru_test_environment(env)
   list(APPEND env ${A_ENV})
   string(REPLACE ";" "|" envs "${env}")
@@ -81,4 +82,13 @@ function(meru_shared_library target)
     # Sanitizer runtimes are resolved at load time by the executable.
     target_link_options(${target} PRIVATE -Wl,--allow-shlib-undefined)
   endif()
+endfunction()
+
+# meru_write_test_programs(): writes test-programs.txt into the build folder, a line
+# "<ctest-prefix>. <target>" per test program, so that a script can build only the programs of
+# the tests it runs (scripts/test's optimised run).
+function(meru_write_test_programs)
+  get_property(programs GLOBAL PROPERTY MERU_TEST_PROGRAMS)
+  list(JOIN programs "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/test-programs.txt "${text}\n")
 endfunction()
