@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "generator_fixtures.h"
+#include "meru/atomic_file.h"
+#include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
 #include "mrgendxf/gencad.h"
@@ -118,6 +120,30 @@ TEST_F(Action3DTest, ObjectsBuildIntoTheirOwnModel) {
     StepFacts f = readStep(step);
     ASSERT_EQ(f.solids, 1);
     EXPECT_NEAR(f.volumes[0], 60 * 30 * 10, 1e-6 * 18000);
+}
+
+// Under a file-size limit (standing in for a full disk) the program's write fails and is reported
+// (the limit's signal does not end it), the earlier file stays and no temporary file is left.
+TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
+    const fs::path out = run_ / "limited.stp";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(out, "earlier output"));
+    const fs::path home = run_ / "home";
+    fs::create_directories(home);
+    meru::process::SpawnOptions o;
+    o.env = {{"HOME", home.string()},
+             {"XDG_CONFIG_HOME", home.string()},
+             {"XDG_RUNTIME_DIR", home.string()},
+             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    auto r = meru::testing::runUnderFileSizeLimit(1, MRGENDXF_PROGRAM,
+                                                  {"--root", run_.path().string(), "--BasePath", catalog_.string(),
+                                                   "--DxfFile", out.string(), "--ForceOutput", "1", "--step",
+                                                   "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"},
+                                                  o);
+    EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.out << r.err;
+    EXPECT_NE(r.err.find("mrgendxf: "), std::string::npos) << r.err;
+    EXPECT_EQ(meru::fs::readFile(out), "earlier output");
+    for (const auto& e : fs::directory_iterator(run_.path()))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".part")) << e.path();
 }
 
 // The command-line front: options onto the properties, the status in hex, the message.

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "meru/program.h"
 #include "mrgendxf/gencad.h"
 
 namespace {
@@ -41,9 +43,7 @@ std::optional<long> number(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(const std::vector<std::string>& args) {
     using mrgendxf::GenCAD;
     using mrgendxf::Status;
     GenCAD g;
@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
         {"--ExportVEFHeader", &GenCAD::ExportVEFHeader},
         {"--CreateBomPoints", &GenCAD::CreateBomPoints},
     };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        bool hasValue = i + 1 < argc;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        bool hasValue = i + 1 < args.size();
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -75,19 +75,19 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--root" && hasValue) {
-            roots.emplace_back(argv[++i]);
+            roots.emplace_back(args[++i]);
             continue;
         }
         if (a == "--BasePath" && hasValue) {
-            base = argv[++i];
+            base = args[++i];
             continue;
         }
         if (a == "--DxfFile" && hasValue) {
-            g.DxfFile(argv[++i]);
+            g.DxfFile(args[++i]);
             continue;
         }
         if (a == "--ClipVersion" && hasValue) {
-            auto v = number(argv[++i]);
+            auto v = number(args[++i]);
             if (!v || *v < 0 || *v > 0xFFFF) return usage();
             g.ClipVersion(static_cast<uint16_t>(*v));
             continue;
@@ -95,14 +95,14 @@ int main(int argc, char** argv) {
         bool matched = false;
         for (const auto& o : kIntOptions) {
             if (a != o.name || !hasValue) continue;
-            auto v = number(argv[++i]);
+            auto v = number(args[++i]);
             if (!v || *v < INT32_MIN || *v > INT32_MAX) return usage();
             (g.*o.set)(static_cast<int32_t>(*v));
             matched = true;
         }
         if (matched) continue;
         if (a == "--" && hasValue && !action) {
-            action = argv[++i];
+            action = args[++i];
             continue;
         }
         if (!action && (a.empty() || a[0] != '-')) {
@@ -126,3 +126,7 @@ int main(int argc, char** argv) {
     std::cerr << "mrgendxf: " << mrgendxf::CodePageToUtf8(e ? e->description : std::string()) << "\n";
     return 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram("mrgendxf", argc, argv, run); }

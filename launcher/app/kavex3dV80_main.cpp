@@ -4,25 +4,39 @@
 // offset and rotation dialog asks when the settings say so, and errors show in message boxes;
 // without one the offset and rotations stay 0 and messages go to stderr. Ends when the user ends
 // the selection module.
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "launcher/error_report.h"
 #include "launcher/selection_loop.h"
 #include "launcher/viewer_start.h"
 #include "meru/config.h"
 #include "meru/fs.h"
+#include "meru/program.h"
 #include "meru/ui.h"
 #ifdef MERU_LAUNCHER_GUI
 #include "launcher/gui/placement_dialog.h"
 #include "launcher/gui/wx_session.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kavex3dV80\n"
+    "The mould-parts launcher: runs the selection module libkavex3dwin.so of the installation folder and,\n"
+    "after every selection, starts the viewer (machine setting START) with a #KVX# command file for\n"
+    "the element file. Ends when the selection module ends. Exit codes: 0 done, 1 failed.\n";
+
+int run(const std::vector<std::string>& args) {
     using namespace meru::launcher;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         // An embedded or automation start runs no selection.
         if (arg.find("Embedding") != std::string::npos || arg.find("Automation") != std::string::npos) return 0;
     }
@@ -48,3 +62,7 @@ int main(int argc, char** argv) {
     runSelectionLoop(*module, setup);
     return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram(meru::launcher::kProgramName, argc, argv, run); }

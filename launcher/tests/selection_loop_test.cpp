@@ -137,6 +137,37 @@ TEST(SelectionModuleLoad, MissingModuleIsReported) {
 namespace meru::launcher {
 namespace {
 
+// The program's command lines that run no selection: the exit code and what it says.
+TEST(LauncherProgram, CommandLinesThatRunNoSelection) {
+    auto run = meru::fs::RunFolder::create("launcher");
+    ASSERT_TRUE(run);
+    meru::process::SpawnOptions opts;
+    opts.env = {{"MERU_HOME", run->path().string()},
+                {"XDG_DATA_HOME", run->path().string()},
+                {"MERU_MACHINE_CONFIG", (run->path() / "registry.ini").string()},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""}};
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* out;  // stdout begins with this
+        const char* err;  // stderr holds this
+    } cases[] = {
+        {{"--help"}, 0, "usage: kavex3dV80\n", ""},
+        {{"-h"}, 0, "usage: kavex3dV80\n", ""},
+        {{"-Embedding"}, 0, "", ""},
+        {{"/Automation"}, 0, "", ""},
+        {{}, 1, "", "libkavex3dwin.so cannot be loaded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto r = meru::process::run(LAUNCHER_PROGRAM, c.args, opts);
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << r.out << r.err;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
 // The program itself: the module from the installation folder, the data folder made before the
 // module's first call (the module writes into it), the settings template copied there, two
 // passes logged; without the module it says so and ends.

@@ -2,6 +2,7 @@
 // off-screen and writes it as PNG.
 #include "meru/offscreen_gl.h"
 #include "meru/png.h"
+#include "meru/program.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,20 +31,18 @@ void drawCube(float s) {
     glEnd();
 }
 
-}  // namespace
-
 constexpr const char* kUsage =
     "usage: meru-demo [out-folder]\n"
     "Renders a test scene off-screen (depth and stencil) and writes it as <out-folder>/scene.png\n"
     "(default folder: out).\n";
 
-int main(int argc, char** argv) {
-    std::string_view arg = argc > 1 ? argv[1] : "out";
+int run(const std::vector<std::string>& args) {
+    const std::string arg = args.empty() ? "out" : args[0];
     if (arg == "--help" || arg == "-h") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc > 2 || arg.empty() || arg[0] == '-') {
+    if (args.size() > 1 || arg.empty() || arg[0] == '-') {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -100,9 +100,13 @@ int main(int argc, char** argv) {
     auto pixels = gl->readPixels();
     auto file = out / "scene.png";
     if (!meru::png::write(file, gl->width(), gl->height(), pixels.data(), &error)) {
-        std::fprintf(stderr, "meru-demo: %s\n", error.c_str());
+        std::fprintf(stderr, "meru-demo: cannot write %s: %s\n", file.c_str(), error.c_str());
         return 1;
     }
     std::printf("meru-demo: wrote %s\n", file.c_str());
     return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram("meru-demo", argc, argv, run); }

@@ -2,13 +2,13 @@
 // back and lists the nodes it holds.
 //   meru-dxf-demo <out-folder>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dxf_sample_drawing.h"
 #include "meru/atomic_file.h"
+#include "meru/program.h"
 #include "tessaron/internal/document_ops.h"
 
 namespace {
@@ -18,18 +18,16 @@ constexpr const char* kUsage =
     "Writes the sample part drawing as sample_part.dxf (ASCII) and sample_part_binary.dxf, reads the\n"
     "ASCII file back and lists its nodes in sample_part_nodes.txt.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+int run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::filesystem::path out = argv[1];
+    std::filesystem::path out = args[0];
     std::vector<std::string> written;
     auto note = [&](bool ok, const std::string& file) {
         if (ok)
@@ -65,3 +63,7 @@ int main(int argc, char** argv) {
     }
     return ok ? 0 : 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram("meru-dxf-demo", argc, argv, run); }

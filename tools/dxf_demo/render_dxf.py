@@ -24,7 +24,8 @@ def main():
     fig = plt.figure(figsize=(10, 5))
     ax = fig.add_axes([0, 0, 1, 1])
     Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=True)
-    fig.savefig(dst, dpi=120)
+    # PNG whatever the name ends in: the caller may hand a temporary file beside the picture.
+    fig.savefig(dst, dpi=120, format="png")
     print(f"render: {dst}")
 
 

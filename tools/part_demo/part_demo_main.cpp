@@ -3,12 +3,12 @@
 // with hatching and hidden lines.
 //   meru-part-demo <parts-library> <out-folder>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "meru/atomic_file.h"
+#include "meru/program.h"
 #include "tessaron/entrypoints.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/part_call.h"
@@ -60,18 +60,18 @@ int drawSection(const char* library, const std::filesystem::path& out) {
     DxfClearFile(&doc);
     return status;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+int run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-' || argv[2][0] == '\0') {
+    if (args.size() != 2 || args[0].starts_with('-') || args[1].empty() || args[1][0] == '-') {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::filesystem::path out = argv[2];
+    const char* library = args[0].c_str();
+    std::filesystem::path out = args[1];
     DrawingDocument doc{};
     setUp(doc);
 
@@ -81,12 +81,12 @@ int main(int argc, char** argv) {
     values[3] = 1;
     control[3] = 0x3;
     int status =
-        Tessaron_getPart("DRAWING", argv[1], nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+        Tessaron_getPart("DRAWING", library, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
     Tessaron_addCenterLines(10, 3);
     control[3] = 0x2;
     values[4] = 300;
     values[7] = 30;
-    status |= Tessaron_getPart("DRAWING", argv[1], nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
+    status |= Tessaron_getPart("DRAWING", library, nullptr, control.data(), values.data(), texts.data(), nullptr, &doc);
     Tessaron_addCenterLines(10, 3);
     const char* bom[2] = {"Schraube ISO 4017", "M12x40"};
     Tessaron_addBOMPoint(control.data(), values.data(), nullptr, "M12x40", 2, bom, nullptr, &doc);
@@ -99,7 +99,11 @@ int main(int argc, char** argv) {
     if (status == 0 && !report(DxfWriteFile(&doc, dxf.c_str()) == 0, dxf)) status = 1;
     if (status == 0 && !report(meru::fs::writeFileAtomic(nodes, tsdoc::dump(&doc)), nodes)) status = 1;
     DxfClearFile(&doc);
-    if (status == 0) status = drawSection(argv[1], out);
+    if (status == 0) status = drawSection(library, out);
     Tessaron_resetState();
     return status == 0 ? 0 : 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram("meru-part-demo", argc, argv, run); }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "CMRISO13584.h"
+#include "meru/atomic_file.h"
 #include "meru/fs.h"
 #include "meru/viewer/dxf_kernel_import.h"
 #include "meru/viewer/kernel_port.h"
@@ -42,6 +43,13 @@ std::string replaced(std::string text, char from, char to) {
 
 std::string formatString(int id, std::string_view a, std::string_view b = {}) {
     return viewerStrings().format(id, {a, b});
+}
+
+// Only a regular file is imported: a device or a pipe (/dev/zero, a FIFO) would be read without
+// end or block the run.
+bool importable(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 }  // namespace
 
@@ -149,12 +157,13 @@ void CappDoc::LoadImports() {
     }
     bool ok = true;
     in.m_nMode = ModeNone;
+    const bool readable = importable(mode == ModeCadImport ? in.m_strImportFile : in.m_strFile);
     switch (mode) {
     case ModeDxf:
         in.m_strStandard = in.m_strFile;
         if (in.m_b3Dats) {
             // Every result other than success counts as a failure.
-            int r = kernel::importDxfFile(k, in.m_strFile);
+            int r = readable ? kernel::importDxfFile(k, in.m_strFile) : 1;
             if (r != 0 && r != 4) {
                 ErrorBox(548, in.m_strFile);
                 m_bBatchFailed = true;
@@ -162,7 +171,7 @@ void CappDoc::LoadImports() {
         } else {
             ClearDrawing(false);
             SetDxfPrefs(false);
-            int status = DxfReadFile(&m_drawing, in.m_strFile.c_str());
+            int status = readable ? DxfReadFile(&m_drawing, in.m_strFile.c_str()) : 1;
             if (status != 0 || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
                 ErrorBox(548, in.m_strFile);
@@ -176,7 +185,7 @@ void CappDoc::LoadImports() {
         kernel::setCSGDrawMode(k, initialDrawMode());
         m_bCSGPending = true;
         k.ImportingTID(!in.m_bStandardImport);
-        if (!kernel::importCAD(k, in.m_strImportFile.c_str())) {
+        if (!readable || !kernel::importCAD(k, in.m_strImportFile.c_str())) {
             ErrorBox(607, in.m_strImportFile);
             m_bBatchFailed = true;
         }
@@ -184,7 +193,7 @@ void CappDoc::LoadImports() {
         break;
     case ModeStep:
         kernel::stepProgress(k, StepProgressCallback);
-        ok = kernel::importSTEP(k, in.m_strFile);
+        ok = readable && kernel::importSTEP(k, in.m_strFile);
         kernel::stepProgress(k, nullptr);
         m_bFromSTEP = true;
         m_bImported3D = true;
@@ -202,7 +211,7 @@ void CappDoc::LoadImports() {
         int count = 0, record = 0;
         // The mould-parts converter is an outside library of the maker; our kernel reads the
         // element file itself.
-        int r = kernel::importKavex(k, in.m_strFile, count, record);
+        int r = readable ? kernel::importKavex(k, in.m_strFile, count, record) : 1;
         if (r <= 0) {
             kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
             r = 0;
@@ -225,7 +234,7 @@ void CappDoc::LoadImports() {
         m_bCSGPending = true;
         kernel::stepProgress(k, StepProgressCallback);
         k.ImportingTID(true);
-        if (kernel::importCBMn(k, in.m_strFile) == 1) {
+        if (!readable || kernel::importCBMn(k, in.m_strFile) == 1) {
             ErrorBox(607, in.m_strFile);
             m_bBatchFailed = true;
         }
@@ -273,9 +282,9 @@ bool CappDoc::Save3D(const std::string& path, int filter) {
     bool written = false;
     if (k.CSGValid()) {
         if (filter == 1 && m_bFromSTEP) {
-            std::error_code ec;
-            written =
-                std::filesystem::copy_file(in.m_strFile, path, std::filesystem::copy_options::overwrite_existing, ec);
+            // The source file byte for byte, replacing the target only when written whole.
+            auto bytes = meru::fs::readFile(in.m_strFile);
+            written = bytes && meru::fs::writeFileAtomic(path, *bytes);
         } else if (filter == 1) {
             int saved = k.SurfaceModel();
             k.SurfaceModel(prefs.m_stepSurfaces);

@@ -68,7 +68,8 @@ std::string PresetProblem(const std::string& line, const CharacteristicTable& ta
         if (!value.empty() && value.front() == '+') value.remove_prefix(1);
         double number = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return {};
+        if (!value.empty() && ec == std::errc() && end == value.data() + value.size() && std::isfinite(number))
+            return {};
         return "the value of " + std::string(p.identifier) + " is not a number";
     }
     return "the standard has no characteristic " + std::string(p.identifier);
@@ -275,8 +276,16 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         m_nKind = kind;
         if (in.m_bQuiet) {
             // The batch run writes the model to the output path in the format its extension
-            // names (nothing to write to would make the run end without output).
-            if (in.m_strOutFile.empty() || !SaveQuiet3D(in.m_strOutFile)) {
+            // names (nothing to write to would make the run end without output). After a failed
+            // import, and for a model without a solid, it writes nothing and the earlier file
+            // stays.
+            if (!m_bBatchFailed && !kernel::holdsSolids(*m_MRISO)) {
+                viewerUi().messageBox("The model holds no solid: nothing was written to '" + in.m_strOutFile + "'.");
+                m_bBatchFailed = true;
+            }
+            if (m_bBatchFailed) {
+                // reported where it failed
+            } else if (in.m_strOutFile.empty() || !SaveQuiet3D(in.m_strOutFile)) {
                 ErrorBox(544, in.m_strOutFile);
                 m_bBatchFailed = true;
             } else {

@@ -120,6 +120,12 @@ const CommandLine kCommandLines[] = {
     {"preset_that_is_not_a_number", presetCommand("W=4O"), quietArgs, "o.dxf", 1, "the value of W is not a number",
      false, true},
     {"preset_without_a_name", presetCommand("=5"), quietArgs, "o.dxf", 1, "not of the form NAME=value", false, true},
+    {"preset_not_a_number_nan", presetCommand("W=nan"), quietArgs, "o.dxf", 1, "the value of W is not a number", false,
+     true},
+    {"preset_not_a_number_inf", presetCommand("W=inf"), quietArgs, "o.dxf", 1, "the value of W is not a number", false,
+     true},
+    {"preset_not_a_number_minus_infinity", presetCommand("W=-infinity"), quietArgs, "o.dxf", 1,
+     "the value of W is not a number", false, true},
     {"drawing_to_a_STEP_name", drawCommand(1), quietArgs, "o.stp", 1, "must end in .dxf", false, true},
     {"model_to_a_DXF_name", kSolidCommand, quietArgs, "o.dxf", 1, "must end in .stp", false, true},
     {"model_to_an_unknown_kind", kSolidCommand, quietArgs, "o.iges", 1, "must end in .stp", false, true},
@@ -220,19 +226,69 @@ TEST_F(BatchRun, ALibraryCutShortIsSkippedAndNamed) {
 // A write that fails part-way (the file-size limit stands in for a full disk) leaves the
 // previous output as it was, keeps the command file and fails the run, for every writer (the
 // exchange text of the fixture part is smaller than the limit; its writer replaces the file the
-// same way).
+// same way). A model read from a STEP file is written as a copy of that file, replaced the same way.
 TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
+    const auto model = run->path() / "model.stp";
+    ASSERT_TRUE(viewer(quiet(file("model.txt", kSolidCommand), model)).status.exitedWith(0));
     struct Case {
         const char* outName;
         std::string command;
-    } cases[] = {
-        {"w.dxf", drawCommand(1)}, {"w.stp", kSolidCommand}, {"w.sat", kSolidCommand}, {"w.wrl", kSolidCommand}};
+    } cases[] = {{"w.dxf", drawCommand(1)},
+                 {"w.stp", kSolidCommand},
+                 {"w.sat", kSolidCommand},
+                 {"w.wrl", kSolidCommand},
+                 {"copy.stp", "#STEP#\r\n" + model.string() + "\r\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outName);
         const auto cmd = file("cmd.txt", c.command);
         const auto out = file(c.outName, "previous good file");
         auto r = meru::testing::runUnderFileSizeLimit(1, TSRNKIV_PROGRAM, quiet(cmd, out), options);
         EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_EQ(meru::fs::readFile(out), "previous good file");
+        EXPECT_TRUE(fsys::exists(cmd));
+        EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
+    }
+}
+
+// A q run of a file-form command file whose import fails, or whose model holds no solid, writes
+// nothing: the earlier output stays, the command file is kept and the run fails naming the file.
+TEST_F(BatchRun, AFailedImportWritesNothing) {
+    std::string noise(5000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const auto bytes = file("noise.bin", noise);
+    const auto oneLine = file("one_line.txt", "a line of text\n");
+    const auto empty = file("empty.txt", "");
+    const auto drawing = run->path() / "drawing.dxf";
+    ASSERT_TRUE(viewer(quiet(file("first.txt", drawCommand(1)), drawing)).status.exitedWith(0));
+    struct Case {
+        const char* tag;
+        fsys::path imported;
+        const char* outName;
+        std::string says;
+    } cases[] = {
+        {"#STEP#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#STEP#", bytes, "o.vef", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#STEP#", bytes, "o.sat", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#STEP#", bytes, "o.wrl", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#KVX#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#KVX#", oneLine, "o.vef", "Error while reading CAD data from '" + oneLine.string() + "'"},
+        {"#KVX#", empty, "o.stp", "Error while reading CAD data from '" + empty.string() + "'"},
+        {"#KVX#", "/dev/zero", "o.stp", "Error while reading CAD data from '/dev/zero'"},
+        {"#CADBAS_MF#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#CADBAS_MF#", oneLine, "o.vef", "Error while reading CAD data from '" + oneLine.string() + "'"},
+        {"#CADBAS_MF#", empty, "o.stp", "Error while reading CAD data from '" + empty.string() + "'"},
+        {"#DXF_3D#", bytes, "o.stp", "Error reading DXF file '" + bytes.string() + "'"},
+        // The drawing's lines become curves of the model, which no model file holds.
+        {"#DXF_3D#", drawing, "o.stp", "The model holds no solid: nothing was written to '"},
+        {"#DXF_3D#", drawing, "o.vef", "The model holds no solid: nothing was written to '"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.imported.filename().string() + " to " + c.outName);
+        const auto cmd = file("import.txt", std::string(c.tag) + "\r\n" + c.imported.string() + "\r\n");
+        const auto out = file(c.outName, "previous good file");
+        auto r = viewer(quiet(cmd, out));
+        EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(meru::fs::readFile(out), "previous good file");
         EXPECT_TRUE(fsys::exists(cmd));
         EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());

@@ -42,6 +42,8 @@ public:
 
     // Runs one line; false when reading must stop.
     bool runLine(const std::string& line, int lineNumber);
+    // How many lines held a command of the language.
+    int commands() const { return commands_; }
     // Tells the user about the lines that could not be used.
     void reportRejected(const char* path) const;
 
@@ -94,6 +96,7 @@ private:
     CMat4 profile_;
     int lineNumber_ = 0;
     int rejected_ = 0;
+    int commands_ = 0;
     std::string firstRejected_;
 };
 
@@ -124,6 +127,7 @@ bool CadbasRun::runLine(const std::string& text, int lineNumber) {
     const int number = f.size() > 1 ? mriso::LeadingInteger(f[1]) : 0;
     for (const Command& c : kCommands) {
         if (f[0] != c.name) continue;
+        ++commands_;
         if (std::strcmp(c.name, "CLOSE") == 0)
             meru::trace::printf("CLOSE\n");
         else
@@ -349,5 +353,11 @@ int CMRISO13584::ImportCBMn(const char* path) {
     run.reportRejected(path);
     if (finished) UpdateBoundingBox();
     ImportingTID(false);
+    // A file without a single command (empty, binary, any other text) is not a command file: it
+    // is refused like one that cannot be opened, instead of giving an empty model.
+    if (run.commands() == 0) {
+        LogWarning("ImportCBMn: %s holds no command", path);
+        return 1;
+    }
     return 0;
 }

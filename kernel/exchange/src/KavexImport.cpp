@@ -46,6 +46,8 @@ public:
     // Runs one record; kGoOn or the result that ends the import.
     int runLine(const std::string& line, int lineNumber);
     int booleans() const { return booleanTotal_; }
+    // How many lines held a record of the format.
+    int records() const { return records_; }
     int maxBooleansPerPart() const { return maxBooleanPerPart_; }
     int progress() const { return progress_; }
     const std::string& assemblyName() const { return kbg_; }
@@ -107,6 +109,7 @@ private:
     int progress_ = 0;
     int lineNumber_ = 0;
     int rejected_ = 0;
+    int records_ = 0;
     std::string firstRejected_;
 };
 
@@ -130,6 +133,7 @@ int ElementFileImport::runLine(const std::string& text, int lineNumber) {
     const int code = mriso::LeadingInteger(f[0]);
     for (const Record& r : kRecords) {
         if (r.code != code) continue;
+        ++records_;
         if (f.size() < r.fields) {
             reject("record " + std::to_string(code) + " needs " + std::to_string(r.fields) + " fields, it has " +
                    std::to_string(f.size()));
@@ -435,8 +439,10 @@ int CMRISO13584::ImportKavex(const char* path, int& maxBooleanPerPart, int& prog
     if (path) in.open(path, std::ios::binary);
     if (!path || !in || !CurrentPart()) return 1;
     const std::tm start = meru::clock::localNow();
+    // Both passes end at a line longer than the format allows, so neither reads more of a file
+    // without line ends than one line's length.
     int lines = 0, endRecords = 0;
-    for (std::string line; mriso::ReadCommandLine(in, line, std::string::npos - 2) == mriso::LineRead::Line;) {
+    for (std::string line; mriso::ReadCommandLine(in, line) == mriso::LineRead::Line;) {
         ++lines;
         if (isEndRecord(line)) ++endRecords;
     }
@@ -464,6 +470,12 @@ int CMRISO13584::ImportKavex(const char* path, int& maxBooleanPerPart, int& prog
     maxBooleanPerPart = import.maxBooleansPerPart();
     if (result == kThreadFields || result == kThreadSize) progressAtError = import.progress();
     if (result != kGoOn) return result;
+    // A file without a single record (empty, binary, any other text) is not an element file: it
+    // is refused like one that cannot be opened, instead of giving an empty model.
+    if (import.records() == 0) {
+        LogWarning("ImportKavex: %s holds no record", path);
+        return kNotRead;
+    }
     SetSupp("KAVEX", true);
     UpdateBoundingBox();
     return -import.booleans();

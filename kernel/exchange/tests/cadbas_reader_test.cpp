@@ -170,8 +170,9 @@ TEST_F(CadbasReaderTest, ThirdBodyOfAJoinReplacesTheSecondOperand) {
     ExpectBound(part().m_cad->bound(), {0, 0, 0}, {3, 3, 3}, 0.05);
 }
 
+// A file of them alone holds no command and is refused.
 TEST_F(CadbasReaderTest, WriterOnlyNamesAreUnknownCommands) {
-    ASSERT_EQ(import("PROFIL(3,1,0,0,0,0,1,0,0,0,0,1,0)\nINTERSECTION(4)\nEND_INTERSECTION(4)\nLine(5,0,0,1,1)\n"), 0);
+    ASSERT_EQ(import("PROFIL(3,1,0,0,0,0,1,0,0,0,0,1,0)\nINTERSECTION(4)\nEND_INTERSECTION(4)\nLine(5,0,0,1,1)\n"), 1);
     for (const char* line : {"***** UNKNOWN COMMAND: PROFIL, 3", "***** UNKNOWN COMMAND: INTERSECTION, 4",
                              "***** UNKNOWN COMMAND: END_INTERSECTION, 4", "***** UNKNOWN COMMAND: Line, 5"})
         EXPECT_TRUE(traced(line)) << line;
@@ -184,6 +185,7 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
         std::string text;
         size_t fixed;         // entities in the CAD database afterwards
         const char* message;  // start of the one message shown, or ""
+        int result = 0;       // 1: the file holds no command and is refused
     } cases[] = {
         {"last line without a line feed is run", std::string(kExample).substr(0, std::strlen(kExample) - 2), 2, ""},
         {"short LINE left out, the rest read", "PART(1)\nLINE(4,0,0)\nCLOSE(9)\n", 1, "The command file"},
@@ -198,7 +200,11 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
         {"LINEAR without a profile stops reading", "PART(1)\nBODY(2)\nLINEAR(8,2,5)\nEND_BODY(2)\nCLOSE(9)\n", 0,
          "CADBAS LINEAR 8"},
         {"over-long line ends the file", "CLOSE(1)\n" + std::string(2000, 'X') + "\nCLOSE(2)\n", 1, ""},
-        {"empty file", "", 0, ""},
+        {"empty file", "", 0, "", 1},
+        {"one line of text", "a line of text\n", 0, "", 1},
+        {"bytes of no text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe(", 20) + std::string(3000, '\x7f'), 0,
+         "", 1},
+        {"no line end within a line's length", std::string(5000, '\0'), 0, "", 1},
         {"revolution of more than a full turn left out",
          "PART(1)\nBODY(2)\nLINE(4,1,0,2,0)\nLINE(5,2,0,2,1)\nLINE(6,2,1,1,1)\nLINE(7,1,1,1,0)\n"
          "CIRCULAR(8,2,0,0,0,1,3600000)\nEND_BODY(2)\nCLOSE(9)\n",
@@ -217,7 +223,7 @@ TEST_F(CadbasReaderTest, DamagedFilesLoseNothingAndNeverCrash) {
         SCOPED_TRACE(c.name);
         freshEngine();
         sink_.messages.clear();
-        ASSERT_EQ(import(c.text), 0);
+        ASSERT_EQ(import(c.text), c.result);
         EXPECT_FALSE(engine_->ImportingTID());
         EXPECT_EQ(entities(*part().m_cad).size(), c.fixed);
         if (*c.message) {

@@ -213,7 +213,15 @@ TEST_F(KavexImportTest, ResultCodes) {
         {"external thread may have any core", "888;1\n833;1;0;0;0;0;0;0;8;12;0;15\n999\n", true, 0, -7, ""},
         {"part file", "888;1\n860;1;plate.sat\n999\n", true, 1, -7, "Code 860"},
         {"part file outside the folder", "860;1;../../plate.sat\n", true, 1, -7, "Code 860"},
-        {"unknown records", "801\n805;1\n700;1\n1000;1\nxyz\n\n", true, 0, -7, ""},
+        {"unknown records are passed over", "801\n805;1\n700;1\n1000;1\nxyz\n\n832;1;0;0;0;0;0;0;10;4\n", true, 0, -7,
+         ""},
+        // A file without a single record is no element file.
+        {"unknown records only", "801\n805;1\n700;1\n1000;1\nxyz\n\n", true, 1, -7, ""},
+        {"empty file", "", true, 1, -7, ""},
+        {"one line of text", "a line of text\n", true, 1, -7, ""},
+        {"bytes of no text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe(", 20) + std::string(3000, '\x7f'),
+         true, 1, -7, ""},
+        {"no line end within a line's length", std::string(5000, '\0'), true, 1, -7, ""},
         {"Boolean operand of the first part",
          "888;1\n832;1;0;0;0;0;0;0;10;4\n999\n888;2\n832;2;0;0;0;0;0;0;10;4\n"
          "851;3;1;2\n999\n",
@@ -236,7 +244,7 @@ TEST_F(KavexImportTest, ResultCodes) {
         SCOPED_TRACE(c.name);
         freshEngine();
         sink_.messages.clear();
-        calls = 0;
+        calls = 0, lastProgress = 0;
         CMRISO13584::STEPProgressCallback(c.callback ? +[](int zero, int progress, int total) {
             EXPECT_EQ(zero, 0);
             ++*counters[0];

@@ -11,11 +11,12 @@
 //   "viewRecords": [{"group": 0, "degree": "M", "view": 2}], "viewTexts": [], "viewLinks": [],
 //   "icons": [{"type": "FM", "name": "Diameter", "dataHex": "0a0a5050", "attributes": {"ans": "2"}}]}]}
 #include <cstdio>
-#include <cstring>
-#include <exception>
+#include <string>
+#include <vector>
 
 #include "meru/catalogwriter/json_description.h"
 #include "meru/fs.h"
+#include "meru/program.h"
 
 namespace {
 
@@ -24,29 +25,27 @@ constexpr const char kUsage[] =
     "Writes a catalog database from a JSON description of its standards. A description that the\n"
     "viewer would reject is refused with a message naming the entry, and nothing is written.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+// An error thrown by the reader, the builder or the writer ends the run with its message.
+int run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 3) {
+    if (args.size() != 2) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    try {
-        auto text = meru::fs::readFile(argv[1]);
-        if (!text) {
-            std::fprintf(stderr, "meru-catalogwriter: cannot read %s\n", argv[1]);
-            return 1;
-        }
-        auto standards = meru::catalogwriter::parseDescription(*text);
-        auto db = meru::catalogwriter::buildDatabase(standards);
-        meru::catalogwriter::writeFile(argv[2], db.bytes);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "meru-catalogwriter: %s\n", e.what());
+    auto text = meru::fs::readFile(args[0]);
+    if (!text) {
+        std::fprintf(stderr, "meru-catalogwriter: cannot read %s\n", args[0].c_str());
         return 1;
     }
+    auto standards = meru::catalogwriter::parseDescription(*text);
+    auto db = meru::catalogwriter::buildDatabase(standards);
+    meru::catalogwriter::writeFile(args[1], db.bytes);
     return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return meru::runProgram("meru-catalogwriter", argc, argv, run); }

@@ -40,8 +40,9 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-// Deeper formulas are refused: the compiler recurses once per level (a parenthesis counts two,
-// a sign or "not" one), and no real formula comes near this.
+// Deeper formulas are refused, so that the compiler's recursion stays bounded: a parenthesis
+// (also a function's), a sign, a "not" and a power's exponent each open one level, and no real
+// formula comes near this.
 constexpr int kMaxNesting = 256;
 
 class Compiler {
@@ -126,8 +127,8 @@ private:
         while (keyword("and")) notExpr(), emitOp(op::And);
     }
     void notExpr() {
-        Level level(*this);
         if (keyword("not")) {
+            Level level(*this);
             notExpr();
             emitOp(op::Not, 1);
             return;
@@ -169,14 +170,15 @@ private:
         }
     }
     void unary() {
-        Level level(*this);
         if (symbol("-")) {
+            Level level(*this);
             unary();
             emitOp(op::Neg, 1);
             return;
         }
         primary();
         if (symbol("^")) {
+            Level level(*this);
             unary();
             emitOp(op::Pow);
         }
@@ -197,6 +199,7 @@ private:
         if (pos_ >= s_.size()) error("expression expected");
         char c = s_[pos_];
         if (c == '(') {
+            Level level(*this);
             ++pos_;
             expr();
             if (!symbol(")")) error("')' expected");
@@ -231,6 +234,7 @@ private:
         }
         auto f = functions().find(fn);
         if (call && f != functions().end()) {
+            Level level(*this);
             ++pos_;
             for (int i = 0; i < f->second.arity; ++i) {
                 if (i > 0 && !symbol(",")) error("',' expected");

@@ -105,6 +105,35 @@ TEST_F(Formula, DepthIsLimitedToWhatTheViewerEvaluates) {
     EXPECT_THROW(cw::compileFormula(chain(64), pools_), cw::WriterError);
     ASSERT_EQ(run(std::string(40, '(') + "2" + std::string(40, ')'), 2), 1);
     EXPECT_EQ(values_[2].real, 2);
+    // The limit counts what the message names: parentheses, signs, "not"s and exponents one level
+    // each.
+    struct Nesting {
+        std::string formula;
+        bool taken;
+    } nestings[] = {
+        {std::string(256, '(') + "2" + std::string(256, ')'), true},
+        {std::string(257, '(') + "2" + std::string(257, ')'), false},
+        {std::string(256, '-') + "2", true},
+        {std::string(257, '-') + "2", false},
+        {"not " + std::string(255, '-') + "1", true},
+        {std::string(128, '(') + "not " + std::string(128, '-') + "1" + std::string(128, ')'), false},
+        {[] {
+             std::string f;
+             for (int i = 0; i < 256; ++i) f += "abs(";
+             return f + "1" + std::string(256, ')');
+         }(),
+         true},
+    };
+    for (const auto& n : nestings) {
+        SCOPED_TRACE(n.formula.substr(0, 12) + " ... " + std::to_string(n.formula.size()) + " characters");
+        try {
+            cw::compileFormula(n.formula, pools_);
+            EXPECT_TRUE(n.taken);
+        } catch (const cw::WriterError& e) {
+            EXPECT_FALSE(n.taken) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested more than 256 levels deep"), std::string::npos) << e.what();
+        }
+    }
     std::string powers = "2";
     for (int i = 0; i < 300; ++i) powers += "^2";
     for (const std::string& deep : {std::string(20000, '(') + "1" + std::string(20000, ')'),
@@ -171,6 +200,16 @@ TEST(Writer, AFailedWriteKeepsThePreviousCatalog) {
             return false;
         }
     }));
+    EXPECT_EQ(meru::fs::readFile(file), "previous catalog");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run->path()), {}), 1);
+
+    // The program under the limit: the write fails and is reported, the program is not ended by
+    // the limit's signal.
+    auto example = meru::testing::sourceDir() / "tools/catalogwriter/examples/screws.json";
+    auto r = meru::testing::runUnderFileSizeLimit(2, meru::testing::binDir() / "meru-catalogwriter",
+                                                  {example.string(), file.string()});
+    EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+    EXPECT_NE(r.err.find("meru-catalogwriter: cannot write"), std::string::npos) << r.err;
     EXPECT_EQ(meru::fs::readFile(file), "previous catalog");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run->path()), {}), 1);
 }

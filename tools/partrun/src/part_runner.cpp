@@ -15,6 +15,7 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "meru/atomic_file.h"
 #include "meru/dynlib.h"
 #include "meru/fs.h"
 #include "meru/process.h"
@@ -91,11 +92,14 @@ void readPartReport(RunFacts& facts) {
     Tessaron_partReport(message, set, &facts);
 }
 
-// Renders the DXF with ezdxf's drawing add-on; false when the renderer failed.
+// Renders the DXF with ezdxf's drawing add-on into a file beside the picture, which replaces the
+// picture only when the renderer wrote it whole; false when the renderer or the write failed.
 bool renderPng(const fs::path& dxf, const fs::path& png) {
-    auto r = meru::process::run("/usr/bin/python3", {PARTRUN_RENDER_SCRIPT, dxf.string(), png.string()}, {},
+    meru::fs::AtomicFile out(png);
+    if (!out.ok()) return false;
+    auto r = meru::process::run("/usr/bin/python3", {PARTRUN_RENDER_SCRIPT, dxf.string(), out.path().string()}, {},
                                 std::chrono::minutes(2));
-    return r.status.exitedWith(0);
+    return r.status.exitedWith(0) && out.commit();
 }
 
 }  // namespace

@@ -218,15 +218,34 @@ TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) fails the run and
-// leaves no truncated drawing.
+// leaves no truncated drawing or picture: the drawing under a limit below its size, the picture
+// under one the drawing fits in and the picture does not.
 TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     const fs::path out = folder->path() / "out";
-    auto r = meru::testing::runUnderFileSizeLimit(1, PARTRUN_PROGRAM,
-                                                  {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()});
-    EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-    for (const auto& name : filesIn(out)) EXPECT_NE(name, "DRAWING-21.dxf");
-    for (const auto& name : filesIn(out)) EXPECT_FALSE(name.ends_with(".part")) << name;
+    const std::vector<std::string> args = {"--png", PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()};
+    ASSERT_TRUE(meru::process::run(PARTRUN_PROGRAM, args).status.exitedWith(0));
+    constexpr long kBlock = 512;  // the unit of the shell's ulimit -f
+    const long drawingBlocks = static_cast<long>(fs::file_size(out / "DRAWING-21.dxf")) / kBlock + 1;
+    ASSERT_GT(static_cast<long>(fs::file_size(out / "DRAWING-21.png")), drawingBlocks * kBlock);
+    struct Case {
+        const char* name;
+        long blocks;
+        const char* failed;  // the file named as not written, which must not be there
+        bool drawing;        // whether the drawing is there
+    } cases[] = {
+        {"drawing", 1, "DRAWING-21.dxf", false},
+        {"picture", drawingBlocks, "DRAWING-21.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = meru::testing::runUnderFileSizeLimit(static_cast<int>(c.blocks), PARTRUN_PROGRAM, args);
+        EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find("cannot write " + (out / c.failed).string()), std::string::npos) << r.err;
+        const auto files = filesIn(out);
+        EXPECT_EQ(std::count(files.begin(), files.end(), c.failed), 0) << ::testing::PrintToString(files);
+        EXPECT_EQ(std::count(files.begin(), files.end(), "DRAWING-21.dxf"), c.drawing ? 1 : 0);
+        for (const auto& name : files) EXPECT_FALSE(name.ends_with(".part")) << name;
+    }
 }
 
 namespace {
