@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mrgendxf/gencad.h"
 
@@ -39,6 +40,16 @@ std::optional<long> number(std::string_view text) {
     } catch (...) {
     }
     return std::nullopt;
+}
+
+// Why a catalog folder is not used: it lies outside the roots, which are listed.
+std::string outsideTheRoots(const std::string& folder, const std::vector<std::filesystem::path>& roots) {
+    std::string text = "the folder '" + folder + "' lies outside the catalog roots";
+    if (roots.empty())
+        return text + "; none are configured (\"CatalogRoots\" of Software\\Meru\\MRGenCAD, or --root DIR)";
+    text += ":";
+    for (const auto& r : roots) text += " '" + r.string() + "'";
+    return text + " (add one with --root DIR)";
 }
 
 }  // namespace
@@ -116,7 +127,9 @@ int main(int argc, char** argv) {
     if (base) {
         g.BasePath(*base);
         // Catalog problems do not fail the write; they are named here.
-        if (auto e = g.LastError())
+        if (!base->empty() && !g.UnderCatalogRoots(*base))
+            std::cerr << "mrgendxf: BasePath: " << outsideTheRoots(*base, roots) << "\n";
+        else if (auto e = g.LastError())
             std::cerr << "mrgendxf: BasePath: " << mrgendxf::CodePageToUtf8(e->description) << "\n";
     }
     Status s = g.Action(*action);
