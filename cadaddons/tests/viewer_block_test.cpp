@@ -8,8 +8,10 @@
 
 #include "addon_fixture.h"
 #include "draw_fixture.h"
+#include "meru/acad13/ads_link.h"
 #include "meru/acad13/tsacad13.h"
 #include "meru/clipboard.h"
+#include "meru/me10/me10_addon_library.h"
 #include "meru/me10/ts_me10e.h"
 #include "meru/testing/support.h"
 #include "meru/viewer/clipboard_formats.h"
@@ -47,11 +49,6 @@ struct TwoParts {
 
 class ViewerBlock : public meru::cadaddons::testing::AddOnFixture {
 protected:
-    void TearDown() override {
-        meru::acad13::ResetForTests();
-        meru::me10::ResetForTests();
-        AddOnFixture::TearDown();
-    }
     TwoParts drawing_;
 };
 
@@ -63,11 +60,10 @@ TEST_F(ViewerBlock, AutoCadAddOnInsertsTheViewersBlock) {
     host.keywordAnswers = {{RTNORM, "I"}};
     host.points = {{100, 50, 0}};
     host.rotations = {0.0};
-    AddOnEnvironment env;
-    env.profile = &profile_;
-    env.link = link_;
+    const auto options = ProgramOptions();
+    std::string error;
     ::testing::internal::CaptureStdout();
-    AdsMain(host, 0, nullptr, env);
+    EXPECT_EQ(RunAdsProgram(TSACAD13_PROGRAM, host, options, &error), 1) << error;  // ends with the requests
     ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(host.alerts.empty()) << host.alerts.front();
 
@@ -95,12 +91,14 @@ TEST_F(ViewerBlock, AutoCadAddOnInsertsTheViewersBlock) {
 TEST_F(ViewerBlock, Me10AddOnInsertsTheViewersBlock) {
     using namespace meru::me10;
     ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", drawing_.Block(12)));
+    std::unique_ptr<Me10AddOnLibrary> addOn;  // outlives the host, which holds its commands
     meru::me10::testing::RecordingMe10Host host;
     AddOnEnvironment env;
     env.profile = &profile_;
     env.link = link_;
-    InstallHost(host, env);
-    init_load_init();
+    std::string error;
+    addOn = Me10AddOnLibrary::Load(TS_ME10E_LIBRARY, host, env, &error);
+    ASSERT_TRUE(addOn) << error;
     host.tokens = {meru::me10::testing::Point(100, 50)};
     host.Run("TESSARON_INS");
     EXPECT_TRUE(host.messages.empty()) << host.messages.front();

@@ -225,6 +225,8 @@ void GenCAD::CatalogRoots(std::vector<fs::path> roots) {
 
 const std::vector<fs::path>& GenCAD::CatalogRoots() const { return impl_->roots; }
 
+bool GenCAD::UnderCatalogRoots(const fs::path& folder) const { return impl_->UnderCatalogRoots(folder); }
+
 void GenCAD::StepOutput(bool on) { impl_->stepOutput = on; }
 bool GenCAD::StepOutput() const { return impl_->stepOutput; }
 

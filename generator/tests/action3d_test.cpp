@@ -184,8 +184,19 @@ TEST_F(Action3DTest, CommandLineFront) {
     auto outside = run({"--BasePath", catalog_.string(), "--DxfFile", out.string(), "--ForceOutput", "1",
                         "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"});
     EXPECT_TRUE(outside.status.exitedWith(1));
-    EXPECT_NE(outside.err.find("befinden sich keine Kataloge"), std::string::npos) << outside.err;
     EXPECT_NE(outside.out.find("0x80040100"), std::string::npos) << outside.out;
+    // The real reason is named, with the roots there are.
+    EXPECT_NE(outside.err.find("mrgendxf: BasePath: the folder '" + catalog_.string() +
+                               "' lies outside the catalog roots; none are configured"),
+              std::string::npos)
+        << outside.err;
+    const auto elsewhere = run_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    auto otherRoot = run({"--root", elsewhere.string(), "--BasePath", catalog_.string(), "--DxfFile", out.string(),
+                          "--ForceOutput", "1", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"});
+    EXPECT_TRUE(otherRoot.status.exitedWith(1)) << otherRoot.err;
+    EXPECT_NE(otherRoot.err.find("lies outside the catalog roots: '" + elsewhere.string() + "'"), std::string::npos)
+        << otherRoot.err;
 
     auto syntax = run(withAction("#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|#FM#|0|", {"--ForceOutput", "1"}));
     EXPECT_TRUE(syntax.status.exitedWith(1));

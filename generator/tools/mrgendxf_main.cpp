@@ -43,6 +43,16 @@ std::optional<long> number(std::string_view text) {
     return std::nullopt;
 }
 
+// Why a catalog folder is not used: it lies outside the roots, which are listed.
+std::string outsideTheRoots(const std::string& folder, const std::vector<std::filesystem::path>& roots) {
+    std::string text = "the folder '" + folder + "' lies outside the catalog roots";
+    if (roots.empty())
+        return text + "; none are configured (\"CatalogRoots\" of Software\\Meru\\MRGenCAD, or --root DIR)";
+    text += ":";
+    for (const auto& r : roots) text += " '" + r.string() + "'";
+    return text + " (add one with --root DIR)";
+}
+
 int run(const std::vector<std::string>& args) {
     using mrgendxf::GenCAD;
     using mrgendxf::Status;
@@ -116,7 +126,9 @@ int run(const std::vector<std::string>& args) {
     if (base) {
         g.BasePath(*base);
         // Catalog problems do not fail the write; they are named here.
-        if (auto e = g.LastError())
+        if (!base->empty() && !g.UnderCatalogRoots(*base))
+            std::cerr << "mrgendxf: BasePath: " << outsideTheRoots(*base, roots) << "\n";
+        else if (auto e = g.LastError())
             std::cerr << "mrgendxf: BasePath: " << mrgendxf::CodePageToUtf8(e->description) << "\n";
     }
     Status s = g.Action(*action);

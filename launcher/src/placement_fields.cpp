@@ -53,6 +53,9 @@ Placement placementFromFields(const PlacementFields& fields) {
 
 PlacementLabels placementLabels(const InterfaceTexts& texts) {
     static constexpr std::array<int, 8> kTextIndex{9, 2, 8, 10, 19, 23, 24, 25};
+    static const PlacementLabels kBuiltIn{
+        "Offset and Rotation", "OK", "Cancel", "Offset", "Rotation", "about X:", "about Y:", "about Z:"};
+    if (!texts.loaded()) return kBuiltIn;
     PlacementLabels labels;
     for (std::size_t i = 0; i < kTextIndex.size(); ++i) labels[i] = texts.text(kTextIndex[i]);
     return labels;

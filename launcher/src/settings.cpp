@@ -137,6 +137,7 @@ int InterfaceTexts::load(const stdfs::path& file) {
         }
         texts_[index] = f.size() > 1 ? f[1] : std::string();
     }
+    loaded_ = true;
     return kOk;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <vector>
 
 #include "meru/clipboard.h"
 #include "meru/fs.h"
@@ -75,3 +76,46 @@ TEST_F(Clipboard, StoreIsPrivateAndAForeignFolderIsRefused) {
 }
 
 }  // namespace
+
+// With a desktop clipboard installed, what is placed goes to the file store and, gathered since
+// the last clear, to the desktop; reads answer what the desktop offers, even when it is nothing.
+TEST_F(Clipboard, DesktopReceivesTheFormsTogetherAndAnswersReads) {
+    struct Recorder : meru::clipboard::Desktop {
+        std::vector<Forms> offers;
+        Forms shown;
+        bool offer(const Forms& forms) override {
+            offers.push_back(forms);
+            return true;
+        }
+        std::optional<std::string> read(std::string_view format) override {
+            auto it = shown.find(format);
+            if (it == shown.end()) return std::nullopt;
+            return it->second;
+        }
+    } desktop;
+    using Forms = meru::clipboard::Desktop::Forms;
+    ASSERT_EQ(meru::clipboard::setDesktop(&desktop), nullptr);
+    meru::clipboard::clear();
+    ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", std::string("\x01\0b", 3)));
+    ASSERT_TRUE(meru::clipboard::setData("image/svg+xml", "<svg/>", "<svg/>"));
+    ASSERT_TRUE(meru::clipboard::setText("CSG"));
+    const std::vector<Forms> offers = {
+        {},
+        {{"MeruTessaron", std::string("\x01\0b", 3)}},
+        {{"MeruTessaron", std::string("\x01\0b", 3)}, {"image/svg+xml", "<svg/>"}, {"", "<svg/>"}},
+        {{"MeruTessaron", std::string("\x01\0b", 3)}, {"image/svg+xml", "<svg/>"}, {"", "CSG"}},
+    };
+    EXPECT_EQ(desktop.offers, offers);
+    meru::clipboard::clear();
+    EXPECT_EQ(desktop.offers.back(), Forms{});
+
+    // Another program's text is read; the file store's data are not what the desktop holds.
+    ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", "block"));
+    desktop.shown = {{"", "pasted"}};
+    EXPECT_EQ(meru::clipboard::text(), "pasted");
+    EXPECT_FALSE(meru::clipboard::data("MeruTessaron"));
+
+    // Without the desktop the file store answers again.
+    EXPECT_EQ(meru::clipboard::setDesktop(nullptr), &desktop);
+    EXPECT_EQ(meru::clipboard::data("MeruTessaron"), "block");
+}

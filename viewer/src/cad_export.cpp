@@ -204,6 +204,15 @@ HandoverLibraries& CappDoc::handover() {
     return *handover_;
 }
 
+// The plain text that the desktop clipboard offers beside a clipboard form: the command text,
+// the DXF bytes and the SVG picture read as text; the binary block has none.
+static std::optional<std::string_view> DesktopTextForm(std::string_view format, std::string_view data) {
+    static const std::string_view kTextForms[] = {kPpcVectorFormat, kDxfClipboardFormat, kSvgClipboardFormat};
+    for (auto f : kTextForms)
+        if (f == format) return data.substr(0, data.find('\0'));
+    return std::nullopt;
+}
+
 // The drawing in the system's clipboard form, alone on the clipboard.
 bool CappDoc::CopyDrawingToClipboard(int cad2D, const char* format) {
     if (!clipboard::available()) return false;
@@ -218,7 +227,7 @@ bool CappDoc::CopyDrawingToClipboard(int cad2D, const char* format) {
         data = BuildClipboardBlock(m_drawing, in.m_astrBOM, cad2D, prefs);
     if (!data) return false;
     clipboard::clear();
-    return clipboard::setData(format, *data);
+    return clipboard::setData(format, *data, DesktopTextForm(format, *data));
 }
 
 // The DDE link, made on first use; null after text 563 while DDE cannot start.

@@ -1,6 +1,7 @@
 #include "meru/viewer/handover_libraries.h"
 
 #include "meru/fs.h"
+#include "meru/trace.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {
@@ -15,11 +16,20 @@ HandoverLibraries::HandoverLibraries(std::filesystem::path folder)
 
 void* HandoverLibraries::entry(std::unique_ptr<dynlib::Library>& library, const char* windowsName, const char* name) {
     const auto file = folder_ / dynlib::linuxName(windowsName);
-    std::string error;
-    if (!library) library = dynlib::Library::open(file, &error);
     if (!library) {
-        ErrorBox(kMsgLibraryMissing, file.string(), error);
-        return nullptr;
+        // The libraries belong to the maker's CAD connections and are installed only with them:
+        // an export without one goes on quietly.
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            trace::printf("hand-over library %s is not installed; %s left out\n", file.c_str(), name);
+            return nullptr;
+        }
+        std::string error;
+        library = dynlib::Library::open(file, &error);
+        if (!library) {
+            ErrorBox(kMsgLibraryMissing, file.string(), error);
+            return nullptr;
+        }
     }
     void* f = library->symbol(name);
     if (!f) ErrorBox(kMsgLibraryMissing, file.string(), std::string("no entry ") + name);

@@ -61,6 +61,23 @@ static void StepProgressCallback(int, int done, int total) {
     SetStatusText(loadString(196) + "... " + std::to_string(static_cast<long long>(done) * 100 / total) + "%");
 }
 
+namespace {
+// Shows the import's progress while it lives; at its end the status bar goes back to its idle text.
+class ImportProgress {
+public:
+    explicit ImportProgress(CMRISO13584& k) : k_(k) { kernel::stepProgress(k_, StepProgressCallback); }
+    ~ImportProgress() {
+        kernel::stepProgress(k_, nullptr);
+        SetStatusText({});
+    }
+    ImportProgress(const ImportProgress&) = delete;
+    ImportProgress& operator=(const ImportProgress&) = delete;
+
+private:
+    CMRISO13584& k_;
+};
+}  // namespace
+
 CappDoc::CappDoc(DocumentInput& input, CappPrefs& p, DocumentHost& host) : in(input), prefs(p), host_(host) {
     m_MRISO = std::make_unique<CMRISO13584>();
     InstallKernelDxfReader();
@@ -191,10 +208,10 @@ void CappDoc::LoadImports() {
         }
         k.ImportingTID(false);
         break;
-    case ModeStep:
-        kernel::stepProgress(k, StepProgressCallback);
+    case ModeStep: {
+        ImportProgress progress(k);
         ok = readable && kernel::importSTEP(k, in.m_strFile);
-        kernel::stepProgress(k, nullptr);
+    }
         m_bFromSTEP = true;
         m_bImported3D = true;
         if (!ok) {
@@ -206,18 +223,19 @@ void CappDoc::LoadImports() {
     case ModeKvx: {
         k.CSGAlg(1);
         m_bCSGPending = true;
-        kernel::stepProgress(k, StepProgressCallback);
-        k.ImportingTID(true);
-        int count = 0, record = 0;
-        // The mould-parts converter is an outside library of the maker; our kernel reads the
-        // element file itself.
-        int r = readable ? kernel::importKavex(k, in.m_strFile, count, record) : 1;
-        if (r <= 0) {
-            kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
-            r = 0;
+        int count = 0, record = 0, r = 0;
+        {
+            ImportProgress progress(k);
+            k.ImportingTID(true);
+            // The mould-parts converter is an outside library of the maker; our kernel reads the
+            // element file itself.
+            r = readable ? kernel::importKavex(k, in.m_strFile, count, record) : 1;
+            if (r <= 0) {
+                kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
+                r = 0;
+            }
+            k.ImportingTID(false);
         }
-        k.ImportingTID(false);
-        kernel::stepProgress(k, nullptr);
         m_bImported3D = true;
         if (r == 0)
             k.NumberAsmParts(true);
@@ -232,14 +250,15 @@ void CappDoc::LoadImports() {
         k.CSGAlg(1);
         kernel::setCSGDrawMode(k, initialDrawMode());
         m_bCSGPending = true;
-        kernel::stepProgress(k, StepProgressCallback);
-        k.ImportingTID(true);
-        if (!readable || kernel::importCBMn(k, in.m_strFile) == 1) {
-            ErrorBox(607, in.m_strFile);
-            m_bBatchFailed = true;
+        {
+            ImportProgress progress(k);
+            k.ImportingTID(true);
+            if (!readable || kernel::importCBMn(k, in.m_strFile) == 1) {
+                ErrorBox(607, in.m_strFile);
+                m_bBatchFailed = true;
+            }
+            k.ImportingTID(false);
         }
-        k.ImportingTID(false);
-        kernel::stepProgress(k, nullptr);
         m_bImported3D = true;
         break;
     default: return;

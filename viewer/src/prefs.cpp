@@ -114,6 +114,10 @@ void CappPrefs::SetVersionDefaults(int v) {
 
 void CappPrefs::SetDefaults(const stdfs::path& file) {
     ErrorBox(msg::PrefsFaulty, file.string());
+    SetAllDefaults();
+}
+
+void CappPrefs::SetAllDefaults() {
     SetBaseDefaults();
     SetVersionDefaults(0);
 }
@@ -235,22 +239,26 @@ stdfs::path CappPrefs::FilePath() { return ConfigFolder() / kFileName; }
 bool CappPrefs::Load() { return Load(FilePath()); }
 
 bool CappPrefs::Load(const stdfs::path& file) {
-    auto data = meru::fs::readFile(file);
-    if (!data) {
-        SetDefaults(file);
-    } else {
+    if (!LoadQuietly(file)) ErrorBox(msg::PrefsFaulty, file.string());
+    return true;
+}
+
+bool CappPrefs::LoadQuietly(const stdfs::path& file) {
+    bool read = false;
+    if (auto data = meru::fs::readFile(file)) {
         // Read into a copy so that a faulty file leaves nothing half-read behind.
         CappPrefs loaded(*this);
         try {
             ArchiveReader in(*data);
             loaded.Serialize(in);
             *this = std::move(loaded);
+            read = true;
         } catch (const ArchiveError&) {
-            SetDefaults(file);
         }
     }
+    if (!read) SetAllDefaults();
     m_catalogPath = meru::fs::installDir().string();
-    return true;
+    return read;
 }
 
 bool CappPrefs::Save() const { return Save(FilePath()); }

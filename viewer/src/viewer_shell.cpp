@@ -41,11 +41,25 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     settings_ = &profile;
     if (!RegisterAppName(profile, ownPath)) trace::printf("cannot save APPNAME to %s", profile.file().c_str());
     prefsFile_ = options.prefsFile.empty() ? CappPrefs::FilePath() : options.prefsFile;
-    m_prefs.Load(prefsFile_);  // a faulty file has been reported and replaced by the defaults
+    LoadPreferences(profile);
 
     if (!OnNewDocument()) return Start::Failed;
     loop_.setTimer(kGenerationTimer, kGenerationDelay);
     return Start::First;
+}
+
+// A faulty or missing file is reported and replaced by the defaults. A q run never saves the
+// preferences, so a batch job on a fresh account would say so on every run: it says so once.
+void ViewerShell::LoadPreferences(config::Store& profile) {
+    if (!cmd_.m_bQuiet) {
+        m_prefs.Load(prefsFile_);
+        return;
+    }
+    constexpr std::string_view kReported = "DefaultPreferencesReported";
+    if (m_prefs.LoadQuietly(prefsFile_) || profile.getString(kProfileKey, kReported)) return;
+    ErrorBox(msg::PrefsFaulty, prefsFile_.string());
+    profile.setString(kProfileKey, kReported, "1");
+    if (!profile.save()) trace::printf("cannot save %s\n", profile.file().c_str());
 }
 
 // The first instance holds the rendezvous; a later one hands its records over and ends once the

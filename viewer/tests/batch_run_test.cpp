@@ -91,6 +91,11 @@ std::vector<std::string> quietArgs(const BatchRun& t, const fsys::path& cmd, con
 const CommandLine kCommandLines[] = {
     {"help", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; }, "o.dxf", 0,
      "usage: tsrnkiv", false, true},
+    // The help names both uses: the windows and the batch run.
+    {"help_on_the_windows", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; },
+     "o.dxf", 0, "tsrnkiv -x FILE -kFOLDER", false, true},
+    {"help_on_the_batch_run", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"-h"}; },
+     "o.dxf", 0, "tsrnkiv -q -x FILE -fOUT", false, true},
     {"q_without_x", drawCommand(1),
      [](auto&, auto&, auto& out) {
          return std::vector<std::string>{"-q", "-f" + out.string()};

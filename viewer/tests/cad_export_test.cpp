@@ -2,7 +2,9 @@
 // the hand-over libraries that write each call to a journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 #include "meru/clock.h"
 #include "meru/fs.h"
 #include "meru/testing/fake_dde_server.h"
+#include "meru/trace.h"
 #include "meru/viewer/cad_export.h"
 #include "meru/viewer/clipboard_formats.h"
 #include "meru/viewer/one_time_notes.h"
@@ -475,25 +478,55 @@ TEST_F(CadExport, AutomationErrorsShowTheDescriptionOrTheCode) {
     EXPECT_EQ(ui.messages(), expected);
 }
 
-TEST_F(CadExport, MissingHandOverLibraryIsReported) {
-    stdfs::remove(home() / "libts2ac2004.so");
-    in.m_b3Dats = false;
-    prefs.m_cad2D = 7;
-    doc->ExportToCADSystem();
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].rfind("The hand-over library '" + (home() / "libts2ac2004.so").string() + "'", 0), 0u)
-        << ui.messages()[0];
-
-    // The post-processing library is reported once per export, and the export still succeeds.
-    stdfs::remove(home() / "libKIVa2p.so");
+// A hand-over library that is not installed is traced and left out without a box; one that is
+// installed but cannot be used is reported. Either way the export goes on to its success note.
+TEST_F(CadExport, HandOverLibraryIsReportedOnlyWhenInstalledAndUnusable) {
+    std::vector<std::string> traces;
+    auto old = trace::setRecorder([&](std::string_view t) { traces.emplace_back(t); });
+    const auto kiva = home() / "libKIVa2p.so";
+    const std::string box = "The hand-over library '" + kiva.string() + "'";
+    struct Case {
+        const char* what;
+        std::function<void()> install;
+        bool boxShown;
+    } cases[] = {
+        {"not installed", [&] { stdfs::remove(kiva); }, false},
+        {"not a library", [&] { std::ofstream(kiva) << "not a shared object"; }, true},
+        {"without its entries", [&] { stdfs::copy_file(STANDIN_TS2AC2004, kiva); }, true},
+    };
     clock::FixedClock fixed(0);
     clock::ScopedClock scopedClock(fixed);
     in.m_b3Dats = true;
     prefs.m_cad3D = 53;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stdfs::remove(kiva);
+        c.install();
+        doc = std::make_unique<CappDoc>(in, prefs, host);
+        doc->m_exportSetup = {bus(), home(), &settings};
+        traces.clear();
+        const auto shown = ui.messages().size();
+        doc->ExportToCADSystem();
+        const auto boxes = ui.messages().size() - shown;
+        EXPECT_EQ(boxes > 0, c.boxShown);
+        if (boxes) {
+            EXPECT_EQ(ui.messages()[shown].rfind(box, 0), 0u) << ui.messages()[shown];
+        }
+        const bool traced = std::any_of(traces.begin(), traces.end(), [&](const std::string& t) {
+            return t.find(kiva.string() + " is not installed") != std::string::npos;
+        });
+        EXPECT_EQ(traced, !c.boxShown);
+    }
+    EXPECT_EQ(ui.linesWith("note: The CAD-Geometry was exported").size(), std::size(cases));
+
+    // The 2D hand-over to AutoCAD 2004-2008 likewise.
+    stdfs::remove(home() / "libts2ac2004.so");
+    const auto shown = ui.messages().size();
+    in.m_b3Dats = false;
+    prefs.m_cad2D = 7;
     doc->ExportToCADSystem();
-    ASSERT_EQ(ui.messages().size(), 2u);
-    EXPECT_EQ(ui.messages()[1].rfind("The hand-over library '" + (home() / "libKIVa2p.so").string() + "'", 0), 0u);
-    EXPECT_EQ(ui.linesWith("note: The CAD-Geometry was exported").size(), 1u);
+    EXPECT_EQ(ui.messages().size(), shown);
+    trace::setRecorder(old);
 }
 
 // A 3D export whose exchange text could not be made says so instead of telling success.

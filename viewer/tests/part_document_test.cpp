@@ -14,6 +14,8 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/part_document.h"
+#include "meru/viewer/routines.h"
+#include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 #include "meru/viewer/wdb_files.h"
 #include "tessaron/part_call.h"
@@ -230,6 +232,7 @@ TEST_F(PartDocument, ImportsReportTheirFailures) {
 
 // The command-file imports read by the kernel: a mould-parts file stopped by a short thread
 // record reports its result code and the record it stopped at; readable files report nothing.
+// Each shows its progress in the status bar and gives the bar back to its idle text at the end.
 TEST_F(PartDocument, CommandFileImportsReportTheKernelsResult) {
     std::ofstream(run->path() / "short.kvx") << "888;1\n833;1;0;0;0;0;0;0;8;12;6.5\n999\n";
     std::ofstream(run->path() / "thin.kvx") << "834;1;0;0;0;0;0;0;8;12;0.001;15\n";
@@ -244,7 +247,9 @@ TEST_F(PartDocument, CommandFileImportsReportTheKernelsResult) {
         {ModeKvx, "thin.kvx", {"Error  3/1 while reading CAD data !"}},
         {ModeKvx, "good.kvx", {}},
         {ModeCadbas, "good.mn", {}},
+        {ModeStep, "good.stp", {}},
     };
+    fsys::copy_file(STEP_SAMPLE, run->path() / "good.stp");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ui.clear();
@@ -254,6 +259,12 @@ TEST_F(PartDocument, CommandFileImportsReportTheKernelsResult) {
         doc->GenerateStep();
         EXPECT_EQ(ui.messages(), c.messages);
         EXPECT_FALSE(doc->m_MRISO->ImportingTID());
+        const auto status = ui.linesWith("status:");
+        if (c.mode != ModeCadbas) {
+            EXPECT_FALSE(ui.linesWith("status: Importing data... ").empty());
+        }
+        ASSERT_FALSE(status.empty());
+        EXPECT_EQ(status.back(), "status: " + loadString(57345)) << "the idle text";
     }
 }
 

@@ -178,6 +178,34 @@ TEST_F(ShellTest, PreferencesAreSavedOnExitUnlessStartedWithQ) {
     }
 }
 
+// A q run never saves the preferences: on an account without a preferences file it says so on
+// its first run only; a run with windows says so each time, as its own save ends it.
+TEST_F(ShellTest, QuietRunsReportMissingPreferencesOncePerAccount) {
+    HeadlessUi ui;
+    ScopedViewerUi scoped(ui);
+    const std::string text = "Preferences file '" + options.prefsFile.string() + "' not found or faulty!";
+    config::Store other(run->path() / "other.ini");
+    struct Case {
+        std::vector<std::string> args;
+        config::Store* account;
+        bool reported;
+    } cases[] = {
+        {{"-q", "none"}, &profile, true},  {{"-q", "none"}, &profile, false},
+        {{"-q", "none"}, &other, true},    {{}, &profile, true},
+        {{"-q", "none"}, &profile, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        ui.clear();
+        options.profile = c.account;
+        ViewerShell shell(hooks);
+        ASSERT_EQ(shell.InitInstance(c.args, options), ViewerShell::Start::First);
+        EXPECT_EQ(ui.messages(), c.reported ? std::vector<std::string>{text} : std::vector<std::string>{});
+        EXPECT_EQ(shell.prefs().m_centerlineMode, 3) << "the defaults";
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.prefsFile));
+}
+
 TEST_F(ShellTest, PreferencesSheetSavesAsTheOldAndNewSaveOnExitSettingsSay) {
     const std::filesystem::path file = options.prefsFile;
     int changes = 0;

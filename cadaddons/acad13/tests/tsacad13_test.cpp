@@ -6,6 +6,7 @@
 
 #include "addon_fixture.h"
 #include "block_builder.h"
+#include "meru/acad13/ads_link.h"
 #include "meru/acad13/tsacad13.h"
 #include "meru/clipboard.h"
 #include "meru/fs.h"
@@ -25,26 +26,25 @@ using namespace std::string_literals;
 
 constexpr double kK = 0.01745329251994;
 
+// The built program, started as AutoCAD starts it and linked to the AutoCAD stand-in.
 class Tsacad13 : public meru::cadaddons::testing::AddOnFixture {
 protected:
-    void SetUp() override {
-        AddOnFixture::SetUp();
-        ResetForTests();
-        env_.profile = &profile_;
-        env_.link = link_;
-    }
-    void TearDown() override {
-        ResetForTests();
-        AddOnFixture::TearDown();
-    }
     // Loads the program and runs "C:TESSARON" n times.
     int Run(int times = 1) {
         host_.requests = {RQXLOAD};
         for (int i = 0; i < times; ++i) host_.requests.push_back(kRunCommand);
+        return RunProgram();
+    }
+    // The built program, started as AutoCAD starts it, against the stand-in; its exit code. What
+    // it prints lands in stdout_.
+    int RunProgram() {
+        const auto options = ProgramOptions();
+        std::string error;
         ::testing::internal::CaptureStdout();
-        int code = AdsMain(host_, 0, nullptr, env_);
+        auto code = RunAdsProgram(TSACAD13_PROGRAM, host_, options, &error);
         stdout_ = ::testing::internal::GetCapturedStdout();
-        return code;
+        EXPECT_TRUE(code) << error;
+        return code.value_or(-1);
     }
     // One insertion answered with Insert, a point and a rotation.
     void Insert(const std::string& block, int times = 1) {
@@ -72,7 +72,6 @@ protected:
         return r.out;
     }
 
-    AddOnEnvironment env_;
     RecordingAdsHost host_;
     std::string stdout_;
 };
@@ -90,9 +89,8 @@ std::string OnePartBlock() {
 
 TEST_F(Tsacad13, RequestLoopDefinesTheCommandAndEndsOnALinkError) {
     host_.requests = {RQXLOAD, 7, RQXLOAD};
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(AdsMain(host_, 0, nullptr, env_), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error from ads_link: -1");
+    EXPECT_EQ(RunProgram(), 1);
+    EXPECT_EQ(stdout_, "Error from ads_link: -1");
     EXPECT_EQ(host_.defined, (std::vector<std::string>{"C:TESSARON", "C:TESSARON"}));
     EXPECT_EQ(host_.calls.front(), "init");
 }
@@ -274,10 +272,7 @@ TEST_F(Tsacad13, GeniusFieldsByNumberAndAPartTextWithoutFields) {
     host_.keywordAnswers = {{RTNORM, "I"}};
     host_.points = {{0, 0, 0}, {1, 1, 0}};
     host_.rotations = {0.0};
-    host_.requests = {kRunCommand};
-    ::testing::internal::CaptureStdout();
-    AdsMain(host_, 0, nullptr, env_);
-    ::testing::internal::GetCapturedStdout();
+    Run();
     const auto& last = host_.entities;
     std::string seven;
     for (auto it = last.rbegin(); it != last.rend(); ++it)
@@ -337,7 +332,6 @@ TEST_F(Tsacad13, SystemVariablesAreRestoredOnEveryPath) {
          true},
     };
     for (const Case& c : cases) {
-        ResetForTests();
         host_ = RecordingAdsHost();
         host_.sysvars["CMDECHO"] = ResBuf::Short(RTSHORT, 1);
         host_.sysvars["ATTREQ"] = ResBuf::Short(RTSHORT, 2);
@@ -397,7 +391,6 @@ TEST_F(Tsacad13, CorruptedBlocksStopBeforeReadingOutside) {
         cases.push_back({"text length beyond the block", s, 2, false});
     }
     for (const Case& c : cases) {
-        ResetForTests();
         host_ = RecordingAdsHost();
         Insert(c.block);
         EXPECT_EQ(host_.alerts.size(), c.endblk ? 0u : 1u) << c.what;
@@ -431,7 +424,6 @@ TEST_F(Tsacad13, ClipboardChecks) {
     };
     const std::string noViewer = "Can't execute '" + NoViewer() + "'.\nError code: 1";
     for (const Case& c : cases) {
-        ResetForTests();
         host_ = RecordingAdsHost();
         std::string block = OnePartBlock();
         c.change(block);
@@ -452,7 +444,6 @@ TEST_F(Tsacad13, EmptyClipboardStartsTheViewerWithoutAMessage) {
     const std::string noViewer = "Can't execute '" + NoViewer() + "'.\nError code: 1";
     EXPECT_EQ(host_.alerts, (std::vector<std::string>{noViewer}));
 
-    ResetForTests();
     host_ = RecordingAdsHost();
     ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", OnePartBlock()));
     auto store = meru::fs::privateUserDir("clipboard");
@@ -485,7 +476,6 @@ TEST_F(Tsacad13, KeywordAnswers) {
         {RTCAN, "", false, false},
     };
     for (const Case& c : cases) {
-        ResetForTests();
         host_ = RecordingAdsHost();
         ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", OnePartBlock()));
         host_.keywordAnswers = {{c.status, c.answer}};

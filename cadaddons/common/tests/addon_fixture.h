@@ -9,6 +9,7 @@
 #include "meru/cadaddons/viewer_link.h"
 #include "meru/config.h"
 #include "meru/fs.h"
+#include "meru/process.h"
 
 namespace meru::cadaddons::testing {
 
@@ -20,6 +21,7 @@ protected:
         const char* old = std::getenv("TMPDIR");
         oldTmp_ = old ? std::optional<std::string>(old) : std::nullopt;
         setenv("TMPDIR", folder_->path().c_str(), 1);
+        profile_ = meru::config::Store(folder_->path() / "config" / "meru" / "registry.ini");
         profile_.setString(kProfileKey, kAppName, NoViewer());
         link_.instanceFolder = folder_->path();
     }
@@ -28,6 +30,18 @@ protected:
             setenv("TMPDIR", oldTmp_->c_str(), 1);
         else
             unsetenv("TMPDIR");
+    }
+    // What an add-on started as a program of its own finds: the profile as the user's settings
+    // (saved now) and a runtime folder of its own; TMPDIR, and so the clipboard, is inherited.
+    meru::process::SpawnOptions ProgramOptions() {
+        std::filesystem::create_directories(profile_.file().parent_path());
+        EXPECT_TRUE(profile_.save());
+        const auto runtime = folder_->path() / "runtime";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        meru::process::SpawnOptions o;
+        o.env = {{"XDG_CONFIG_HOME", (folder_->path() / "config").string()}, {"XDG_RUNTIME_DIR", runtime.string()}};
+        return o;
     }
     // The value of APPNAME: a program that cannot be started.
     std::string NoViewer() const { return (folder_->path() / "no-viewer").string(); }

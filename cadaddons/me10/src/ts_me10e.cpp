@@ -253,7 +253,9 @@ double NormalizeAngle(double angle, double pi) {
     return negative ? -angle : angle;
 }
 
+// Each load starts afresh: the mode, the angle and the installation check belong to it.
 void InstallHost(Me10Host& host, const AddOnEnvironment& environment) {
+    State() = LoadState{};
     State().host = &host;
     State().environment = environment;
 }

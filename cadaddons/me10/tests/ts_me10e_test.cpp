@@ -8,6 +8,7 @@
 #include "block_builder.h"
 #include "meru/clipboard.h"
 #include "meru/fs.h"
+#include "meru/me10/me10_addon_library.h"
 #include "meru/me10/ts_me10e.h"
 #include "recording_me10_host.h"
 
@@ -41,14 +42,21 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(host_->held.empty()) << host_->held.size() << " pieces of ME10 memory held";
-        ResetForTests();
+        Unload();
         AddOnFixture::TearDown();
     }
+    // ME10 loads the built library afresh, with a host of its own.
     void Load() {
-        ResetForTests();
+        Unload();
         host_ = std::make_unique<RecordingMe10Host>();
-        InstallHost(*host_, env_);
-        init_load_init();
+        std::string error;
+        addOn_ = Me10AddOnLibrary::Load(TS_ME10E_LIBRARY, *host_, env_, &error);
+        ASSERT_TRUE(addOn_) << error;
+    }
+    // The host first: it holds the library's commands.
+    void Unload() {
+        host_.reset();
+        addOn_.reset();
     }
     void Clip(const std::string& block) { ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", block)); }
     // The parts under the top part, in order of making.
@@ -70,6 +78,7 @@ protected:
 
     AddOnEnvironment env_;
     std::unique_ptr<RecordingMe10Host> host_;
+    std::unique_ptr<Me10AddOnLibrary> addOn_;
 };
 
 BlockBuilder Me10Block() { return BlockBuilder(1024, 0x71000); }

@@ -83,6 +83,8 @@ public:
     // separated by ';'). Replacing the roots closes a catalog that no longer lies under them.
     void CatalogRoots(std::vector<std::filesystem::path> roots);
     const std::vector<std::filesystem::path>& CatalogRoots() const;
+    // Whether catalogs in the folder may be used: it lies under one of the roots.
+    bool UnderCatalogRoots(const std::filesystem::path& folder) const;
     // 3D actions write STEP (AP214) instead of the exchange text.
     void StepOutput(bool on);
     bool StepOutput() const;

@@ -69,6 +69,21 @@ TEST(LauncherPlacementDialog, OpensWithZeroesAndTheLabelsOfTheTexts) {
     for (wxWindow* child : d.GetChildren()) EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetId();
 }
 
+// The outside module's text file is not there: the dialog shows its built-in texts, no blank
+// button or label.
+TEST(LauncherPlacementDialog, WithoutTheTextFileShowsBuiltInTexts) {
+    InterfaceTexts none;
+    ASSERT_EQ(none.load("/nonexistent/HTTXTDLE.KVX"), kOpenFailed);
+    PlacementDialog d(nullptr, placementLabels(none), Placement{});
+    d.Show();
+    EXPECT_FALSE(d.GetTitle().empty());
+    for (int id : {int(kOkButton), int(kCancelButton), int(kOffsetGroup), int(kRotationGroup), int(kAngleLabelX),
+                   int(kAngleLabelY), int(kAngleLabelZ)})
+        EXPECT_FALSE(d.FindWindow(id)->GetLabel().empty()) << id;
+    EXPECT_EQ(d.FindWindow(kOkButton)->GetLabel(), "OK");
+    EXPECT_EQ(d.FindWindow(kCancelButton)->GetLabel(), "Cancel");
+}
+
 TEST(LauncherPlacementDialog, OkReadsTheFields) {
     struct Case {
         const char* text;

@@ -25,6 +25,7 @@ Placement placementFromFields(const PlacementFields& fields);
 // Caption, OK, Cancel, offset group, rotation group, x, y and z angle labels.
 using PlacementLabels = std::array<std::string, 8>;
 // The labels from interface texts 9, 2, 8, 10, 19, 23, 24 and 25; a missing text is empty.
+// Without an interface-text file (the outside module ships it) the labels are built-in texts.
 PlacementLabels placementLabels(const InterfaceTexts& texts);
 
 }  // namespace meru::launcher

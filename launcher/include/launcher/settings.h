@@ -67,6 +67,8 @@ public:
     // Loads "HTTXTDL<l>.KVX" lines "index,text"; kOpenFailed keeps the table as it was.
     // Lines whose index lies outside 0-100 are skipped and listed in rejected().
     int load(const stdfs::path& file);
+    // Whether a file was read.
+    bool loaded() const { return loaded_; }
     const std::string& text(int index) const;
     bool has(int index) const;
     const std::vector<std::string>& rejected() const { return rejected_; }
@@ -74,6 +76,7 @@ public:
 private:
     std::array<std::optional<std::string>, kMaxIndex + 1> texts_;
     std::vector<std::string> rejected_;
+    bool loaded_ = false;
 };
 
 // Path of a data file by kind 1-11 (folder and prefix by kind; kind 7 takes the user code as

@@ -1,7 +1,10 @@
 // The clipboard: the text (CF_TEXT) and data of registered formats by name, one of each per
 // user, kept in a private per-user folder (one file per format) so that an export in one
-// program can be pasted or read by another.
+// program can be pasted or read by another. A program with a display also installs the
+// desktop's clipboard: what is placed goes to both, what is read comes from the desktop.
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +16,9 @@ bool setText(std::string_view text);
 // The clipboard text; nothing when the clipboard holds no text.
 std::optional<std::string> text();
 // Replaces the data of a format ("MeruTessaron", "image/svg+xml" ...); false when the name is
-// empty or the store cannot be written (the old data stay).
-bool setData(std::string_view format, std::string_view bytes);
+// empty or the store cannot be written (the old data stay). desktopText: a plain-text form of
+// the same data, offered beside it on the desktop clipboard only.
+bool setData(std::string_view format, std::string_view bytes, std::optional<std::string_view> desktopText = {});
 // The data of a format; nothing when the clipboard holds none.
 std::optional<std::string> data(std::string_view format);
 // Whether the store can be opened (its folder is ours and private): without it data() and text()
@@ -22,5 +26,22 @@ std::optional<std::string> data(std::string_view format);
 bool available();
 // Empties the clipboard: the text and every format.
 void clear();
+
+// The desktop's clipboard, as the windowing toolkit reaches it.
+class Desktop {
+public:
+    // The name under which forms() holds the plain text.
+    static constexpr std::string_view kPlainText = "";
+    using Forms = std::map<std::string, std::string, std::less<>>;
+
+    virtual ~Desktop() = default;
+    // Replaces what the desktop clipboard offers with these forms (none: empties it).
+    virtual bool offer(const Forms& forms) = 0;
+    // The bytes of one form the desktop clipboard offers now, whoever placed them.
+    virtual std::optional<std::string> read(std::string_view format) = 0;
+};
+// Installs the desktop clipboard (null: the file store alone); answers the one before. The forms
+// placed since the last clear() are offered together.
+Desktop* setDesktop(Desktop* desktop);
 
 }  // namespace meru::clipboard

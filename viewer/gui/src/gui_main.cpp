@@ -8,6 +8,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "meru/viewer/gui/desktop_clipboard.h"
 #include "meru/viewer/gui/viewer_app.h"
 
 namespace meru::viewer::gui {
@@ -69,9 +70,13 @@ std::optional<int> RunGui(const std::vector<std::string>& args) {
     char name[] = "tsrnkiv";
     char* argv[] = {name, nullptr};
     if (!wxEntryStart(argc, argv)) return std::nullopt;  // the application is gone with it
-    if (application->CallOnInit()) application->OnRun();
-    application->OnExit();
-    int code = application->exitCode();
+    int code = 1;
+    {
+        DesktopClipboard desktopClipboard;
+        if (application->CallOnInit()) application->OnRun();
+        application->OnExit();
+        code = application->exitCode();
+    }
     wxEntryCleanup();
     return code;
 }

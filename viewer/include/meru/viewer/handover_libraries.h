@@ -27,8 +27,9 @@ public:
     // folder empty: the installation folder.
     explicit HandoverLibraries(std::filesystem::path folder = {});
 
-    // Each call loads its library when needed; false, after text 618 names the library and the
-    // reason, when the library or its entry is missing.
+    // Each call loads its library when needed. False when the library is not installed (a trace
+    // says so), or, after text 618 names the library and the reason, when an installed library
+    // cannot be loaded or lacks its entry.
     bool Ts2Ac2004Insert();
     bool KIVa2pAfterExport();
     bool KIVa2pSinglePart(int value);

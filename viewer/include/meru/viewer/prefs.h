@@ -38,6 +38,9 @@ public:
     // catalog path becomes the program folder afterwards. Always true.
     bool Load();
     bool Load(const std::filesystem::path& file);
+    // As Load, but a missing or faulty file sets the defaults without the text; answers whether
+    // the file was read.
+    bool LoadQuietly(const std::filesystem::path& file);
     // Writes the file (a temporary beside it, renamed over it; a read-only file is replaced).
     // Failure shows text 503 and returns false.
     bool Save() const;
@@ -46,6 +49,7 @@ public:
     void Serialize(ArchiveReader& in);
     void Serialize(ArchiveWriter& out) const;
     void SetDefaults(const std::filesystem::path& file);  // text 500, then all defaults
+    void SetAllDefaults();
     void SetVersionDefaults(int version);
 
     Rgb GetIconColor(int i) const;         // colour of m_iconColors[i]

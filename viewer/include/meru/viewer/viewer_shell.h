@@ -101,6 +101,7 @@ public:
 
 private:
     bool CheckSingleInstance(const ShellOptions& options);
+    void LoadPreferences(config::Store& profile);
     bool HandOver(instance::Sender& sender);
     bool OnNewDocument();
     void generate();

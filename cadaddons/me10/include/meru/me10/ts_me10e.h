@@ -11,7 +11,8 @@
 namespace meru::me10 {
 
 // Where the add-on finds its host, the profile and the running viewer (defaults: the user's
-// settings and the per-user rendezvous). ME10 sets these before it loads the add-on.
+// settings and the per-user rendezvous). ME10 sets these before it loads the add-on; each
+// load starts with the insertion mode and angle of a first load.
 struct AddOnEnvironment {
     const config::Store* profile = nullptr;
     cadaddons::ViewerLinkOptions link;
@@ -27,5 +28,5 @@ void ResetForTests();
 
 }  // namespace meru::me10
 
-// Registers the five commands with ME10.
-extern "C" void init_load_init();
+// Registers the five commands with ME10; an entry of the library ME10 loads.
+extern "C" __attribute__((visibility("default"))) void init_load_init();
