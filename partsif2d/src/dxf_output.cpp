@@ -2,6 +2,7 @@
 #include "tessaron/internal/dxf_output.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace tsdoc {
@@ -124,6 +125,9 @@ void GroupWriter::text(int c, std::string_view s) {
 }
 
 void GroupWriter::real(int c, double v) {
+    // A drawing with a value that is no finite number is broken: the write fails rather than
+    // hand a reader "nan" or "inf".
+    if (!std::isfinite(v)) failed_ = true;
     code(c);
     if (binary_) {
         putLittle(out_, v);

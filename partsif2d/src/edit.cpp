@@ -89,8 +89,9 @@ int dupPoints(int type, int32_t id, TsEntry e, int32_t group, double level, uint
 
 }  // namespace
 
-int MODPKT(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoint* pts) {
-    if (!pts) return 1;
+namespace {
+
+int movePoints(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoint* pts) {
     if ((type == tt::Move || type == tt::MirrorLine) && !vec) type = -1;
     if ((type == tt::Rotate || type == tt::MirrorRecord) && !pl) type = -1;
     switch (type) {
@@ -123,6 +124,17 @@ int MODPKT(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoi
         return 0;
     default: TsKrnlReport(tl::Error, 1, "MODPKT", type); return 1;
     }
+}
+
+}  // namespace
+
+int MODPKT(int type, const TsPoint* vec, const TsPlacement* pl, int count, TsPoint* pts) {
+    if (!pts || movePoints(type, vec, pl, count, pts) != 0) return 1;
+    if (!TsKrnlFinitePoints(count, pts)) {  // a move or placement of no finite size
+        TsKrnlReport(tl::Error, 5, "MODPKT", type);
+        return 1;
+    }
+    return 0;
 }
 
 int TsKrnlDupmod(int type, int32_t id, uint32_t flags, int32_t group, double level, int32_t* newId, const TsPoint* vec,

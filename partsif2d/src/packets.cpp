@@ -1,4 +1,5 @@
 // Storing, replacing and reading point packets.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,12 @@ bool degenerate(int32_t kind, int count, const TsPoint* pts) {
 
 }  // namespace
 
+bool TsKrnlFinitePoints(int count, const TsPoint* pts) {
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y) || !std::isfinite(pts[i].z)) return false;
+    return true;
+}
+
 int TsKrnlDefPntCnt(int32_t id, int32_t kind) {
     if (kind == tk::PGN) return TsKrnlReadRecordSize(id) / 24;
     int n = fixedCount(kind);
@@ -48,6 +55,10 @@ int TsKrnlPutPktent(int32_t* id, uint32_t flags, int32_t kind, int count, const 
     }
     if (!((kind >= tk::PNT && kind <= tk::PAR) || kind == tk::VEC)) {
         TsKrnlReport(tl::Error, 2, "TsKrnlPutPktent", kind);
+        return 1;
+    }
+    if (!TsKrnlFinitePoints(count, pts)) {
+        TsKrnlReport(tl::Error, 5, "TsKrnlPutPktent", kind);
         return 1;
     }
     TsEntry e;
@@ -70,6 +81,10 @@ int TsKrnlPutPktent(int32_t* id, uint32_t flags, int32_t kind, int count, const 
 
 int TsKrnlModPktent(int32_t id, int32_t kind, int count, const TsPoint* pts, int32_t marker) {
     if (!pts) return -1;
+    if (!TsKrnlFinitePoints(count, pts)) {
+        TsKrnlReport(tl::Error, 5, "TsKrnlModPktent", id);
+        return 1;
+    }
     if (marker == 0 && !degenerate(kind, count, pts)) {
         if (TsKrnlUpdateEnt(id, nullptr, 24 * count, pts) != 0) {
             TsKrnlReport(tl::Error, 46, "TsKrnlModPktent", id);

@@ -180,6 +180,34 @@ TEST_F(Write, UnwritableFile) {
     EXPECT_EQ(DxfWriteFile(doc.get(), nullptr), 1);
 }
 
+// A value that is no finite number, in an entity or in the extents, fails the write in either
+// form; the file written before stays as it was.
+TEST_F(Write, ValuesThatAreNotFiniteFailTheWrite) {
+    struct Case {
+        const char* name;
+        double endX, extentX;
+        int decimals;
+    } cases[] = {
+        {"line end -inf", -INFINITY, 10, 6}, {"line end nan, binary", NAN, 10, -1}, {"extents nan", 1, NAN, 6}};
+    for (const Case& c : cases) {
+        Doc d;
+        auto* l = tsdoc::append<DxfLineNode>(d.get(), dk::Line);
+        l->start = {0, 0, 0};
+        l->end = {1, 2, 0};
+        l->colour = 256;
+        d->extMin = {0, 0, 0};
+        d->extMax = {10, 10, 0};
+        const std::string path = file("finite.dxf").string();
+        ASSERT_EQ(DxfWriteFile(d.get(), path.c_str()), 0) << c.name;
+        const std::string before = dxftest::readText(path);
+        l->end.x = c.endX;
+        d->extMax.x = c.extentX;
+        d->decimals = c.decimals;
+        EXPECT_EQ(DxfWriteFile(d.get(), path.c_str()), 1) << c.name;
+        EXPECT_EQ(dxftest::readText(path), before) << c.name;
+    }
+}
+
 // The reader appends information records in the reverse of their file order, so they swap
 // at every round; everything else must be identical.
 std::string withoutInformation(const std::string& dump) {

@@ -155,4 +155,59 @@ TEST_F(Frame, TangentLines) {
     EXPECT_EQ(numbers(), std::vector<int>{150});
 }
 
+// A point with a coordinate that is no finite number is never stored: the entry point that would
+// make it fails with its error, stores nothing and leaves the entity it would move as it was.
+TEST_F(Frame, PointsThatAreNotFiniteAreRefused) {
+    const double inf = INFINITY, nan = NAN;
+    struct Case {
+        const char* name;
+        std::function<int32_t(int32_t line)> call;  // gets a live line from (0, 0) to (1, 0)
+    } cases[] = {
+        {"PNTCAB",
+         [&](int32_t) {
+             double x = -inf, y = 1, z = 0;
+             int32_t mode = 1;
+             return PNTCAB(&x, &y, &z, &mode);
+         }},
+        {"PNTCRE",
+         [&](int32_t) {
+             int32_t base = pnt(0, 0), mode = 0;
+             double dx = 1, dy = nan, dz = 0;
+             return PNTCRE(&base, &dx, &dy, &dz, &mode);
+         }},
+        {"PNTPAB",
+         [&](int32_t) {
+             double a1 = 30, a2 = 90, d = inf;
+             int32_t mode = 0;
+             return PNTPAB(&a1, &a2, &d, &mode);
+         }},
+        {"CIRRVC",
+         [&](int32_t) {
+             int32_t a = pnt(0, 0), b = pnt(0, 0, 1), v = VECGEN(&a, &b), mode = 1;
+             double r = nan;
+             return CIRRVC(&r, &v, &mode);
+         }},
+        {"MOVREL",
+         [&](int32_t line) {
+             double dx = inf, dy = 0, dz = 0;
+             return MOVREL(&line, &dx, &dy, &dz) == 0 ? line : 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        const int32_t line = lin(0, 0, 1, 0);
+        EXPECT_EQ(c.call(line), 0) << c.name;
+        bool named = false;
+        for (const auto& m : TsKrnlPendingMessages()) named = named || m.text == std::string("  Error in ") + c.name;
+        EXPECT_TRUE(named) << c.name;
+        for (int32_t id = 1; id <= TsKrnlEntCount(); ++id) {
+            const int32_t kind = TsKrnlGetEtyp(tf::AnyFlags, id);
+            if (kind < tk::PNT || kind > tk::PAR) continue;
+            for (const TsPoint& p : points(id, TsKrnlDefPntCnt(id, kind)))
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.name << ", " << id;
+        }
+        expectNear(points(line, 2)[1], {1, 0, 0});
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // DXF import into the current part: the installed reader gives lines, arcs, circles and
-// polylines, which become entities of the part's construction database.
+// polylines, which become entities of the part's construction database. Texts stay out: the
+// kernel has no entity class that holds a text.
 #include <algorithm>
 #include <cmath>
 

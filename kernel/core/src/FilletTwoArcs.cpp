@@ -1,4 +1,5 @@
 // Fillet between two arcs: centres where the offset circles of the two arcs meet.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,11 +27,23 @@ std::vector<Circle_Arc> offsetCircles(const Circle_Arc& a, double r, int id, int
     return circles;
 }
 
+// Whether the second arc's circle lies in the first arc's plane: its centre within 0.001 of that
+// plane and the planes parallel closely enough that no point of either circle leaves the other's
+// plane by more than 0.001. A centre and a begin point in the plane are not enough: a circle turned
+// about the line through both centres keeps them there.
+bool samePlane(const Circle_Arc& a1, const Circle_Arc& a2) {
+    constexpr double kPlaneTolerance = 0.001;
+    const CVec3 n1 = unit(a1.Normal()), n2 = unit(a2.Normal());
+    const double reach = std::max(std::fabs(a1.Radius()), std::fabs(a2.Radius()));
+    return std::fabs(a2.Center().distToPlane(a1.Center(), n1)) <= kPlaneTolerance &&
+           reach * (n1 ^ n2).Length() <= kPlaneTolerance;
+}
+
 }  // namespace
 
 Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a1, Circle_Arc* a2, double r, int cad) {
     const CVec3 c1 = a1->Center(), c2 = a2->Center();
-    if (c1 == c2) return nullptr;
+    if (c1 == c2 || !samePlane(*a1, *a2)) return nullptr;
     const int id = CurrentPart()->m_nextEntityId;
     const int style = CurrentPart()->m_curveStyle;
     const double r1 = a1->Radius(), r2 = a2->Radius();

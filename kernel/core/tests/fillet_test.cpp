@@ -235,3 +235,32 @@ TEST_F(Fillets, TwoArcsInDifferentPlanesAreRefused) {
     EXPECT_EQ(pairs, 196);
     EXPECT_EQ(made, 0);
 }
+
+// The second arc turned about the line through both centres, beginning on that line: its centre and
+// begin point lie in the first arc's plane although its plane is another. Touching (20 apart) and
+// crossing (25 apart) circles, both fillet radii, tilts from 5 to 85 degrees, the second arc beginning
+// towards the first centre or away from it: every pair is refused and leaves both arcs as they were.
+TEST_F(Fillets, TwoArcsWhosePlanesMeetAlongTheCentreLineAreRefused) {
+    constexpr double kDegree = 3.141592653589793 / 180;
+    const CVec3 c1(100, 50, 5);
+    for (double d : {20.0, 25.0})
+        for (double r : {1.0, 3.0})
+            for (double tilt : {5.0, 25.0, 45.0, 65.0, 85.0})
+                for (double begin : {180.0, 0.0}) {
+                    const CVec3 n2(0, -std::sin(tilt * kDegree), std::cos(tilt * kDegree));
+                    const CVec3 c2 = c1 + CVec3(d, 0, 0);
+                    const int a1 = part().takeEntityId();
+                    part().m_tdb->addEntity(
+                        std::make_unique<Circle_Arc>(c1.x, c1.y, c1.z, 0, 0, 1, 1, 0, 0, 10, 0, 90, false, 0, a1, 0));
+                    const int a2 = part().takeEntityId();
+                    part().m_tdb->addEntity(std::make_unique<Circle_Arc>(c2.x, c2.y, c2.z, n2.x, n2.y, n2.z, 1, 0, 0,
+                                                                         10, begin, begin + 90, false, 0, a2, 0));
+                    const CVec3 end1 = endPosition(a1), begin2 = position(a2);
+                    const int before = nextId();
+                    EXPECT_EQ(engine_->ARC_FILLET_2_ENT(a1, a2, r, 0), 0)
+                        << d << " apart, radius " << r << ", tilt " << tilt << ", begin " << begin;
+                    EXPECT_EQ(nextId(), before);
+                    expectAt(endPosition(a1), end1);
+                    expectAt(position(a2), begin2);
+                }
+}

@@ -23,6 +23,7 @@ public:
 
     void raw(std::string_view bytes);
     void text(int code, std::string_view s);
+    // A value that is not finite makes the write fail (flush gives false).
     void real(int code, double v);
     // x under code, y under code + 10, z under code + 20 unless z was never given.
     void point(int code, const DxfPoint& p);
