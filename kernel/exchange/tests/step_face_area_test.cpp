@@ -352,4 +352,34 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.')) + (info.param.reversedBounds ? "_reversed_bounds" : "");
     });
 
+// Models of the parts programs, written by the part runner with the family's main values: a
+// bilinear B-spline patch (IVTEFU2KT's detailed model), faces of the simplified model, and a
+// face whose mirror image imports right (IVTEAN1KT).
+struct PartModelRow {
+    const char* family;
+    int code;
+};
+
+class PartModelFaceAreas : public FaceAreas, public ::testing::WithParamInterface<PartModelRow> {};
+
+TEST_P(PartModelFaceAreas, EveryFaceComesBackWithItsArea) {
+    const auto runner = meru::testing::binDir() / "meru-partrun";
+    const auto library = meru::testing::binDir() / "libTivrend.so";
+    if (OcctMissing() || !std::filesystem::exists(runner) || !std::filesystem::exists(library))
+        GTEST_SKIP() << "meru_occtfixture, meru-partrun or the parts library not built";
+    const std::string family = GetParam().family, code = std::to_string(GetParam().code);
+    const auto values = meru::testing::sourceDir() / "partsprograms/te/tests/data" / (family + ".values");
+    const auto run = meru::process::run(runner, {library.string(), family, code, values.string(), path("")}, {},
+                                        std::chrono::minutes(2));
+    ASSERT_TRUE(run.status.exitedWith(0)) << run.out << run.err;
+    compare(path(family + "-" + code + ".stp"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PartModelFaceAreas,
+                         ::testing::Values(PartModelRow{"IVTEFU2KT", 11}, PartModelRow{"IVTEFU2KT", 13},
+                                           PartModelRow{"IVTEAN1KT", 13}),
+                         [](const auto& info) {
+                             return std::string(info.param.family) + "_" + std::to_string(info.param.code);
+                         });
+
 }  // namespace
