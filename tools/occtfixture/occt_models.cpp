@@ -2,16 +2,22 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -22,6 +28,19 @@ TopoDS_Shape boxWithHoles() {
     TopoDS_Shape hole = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5, 0, -1), gp_Dir(0, 0, 1)), 6, 22).Shape();
     TopoDS_Shape pocket = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-10, 5, 10), gp_Dir(0, 0, 1)), 3, 11).Shape();
     return BRepAlgoAPI_Cut(BRepAlgoAPI_Cut(box, hole).Shape(), pocket).Shape();
+}
+
+// The L profile (r, z) (5, 0)-(15, 0)-(15, 4)-(8, 4)-(8, 20)-(5, 20) in the plane y = 0 turned about
+// z by the angle: a full turn writes the ring faces' inner circle as their first bound.
+TopoDS_Shape revolvedL(double degrees) {
+    BRepBuilderAPI_MakePolygon profile;
+    for (const auto& [r, z] : {std::pair{5., 0.}, {15., 0.}, {15., 4.}, {8., 4.}, {8., 20.}, {5., 20.}})
+        profile.Add(gp_Pnt(r, 0, z));
+    profile.Close();
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(profile.Wire(), Standard_True).Face();
+    const gp_Ax1 axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+    if (degrees >= 360) return BRepPrimAPI_MakeRevol(face, axis).Shape();
+    return BRepPrimAPI_MakeRevol(face, axis, degrees * M_PI / 180).Shape();
 }
 
 TopoDS_Shape nurbs(const TopoDS_Shape& s) { return BRepBuilderAPI_NurbsConvert(s, Standard_True).Shape(); }
@@ -60,6 +79,8 @@ std::vector<FixtureModel> BuildFixtureModels() {
     add("rational_sphere", nurbs(sphere)).exact = sphere;
     const TopoDS_Shape torus = BRepPrimAPI_MakeTorus(tilted(1, 1, 1), 12, 4).Shape();
     add("rational_torus", nurbs(torus)).exact = torus;
+    add("revolved_l", revolvedL(360));
+    add("revolved_l_135", revolvedL(135));
     FixtureModel& assembly = add("assembly", boxWithHoles());
     assembly.coloured = true;
     assembly.rgb[0] = 0.1, assembly.rgb[1] = 0.6, assembly.rgb[2] = 0.3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CSTEPBSpline.h"
@@ -33,6 +34,39 @@ bool isSupportedSurface(const CSTEPEntity* e) {
 const CSTEPEntity* spaceCurve(const CSTEPEntity* e) {
     const auto* onSurface = dynamic_cast<const CSTEPSurfaceCurve*>(e);
     return onSurface ? onSurface->m_curve : e;
+}
+
+Bound loopBox(const SpaceLoop& loop) {
+    Bound box;
+    for (const CBRepNURBSCurve& c : loop) c.EncloseInto(box);
+    return box;
+}
+
+bool holds(const Bound& outer, const Bound& inner, double tolerance) {
+    return outer.MinX() <= inner.MinX() + tolerance && outer.MinY() <= inner.MinY() + tolerance &&
+           outer.MinZ() <= inner.MinZ() + tolerance && outer.MaxX() >= inner.MaxX() - tolerance &&
+           outer.MaxY() >= inner.MaxY() - tolerance && outer.MaxZ() >= inner.MaxZ() - tolerance;
+}
+
+// The loop that holds the others: the only one whose box holds every other loop's box and is
+// larger than theirs; the first when there is no such loop (a band between two equal circles).
+std::size_t outerLoopIndex(const std::vector<SpaceLoop>& loops) {
+    if (loops.size() < 2) return 0;
+    std::vector<Bound> boxes;
+    for (const SpaceLoop& loop : loops) boxes.push_back(loopBox(loop));
+    const auto diagonal = [](const Bound& b) {
+        return CBRepPoint(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()).Length();
+    };
+    std::size_t largest = 0;
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        if (diagonal(boxes[i]) > diagonal(boxes[largest])) largest = i;
+    const double tolerance = kCoincide * std::max(1.0, diagonal(boxes[largest]));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i == largest) continue;
+        if (!holds(boxes[largest], boxes[i], tolerance) || diagonal(boxes[i]) > diagonal(boxes[largest]) - tolerance)
+            return 0;
+    }
+    return largest;
 }
 
 void readReferences(std::string& text, std::vector<int>& numbers) {
@@ -286,12 +320,12 @@ FaceSide CSTEPAdvancedFace::faceSide(const CSTEPFaceBound& bound, const CBRepNUR
 void CSTEPAdvancedFace::Build(CSTEPData& data) {
     m_surface.reset();
     std::vector<SpaceLoop> loops;
-    const CSTEPFaceBound* first = nullptr;
+    std::vector<const CSTEPFaceBound*> loopBounds;
     for (CSTEPEntity* b : m_bounds) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
         if (!bound->m_bound) continue;  // a vertex loop
-        if (!first) first = bound;
+        loopBounds.push_back(bound);
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
         loops.push_back(std::move(loop));
@@ -304,10 +338,14 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         SetValid(true);
         return;
     }
-    const SpaceLoop outer = std::move(loops.front());
-    loops.erase(loops.begin());
+    // A face without an outer bound lists its loops in any order: the outer one holds the others.
+    const bool marked = dynamic_cast<const CSTEPFaceOuterBound*>(loopBounds.front()) != nullptr;
+    const std::size_t o = marked ? 0 : outerLoopIndex(loops);
+    const SpaceLoop outer = std::move(loops[o]);
+    loops.erase(loops.begin() + std::ptrdiff_t(o));
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
-    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*first, surface));
+    m_surface =
+        std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*loopBounds[o], surface));
     for (CSTEPEntity* b : m_bounds) markValid(b);
     SetValid(true);
 }

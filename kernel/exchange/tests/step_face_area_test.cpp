@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "CBRepSimpleSolid.h"
@@ -27,6 +28,10 @@ constexpr double kShare = 0.005;  // allowed deviation of a face's area
 // the model's size (OpenCASCADE's area of such a face differs from that of its three corners).
 constexpr double kResolution = 1e-5;
 
+// The part's box against OpenCASCADE's exact one: arcs are enclosed by their subdivided controls
+// (0.12 % of the radius beyond them at most), bulging faces by points on a grid.
+constexpr double kBoxShare = 1e-3;
+
 struct ExactFace {
     double area;
     CBRepPoint centre;
@@ -42,6 +47,15 @@ std::vector<ExactFace> OcctFaces(const std::string& file) {
     double a, x, y, z;
     while (lines >> a >> x >> y >> z) faces.push_back({a, CBRepPoint(x, y, z)});
     return faces;
+}
+
+// OpenCASCADE's box of the file's shapes; false when it cannot read it.
+bool OcctBox(const std::string& file, double box[6]) {
+    const auto run =
+        meru::process::run(meru::testing::binDir() / "meru_occtfixture", {"--read", file}, {}, std::chrono::minutes(2));
+    int solids = 0;
+    std::istringstream line(run.out);
+    return run.status.exitedWith(0) && line >> solids >> box[0] >> box[1] >> box[2] >> box[3] >> box[4] >> box[5];
 }
 
 bool OcctMissing() { return !std::filesystem::exists(meru::testing::binDir() / "meru_occtfixture"); }
@@ -70,14 +84,17 @@ protected:
     }
 
     // The tessellated faces of every solid the facade imports from the file, placed; sampled in
-    // object space with the given chord error.
-    std::vector<ExactFace> importedFaces(const std::string& file, double chord) {
+    // object space with the given chord error. The box of the parts goes to `box`.
+    std::vector<ExactFace> importedFaces(const std::string& file, double chord, Bound& box) {
         gluNurbsProperty(renderer_, GLU_SAMPLING_METHOD, GLU_OBJECT_PARAMETRIC_ERROR);
         gluNurbsProperty(renderer_, GLU_PARAMETRIC_TOLERANCE, float(chord));
         std::vector<ExactFace> faces;
         CMRISO13584 reader;
         EXPECT_TRUE(reader.ImportSTEP(file.c_str()));
         for (const auto& part : reader.m_parts) {
+            double b[6];
+            reader.PartBoundingBox(part.get(), b[0], b[1], b[2], b[3], b[4], b[5]);
+            if (b[0] <= b[3]) box.Enclose(Bound(b[0], b[1], b[2], b[3], b[4], b[5]));
             const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get());
             if (!solid) continue;
             tessellation_.placement = CMat4(solid->PlacementArray());
@@ -92,19 +109,29 @@ protected:
 
     // Each exact face against the imported face of the same place in the shell (OpenCASCADE keeps
     // the file's order): the same area and the same centre of area, the latter within 0.5 % of the
-    // model's size; the imported faces' sum against the area worked out by hand.
-    void compare(const std::string& file, double handArea) {
+    // model's size; the box of the imported parts against OpenCASCADE's; the imported faces' sum
+    // against the area worked out by hand, where there is one.
+    void compare(const std::string& file, std::optional<double> handArea) {
         const std::vector<ExactFace> exact = OcctFaces(file);
         ASSERT_FALSE(exact.empty()) << "OpenCASCADE read no face";
         double size = 0;
         for (const ExactFace& f : exact) size = std::max(size, std::sqrt(f.area));
         tessellation_.errors.clear();
-        std::vector<ExactFace> imported = importedFaces(file, 1e-4 * size);
+        Bound box;
+        std::vector<ExactFace> imported = importedFaces(file, 1e-4 * size, box);
         EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+        double exactBox[6];
+        ASSERT_TRUE(OcctBox(file, exactBox)) << "OpenCASCADE read no box";
+        const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
+        const double extent =
+            std::max({exactBox[3] - exactBox[0], exactBox[4] - exactBox[1], exactBox[5] - exactBox[2]});
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], exactBox[k], kBoxShare * extent) << "box coordinate " << k;
         ASSERT_EQ(imported.size(), exact.size());
         double sum = 0;
         for (const ExactFace& f : imported) sum += f.area;
-        EXPECT_NEAR(sum, handArea, kShare * handArea) << "all faces";
+        if (handArea) {
+            EXPECT_NEAR(sum, *handArea, kShare * *handArea) << "all faces";
+        }
         for (size_t i = 0; i < exact.size(); ++i) {
             const CBRepPoint& c = exact[i].centre;
             SCOPED_TRACE("face " + std::to_string(i) + " of area " + std::to_string(exact[i].area) + " centred at (" +
@@ -258,12 +285,37 @@ TEST_F(FaceAreas, EdgesOnAClosedSplineRunFromVertexToVertex) {
 
 struct FixtureRow {
     const char* file;
-    double area;  // worked out from the sizes in tools/occtfixture
+    double area;                  // worked out from the sizes in tools/occtfixture
+    bool reversedBounds = false;  // read a copy with each face's bounds in the other order
 };
+
+// The file's text with the list of bounds of every "ADVANCED_FACE" in the other order.
+std::string WithReversedBounds(const std::string& text) {
+    std::string out;
+    const std::string key = "ADVANCED_FACE('',(";
+    std::size_t from = 0;
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, from)) {
+        const std::size_t open = at + key.size(), close = text.find(')', open);
+        std::vector<std::string> bounds;
+        std::istringstream list(text.substr(open, close - open));
+        for (std::string b; std::getline(list, b, ',');) bounds.push_back(b);
+        out += text.substr(from, open - from);
+        for (std::size_t i = bounds.size(); i-- > 0;) out += bounds[i] + (i ? "," : "");
+        from = close;
+    }
+    return out + text.substr(from);
+}
 
 // Box 40 x 30 x 20 with a hole of radius 6 through it and a pocket of radius 3 and depth 10 from
 // the top.
 constexpr double kBoxHoles = 2 * (40 * 30 + 40 * 20 + 30 * 20) - 2 * kPi * 36 + 2 * kPi * 6 * 20 + 2 * kPi * 3 * 10;
+
+// The L profile (r, z) (5, 0)-(15, 0)-(15, 4)-(8, 4)-(8, 20)-(5, 20) turned about z: rings at z = 0
+// (r 5 to 15), 4 (8 to 15) and 20 (5 to 8), cylinders of radius 15, 8 and 5; the profile's area.
+constexpr double kRevolvedL = kPi * (225 - 25 + 2 * 15 * 4 + 225 - 64 + 2 * 8 * 16 + 64 - 25 + 2 * 5 * 20);
+constexpr double kProfileL = 10 * 4 + 3 * 16;
+// Three eighths of a turn and the profile at both ends.
+constexpr double kRevolvedL135 = kRevolvedL * 3 / 8 + 2 * kProfileL;
 
 class OcctFaceAreas : public FaceAreas, public ::testing::WithParamInterface<FixtureRow> {};
 
@@ -271,7 +323,14 @@ TEST_P(OcctFaceAreas, EveryFaceComesBackWithItsArea) {
     const OcctFixtureSet* set = OcctFixtures();
     if (!set) GTEST_SKIP() << "meru_occtfixture not built";
     ASSERT_TRUE(set->error.empty()) << set->error;
-    compare(set->path(GetParam().file), GetParam().area);
+    std::string file = set->path(GetParam().file);
+    if (GetParam().reversedBounds) {
+        const std::string copy = path("reversed.step");
+        const auto text = meru::fs::readFile(file);
+        ASSERT_TRUE(text && meru::fs::writeFileAtomic(copy, WithReversedBounds(*text)));
+        file = copy;
+    }
+    compare(file, GetParam().area);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,10 +344,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureRow{"sphere.step", 4 * kPi * 144}, FixtureRow{"torus.step", 4 * kPi* kPi * 20 * 5},
                       FixtureRow{"bspline_box.step", 2 * (10 * 20 + 20 * 30 + 10 * 30)},
                       FixtureRow{"rational_sphere.step", 4 * kPi * 36},
-                      FixtureRow{"rational_torus.step", 4 * kPi* kPi * 12 * 4}),
+                      FixtureRow{"rational_torus.step", 4 * kPi* kPi * 12 * 4},
+                      FixtureRow{"revolved_l.step", kRevolvedL}, FixtureRow{"revolved_l.step", kRevolvedL, true},
+                      FixtureRow{"revolved_l_135.step", kRevolvedL135}),
     [](const auto& info) {
         std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
+        return name.substr(0, name.find('.')) + (info.param.reversedBounds ? "_reversed_bounds" : "");
     });
+
+// Models of the parts programs, written by the part runner with the family's main values: a
+// bilinear B-spline patch (IVTEFU2KT's detailed model), faces of the simplified model, and a
+// face whose mirror image imports right (IVTEAN1KT).
+struct PartModelRow {
+    const char* family;
+    int code;
+};
+
+class PartModelFaceAreas : public FaceAreas, public ::testing::WithParamInterface<PartModelRow> {};
+
+TEST_P(PartModelFaceAreas, EveryFaceComesBackWithItsArea) {
+    const auto runner = meru::testing::binDir() / "meru-partrun";
+    const auto library = meru::testing::binDir() / "libTivrend.so";
+    if (OcctMissing() || !std::filesystem::exists(runner) || !std::filesystem::exists(library))
+        GTEST_SKIP() << "meru_occtfixture, meru-partrun or the parts library not built";
+    const std::string family = GetParam().family, code = std::to_string(GetParam().code);
+    const auto values = meru::testing::sourceDir() / "partsprograms/te/tests/data" / (family + ".values");
+    const auto run = meru::process::run(runner, {library.string(), family, code, values.string(), path("")}, {},
+                                        std::chrono::minutes(2));
+    ASSERT_TRUE(run.status.exitedWith(0)) << run.out << run.err;
+    compare(path(family + "-" + code + ".stp"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PartModelFaceAreas,
+                         ::testing::Values(PartModelRow{"IVTEFU2KT", 11}, PartModelRow{"IVTEFU2KT", 13},
+                                           PartModelRow{"IVTEAN1KT", 13}),
+                         [](const auto& info) {
+                             return std::string(info.param.family) + "_" + std::to_string(info.param.code);
+                         });
 
 }  // namespace

@@ -138,6 +138,9 @@ private:
     CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
     void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
+    // A flat patch of one span, degree 1 both ways, whose four controls form a parallelogram:
+    // the foot found in closed form, in double precision. False for any other surface.
+    bool projectParallelogram(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
     // The rational derivatives S(k, l) up to k + l = 2, four floats each at rat[4 (3 k + l)].
     void derivativesAt(float u, float v, float* rat) const;
     bool projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;

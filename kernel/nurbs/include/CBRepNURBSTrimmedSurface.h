@@ -48,7 +48,8 @@ public:
 
     void Draw() override;
     void EncloseInto(Bound& bound) const override;
-    // A trimmed face: its edges mapped (a NURBS curve's controls map with it).
+    // A trimmed face: its edges mapped (a NURBS curve's controls map with it) and the surface's points
+    // inside its loops where the surface reaches past its edges.
     void EnclosePlaced(const CMat4& m, Bound& bound) const override;
     CBRepNURBSTrimmedSurface* Clone() const override;
     // A NURBS face gives no triangles: its solid's mesh comes from the planar faces.
@@ -85,6 +86,10 @@ public:
 
 private:
     void drawFace();
+    void encloseEdges(Bound& bound) const;
+    // Points of the surface on a grid over the trim loops, inside them; none for a plane or a
+    // surface that stays within the edges' box.
+    std::vector<CBRepPoint> interiorPoints(const Bound& edges) const;
     int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
                   int* loopId, mriso::step::ShellTopology* shell) const;
     int correctBand(TrimLoop& outer, std::vector<TrimLoop>& inner) const;

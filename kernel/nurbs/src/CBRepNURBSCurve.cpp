@@ -249,9 +249,17 @@ void CBRepNURBSCurve::Transform(double* const m) {
     if (m_circle) m_centre.Transform(m);
 }
 
-// The curve's own extent: a piecewise Bézier curve (arcs) encloses its subdivided pieces' controls,
-// any other the controls themselves (the control polygon holds the curve).
+// The extent of the curve between its trims: a piecewise Bézier curve (arcs) encloses its
+// subdivided pieces' controls, any other the controls themselves (the control polygon holds the
+// curve).
 void CBRepNURBSCurve::EncloseInto(Bound& bound) const {
+    if (m_startTrimmed || m_endTrimmed) {
+        const CBRepNURBSCurve piece = TrimmedPiece();
+        if (!piece.m_startTrimmed && !piece.m_endTrimmed) {
+            piece.EncloseInto(bound);
+            return;
+        }
+    }
     mriso::EncloseNet({m_controls.data(), ControlPointCount(), 1, m_degree, 0, m_knots.data(), KnotCount(), nullptr, 0},
                       bound);
 }

@@ -1,6 +1,7 @@
 // Point inversion on a surface: closed forms for the analytic kinds (the angles turned into
 // parameters on the unit circles, whose parametrisation is that of the revolved surfaces), Newton
 // iteration on the squared distance for free surfaces and for cones whose closed form misses.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -135,8 +136,24 @@ bool CBRepNURBSSurface::ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     }
     case KindSphere: return projectSphere(p, uv, footPoint);
     case KindTorus: return projectTorus(p, uv, footPoint);
-    default: return projectNewton(p, uv, footPoint);
+    default: return projectParallelogram(p, uv, footPoint) || projectNewton(p, uv, footPoint);
     }
+}
+
+bool CBRepNURBSSurface::projectParallelogram(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
+    if (m_uDegree != 1 || m_vDegree != 1 || UControlCount() != 2 || VControlCount() != 2 || !IsValid()) return false;
+    for (int i = 1; i < 4; ++i)
+        if (m_controls[4 * i + 3] != m_controls[3]) return false;
+    const CBRepPoint q00 = ControlPoint(0, 0), q10 = ControlPoint(1, 0), q01 = ControlPoint(0, 1);
+    const CBRepPoint du = q10 - q00, dv = q01 - q00;
+    const double a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
+    if (!(det > 1e-12 * a * c) || (ControlPoint(1, 1) - (q10 + dv)).Length() > 1e-6 * std::sqrt(a + c)) return false;
+    const CBRepPoint d = p - q00;
+    const double s = std::clamp((c * (d * du) - b * (d * dv)) / det, 0.0, 1.0);
+    const double t = std::clamp((a * (d * dv) - b * (d * du)) / det, 0.0, 1.0);
+    footPoint = q00 + du * s + dv * t;
+    uv = CBRepPoint(UMin() + s * (UMax() - UMin()), VMin() + t * (VMax() - VMin()), 0);
+    return true;
 }
 
 bool CBRepNURBSSurface::projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
@@ -285,13 +302,13 @@ bool CBRepNURBSSurface::projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRep
     const float vFirst = m_vKnots.front(), vLast = m_vKnots.back();
     CBRepPoint S, Su, Sv, Suu, Svv, Suv;
     for (int iteration = 1;; ++iteration) {
-        PointAt(S, u, v);
-        float rat[9 * 4];  // all derivatives up to the second at once
+        float rat[9 * 4];  // the point and all derivatives up to the second at once
         derivativesAt(u, v, rat);
         const auto derivative = [&rat](int k, int l) {
             const float* d = rat + 4 * (k * 3 + l);
             return CBRepPoint(d[0], d[1], d[2]);
         };
+        S = derivative(0, 0);
         Su = derivative(1, 0);
         Sv = derivative(0, 1);
         Suu = derivative(2, 0);

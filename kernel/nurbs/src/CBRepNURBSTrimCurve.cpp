@@ -19,7 +19,11 @@ int CBRepNURBSTrimCurve::m_counter = 0;
 
 namespace {
 constexpr double kDuplicate = 0.00001;
+// An edge point lies on the surface when its foot is this near, or nearer than this share of the
+// surface's size: files hold their points to five decimals and a model's points are single
+// precision, so the edges of a large part stray from their faces by more than the absolute bound.
 constexpr double kHit = 0.0001;
+constexpr double kHitShare = 1e-5;
 
 bool isBilinearPatch(const CBRepNURBSSurface& s) {
     return s.UDegree() == 1 && s.VDegree() == 1 && s.UKnotCount() == 4 && s.VKnotCount() == 4 && s.IsValid();
@@ -29,26 +33,41 @@ bool isBilinearPatch(const CBRepNURBSSurface& s) {
 struct Sample {
     float t;
     CBRepPoint uv;
+    CBRepPoint x;  // the edge's point
 };
 
+double hitTolerance(const CBRepNURBSSurface& surface) {
+    Bound box;
+    for (int j = 0; j < surface.VControlCount(); ++j)
+        for (int i = 0; i < surface.UControlCount(); ++i) {
+            const CBRepPoint p = surface.ControlPoint(i, j);
+            box.Enclose(p.X(), p.Y(), p.Z());
+        }
+    if (box.MinX() > box.MaxX()) return kHit;
+    return std::max(kHit,
+                    kHitShare * std::hypot(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()));
+}
+
 // The image of the edge point at t when its inversion onto the surface hits it.
-bool invert(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, float t, Sample& sample) {
+bool invert(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, double hit, float t, Sample& sample) {
     const CBRepPoint x = curve.PointAt(t);
     CBRepPoint uv, onSurface;
     surface.ProjectPoint(x, uv, onSurface);
-    sample = {t, CBRepPoint(uv.X(), uv.Y(), 0)};
-    return (x - onSurface).Length() < kHit;
+    sample = {t, CBRepPoint(uv.X(), uv.Y(), 0), x};
+    return (x - onSurface).Length() < hit;
 }
 
 // Between two samples whose straight join in (u, v) strays from the edge by more than this share
 // of the edge's size, the edge is sampled again in the middle (a circle bounding a planar face
-// would otherwise be drawn as the 20-gon of its steps, 1.6 % short of its area).
+// would otherwise be drawn as the 20-gon of its steps, 1.6 % short of its area). So also where
+// their chord in space strays: a face is drawn up to the chords between its trimming points, even
+// where the join in (u, v) runs along the edge (a circle on an isoline of a ring or a band).
 constexpr double kStraySharePerEdge = 2e-4;
 constexpr int kMaxRefinements = 4;
 
 // Appends the samples that the edge needs strictly between a and b.
-void refine(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, const Sample& a, const Sample& b,
-            double tolerance, int depth, std::vector<CBRepPoint>& kept) {
+void refine(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, double hit, const Sample& a,
+            const Sample& b, double tolerance, int depth, std::vector<CBRepPoint>& kept) {
     if (depth >= kMaxRefinements) return;
     // A join across the seam of a closed surface is no piece of the edge's image.
     if (std::fabs(a.uv.X() - b.uv.X()) > 0.5 * (surface.UMax() - surface.UMin()) ||
@@ -56,14 +75,20 @@ void refine(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, cons
         return;
     const float t = 0.5f * (a.t + b.t);
     if (!(t > a.t && t < b.t)) return;
+    const CBRepPoint uv(0.5 * (a.uv.X() + b.uv.X()), 0.5 * (a.uv.Y() + b.uv.Y()), 0);
     CBRepPoint onJoin;
-    surface.PointAt(onJoin, float(0.5 * (a.uv.X() + b.uv.X())), float(0.5 * (a.uv.Y() + b.uv.Y())));
-    if ((onJoin - curve.PointAt(t)).Length() <= tolerance) return;
-    Sample middle;
-    if (!invert(curve, surface, t, middle)) return;
-    refine(curve, surface, a, middle, tolerance, depth + 1, kept);
+    surface.PointAt(onJoin, float(uv.X()), float(uv.Y()));
+    const CBRepPoint x = curve.PointAt(t);
+    CBRepPoint onChord = a.x;
+    if ((b.x - a.x).Length() > kDuplicate) ProjectPointOnLine(a.x, b.x - a.x, x, onChord);
+    const bool joinFollows = (onJoin - x).Length() <= tolerance;
+    if (joinFollows && (onChord - x).Length() <= tolerance) return;
+    // Where the join follows the edge, its middle is the edge point's image.
+    Sample middle{t, uv, x};
+    if (!joinFollows && !invert(curve, surface, hit, t, middle)) return;
+    refine(curve, surface, hit, a, middle, tolerance, depth + 1, kept);
     kept.push_back(middle.uv);
-    refine(curve, surface, middle, b, tolerance, depth + 1, kept);
+    refine(curve, surface, hit, middle, b, tolerance, depth + 1, kept);
 }
 
 double sizeOf(const CBRepNURBSCurve& curve) {
@@ -77,9 +102,10 @@ double sizeOf(const CBRepNURBSCurve& curve) {
 void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, float a, float b,
                std::vector<CBRepPoint>& kept) {
     std::vector<Sample> hits;
+    const double hit = hitTolerance(surface);
     auto sample = [&](float t) {
         Sample s;
-        if (invert(curve, surface, t, s)) hits.push_back(s);
+        if (invert(curve, surface, hit, t, s)) hits.push_back(s);
     };
     const float h = (b - a) / 20.0f;
     sample(a);
@@ -92,7 +118,7 @@ void sampleRun(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface, f
     }
     const double tolerance = kStraySharePerEdge * sizeOf(curve);
     for (std::size_t i = 0; i < hits.size(); ++i) {
-        if (i > 0) refine(curve, surface, hits[i - 1], hits[i], tolerance, 0, kept);
+        if (i > 0) refine(curve, surface, hit, hits[i - 1], hits[i], tolerance, 0, kept);
         kept.push_back(hits[i].uv);
     }
 }

@@ -95,33 +95,6 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurfac
 
 CBRepNURBSTrimmedSurface::~CBRepNURBSTrimmedSurface() = default;
 
-void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
-    if (!m_trimmed) {
-        m_surface.EncloseInto(bound);
-        return;
-    }
-    for (const CBRepNURBSCurve& c : m_outerEdges) c.EncloseInto(bound);
-    for (const SpaceLoop& loop : m_innerEdges)
-        for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
-}
-
-void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
-    if (!m_trimmed) {
-        CBRepSurface::EnclosePlaced(m, bound);
-        return;
-    }
-    double columns[16];
-    m.Copy(columns);
-    const auto add = [&](const CBRepNURBSCurve& c) {
-        CBRepNURBSCurve placed = c;
-        placed.Transform(columns);
-        placed.EncloseInto(bound);
-    };
-    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
-    for (const SpaceLoop& loop : m_innerEdges)
-        for (const CBRepNURBSCurve& c : loop) add(c);
-}
-
 CBRepNURBSTrimmedSurface* CBRepNURBSTrimmedSurface::Clone() const { return new CBRepNURBSTrimmedSurface(*this); }
 
 bool CBRepNURBSTrimmedSurface::PlaneParams(CBRepPoint& point, CBRepPoint& normal) {

@@ -1,0 +1,108 @@
+// The box of a trimmed face: its edges, and where the surface bulges out past them (a torus, a
+// sphere, a cylinder seen from the side), the surface's points inside the trim loops.
+#include <algorithm>
+#include <cmath>
+
+#include "Bound.h"
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CMat4.h"
+
+namespace {
+
+constexpr int kInteriorSteps = 64;  // per direction over the loops' (u, v) extent
+
+bool holds(const Bound& outer, const Bound& inner, double tolerance) {
+    return outer.MinX() <= inner.MinX() + tolerance && outer.MinY() <= inner.MinY() + tolerance &&
+           outer.MinZ() <= inner.MinZ() + tolerance && outer.MaxX() >= inner.MaxX() - tolerance &&
+           outer.MaxY() >= inner.MaxY() - tolerance && outer.MaxZ() >= inner.MaxZ() - tolerance;
+}
+
+double diagonal(const Bound& b) {
+    return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ());
+}
+
+// Even-odd rule over all loops: inside the outer loop and outside every hole.
+bool inside(const std::vector<std::vector<CBRepPoint>>& loops, double u, double v) {
+    bool in = false;
+    for (const std::vector<CBRepPoint>& loop : loops)
+        for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+            const CBRepPoint &a = loop[i], &b = loop[j];
+            if ((a.Y() > v) != (b.Y() > v) && u < a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y())) in = !in;
+        }
+    return in;
+}
+
+}  // namespace
+
+void CBRepNURBSTrimmedSurface::encloseEdges(Bound& bound) const {
+    for (const CBRepNURBSCurve& c : m_outerEdges) c.EncloseInto(bound);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
+}
+
+std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& edges) const {
+    if (m_surface.AnalyticKind() == CBRepNURBSSurface::KindPlane || !m_surface.IsValid()) return {};
+    Bound whole;
+    m_surface.EncloseInto(whole);
+    if (holds(edges, whole, 1e-6 * diagonal(whole))) return {};
+    std::vector<std::vector<CBRepPoint>> loops;
+    const auto addLoop = [&loops](const TrimLoop& loop) {
+        std::vector<CBRepPoint> points;
+        for (const CBRepNURBSTrimCurve& c : loop)
+            for (int i = 0; i < c.ControlPointCount(); ++i) points.push_back(c.ControlPoint(i));
+        if (points.size() > 2) loops.push_back(std::move(points));
+    };
+    addLoop(m_outerTrim);
+    for (const TrimLoop& loop : m_innerTrims) addLoop(loop);
+    if (loops.empty()) return {};
+    double u0 = loops[0][0].X(), u1 = u0, v0 = loops[0][0].Y(), v1 = v0;
+    for (const auto& loop : loops)
+        for (const CBRepPoint& p : loop) {
+            u0 = std::min(u0, p.X()), u1 = std::max(u1, p.X());
+            v0 = std::min(v0, p.Y()), v1 = std::max(v1, p.Y());
+        }
+    std::vector<CBRepPoint> points;
+    for (int i = 0; i <= kInteriorSteps; ++i)
+        for (int j = 0; j <= kInteriorSteps; ++j) {
+            const double u = u0 + (u1 - u0) * i / kInteriorSteps, v = v0 + (v1 - v0) * j / kInteriorSteps;
+            if (!inside(loops, u, v)) continue;
+            CBRepPoint p;
+            m_surface.PointAt(p, float(u), float(v));
+            points.push_back(p);
+        }
+    return points;
+}
+
+void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
+    if (!m_trimmed) {
+        m_surface.EncloseInto(bound);
+        return;
+    }
+    Bound edges;
+    encloseEdges(edges);
+    bound.Enclose(edges);
+    for (const CBRepPoint& p : interiorPoints(edges)) bound.Enclose(p.X(), p.Y(), p.Z());
+}
+
+void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    if (!m_trimmed) {
+        CBRepSurface::EnclosePlaced(m, bound);
+        return;
+    }
+    double columns[16];
+    m.Copy(columns);
+    const auto add = [&](const CBRepNURBSCurve& c) {
+        CBRepNURBSCurve placed = c;
+        placed.Transform(columns);
+        placed.EncloseInto(bound);
+    };
+    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) add(c);
+    Bound edges;
+    encloseEdges(edges);
+    for (const CBRepPoint& p : interiorPoints(edges)) {
+        const CBRepPoint q = m * p;
+        bound.Enclose(q.X(), q.Y(), q.Z());
+    }
+}
