@@ -33,7 +33,8 @@ DesktopClipboard::DesktopClipboard() : previous_(clipboard::setDesktop(this)) {}
 
 DesktopClipboard::~DesktopClipboard() {
     clipboard::setDesktop(previous_);
-    // Hands the data to the desktop's clipboard keeper, where there is one.
+    // Hands the data placed to the desktop's clipboard keeper, where there is one.
+    if (!offered_) return;
     if (OpenClipboard open; open) wxTheClipboard->Flush();
 }
 
@@ -44,6 +45,7 @@ bool DesktopClipboard::offer(const Forms& forms) {
         wxTheClipboard->Clear();
         return true;
     }
+    offered_ = true;
     auto* all = new wxDataObjectComposite;
     for (const auto& [name, bytes] : forms) {
         if (name == kPlainText) {

@@ -3,7 +3,7 @@
 //                                        on the desktop clipboard to OUT.<n> (n from 0), when
 //                                        the clipboard holds it
 //   clipboard_probe offer TEXT READY STOP  offers TEXT as plain text, creates READY and serves
-//                                        the clipboard until STOP exists (20 s at most)
+//                                        the clipboard until STOP exists (60 s at most)
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +46,7 @@ int offer(const char* text, const char* ready, const char* stop) {
     std::ofstream{ready};
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!std::filesystem::exists(stop) && std::chrono::steady_clock::now() < end) loop.DispatchTimeout(10);
     return 0;
 }

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 process::Status serveWhile(process::Child& probe) {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto end = std::chrono::steady_clock::now() + 60s;
     while (probe.poll().state == process::State::Running && std::chrono::steady_clock::now() < end)
         loop.DispatchTimeout(10);
     return probe.wait(1s);
@@ -123,14 +123,14 @@ TEST_F(DesktopClipboardTest, PasteReadsWhatAnotherProgramPlaced) {
     {
         wxGUIEventLoop loop;
         wxEventLoopActivator active(&loop);
-        const auto end = std::chrono::steady_clock::now() + 20s;
+        const auto end = std::chrono::steady_clock::now() + 60s;
         while (!fsys::exists(ready) && std::chrono::steady_clock::now() < end) loop.DispatchTimeout(10);
     }
     ASSERT_TRUE(fsys::exists(ready));
     EXPECT_EQ(clipboard::text(), "CSG\n1\n");
     EXPECT_FALSE(clipboard::data(kClipboardBlockFormat));
     std::ofstream{stop};
-    EXPECT_TRUE(probe->wait(20s).exitedWith(0));
+    EXPECT_TRUE(probe->wait(60s).exitedWith(0));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
 
 private:
     clipboard::Desktop* previous_;
+    bool offered_ = false;  // the desktop clipboard holds data of this program
 };
 
 }  // namespace meru::viewer::gui
