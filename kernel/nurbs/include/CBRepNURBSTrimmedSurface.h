@@ -15,6 +15,7 @@
 
 class Bound;
 class CBRepHolePolygon;
+struct GLUnurbs;
 class CMat4;
 namespace mriso::step {
 class ShellTopology;
@@ -85,6 +86,8 @@ public:
 
 private:
     void drawFace();
+    // The surface and its trimming loops, sent to the renderer inside its gluBeginSurface.
+    void drawTrimmedSurface(GLUnurbs* renderer);
     int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
                   int* loopId, mriso::step::ShellTopology* shell) const;
     int correctBand(TrimLoop& outer, std::vector<TrimLoop>& inner) const;
