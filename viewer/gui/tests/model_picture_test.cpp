@@ -56,7 +56,8 @@ TEST_F(ModelPicture, ExactFacesDrawAsThePlanarOnesAtEveryZoomAndView) {
         const wxSize client = view.GetClientSize();
         std::vector<uint8_t> rgb;
         wxImage image(client.x, client.y);
-        if (CaptureScreen(view.ClientToScreen(wxPoint(0, 0)).x, view.ClientToScreen(wxPoint(0, 0)).y, client.x, client.y, rgb))
+        if (CaptureScreen(view.ClientToScreen(wxPoint(0, 0)).x, view.ClientToScreen(wxPoint(0, 0)).y, client.x,
+                          client.y, rgb))
             std::copy(rgb.begin(), rgb.end(), image.GetData());
         return image;
     };

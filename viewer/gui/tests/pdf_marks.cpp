@@ -41,9 +41,12 @@ void countOperators(std::string_view s, PdfMarks& marks) {
         } else if (c == '(') {  // a string, with nesting and escapes
             int depth = 0;
             for (; i < s.size(); ++i) {
-                if (s[i] == '\\') ++i;
-                else if (s[i] == '(') ++depth;
-                else if (s[i] == ')' && --depth == 0) break;
+                if (s[i] == '\\')
+                    ++i;
+                else if (s[i] == '(')
+                    ++depth;
+                else if (s[i] == ')' && --depth == 0)
+                    break;
             }
             ++i;
         } else if (c == '<' || c == '[' || c == ']' || c == '>' || c == '{' || c == '}') {
@@ -58,10 +61,14 @@ void countOperators(std::string_view s, PdfMarks& marks) {
                 ++i;
             if (i == start) ++i;
             const std::string_view word = s.substr(start, i - start);
-            if (strokes.count(word)) ++marks.strokes;
-            else if (fills.count(word)) ++marks.fills;
-            else if (texts.count(word)) ++marks.texts;
-            else if (word == "Do") ++marks.images;
+            if (strokes.count(word))
+                ++marks.strokes;
+            else if (fills.count(word))
+                ++marks.fills;
+            else if (texts.count(word))
+                ++marks.texts;
+            else if (word == "Do")
+                ++marks.images;
         }
     }
 }
@@ -75,12 +82,14 @@ PdfMarks ReadPdfMarks(const std::string& pdf) {
         const size_t dictStart = pdf.rfind("<<", at);
         const std::string_view dict(pdf.data() + dictStart, at - dictStart);
         // Fonts carry their lengths or a subtype, images a subtype; forms are content too.
-        const bool content = dict.find("/Length1") == std::string_view::npos &&
-                             (dict.find("/Subtype") == std::string_view::npos ||
-                              dict.find("/Subtype /Form") != std::string_view::npos);
+        const bool content =
+            dict.find("/Length1") == std::string_view::npos &&
+            (dict.find("/Subtype") == std::string_view::npos || dict.find("/Subtype /Form") != std::string_view::npos);
         size_t data = at + 6;
-        if (pdf.compare(data, 2, "\r\n") == 0) data += 2;
-        else if (pdf[data] == '\n') data += 1;
+        if (pdf.compare(data, 2, "\r\n") == 0)
+            data += 2;
+        else if (pdf[data] == '\n')
+            data += 1;
         const size_t end = pdf.find("endstream", data);
         if (end == std::string::npos) break;
         if (content) {
