@@ -63,6 +63,14 @@ inline cw::Standard plateSolidStandard() {
     return s;
 }
 
+// A turned bush with a bore: part "VWSHAFT" builds it in 3D (its values are not used).
+inline cw::Standard shaftSolidStandard() {
+    cw::Standard s = rectangleStandard();
+    s.key = "VWSHAFT3";
+    s.outputLists = {{"VWSHAFT", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
+    return s;
+}
+
 // A closed line drawing of the icon grid: a regular polygon of `sides` corners in per cent of the
 // cell (centre 50/50, radius 40), the first corner repeated at the end.
 inline std::string polygonIcon(int sides) {

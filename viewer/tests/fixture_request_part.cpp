@@ -1,8 +1,9 @@
 // A parts program for the viewer's tests: it appends the request it receives to the file named
 // by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
 // height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
-// thickness 10 in the kernel's CAD database instead (the 3D parts-program interface). Part
-// "WRONG" reports an error; other names answer 9.
+// thickness 10 in the kernel's CAD database instead (the 3D parts-program interface), part
+// "VWSHAFT" a turned bush of two diameters with a bore. Part "WRONG" reports an error; other
+// names answer 9.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,13 +66,40 @@ void plate(double w, double h) {
     SLD_EXTRUSION(&surface, &direction, &depth, &cad);
 }
 
+// A closed polygon of the construction database as a planar surface.
+int32_t polygonSurface(const double (*corners)[3], int32_t count) {
+    int32_t construction = 0, none = 0;
+    int32_t points[8], lines[8];
+    for (int i = 0; i < count; ++i) {
+        double x = corners[i][0], y = corners[i][1], z = corners[i][2];
+        points[i] = PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &construction);
+    }
+    for (int i = 0; i < count; ++i) lines[i] = LIN_2_PNT(&points[i], &points[(i + 1) % count], &construction);
+    int32_t contour = CTR_GEN(&count, lines, &construction);
+    return APS_GEN(&contour, &none, nullptr, &construction);
+}
+
+// The profile x 6..20 (bore 6, collar 20 and neck 12) along z 0..60 turned about the z axis into
+// the CAD database: cylinders and annular faces.
+void shaft() {
+    const double profile[6][3] = {{6, 0, 0}, {20, 0, 0}, {20, 0, 25}, {12, 0, 25}, {12, 0, 60}, {6, 0, 60}};
+    int32_t surface = polygonSurface(profile, 6);
+    int32_t construction = 0, cad = 1;
+    double zero = 0, one = 1;
+    int32_t origin = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &construction);
+    int32_t up = DIR_COMPONENT(&zero, &zero, &one, &construction);
+    int32_t axis = A1P_GEN(&origin, &up, &construction);
+    double full = 360;
+    SLD_REVOLUTION(&surface, &full, &axis, &cad);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "VWSOLID" && name != "WRONG") {
+    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "WRONG") {
         *status = 9;
         return;
     }
@@ -84,6 +112,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     const double w = values[10] > 0 ? values[10] : 10, h = values[11] > 0 ? values[11] : 5;
     if (name == "VWSOLID")
         plate(w, h);
+    else if (name == "VWSHAFT")
+        shaft();
     else
         rectangle(w, h);
 }

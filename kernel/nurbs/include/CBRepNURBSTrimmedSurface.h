@@ -15,6 +15,7 @@
 
 class Bound;
 class CBRepHolePolygon;
+struct GLUnurbs;
 class CMat4;
 namespace mriso::step {
 class ShellTopology;
@@ -90,6 +91,8 @@ private:
     // Points of the surface on a grid over the trim loops, inside them; none for a plane or a
     // surface that stays within the edges' box.
     std::vector<CBRepPoint> interiorPoints(const Bound& edges) const;
+    // The surface and its trimming loops, sent to the renderer inside its gluBeginSurface.
+    void drawTrimmedSurface(GLUnurbs* renderer);
     int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
                   int* loopId, mriso::step::ShellTopology* shell) const;
     int correctBand(TrimLoop& outer, std::vector<TrimLoop>& inner) const;

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "FaceMesh.h"
+#include "KernelShared.h"
 #include "NURBSRenderer.h"
 #include "PickHandles.h"
 
@@ -44,6 +47,13 @@ void CBRepNURBSTrimmedSurface::Draw() {
     }
 }
 
+void CBRepNURBSTrimmedSurface::drawTrimmedSurface(GLUnurbs* renderer) {
+    m_surface.Draw();
+    if (!m_trimmed) return;
+    drawLoop(renderer, m_outerTrim);
+    for (TrimLoop& loop : m_innerTrims) drawLoop(renderer, loop);
+}
+
 void CBRepNURBSTrimmedSurface::drawFace() {
     glPushName(1);
     glPushName(3);
@@ -53,13 +63,19 @@ void CBRepNURBSTrimmedSurface::drawFace() {
     if (CMRISO13584::m_logRenderErrors) LogInfo("surface: %6d %6d", m_serial, m_sourceId);
     glPushAttrib(GL_POLYGON_BIT);
     glDisable(GL_CULL_FACE);
-    if (GLUnurbs* renderer = NURBSRenderer()) {
+    GLUnurbs* renderer = NURBSRenderer();
+    if (renderer && renderer == mriso::KernelShared::nurbsRenderer()) {
+        // The kernel's own drawing: the face's triangles, the same at every view.
+        Bound box;
+        EncloseInto(box);
+        const double chord = box.IsEmpty()
+                                 ? FaceChord(1, 1, 1)
+                                 : FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
+        DrawFaceMesh(TessellateFace([this] { drawTrimmedSurface(NURBSRenderer()); }, chord));
+    } else if (renderer) {
+        // A host's or a test's renderer takes the surface and its loops as they are.
         gluBeginSurface(renderer);
-        m_surface.Draw();
-        if (m_trimmed) {
-            drawLoop(renderer, m_outerTrim);
-            for (TrimLoop& loop : m_innerTrims) drawLoop(renderer, loop);
-        }
+        drawTrimmedSurface(renderer);
         try {
             gluEndSurface(renderer);
         } catch (...) {

@@ -37,10 +37,12 @@ public:
         if (!dc || !view_.core_.m_Printing) return false;
         int pw = 0, ph = 0;
         GetPageSizePixels(&pw, &ph);
-        wxSize size = dc->GetSize();
-        if (pw > 0 && ph > 0 && size.x > 0 && size.y > 0) dc->SetUserScale(double(size.x) / pw, double(size.y) / ph);
-        WxDrawSurface page(*dc, true);
-        DrawDrawing(view_.doc_.m_drawing, page);
+        PageDC page(*dc);
+        const wxSize size = dc->GetSize();
+        if (pw > 0 && ph > 0 && size.x > 0 && size.y > 0)
+            page.dc().SetUserScale(double(size.x) / pw, double(size.y) / ph);
+        WxDrawSurface surface(page.dc(), true);
+        DrawDrawing(view_.doc_.m_drawing, surface);
         return true;
     }
     void OnEndPrinting() override {

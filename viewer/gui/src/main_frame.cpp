@@ -1,5 +1,9 @@
 #include "meru/viewer/gui/main_frame.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include <wx/accel.h>
 #include <wx/display.h>
 #include <wx/image.h>
@@ -53,6 +57,31 @@ int wxKeyOf(int key) {
     }
 }
 
+// The commands whose menu entries and buttons show a check mark: the bars, the mouse action, the
+// projection, the representation and the numbering of assembly parts.
+constexpr int kCheckCommands[] = {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::MouseRotates,    cmd::MouseShifts,
+                                  cmd::Orthogonal,  cmd::Perspective,   cmd::Simplified,      cmd::Complete,
+                                  cmd::CsgBoxes,    cmd::Precalculated, cmd::NumberComponents};
+
+bool isCheckCommand(int id) { return std::ranges::find(kCheckCommands, id) != std::end(kCheckCommands); }
+
+wxItemKind kindOf(int id) { return isCheckCommand(id) ? wxITEM_CHECK : wxITEM_NORMAL; }
+
+// The resources write the modifier keys of an entry's shortcut in German ("\tStrg+C"); the
+// toolkit reads the English names.
+constexpr std::pair<std::string_view, std::string_view> kModifierNames[] = {
+    {"Strg+", "Ctrl+"}, {"Umschalt+", "Shift+"}, {"Entf", "Del"}, {"Einfg", "Ins"}};
+
+std::string menuText(std::string_view text) {
+    std::string out(text);
+    const size_t tab = out.find('\t');
+    if (tab == std::string::npos) return out;
+    for (const auto& [german, english] : kModifierNames)
+        for (size_t at = out.find(german, tab); at != std::string::npos; at = out.find(german, at + english.size()))
+            out.replace(at, german.size(), english);
+    return out;
+}
+
 void appendEntries(wxMenu* menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& e : entries) {
         if (!e.popup.empty()) {
@@ -62,12 +91,10 @@ void appendEntries(wxMenu* menu, const std::vector<MenuEntry>& entries) {
         } else if (e.separator()) {
             menu->AppendSeparator();
         } else {
-            menu->Append(WxId(e.command), ToWx(e.text), ToWx(PromptOf(e.command).prompt));
+            menu->Append(WxId(e.command), ToWx(menuText(e.text)), ToWx(PromptOf(e.command).prompt), kindOf(e.command));
         }
     }
 }
-
-bool isCheckCommand(int id) { return id == cmd::ViewToolbar || id == cmd::ViewStatusBar; }
 
 }  // namespace
 
@@ -101,12 +128,6 @@ void CMainFrame::CreateMenu() {
         appendEntries(menu, popup.popup);
         bar->Append(menu, ToWx(popup.text));
     }
-    for (const MenuEntry& popup : MainMenu())
-        for (const MenuEntry& e : popup.popup)
-            if (isCheckCommand(e.command)) {
-                wxMenuItem* item = bar->FindItem(WxId(e.command));
-                if (item) item->SetCheckable(true);
-            }
     SetMenuBar(bar);
 }
 
@@ -125,7 +146,7 @@ void CMainFrame::CreateToolbar() {
         wxBitmap bmp = image < normal.size() ? normal[image] : wxBitmap(kToolbarImageWidth, kToolbarImageHeight);
         wxBitmap off = image < disabled.size() ? disabled[image] : wxNullBitmap;
         ++image;
-        toolbar_->AddTool(WxId(id), ToWx(p.tip), bmp, off, wxITEM_NORMAL, ToWx(p.tip), ToWx(p.prompt));
+        toolbar_->AddTool(WxId(id), ToWx(p.tip), bmp, off, kindOf(id), ToWx(p.tip), ToWx(p.prompt));
     }
     toolbar_->Realize();
 }
@@ -169,6 +190,9 @@ void CMainFrame::CreateOrActivateFrame(ViewKind kind) {
     view_ = next;
     hiddenView_ = old;
     Layout();
+    // The new view is the active one and takes the keys: left on the hidden view, the focus
+    // would leave the frame's accelerators without a window to reach them through.
+    next->window()->SetFocus();
     view_->onUpdate(0);
 }
 

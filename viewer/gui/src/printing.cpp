@@ -59,6 +59,17 @@ bool printToPdf(wxPrintout& printout, const wxPrintData& data) {
 
 }  // namespace
 
+PageDC::PageDC(wxDC& dc) : dc_(dc) {
+    if (dc.GetGraphicsContext()) return;
+    auto* cairo = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cairo) return;
+    graphics_ = std::make_unique<wxGCDC>(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+}
+
+PageDC::~PageDC() = default;
+
+wxDC& PageDC::dc() { return graphics_ ? *graphics_ : dc_; }
+
 wxPrintData& ProgramPrintData() {
     static wxPrintData data;
     return data;

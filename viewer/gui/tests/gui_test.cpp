@@ -39,6 +39,7 @@
 #include "meru/viewer/viewer_strings.h"
 #include "model_fixture.h"
 #include "screen_capture.h"
+#include "viewer_window.h"
 
 namespace meru::viewer::gui {
 namespace {
@@ -67,81 +68,6 @@ public:
 };
 const auto* const kWx = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-// Runs the event loop until done() holds or the limit passes; returns done().
-bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        loop.DispatchTimeout(10);
-        wxTheApp->ProcessIdle();
-    }
-    return done();
-}
-
-// Lets the windows settle: runs pending events and paints.
-void settle() {
-    const auto end = std::chrono::steady_clock::now() + 300ms;
-    runUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
-
-std::string drawCommand(int record) {
-    return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1,0,0,0\n#FM#\n0\n";
-}
-
-class ViewerWindow : public ::testing::Test {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(run);
-        fsys::create_directories(catalog);
-        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard(), testing::plateSolidStandard()});
-        fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
-        options.rendezvous = run->path() / "rendezvous";
-        fsys::create_directories(options.rendezvous);
-        options.profile = &profile;
-        options.prefsFile = run->path() / "tsrnkiv.cfg";
-    }
-    void TearDown() override {
-        if (app && app->frame()) app->closeMainWindow();
-        settle();
-        app.reset();
-    }
-    fsys::path file(const std::string& name, const std::string& text) {
-        auto p = run->path() / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
-    // Starts the viewer on a command file and waits until its drawing is shown.
-    void startWithDrawing(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"-x", file("cmd.txt", drawCommand(1)).string(), "-k" + catalog.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        app = std::make_unique<ViewerApp>(&ui);
-        ASSERT_EQ(app->InitInstance(args, options), ViewerShell::Start::First);
-        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5; }))
-            << (ui.journal().empty() ? std::string() : ui.journal().back());
-        settle();
-    }
-    // Starts the viewer on a command file of the plate solid and waits for its model view.
-    void startWithSolid() {
-        const std::string command = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
-        app = std::make_unique<ViewerApp>(&ui);
-        ASSERT_EQ(app->InitInstance({"-x", file("solid.txt", command).string(), "-k" + catalog.string()}, options),
-                  ViewerShell::Start::First);
-        ASSERT_TRUE(runUntil([&] { return app->document().m_nKind == 5 && frame().modelView(); }))
-            << (ui.journal().empty() ? std::string() : ui.journal().back());
-        settle();
-    }
-    CMainFrame& frame() { return *app->frame(); }
-    CappDrawView& view() { return *frame().drawView(); }
-
-    std::optional<meru::fs::RunFolder> run = meru::fs::RunFolder::create("viewergui");
-    fsys::path catalog = run->path() / "catalog";
-    config::Store profile{run->path() / "user.ini"};
-    ShellOptions options;
-    HeadlessUi ui{true};
-    std::unique_ptr<ViewerApp> app;
-};
-
 // Every menu entry and toolbar button carries its command and text; the status bar starts with
 // the idle text.
 TEST_F(ViewerWindow, MenuToolbarAndStatusBarFromTheResources) {
@@ -158,7 +84,10 @@ TEST_F(ViewerWindow, MenuToolbarAndStatusBarFromTheResources) {
             else if (!e.separator()) {
                 wxMenuItem* item = bar->FindItem(WxId(e.command));
                 ASSERT_NE(item, nullptr) << e.command;
-                EXPECT_EQ(item->GetItemLabel().ToStdString(), std::string(e.text)) << e.command;
+                // The shortcut after the tab is given in the toolkit's words (see FrameMenus).
+                EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t').ToStdString(),
+                          std::string(e.text.substr(0, e.text.find('\t'))))
+                    << e.command;
                 EXPECT_EQ(item->GetHelp().ToStdString(), PromptOf(e.command).prompt) << e.command;
             }
         }

@@ -1,7 +1,11 @@
 // Printing of one page for the views: the program's print settings, the toolkit's printing
 // with its dialog, and a page written as a PDF file (print data in file mode, no dialog).
 #pragma once
+#include <memory>
+
 #include <wx/print.h>
+
+class wxGCDC;
 
 namespace meru::viewer::gui {
 
@@ -12,5 +16,22 @@ wxPrintData& ProgramPrintData();
 // data in file mode writes the page as the PDF file it names (300 device pixels per inch).
 // False when nothing was printed.
 bool PrintOnePage(wxWindow* parent, wxPrintout& printout, const wxPrintData& data, bool prompt);
+
+// The context a page is drawn on. The toolkit's printer context is not drawn on directly: its
+// ellipses and polygons restore the cairo colour they saved on entry while it keeps the colour of
+// the pen they set last, so after a circle drawn with no brush every line of the same pen went
+// to the page in the brush's transparent colour. The page is drawn through a graphics context
+// over the printer's cairo context instead, as a page written as a PDF file is; a graphics
+// context is drawn on as it is.
+class PageDC {
+public:
+    explicit PageDC(wxDC& dc);
+    ~PageDC();
+    wxDC& dc();
+
+private:
+    wxDC& dc_;
+    std::unique_ptr<wxGCDC> graphics_;
+};
 
 }  // namespace meru::viewer::gui

@@ -1,0 +1,131 @@
+// Printing the drawing to PDF: every node that the drawing draws reaches the page, through the
+// dialog-free path and through the toolkit's print dialog printing to a file.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <glib.h>
+
+#include <wx/gtk/print.h>
+#include <wx/timer.h>
+
+#include "meru/fs.h"
+#include "meru/viewer/draw_drawing.h"
+#include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/recording_surface.h"
+#include "pdf_marks.h"
+#include "viewer_window.h"
+
+namespace meru::viewer::gui {
+namespace {
+
+// The marks that the drawing's nodes make on a printer: each line, arc, circle, polyline and
+// polygon one stroke, each text one text.
+PdfMarks marksOf(DrawingDocument& drawing) {
+    RecordingSurface page;
+    page.printer = true;
+    DrawDrawing(drawing, page);
+    PdfMarks marks;
+    for (const RecordedOp& op : page.ops)
+        if (op.kind == RecordedOp::Text)
+            ++marks.texts;
+        else if (op.kind != RecordedOp::FillRect && op.kind != RecordedOp::Pixel)
+            ++marks.strokes;
+    return marks;
+}
+
+constexpr const char* kFilePrinter = "Print to File";
+
+// Print data that writes a PDF file: in file mode for the dialog-free path, or as the toolkit's
+// "Print to File" printer with its output file, as the print dialog sets them.
+wxPrintData pdfData(const fsys::path& pdf, bool toolkit) {
+    wxPrintData data;
+    data.SetFilename(pdf.string());
+    if (!toolkit) {
+        data.SetPrintMode(wxPRINT_MODE_FILE);
+        return data;
+    }
+    // Only the file backend: the printing system's backend waits for a server the tests lack.
+    using Settings = void* (*)();
+    using SetString = void (*)(void*, const char*, const char*, void*);
+    static const auto settingsOf = reinterpret_cast<Settings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    static const auto setProperty = reinterpret_cast<SetString>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (settingsOf && setProperty) setProperty(settingsOf(), "gtk-print-backends", "file", nullptr);
+    data.SetPrinterName(kFilePrinter);
+    data.ConvertToNative();
+    // The toolkit's own settings (its library is loaded with the toolkit; the tests build
+    // without its headers).
+    using Set = void (*)(GtkPrintSettings*, const char*, const char*);
+    static const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    if (!set) {
+        ADD_FAILURE() << "no gtk_print_settings_set";
+        return data;
+    }
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(settings, "printer", kFilePrinter);
+    set(settings, "output-uri", ("file://" + pdf.string()).c_str());
+    set(settings, "output-file-format", "pdf");
+    data.ConvertFromNative();
+    return data;
+}
+
+// The toolkit's functions the dialog's answer needs (its library is loaded with the toolkit).
+template <class F>
+F gtk(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+// Answers the toolkit's print dialog as a user printing to a file does: OK once the dialog has
+// selected the printer its settings name. Runs from the dialog's own event loop.
+class PrintDialogAnswer : public wxTimer {
+public:
+    PrintDialogAnswer() { Start(50); }
+    void Notify() override {
+        static const auto toplevels = gtk<GList* (*)()>("gtk_window_list_toplevels");
+        static const auto typeName = gtk<const char* (*)(void*)>("g_type_name_from_instance");
+        static const auto selected = gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        static const auto respond = gtk<void (*)(void*, int)>("gtk_dialog_response");
+        if (!toplevels || !typeName || !selected || !respond) return;
+        GList* windows = toplevels();
+        for (GList* w = windows; w; w = w->next)
+            if (std::string(typeName(w->data)) == "GtkPrintUnixDialog" && selected(w->data)) {
+                respond(w->data, -5);  // GTK_RESPONSE_OK
+                Stop();
+                answered = true;
+            }
+        g_list_free(windows);
+    }
+    bool answered = false;
+};
+
+using WindowPrinting = ViewerWindow;
+
+// The section sample (a circle, hatching, dashed hidden lines) and a drawing with a polygon, an
+// elliptic arc, a text and a circle on the page: as many strokes and texts as the drawing draws,
+// through both paths.
+TEST_F(WindowPrinting, PageCarriesEveryNodeOfTheDrawing) {
+    for (const char* standard : {"PLATE", "SHEET"}) {
+        SCOPED_TRACE(standard);
+        startWithPlates(standard);
+        for (bool toolkit : {false, true}) {
+            SCOPED_TRACE(toolkit ? "print dialog" : "dialog-free");
+            const fsys::path pdf = run->path() / (std::string(standard) + (toolkit ? "_dialog.pdf" : "_direct.pdf"));
+            std::optional<PrintDialogAnswer> answer;
+            if (toolkit) answer.emplace();
+            ASSERT_TRUE(frame().drawView()->Print(pdfData(pdf, toolkit), toolkit));
+            const auto bytes = meru::fs::readFile(pdf);
+            ASSERT_TRUE(bytes);
+            const PdfMarks expected = marksOf(app->document().m_drawing), printed = ReadPdfMarks(*bytes);
+            EXPECT_GT(expected.strokes, 8);
+            EXPECT_EQ(printed.strokes, expected.strokes);
+            EXPECT_EQ(printed.texts, expected.texts);
+        }
+        if (std::string(standard) == "SHEET") EXPECT_GT(marksOf(app->document().m_drawing).texts, 0);
+        app->closeMainWindow();
+        settle();
+        app.reset();
+    }
+}
+
+}  // namespace
+}  // namespace meru::viewer::gui
