@@ -70,6 +70,15 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 1}},
          .extents = {{-123, -203, 123, 233}}},
         {.values = "IVTAGH1KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
+        // A fillet radius of 0 is no fillet: the steps of views 2, 3 and 6 meet in sharp corners.
+        {.values = "IVTAGH1KT1",
+         .label = "nofillet",
+         .changes = "V(81) = 0",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 31, .at = kHalf},
+        {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 61, .at = kHalf},
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
