@@ -32,14 +32,6 @@ const parttest::Table kHubTable("GH1HUB11",
                                     hub("code6", "V(301) = 6", 5),
                                     hub("code7", "V(301) = 7", 5 + 6 + 1),
                                     hub("code8", "V(301) = 8", 5 + 6 + 1),
-                                    // Tapered pieces at 90 degrees would take an infinite tangent.
-                                    {.values = "IVTAGH1KT1-housing11",
-                                     .label = "rightangle",
-                                     .changes = "V(71) = 90",
-                                     .code = 11,
-                                     .status = kRefused,
-                                     .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 "
-                                              "must lie strictly between -90 and 90 degrees"},
                                     // The sleeve list holds eleven sleeves; the bolt circle needs one.
                                     {.values = "IVTAGH1KT1-housing11",
                                      .label = "noholes",

@@ -51,6 +51,14 @@ const parttest::Table kTable(
          .solids = 85 + 5,
          .boxes = kDetailedBoxes,
          .whole = kDetailedWhole},
+        // Tapered pieces at 90 degrees would take an infinite tangent: every solid would come out flat.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "rightangle",
+         .changes = "V(71) = 90",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
+                  "and 90 degrees"},
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,
