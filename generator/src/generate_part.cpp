@@ -12,6 +12,7 @@
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
 #include "messages.h"
+#include "tessaron/entrypoints.h"
 #include "tessaron/part_call.h"
 
 namespace mrgendxf {
@@ -32,6 +33,17 @@ bool isLibrary(const fs::path& p) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".so";
+}
+
+// The errors the 2D interface reported during the part just made (the request's message level
+// joins errors only), taken out of the library's message text; "" for none.
+std::string takeInterfaceErrors() {
+    char* text = nullptr;
+    if (!vdapsCatGetErrorText(&text) || !text) return {};
+    std::string errors = text;
+    vdapsCatGetErrorText(nullptr);
+    while (!errors.empty() && (errors.back() == '\n' || errors.back() == '\r')) errors.pop_back();
+    return errors;
 }
 
 std::string_view trimmed(std::string_view t) {
@@ -120,6 +132,12 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     default:
         // A status the parts programs do not give: the part is not made, and that is an error.
         return ReportActionError(msg::GeometryError, {completePart});
+    }
+    // The interface ignores every call after its first error: a part during which it reported
+    // one is not the part, whatever status its program returned.
+    if (std::string errors = takeInterfaceErrors(); !errors.empty()) {
+        Publish(FormatMessage(msg::GeometryError, {completePart}) + "\r\n" + errors);
+        return kStatusBase | static_cast<Status>(msg::GeometryError);
     }
     if (createBomPoints != 0) AddBomInformation(r, flags);
     if (q.threeD) {

@@ -49,7 +49,10 @@ protected:
 
     void SetUp() override {
         fs::create_directories(catalog_);
-        writeDatabase(catalog_ / "vw.WDB", {rectangleStandard(), simpleStandard("NOPART", "T")});
+        auto wrong = rectangleStandard();  // its part reports an error of the 2D interface
+        wrong.key = "VWWRONG";
+        wrong.outputLists[0].name = "WRONG";
+        writeDatabase(catalog_ / "vw.WDB", {rectangleStandard(), simpleStandard("NOPART", "T"), wrong});
         fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
         Tessaron_resetState();
         setenv("MERU_REQUEST_DUMP", dump_.c_str(), 1);
@@ -177,6 +180,9 @@ TEST_F(ActionTest, FailuresReturnTheirMessage) {
         {"#DRAW#|NOSUCH|1|2,1,1,0,0,0,0|", 256, "Norm 'NOSUCH' nicht gefunden (Fehlercode: 2)."},
         {"#DRAW#|VWTEST|7|2,1,1,0,0,0,0|", 257, "ID 7 nicht in Norm 'VWTEST' enthalten."},
         {"#DRAW#|NOPART|1|2,1,1,0,0,0,0|", 267, "Komplettteil 'PART' nicht vorhanden."},
+        // A part during which the 2D interface reported an error (its program's status is 0).
+        {"#DRAW#|VWWRONG|1|2,1,1,0,0,0,0|", 269,
+         "Fehler bei der Geometrieerzeugung f\xFCr Komplettteil 'WRONG'.\r\n  Error in CIRRVC"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.action);

@@ -30,7 +30,11 @@ public:
         ASSERT_TRUE(run);
         fsys::create_directories(catalog);
         fsys::create_directories(home);
-        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard(), testing::plateSolidStandard()});
+        auto wrong = testing::rectangleStandard();  // its part reports an error of the 2D interface
+        wrong.key = "VWWRONG";
+        wrong.outputLists[0].name = "WRONG";
+        testing::writeDatabase(catalog / "vw.WDB",
+                               {testing::rectangleStandard(), testing::plateSolidStandard(), wrong});
         fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
         options.env = {{"HOME", home.string()},
                        {"XDG_CONFIG_HOME", home.string()},
@@ -120,6 +124,8 @@ const CommandLine kCommandLines[] = {
     {"unknown_standard", "#DRAW#\nNOSUCH\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1, "no output was written",
      false, true},
     {"record_not_in_the_table", drawCommand(99), quietArgs, "o.dxf", 1, "no output was written", false, true},
+    {"error_of_the_2D_interface", "#DRAW#\nVWWRONG\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1,
+     "Error in CIRRVC", false, true},
     {"preset_of_no_characteristic", presetCommand("Q=5"), quietArgs, "o.dxf", 1,
      "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
     {"preset_that_is_not_a_number", presetCommand("W=4O"), quietArgs, "o.dxf", 1, "the value of W is not a number",

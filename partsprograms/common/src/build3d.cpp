@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "mriso13584w/entrypoints.h"
 #include "outline_ring.h"
@@ -13,6 +14,11 @@ namespace tivrend::build3d {
 namespace {
 int32_t cad = 0;
 int32_t count(const std::vector<int32_t>& ids) { return static_cast<int32_t>(ids.size()); }
+// The ids without the 0 of a curve not made (a fillet of radius 0).
+std::vector<int32_t> made(std::vector<int32_t> ids) {
+    std::erase(ids, 0);
+    return ids;
+}
 }  // namespace
 
 int32_t at(int32_t p, Vec o) { return PNT_CARTESIAN_RELATIVE(&p, &o.x, &o.y, &o.z, &cad); }
@@ -40,11 +46,14 @@ int32_t arc(double radius, int32_t from, int32_t to, int32_t pl, int32_t sense) 
 }
 
 int32_t contour(std::vector<int32_t> curves) {
+    curves = made(std::move(curves));
     int32_t n = count(curves);
     return CTR_GEN(&n, curves.data(), &cad);
 }
 
+// A radius of 0 is no fillet: the two curves keep the corner they meet in, and no arc is made.
 int32_t fillet(int32_t first, int32_t second, double radius) {
+    if (radius == 0) return 0;
     return ARC_FILLET_2_ENT(&first, &second, &radius, &cad);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "meru/ui.h"
+#include "tivrend/angles.h"
 #include "tivrend/values.h"
 
 namespace tivrend {
@@ -35,5 +36,11 @@ std::string Num(double x) {
 }
 
 void Refuse(const char* routine, const std::string& why) { throw PartFault(std::string(routine) + ": " + why); }
+
+void RequireAngleBetween(const char* routine, const std::string& name, double degrees, double low, double high) {
+    if (!(degrees > low && degrees < high))
+        Refuse(routine, "the " + name + " = " + Num(degrees) + " must lie strictly between " + Num(low) + " and " +
+                            Num(high) + " degrees");
+}
 
 }  // namespace tivrend

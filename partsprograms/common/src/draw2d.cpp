@@ -1,6 +1,7 @@
 #include "draw2d.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "outline_ring.h"
 #include "tessaron/entrypoints.h"
@@ -11,6 +12,12 @@ namespace tivrend::draw2d {
 namespace {
 int32_t constr = kConstruction;
 int32_t count(const std::vector<int32_t>& ids) { return static_cast<int32_t>(ids.size()); }
+// The ids without the 0 of an entity not made (a fillet of radius 0). An entry point that failed
+// answers 0 too, but its error has failed the part already.
+std::vector<int32_t> made(std::vector<int32_t> ids) {
+    std::erase(ids, 0);
+    return ids;
+}
 }  // namespace
 
 int32_t at(int32_t p, double dx, double dy, double dz) { return PNTCRE(&p, &dx, &dy, &dz, &constr); }
@@ -22,7 +29,11 @@ int32_t normalAt(int32_t q, double dz) {
 
 int32_t line(int32_t a, int32_t b) { return LIN2PT(&a, &b, &constr); }
 int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
-int32_t fillet(int32_t first, int32_t second, double radius) { return ARCF2E(&first, &second, &radius, &constr); }
+// A radius of 0 is no fillet: the two entities keep the corner they meet in, and no arc is made.
+int32_t fillet(int32_t first, int32_t second, double radius) {
+    if (radius == 0) return 0;
+    return ARCF2E(&first, &second, &radius, &constr);
+}
 
 int32_t polygon(std::initializer_list<int32_t> points) {
     std::vector<int32_t> ids(points);
@@ -49,13 +60,15 @@ void setDefaultWidth(int32_t width) {
     WIDENT(&none, nullptr, &width);
 }
 
-void setFont(const std::vector<int32_t>& ids, int32_t font) {
+void setFont(const std::vector<int32_t>& all, int32_t font) {
+    const std::vector<int32_t> ids = made(all);
     if (ids.empty()) return;
     int32_t n = count(ids);
     FONENT(&n, const_cast<int32_t*>(ids.data()), &font);
 }
 
-void setWidth(const std::vector<int32_t>& ids, int32_t width) {
+void setWidth(const std::vector<int32_t>& all, int32_t width) {
+    const std::vector<int32_t> ids = made(all);
     if (ids.empty()) return;
     int32_t n = count(ids);
     WIDENT(&n, const_cast<int32_t*>(ids.data()), &width);
@@ -75,6 +88,7 @@ int32_t openGroup() {
 void closeGroup(int32_t group) { GRPEND(&group); }
 
 int32_t gather(std::vector<int32_t> ids) {
+    ids = made(std::move(ids));
     int32_t n = count(ids);
     return GRPGEN(&n, ids.data());
 }
@@ -85,6 +99,7 @@ void fix(int32_t id) {
 }
 
 void fixAll(std::vector<int32_t> ids) {
+    ids = made(std::move(ids));
     int32_t n = count(ids);
     FIXENT(&n, ids.data());
 }
@@ -95,6 +110,7 @@ void silhouette(int32_t id) {
 }
 
 void silhouette(std::vector<int32_t> ids) {
+    ids = made(std::move(ids));
     int32_t n = count(ids), drawn = kDrawn;
     SILGEN(&n, ids.data(), &drawn);
 }
@@ -126,6 +142,7 @@ int32_t contour(int32_t group) {
 }
 
 int32_t contour(std::vector<int32_t> ids) {
+    ids = made(std::move(ids));
     int32_t n = count(ids);
     return CTRGEN(&n, ids.data(), &constr);
 }

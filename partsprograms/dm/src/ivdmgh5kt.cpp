@@ -8,6 +8,7 @@
 #include "draw2d.h"
 #include "motor_root.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
@@ -35,6 +36,7 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
     if (!(v35 >= v28))
         Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
+    RequireAngleBetween(routine, "taper angle V27", v27, -90, 90);
     const double d = std::sqrt(2 * (v28 / 2) * (v28 / 2));
     auto halfChord = [v28](double dia) {
         const double h = (dia - v28) / 2;

@@ -5,6 +5,7 @@
 #include "ivdmgh5kt.h"
 #include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -45,6 +46,7 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
                      double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
                      double* v50, double* v51) {
     checkCrossings(*v14, *v28, *v29, *v30, *v50, *v51);
+    RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     OpenSet("IVDMGH5KT");
     const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),
                       b = b3::styleField("solid_surface_gray", 40);

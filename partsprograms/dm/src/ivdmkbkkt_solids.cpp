@@ -5,6 +5,7 @@
 #include "ivdmkbkkt.h"
 #include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "word_mark.h"
@@ -26,6 +27,7 @@ void checkSizes(double v13, double v16, double v19, double v20, double v28, doub
         Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
     if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
+    RequireAngleBetween(routine, "box walls' taper V20", v20, 0, 90);
 }
 
 }  // namespace

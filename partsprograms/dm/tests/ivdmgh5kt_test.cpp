@@ -81,6 +81,13 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+        // A taper of 90 degrees would take an infinite tangent: every solid would come out flat.
+        {.values = "IVDMGH5KT",
+         .label = "righttaper",
+         .changes = "V(27) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the taper angle V27 = 90 must lie strictly between -90 and 90 degrees"},
         {.values = "IVDMGH5KT",
          .label = "smallhousing",
          .changes = "V(51) = 90  # below the square",

@@ -4,6 +4,7 @@
 #include "ivmabrekt.h"
 #include "ma_shared.h"
 #include "motor3d.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 
 namespace tivrend::ma {
@@ -19,6 +20,7 @@ void IVMABREKT_VIEW1(int32_t* point, double* V) {
 
 int32_t IVMABREKT_SOLID1(int32_t* base, double* values, const char* style) {
     auto V = [values](int k) { return values[k - 11]; };
+    RequireAngleBetween("IVMABREKT_SOLID1", "flank angle V(18)", V(18), 0, 180);
     const double r = V(25) / 2, t = std::tan((90 - V(18)) * kDegToRad) * r;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z) { return b3::at(p1, {x, y, z}); };

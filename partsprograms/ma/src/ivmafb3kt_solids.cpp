@@ -7,6 +7,7 @@
 #include "ma_shared.h"
 #include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "word_mark.h"
 
@@ -57,7 +58,9 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     const Fb3 V{values};
     // A saddle wider than the body is refused before anything is built; the foot itself comes
     // from the kernel's crossings below.
-    SaddleFoot(front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11", V(18), V(20));
+    const char* routine = front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11";
+    SaddleFoot(routine, V(18), V(20));
+    RequireAngleBetween(routine, "chamfer angle V(37)", V(37), 0, 180);
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
     const double x0 = V(11) - V(12), xb = x0 - V(15) / 2, zb = V(19) - V(27), zt = zb + V(35), zl = V(19) - V(28);

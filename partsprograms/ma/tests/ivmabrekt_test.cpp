@@ -57,6 +57,13 @@ const parttest::Table kTable(
         {.values = "IVMABREKT", .code = 53, .status = kNotServed, .at = kBelow},
         {.values = "IVMABREKT", .code = 61, .status = kNotServed, .at = kBelow},
         {.values = "IVMABREKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // Flanks at 0 degrees would lie flat: the tangent of 90 - V(18) is infinite.
+        {.values = "IVMABREKT",
+         .label = "flatflanks",
+         .changes = "V(18) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_SOLID1: the flank angle V(18) = 0 must lie strictly between 0 and 180 degrees"},
         // An inner part wider than the cylinder: the segment height s has no real value.
         {.values = "IVMABREKT",
          .label = "wideinner",

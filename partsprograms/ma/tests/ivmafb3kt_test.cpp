@@ -96,6 +96,13 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the saddle width V(18) = 130 must not exceed"},
+        // A chamfer at 0 degrees to the axis would take an infinite tangent.
+        {.values = "IVMAFB3KT",
+         .label = "flatchamfer",
+         .changes = "V(37) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = ": the chamfer angle V(37) = 0 must lie strictly between 0 and 180 degrees"},
         {.values = "IVMAFB3KT",
          .label = "nobody",
          .changes = "V(20) = 0",

@@ -67,11 +67,13 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     const int32_t HU1 = Q(XJ, YA, 0), HU2 = Q(XJ, YA, c.D / 2), HU3 = Q(c.X, YA, c.D / 2), HU4 = Q(c.X, YA, 0);
 
     // The jaw between the slots' sides and the hub's and the jaws' circles, in the plane x = XJ.
-    const int32_t PJ = placement(HU1, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
-    const int32_t CI = circle(c.D / 2, PJ, 0), CO = circle(c.DJ / 2, PJ, 0);
-    const int32_t NA = line(Q(XJ, YA, c.S / 2), Q(XJ, YA + 2 * c.HB, c.S / 2));
-    const int32_t NB = line(Q(XJ, YA + c.S / 2, 0), Q(XJ, YA + c.S / 2, c.B));
-    const int32_t K1 = crossing(NB, CI), K2 = crossing(NB, CO), K3 = crossing(NA, CO), K4 = crossing(NA, CI);
+    // The slots' sides NA (z = S/2, towards +y) and NB (y = YA + S/2, towards +z) start on a
+    // diameter of both circles, so each crosses a circle twice at the same distance from its start.
+    // The jaw lies ahead of both starts: the crossing taken is the one in the line's direction
+    // (checkJaws keeps S < D < DJ, so each exists and lies off the diameter).
+    auto ahead = [](double diameter, double side) { return std::sqrt(diameter * diameter - side * side) / 2; };
+    const int32_t K1 = Q(XJ, YA + c.S / 2, ahead(c.D, c.S)), K2 = Q(XJ, YA + c.S / 2, ahead(c.DJ, c.S)),
+                  K3 = Q(XJ, YA + ahead(c.DJ, c.S), c.S / 2), K4 = Q(XJ, YA + ahead(c.D, c.S), c.S / 2);
 
     std::vector<int32_t> gusset, web;
     if (c.sd2) {

@@ -62,6 +62,12 @@ const double kXL = 50 - 20 / std::tan(0.5235987715423107);
 const Box kBody13{0, -100, -80, 50, 200, 80}, kEnd13{40, 10, -40, 200, 90, 40}, kGusset13{40, -40, -20, 110, 10, 20},
     kWeb13{kXL, 90, -20, 150, 220, 20};
 const Box kPlate{0, -100, -80, 40, 200, 80}, kHub{40, 10, -40, 200, 90, 40};
+// The coloured model's jaws, from the face (x = 40) to x = 200: each between the slots' sides
+// (15 from the axis, y = 50) and the crossings of those sides with the hub's circle (80) and the
+// jaws' (100) beyond them: 15 to sqrt(100^2 - 30^2) / 2 = 47.697 from the axis either way.
+const double kJawOut = std::sqrt(100.0 * 100 - 30 * 30) / 2;
+const Box kJaw1{40, 50 + 15, 15, 200, 50 + kJawOut, kJawOut}, kJaw2{40, 50 - kJawOut, 15, 200, 50 - 15, kJawOut},
+    kJaw3{40, 50 - kJawOut, -kJawOut, 200, 50 - 15, -15}, kJaw4{40, 50 + 15, -kJawOut, 200, 50 + kJawOut, -15};
 
 // Sides of a view 5 hole row: the holes' circles (radius 6) and the hexagon heads' three each.
 // Side views: the axis line, the ring bolt's two centre lines and one per screw.
@@ -79,7 +85,7 @@ const parttest::Table
                     .at = kBom,
                     .solids = 52,
                     .styles = {{kBody, 9}, {kHeads, 42}, {kRed, 1}},
-                    .boxes = {kPlate, kHub},
+                    .boxes = {kPlate, kHub, kJaw1, kJaw2, kJaw3, kJaw4},
                     .whole = Box{0, -100, -80, 200, 260, 80}},
                    {.values = "IVSYSD1KT",
                     .code = 13,
@@ -136,7 +142,7 @@ const parttest::Table kTableO(
              .at = kBom,
              .solids = 50,
              .styles = {{kBody, 9}, {kHeads, 40}, {kRed, 1}},
-             .boxes = {kPlate, kHub},
+             .boxes = {kPlate, kHub, kJaw1, kJaw2, kJaw3, kJaw4},
              .whole = Box{0, -100, -80, 200, 220, 80}},
             {.values = "IVSYSD1KTO",
              .code = 13,

@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "ta_models.h"
+#include "tivrend/angles.h"
 
 namespace tivrend::ta {
 
@@ -21,6 +22,7 @@ std::string styleText(const char* name) { return build3d::styleField(name, 40); 
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    RequireAngleBetween("IVTAGH1KT1_SOLID11", "tapered pieces' angle V(71)", r.V(71), -90, 90);
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.
     double* hub[5];

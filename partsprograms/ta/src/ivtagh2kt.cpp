@@ -11,6 +11,7 @@
 #include "ta_root.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -33,6 +34,7 @@ struct Style {
 namespace gh2 {
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
+    RequireAngleBetween("IVTAGH2KT_SOLID11", "outer ribs' angle V(70)", r.V(70), -90, 90);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");

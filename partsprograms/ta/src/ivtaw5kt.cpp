@@ -6,6 +6,7 @@
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::ta {
@@ -15,6 +16,7 @@ namespace {
 // The model of codes 11 and 13: one solid of revolution from the point G at the given point.
 void IVTAW5KT_VIEW1(int32_t* origin, RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    RequireAngleBetween("IVTAW5KT_SOLID1", "angle V(22)", r.V(22), -90, 90);
     build3d::buildInSet(TaRoot("IVTAW5KT").set3d, [&](std::string* missing) {
         std::string style = build3d::styleField("solid_surface_Azure3", 40);
         int32_t g = build3d::at(*origin, {0, 0, 0});

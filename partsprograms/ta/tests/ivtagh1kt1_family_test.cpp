@@ -51,6 +51,14 @@ const parttest::Table kTable(
          .solids = 85 + 5,
          .boxes = kDetailedBoxes,
          .whole = kDetailedWhole},
+        // Tapered pieces at 90 degrees would take an infinite tangent: every solid would come out flat.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "rightangle",
+         .changes = "V(71) = 90",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
+                  "and 90 degrees"},
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,
@@ -70,6 +78,15 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 1}},
          .extents = {{-123, -203, 123, 233}}},
         {.values = "IVTAGH1KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
+        // A fillet radius of 0 is no fillet: the steps of views 2, 3 and 6 meet in sharp corners.
+        {.values = "IVTAGH1KT1",
+         .label = "nofillet",
+         .changes = "V(81) = 0",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 31, .at = kHalf},
+        {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 61, .at = kHalf},
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

@@ -48,6 +48,14 @@ const parttest::Table kTable(
         // The detailed model: the detailed housing of family code 0 (the 103 solids of its own table) and the plain end
         // component at both ends (five each).
         {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .boxes = {kDisc1, kDisc2}},
+        // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
+        {.values = "IVTAGH2KT",
+         .label = "rightangle",
+         .changes = "V(70) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the outer ribs' angle V(70) = 90 must lie strictly between -90 and 90 "
+                  "degrees"},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,

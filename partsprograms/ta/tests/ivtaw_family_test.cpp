@@ -145,6 +145,13 @@ const parttest::Table kW5Table(
          .boxes = {kHollowShaft}},
         {.values = "IVTAW5KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVTAW5KT", .code = 13, .at = parttest::Point{40, -48, 0}, .solids = 1, .boxes = {kHollowShaft}},
+        // An angle of 90 degrees would take an infinite tangent: the shaft would come out flat.
+        {.values = "IVTAW5KT",
+         .label = "rightangle",
+         .changes = "V(22) = 90",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the angle V(22) = 90 must lie strictly between -90 and 90 degrees"},
         {.values = "IVTAW5KT",
          .code = 21,
          .at = kW5Info,

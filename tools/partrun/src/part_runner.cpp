@@ -92,6 +92,20 @@ void readPartReport(RunFacts& facts) {
     Tessaron_partReport(message, set, &facts);
 }
 
+// The first error the 2D interface reported during the part, as "error <number> in <routine>";
+// "" for none. The interface ignores every call after its first error, so a part that had one
+// is not the part its program meant, whatever status the program returned.
+std::string interfaceError(const RunFacts& facts) {
+    for (const MessageFacts& m : facts.messages) {
+        if (m.level < 2) continue;
+        std::string routine = m.text;
+        if (size_t at = routine.find(" in "); at != std::string::npos) routine.erase(0, at + 4);
+        while (!routine.empty() && routine.front() == ' ') routine.erase(0, 1);
+        return "the 2D interface reported error " + std::to_string(m.number) + " in " + routine;
+    }
+    return {};
+}
+
 // Renders the DXF with ezdxf's drawing add-on into a file beside the picture, which replaces the
 // picture only when the renderer wrote it whole; false when the renderer or the write failed.
 bool renderPng(const fs::path& dxf, const fs::path& png) {
@@ -188,24 +202,36 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         model = readModel(*engine);
         facts.model = &model;
     }
-    // A part that drew nothing gets no output files, only its report.
+    // A part that drew nothing, or that failed, gets no output files, only its report.
     summary->status = facts.status;
     const bool modelRun = run.code / 10 == 1;
     if (facts.status == 0) {
         summary->drewNothing = modelRun ? model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0
                                         : document.doc.entities == nullptr;
+        summary->failure = interfaceError(facts);
     }
-    const bool drawn = facts.status == 0 && !summary->drewNothing;
-    if (drawn && modelRun) {
+    const bool drawn = facts.status == 0 && !summary->drewNothing && summary->failure.empty();
+    if (drawn && modelRun && model.solids.empty()) {
+        // A model of no solid (a family whose view 1 writes its BOM point only) has no STEP file.
+        summary->note = "no solids (" + std::to_string(model.bomPoints.size()) + " BOM point" +
+                        (model.bomPoints.size() == 1 ? "" : "s") + "): no STEP file written";
+    } else if (drawn && modelRun) {
         const fs::path step = run.out / (name + ".stp");
         engine->ExportSTEP(step.c_str(), true, false);
-        if (engine->LastExportWritten())
-            facts.step = step.filename().string();
-        else
-            summary->outputError = "cannot write " + step.string();
         facts.stepEmptySolids = engine->LastExportEmptySolids();
         facts.stepFlatSolids = engine->LastExportFlatSolids();
         facts.stepSolids = engine->LastExportSolidsWritten();
+        if (!engine->LastExportWritten()) {
+            summary->outputError = "cannot write " + step.string();
+        } else if (facts.stepSolids == 0) {
+            // Solids that all came out flat or empty are not the model: the file is taken back.
+            fs::remove(step, ec);
+            summary->failure = "all " + std::to_string(model.solids.size()) + " solids came out flat (" +
+                               std::to_string(facts.stepFlatSolids) + ") or empty (" +
+                               std::to_string(facts.stepEmptySolids) + ")";
+        } else {
+            facts.step = step.filename().string();
+        }
         if (run.png && !facts.step.empty()) {
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError))
                 facts.png = png.filename().string();
@@ -232,6 +258,8 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
     mriso::SetMessageSink(previous);
     facts.kernelMessageBoxes = boxes.count;
     facts.kernelMessages = boxes.texts;
+    facts.failure = summary->failure;
+    facts.note = summary->note;
     std::string report = reportJson(facts);
     Tessaron_resetState();
     if (!meru::fs::writeFileAtomic(run.out / (name + ".json"), report, error)) {
@@ -298,7 +326,7 @@ namespace {
     } else if (!summary.outputError.empty()) {
         std::fprintf(stderr, "%s\n", summary.outputError.c_str());
         code = kExitFailed;
-    } else if (summary.status != 0 || summary.drewNothing) {
+    } else if (summary.status != 0 || summary.drewNothing || !summary.failure.empty()) {
         code = kExitNotDrawn;
     }
     std::fflush(stderr);

@@ -125,6 +125,8 @@ std::string reportJson(const RunFacts& f) {
     if (!f.step.empty()) j["step_solids"] = f.stepSolids;
     if (f.stepEmptySolids) j["step_empty_solids"] = f.stepEmptySolids;
     if (f.stepFlatSolids) j["step_flat_solids"] = f.stepFlatSolids;
+    if (!f.failure.empty()) j["failure"] = f.failure;
+    if (!f.note.empty()) j["note"] = f.note;
     if (!f.png.empty()) j["png"] = f.png;
     if (!f.pngError.empty()) j["png_error"] = f.pngError;
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

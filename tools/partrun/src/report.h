@@ -33,6 +33,8 @@ struct RunFacts {
     int stepFlatSolids = 0;             // solids without volume (or pieces of one) the file leaves out
     int stepSolids = 0;                 // solids the file holds (a mesh solid in pieces: one a piece)
     std::string pngError;               // why a picture asked for is missing
+    std::string failure;                // why a part of status 0 failed ("" delivered)
+    std::string note;                   // what a reader of a delivered part should know
 };
 
 std::string reportJson(const RunFacts& facts);

@@ -1,7 +1,11 @@
 // A parts library for the runner's tests: D99999 builds, by part name, a block ("BLOCK") or the
 // same block with a hole drilled through it as a CSG difference ("DRILLED"), fixed in the model
 // (any code of view 1); draws a line inside two nested 2D sets and closes a set it never opened
-// ("SETS"); writes to its error output and ends its process ("ABORT").
+// ("SETS"); writes to its error output and ends its process ("ABORT"); draws a line, calls an
+// entry point with a radius below 0 and draws another line ("VIEWERROR", status 0); builds the
+// block less itself, a Boolean result with nothing left ("HOLLOW"), or writes a BOM point only
+// ("BOMONLY").
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +63,24 @@ void sets() {
     set(SETEND, "OUTER");
 }
 
+// A line, a circle of radius -1 (the interface reports an error and ignores every later call),
+// and a second line.
+void viewError() {
+    double x0 = 0, x1 = 10, y = 0, bad = -1;
+    int32_t construction = 0, drawn = 1;
+    int32_t a = PNTCAB(&x0, &y, &y, &construction), b = PNTCAB(&x1, &y, &y, &construction);
+    LIN2PT(&a, &b, &drawn);
+    int32_t normal = VECGEN(&a, &b);
+    CIRRVC(&bad, &normal, &drawn);
+    LIN2PT(&b, &a, &drawn);
+}
+
+void bomOnly() {
+    int32_t one = 1, zero = 0;
+    int32_t bom = INFGE_1(std::array{point(0, 0, 0)}.data(), &one, &zero, &kTdb);
+    FIX_ENT(&one, &bom);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
@@ -74,7 +96,15 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         std::fflush(stderr);
         std::abort();
     }
-    if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED")) {
+    if (name == "VIEWERROR") {
+        viewError();
+        return;
+    }
+    if (name == "BOMONLY" && control[1] / 10 == 1) {
+        bomOnly();
+        return;
+    }
+    if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED" && name != "HOLLOW")) {
         *status = 3;
         return;
     }
@@ -82,6 +112,10 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     if (name == "DRILLED") {
         int32_t hole = bore();
         solid = DIFFERENCE_SLD(&solid, &hole, &kTdb);
+    }
+    if (name == "HOLLOW") {
+        int32_t same = block();
+        solid = DIFFERENCE_SLD(&solid, &same, &kTdb);
     }
     if (solid == 0) {
         *status = 12;

@@ -204,6 +204,51 @@ TEST_F(PartRunner, CommandLinesAndTheirOutcomes) {
     EXPECT_FALSE(fs::exists(folder->path() / "x-21.json"));
 }
 
+// A part is delivered only when it is right. One during which the 2D interface reported an error
+// (which makes it ignore every later call) or whose solids all came out flat or empty is a failed
+// part, whatever status its program returned: nothing but the report is written, and the runner
+// names why. A model of no solid (a BOM point only) is delivered without a STEP file.
+TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
+    const fs::path out = folder->path() / "out";
+    using Files = std::vector<std::string>;
+    struct Case {
+        const char* family;
+        int code;
+        int exit;
+        const char* says;     // in stderr
+        const char* failure;  // the report's failure, or "" none
+        Files files;
+    } cases[] = {
+        {"VIEWERROR",
+         21,
+         3,
+         "VIEWERROR failed in view code 21 (status 0): the 2D interface reported error",
+         "in CIRRVC",
+         {"VIEWERROR-21.json"}},
+        {"HOLLOW",
+         11,
+         3,
+         "HOLLOW failed in view code 11 (status 0): all 1 solids came out flat (0) or empty (1)",
+         "all 1 solids",
+         {"HOLLOW-11.json"}},
+        {"BOMONLY", 11, 0, "no solids (1 BOM point): no STEP file written", "", {"BOMONLY-11.json"}},
+        {"BLOCK", 11, 0, "", "", {"BLOCK-11.json", "BLOCK-11.stp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        fs::remove_all(out);
+        auto r = meru::process::run(PARTRUN_PROGRAM,
+                                    {PARTRUN_MODEL_LIBRARY, c.family, std::to_string(c.code), "-", out.string()});
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(out), c.files);
+        auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["status"], 0) << "the program's status is reported as it returned it";
+        EXPECT_NE(j.value("failure", "").find(c.failure), std::string::npos) << j.dump();
+        EXPECT_EQ(j.contains("failure"), *c.failure != 0) << j.dump();
+    }
+}
+
 // A failing run leaves no output of an earlier run of the same part beside its report.
 TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
     auto s = run("DRAWING", 21);

@@ -29,8 +29,8 @@ struct RunRequest {
 };
 
 // meru-partrun's exit codes: drawn and written; the run could not be made or an output could not
-// be written; a bad command line; the part was not drawn (its status is not 0, or it drew
-// nothing), with its report written.
+// be written; a bad command line; the part was not drawn (its status is not 0, it drew nothing,
+// or the 2D interface reported an error during it), with its report written.
 constexpr int kExitDrawn = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
@@ -49,6 +49,9 @@ std::string_view statusMeaning(int status);
 struct RunSummary {
     int status = 0;            // the part call's status
     bool drewNothing = false;  // status 0, but neither an entity nor a solid came out
+    std::string failure;       // status 0, but the part failed: why (an error of the 2D interface, a
+                               // model whose solids all came out flat or empty)
+    std::string note;          // status 0 and delivered, but something a reader should know
     std::string outputError;   // an output that was asked for and could not be written
 };
 

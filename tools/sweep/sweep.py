@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""The sweep: every family of the parts programs in every code it serves, on its main set and on
+variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
+
+Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|ci|ci-views] [--family REGEX] [--rejudge]
+
+--bin is the folder of the built programs (meru-partrun, meru_occtcheck, libTivrend.so). Each
+family's runs are written beside its value files, in partsprograms/<series>/tests/data/
+<FAMILY>.sweep:
+    set <value set>: <codes>      the value file (without .values) and the view codes run on it
+    not-lengths <k>...            the values left as they are when the lengths are scaled
+    edge <k>: <value>...          a value pushed, one at a time, to each of these
+The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 and 100, and each
+edge; "ci" only the lengths times 0.1 and 10, on two codes of each family (its first model code
+and its first view code); "ci-views" the same on the view code alone (the share of a build with
+the sanitizers, under which a model run takes seconds).
+
+A run is sound when it is drawn right or refused with a message naming a value:
+  drawn      a DXF that ezdxf reads with a clean audit, curves besides the information entity and
+             finite coordinates; or a STEP file whose solids OpenCASCADE reads valid, as many as
+             the runner's report says it holds; or a model of no solids with no STEP file
+  refused    a status other than 0 whose message names a value ("V(k)" or "NAME = number"), or
+             a part the runner failed (status 0, an error of the 2D interface or solids all flat
+             or empty) on a value the run changed
+  not served the family does not serve the code (status 3): the same for every variant
+Anything else is a fault: a crash, a time-out, a refusal naming no value, a failed part on the
+main set, a drawing or a model that the readers find wrong. The counts by verdict are printed;
+the faults are listed, and written with every run's verdict to <out>/sweep.json. Exit 1 when
+there is a fault that known-faults.txt (beside this script: "<FAMILY> <code> <variant>" a line,
+each with the reason it is not mended yet) does not list; a listed one counts as "known fault".
+"""
+import argparse
+import concurrent.futures
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CURVES = ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE", "SPLINE")
+UNSCALED = {4, 8, 9, 10}  # the scale and the part's three angles
+NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
+
+
+def read_sweep(path):
+    sets, not_lengths, edges = [], set(), []
+    for raw in path.read_text().splitlines():
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        word, _, rest = line.partition(" ")
+        if word == "set":
+            name, _, codes = rest.partition(":")
+            sets.append((name.strip(), [int(c) for c in codes.split()]))
+        elif word == "not-lengths":
+            not_lengths.update(int(k) for k in rest.split())
+        elif word == "edge":
+            k, _, values = rest.partition(":")
+            edges += [(int(k), v) for v in values.split()]
+        else:
+            raise SystemExit(f"{path}: unknown line: {raw}")
+    return sets, not_lengths, edges
+
+
+def scaled(text, factor, not_lengths):
+    def one(m):
+        k = int(m.group(2))
+        if k in not_lengths or k in UNSCALED:
+            return m.group(0)
+        return f"{m.group(1)}{float(m.group(3)) * factor!r}"
+
+    return re.sub(r"^(\s*V\((\d+)\)\s*=\s*)([-+0-9.eE]+)", one, text, flags=re.M)
+
+
+def variants(text, not_lengths, edges, share):
+    if share == "all":
+        yield "main", text, None
+    factors = (0.1, 10) if share.startswith("ci") else (0.01, 0.1, 10, 100)
+    for f in factors:
+        yield f"x{f:g}", scaled(text, f, not_lengths), None
+    if share == "all":
+        for k, v in edges:
+            yield f"V{k}={v}", text + f"\nV({k}) = {v}\n", k
+
+
+def plan(share, family_filter):
+    runs = []
+    for sweep in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
+        family = sweep.stem
+        if family_filter and not re.search(family_filter, family):
+            continue
+        sets, not_lengths, edges = read_sweep(sweep)
+        if share.startswith("ci"):
+            codes = [c for _, cs in sets for c in cs]
+            keep = {next((c for c in codes if c // 10 != 1), None)}
+            if share == "ci":
+                keep.add(next((c for c in codes if c // 10 == 1), None))
+            sets = [(s, [c for c in cs if c in keep]) for s, cs in sets]
+        for name, codes in sets:
+            text = (sweep.parent / f"{name}.values").read_text()
+            for label, values, changed in variants(text, not_lengths, edges, share):
+                for code in codes:
+                    runs.append({"family": family, "set": name, "variant": label, "code": code, "values": values,
+                                 "changed": changed})
+    return runs
+
+
+def execute(runs, bin_dir, out, jobs):
+    """Writes each run's value file, runs the lists in `jobs` batches and notes each run's verdict."""
+    lists = [[] for _ in range(jobs)]
+    for i, r in enumerate(runs):
+        folder = out / r["family"] / r["set"] / r["variant"]
+        folder.mkdir(parents=True, exist_ok=True)
+        values = folder / "part.values"
+        values.write_text(r["values"])
+        r["out"] = str(folder / f"{r['family']}-{r['code']}")
+        lists[i % jobs].append(f"{r['family']} {r['code']} {values} {folder}")
+    by_name = {r["out"]: r for r in runs}
+    procs = []
+    for i, lines in enumerate(lists):
+        if not lines:
+            continue
+        path = out / f"batch-{i}.txt"
+        path.write_text("\n".join(lines) + "\n")
+        procs.append(subprocess.Popen([str(bin_dir / "meru-partrun"), "--batch", str(bin_dir / "libTivrend.so"),
+                                       str(path)], stdout=subprocess.PIPE, text=True))
+    for p in procs:
+        for line in p.stdout:
+            verdict, _, name = line.strip().partition(" ")
+            if name in by_name:
+                by_name[name]["ran"] = verdict
+        p.wait()
+
+
+def judge_dxf(path):
+    import ezdxf
+    from ezdxf import bbox
+
+    try:
+        doc = ezdxf.readfile(path)
+    except Exception as e:  # noqa: BLE001 - any reader failure is the verdict
+        return f"ezdxf cannot read it: {e}"
+    auditor = doc.audit()
+    if auditor.errors or auditor.fixes:
+        return f"audit: {len(auditor.errors)} errors, {len(auditor.fixes)} fixes"
+    curves = [e for e in doc.modelspace() if e.dxftype() in CURVES]
+    if not curves:
+        return "no curve besides the information entity"
+    box = bbox.extents(curves, fastflag=False)
+    if not box.has_data or not all(math.isfinite(v) for v in (*box.extmin, *box.extmax)):
+        return "coordinates that are not finite"
+    return ""
+
+
+def judge_steps(bin_dir, files, jobs):
+    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error)}."""
+    facts = {}
+    chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        outputs = pool.map(lambda chunk: subprocess.run([str(bin_dir / "meru_occtcheck"), *chunk], capture_output=True,
+                                                        text=True, timeout=3600).stdout, chunks)
+    for chunk, stdout in zip(chunks, outputs):
+        current = chunk[0] if len(chunk) == 1 else None
+        for line in stdout.splitlines():
+            word, _, rest = line.partition(" ")
+            if word == "file":
+                current = rest
+                facts[current] = [0, 0, ""]
+            elif current is None:
+                continue
+            elif word == "solid":
+                facts.setdefault(current, [0, 0, ""])
+                facts[current][1] += 1
+                facts[current][0] += rest.split()[0] == "1"
+            elif word in ("error", "read") and (word == "error" or rest == "0"):
+                facts.setdefault(current, [0, 0, ""])
+                facts[current][2] = rest if word == "error" else "not read"
+    return facts
+
+
+def verdicts(runs, bin_dir, jobs):
+    dxfs, steps = [], []
+    for r in runs:
+        if r.get("ran") != "report":
+            r["verdict"], r["why"] = "fault", {"timeout": "timed out", "crash": "crashed"}.get(
+                r.get("ran"), f"exit {r.get('ran', 'none')}")
+            continue
+        rep = json.loads(Path(r["out"] + ".json").read_text())
+        err = Path(r["out"] + ".err").read_text(errors="replace") if Path(r["out"] + ".err").exists() else ""
+        faults = " ".join(line for line in err.splitlines() if line.startswith("["))
+        r["status"] = rep["status"]
+        if rep["status"] == 3:
+            r["verdict"], r["why"] = "not served", ""
+        elif rep["status"] != 0:
+            named = NAMES_A_VALUE.search(faults)
+            r["verdict"] = "refused" if named else "fault"
+            r["why"] = faults[:300] or f"status {rep['status']} with no message"
+        elif "failure" in rep:
+            r["verdict"] = "failed part" if r["changed"] or r["variant"] != "main" else "fault"
+            r["why"] = rep["failure"]
+        elif "dxf" in rep:
+            dxfs.append(r)
+        elif "step" in rep:
+            r["step_solids"] = rep.get("step_solids", 0)
+            steps.append(r)
+        elif r["code"] // 10 == 1 and not rep.get("model", {}).get("solids"):
+            r["verdict"], r["why"] = "drawn", "no solids, no STEP file"
+        else:
+            r["verdict"], r["why"] = "fault", "status 0 but nothing written"
+    with concurrent.futures.ProcessPoolExecutor(jobs) as pool:
+        for r, why in zip(dxfs, pool.map(judge_dxf, [r["out"] + ".dxf" for r in dxfs], chunksize=8)):
+            r["verdict"], r["why"] = ("fault", why) if why else ("drawn", "")
+    files = [r["out"] + ".stp" for r in steps]
+    facts = judge_steps(bin_dir, files, jobs)
+    for r, f in zip(steps, files):
+        valid, count, error = facts.get(f, [0, 0, "not read"])
+        if error:
+            r["verdict"], r["why"] = "fault", f"OpenCASCADE: {error}"
+        elif count != r["step_solids"]:
+            r["verdict"], r["why"] = "fault", f"{count} solids in the file, the report says {r['step_solids']}"
+        elif valid != count:
+            r["verdict"], r["why"] = "fault", f"{count - valid} of {count} solids not valid"
+        else:
+            r["verdict"], r["why"] = "drawn", ""
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--bin", required=True, type=Path)
+    ap.add_argument("--out", type=Path)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--share", choices=("all", "ci", "ci-views"), default="all")
+    ap.add_argument("--family", default="")
+    ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
+    a = ap.parse_args()
+    out = a.out or Path(tempfile.mkdtemp(prefix="sweep-"))
+    out.mkdir(parents=True, exist_ok=True)
+    runs = plan(a.share, a.family)
+    if a.rejudge:
+        for r in runs:
+            r["out"] = str(out.resolve() / r["family"] / r["set"] / r["variant"] / f"{r['family']}-{r['code']}")
+            r["ran"] = "report" if Path(r["out"] + ".json").exists() else "none"
+    else:
+        execute(runs, a.bin.resolve(), out.resolve(), a.jobs)
+    verdicts(runs, a.bin.resolve(), a.jobs)
+    (out / "sweep.json").write_text(json.dumps(
+        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "why")} for r in runs],
+        indent=1))
+    known = set()
+    for line in (Path(__file__).parent / "known-faults.txt").read_text().splitlines():
+        fields = line.split("#", 1)[0].split()
+        if len(fields) == 3:
+            known.add((fields[0], int(fields[1]), fields[2]))
+    for r in runs:
+        if r["verdict"] == "fault" and (r["family"], r["code"], r["variant"]) in known:
+            r["verdict"] = "known fault"
+    counts = {}
+    for r in runs:
+        counts[r["verdict"]] = counts.get(r["verdict"], 0) + 1
+    faults = [r for r in runs if r["verdict"] == "fault"]
+    for r in faults:
+        print(f"fault: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
+    families = len({r["family"] for r in runs})
+    print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +
+          ", ".join(f"{v} {n}" for v, n in sorted(counts.items())) + f"; outputs in {out}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
