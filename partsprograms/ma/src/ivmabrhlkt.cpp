@@ -151,9 +151,14 @@ void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V1
 void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V15, double* V13, double* V14,
                       double* V12, double* V17, double* V18, double* V11, double* V16, double* V20, double* V22,
                       double* V19, double* V21, double* V23, double* V24, double* V25, double* V26) {
+    const bool plain = *V24 == 0;
+    // With a waist under the bracket the boss spans V(23): of no extent its sides and ends fall on
+    // one line, which no outline can run along twice.
+    if (!plain && *V23 == 0)
+        Refuse("IVMABRHLKT_VIEW4", "the boss extent V(23) = 0 with the waist V(24) = " + Num(*V24) +
+                                       " leaves the boss of view 4 no height");
     setDefaults(*font, *width);
     const int32_t o = *origin, a = at(o, 0, 0);
-    const bool plain = *V24 == 0;
     const double yb = *V16 - *V17, yT = plain ? *V15 - *V13 - 3 * *V14 : yb + *V25, w = plain ? *V18 / 2 : *V24 / 2,
                  v = plain ? *V18 / 2 : *V23 / 2, r1 = *V13, r2 = *V13 + *V14, wall = *V12 / 2;
     const int32_t k0 = at(o, 0, *V15), n1 = normalAt(k0, 1), n2 = normalAt(k0, -1);

@@ -2,6 +2,7 @@
 #include "ivmaigkt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "draw2d.h"
@@ -46,11 +47,16 @@ std::vector<int32_t> chain(const std::vector<int32_t>& p) {
 }
 
 // The step lines across the body seen from the side: at L1 over D1, at L1 + L2 and L1 + L2 + L3
-// over D3.
-void stepLines(int32_t r, const std::vector<int32_t>& p, double D1, double L1, double L2, double D3, double L3) {
-    line(p[2], at(r, L1, -D1 / 2));
-    line(p[5], at(r, L1 + L2, -D3 / 2));
-    line(p[6], at(r, L1 + L2 + L3, -D3 / 2));
+// over D3. Their far ends are made first (stepEnds), outside the group that draws the lines, so
+// that they stay construction points.
+using StepEnds = std::array<int32_t, 3>;
+StepEnds stepEnds(int32_t r, double D1, double L1, double L2, double D3, double L3) {
+    return {at(r, L1, -D1 / 2), at(r, L1 + L2, -D3 / 2), at(r, L1 + L2 + L3, -D3 / 2)};
+}
+void stepLines(const std::vector<int32_t>& p, const StepEnds& ends) {
+    line(p[2], ends[0]);
+    line(p[5], ends[1]);
+    line(p[6], ends[2]);
 }
 
 // Views 3 and 6: the body's outline from above, the step lines, and (view 3) the boss circles.
@@ -67,8 +73,9 @@ void topView(int32_t r, double D1, double L1, double D2, double L2, double D3, d
     mirror(gather(lines), axis);
     closeGroup(g1);
     silhouette(contour(g1));
+    const StepEnds ends = stepEnds(r, D1, L1, L2, D3, L3);
     const int32_t g2 = openGroup();
-    stepLines(r, p, D1, L1, L2, D3, L3);
+    stepLines(p, ends);
     if (bossRadii)
         for (int i = 0; i < 3; ++i) circle(bossRadii[i], v);
     closeGroup(g2);
@@ -216,9 +223,10 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
     chain({p[7], p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p29, p30});
     closeGroup(g1);
     silhouette(contour(g1));
+    const StepEnds ends = stepEnds(r, *D1, *L1, *L2, *D3, *L3);
     const int32_t g2 = openGroup();
     gather({penetration, shoulder, edge});
-    stepLines(r, p, *D1, *L1, *L2, *D3, *L3);
+    stepLines(p, ends);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaults(*F, *W);

@@ -55,6 +55,12 @@ const parttest::Table kTable(
         {.values = "IVMABRHLKT-plain", .code = 61, .at = kAcross, .extents = kAlong},
         {.values = "IVMABRHLKT-fullboss", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kFullBoss}},
         {.values = "IVMABRHLKT-fullboss", .code = 31, .at = kAcross, .extents = kAlong},
+        {.values = "IVMABRHLKT-fullboss",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the boss extent V(23) = 0 with the waist V(24) = 36 leaves the boss of "
+             "view 4 no height"},
         // View 1 in mode 2 after its record, mode 4 before any; views 5, 7 and 0 after theirs.
         {.values = "IVMABRHLKT", .code = 12, .status = kNotServed, .at = kBom, .bomPointFirst = true},
         {.values = "IVMABRHLKT", .code = 24, .status = kNotServed},

@@ -69,9 +69,12 @@ struct Models {
     gh1::Hub13 hub13, housing13;
 };
 
+using Driver = void (*)(int32_t* origin, RootRequest& r);
+
 struct Family {
     const char* code;
     Models models;
+    Driver drivers[2];           // views 11 and 13
     std::vector<Step> views[7];  // by view 2 .. 6
 };
 
@@ -120,6 +123,7 @@ const Step gh1View4Sil{run<IVTAGH1KT1_VIEW4_SIL>, kView4Sil};
 const Family kFamilies[] = {
     {"IVTAGH7KT1",
      {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {IVTAGH7KT1_VIEW11, IVTAGH7KT1_VIEW13},
      {{},
       {},
       {{run<IVTAGH7KT1_VIEW2>, VIEW2_KT1 " 93-96 98"}, gh1View236},
@@ -134,6 +138,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
     {"IVTAGH8KT1",
      {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {IVTAGH8KT1_VIEW11, IVTAGH8KT1_VIEW13},
      {{},
       {},
       {{run<IVTAGH8KT1_VIEW2>, VIEW2_FLANGE " 97-101 103"}, gh6View236, gh1View236},
@@ -148,6 +153,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH6KT1_VIEW6>, kView6Flange}, gh6View236, gh1View236}}},
     {"IVTAGH1KT2",
      {{1, 2, false, {0, 0, 0, 0, 0, 95}}, plainHub, nullptr},
+     {IVTAGH1KT2_VIEW11, IVTAGH1KT2_VIEW13},
      {{},
       {},
       {{run<IVTAGH1KT2_VIEW2>, VIEW2_KT1 " 76 78 40 42 95"},
@@ -165,6 +171,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
     {"IVTAGH7KT2",
      {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {IVTAGH7KT2_VIEW11, IVTAGH7KT2_VIEW13},
      {{},
       {},
       {{run<IVTAGH7KT2_VIEW2>, VIEW2_KT1 " 76 78 40 42 92-96 98"},
@@ -184,6 +191,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 99 41 43 81"}}}},
     {"IVTAGH6KT2",
      {{7, 2, true, {0, 0, 0, 0, 0, 92, 97}}, flangeHub, nullptr},
+     {IVTAGH6KT2_VIEW11, IVTAGH6KT2_VIEW13},
      {{},
       {},
       {{run<IVTAGH6KT2_VIEW2>, VIEW2_FLANGE " 97 40 42"},
@@ -205,6 +213,7 @@ const Family kFamilies[] = {
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 98 41 43 81 97"}}}},
     {"IVTAGH8KT2",
      {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {IVTAGH8KT2_VIEW11, IVTAGH8KT2_VIEW13},
      {{},
       {},
       {{run<IVTAGH8KT2_VIEW2>, VIEW2_FLANGE " 97-101 103 40 42"},
@@ -228,20 +237,42 @@ const Family kFamilies[] = {
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 104 41 43 81 97"}}}},
 };
 
-const Family& familyOf(const RootRequest& r) {
+const Family& familyNamed(std::string_view code) {
     for (const Family& f : kFamilies)
-        if (std::string_view(f.code) == r.row->root) return f;
-    throw PartFault(std::string("no dispatch table for ") + r.row->root);
+        if (code == f.code) return f;
+    throw PartFault(std::string("no dispatch table for ") + std::string(code));
 }
 
+void detailed(const char* code, int32_t* origin, RootRequest& r) {
+    gh1::DetailedModel(origin, r, familyNamed(code).models.detailed);
+}
+void simplified(const char* code, int32_t* origin, RootRequest& r) {
+    const Models& m = familyNamed(code).models;
+    gh1::Model13(origin, r, m.hub13, m.housing13);
+}
+
+}  // namespace
+
+void IVTAGH7KT1_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH7KT1", origin, r); }
+void IVTAGH7KT1_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH7KT1", origin, r); }
+void IVTAGH8KT1_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH8KT1", origin, r); }
+void IVTAGH8KT1_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH8KT1", origin, r); }
+void IVTAGH1KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH1KT2", origin, r); }
+void IVTAGH1KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH1KT2", origin, r); }
+void IVTAGH7KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH7KT2", origin, r); }
+void IVTAGH7KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH7KT2", origin, r); }
+void IVTAGH6KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH6KT2", origin, r); }
+void IVTAGH6KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH6KT2", origin, r); }
+void IVTAGH8KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH8KT2", origin, r); }
+void IVTAGH8KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH8KT2", origin, r); }
+
+namespace {
+
 bool dispatch(RootRequest& r) {
-    const Family& f = familyOf(r);
+    const Family& f = familyNamed(r.row->root);
     if (r.view == 1) {
         int32_t origin = Origin3d();
-        if (r.mode == 1)
-            gh1::DetailedModel(&origin, r, f.models.detailed);
-        else
-            gh1::Model13(&origin, r, f.models.hub13, f.models.housing13);
+        f.drivers[r.mode == 1 ? 0 : 1](&origin, r);
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;

@@ -24,6 +24,12 @@ int32_t plainHub(RootRequest& r, std::string* missing) {
     return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
 }
 
+}  // namespace
+
+void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, plainHub); }
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
@@ -35,7 +41,7 @@ bool dispatch(RootRequest& r) {
         if (r.mode == 1)
             IVTAGH1KT1_VIEW11(&origin3d, r);
         else
-            gh1::Model13(&origin3d, r, plainHub);
+            IVTAGH1KT1_VIEW13(&origin3d, r);
         return true;
     }
     case 2:

@@ -179,6 +179,13 @@ int32_t housing13(RootRequest& r, std::string* missing) {
                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
 }
 
+}  // namespace
+
+void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) { gh2::Model11(origin, r, {}); }
+void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, housing13); }
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
@@ -188,9 +195,9 @@ bool dispatch(RootRequest& r) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            gh2::Model11(&origin3d, r, {});
+            IVTAGH2KT_VIEW11(&origin3d, r);
         else
-            gh2::Model13(&origin3d, r, housing13);
+            IVTAGH2KT_VIEW13(&origin3d, r);
         return true;
     }
     case 2: gh2::View2(r, gh2::Shafts::None); return true;

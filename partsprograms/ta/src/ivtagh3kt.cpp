@@ -18,15 +18,24 @@ namespace {
 
 int32_t housing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 98, missing); }
 
+}  // namespace
+
+void IVTAGH3KT_VIEW11(int32_t* origin, RootRequest& r) {
+    gh2::Model11(origin, r, {.variant = 1, .familyCode = 1, .tail = {0, 0, 98, 99, 100, 101, 0, 0}});
+}
+void IVTAGH3KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, housing13); }
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            gh2::Model11(&origin3d, r, {.variant = 1, .familyCode = 1, .tail = {0, 0, 98, 99, 100, 101, 0, 0}});
+            IVTAGH3KT_VIEW11(&origin3d, r);
         else
-            gh2::Model13(&origin3d, r, housing13);
+            IVTAGH3KT_VIEW13(&origin3d, r);
         return true;
     }
     case 2: gh2::View2(r, gh2::Shafts::None, 98); return true;

@@ -23,17 +23,27 @@ int32_t housing13(RootRequest& r, std::string* missing) {
                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
 }
 
+}  // namespace
+
+void IVTAGH4KT_VIEW11(int32_t* origin, RootRequest& r) {
+    gh2::Model11(origin, r,
+                 {.variant = 7, .familyCode = 7, .tail = {0, 102, 0, 0, 0, 0, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
+}
+void IVTAGH4KT_VIEW13(int32_t* origin, RootRequest& r) {
+    gh2::Model13(origin, r, housing13, gh2::ShaftEnd13, gh2::Shafts::First);
+}
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            gh2::Model11(
-                &origin3d, r,
-                {.variant = 7, .familyCode = 7, .tail = {0, 102, 0, 0, 0, 0, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
+            IVTAGH4KT_VIEW11(&origin3d, r);
         else
-            gh2::Model13(&origin3d, r, housing13, gh2::ShaftEnd13, gh2::Shafts::First);
+            IVTAGH4KT_VIEW13(&origin3d, r);
         return true;
     }
     case 2: gh2::View2(r, gh2::Shafts::First); return true;

@@ -17,19 +17,28 @@ namespace {
 
 int32_t housing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 103, missing); }
 
+}  // namespace
+
+void IVTAGH5KT_VIEW11(int32_t* origin, RootRequest& r) {
+    gh2::Model11(
+        origin, r,
+        {.variant = 8, .familyCode = 8, .tail = {0, 102, 103, 104, 105, 106, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
+}
+void IVTAGH5KT_VIEW13(int32_t* origin, RootRequest& r) {
+    gh2::Model13(origin, r, housing13, gh2::ShaftEnd13, gh2::Shafts::Both);
+}
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
         if (r.mode == 1)
-            gh2::Model11(&origin3d, r,
-                         {.variant = 8,
-                          .familyCode = 8,
-                          .tail = {0, 102, 103, 104, 105, 106, 0, 0},
-                          .part1 = {98, 99, 100, 101, 102}});
+            IVTAGH5KT_VIEW11(&origin3d, r);
         else
-            gh2::Model13(&origin3d, r, housing13, gh2::ShaftEnd13, gh2::Shafts::Both);
+            IVTAGH5KT_VIEW13(&origin3d, r);
         return true;
     }
     case 2: gh2::View2(r, gh2::Shafts::Both, 103); return true;

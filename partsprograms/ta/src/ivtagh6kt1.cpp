@@ -21,6 +21,12 @@ int32_t flangeHub(RootRequest& r, std::string* missing) {
                                     missing);
 }
 
+}  // namespace
+
+void IVTAGH6KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, flangeHub); }
+
+namespace {
+
 bool dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
@@ -36,7 +42,7 @@ bool dispatch(RootRequest& r) {
         if (r.mode == 1)
             IVTAGH6KT1_VIEW11(&origin3d, r);
         else
-            gh1::Model13(&origin3d, r, flangeHub);
+            IVTAGH6KT1_VIEW13(&origin3d, r);
         return true;
     }
     case 2:

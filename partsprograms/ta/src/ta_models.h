@@ -132,6 +132,34 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
 // set; a part the models could not build ends the request through the failure path.
 void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r);
 void IVTAGH6KT1_VIEW11(int32_t* origin, RootRequest& r);
+// Their view-13 drivers: the simplified hub and housing in the family's 3D set.
+void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH6KT1_VIEW13(int32_t* origin, RootRequest& r);
+
+// The 3D drivers of the families on IVTAGH2KT's housing: the detailed model (view 11) with the
+// end components on both sides, and the simplified one (view 13).
+void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH3KT_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH3KT_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH4KT_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH4KT_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH5KT_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH5KT_VIEW13(int32_t* origin, RootRequest& r);
+
+// The 3D drivers of the six ribbed families of the second part, rows of the ribbed housing's.
+void IVTAGH7KT1_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH7KT1_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH8KT1_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH8KT1_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH1KT2_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH1KT2_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH7KT2_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH7KT2_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH6KT2_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH6KT2_VIEW13(int32_t* origin, RootRequest& r);
+void IVTAGH8KT2_VIEW11(int32_t* origin, RootRequest& r);
+void IVTAGH8KT2_VIEW13(int32_t* origin, RootRequest& r);
 
 // The detailed model of IVTAGH9KT (view 11): a1 to a83 are PartValues(11) to (93), a84 the 7-character
 // hole code; the group of the two flanges; the other solids, the sub-component and the screws (and

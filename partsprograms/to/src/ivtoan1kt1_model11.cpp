@@ -16,20 +16,19 @@ namespace tivrend::to {
 
 namespace {
 
-// The collar's start z0 and length L of a code; false for a code that sets no length.
-bool collarOf(const VariantCode& code, double a3, double a5, double* z0, double* L) {
+// The collar's start z0 and length L of a code. A code that names no collar of its own (a blank
+// one, "7" or "9") starts it at -a3 - 15 like "7VH" and "8", and runs it as theirs does, to the
+// back flange's front at -a5 + a3 + 15.
+void collarOf(const VariantCode& code, double a3, double a5, double* z0, double* L) {
     if (code.first() == '6') {
         *z0 = 0, *L = a5;
     } else if (code.is("7V")) {
         *z0 = -a3 - 15, *L = a5 - a3 - 15;
     } else if (code.is("7H")) {
         *z0 = 0, *L = a5 - a3 - 15;
-    } else if (code.isAnyOf({"7VH", "8"})) {
-        *z0 = -a3 - 15, *L = a5 - 2 * a3 - 30;
     } else {
-        return false;
+        *z0 = -a3 - 15, *L = a5 - 2 * a3 - 30;
     }
-    return true;
 }
 
 }  // namespace
@@ -43,10 +42,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            int32_t codeLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID11";
     const VariantCode code(codeText, codeLength);
-    // The collar's length is set afresh on every call; a code without one is refused.
+    // The collar's length is set afresh on every call.
     double z0 = 0, L = 0;
-    if (!collarOf(code, *a3, *a5, &z0, &L))
-        Refuse(model, "the variant code \"" + code.text() + "\" gives the collar no length");
+    collarOf(code, *a3, *a5, &z0, &L);
     const bool starts7 = code.first() == '7', starts6 = code.first() == '6';
     const bool upperHoled = !starts7 && !code.is("6U"), lowerHoled = !starts7 && !code.is("6O");
 

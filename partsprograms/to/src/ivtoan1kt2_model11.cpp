@@ -19,17 +19,12 @@ namespace {
 
 int32_t cad = 0;
 
-// The hub's length of a code; false for a code that sets none.
-bool hubLengthOf(const VariantCode& code, double a3, double a5, double* L) {
-    if (code.first() == '6')
-        *L = a5;
-    else if (code.isAnyOf({"7V", "7H"}))
-        *L = a5 - a3 - 15;
-    else if (code.isAnyOf({"7VH", "8"}))
-        *L = a5 - 2 * a3 - 30;
-    else
-        return false;
-    return true;
+// The hub's length of a code. A code that names no length of its own (a blank one, "7" or "9")
+// gets that of "7VH" and "8", between the two flanges.
+double hubLengthOf(const VariantCode& code, double a3, double a5) {
+    if (code.first() == '6') return a5;
+    if (code.isAnyOf({"7V", "7H"})) return a5 - a3 - 15;
+    return a5 - 2 * a3 - 30;
 }
 
 int32_t crossing(int32_t line, int32_t circle) { return PNT_INTERSECTION_2_ENT(&line, &circle, &cad); }
@@ -45,10 +40,8 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            std::string* missing) {
     const char* model = "IVTOAN1KT2_SOLID11";
     const VariantCode code(codeText, codeLength);
-    // The hub's length is set afresh on every call; a code without one is refused.
-    double L = 0;
-    if (!hubLengthOf(code, *a3, *a5, &L))
-        Refuse(model, "the variant code \"" + code.text() + "\" gives the hub no length");
+    // The hub's length is set afresh on every call.
+    const double L = hubLengthOf(code, *a3, *a5);
     const bool starts7 = code.first() == '7', starts6 = code.first() == '6';
     const bool upperHoled = !starts7 && !code.is("6U"), lowerHoled = !starts7 && !code.is("6O");
 

@@ -50,12 +50,15 @@ const parttest::Table
               .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
               .boxes = {kCollarToEnd, kFlangeSleeve},
               .whole = kWhole},
+             // A code that names no collar of its own runs it between the flanges, as "7VH" does; no
+             // flange sleeve is fixed.
              {.values = "IVTOAN1KT1",
               .label = "7",
               .changes = "T(100) = \"7\"",
               .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the variant code \"7  \" gives the collar no length"},
+              .solids = 71,
+              .styles = {{"solid_surface_deepskyblue4", 71}},
+              .boxes = {kCollarBetween}},
              {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
              {.values = "IVTOAN1KT1",
               .label = "7VH",
