@@ -19,7 +19,8 @@ public:
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
             std::map<std::string, double> values{
-                {kSeconds, r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)}};
+                {kSeconds, r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)},
+                {kCpuSeconds, r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)}};
             for (const auto& [counter, value] : r.counters) values[counter] = value.value;
             if (r.run_type == Run::RT_Aggregate) {
                 // With aggregates only the repetitions themselves are not reported.
@@ -34,6 +35,10 @@ public:
     // Median seconds per iteration (real time, or the time the benchmark measured itself);
     // 0 when the benchmark did not run.
     double Seconds(const std::string& name) const { return Value(name, kSeconds); }
+
+    // Median CPU seconds per iteration (of the benchmark's thread; on a busy machine steadier
+    // than the real time of a single-threaded benchmark).
+    double CpuSeconds(const std::string& name) const { return Value(name, kCpuSeconds); }
 
     // Median of a counter; 0 when missing.
     double Value(const std::string& name, const std::string& counter) const {
@@ -55,6 +60,7 @@ public:
 
 private:
     static constexpr const char* kSeconds = "\x01seconds";
+    static constexpr const char* kCpuSeconds = "\x01cpu seconds";
     std::map<std::string, std::vector<std::map<std::string, double>>> samples_;
     std::map<std::string, std::map<std::string, double>> medians_;
 };

@@ -26,7 +26,6 @@ namespace {
 
 namespace mv = meru::viewer;
 
-constexpr int kCadSysForExchange = 4;
 constexpr int kMinFields = 4;
 constexpr std::size_t kLastPartMargin = 8;  // fewer characters left after an entry: the group's last part
 
@@ -116,12 +115,16 @@ bool fileOrFolderExists(const std::string& path) {
 }  // namespace
 
 Status GenCAD::Impl::RunAction(std::string_view text) {
-    const std::string s(text);
     ResetDrawingDefaults();
     bomTexts.clear();
-    if (forceOutput == 0 && fileOrFolderExists(dxfFile)) return 0;
-
     std::lock_guard lock(actionLock());
+    // An existing output answers only a request that would succeed: without ForceOutput the
+    // string and its parts' catalog values are checked, and nothing is generated or written.
+    return ReadAction(text, forceOutput == 0 && fileOrFolderExists(dxfFile));
+}
+
+Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
+    const std::string s(text);
     EngineScope engine;
     int field = 0;
     size_t pos = 0;
@@ -135,7 +138,7 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
 
     auto syntaxError = [&] { return ReportActionError(msg::SyntaxError, {std::to_string(field), f}); };
     auto generate = [&]() {
-        Status st = GeneratePart(flags);
+        Status st = checkOnly ? EvaluateRequest() : GeneratePart(flags);
         flags &= ~flag::NewDrawing;
         return st;
     };
@@ -172,7 +175,7 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
                 flags = 0x23, state = State::GroupText;
             else
                 result = syntaxError();
-            if (result == 0 && request.threeD) {
+            if (result == 0 && request.threeD && !checkOnly) {
                 // Each 3D action starts from an empty model.
                 CMRISO13584* old = kernel.get();
                 RenewKernel();
@@ -188,7 +191,7 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
             ClearPartTexts();
             request.entries.clear();
             expected = 0;
-            if (request.threeD && !gl) {
+            if (request.threeD && !gl && !checkOnly) {
                 gl = meru::gl::OffscreenGL::create(24, 24);
                 if (!gl) {
                     result = ReportActionError(msg::GeometryError, {completePart});
@@ -276,12 +279,15 @@ Status GenCAD::Impl::RunAction(std::string_view text) {
     }
     if (result == 0 && (field < kMinFields || expected > 0)) result = syntaxError();
 
-    if (request.threeD) {
+    if (checkOnly) {
+        DxfClearFile(&drawing);
+    } else if (request.threeD) {
         if (result == 0) {
             if (request.group) kernel->DataType(2);
             mv::kernel::updateBoundingBox(*kernel);
+            // The exchange text holds the model's records, in the dialect of the viewer's own.
             bool written = stepOutput ? mv::kernel::exportSTEP(*kernel, dxfFile)
-                                      : kernel->ExportCADtoFile(kCadSysForExchange, dxfFile.c_str(), false);
+                                      : mv::kernel::exportExchangeText(*kernel, dxfFile);
             if (!written) {
                 Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));
                 result = kStatusBase | msg::CannotOpenFile;

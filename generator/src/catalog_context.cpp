@@ -36,8 +36,9 @@ private:
 
 namespace {
 
-mv::WdbRules generatorRules() {
+mv::WdbRules generatorRules(CatalogContext::Admit admit) {
     mv::WdbRules r;
+    r.admitFile = std::move(admit);
     r.cacheSlots = kCacheSlots;
     r.listOnLookup = false;
     r.closeOnMiss = false;
@@ -48,9 +49,9 @@ mv::WdbRules generatorRules() {
 
 }  // namespace
 
-CatalogContext::CatalogContext(Publish publish)
+CatalogContext::CatalogContext(Publish publish, Admit admit)
     : publish_(std::move(publish)), reporter_(std::make_unique<Reporter>(publish_)),
-      files_(std::make_unique<mv::WdbFiles>(*reporter_, generatorRules())) {}
+      files_(std::make_unique<mv::WdbFiles>(*reporter_, generatorRules(std::move(admit)))) {}
 
 CatalogContext::~CatalogContext() = default;
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +52,9 @@ struct ViewEntry {
 class CatalogContext {
 public:
     using Publish = std::function<void(std::string text)>;
-    explicit CatalogContext(Publish publish);
+    // Whether a database file may be opened (by its real path); a refused one cannot be opened.
+    using Admit = std::function<bool(const std::filesystem::path& file)>;
+    explicit CatalogContext(Publish publish, Admit admit = {});
     ~CatalogContext();
     CatalogContext(const CatalogContext&) = delete;
     CatalogContext& operator=(const CatalogContext&) = delete;

@@ -58,8 +58,9 @@ fs::path normalFolder(const fs::path& p) {
 }  // namespace
 
 GenCAD::Impl::Impl()
-    : catalog([this](std::string text) { Publish(std::move(text)); }), kernel(std::make_unique<CMRISO13584>()),
-      roots(configuredRoots()) {
+    : catalog([this](std::string text) { Publish(std::move(text)); },
+              [this](const fs::path& file) { return RealPathUnderRoots(file).has_value(); }),
+      kernel(std::make_unique<CMRISO13584>()), roots(configuredRoots()) {
     ClearPartTexts();
     ResetDrawingDefaults();
 }
@@ -114,6 +115,13 @@ bool GenCAD::Impl::UnderCatalogRoots(const fs::path& path) const {
         if (ri == root.end()) return true;
     }
     return false;
+}
+
+std::optional<fs::path> GenCAD::Impl::RealPathUnderRoots(const fs::path& path) const {
+    std::error_code ec;
+    fs::path real = fs::canonical(path, ec);
+    if (ec || !UnderCatalogRoots(real)) return std::nullopt;
+    return real;
 }
 
 GenCAD::GenCAD() : impl_(std::make_unique<Impl>()) {}

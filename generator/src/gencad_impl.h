@@ -57,8 +57,16 @@ struct GenCAD::Impl {
     // A fresh kernel facade with the object's options (an empty model).
     void RenewKernel();
     bool UnderCatalogRoots(const std::filesystem::path& path) const;
+    // The real path of an existing file or folder, its links resolved, when that lies under a
+    // catalog root; nothing otherwise. Every file the generator opens is taken through it.
+    std::optional<std::filesystem::path> RealPathUnderRoots(const std::filesystem::path& path) const;
 
     Status RunAction(std::string_view text);
+    // Reads the action string; checkOnly evaluates each part's catalog values instead of
+    // generating it and writes nothing.
+    Status ReadAction(std::string_view text, bool checkOnly);
+    // The catalog evaluation of the requested part (into out when given).
+    Status EvaluateRequest(PartEvaluation* out = nullptr);
     Status GeneratePart(int32_t flags);
     int SearchPartLibraries(const std::string& folder, meru::viewer::PartRequest& request, int depth = 0);
     int CallPart(const std::string& library, meru::viewer::PartRequest& request);

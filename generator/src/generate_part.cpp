@@ -69,17 +69,18 @@ int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mv::PartRequest
     for (const auto& e : entries) {
         std::string name = e.path().filename().string();
         std::error_code ec2;
+        // Folders and libraries are taken by their real paths, and only under the catalog roots:
+        // one reached through a link to outside them is passed over as one that cannot be loaded.
         if (e.is_directory(ec2)) {
-            // Sub-folders are searched as long as they stay under the catalog roots.
-            if (name.front() != '.' && depth < kMaxFolderDepth && UnderCatalogRoots(e.path()))
-                status = SearchPartLibraries(mv::AppendSlash(e.path().string()), r, depth + 1);
+            if (name.front() == '.' || depth >= kMaxFolderDepth) continue;
+            if (auto real = RealPathUnderRoots(e.path()))
+                status = SearchPartLibraries(mv::AppendSlash(real->string()), r, depth + 1);
         } else if (e.is_regular_file(ec2) && isLibrary(e.path())) {
-            // A library outside the roots (through a link) or one that would not load is passed over
-            // as one that cannot be loaded.
-            if (!UnderCatalogRoots(e.path().parent_path()) || meru::dynlib::checkSharedObject(e.path()))
+            auto real = RealPathUnderRoots(e.path());
+            if (!real || meru::dynlib::checkSharedObject(*real))
                 status = kLibraryNotLoaded;
             else
-                status = CallPart(e.path().string(), r);
+                status = CallPart(real->string(), r);
         }
         if (status != kPartNotInLibrary && status != kNoLibrary && status != kLibraryNotLoaded) return status;
     }
@@ -92,11 +93,19 @@ void GenCAD::Impl::AppendBomText() {
     bomTexts.push_back(mv::ComposeBomText(designation, have ? &texts : nullptr));
 }
 
-Status GenCAD::Impl::GeneratePart(int32_t flags) {
+Status GenCAD::Impl::EvaluateRequest(PartEvaluation* out) {
     const PartRequestData& q = request;
     PartEvaluation e = catalog.EvaluatePart(q.standard, q.id, q.entries);
     if (e.status == -2) return ReportActionError(msg::GeometryParameterError, {q.standard});
     if (e.status < 0) return ReportActionError(msg::CharacteristicValuesFaulty, {q.standard});
+    if (out) *out = std::move(e);
+    return 0;
+}
+
+Status GenCAD::Impl::GeneratePart(int32_t flags) {
+    const PartRequestData& q = request;
+    PartEvaluation e;
+    if (Status st = EvaluateRequest(&e); st != 0) return st;
     title = e.title, standardText = e.standardText, designation = e.designation, completePart = e.completePart;
     AppendBomText();
 
@@ -117,9 +126,14 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     }
     mv::FillOutputElements(r, e.parameters);
 
-    std::string folder = mv::AppendSlash(catalog.basePath());
-    int status = CallPart(folder, r);
-    if (status == kPartNotInLibrary) status = SearchPartLibraries(folder, r);
+    // The catalog folder by its real path: the libraries found in it are held by theirs.
+    auto real = RealPathUnderRoots(catalog.basePath());
+    int status = kNoLibrary;
+    if (real) {
+        std::string folder = mv::AppendSlash(real->string());
+        status = CallPart(folder, r);
+        if (status == kPartNotInLibrary) status = SearchPartLibraries(folder, r);
+    }
     switch (status) {
     case kDrawn: break;
     case 1: return ReportActionError(msg::NoInstallationState, {std::to_string(q.state), q.standard});

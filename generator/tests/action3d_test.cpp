@@ -4,11 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "CMRISO13584.h"
 #include "generator_fixtures.h"
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
+#include "meru/offscreen_gl.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
+#include "meru/viewer/kernel_port.h"
 #include "mrgendxf/gencad.h"
 #include "tessaron/part_call.h"
 
@@ -77,8 +80,24 @@ TEST_F(Action3DTest, SinglePartWritesTheExchangeFileAndWithTheSwitchSTEP) {
     const fs::path vef = run_ / "plate.vef";
     g_->DxfFile(vef.string());
     ASSERT_EQ(g_->Action("#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
-    ASSERT_TRUE(fs::exists(vef));
-    EXPECT_GT(fs::file_size(vef), 0u);
+    {
+        // The exchange text holds the plate: read back and written as STEP, it is the same solid.
+        auto gl = meru::gl::OffscreenGL::create(24, 24);
+        ASSERT_TRUE(gl);
+        CMRISO13584* engine = theISOEngine;
+        auto back = std::make_unique<CMRISO13584>();
+        theISOEngine = back.get();
+        const fs::path again = run_ / "plate-again.stp";
+        const bool read = back->ImportCAD(vef.c_str());
+        const bool written = read && meru::viewer::kernel::exportSTEP(*back, again.string());
+        back.reset();
+        theISOEngine = engine;
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(written);
+        StepFacts f = readStep(again);
+        ASSERT_EQ(f.solids, 1) << f.text;
+        EXPECT_NEAR(f.volumes[0], 40 * 20 * 10, 1e-6 * 8000) << f.text;
+    }
 
     const fs::path step = run_ / "plate.stp";
     g_->DxfFile(step.string());
@@ -208,6 +227,83 @@ TEST_F(Action3DTest, CommandLineFront) {
          std::vector<std::vector<std::string>>{{}, {"--CADSys", "x", "#DRAW#"}, {"--bogus", "#DRAW#"}}) {
         auto r = run(bad);
         EXPECT_TRUE(r.status.exitedWith(2)) << r.err;
+    }
+}
+
+// Requests that fail, and catalog files reached through links to outside the roots: each run
+// fails with its status and message, and the output is neither replaced nor written. Without
+// ForceOutput an existing output answers only a request that would succeed.
+TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
+    auto home = run_ / "home";
+    const fs::path outside = run_.path().parent_path() / (run_.path().filename().string() + "-outside");
+    fs::create_directories(home);
+    fs::create_directories(outside);
+    struct Removal {
+        fs::path p;
+        ~Removal() { fs::remove_all(p); }
+    } removal{outside};
+    // A library and a database outside the roots, each linked from a catalog folder inside.
+    fs::copy_file(FIXTURE_REQUEST_PART, outside / "vwparts.so");
+    fs::copy_file(catalog_ / "vw.WDB", outside / "vw.WDB");
+    const fs::path libraryLink = run_ / "liblink", databaseLink = run_ / "dblink";
+    fs::create_directories(libraryLink);
+    fs::create_directories(databaseLink);
+    fs::copy_file(catalog_ / "vw.WDB", libraryLink / "vw.WDB");
+    fs::create_symlink(outside / "vwparts.so", libraryLink / "vwparts.so");
+    fs::create_symlink(outside / "vw.WDB", databaseLink / "vw.WDB");
+    fs::copy_file(FIXTURE_REQUEST_PART, databaseLink / "vwparts.so");
+
+    meru::process::SpawnOptions o;
+    o.env = {{"HOME", home.string()},
+             {"XDG_CONFIG_HOME", home.string()},
+             {"XDG_RUNTIME_DIR", home.string()},
+             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    const std::string previous = "the previous output\n";
+    const struct Row {
+        const char* what;
+        fs::path catalog;
+        const char* force;  // "0": the output exists before the run
+        std::string action;
+        int exit;
+        const char* status;
+        std::string message;
+    } rows[] = {
+        {"unknown standard", catalog_, "0", "#DRAW#|NOPE|1|2,1,0,0,0,0,0|", 1, "0x80040100",
+         "Norm 'NOPE' nicht gefunden"},
+        {"unknown kind", catalog_, "0", "#PAINT#|VWSOLID3|1|2,1,0,0,0,0,0|", 1, "0x80040105",
+         "Syntaxfehler in Zeile 1: '#PAINT#'"},
+        {"string cut short", catalog_, "0", "#DRAW#|VWSOLID3", 1, "0x80040105", "Syntaxfehler in Zeile 2"},
+        {"placement too short", catalog_, "0", "#DRAW_3D#|VWSOLID3|1|1,0,0|", 1, "0x80040105",
+         "Syntaxfehler in Zeile 4"},
+        {"ID not in the standard", catalog_, "0", "#DRAW#|VWSOLID3|9|2,1,0,0,0,0,0|", 1, "0x80040101",
+         "ID 9 nicht in Norm 'VWSOLID3'"},
+        {"bad second part of a group", catalog_, "0",
+         "#GROUP#|G|#GPART#|VWSOLID3|1|M,2,1,0,0,0,0,0||#GPART#|NOPE|1|M,2,1,0,0,0,0,0||", 1, "0x80040100",
+         "Norm 'NOPE' nicht gefunden"},
+        {"good request, existing output", catalog_, "0", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|", 0, "0x00000000", ""},
+        {"library linked from outside", libraryLink, "1", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|", 1, "0x8004010D",
+         "Fehler bei der Geometrieerzeugung"},
+        {"database linked from outside", databaseLink, "1", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|", 1, "0x80040100",
+         "BasePath: Leseproblem in Datenbankdateien"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path out = run_ / "out" / "part.dxf";
+        fs::remove_all(out.parent_path());
+        fs::create_directories(out.parent_path());
+        const bool exists = std::string(row.force) == "0";
+        if (exists) ASSERT_TRUE(meru::fs::writeFileAtomic(out, previous));
+        auto r = meru::process::run(MRGENDXF_PROGRAM,
+                                    {"--root", run_.path().string(), "--BasePath", row.catalog.string(), "--DxfFile",
+                                     out.string(), "--ForceOutput", row.force, row.action},
+                                    o);
+        EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.out << r.err;
+        EXPECT_EQ(r.out, std::string(row.status) + "\n");
+        EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(out.parent_path())) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, exists ? std::vector<std::string>{"part.dxf"} : std::vector<std::string>{});
+        if (exists) EXPECT_EQ(meru::fs::readFile(out), previous);
     }
 }
 

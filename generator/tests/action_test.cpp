@@ -220,7 +220,9 @@ TEST_F(ActionTest, ForceOutputZeroLeavesAnExistingFileUntouched) {
     std::ofstream(out_) << "kept";
     g_->ForceOutput(0);
     EXPECT_EQ(g_->Action("#DRAW#|VWTEST|1|2,1,1,0,0,0,0|"), 0u);
-    EXPECT_EQ(g_->Action("#FOO#"), 0u) << "even a malformed string";
+    // Only a request that would succeed is answered from the file.
+    EXPECT_EQ(g_->Action("#FOO#"), kStatusBase + 261);
+    EXPECT_EQ(lastError(), "Syntaxfehler in Zeile 1: '#FOO#'");
     EXPECT_EQ(readText(out_), "kept");
     EXPECT_TRUE(requests(dump_).empty());
     g_->ForceOutput(1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,6 +49,7 @@ T littleEndian(const unsigned char* p) {
 bool ByteSource::more() {
     if (eof_) return false;
     if (pos_ > 0) {  // keep the unread part at the front
+        dropped_ += pos_;
         std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
@@ -72,6 +74,7 @@ bool ByteSource::line(std::string_view& out) {
             pos_ += len + 1;
             if (len > 0 && start[len - 1] == '\r') --len;
             out = std::string_view(start, len);
+            ++lines_;
             return true;
         }
         scanned = end_ - pos_;
@@ -82,6 +85,7 @@ bool ByteSource::line(std::string_view& out) {
             pos_ = end_;
             if (len > 0 && s[len - 1] == '\r') --len;
             out = std::string_view(s, len);
+            ++lines_;
             return true;
         }
     }
@@ -122,16 +126,24 @@ bool parseInt(std::string_view s, long long& v) {
     return r.ec == std::errc();
 }
 
-bool parseReal(std::string_view s, double& v) {
+RealText readReal(std::string_view s, double& v) {
     s = skipBlanks(s);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        // Underflow reads as 0, overflow as the largest magnitude (as strtod gives).
+        // Too small for a double is 0; too large is refused. The exponent's sign tells the two
+        // apart, or without one whether any digit before the point is not 0.
+        std::string_view read(s.data(), static_cast<size_t>(r.ptr - s.data()));
+        size_t e = read.find_first_of("eE");
+        std::string_view whole = read.substr(0, std::min(read.find('.'), e));
+        bool tiny = e != std::string_view::npos ? e + 1 < read.size() && read[e + 1] == '-'
+                                                : whole.find_first_not_of("+-0") == std::string_view::npos;
+        if (!tiny) return RealText::OutOfRange;
         v = 0;
-        return true;
+        return RealText::Number;
     }
-    return r.ec == std::errc();
+    if (r.ec != std::errc()) return RealText::NotANumber;
+    return std::isfinite(v) ? RealText::Number : RealText::OutOfRange;
 }
 
 bool decodeText(std::string_view in, std::string& out) {
@@ -196,7 +208,18 @@ bool decodeText(std::string_view in, std::string& out) {
     return true;
 }
 
-int readAsciiGroup(ByteSource& in, DxfGroup* g, int* status) {
+namespace {
+
+int refuseNumber(GroupFault& fault, int code, std::string where, std::string_view text) {
+    fault.status = kStatusBadNumber;
+    fault.message = "group code " + std::to_string(code) + ", " + where + ": '" + std::string(text) +
+                    "' is not a finite number within range";
+    return kGroupFailed;
+}
+
+}  // namespace
+
+int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     std::string_view codeLine, value;
     long long code;
     if (!in.line(codeLine)) return kGroupStopped;  // the file ends between groups
@@ -217,7 +240,7 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, int* status) {
             int hi = hexDigit(value[2 * i]), lo = hexDigit(value[2 * i + 1]);
             if (hi < 0 || lo < 0) {
                 std::free(bytes);
-                *status = 2;
+                fault.status = kStatusBadChunk;
                 return kGroupFailed;
             }
             bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
@@ -227,7 +250,14 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, int* status) {
         return kGroupRead;
     }
     case GroupClass::Real:
-    case GroupClass::Point: return parseReal(value, g->value.real) ? kGroupRead : kGroupFailed;
+    case GroupClass::Point:
+        switch (readReal(value, g->value.real)) {
+        case RealText::Number: return kGroupRead;
+        case RealText::NotANumber: return kGroupFailed;
+        case RealText::OutOfRange:
+            return refuseNumber(fault, g->code, "line " + std::to_string(in.lineNumber()), value);
+        }
+        return kGroupFailed;
     case GroupClass::Int16:
         if (!parseInt(value, code)) return kGroupFailed;
         g->value.i16 = clamp16(code);
@@ -241,7 +271,7 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, int* status) {
     return kGroupFailed;
 }
 
-int readBinaryGroup(ByteSource& in, DxfGroup* g) {
+int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     unsigned char b[8];
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
     int code = b[0];
@@ -272,6 +302,9 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g) {
     case GroupClass::Point:
         if (!in.bytes(b, 8)) return kGroupFailed;
         g->value.real = littleEndian<double>(b);
+        if (!std::isfinite(g->value.real))
+            return refuseNumber(fault, g->code, "byte " + std::to_string(in.offset() - 8),
+                                std::to_string(g->value.real));
         return kGroupRead;
     case GroupClass::Int16:
         if (!in.bytes(b, 2)) return kGroupFailed;

@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kSmallBulge = 0.01745506492822;
 constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // and a NUL: 22 bytes
+constexpr uint64_t kBinaryHeadSize = 22;
 
 // Line-type index of a line-type code.
 uint8_t lineTypeIndexOf(uint8_t code) {
@@ -98,9 +99,16 @@ const char* groupText(const DxfGroup* list, int code) {
     return nullptr;
 }
 
+// The refusal of the last read, empty when there was none.
+std::string& lastReadMessage() {
+    static std::string message;
+    return message;
+}
+
 class Reader {
 public:
-    Reader(DrawingDocument* doc, FILE* file, bool binary) : d_(doc), in_(file), binary_(binary) {}
+    Reader(DrawingDocument* doc, FILE* file, bool binary)
+        : d_(doc), in_(file, binary ? kBinaryHeadSize : 0), binary_(binary) {}
     ~Reader() { freeGroups(spare_); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -173,7 +181,15 @@ int Reader::readGroup() {
     if (d_->ioFlags & dio::Error) return kGroupStopped;
     DxfGroup* g = &d_->groupBuffer;
     std::memset(g, 0, sizeof *g);
-    int r = binary_ ? readBinaryGroup(in_, g) : readAsciiGroup(in_, g, &status_);
+    GroupFault fault;
+    int r = binary_ ? readBinaryGroup(in_, g, fault) : readAsciiGroup(in_, g, fault);
+    if (fault.status != 0) {
+        status_ = fault.status;
+        if (!fault.message.empty()) {
+            lastReadMessage() = fault.message;
+            meru::trace::printf("DXF: %s", fault.message.c_str());
+        }
+    }
     if (r != kGroupRead) {
         if (r != kGroupStopped) malformed_ = true;
         freeGroupValue(g);
@@ -604,6 +620,7 @@ bool looksAscii(const char* head, size_t n) {
 }  // namespace
 
 int readDxf(DrawingDocument* doc, FILE* file) {
+    lastReadMessage().clear();
     setDxfOrigin(true);
     doc->ioFlags = 0;
     doc->appendPos = endOf(&doc->entities);
@@ -638,6 +655,8 @@ int readDxf(DrawingDocument* doc, FILE* file) {
 }
 
 }  // namespace tsdoc
+
+extern "C" const char* DxfReadMessage() { return tsdoc::lastReadMessage().c_str(); }
 
 extern "C" TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path) {
     if (!doc) return 1;

@@ -104,11 +104,12 @@ bool hideAll(const TsHideContext& ctx) {
     return ok;
 }
 
-bool run(TsHideContext& ctx, const TsPlacement* placement, int (*dissolve)()) {
+bool run(TsHideContext& ctx, const TsPlacement* placement, int (*dissolve)(), TsSetAside& aside) {
     int dissolveFlag = 1;
     TsKrnlDissolveFlag(0, &dissolveFlag);
     if (dissolveFlag == 0 && dissolve) dissolve();
     if (!SIL_TO_MEM()) return false;
+    TsKrnlSetAsideFar(ctx, placement, aside);
     TsPlacement pl;
     if (!CALC_3X4(1, &pl)) return false;
     ctx.hasPlane = isPlane(pl);
@@ -141,11 +142,14 @@ int TsKrnlHide(uint32_t flags, const TsPlacement* placement, int (*dissolve)()) 
     ctx.prev = sil_adm(tso::Count, nullptr, 0);
     ctx.total = ctx.prev + drawnSilhouettes();
     if (ctx.total == 0) return 0;
-    bool ok = run(ctx, placement, dissolve);
-    if (keep)
+    TsSetAside aside;
+    bool ok = run(ctx, placement, dissolve, aside);
+    if (keep) {
         ok = keepForLater(ctx, placement) && ok;
-    else
+        TsKrnlTakeBack(aside);
+    } else {
         sil_adm(tso::FreeAll, nullptr, 0);
+    }
     if (ok) return 0;
     TsKrnlReport(tl::Error, 5, "TsKrnlHide");
     return 1;

@@ -14,6 +14,8 @@ bool valid(int index) {
 }
 }  // namespace
 
+std::vector<std::unique_ptr<TsSilRecord>>& TsKrnlSilRecords() { return g_sils; }
+
 int sil_adm(int operation, TsSilRecord** record, int index) {
     switch (operation) {
     case tso::Append: {

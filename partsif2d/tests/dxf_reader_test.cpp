@@ -229,6 +229,50 @@ TEST_F(ReadText, BadHexChunkAndBadNumbers) {
     EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
 }
 
+// A real number that is not finite or beyond a double's range stops the read with status 3 and
+// a message naming its group code and line (its byte in a binary file); what came before stays.
+TEST_F(ReadText, NumbersNotFiniteOrOutOfRangeAreRefused) {
+    const struct {
+        int code;
+        const char* value;
+        const char* where;
+    } cases[] = {
+        {20, "nan", "group code 20, line 16: 'nan'"},           {20, "inf", "group code 20, line 16: 'inf'"},
+        {11, "-inf", "group code 11, line 16: '-inf'"},         {20, "1e400", "group code 20, line 16: '1e400'"},
+        {40, " -1E+999", "group code 40, line 16: ' -1E+999'"}, {21, "NaN", "group code 21, line 16: 'NaN'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        DxfClearFile(doc.get());
+        EXPECT_EQ(read(entities({{0, "POINT"}, {10, "5"}, {20, "6"}, {0, "LINE"}, {10, "100"}, {c.code, c.value}})), 3);
+        EXPECT_NE(std::string(DxfReadMessage()).find(c.where), std::string::npos) << DxfReadMessage();
+        EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+        EXPECT_EQ(dxftest::count(doc->entities, dk::Point), 1);
+    }
+    // Binary: a NaN as a point's y.
+    using namespace std::string_literals;
+    std::string binary = "AutoCAD Binary DXF\r\n\x1a\0"s + "\0SECTION\0"s +
+                         "\x02"
+                         "ENTITIES\0"s +
+                         "\0LINE\0"s;
+    const double x = 1, y = std::nan("");
+    binary += '\x0a';
+    binary.append(reinterpret_cast<const char*>(&x), 8);
+    binary += '\x14';
+    binary.append(reinterpret_cast<const char*>(&y), 8);
+    binary += "\0ENDSEC\0\0EOF\0"s;
+    DxfClearFile(doc.get());
+    EXPECT_EQ(read(binary), 3);
+    EXPECT_NE(std::string(DxfReadMessage()).find("group code 20, byte 57"), std::string::npos) << DxfReadMessage();
+    // A number too small for a double reads as 0, and a good read clears the message.
+    DxfClearFile(doc.get());
+    ASSERT_EQ(read(entities({{0, "LINE"}, {10, "1e-400"}, {20, "-100"}, {11, "1"}, {21, "1"}})), 0);
+    EXPECT_STREQ(DxfReadMessage(), "");
+    ASSERT_EQ(dxftest::count(doc->entities, dk::Line), 1);
+    EXPECT_EQ(static_cast<const DxfLineNode*>(doc->entities)->start.x, 0);
+    EXPECT_EQ(static_cast<const DxfLineNode*>(doc->entities)->start.y, -100);
+}
+
 TEST_F(ReadText, InformationPointsInReverseOrderOnLayer0) {
     std::string s = ascii({{0, "SECTION"},
                            {2, "TABLES"},
@@ -271,7 +315,7 @@ TEST_F(ReadText, MalformedInputNeverCrashes) {
         {"  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n", 4},
         {"  0\nSECTION\n  2\nENTITIES\n999\n*MERU*01 E  \n999\n*MERU*01 P\n  0\nEOF\n", 0},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n-5\n 10\n1\n  0\nEOF\n", 0},
-        {"  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\nnan\n 51\ninf\n 40\n1e400\n  0\nEOF\n", 1},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\n1e-400\n 51\n-0\n 40\n+1\n  0\nEOF\n", 1},
         {"AutoCAD Binary DXF\r\n\x1a\x00\x00SECTION\x00\x02ENTITIES\x00\x00LINE\x00\x0a\x01\x02", 0},
         {std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24), 0},
     };

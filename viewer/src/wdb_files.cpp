@@ -124,12 +124,17 @@ void WdbFiles::close() {
     listedFolder_.clear();
 }
 
+std::FILE* WdbFiles::openAdmitted(const std::string& path) const {
+    if (rules_.admitFile && !rules_.admitFile(path)) return nullptr;
+    return std::fopen(path.c_str(), "rb");
+}
+
 bool WdbFiles::openFileNumber(int n) {
     if (openFile_ == n && handle_) return true;
     closeOpenFile();
     if (n < 0 || n >= static_cast<int>(files_.size())) return false;
     std::string path = searchPath(files_[n].name);
-    handle_ = std::fopen(path.c_str(), "rb");
+    handle_ = openAdmitted(path);
     if (!handle_) {
         reporter_.cannotOpen(path);
         return false;
@@ -140,7 +145,7 @@ bool WdbFiles::openFileNumber(int n) {
 
 bool WdbFiles::checkHeader(const stdfs::path& file, WdbFileInfo& info) {
     std::string path = file.string();
-    File f(std::fopen(path.c_str(), "rb"));
+    File f(openAdmitted(path));
     if (!f) {
         reporter_.cannotOpen(path);
         return false;

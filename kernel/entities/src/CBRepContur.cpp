@@ -1,8 +1,11 @@
 #include "CBRepContur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Bound.h"
 #include "CVec3.h"
@@ -14,6 +17,7 @@
 namespace {
 constexpr double kAngleTolerance = 1e-6;
 constexpr double kFanTolerance = 1e-10;
+constexpr double kEqualTolerance = 0.001;  // CVec3::equals
 constexpr double kShortNormal = 0.001;
 constexpr double kLineTolerance = 0.001;
 constexpr double kPlaneTolerance = 0.016;
@@ -35,6 +39,37 @@ double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
         hi = CVec3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
     }
     return std::min(1.0, std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}));
+}
+
+// Whether an edge of the open point list (a point and the next) is run a second time, points
+// compared as CVec3::equals does. Points that equal one another lie in the same or neighbouring
+// cells of a grid of the comparison's tolerance, so each edge is held against those cells only.
+bool repeatsAnEdge(const std::vector<CVec3>& p) {
+    using Cell = std::array<long long, 3>;
+    struct CellHash {
+        size_t operator()(const Cell& c) const {
+            return size_t(c[0] * 73856093LL ^ c[1] * 19349663LL ^ c[2] * 83492791LL);
+        }
+    };
+    const auto coordinate = [](double v) {
+        return (long long)std::fmax(-1e15, std::fmin(1e15, std::floor(v / kEqualTolerance)));
+    };
+    const auto cellOf = [&](const CVec3& v) { return Cell{coordinate(v.x), coordinate(v.y), coordinate(v.z)}; };
+    std::unordered_map<Cell, std::vector<size_t>, CellHash> starts;
+    starts.reserve(p.size());
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const Cell c = cellOf(p[i]);
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    auto it = starts.find(Cell{c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (it == starts.end()) continue;
+                    for (size_t j : it->second)
+                        if (p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
+                }
+        starts[c].push_back(i);
+    }
+    return false;
 }
 
 // The straight edge between two points.
@@ -168,38 +203,23 @@ void CBRepContur::UpdateNormal() {
     std::vector<CVec3> p;
     p.reserve(n);
     for (const auto& q : m_points) p.push_back(vec(*q));
-    bool repeated = false;
-    for (size_t i = 0; i + 1 < n && !repeated; ++i)
-        for (size_t j = i + 1; j + 1 < n; ++j)
-            if (p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) {
-                repeated = true;
-                break;
-            }
-    if (repeated) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
+    if (repeatsAnEdge(p)) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
 
-    // The largest of the fan sums started at each point (the first of equal lengths wins).
-    CVec3 best;
-    double bestLength = -1;
-    for (size_t i = 0; i < n; ++i) {
-        const CVec3& g = p[i];
-        CVec3 sum;
-        CVec3 last = g;
-        for (size_t k = 1; k + 1 < n; ++k) {
-            const CVec3& d = p[(i + k) % n];
-            const CVec3& c = p[(i + k + 1) % n];
-            if (c.equals(last)) continue;
-            last = c;
-            if (g.distToLine(d, c) >= kFanTolerance) sum += (d - g) ^ (c - g);
-        }
-        const double length = sum.Length();
-        if (length > bestLength) {
-            best = sum;
-            bestLength = length;
-        }
+    // The Newell sum, taken as the fan of triangles about the first point: the same vector from
+    // any point of the loop, since the edges' steps add up to nothing.
+    const CVec3& g = p[0];
+    CVec3 sum;
+    CVec3 last = g;
+    for (size_t k = 1; k + 1 < n; ++k) {
+        const CVec3& d = p[k];
+        const CVec3& c = p[k + 1];
+        if (c.equals(last)) continue;
+        last = c;
+        if (g.distToLine(d, c) >= kFanTolerance) sum += (d - g) ^ (c - g);
     }
-    m_normal = std::make_unique<CBRepPoint>(best.x, best.y, best.z);
+    m_normal = std::make_unique<CBRepPoint>(sum.x, sum.y, sum.z);
     const double scale = loopScale(m_points);
-    if (bestLength < kShortNormal * scale * scale) LogWarning("%s", kInvalidLoop);
+    if (sum.Length() < kShortNormal * scale * scale) LogWarning("%s", kInvalidLoop);
 }
 
 bool CBRepContur::IsPlanar() const {

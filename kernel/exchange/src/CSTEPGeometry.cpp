@@ -9,6 +9,10 @@
 
 namespace {
 
+// A coordinate beyond this lies outside any model: the areas, normals and volumes worked out
+// from such points overflow or lose every digit.
+constexpr double kMaxCoordinate = 1e15;
+
 CBRepPoint readTriple(std::string& text) {
     ExpectOpenParen(text);
     const double x = ParseReal(text);
@@ -38,6 +42,9 @@ CSTEPCartesianPoint::CSTEPCartesianPoint(int number, std::string typeName, std::
     ParseString(text);
     ExpectComma(text);
     m_point = readTriple(text);
+    for (double c : {m_point.X(), m_point.Y(), m_point.Z()})
+        if (!(std::fabs(c) <= kMaxCoordinate))
+            throw STEPParseError("coordinate " + FormatReal(c) + " beyond the model space");
     SetValid(true);
 }
 

@@ -139,6 +139,25 @@ TEST(STEPEntities, InconsistentBSplineDataFailTheRead) {
     }
 }
 
+// A point beyond the model space (a B-spline's control point, a placement's origin) fails the
+// read, naming the point.
+TEST(STEPEntities, PointsBeyondTheModelSpaceFailTheRead) {
+    const char* points[] = {"(1.E308,0.,0.)", "(0.,-1.E16,0.)", "(0.,0.,9.99E307)"};
+    for (const char* p : points) {
+        const std::string text =
+            "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(1.,0.,0.));"
+            "#3=CARTESIAN_POINT('',(0.,1.,0.));#4=CARTESIAN_POINT(''," +
+            std::string(p) +
+            ");\n#9=B_SPLINE_SURFACE_WITH_KNOTS('',1,1,((#1,#2),(#3,#4)),.U.,.F.,.F.,.F.,(2,2),"
+            "(2,2),(0.,1.),(0.,1.),.U.);\n";
+        Reader r(text);
+        EXPECT_FALSE(r.data.Succeeded()) << p;
+        EXPECT_NE(r.data.ErrorText().find("#4 CARTESIAN_POINT"), std::string::npos) << r.data.ErrorText();
+    }
+    Reader edge("#4=CARTESIAN_POINT('',(1.E15,-1.E15,0.));\n");
+    EXPECT_TRUE(edge.data.Succeeded()) << edge.data.ErrorText();
+}
+
 TEST(STEPEntities, SurfacesCarryClosureOnlyWhenRational) {
     std::string records;
     for (int i = 0; i < 4; ++i)

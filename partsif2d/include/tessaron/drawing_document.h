@@ -213,8 +213,13 @@ extern "C" {
 TESSARON_API int32_t DxfClearFile(DrawingDocument* doc);
 // Clears the DXF-origin flag.
 TESSARON_API void ResetKindOfGeo();
-// Reads a DXF file (ASCII or binary): 0 read (or not DXF), 1 cannot open, 2 bad hex chunk.
+// Reads a DXF file (ASCII or binary): 0 read (or not DXF), 1 cannot open, 2 bad hex chunk,
+// 3 a real number not finite or beyond a double's range (reading stops there).
 TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
+// Why the last DxfReadFile stopped with status 3: the group code, the line (or byte of a binary
+// file) and the number's text; empty after any other read. For hosts linked with the library
+// itself: the shared library exports its entry-point table only.
+const char* DxfReadMessage(void);
 // Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
 TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);
 // Reads a slide: type 2 binary AutoCAD slide, 1 text vector format.

@@ -3,6 +3,7 @@
 // sessions (in world coordinates) so that they also hide the parts added after them.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tessaron/internal/contour.h"
@@ -13,6 +14,9 @@
 struct TsSilRecord {
     TsCtrList list;
     double level = 0;
+    // Kept in world coordinates: whether it lies in the xy plane, and then its box there.
+    bool flat = false;
+    double lo[2] = {0, 0}, hi[2] = {0, 0};
 };
 
 // Operations of the silhouette store.
@@ -24,6 +28,8 @@ constexpr int Append = 0, Remove = 1, Get = 2, Count = 3, FreeAll = 4;
 // Get: *record = record `index` (error 43 when there is none). Count: the count. FreeAll: empties
 // the store. Another operation: error 42. Failures give -1.
 int sil_adm(int operation, TsSilRecord** record, int index);
+// The store's records themselves, for setting some aside and taking them back.
+std::vector<std::unique_ptr<TsSilRecord>>& TsKrnlSilRecords();
 
 // Hidden-line removal at the end of a part session. `flags`: the part request's flag word
 // (0x1/0x2 without 0x4 keeps the silhouettes for later parts, 0x10 removes instead of dashing
@@ -40,6 +46,23 @@ struct TsHideContext {
     bool hasPlane = false;
     TsPlacement plane;  // the silhouettes' plane when not the part's xy plane
 };
+
+// Kept silhouettes that cannot reach the part's drawing: in a group every part hides its lines
+// behind the silhouettes of the parts before it, and only those near it can hide anything.
+struct TsSetAside {
+    std::vector<std::unique_ptr<TsSilRecord>> all;  // the store as it was; those taken out empty
+    std::vector<size_t> taken;                      // the kept silhouettes left in the store
+    int earlier = 0;                                // the kept silhouettes before setting aside
+    bool active = false;
+};
+// After the part's silhouettes joined the store: sets aside the kept silhouettes (never the
+// first, whose plane the hiding takes) whose box lies clear of the box of the part's drawn lines,
+// circles and arcs, when the part and every silhouette concerned lie in the xy plane; ctx.prev and
+// ctx.total count what stays.
+void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAside& aside);
+// After the store went back to world coordinates: the boxes of the silhouettes in the store,
+// then those set aside back in their places before them.
+void TsKrnlTakeBack(TsSetAside& aside);
 
 // Hiding of one entity (line, or circle/arc). 0, or 1 after a failure reported under the name.
 int LIN_HIDE(int32_t id, const TsHideContext& ctx);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ struct WdbRules {
     // A read error in the open file, searched first, does not end the lookup: the list is
     // searched as well.
     bool scanListAfterOpenFileError = false;
+    // When set, a database file it refuses is not opened (reported as one that cannot be).
+    std::function<bool(const std::filesystem::path& file)> admitFile;
 };
 
 class WdbFiles {
@@ -116,6 +119,8 @@ private:
         int file = -1;
     };
     bool openFileNumber(int n);
+    // fopen for reading, unless the rules refuse the file.
+    std::FILE* openAdmitted(const std::string& path) const;
     void closeOpenFile();
     // WdbScanIndex: 1 found (slot filled), 0 not in this file, -1 read error.
     int scanIndex(int file, std::string_view key);

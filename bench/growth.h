@@ -1,0 +1,28 @@
+// The growth of a benchmark's time from one size to the next: for each step the ratio of the
+// median CPU times beside the ratio of the sizes, and the exponent k of time ~ size^k between
+// them (near 1 for linear cost, 2 for quadratic); the real times' exponent beside it.
+#pragma once
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "median_reporter.h"
+
+namespace meru::bench {
+
+inline void PrintGrowth(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes) {
+    std::printf("growth of %s:\n", name.c_str());
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const std::string from = name + "/" + std::to_string(sizes[i - 1]), to = name + "/" + std::to_string(sizes[i]);
+        const double a = reporter.CpuSeconds(from), b = reporter.CpuSeconds(to);
+        const double ra = reporter.Seconds(from), rb = reporter.Seconds(to);
+        if (a <= 0 || b <= 0 || ra <= 0 || rb <= 0) continue;
+        const double size = double(sizes[i]) / double(sizes[i - 1]);
+        std::printf("  %6ld -> %6ld: size x%.1f, CPU time x%.2f (%.4f s -> %.4f s), exponent %.2f (real time %.2f)\n",
+                    sizes[i - 1], sizes[i], size, b / a, a, b, std::log(b / a) / std::log(size),
+                    std::log(rb / ra) / std::log(size));
+    }
+}
+
+}  // namespace meru::bench

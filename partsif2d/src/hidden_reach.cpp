@@ -1,0 +1,153 @@
+// Which kept silhouettes can reach a part: in a group the silhouettes of every earlier part are
+// kept, and cutting each line against all of them would make a group's cost grow with the square
+// of its parts. Those whose box lies clear of the part's drawing wait outside the store while the
+// part is hidden; they are not moved into the part's frame and back either.
+#include <algorithm>
+#include <cmath>
+
+#include "tessaron/internal/hidden_removal.h"
+#include "tessaron/internal/store.h"
+#include "tessaron/internal/vec.h"
+
+namespace {
+
+struct Box {
+    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    void take(double x, double y, double r = 0) {
+        lo[0] = std::min(lo[0], x - r), lo[1] = std::min(lo[1], y - r);
+        hi[0] = std::max(hi[0], x + r), hi[1] = std::max(hi[1], y + r);
+    }
+    bool empty() const { return !(lo[0] <= hi[0] && lo[1] <= hi[1]); }
+};
+
+bool onXy(const TsPoint& p) { return std::fabs(p.z) <= tc::Tol; }
+
+// An arc's or circle's points (centre, start, end, axis point) in the xy plane with its axis along
+// z; the box of its whole circle.
+bool takeArc(const TsPoint* p, Box& box) {
+    if (!onXy(p[0]) || !onXy(p[1]) || !onXy(p[2])) return false;
+    if (std::fabs(p[3].x - p[0].x) > tc::Tol || std::fabs(p[3].y - p[0].y) > tc::Tol) return false;
+    box.take(p[0].x, p[0].y, std::hypot(p[1].x - p[0].x, p[1].y - p[0].y));
+    return true;
+}
+
+// The box of a silhouette when all its elements lie in the xy plane (lines, polygons, arcs and
+// circles); false for any other.
+bool flatBox(TsSilRecord& r, Box& box) {
+    const TsCtrList& l = r.list;
+    size_t element = 0;
+    for (const TsLoop& loop : l.loops)
+        for (int i = 0; i < loop.count(); ++i, ++element) {
+            if (element >= l.first.size()) return false;
+            const TsPoint* p = l.pool.data() + l.first[element];
+            const int n = l.npts[element];
+            const int32_t kind = loop.kinds[static_cast<size_t>(i)];
+            if ((kind == tk::CIR || kind == tk::ARC) && n == 4) {
+                if (!takeArc(p, box)) return false;
+            } else if (kind == tk::LIN || kind == tk::PGN) {
+                for (int k = 0; k < n; ++k) {
+                    if (!onXy(p[k])) return false;
+                    box.take(p[k].x, p[k].y);
+                }
+            } else {
+                return false;
+            }
+        }
+    return !box.empty();
+}
+
+// The first n points of an entity's packet, read without a word when they cannot be (the hiding
+// reports that itself).
+bool readPoints(int32_t id, int n, TsPoint* p) {
+    TsEntry header;
+    if (TsKrnlReadEnt(id, &header, 0, nullptr) != 0 || header.dataLen > 24 * n) return false;
+    return TsKrnlReadEnt(id, nullptr, 24 * n, p) == 0;
+}
+
+// The box of the drawn lines, circles and arcs that the hiding cuts (in the part's frame); empty
+// when one cannot be read or does not lie in the xy plane.
+Box drawnBox() {
+    Box box;
+    const int last = TsKrnlEntCount();
+    TsEntry e;
+    TsPoint p[4];
+    for (int32_t id = TsKrnlFindEnt(0, tf::Drawn, &e); id && id <= last; id = TsKrnlFindEnt(id, tf::Drawn, &e)) {
+        if (e.marker != 0) continue;
+        if (e.kind == tk::LIN) {
+            if (!readPoints(id, 2, p) || !onXy(p[0]) || !onXy(p[1])) return Box{};
+            box.take(p[0].x, p[0].y);
+            box.take(p[1].x, p[1].y);
+        } else if (e.kind == tk::CIR || e.kind == tk::ARC) {
+            if (!readPoints(id, 4, p) || !takeArc(p, box)) return Box{};
+        }
+    }
+    return box;
+}
+
+// The part's box in world coordinates, a little wider than the drawing.
+bool worldBox(const TsPlacement* placement, Box& box) {
+    Box local = drawnBox();
+    if (local.empty()) return false;
+    TsPoint corners[4] = {{local.lo[0], local.lo[1], 0},
+                          {local.hi[0], local.lo[1], 0},
+                          {local.hi[0], local.hi[1], 0},
+                          {local.lo[0], local.hi[1], 0}};
+    if (placement && TsKrnlCs2gcs(placement, &placement->org, corners, 4, corners) != 0) return false;
+    for (const TsPoint& c : corners) box.take(c.x, c.y);
+    const double size = std::max({std::fabs(box.lo[0]), std::fabs(box.lo[1]), std::fabs(box.hi[0]),
+                                  std::fabs(box.hi[1]), box.hi[0] - box.lo[0], box.hi[1] - box.lo[1]});
+    const double margin = 1e-6 * (1 + size);
+    for (int k = 0; k < 2; ++k) box.lo[k] -= margin, box.hi[k] += margin;
+    return true;
+}
+
+bool clear(const TsSilRecord& r, const Box& part) {
+    return r.hi[0] < part.lo[0] || r.lo[0] > part.hi[0] || r.hi[1] < part.lo[1] || r.lo[1] > part.hi[1];
+}
+
+}  // namespace
+
+void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAside& aside) {
+    auto& store = TsKrnlSilRecords();
+    aside = TsSetAside{};
+    if (ctx.prev < 2 || static_cast<int>(store.size()) < ctx.prev || !store[0] || !store[0]->flat) return;
+    // The part's frame turns about z only: boxes in the world's xy plane compare as in its own.
+    if (placement && (std::fabs(placement->ax[2].x) > tc::Tol || std::fabs(placement->ax[2].y) > tc::Tol ||
+                      std::fabs(placement->org.z) > tc::Tol))
+        return;
+    Box part;
+    if (!worldBox(placement, part)) return;
+    // The store keeps the first kept silhouette, those near the part and the part's own; the
+    // others stay where they are in the store as it was.
+    aside.active = true;
+    aside.earlier = ctx.prev;
+    aside.all = std::move(store);
+    store.clear();
+    for (size_t i = 0; i < static_cast<size_t>(ctx.prev); ++i) {
+        const TsSilRecord* r = aside.all[i].get();
+        if (i > 0 && r && r->flat && clear(*r, part)) continue;
+        aside.taken.push_back(i);
+        store.push_back(std::move(aside.all[i]));
+    }
+    for (size_t i = static_cast<size_t>(ctx.prev); i < aside.all.size(); ++i) store.push_back(std::move(aside.all[i]));
+    aside.all.resize(static_cast<size_t>(ctx.prev));
+    const int moved = ctx.prev - static_cast<int>(aside.taken.size());
+    ctx.prev -= moved;
+    ctx.total -= moved;
+}
+
+void TsKrnlTakeBack(TsSetAside& aside) {
+    auto& store = TsKrnlSilRecords();
+    for (auto& r : store) {
+        if (!r) continue;
+        Box box;
+        r->flat = flatBox(*r, box);
+        std::copy(box.lo, box.lo + 2, r->lo);
+        std::copy(box.hi, box.hi + 2, r->hi);
+    }
+    if (!aside.active) return;
+    size_t next = 0;
+    for (size_t i : aside.taken) aside.all[i] = std::move(store[next++]);
+    for (; next < store.size(); ++next) aside.all.push_back(std::move(store[next]));
+    store = std::move(aside.all);
+}
