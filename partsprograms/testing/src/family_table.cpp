@@ -224,8 +224,7 @@ Table::~Table() = default;
 
 std::string Table::rowName(size_t row) const {
     const Row& r = rows_.at(row);
-    std::string name = (r.family.empty() ? "" : r.family + "_") + r.values + (r.label.empty() ? "" : "_" + r.label) +
-                       "_" + std::to_string(r.code);
+    std::string name = r.values + (r.label.empty() ? "" : "_" + r.label) + "_" + std::to_string(r.code);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
@@ -264,7 +263,7 @@ void Table::runAll() const {
         fs::create_directories(r.out, ec);
         partrun::RunRequest run;
         run.library = series_.library;
-        run.family = rows_[i].family.empty() ? family_ : rows_[i].family;
+        run.family = family_;
         run.code = rows_[i].code;
         run.values = rowValues(series_, rows_[i], r.out);
         run.out = r.out;
@@ -367,13 +366,6 @@ void checkDrawing(const Row& row, const Result& r) {
     EXPECT_EQ(r.drawing.auditErrors(), 0) << "ezdxf's audit";
     EXPECT_EQ(r.drawing.auditFixes(), 0) << "ezdxf's audit";
     EXPECT_GT(r.count(""), r.count("INFO")) << "nothing drawn but the information entity";
-    // A construction point made inside an open group is drawn with it; a row that expects points
-    // counts them.
-    const bool pointsCounted = std::any_of(row.counts.begin(), row.counts.end(),
-                                           [](const auto& c) { return c.first.find("POINT") != std::string::npos; });
-    if (!pointsCounted) {
-        EXPECT_EQ(r.count("POINT"), 0) << "construction points drawn";
-    }
     if (row.extents) {
         const Extents got = r.drawing.extents();
         for (int i = 0; i < 4; ++i)

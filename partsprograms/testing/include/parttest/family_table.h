@@ -58,8 +58,6 @@ struct Row {
                                         // before the dispatch refused the mode
     bool bomOnly = false;               // view 1 writes its BOM point and builds nothing, also in a
                                         // mode it does not serve (IVTAW4KT1, IVTAW5KT1)
-    std::string family;                 // the family the row runs, in a table of several families
-                                        // ("": the table's)
 };
 
 // Where a table's parts come from and its files go.
@@ -121,8 +119,7 @@ public:
     const std::string& family() const { return family_; }
     const std::vector<Row>& rows() const { return rows_; }
     const Series& series() const { return series_; }
-    // "[<family>_]<values>[_<label>]_<code>" with "-" as "_": the test name of the row (the family
-    // where the row names its own).
+    // "<values>[_<label>]_<code>" with "-" as "_": the test name of the row.
     std::string rowName(size_t row) const;
     // The result of the row; the first call runs every row of the table.
     const Result& result(size_t row) const;
