@@ -32,6 +32,19 @@ bool inside(const std::vector<std::vector<CBRepPoint>>& loops, double u, double 
     return in;
 }
 
+// A point of the surface inside the loops, pulled back onto the edges' box where it lies past it
+// by no more than the single precision of the surface's evaluation: only a real bulge grows the box.
+CBRepPoint pastTheEdges(const Bound& edges, const CBRepPoint& p) {
+    const double slack = 1e-6 * std::max(1.0, diagonal(edges));
+    const auto snap = [slack](double x, double lo, double hi) {
+        if (x < lo && x > lo - slack) return lo;
+        if (x > hi && x < hi + slack) return hi;
+        return x;
+    };
+    return CBRepPoint(snap(p.X(), edges.MinX(), edges.MaxX()), snap(p.Y(), edges.MinY(), edges.MaxY()),
+                      snap(p.Z(), edges.MinZ(), edges.MaxZ()));
+}
+
 }  // namespace
 
 void CBRepNURBSTrimmedSurface::encloseEdges(Bound& bound) const {
@@ -81,7 +94,10 @@ void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
     Bound edges;
     encloseEdges(edges);
     bound.Enclose(edges);
-    for (const CBRepPoint& p : interiorPoints(edges)) bound.Enclose(p.X(), p.Y(), p.Z());
+    for (const CBRepPoint& p : interiorPoints(edges)) {
+        const CBRepPoint q = pastTheEdges(edges, p);
+        bound.Enclose(q.X(), q.Y(), q.Z());
+    }
 }
 
 void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
@@ -102,7 +118,7 @@ void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const
     Bound edges;
     encloseEdges(edges);
     for (const CBRepPoint& p : interiorPoints(edges)) {
-        const CBRepPoint q = m * p;
+        const CBRepPoint q = m * pastTheEdges(edges, p);
         bound.Enclose(q.X(), q.Y(), q.Z());
     }
 }
