@@ -17,9 +17,7 @@ bool holds(const Bound& outer, const Bound& inner, double tolerance) {
            outer.MaxY() >= inner.MaxY() - tolerance && outer.MaxZ() >= inner.MaxZ() - tolerance;
 }
 
-double diagonal(const Bound& b) {
-    return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ());
-}
+double diagonal(const Bound& b) { return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()); }
 
 // Even-odd rule over all loops: inside the outer loop and outside every hole.
 bool inside(const std::vector<std::vector<CBRepPoint>>& loops, double u, double v) {
