@@ -248,7 +248,7 @@ namespace {
 
 // The variant "04" notches the front plate (10 corners): less volume than the plain plate's.
 TEST(TU3D_IVTUGH1KT, VariantFourNotchesTheFrontPlate) {
-    const parttest::Box front{220, -100, -290, 250, 130, -110};
+    const parttest::Box front{220, -100, -290, 250, 160, -110};  // top at V(45) - V(49) = 260 - 100
     const auto &plain = kGH1.result("IVTUGH1KT", 11), &notched = kGH1.result("IVTUGH1KT", 11, "variant04");
     if (!plain.model || !notched.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     const double notch = 30 * (80 + 60) / 2.0 * 20;
