@@ -62,34 +62,24 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     line(P5, P6);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
     closeGroup(G1);
-    // The lug's corners (from the front) or the hidden pad's ends (from the rear) are made before
-    // the group that draws them, so that they stay construction points.
-    const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lugEnd = tl - V(LugEndGap);
-    const double pad = V(PadEndGap) - tl;
-    std::vector<int32_t> Q;
-    if (sign > 0)
-        Q = {pt(hl, yl),
-             pt(lugEnd, yl),
-             pt(hl, yl + V(LugHeight)),
-             pt(lugEnd, yl + V(LugHeight)),
-             pt(hl, lugMid + 0.5 * V(LugTopHeight)),
-             pt(lugEnd, lugMid + 0.5 * V(LugTopHeight)),
-             pt(hl, lugMid - 0.5 * V(LugTopHeight)),
-             pt(lugEnd, lugMid - 0.5 * V(LugTopHeight))};
-    else
-        Q = {at(R, pad, half), at(R, pad, side), at(R, -hl, side - hl), at(R, -tl, side - hl)};
     const int32_t G2 = openGroup();
     for (auto [from, to] : {std::pair{P14, P21}, {P6, P10}, {P22, P23}, {P25, P24}, {P3, P26}, {P15, P27}})
         line(from, to);
     if (sign > 0) {
-        // The lug, seen from the front only: P28 to P35.
-        polygon({Q[0], Q[1], Q[3], Q[2]});
-        line(Q[5], Q[4]);
-        line(Q[6], Q[7]);
+        // The lug, seen from the front only.
+        const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lugEnd = tl - V(LugEndGap);
+        const int32_t P28 = pt(hl, yl), P29 = pt(lugEnd, yl), P30 = pt(hl, yl + V(LugHeight));
+        const int32_t P31 = pt(lugEnd, yl + V(LugHeight)), P32 = pt(hl, lugMid + 0.5 * V(LugTopHeight));
+        const int32_t P33 = pt(lugEnd, lugMid + 0.5 * V(LugTopHeight)), P34 = pt(hl, lugMid - 0.5 * V(LugTopHeight));
+        const int32_t P35 = pt(lugEnd, lugMid - 0.5 * V(LugTopHeight));
+        polygon({P28, P29, P31, P30});
+        line(P33, P32);
+        line(P34, P35);
     } else {
         // Seen from the rear the lug is hidden: the pad's end and a line below the block's side zone.
-        line(Q[0], Q[1]);
-        line(Q[2], Q[3]);
+        const double pad = V(PadEndGap) - tl;
+        line(at(R, pad, half), at(R, pad, side));
+        line(at(R, -hl, side - hl), at(R, -tl, side - hl));
     }
     closeGroup(G2);
     centreLine(P2, 1.05 * tl / 2, 0.0, 1);
