@@ -48,7 +48,9 @@ bool repeatsAnEdge(const std::vector<CVec3>& p) {
     using Cell = std::array<long long, 3>;
     struct CellHash {
         size_t operator()(const Cell& c) const {
-            return size_t(c[0] * 73856093LL ^ c[1] * 19349663LL ^ c[2] * 83492791LL);
+            // Unsigned, so that far cells wrap instead of overflowing.
+            using U = unsigned long long;
+            return size_t(U(c[0]) * 73856093ULL ^ U(c[1]) * 19349663ULL ^ U(c[2]) * 83492791ULL);
         }
     };
     const auto coordinate = [](double v) {
