@@ -47,9 +47,9 @@ TEST_F(FrameMenus, TogglesShowTheirStateInTheMenuAndOnTheToolbar) {
     const struct {
         int command, other;  // the command and the one of its group it clears (0: a toggle of its own)
     } toggles[] = {
-        {cmd::Orthogonal, cmd::Perspective}, {cmd::Perspective, cmd::Orthogonal},
+        {cmd::Orthogonal, cmd::Perspective},   {cmd::Perspective, cmd::Orthogonal},
         {cmd::MouseShifts, cmd::MouseRotates}, {cmd::MouseRotates, cmd::MouseShifts},
-        {cmd::Complete, cmd::Simplified},     {cmd::Simplified, cmd::Complete},
+        {cmd::Complete, cmd::Simplified},      {cmd::Simplified, cmd::Complete},
     };
     for (int round = 0; round < 2; ++round)
         for (const auto& t : toggles) {
@@ -136,8 +136,7 @@ public:
 private:
     static void gather(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
         if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))
-            static_cast<ToolkitMessages*>(self)->messages.push_back(std::string(domain ? domain : "") + ": " +
-                                                                     message);
+            static_cast<ToolkitMessages*>(self)->messages.push_back(std::string(domain ? domain : "") + ": " + message);
     }
     GLogFunc previous_ = nullptr;
 };
@@ -167,9 +166,9 @@ TEST_F(FrameMenus, ScriptedRunWithoutToolkitComplaints) {
     step(0);
     for (int command : {cmd::ZoomIn, cmd::ZoomOut, cmd::ZoomAll}) step(command);
     for (const PredefinedView& v : PredefinedViews()) step(v.command);
-    for (int command : {cmd::Orthogonal, cmd::Perspective, cmd::MouseShifts, cmd::MouseRotates, cmd::Complete,
-                        cmd::Simplified, cmd::WhiteBackground, cmd::ViewStatusBar, cmd::ViewStatusBar,
-                        cmd::ViewToolbar, cmd::ViewToolbar})
+    for (int command :
+         {cmd::Orthogonal, cmd::Perspective, cmd::MouseShifts, cmd::MouseRotates, cmd::Complete, cmd::Simplified,
+          cmd::WhiteBackground, cmd::ViewStatusBar, cmd::ViewStatusBar, cmd::ViewToolbar, cmd::ViewToolbar})
         step(command);
     EXPECT_TRUE(printed("model.pdf"));
     step(cmd::EditCopy);
