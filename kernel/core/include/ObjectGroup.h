@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BasisPrimitiv.h"
@@ -78,6 +79,15 @@ public:
 private:
     std::deque<std::unique_ptr<BasisPrimitiv>> m_entities;
     std::vector<std::unique_ptr<ObjectGroup>> m_groups;
+    // The own entities by identifier (of several with one identifier the oldest, the last of the
+    // list), made at the first search of a group of more than a few and kept by addEntity and
+    // detachEntity. An entity's identifier is given before it is added and stays while it is held.
+    mutable std::unordered_map<int, BasisPrimitiv*> m_byId;
+    mutable bool m_indexed = false;
+    mutable bool m_sharedIds = false;  // two own entities had one identifier
+    BasisPrimitiv* ownEntity(int id) const;
+    void index(BasisPrimitiv* entity) const;
+    void unindex(const BasisPrimitiv* entity);
     std::optional<std::string> m_name;
     int m_id;
     bool m_visible = true;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Groups of up to this many own entities are searched along their list, larger ones by an index.
+constexpr std::size_t kScannedEntities = 16;
+
 bool isSolidType(int type) {
     switch (type) {
     case TYPE_SPHERE:
@@ -33,7 +36,10 @@ ObjectGroup::ObjectGroup(int id, const char* name) : m_id(id) {
 
 ObjectGroup::~ObjectGroup() = default;
 
-void ObjectGroup::addEntity(std::unique_ptr<BasisPrimitiv> entity) { m_entities.push_front(std::move(entity)); }
+void ObjectGroup::addEntity(std::unique_ptr<BasisPrimitiv> entity) {
+    if (m_indexed) index(entity.get());
+    m_entities.push_front(std::move(entity));
+}
 
 void ObjectGroup::addGroup(std::unique_ptr<ObjectGroup> group) { m_groups.push_back(std::move(group)); }
 
@@ -42,6 +48,7 @@ std::unique_ptr<BasisPrimitiv> ObjectGroup::detachEntity(BasisPrimitiv* entity) 
     if (it != m_entities.end()) {
         std::unique_ptr<BasisPrimitiv> taken = std::move(*it);
         m_entities.erase(it);
+        if (m_indexed) unindex(taken.get());
         return taken;
     }
     for (auto& g : m_groups)
@@ -82,11 +89,44 @@ bool ObjectGroup::containsGroup(const ObjectGroup* group) const {
     return std::any_of(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g->containsGroup(group); });
 }
 
+BasisPrimitiv* ObjectGroup::ownEntity(int id) const {
+    // Of several with the identifier the last of the list (the oldest) is found.
+    if (m_entities.size() <= kScannedEntities) {
+        auto last = std::find_if(m_entities.rbegin(), m_entities.rend(), [id](const auto& e) { return e->Id() == id; });
+        return last == m_entities.rend() ? nullptr : last->get();
+    }
+    if (!m_indexed) {
+        m_byId.reserve(m_entities.size());
+        for (auto it = m_entities.rbegin(); it != m_entities.rend(); ++it) index(it->get());
+        m_indexed = true;
+    }
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+void ObjectGroup::index(BasisPrimitiv* entity) const {
+    // An older one of the identifier stays.
+    if (!m_byId.emplace(entity->Id(), entity).second) m_sharedIds = true;
+}
+
+void ObjectGroup::unindex(const BasisPrimitiv* entity) {
+    const int id = entity->Id();
+    auto at = m_byId.find(id);
+    if (at == m_byId.end() || at->second != entity) return;  // an older one of the identifier stays
+    if (!m_sharedIds) {
+        m_byId.erase(at);
+        return;
+    }
+    // The next oldest of the identifier, if any, takes its place.
+    auto older = std::find_if(m_entities.rbegin(), m_entities.rend(), [id](const auto& e) { return e->Id() == id; });
+    if (older == m_entities.rend())
+        m_byId.erase(at);
+    else
+        at->second = older->get();
+}
+
 BasisPrimitiv* ObjectGroup::findEntity(int id) const {
-    BasisPrimitiv* found = nullptr;
-    for (const auto& e : m_entities)
-        if (e->Id() == id) found = e.get();  // the last match of the own list wins
-    if (found) return found;
+    if (BasisPrimitiv* found = ownEntity(id)) return found;
     for (const auto& g : m_groups)
         if (BasisPrimitiv* e = g->findEntity(id)) return e;
     return nullptr;

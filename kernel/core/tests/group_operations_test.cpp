@@ -1,5 +1,9 @@
 #include "kernel_fixture.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "BasisPrimitiv.h"
 #include "Part.h"
 #include "TDB.h"
@@ -227,6 +231,57 @@ TEST_F(Groups, RemoveEntityAndClearDatabases) {
     engine_->CLEAR_CAD();
     EXPECT_EQ(cad().entityCount(), 0);
     EXPECT_TRUE(traced("CAD cleared"));
+}
+
+// Found by identifier: in a group's own list the oldest entity of it, then in the child groups in
+// their order. The answer stays right while entities come and go, move between groups (small
+// groups and ones large enough to be indexed, identifiers shared) and groups move.
+TEST_F(Groups, FindEntityFollowsEveryChange) {
+    const std::function<BasisPrimitiv*(const ObjectGroup&, int)> walk = [&](const ObjectGroup& g,
+                                                                            int id) -> BasisPrimitiv* {
+        BasisPrimitiv* found = nullptr;
+        for (int i = 0; i < g.entityCount(); ++i)
+            if (g.entityAt(i)->Id() == id) found = g.entityAt(i);
+        for (int i = 0; i < g.groupCount() && !found; ++i) found = walk(*g.groupAt(i), id);
+        return found;
+    };
+    ObjectGroup root(1, nullptr);
+    root.addGroup(std::make_unique<ObjectGroup>(2, nullptr));
+    root.addGroup(std::make_unique<ObjectGroup>(3, nullptr));
+    ObjectGroup* const groups[] = {&root, root.groupAt(0), root.groupAt(1)};
+    unsigned seed = 7;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    std::vector<BasisPrimitiv*> held;
+    constexpr int kIds = 80;
+    for (int step = 0; step < 2000; ++step) {
+        const unsigned op = next() % 20;
+        ObjectGroup* g = groups[next() % 3];
+        int touched = 0;
+        if (op < 10 || held.empty()) {
+            auto e = std::make_unique<BasisPrimitiv>(0, 0, 0, 0, 1 + int(next() % kIds), -1);
+            touched = e->Id();
+            held.push_back(e.get());
+            g->addEntity(std::move(e));
+        } else {
+            const size_t k = next() % held.size();
+            touched = held[k]->Id();
+            auto taken = root.detachEntity(held[k]);
+            ASSERT_NE(taken, nullptr);
+            if (op < 16) {
+                held.erase(held.begin() + long(k));  // destroyed
+            } else {
+                g->addEntity(std::move(taken));  // moved
+            }
+        }
+        if (op == 19) {  // the third group moves between the root and the second
+            ObjectGroup* into = root.groupCount() == 2 ? groups[1] : &root;
+            into->addGroup(root.removeGroup(groups[2]));
+        }
+        const bool all = step % 50 == 0;
+        for (int id = all ? 0 : touched; id <= (all ? kIds + 1 : touched); ++id)
+            for (ObjectGroup* each : groups) ASSERT_EQ(each->findEntity(id), walk(*each, id)) << step << ' ' << id;
+    }
+    EXPECT_GT(root.entityCount(), 100);  // indexed
 }
 
 using GroupsDeathTest = Groups;
