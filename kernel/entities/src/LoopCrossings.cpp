@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace mriso {
 
@@ -56,25 +57,104 @@ Meeting meet(const Plane& pl, const CVec3& a0, const CVec3& a1, const CVec3& b0,
     return Meeting::Crossing;
 }
 
+// The sides' extents along the plane's two axes.
+struct Extents {
+    std::vector<double> lo[2], hi[2];
+};
+
+// The extents; false when a corner does not lie at a finite place in the plane or a side is no
+// more than a point there (meet does not tell where such sides are).
+bool extentsOf(const std::vector<CVec3>& c, const Plane& pl, Extents& e, double& slack) {
+    const size_t n = c.size();
+    for (auto* v : {&e.lo[0], &e.lo[1], &e.hi[0], &e.hi[1]}) v->resize(n);
+    double far = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const CVec3 &a = c[i], &b = c[(i + 1) % n];
+        const double ax = pl.x(a), ay = pl.y(a), bx = pl.x(b), by = pl.y(b);
+        if (!std::isfinite(ax) || !std::isfinite(ay)) return false;
+        if (!((bx - ax) * (bx - ax) + (by - ay) * (by - ay) > 0)) return false;
+        e.lo[0][i] = std::min(ax, bx), e.hi[0][i] = std::max(ax, bx);
+        e.lo[1][i] = std::min(ay, by), e.hi[1][i] = std::max(ay, by);
+        far = std::max({far, std::fabs(ax), std::fabs(ay)});
+    }
+    double size = 0;
+    for (int axis = 0; axis < 2; ++axis)
+        size = std::max(size, *std::max_element(e.hi[axis].begin(), e.hi[axis].end()) -
+                                  *std::min_element(e.lo[axis].begin(), e.lo[axis].end()));
+    // Far beyond the reach of meet's tolerances (1e-9 of a side) and of the rounding of the
+    // corners' places in the plane.
+    slack = 1e-6 * size + 1e-9 * far;
+    return true;
+}
+
+// Every pair of sides whose extents along the axis overlap (within the slack), i < j: the sides
+// taken in the order of their lower ends, each with those that begin before it ends.
+template <typename F>
+void sweep(const std::vector<double>& lo, const std::vector<double>& hi, double slack, F&& visit) {
+    const size_t n = lo.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lo[a] < lo[b]; });
+    for (size_t k = 0; k < n; ++k)
+        for (size_t m = k + 1; m < n && lo[order[m]] <= hi[order[k]] + slack; ++m)
+            visit(std::min(order[k], order[m]), std::max(order[k], order[m]));
+}
+
+// About how many pairs the sweep along the axis visits.
+size_t sweptPairs(const std::vector<double>& lo, const std::vector<double>& hi, double slack) {
+    std::vector<double> starts = lo;
+    std::sort(starts.begin(), starts.end());
+    size_t pairs = 0;
+    for (size_t i = 0; i < lo.size(); ++i)
+        pairs += static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), hi[i] + slack) -
+                                     std::lower_bound(starts.begin(), starts.end(), lo[i])) -
+                 1;
+    return pairs;
+}
+
+std::vector<SidesMeeting> meetingSides(const std::vector<CVec3>& c, const Plane& pl, bool everyPair) {
+    const size_t n = c.size();
+    std::vector<SidesMeeting> found;
+    if (n < 4) return found;  // every two sides are neighbours
+    const auto tryPair = [&](size_t i, size_t j) {
+        if (j == i + 1 || (i == 0 && j == n - 1)) return;  // neighbours meet at their corner
+        const CVec3 &a0 = c[i], &a1 = c[(i + 1) % n], &b0 = c[j], &b1 = c[(j + 1) % n];
+        double t = 0, s = 0;
+        const Meeting m = meet(pl, a0, a1, b0, b1, t);
+        if (m == Meeting::None) return;
+        if (m == Meeting::Crossing) meet(pl, b0, b1, a0, a1, s);
+        found.push_back({i, j, t, s, m == Meeting::Touch});
+    };
+    Extents e;
+    double slack = 0;
+    if (everyPair || !extentsOf(c, pl, e, slack)) {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) tryPair(i, j);
+        return found;
+    }
+    // Swept along the axis on which fewer extents overlap; the other axis sets more pairs aside.
+    const int axis = sweptPairs(e.lo[1], e.hi[1], slack) < sweptPairs(e.lo[0], e.hi[0], slack) ? 1 : 0;
+    const std::vector<double>&lo = e.lo[1 - axis], &hi = e.hi[1 - axis];
+    sweep(e.lo[axis], e.hi[axis], slack, [&](size_t i, size_t j) {
+        if (lo[j] <= hi[i] + slack && lo[i] <= hi[j] + slack) tryPair(i, j);
+    });
+    std::sort(found.begin(), found.end(), [](const SidesMeeting& a, const SidesMeeting& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    return found;
+}
+
 // The corners with the crossing points inserted along each side; false for a touch.
 bool walkWithCrossings(const std::vector<CVec3>& c, const Plane& pl, std::vector<Node>& walk, int& crossings) {
     const size_t n = c.size();
     std::vector<std::vector<std::pair<double, Node>>> along(n);
     crossings = 0;
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-            if (neighbours) continue;
-            const CVec3 &a0 = c[i], &a1 = c[(i + 1) % n], &b0 = c[j], &b1 = c[(j + 1) % n];
-            double t = 0, s = 0;
-            const Meeting m = meet(pl, a0, a1, b0, b1, t);
-            if (m == Meeting::None) continue;
-            if (m == Meeting::Touch) return false;
-            meet(pl, b0, b1, a0, a1, s);
-            const Node x{a0 + (a1 - a0) * t, crossings++};
-            along[i].push_back({t, x});
-            along[j].push_back({s, x});
-        }
+    for (const SidesMeeting& m : meetingSides(c, pl, false)) {
+        if (m.touch) return false;
+        const Node x{c[m.first] + (c[(m.first + 1) % n] - c[m.first]) * m.alongFirst, crossings++};
+        along[m.first].push_back({m.alongFirst, x});
+        along[m.second].push_back({m.alongSecond, x});
+    }
     for (size_t i = 0; i < n; ++i) {
         walk.push_back({c[i], -1});
         std::sort(along[i].begin(), along[i].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -84,6 +164,11 @@ bool walkWithCrossings(const std::vector<CVec3>& c, const Plane& pl, std::vector
 }
 
 }  // namespace
+
+std::vector<SidesMeeting> MeetingSides(const std::vector<CVec3>& corners, const CVec3& normal, bool everyPair) {
+    if (!(normal.Length() > 0)) return {};
+    return meetingSides(corners, planeOf(normal), everyPair);
+}
 
 std::vector<std::vector<CVec3>> SplitAtCrossings(const std::vector<CVec3>& corners, const CVec3& normal) {
     const std::vector<std::vector<CVec3>> whole{corners};

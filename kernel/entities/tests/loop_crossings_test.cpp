@@ -1,6 +1,7 @@
 // Closed chains that cross themselves fall into one simple loop per region they enclose.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "LoopCrossings.h"
@@ -50,6 +51,70 @@ TEST(LoopCrossings, LoopsOfTheRegionsAChainEncloses) {
         }
         ASSERT_EQ(loops.size(), c.areas.size());
         for (size_t i = 0; i < loops.size(); ++i) EXPECT_NEAR(area(loops[i]), c.areas[i], 1e-12) << i;
+    }
+}
+
+// The sweep over the sides' extents finds the meetings that comparing every two sides finds.
+TEST(LoopCrossings, TheSweepFindsWhatEveryPairFinds) {
+    struct Case {
+        const char* name;
+        std::vector<CVec3> corners;
+        CVec3 normal{0, 0, 1};
+    };
+    std::vector<Case> cases = {
+        {"bow tie", {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}},
+        {"star", {{0, 10, 0}, {5.878, -8.09, 0}, {-9.511, 3.09, 0}, {9.511, 3.09, 0}, {-5.878, -8.09, 0}}},
+        {"corner on a side", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}},
+        {"corner just off a side", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 1e-10, 0}, {0, 2, 0}}},
+        {"overlapping sides", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {3, 2, 0}, {3, 0, 0}, {1, 0, 0}, {0, 2, 0}}},
+        {"sides meeting end to end on a line",
+         {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 0, 0}, {5, 0, 0}, {5, 2, 0}, {0, 2, 0}}},
+        {"a corner repeated", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}},
+        {"through one corner twice", {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 2, 0}, {1, 1, 0}, {0, 2, 0}}},
+        {"vertical and horizontal sides crossing",
+         {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 2, 0}, {3, 2, 0}, {3, 0, 0}}},
+        {"tilted plane", {{0, 0, 0}, {2, 2, 2}, {2, 0, 0}, {0, 2, 2}}, CVec3(0, -1, 1)},
+        {"far from the origin", {{1e6, 1e6, 5}, {1e6 + 2, 1e6 + 2, 5}, {1e6 + 2, 1e6, 5}, {1e6, 1e6 + 2, 5}}},
+    };
+    // A comb whose teeth all span the same x: swept along y.
+    Case comb{"comb", {}};
+    for (int k = 0; k < 40; ++k) {
+        comb.corners.push_back({0, 2.0 * k, 0});
+        comb.corners.push_back({10, 2.0 * k + 0.5, 0});
+        comb.corners.push_back({10, 2.0 * k + 1, 0});
+    }
+    comb.corners.push_back({-1, 80, 0});
+    comb.corners.push_back({5, -1, 0});  // crosses every tooth
+    cases.push_back(comb);
+    // Random chains: many crossings, corners on a coarse grid so that some lie on sides.
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int k = 0; k < 20; ++k) {
+        Case r{"random", {}};
+        const unsigned n = 4 + next() % 60;
+        for (unsigned i = 0; i < n; ++i) r.corners.push_back({double(next() % 16), double(next() % 16), 0});
+        cases.push_back(r);
+    }
+    // Many sides close to one circle: only neighbours share extents.
+    Case ring{"ring", {}};
+    for (int i = 0; i < 2000; ++i)
+        ring.corners.push_back({100 * std::cos(i * 0.00314159), 100 * std::sin(i * 0.00314159), 0});
+    cases.push_back(ring);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto swept = mriso::MeetingSides(c.corners, c.normal);
+        const auto every = mriso::MeetingSides(c.corners, c.normal, true);
+        ASSERT_EQ(swept.size(), every.size());
+        for (size_t i = 0; i < swept.size(); ++i) {
+            EXPECT_EQ(swept[i].first, every[i].first) << i;
+            EXPECT_EQ(swept[i].second, every[i].second) << i;
+            EXPECT_EQ(swept[i].touch, every[i].touch) << i;
+            if (!every[i].touch) {
+                EXPECT_EQ(swept[i].alongFirst, every[i].alongFirst) << i;
+                EXPECT_EQ(swept[i].alongSecond, every[i].alongSecond) << i;
+            }
+        }
     }
 }
 
