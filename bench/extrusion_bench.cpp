@@ -45,7 +45,15 @@ void BM_ExtrusionImport(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ExtrusionImport)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+// Warmed up: the first run of the large sizes pays for fresh memory.
+BENCHMARK(BM_ExtrusionImport)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->MinWarmUpTime(0.5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

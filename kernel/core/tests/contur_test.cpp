@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "CMRISO13584.h"
 #include "Circle_Arc.h"
@@ -29,6 +33,24 @@ Circle_Arc arc(const CVec3& c, double r, double a, double b) {
 }
 
 class ConturTest : public KernelTest {};
+
+// Chaining as a walk over every segment left: the nearest begin or end, strictly nearer to win
+// (the earlier segment, and a begin before an end, on a tie); only NaN distances leave the list.
+void chainByNearestEnd(std::vector<std::unique_ptr<BasisPrimitiv>>& s) {
+    for (size_t q = 0; q + 1 < s.size(); ++q) {
+        const CVec3 p = s[q]->EndPoint();
+        double best = std::numeric_limits<double>::max();
+        size_t found = 0;
+        bool reverse = false;
+        for (size_t k = q + 1; k < s.size(); ++k)
+            for (bool end : {false, true})
+                if (const double d = Distance(p, end ? s[k]->EndPoint() : s[k]->BeginPoint()); d < best)
+                    best = d, found = k, reverse = end;
+        if (found == 0) continue;
+        std::rotate(s.begin() + long(q + 1), s.begin() + long(found), s.begin() + long(found + 1));
+        if (reverse) s[q + 1]->ChangeOrientation();
+    }
+}
 
 }  // namespace
 
@@ -201,4 +223,69 @@ TEST_F(ConturTest, ChangeOrientationThenChainingReversesTheOrder) {
     EXPECT_EQ(contur.SegmentAt(1)->Id(), 3);
     EXPECT_EQ(contur.SegmentAt(2)->Id(), 2);
     expectNear(contur.SegmentAt(0)->BeginPoint(), CVec3(1, 0, 0));
+}
+
+TEST_F(ConturTest, ChainingFindsTheNearestEndAsAWalkOverAllWould) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<CVec3, CVec3>> lines;  // in list order
+        int arcs = 0;                                // half circles of radius 1 about (0, 0) put first
+    };
+    std::vector<Case> cases = {
+        {"square in order",
+         {{{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{1, 1, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 0}}}},
+        {"square shuffled, two turned",
+         {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 1, 0}}, {{1, 1, 0}, {1, 0, 0}}, {{1, 1, 0}, {0, 1, 0}}}},
+        {"two ends on one point: the earlier wins",
+         {{{0, 0, 0}, {1, 0, 0}}, {{2, 2, 0}, {1, 0, 0}}, {{1, 0, 0}, {3, 0, 0}}, {{1, 0, 0}, {1, 1, 0}}}},
+        {"a segment with both ends on the point",
+         {{{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 0, 0}}}},
+        {"minus zero and zero", {{{1, 0, 0}, {0, -0.0, 0}}, {{1, 1, 0}, {1, 0, 0}}, {{0, 0, -0.0}, {1, 1, 0}}}},
+        {"gaps: no end on the point",
+         {{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {0, 1e-4, 0}}, {{1, 1e-4, 0}, {1, 1, 0}}, {{1, 1, 1e-4}, {0, 1, 0}}}},
+        {"equally near ends off the point",
+         {{{0, 0, 0}, {1, 0, 0}}, {{1, 1, 0}, {1, 0.5, 0}}, {{1, 0.5, 0}, {1, -0.5, 0}}, {{1.5, 0, 0}, {2, 0, 0}}}},
+        {"coordinates too small to square",
+         {{{0, 0, 0}, {1e-200, 0, 0}}, {{5, 5, 0}, {0, 0, 0}}, {{0, 0, 0}, {5, 5, 0}}, {{0, 1e-170, 0}, {0, 0, 0}}}},
+        {"not a number", {{{0, 0, 0}, {nan, 0, 0}}, {{1, 1, 0}, {0, 0, 0}}, {{nan, 1, 0}, {1, 1, 0}}}},
+        {"lines and arcs", {{{1, 0, 0}, {1, -1, 0}}, {{-1, -1, 0}, {-1, 0, 0}}, {{1, -1, 0}, {-1, -1, 0}}}, 1},
+    };
+    // A many-sided polygon, its sides shuffled and every third one turned, a point repeated.
+    Case many{"many sides", {}};
+    std::vector<CVec3> corners;
+    for (int i = 0; i < 300; ++i) corners.push_back({std::cos(i * 0.021), std::sin(i * 0.021), 0});
+    corners.push_back(corners[7]);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const CVec3 &a = corners[i], &b = corners[(i + 1) % corners.size()];
+        many.lines.push_back(i % 3 ? std::make_pair(a, b) : std::make_pair(b, a));
+    }
+    for (size_t i = many.lines.size() - 1; i > 0; --i) std::swap(many.lines[i], many.lines[(i * 7919) % (i + 1)]);
+    cases.push_back(many);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Contur contur;
+        std::vector<Line> lines;
+        lines.reserve(c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            lines.push_back(seg(c.lines[i].first, c.lines[i].second, int(i) + 1));
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) contur.AddSegment(&*it);
+        for (int k = 0; k < c.arcs; ++k) {
+            Circle_Arc half = arc({0, 0, 0}, 1, 0, 180);
+            half.SetId(100 + k);
+            contur.AddSegment(&half);
+        }
+        std::vector<std::unique_ptr<BasisPrimitiv>> expected;
+        for (int i = 0; i < contur.SegmentCount(); ++i) expected.emplace_back(contur.SegmentAt(i)->clone());
+        chainByNearestEnd(expected);
+        contur.SortSegments();
+        ASSERT_EQ(contur.SegmentCount(), int(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const BasisPrimitiv& s = *contur.SegmentAt(int(i));
+            EXPECT_EQ(s.Id(), expected[i]->Id()) << i;
+            const CVec3 b = s.BeginPoint(), e = expected[i]->BeginPoint();
+            EXPECT_TRUE((b.x == e.x || (b.x != b.x && e.x != e.x)) && b.y == e.y && b.z == e.z) << i;
+        }
+    }
 }

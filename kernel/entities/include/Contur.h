@@ -2,8 +2,8 @@
 // end to begin. The contour chains its segments (order and direction), tests closure and
 // planarity, closes small gaps, and forwards the entity interface to its segments.
 #pragma once
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "BasisPrimitiv.h"
 
@@ -55,8 +55,8 @@ public:
     void StartWith(int segmentId);
 
 private:
-    std::vector<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first
-    double m_bounds[6];                                      // minimum x, y, z, maximum x, y, z
+    std::deque<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first
+    double m_bounds[6];                                     // minimum x, y, z, maximum x, y, z
     bool m_chained = false;
 };
 

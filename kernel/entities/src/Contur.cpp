@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "CBRepContur.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
+#include "ChainCandidates.h"
 #include "Circle_Arc.h"
 #include "Diagnostics.h"
 #include "Line.h"
@@ -38,14 +40,13 @@ Contur::Contur(int cadFlag, int id, int styleNumber) : BasisPrimitiv(0, 0, 0, ca
 
 Contur::Contur(const Contur& other) : BasisPrimitiv(other), m_chained(other.m_chained) {
     std::copy(other.m_bounds, other.m_bounds + 6, m_bounds);
-    m_segments.reserve(other.m_segments.size());
     for (const auto& s : other.m_segments) m_segments.emplace_back(s->clone());
 }
 
 Contur::~Contur() = default;
 
 void Contur::AddSegment(BasisPrimitiv* entity) {
-    m_segments.insert(m_segments.begin(), std::unique_ptr<BasisPrimitiv>(entity->clone()));
+    m_segments.emplace_front(entity->clone());
     m_chained = false;
 }
 
@@ -78,35 +79,24 @@ void Contur::StartWith(int segmentId) {
 
 void Contur::SortSegments() {
     if (m_segments.empty()) return;
-    for (size_t q = 0; q + 1 < m_segments.size(); ++q) {
-        const CVec3 p = m_segments[q]->EndPoint();
-        double best = std::numeric_limits<double>::max();
-        size_t found = 0;
-        bool reverse = false;
-        for (size_t s = q + 1; s < m_segments.size(); ++s) {
-            double d = Distance(p, m_segments[s]->BeginPoint());
-            if (d < best) {
-                best = d;
-                found = s;
-                reverse = false;
-            }
-            d = Distance(p, m_segments[s]->EndPoint());
-            if (d < best) {
-                best = d;
-                found = s;
-                reverse = true;
-            }
-        }
-        if (found == 0) continue;  // only NaN distances: leave the rest as it stands
-        if (found != q + 1)
-            std::rotate(m_segments.begin() + static_cast<long>(q + 1), m_segments.begin() + static_cast<long>(found),
-                        m_segments.begin() + static_cast<long>(found + 1));
-        if (reverse) {
-            BasisPrimitiv* s = m_segments[q + 1].get();
+    // From the first segment's end, the segment left whose begin or end lies nearest follows,
+    // turned round when it was its end.
+    std::vector<CVec3> begins, ends;
+    for (const auto& s : m_segments) begins.push_back(s->BeginPoint()), ends.push_back(s->EndPoint());
+    ChainCandidates left(std::move(begins), std::move(ends));
+    std::deque<std::unique_ptr<BasisPrimitiv>> chain;
+    chain.push_back(std::move(m_segments.front()));
+    while (!left.empty()) {
+        const ChainCandidates::Next next = left.after(chain.back()->EndPoint());
+        left.take(next.index);
+        chain.push_back(std::move(m_segments[next.index]));
+        if (next.reverse) {
+            BasisPrimitiv* s = chain.back().get();
             s->ChangeOrientation();
             LogWarning("Contur %i: changing orientation of segment-entity %i <%s>", Id(), s->Id(), s->TypeName());
         }
     }
+    m_segments = std::move(chain);
     ComputeBounds();
     m_chained = true;
     LogInfo("Contur %i: BEGIN SEGMENT DUMP", Id());
