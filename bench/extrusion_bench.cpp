@@ -45,14 +45,14 @@ void BM_ExtrusionImport(benchmark::State& state) {
         }
     }
 }
-// Warmed up: the first run of the large sizes pays for fresh memory.
+// Several runs of each size: a single run of the large ones varies with the cost of fresh memory.
 BENCHMARK(BM_ExtrusionImport)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
     ->Arg(8000)
     ->Arg(16000)
-    ->MinWarmUpTime(0.5)
+    ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
