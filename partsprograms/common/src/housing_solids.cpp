@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec kX{1, 0, 0}, kMinusX{-1, 0, 0}, kZ{0, 0, 1}, kMinusZ{0, 0, -1};
 int32_t g_cad = 0;
+// Below this share of its height a slot cutter has no width.
+constexpr double kFlatCutter = 1e-6;
 
 double tanDegrees(double degrees) { return std::tan(degrees * tivrend::kDegToRad); }
 
@@ -159,13 +161,17 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     const bool lower = quad == 2 || quad == 4;
     const double z4 = lower ? *Z - *s : *Z + *s;
     const double betaQ = lower ? *beta - 90 : *beta;
+    const double C = 2 * *s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * *s * std::sin(betaQ * tivrend::kDegToRad);
+    // The cutter's rectangle spans 2 Sn across the wedges' base plane and W along y: with either
+    // at nothing it has no area, so there is no cutter, no difference and no piece (0).
+    const bool cut = *cutFlag == 1;
+    if (cut && (std::fabs(Sn) <= kFlatCutter * std::fabs(*s) || std::fabs(*W) <= kFlatCutter * std::fabs(*s))) return 0;
     const double x2 = (quad == 1 || quad == 2) ? *X - *q : *X + *q;
     int32_t v2 = at(p, {*X, *Y + *r, *Z}), v3 = at(p, {*X, *Y - hh, *Z}), v4 = at(p, {*X, *Y - *W, z4});
     int32_t v5 = at(p, {x2, *Y, z4}), v6 = at(p, {x2, *Y - *W, z4});
     std::vector<int32_t> wedges = prisms({{{v3, v4, v6}, std::fabs(*s)}, {{v2, v5, v6, v3}, std::fabs(*s)}}, d1);
-    if (*cutFlag != 1) return gather(wedges);
+    if (!cut) return gather(wedges);
     const double zc = lower ? *Z - *s : *Z + *s, yc = *Y - *h;
-    const double C = 2 * *s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * *s * std::sin(betaQ * tivrend::kDegToRad);
     int32_t s1 = at(p, {*X - *q - 0.5, yc + C, zc + Sn}), s2 = at(p, {*X - *q - 0.5, yc - C, zc - Sn});
     // The far corners: S2 and S1 moved by W along -y. W is negative where the wedges reach
     // towards +y, so the copies are moved by a displacement (a copy along a direction takes no

@@ -231,6 +231,18 @@ TEST_F(Solids, WedgesCutBySlab) {
     }
 }
 
+// A slab with no width (its angle a multiple of 180 degrees in quadrants 1 and 3, 90 off that in
+// 2 and 4) makes no cutter: the piece is not built, and nothing is cut by a missing solid.
+TEST_F(Solids, SlabWithoutWidthBuildsNoPiece) {
+    for (auto [quadrant, beta] : {std::pair{1, 0.0}, {3, 180.0}, {2, 90.0}, {4, -90.0}}) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0), cut = 1;
+        double X = 0, Y = 0, Z = 0, q = 5, W = 10, r = 2, s = 3, angle = 20, L = 8, h = 4;
+        EXPECT_EQ(IVTAGH_SOLID_PART6(&p, &quadrant, &X, &Y, &Z, &q, &W, &r, &s, &angle, &cut, &L, &beta, &h), 0)
+            << quadrant;
+    }
+}
+
 TEST_F(Solids, RibCountsByVariant) {
     struct Case {
         int32_t variant;

@@ -3,7 +3,7 @@
 //
 // The value set: the body 120 across from x = 0 to 160 behind a front section 130 across and 20
 // long (plain: without it), the box 80 x 70 centred at x = 100 from 70 to 100 off the axis, the
-// saddle 50 wide, the word mark 12 high 10 off the box centre.
+// saddle 50 wide, the word mark 10 high centred on the box's outer face.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,8 +138,9 @@ TEST(IVMAFB3KT, EndViewFive) {
     EXPECT_EQ(d.lineEndsAt(-100, -25), 2);
 }
 
-// The word mark's letters on the box's outer face (z = 100 on): upright at +10 across the axis in
-// mode 1, turned by a half turn at -10 in mode 2.
+// The word mark's letters on the box's outer face (z = 100 on): upright from -5 across the axis
+// in mode 1, turned by a half turn at +5 in mode 2; 5.125 x 10 = 51.25 long, inside the face (x 70
+// to 130).
 TEST(IVMAFB3KT, WordMarkOfTheModes) {
     const auto& m1 = kTable.result("IVMAFB3KT", 11);
     const auto& m2 = kTable.result("IVMAFB3KT", 12);
@@ -149,8 +150,11 @@ TEST(IVMAFB3KT, WordMarkOfTheModes) {
     ASSERT_EQ(up.size(), 5u);
     ASSERT_EQ(turned.size(), 5u);
     const Box u = parttest::unite(up), t = parttest::unite(turned);
-    EXPECT_NEAR(u[1], 10, 0.01);
-    EXPECT_NEAR(t[4], -10, 0.01);
+    EXPECT_NEAR(u[1], -5, 0.01);
+    EXPECT_NEAR(t[4], 5, 0.01);
+    EXPECT_GE(u[0], 70);
+    EXPECT_LE(u[3], 130);
+    EXPECT_NEAR(u[3] - u[0], 51.25, 1);
     EXPECT_NEAR(u[4] - u[1], t[4] - t[1], 0.01);
     EXPECT_NEAR(u[3] - u[0], t[3] - t[0], 0.01);
 }

@@ -42,6 +42,12 @@ std::string entryName(int k) {
 // The unit offset at the angle t (degrees) in the plane x = const: (0, sin t, cos t).
 Vec towards(double t) { return {0, std::sin(kDegToRad * t), std::cos(kDegToRad * t)}; }
 Vec plus(Vec a, double length, Vec d) { return {a.x + length * d.x, a.y + length * d.y, a.z + length * d.z}; }
+// Whether the line through a and b crosses a plane z = const: it does unless it runs along one
+// (within a millionth of its length).
+bool crossesBase(Vec a, Vec b) {
+    const double dz = b.z - a.z, length = std::hypot(b.y - a.y, dz);
+    return std::fabs(dz) > 1e-6 * length;
+}
 
 class Housing {
 public:
@@ -298,11 +304,16 @@ private:
         const Vec k8{XC, A(26) - A(7), h25};
         const Vec k7 = plus(k8, A(28), towards(A(39) + 90)), k6 = plus(k7, A(29), towards(A(39) + 180));
         const Vec k9 = plus(k6, S, towards(A(39) - 90));
+        // Each tab closes on the base line z = A25/2 where its closing side crosses it; a closing
+        // side along the base line has no crossing point, and the shell is not built (entry 51
+        // stays 0 and is reported when the model gathers its entries).
+        if (!crossesBase(k0, k3) || !crossesBase(k6, k9)) return;
         int32_t N1 = p(n1), N2 = p(n2), N3 = p(n3), K1 = p(k1), K2 = p(k2), K3 = p(k3), K0 = p(k0);
         int32_t base = build3d::line(N1, N2);
         int32_t K4 = build3d::crossing(base, build3d::line(K0, K3));
         int32_t K8 = p(k8), K7 = p(k7), K6 = p(k6), K9 = p(k9);
         int32_t K5 = build3d::crossing(base, build3d::line(K6, K9));
+        if (K4 == 0 || K5 == 0) return;
         int32_t mirror = build3d::line(p(XC, -S, 0), p(XC, S, 0));
         auto m = [mirror](int32_t q) { return build3d::mirrored(q, mirror); };
         int32_t K1m = m(K1), K2m = m(K2), K3m = m(K3), K4m = m(K4), K5m = m(K5), K6m = m(K6), K7m = m(K7);
@@ -366,12 +377,6 @@ private:
     }
 };
 
-// The closing side of a shell tab (its direction in (y, z)) must cross the base line z = const.
-void requireCrossing(const char* model, const char* tab, double dz, double length) {
-    if (!(std::fabs(dz) > 1e-6 * std::fabs(length)))
-        Refuse(model, std::string("the ") + tab + " tab's closing side runs parallel to the shell's base line");
-}
-
 }  // namespace
 
 int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -397,17 +402,6 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                       a74, a75, a76, a77, a78, a79, a80, a81, a82, a83, a84, a85, a86, a87, a88, a89, a90, a91};
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
-    // The shell's two tabs close on the base line through a crossing point: a closing side
-    // parallel to it has none.
-    const double S = values(7) + values(8) + values(9);
-    const double upper = values(29) * std::cos(kDegToRad * values(38)) - S * std::sin(kDegToRad * values(38));
-    requireCrossing(model, "upper", upper, values(29) + S);
-    requireCrossing(model, "lower", std::cos(kDegToRad * (values(39) - 90)), 1);
-    // The tapered pieces' slot cutter is a rectangle of the half-widths 2 HT cos and 2 HT sin of the
-    // slot angle (A39 - 90 for two of them): at a multiple of 90 degrees it has no width.
-    const double slot = kDegToRad * values(39);
-    if (std::fabs(std::sin(slot)) < 1e-6 || std::fabs(std::cos(slot)) < 1e-6)
-        Refuse(model, "the slot angle " + Num(values(39)) + " degrees leaves the tapered pieces' slot cutter flat");
     const bool holedFeet = *a96 == 6 || *a96 == 8;
     Housing housing(*a1, values, {a92, a93, a94, a95});
     return gather(model, housing.build(holedFeet), missing);

@@ -72,22 +72,23 @@ const parttest::Table kHousingTable(
         housing("code6", "V(301) = 6", true),
         housing("code7", "V(301) = 7", false),
         housing("code8", "V(301) = 8", true),
-        // The lower tab's closing side along the base line: no crossing point for the shell.
+        // The lower tab's closing side along the base line: no crossing point, so no shell; the
+        // slot cutter of tapered piece 50 (at the slot angle itself) has no width, so no piece.
+        // The model runs to its end and names both.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatlowertab",
          .changes = "V(301) = 0\nV(51) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the lower tab's closing side runs parallel to the shell's base "
-                  "line"},
-        // Upright: the slot cutter of the tapered pieces 49 and 50 would have no width.
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered piece 50 was not built; IVTAGH1KT1_SOLID11: the "
+                  "filleted shell 51 was not built"},
+        // Upright: the slot cutter of tapered piece 49 (at the slot angle less 90) has no width.
         {.values = "IVTAGH1KT1-housing11",
          .label = "uprightslot",
          .changes = "V(301) = 0\nV(51) = -90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the slot angle -90 degrees leaves the tapered pieces' slot cutter "
-                  "flat"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered piece 49 was not built"},
         // No slope: the foot ribs' triangles collapse, no rib is built, the model names them.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatribs",
@@ -102,5 +103,12 @@ const parttest::Table kHousingTable(
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(GH1HOUSING11, kHousingTable);
+
+// Without its shell and tapered piece 50 the model still builds its other entries: 85 solids less
+// the shell and the piece's two wedges.
+TEST(GH1HOUSING11, TheOtherEntriesOfAFlatLowerTab) {
+    const parttest::Result& r = kHousingTable.result("IVTAGH1KT1-housing11", 11, "flatlowertab");
+    EXPECT_EQ(r.report["model"]["solids"].size(), 85u - 1 - 2);
+}
 
 }  // namespace

@@ -215,6 +215,27 @@ TEST(IVTEFU3KT, FlangeHolesOnlyWithTheOption) {
     EXPECT_TRUE(kTable.result(kMain, 41).drawing.circleAngles(4).empty());
 }
 
+// The shaft piece rounds the boss edges' corner (13 degrees, V(48) = 2 beyond the housing face)
+// by V(48) on the edges themselves: each end of its two fillets ends one of the trimmed edges.
+TEST(IVTEFU3KT, ShaftPieceFilletsOnTheirEdges) {
+    for (int code : {21, 31, 61, 71}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result(kMain, code).drawing;
+        int fillets = 0;
+        for (const json& a : d.of("ARC")) {
+            if (std::abs(a["radius"].get<double>() - 2) > 1e-9) continue;
+            ++fillets;
+            for (const char* end : {"start_angle", "end_angle"}) {
+                const double t = a[end].get<double>() * M_PI / 180;
+                EXPECT_EQ(d.lineEndsAt(a["center"][0].get<double>() + 2 * std::cos(t),
+                                       a["center"][1].get<double>() + 2 * std::sin(t), 1e-4),
+                          1);
+            }
+        }
+        EXPECT_EQ(fillets, 2);
+    }
+}
+
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
 TEST(IVTEFU3KT, SizeHundredSideViewOnlyInViewTwo) {
     EXPECT_NE(lineEnds(kTable.result(k100, 71).drawing, -1), lineEnds(kTable.result(k100, 21).drawing, 1));
