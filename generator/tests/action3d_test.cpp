@@ -146,13 +146,7 @@ TEST_F(Action3DTest, ObjectsBuildIntoTheirOwnModel) {
 TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
     const fs::path out = run_ / "limited.stp";
     ASSERT_TRUE(meru::fs::writeFileAtomic(out, "earlier output"));
-    const fs::path home = run_ / "home";
-    fs::create_directories(home);
-    meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()},
-             {"XDG_CONFIG_HOME", home.string()},
-             {"XDG_RUNTIME_DIR", home.string()},
-             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    const meru::process::SpawnOptions o = meru::testing::isolatedHome(run_ / "home");
     auto r = meru::testing::runUnderFileSizeLimit(1, MRGENDXF_PROGRAM,
                                                   {"--root", run_.path().string(), "--BasePath", catalog_.string(),
                                                    "--DxfFile", out.string(), "--ForceOutput", "1", "--step",
@@ -168,13 +162,7 @@ TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
 // The command-line front: options onto the properties, the status in hex, the message.
 TEST_F(Action3DTest, CommandLineFront) {
     const fs::path out = run_ / "cmd.dxf";
-    auto home = run_ / "home";
-    fs::create_directories(home);
-    meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()},
-             {"XDG_CONFIG_HOME", home.string()},
-             {"XDG_RUNTIME_DIR", home.string()},
-             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    const meru::process::SpawnOptions o = meru::testing::isolatedHome(run_ / "home");
     auto run = [&](std::vector<std::string> args) { return meru::process::run(MRGENDXF_PROGRAM, args, o); };
     const std::vector<std::string> base = {"--root",          run_.path().string(), "--BasePath",
                                            catalog_.string(), "--DxfFile",          out.string()};
@@ -234,9 +222,7 @@ TEST_F(Action3DTest, CommandLineFront) {
 // fails with its status and message, and the output is neither replaced nor written. Without
 // ForceOutput an existing output answers only a request that would succeed.
 TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
-    auto home = run_ / "home";
     const fs::path outside = run_.path().parent_path() / (run_.path().filename().string() + "-outside");
-    fs::create_directories(home);
     fs::create_directories(outside);
     struct Removal {
         fs::path p;
@@ -253,11 +239,7 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
     fs::create_symlink(outside / "vw.WDB", databaseLink / "vw.WDB");
     fs::copy_file(FIXTURE_REQUEST_PART, databaseLink / "vwparts.so");
 
-    meru::process::SpawnOptions o;
-    o.env = {{"HOME", home.string()},
-             {"XDG_CONFIG_HOME", home.string()},
-             {"XDG_RUNTIME_DIR", home.string()},
-             {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()}};
+    const meru::process::SpawnOptions o = meru::testing::isolatedHome(run_ / "home");
     const std::string previous = "the previous output\n";
     const struct Row {
         const char* what;
@@ -292,7 +274,9 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         fs::remove_all(out.parent_path());
         fs::create_directories(out.parent_path());
         const bool exists = std::string(row.force) == "0";
-        if (exists) ASSERT_TRUE(meru::fs::writeFileAtomic(out, previous));
+        if (exists) {
+            ASSERT_TRUE(meru::fs::writeFileAtomic(out, previous));
+        }
         auto r = meru::process::run(MRGENDXF_PROGRAM,
                                     {"--root", run_.path().string(), "--BasePath", row.catalog.string(), "--DxfFile",
                                      out.string(), "--ForceOutput", row.force, row.action},
@@ -303,7 +287,9 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(out.parent_path())) left.push_back(e.path().filename().string());
         EXPECT_EQ(left, exists ? std::vector<std::string>{"part.dxf"} : std::vector<std::string>{});
-        if (exists) EXPECT_EQ(meru::fs::readFile(out), previous);
+        if (exists) {
+            EXPECT_EQ(meru::fs::readFile(out), previous);
+        }
     }
 }
 

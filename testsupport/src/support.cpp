@@ -148,4 +148,17 @@ meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem
     return meru::process::run("/bin/sh", shell, options, std::chrono::minutes(2));
 }
 
+meru::process::SpawnOptions isolatedHome(const std::filesystem::path& home) {
+    std::filesystem::create_directories(home);
+    meru::process::SpawnOptions options;
+    options.env = {{"HOME", home.string()},
+                   {"XDG_CONFIG_HOME", home.string()},
+                   {"XDG_RUNTIME_DIR", home.string()},
+                   {"XDG_CACHE_HOME", home.string()},
+                   {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()},
+                   {"DISPLAY", ""},
+                   {"WAYLAND_DISPLAY", ""}};
+    return options;
+}
+
 }  // namespace meru::testing

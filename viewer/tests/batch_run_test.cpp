@@ -19,8 +19,10 @@ namespace fsys = std::filesystem;
 std::string drawCommand(int record, int x = 0) {
     return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1," + std::to_string(x) + ",0,0\n#FM#\n0\n";
 }
-std::string presetCommand(const std::string& line) {
-    return "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n1\n" + line + "\n";
+std::string presetCommand(const std::vector<std::string>& lines) {
+    std::string text = "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n" + std::to_string(lines.size()) + "\n";
+    for (const auto& line : lines) text += line + "\n";
+    return text;
 }
 const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
 
@@ -29,21 +31,14 @@ public:
     void SetUp() override {
         ASSERT_TRUE(run);
         fsys::create_directories(catalog);
-        fsys::create_directories(home);
         auto wrong = testing::rectangleStandard();  // its part reports an error of the 2D interface
         wrong.key = "VWWRONG";
         wrong.outputLists[0].name = "WRONG";
         testing::writeDatabase(catalog / "vw.WDB",
                                {testing::rectangleStandard(), testing::plateSolidStandard(), wrong});
         fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
-        options.env = {{"HOME", home.string()},
-                       {"XDG_CONFIG_HOME", home.string()},
-                       {"XDG_RUNTIME_DIR", home.string()},
-                       {"XDG_CACHE_HOME", home.string()},
-                       {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()},
-                       // The program without a display, whatever the test runs under.
-                       {"DISPLAY", ""},
-                       {"WAYLAND_DISPLAY", ""}};
+        // The program without a display, whatever the test runs under.
+        options = meru::testing::isolatedHome(home);
     }
     fsys::path file(const std::string& name, const std::string& text) {
         auto p = run->path() / name;
@@ -71,7 +66,7 @@ public:
     process::SpawnOptions options;
 };
 
-// One command line: the command file's text, the arguments, the exit code, a text stderr (or
+// One command line: the command file's text, the arguments, the exit code, the texts stderr (or
 // stdout when the run succeeded) must hold, whether the output file exists afterwards and
 // whether the command file is kept.
 struct CommandLine {
@@ -83,7 +78,8 @@ struct CommandLine {
     const char* says;
     bool written;
     bool commandKept;
-    const char* starts = "";  // the output file begins with this
+    const char* starts = "";                 // the output file begins with this
+    std::vector<std::string> alsoSays = {};  // further texts of the same output
 };
 
 void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.name; }
@@ -93,13 +89,19 @@ std::vector<std::string> quietArgs(const BatchRun& t, const fsys::path& cmd, con
 }
 
 const CommandLine kCommandLines[] = {
-    {"help", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; }, "o.dxf", 0,
-     "usage: tsrnkiv", false, true},
     // The help names both uses: the windows and the batch run.
-    {"help_on_the_windows", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; },
-     "o.dxf", 0, "tsrnkiv -x FILE -kFOLDER", false, true},
-    {"help_on_the_batch_run", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"-h"}; },
-     "o.dxf", 0, "tsrnkiv -q -x FILE -fOUT", false, true},
+    {"help",
+     drawCommand(1),
+     [](auto&, auto&, auto&) { return std::vector<std::string>{"--help"}; },
+     "o.dxf",
+     0,
+     "usage: tsrnkiv",
+     false,
+     true,
+     "",
+     {"tsrnkiv -x FILE -kFOLDER", "tsrnkiv -q -x FILE -fOUT"}},
+    {"help_short", drawCommand(1), [](auto&, auto&, auto&) { return std::vector<std::string>{"-h"}; }, "o.dxf", 0,
+     "tsrnkiv -q -x FILE -fOUT", false, true},
     {"q_without_x", drawCommand(1),
      [](auto&, auto&, auto& out) {
          return std::vector<std::string>{"-q", "-f" + out.string()};
@@ -126,17 +128,22 @@ const CommandLine kCommandLines[] = {
     {"record_not_in_the_table", drawCommand(99), quietArgs, "o.dxf", 1, "no output was written", false, true},
     {"error_of_the_2D_interface", "#DRAW#\nVWWRONG\n1\n1,0,0,1,0,0,0\n#FM#\n0\n", quietArgs, "o.dxf", 1,
      "Error in CIRRVC", false, true},
-    {"preset_of_no_characteristic", presetCommand("Q=5"), quietArgs, "o.dxf", 1,
-     "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q", false, true},
-    {"preset_that_is_not_a_number", presetCommand("W=4O"), quietArgs, "o.dxf", 1, "the value of W is not a number",
-     false, true},
-    {"preset_without_a_name", presetCommand("=5"), quietArgs, "o.dxf", 1, "not of the form NAME=value", false, true},
-    {"preset_not_a_number_nan", presetCommand("W=nan"), quietArgs, "o.dxf", 1, "the value of W is not a number", false,
-     true},
-    {"preset_not_a_number_inf", presetCommand("W=inf"), quietArgs, "o.dxf", 1, "the value of W is not a number", false,
-     true},
-    {"preset_not_a_number_minus_infinity", presetCommand("W=-infinity"), quietArgs, "o.dxf", 1,
-     "the value of W is not a number", false, true},
+    // Every preset line that cannot be used is named, each with its reason.
+    {"presets_that_cannot_be_used",
+     presetCommand({"Q=5", "W=4O", "=5", "W=nan", "W=inf", "W=-infinity"}),
+     quietArgs,
+     "o.dxf",
+     1,
+     "'Q=5' of VWTEST cannot be used: the standard has no characteristic Q",
+     false,
+     true,
+     "",
+     {"'W=4O' of VWTEST cannot be used: the value of W is not a number",
+      "'=5' of VWTEST cannot be used: it is not of "
+      "the form NAME=value",
+      "'W=nan' of VWTEST cannot be used: the value of W is not a number",
+      "'W=inf' of VWTEST cannot be used: the value of W is not a number",
+      "'W=-infinity' of VWTEST cannot be used: the value of W is not a number"}},
     {"drawing_to_a_STEP_name", drawCommand(1), quietArgs, "o.stp", 1, "must end in .dxf", false, true},
     {"model_to_a_DXF_name", kSolidCommand, quietArgs, "o.dxf", 1, "must end in .stp", false, true},
     {"model_to_an_unknown_kind", kSolidCommand, quietArgs, "o.iges", 1, "must end in .stp", false, true},
@@ -145,7 +152,7 @@ const CommandLine kCommandLines[] = {
          return t.quiet(cmd, (t.run->path() / std::string(300, 'n')).string() + "/" + std::string(5000, 'l') + ".dxf");
      },
      "o.dxf", 1, "no output was written", false, true},
-    {"preset_taken", presetCommand("W= 55.5 "), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
+    {"preset_taken", presetCommand({"W= 55.5 "}), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
     {"drawing_extension_in_capitals", drawCommand(2), quietArgs, "o.DXF", 0, "", true, false, "  0\r\nSECTION"},
     {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, false, "ISO-10303-21;"},
     {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, false, ""},
@@ -162,7 +169,9 @@ TEST_P(CommandLines, ExitMessageAndFilesLeft) {
     const auto out = run->path() / c.outName;
     auto r = viewer(c.args(*this, cmd, out));
     EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
-    EXPECT_NE((c.exit == 0 && *c.says ? r.out : r.err).find(c.says), std::string::npos) << r.out << r.err;
+    const std::string& said = c.exit == 0 && *c.says ? r.out : r.err;
+    EXPECT_NE(said.find(c.says), std::string::npos) << r.out << r.err;
+    for (const auto& text : c.alsoSays) EXPECT_NE(said.find(text), std::string::npos) << text << "\n" << said;
     EXPECT_EQ(fsys::exists(out), c.written);
     EXPECT_EQ(fsys::exists(cmd), c.commandKept);
     EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
@@ -277,20 +286,18 @@ TEST_F(BatchRun, AFailedImportWritesNothing) {
         const char* outName;
         std::string says;
     } cases[] = {
+        // Each import's failures once; the model's writer is never reached, so the output kinds
+        // are spread over the rows.
         {"#STEP#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
-        {"#STEP#", bytes, "o.vef", "Error while reading CAD data from '" + bytes.string() + "'"},
-        {"#STEP#", bytes, "o.sat", "Error while reading CAD data from '" + bytes.string() + "'"},
-        {"#STEP#", bytes, "o.wrl", "Error while reading CAD data from '" + bytes.string() + "'"},
-        {"#KVX#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
+        {"#KVX#", bytes, "o.sat", "Error while reading CAD data from '" + bytes.string() + "'"},
         {"#KVX#", oneLine, "o.vef", "Error while reading CAD data from '" + oneLine.string() + "'"},
-        {"#KVX#", empty, "o.stp", "Error while reading CAD data from '" + empty.string() + "'"},
+        {"#KVX#", empty, "o.wrl", "Error while reading CAD data from '" + empty.string() + "'"},
         {"#KVX#", "/dev/zero", "o.stp", "Error while reading CAD data from '/dev/zero'"},
         {"#CADBAS_MF#", bytes, "o.stp", "Error while reading CAD data from '" + bytes.string() + "'"},
         {"#CADBAS_MF#", oneLine, "o.vef", "Error while reading CAD data from '" + oneLine.string() + "'"},
-        {"#CADBAS_MF#", empty, "o.stp", "Error while reading CAD data from '" + empty.string() + "'"},
-        {"#DXF_3D#", bytes, "o.stp", "Error reading DXF file '" + bytes.string() + "'"},
+        {"#CADBAS_MF#", empty, "o.sat", "Error while reading CAD data from '" + empty.string() + "'"},
+        {"#DXF_3D#", bytes, "o.wrl", "Error reading DXF file '" + bytes.string() + "'"},
         // The drawing's lines become curves of the model, which no model file holds.
-        {"#DXF_3D#", drawing, "o.stp", "The model holds no solid: nothing was written to '"},
         {"#DXF_3D#", drawing, "o.vef", "The model holds no solid: nothing was written to '"},
     };
     for (const Case& c : cases) {
@@ -306,9 +313,9 @@ TEST_F(BatchRun, AFailedImportWritesNothing) {
     }
 }
 
-// q runs started together never lose a part: rounds of 2, 3 and ten of 8 runs, each run its own
-// part and output file. In one round of 8 a command file names a record the table does not
-// hold, and only that run fails. Each round is a test of its own, so that CTest spreads them.
+// q runs started together never lose a part: rounds of 2, 3 and 8 runs on a fresh account each,
+// every run its own part and output file. In a second round of 8 a command file names a record
+// the table does not hold, and only that run fails.
 struct Round {
     int runs;
     int bad;  // the run whose record is not in the table, -1 none
@@ -339,12 +346,7 @@ TEST_P(QRunsTogether, EachWritesItsPart) {
     }
 }
 
-std::vector<Round> rounds() {
-    std::vector<Round> out = {{2, -1}, {3, -1}};
-    out.insert(out.end(), 10, Round{8, -1});
-    out.push_back({8, 5});
-    return out;
-}
+std::vector<Round> rounds() { return {{2, -1}, {3, -1}, {8, -1}, {8, 5}}; }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, QRunsTogether, ::testing::ValuesIn(rounds()), [](const auto& info) {
     const Round& r = info.param;

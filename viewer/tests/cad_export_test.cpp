@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "CMRISO13584.h"
-#include "draw_fixture.h"
+#include "export_document.h"
 #include "meru/clipboard.h"
 #include "meru/clock.h"
 #include "meru/fs.h"
@@ -42,7 +42,7 @@ std::ostream& operator<<(std::ostream& o, const Seen& s) {
     return o << s.service << "|" << s.topic << "|" << static_cast<int>(s.op) << "|" << s.bytes;
 }
 
-class CadExport : public ::testing::Test {
+class CadExport : public ::testing::Test, protected test::ExportDocument {
 protected:
     void SetUp() override {
         ASSERT_TRUE(run);
@@ -59,14 +59,7 @@ protected:
         std::ofstream(home() / "Meru2CadBas") << "#!/bin/sh\nexit 0\n";
         stdfs::permissions(home() / "Meru2CadBas", stdfs::perms::owner_all);
         Tessaron_resetState();
-        doc = std::make_unique<CappDoc>(in, prefs, host);
-        doc->m_exportSetup = {run->path() / "bus", home(), &settings};
-        test::drawTwoMemberGroup(doc->m_drawing);
-        doc->m_drawing.viewMin = doc->m_drawing.extMin;
-        doc->m_drawing.viewMax = doc->m_drawing.extMax;
-        in.m_astrBOM = {
-            "Plate\x01"
-            "10 x 5\x01"};
+        makeExportDocument(bus(), home(), run->path() / "user.ini");
     }
     void TearDown() override {
         doc.reset();
@@ -146,11 +139,6 @@ protected:
     std::string oldTmp, oldHome;
     HeadlessUi ui{true};
     ScopedViewerUi scopedUi{ui};
-    config::Store settings{run->path() / "user.ini"};
-    DocumentInput in;
-    CappPrefs prefs;
-    DocumentHost host;
-    std::unique_ptr<CappDoc> doc;
     std::map<std::string, std::unique_ptr<FakeDdeServer>> servers;
     std::map<std::string, std::size_t> taken;
     std::size_t journalTaken = 0, uiTaken = 0;

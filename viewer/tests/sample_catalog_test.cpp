@@ -10,6 +10,7 @@
 #include "meru/catalogwriter/json_description.h"
 #include "meru/fs.h"
 #include "meru/process.h"
+#include "meru/testing/support.h"
 #include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/wdb_files.h"
@@ -25,19 +26,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(run);
         fsys::create_directories(catalog);
-        fsys::create_directories(home);
         auto description = fs::readFile(kSamples / "keyed_shafts.json");
         ASSERT_TRUE(description);
         catalogwriter::writeFile(catalog / "SHAFTS.WDB",
                                  catalogwriter::buildDatabase(catalogwriter::parseDescription(*description)).bytes);
         fsys::copy_file(TIVREND_LIBRARY, catalog / "libTivrend.so");
-        options.env = {{"HOME", home.string()},
-                       {"XDG_CONFIG_HOME", home.string()},
-                       {"XDG_RUNTIME_DIR", home.string()},
-                       {"XDG_CACHE_HOME", home.string()},
-                       {"MERU_MACHINE_CONFIG", (home / "machine.ini").string()},
-                       {"DISPLAY", ""},
-                       {"WAYLAND_DISPLAY", ""}};
+        options = meru::testing::isolatedHome(home);
     }
     process::RunResult viewer(const std::vector<std::string>& args) const {
         return process::run(TSRNKIV_PROGRAM, args, options, std::chrono::minutes(2));

@@ -50,6 +50,16 @@ RecordingAdsHost::RecordingAdsHost() {
     sysvars["ATTREQ"] = ResBuf::Short(RTSHORT, 1);
 }
 
+void RecordingAdsHost::StartOver() {
+    RecordingAdsHost fresh;
+    fresh.requests = std::move(requests);
+    fresh.beforeRun = std::move(beforeRun);
+    fresh.defined = std::move(defined);
+    fresh.handler_ = std::move(handler_);
+    fresh.runs_ = runs_;
+    *this = std::move(fresh);
+}
+
 void RecordingAdsHost::AddBlock(const std::string& name, std::vector<ResBufList> ents) {
     blocks.push_back({name, 0, std::move(ents)});
 }
@@ -77,6 +87,11 @@ int RecordingAdsHost::ads_link(int) {
     int r = requests.front();
     requests.pop_front();
     if (r == kRunCommand) {
+        if (beforeRun) {
+            auto prepare = beforeRun;  // the hook may start the host over
+            prepare(runs_);
+        }
+        ++runs_;
         calls.push_back("run C:TESSARON");
         if (handler_) handler_();
         return RTNORM;

@@ -4,6 +4,7 @@
 // a log of the calls, and a DXF (R12) writer for what it holds.
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,9 @@ public:
     std::set<std::string> acadLin = {"DASHED", "CENTER", "HIDDEN"};  // what "_LOAD" finds
     std::optional<ResBufList> geniusAnswer;                          // result of GENIUSPD; none: RTERROR
     std::set<std::string> refusedTypes;                              // entity types ads_entmake refuses
+    // Called before each kRunCommand with its number (0 for the first): several cases can share
+    // one start of the program, each preparing its run here.
+    std::function<void(int run)> beforeRun;
 
     // --- what happened
     std::vector<std::string> calls;  // "name arg" per call, in order
@@ -53,6 +57,9 @@ public:
     std::vector<Entity> entities;  // model space
     std::optional<BlockDef> openBlock;
 
+    // A fresh drawing, answers and record for the next case; the link to the running program
+    // (its requests, the registered command, the hook) stays.
+    void StartOver();
     void AddBlock(const std::string& name, std::vector<ResBufList> entities = {});
     const BlockDef* Block(std::string_view name) const;
     std::vector<const Entity*> MainEntities() const;
@@ -93,6 +100,7 @@ private:
     Entity* Find(const AdsName& name);
 
     std::function<int()> handler_;
+    int runs_ = 0;
     std::size_t tableCursor_ = 0;
     int64_t nextHandle_ = 0x20;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 #include "addon_fixture.h"
@@ -45,6 +46,30 @@ protected:
         stdout_ = ::testing::internal::GetCapturedStdout();
         EXPECT_TRUE(code) << error;
         return code.value_or(-1);
+    }
+    // Cases first..last-1 in one start of the program, a run of "C:TESSARON" each: before a
+    // case's run the stand-in starts over with a fresh drawing and prepare(i) sets it up; check(i)
+    // sees what the run left. The program keeps what it learns once per start (the installation,
+    // the first block number, the GENIUS block), so the cases share those.
+    void RunCases(std::size_t first, std::size_t last, const std::function<void(std::size_t)>& prepare,
+                  const std::function<void(std::size_t)>& check) {
+        host_ = RecordingAdsHost();
+        host_.requests = {RQXLOAD};
+        host_.requests.insert(host_.requests.end(), last - first, kRunCommand);
+        std::size_t checked = 0;
+        auto checkCase = [&](std::size_t i) {
+            ++checked;
+            check(i);
+        };
+        host_.beforeRun = [&](int run) {
+            if (run > 0) checkCase(first + std::size_t(run) - 1);
+            host_.StartOver();
+            prepare(first + std::size_t(run));
+        };
+        RunProgram();
+        checkCase(last - 1);
+        host_.beforeRun = nullptr;
+        EXPECT_EQ(checked, last - first) << "runs the program took";
     }
     // One insertion answered with Insert, a point and a rotation.
     void Insert(const std::string& block, int times = 1) {
@@ -331,8 +356,8 @@ TEST_F(Tsacad13, SystemVariablesAreRestoredOnEveryPath) {
          {},
          true},
     };
-    for (const Case& c : cases) {
-        host_ = RecordingAdsHost();
+    auto prepare = [&](std::size_t i) {
+        const Case& c = cases[i];
         host_.sysvars["CMDECHO"] = ResBuf::Short(RTSHORT, 1);
         host_.sysvars["ATTREQ"] = ResBuf::Short(RTSHORT, 2);
         ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", c.block));
@@ -340,7 +365,9 @@ TEST_F(Tsacad13, SystemVariablesAreRestoredOnEveryPath) {
         host_.points = {{1, 1, 0}};
         host_.rotations = {0.0};
         c.prepare(host_);
-        Run();
+    };
+    auto check = [&](std::size_t i) {
+        const Case& c = cases[i];
         EXPECT_EQ(host_.alerts, c.alerts) << c.what;
         EXPECT_EQ(host_.MainEntities().empty(), !c.inserted) << c.what;
         ASSERT_GE(host_.setvars.size(), 4u) << c.what;
@@ -349,7 +376,11 @@ TEST_F(Tsacad13, SystemVariablesAreRestoredOnEveryPath) {
         const auto n = host_.setvars.size();
         EXPECT_EQ(host_.setvars[n - 2], std::pair("CMDECHO"s, ResBuf::Short(RTSHORT, 1))) << c.what;
         EXPECT_EQ(host_.setvars[n - 1], std::pair("ATTREQ"s, ResBuf::Short(RTSHORT, 2))) << c.what;
-    }
+    };
+    // The program looks for the GENIUS block once per start: the last case has a start of its own.
+    const std::size_t n = std::size(cases);
+    RunCases(0, n - 1, prepare, check);
+    RunCases(n - 1, n, prepare, check);
 }
 
 TEST_F(Tsacad13, CorruptedBlocksStopBeforeReadingOutside) {
@@ -390,18 +421,25 @@ TEST_F(Tsacad13, CorruptedBlocksStopBeforeReadingOutside) {
         poke16(s, textAt + 48, 0x7000);
         cases.push_back({"text length beyond the block", s, 2, false});
     }
-    for (const Case& c : cases) {
-        host_ = RecordingAdsHost();
-        Insert(c.block);
+    auto prepare = [&](std::size_t i) {
+        ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", cases[i].block));
+        host_.keywordAnswers.push_back({RTNORM, "Insert"});
+        host_.points.push_back({100, 50, 0});
+        host_.rotations.push_back(0.5);
+    };
+    auto check = [&](std::size_t i) {
+        const Case& c = cases[i];
         EXPECT_EQ(host_.alerts.size(), c.endblk ? 0u : 1u) << c.what;
         if (!c.endblk) {
             EXPECT_EQ(host_.alerts, (std::vector<std::string>{TextOf(8)})) << c.what;
         }
         EXPECT_EQ(Called("entmake ENDBLK"), c.endblk) << c.what;
         EXPECT_EQ(Called("command _.INSERT"), c.endblk) << c.what;
-        const auto& made = c.endblk ? Def("TESSARON0")->entities : host_.openBlock->entities;
+        ASSERT_TRUE(c.endblk ? !host_.blocks.empty() : host_.openBlock.has_value()) << c.what;
+        const auto& made = c.endblk ? host_.blocks.back().entities : host_.openBlock->entities;
         EXPECT_EQ(made.size(), c.blockEntities) << c.what;
-    }
+    };
+    RunCases(0, cases.size(), prepare, check);
 }
 
 TEST_F(Tsacad13, ClipboardChecks) {
@@ -423,19 +461,21 @@ TEST_F(Tsacad13, ClipboardChecks) {
          false},
     };
     const std::string noViewer = "Can't execute '" + NoViewer() + "'.\nError code: 1";
-    for (const Case& c : cases) {
-        host_ = RecordingAdsHost();
+    auto prepare = [&](std::size_t i) {
         std::string block = OnePartBlock();
-        c.change(block);
+        cases[i].change(block);
         ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", block));
         host_.keywordAnswers = {{RTCAN, ""}};
-        Run();
+    };
+    auto check = [&](std::size_t i) {
+        const Case& c = cases[i];
         std::vector<std::string> alerts = c.alerts;
         if (!c.prompted) alerts.push_back(noViewer);  // the viewer is started so that a part can be made
         EXPECT_EQ(host_.alerts, alerts) << c.what;
         EXPECT_EQ(Called("getkword"), c.prompted) << c.what;
         EXPECT_EQ(host_.calls.back(), "retvoid") << c.what;
-    }
+    };
+    RunCases(0, std::size(cases), prepare, check);
 }
 
 TEST_F(Tsacad13, EmptyClipboardStartsTheViewerWithoutAMessage) {
@@ -475,18 +515,20 @@ TEST_F(Tsacad13, KeywordAnswers) {
         {RTNORM, "Select", false, true},
         {RTCAN, "", false, false},
     };
-    for (const Case& c : cases) {
-        host_ = RecordingAdsHost();
-        ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", OnePartBlock()));
-        host_.keywordAnswers = {{c.status, c.answer}};
+    ASSERT_TRUE(meru::clipboard::setData("MeruTessaron", OnePartBlock()));
+    auto prepare = [&](std::size_t i) {
+        host_.keywordAnswers = {{cases[i].status, cases[i].answer}};
         host_.points = {{1, 1, 0}};
         host_.rotations = {0.0};
-        Run();
+    };
+    auto check = [&](std::size_t i) {
+        const Case& c = cases[i];
         EXPECT_EQ(!host_.MainEntities().empty(), c.inserted) << c.answer;
         EXPECT_EQ(!host_.alerts.empty(), c.viewer) << c.answer;
         EXPECT_TRUE(Called("initget 0 Insert Select"));
         EXPECT_TRUE(Called("getkword \nInsert/Select (I): "));
-    }
+    };
+    RunCases(0, std::size(cases), prepare, check);
 }
 
 TEST_F(Tsacad13, InsertedDrawingAuditsCleanInEzdxf) {

@@ -10,7 +10,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
-#include "draw_fixture.h"
+#include "export_document.h"
 #include "meru/clipboard.h"
 #include "meru/fs.h"
 #include "meru/process.h"
@@ -35,20 +35,13 @@ process::Status serveWhile(process::Child& probe) {
     return probe.wait(1s);
 }
 
-class DesktopClipboardTest : public ::testing::Test {
+class DesktopClipboardTest : public ::testing::Test, protected test::ExportDocument {
 protected:
     void SetUp() override {
         ASSERT_TRUE(run);
         oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
         setenv("TMPDIR", run->path().c_str(), 1);
-        doc = std::make_unique<CappDoc>(in, prefs, host);
-        doc->m_exportSetup = {run->path() / "bus", run->path(), &settings};
-        test::drawTwoMemberGroup(doc->m_drawing);
-        doc->m_drawing.viewMin = doc->m_drawing.extMin;
-        doc->m_drawing.viewMax = doc->m_drawing.extMax;
-        in.m_astrBOM = {
-            "Plate\x01"
-            "10 x 5\x01"};
+        makeExportDocument(run->path() / "bus", run->path(), run->path() / "user.ini");
     }
     void TearDown() override {
         doc.reset();
@@ -66,7 +59,9 @@ protected:
         for (size_t i = 0; i < formats.size(); ++i) fsys::remove(out.string() + "." + std::to_string(i));
         auto probe = process::spawn(CLIPBOARD_PROBE, args);
         EXPECT_TRUE(probe);
-        if (probe) EXPECT_TRUE(serveWhile(*probe).exitedWith(0));
+        if (probe) {
+            EXPECT_TRUE(serveWhile(*probe).exitedWith(0));
+        }
         std::vector<std::optional<std::string>> found;
         for (size_t i = 0; i < formats.size(); ++i)
             found.push_back(fs::readFile(out.string() + "." + std::to_string(i)));
@@ -84,11 +79,6 @@ protected:
     std::string oldTmp;
     HeadlessUi ui{true};
     ScopedViewerUi scopedUi{ui};
-    config::Store settings{run->path() / "user.ini"};
-    DocumentInput in;
-    CappPrefs prefs;
-    DocumentHost host;
-    std::unique_ptr<CappDoc> doc;
 };
 
 TEST_F(DesktopClipboardTest, ExportReachesAnotherProgramInEachForm) {

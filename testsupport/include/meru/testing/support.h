@@ -42,6 +42,11 @@ meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem
                                                const std::vector<std::string>& args,
                                                const meru::process::SpawnOptions& options = {});
 
+// The environment of a child program that runs on an account of its own under `home` (made
+// here): HOME, the XDG configuration, runtime and cache folders and the machine settings file
+// all lie there, and there is no display (DISPLAY and WAYLAND_DISPLAY empty).
+meru::process::SpawnOptions isolatedHome(const std::filesystem::path& home);
+
 // The dynamic symbols a shared library defines, but the linker's own (__bss_start, _edata, _end);
 // a failure of nm fails the test.
 std::set<std::string> exportedSymbols(const std::filesystem::path& library);
