@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -160,12 +161,19 @@ inline std::vector<std::string> StepProblems(const std::string& text, std::vecto
 // The record text of each id ("#5=PLANE('',#4);" gives 5 -> "PLANE('',#4);"), lines joined.
 inline std::map<int, std::string> StepRecords(const std::string& text) {
     std::map<int, std::string> records;
-    static const std::regex def(R"(#(\d+)=([^;]*;))");
     std::string joined;
     for (char c : text)
         if (c != '\r' && c != '\n') joined += c;
-    for (auto it = std::sregex_iterator(joined.begin(), joined.end(), def); it != std::sregex_iterator(); ++it)
-        records[std::stoi((*it)[1])] = (*it)[2];
+    // Scanned by hand: std::regex recurses once a character, and a long record overflows the stack.
+    for (size_t at = joined.find('#'); at != std::string::npos; at = joined.find('#', at + 1)) {
+        size_t digits = at + 1;
+        while (digits < joined.size() && std::isdigit(static_cast<unsigned char>(joined[digits]))) ++digits;
+        if (digits == at + 1 || digits >= joined.size() || joined[digits] != '=') continue;
+        const size_t end = joined.find(';', digits);
+        if (end == std::string::npos) break;
+        records[std::stoi(joined.substr(at + 1, digits - at - 1))] = joined.substr(digits + 1, end - digits);
+        at = end;
+    }
     return records;
 }
 
