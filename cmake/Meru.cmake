@@ -92,3 +92,14 @@ function(meru_write_test_programs)
   list(JOIN programs "\n" text)
   file(WRITE ${CMAKE_BINARY_DIR}/test-programs.txt "${text}\n")
 endfunction()
+
+# meru_numerics(<target>...): the numeric libraries (kernel geometry, exchange, 2D hidden lines and
+# hatching, the mesh-Boolean worker). With MERU_OPTIMISE_NUMERICS they are compiled at -O2 in any
+# configuration, so that the sanitizer test run also tests the code the optimiser makes of them.
+function(meru_numerics)
+  if(MERU_OPTIMISE_NUMERICS)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE -O2)
+    endforeach()
+  endif()
+endfunction()
