@@ -1,6 +1,7 @@
 // IVTOAN1KT3 views 2 and 7: the housing along the axis, its inner edges mirrored about the axes,
 // the boss of radius 28 beside the central circle drawn one tenth of a view value higher, and by
 // the variant code four threaded holes on the diagonals and the tapped holes of both faces.
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -35,10 +37,23 @@ std::pair<double, double> offsetOf(int32_t p, int32_t ref) {
     return {x - rx, y - ry};
 }
 
+// The boss's corners are where the central circle of radius V(13)/2 crosses the boss circles of
+// radius 13.5 and 28 about the fixed centre: both crossings exist only for a radius between the
+// centre's distance less 13.5 and that distance plus 13.5.
+void requireBossCrossings(double centralDiameter) {
+    const double d = std::hypot(kBossX, kBossY), low = d - kBossInner, high = d + kBossInner;
+    const double r = centralDiameter / 2;
+    if (r > low && r < high) return;
+    Refuse("IVTOAN1KT3_VIEW27", "the central circle's radius V(13)/2 = " + Num(r) + " must lie between " + Num(low) +
+                                    " and " + Num(high) + ": only there it crosses the boss circle of radius " +
+                                    Num(kBossInner) + " about (" + Num(kBossX) + ", " + Num(kBossY) + ")");
+}
+
 }  // namespace
 
 void IVTOAN1KT3_VIEW27(const An1View& call) {
     const Values& v = call.r.v;
+    requireBossCrossings(v(13));
     const double a4 = v(40), a5 = v(94), a6 = v(37), a7 = v(25), a8 = v(35), a9 = v(43), a10 = v(47), a11 = v(41);
     const double a12 = v(42), a13 = v(61), a14 = v(44), a15 = v(50), a16 = v(38), a17 = v(39), a18 = v(13);
     const double a19 = v(96), a20 = v(22), a21 = v(97), a22 = v(24), a23 = v(48), a24 = v(49), a25 = v(30);

@@ -2,12 +2,14 @@
 // stepped outline to the left of its point, with the arm whose end is a half circle, and a second
 // closed contour beside it), and from the front and rear in views 2 and 7 (the stepped band that
 // ends in a tongue round a circle of radius 8, symmetric about its axis).
+#include <cmath>
 #include <vector>
 
 #include "an2_views.h"
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -130,11 +132,24 @@ void sideOutline(const An2Args& a, bool top) {
     setDefaults(f, w);
 }
 
+// The tongue's end P22 lies a21 + a22 + a23 + a24 - a26 beside the centre of the tongue's circle
+// of radius `r` and `halfWidth` above it; the tangent from it to the circle exists only while it
+// lies outside the circle.
+void requireTongueOutsideCircle(bool rear, const An2Args& a, double r, double halfWidth) {
+    const double beside = a(21) + a(22) + a(23) + a(24) - a(26);
+    if (std::hypot(beside, halfWidth) > r) return;
+    Refuse(rear ? "IVTOAN2KT1_VIEW7_B" : "IVTOAN2KT1_VIEW2_B",
+           "the tongue's end, V(21) + V(20) + V(16) + V(19) - V(15) = " + Num(beside) + " beside and " +
+               (rear ? "1.1 x " : "") + "V(123)/2 = " + Num(halfWidth) +
+               " above the centre of the tongue's circle, must lie outside that circle of radius " + Num(r));
+}
+
 // The stepped band and its tongue; view 7 (`rear`) and its twin of view 2.
 void tongueOutline(const An2Args& a, bool rear) {
     const int32_t w = a.w, f = a.f;
-    setDefaults(f, w);
     const double r = 8.0;
+    requireTongueOutsideCircle(rear, a, r, rear ? kSingle1p1 * a(25) / 2 : a(25) / 2);
+    setDefaults(f, w);
     const double yc = a(5) - a(8), YB = yc + a(9) - a(10) / 2, YT = yc + a(9) + a(10) / 2;
     const double XA = a(4) + a(7), XB = XA + a(12), XC = XB + a(14), XD = XC + a(15) + a(16), XE = XD + a(17);
     const double XF = XE + a(18), XH = XC + a(19), XT = a(4) + a(21) + a(22) + a(23) + a(24);

@@ -46,6 +46,14 @@ const parttest::Table
              {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
              {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
              {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
+             // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9).
+             {.values = "IVTOAN1KT3",
+              .label = "bossApart",
+              .changes = "V(13) = 80",
+              .code = 21,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
+                       "68.8368"},
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3_Root, kKT3);

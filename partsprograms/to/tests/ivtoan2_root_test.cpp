@@ -65,6 +65,16 @@ std::vector<parttest::Row> kt1Rows() {
                  .status = kRefused,
                  .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the bulge's radius V(83) = 5 leaves its ends no whole unit "
                           "apart (N = 5, M = trunc(sqrt(0)) = 0)"});
+    // The tongue's end on the axis, 6 above the centre of the tongue's circle of radius 8: no tangent
+    // from it, refused before the outline.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "tongueInCircle",
+                 .changes = "V(15) = 90\nV(123) = 12",
+                 .code = 71,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1_VIEW7_B: the tongue's end, V(21) + V(20) + V(16) + V(19) - V(15) = 0 beside "
+                          "and 1.1 x V(123)/2 = 6.6 above the centre of the tongue's circle, must lie outside that "
+                          "circle of radius 8"});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     return r;

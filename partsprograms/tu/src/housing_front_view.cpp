@@ -9,6 +9,7 @@
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -22,6 +23,14 @@ void turnZ(double angle) {
     double turn[6] = {0, 0, 0, angle, 0, 0};
     int32_t none = 0;
     REFPOS(&none, &none, &none, turn);
+}
+
+// The feet's inner corners at the base are rounded one less than the outline's fillet V(48): below
+// 1 that radius would be negative, and the outline could not be drawn.
+void requireFeetFillet(const char* routine, const HousingFront& v) {
+    if (!(*v.fillet >= 1))
+        Refuse(routine, "the 2D fillet V(48) = " + Num(*v.fillet) +
+                            " must be at least 1: the feet's inner corners at the base are rounded V(48) - 1");
 }
 
 void drawHousing(int32_t width, int32_t font, int32_t c, const HousingFront& v) {
@@ -160,6 +169,7 @@ void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double
 }
 
 void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a, double* code) {
+    requireFeetFillet("IVTUGH2KT_VIEW2", a);
     drawHousing(*width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     const double m = *code;
@@ -178,6 +188,7 @@ void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Housin
 }
 
 void IVTUGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a) {
+    requireFeetFillet("IVTUGH5KT_VIEW27", a);
     drawHousing(*width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     plainSideHoles(h, a);
