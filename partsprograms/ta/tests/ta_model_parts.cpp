@@ -12,8 +12,8 @@
 #include <string>
 
 #include "build3d.h"
-#include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_driver_args.h"
 #include "ta_models.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"

@@ -18,9 +18,9 @@
 #include "Part.h"
 #include "SolidObject.h"
 #include "TDB.h"
-#include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
 #include "parttest/family_table.h"
+#include "ta_driver_args.h"
 #include "ta_models.h"
 
 namespace {

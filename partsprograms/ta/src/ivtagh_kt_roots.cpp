@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "gh_kt_views.h"
 #include "ivtagh1kt1_calls.h"
+#include "ivtagh_kt_views.h"
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"

@@ -1,4 +1,4 @@
-#include "bolt_circle.h"
+#include "ta_bolt_circle.h"
 
 #include <cmath>
 #include <string>

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "draw2d.h"
-#include "gh_kt_views.h"
+#include "ivtagh_kt_views.h"
 #include "root_frame.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
-#include "view_parts.h"
 
 namespace tivrend::ta {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "gh_kt_views.h"
-#include "view_parts.h"
+#include "ivtagh_kt_views.h"
+#include "ta_view_parts.h"
 
 namespace tivrend::ta {
 

@@ -1,4 +1,4 @@
-#include "construction.h"
+#include "ta_construction.h"
 
 #include <cmath>
 #include <string>

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "bolt_circle.h"
 #include "draw2d.h"
-#include "gh_kt_views.h"
+#include "ivtagh_kt_views.h"
 #include "root_frame.h"
+#include "ta_bolt_circle.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/values.h"
-#include "view_parts.h"
 
 namespace tivrend::ta {
 
