@@ -4,8 +4,8 @@
 // ends in a tongue round a circle of radius 8, symmetric about its axis).
 #include <vector>
 
-#include "an2_views.h"
 #include "draw2d.h"
+#include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 

@@ -1,9 +1,9 @@
 // The AN1 hand-over: anchor points, the order of the family's routine, the arm and the stubs in
 // each view, and the 3D drivers.
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 
-#include "an1_details.h"
 #include "draw2d.h"
+#include "ivtoan1_details.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"

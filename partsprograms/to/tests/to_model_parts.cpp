@@ -11,11 +11,11 @@
 #include <string>
 
 #include "build3d.h"
-#include "driver_args.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/part_table.h"
+#include "to_driver_args.h"
 #include "to_drivers.h"
 #include "to_models.h"
 #include "to_view_details.h"

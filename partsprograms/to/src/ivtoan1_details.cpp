@@ -1,5 +1,5 @@
 // The stub and arm details of the IVTOAN1 views.
-#include "an1_details.h"
+#include "ivtoan1_details.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "construction.h"
+#include "to_construction.h"
 
 #include <cstddef>
 
