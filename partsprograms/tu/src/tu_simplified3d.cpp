@@ -1,4 +1,4 @@
-#include "simplified3d.h"
+#include "tu_simplified3d.h"
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"

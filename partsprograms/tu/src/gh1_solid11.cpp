@@ -11,10 +11,10 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
-#include "simplified3d.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tu_models.h"
+#include "tu_simplified3d.h"
 
 namespace tivrend::tu {
 

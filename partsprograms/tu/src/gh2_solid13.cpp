@@ -8,8 +8,8 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
-#include "simplified3d.h"
 #include "tu_models.h"
+#include "tu_simplified3d.h"
 
 namespace tivrend::tu {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "build3d.h"
-#include "simplified3d.h"
 #include "tivrend/constants.h"
 #include "tu_models.h"
+#include "tu_simplified3d.h"
 
 namespace tivrend::tu {
 
