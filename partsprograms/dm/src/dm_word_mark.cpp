@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "build3d.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

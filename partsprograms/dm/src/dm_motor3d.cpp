@@ -1,4 +1,4 @@
-#include "motor3d.h"
+#include "dm_motor3d.h"
 
 #include <cstring>
 

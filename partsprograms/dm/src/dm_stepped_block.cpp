@@ -3,10 +3,10 @@
 #include <string>
 
 #include "build3d.h"
-#include "motor3d.h"
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

@@ -1,5 +1,5 @@
 // The motor and motor add-on families run their roots on the shared root frame; their rows are
-// the table kMotorRoots (motor_root.cpp).
+// the table kMotorRoots (dm_motor_root.cpp).
 #pragma once
 #include <cstdint>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "motor_root.h"
+#include "dm_motor_root.h"
 
 #include <iterator>
 #include <string>

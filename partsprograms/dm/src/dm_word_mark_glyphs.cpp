@@ -9,8 +9,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "dm_word_mark.h"
 #include "tivrend/constants.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 
