@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "ivdmgh1kt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

@@ -1,13 +1,13 @@
 // IVDMGH3KT: the root's dispatch and the lid's view routines.
 #include "ivdmgh3kt.h"
 
+#include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
 #include "ivdmgh1kt.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "motor_root.h"
+#include "dm_motor_root.h"
 
 namespace tivrend::dm {
 

@@ -2,12 +2,12 @@
 // models of IVDMGH3KT and IVDMGH4KT share.
 #include <string>
 
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "ivdmgh1kt.h"
 #include "ivdmgh3kt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

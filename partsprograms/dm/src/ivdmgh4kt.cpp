@@ -1,9 +1,9 @@
 // IVDMGH4KT: the root's dispatch and the housing's views.
 #include "ivdmgh4kt.h"
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ivdmgh3kt.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 

@@ -1,13 +1,13 @@
 // IVDMGH4KT in 3D: the driver of modes 1 and 2, the housing model and the simplified model.
 #include <string>
 
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "ivdmgh1kt.h"
 #include "ivdmgh3kt.h"
 #include "ivdmgh4kt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

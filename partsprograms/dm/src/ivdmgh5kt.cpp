@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/checked.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "dm_motor3d.h"
 #include "ivdmgh5kt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"

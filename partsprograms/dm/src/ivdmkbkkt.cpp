@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "ivdmkbkkt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

@@ -1,8 +1,8 @@
 // IVDMKGKKT in 3D: the driver of modes 1 and 3 and the plate-and-stem model.
 #include <string>
 
+#include "dm_motor3d.h"
 #include "ivdmkgkkt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
 

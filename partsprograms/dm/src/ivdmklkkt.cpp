@@ -1,13 +1,13 @@
 // IVDMKLKKT: the root's dispatch, the 2D views, the 3D driver and the simplified model.
 #include "ivdmklkkt.h"
 
+#include "dm_motor3d.h"
+#include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
-#include "motor3d.h"
-#include "motor_root.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
-#include "word_mark.h"
 
 namespace tivrend::dm {
 

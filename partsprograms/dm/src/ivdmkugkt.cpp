@@ -2,10 +2,10 @@
 // drawn and built through the routines of both families with V11 to V50 and V51 to V59.
 #include <string>
 
+#include "dm_motor3d.h"
 #include "draw2d.h"
 #include "ivdmkgkkt.h"
 #include "ivdmkurkt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"

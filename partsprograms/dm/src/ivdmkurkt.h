@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "motor_root.h"
+#include "dm_motor_root.h"
 
 namespace tivrend::dm {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dm_motor3d.h"
 #include "ivdmkurkt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"

@@ -1,8 +1,8 @@
 // IVDMZWSKT: the root's dispatch and the 2D views.
 #include "ivdmzwskt.h"
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"

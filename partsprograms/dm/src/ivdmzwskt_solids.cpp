@@ -1,8 +1,8 @@
 // IVDMZWSKT in 3D: the drivers of modes 1 and 3 and their models.
 #include <string>
 
+#include "dm_motor3d.h"
 #include "ivdmzwskt.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
 

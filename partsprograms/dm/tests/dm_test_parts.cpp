@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "motor3d.h"
-#include "motor_root.h"
+#include "dm_motor3d.h"
+#include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
-#include "word_mark.h"
 
 namespace {
 

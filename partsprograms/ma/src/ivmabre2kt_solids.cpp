@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "dm_motor3d.h"
 #include "ivmabre2kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 

@@ -1,9 +1,9 @@
 // IVMABREKT in 3D: the driver of modes 1 and 3 and the model.
 #include <cmath>
 
+#include "dm_motor3d.h"
 #include "ivmabrekt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ma_shared.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"

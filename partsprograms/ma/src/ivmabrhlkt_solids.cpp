@@ -1,9 +1,9 @@
 // IVMABRHLKT in 3D: the driver of modes 1 and 3 and the model.
 #include <cmath>
 
+#include "dm_motor3d.h"
 #include "ivmabrhlkt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ma {

@@ -1,9 +1,9 @@
 // IVMABRZKT: the root's dispatch and the 2D views.
 #include "ivmabrzkt.h"
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ma_shared.h"
-#include "motor_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"

@@ -1,7 +1,7 @@
 // IVMABRZKT in 3D: the driver of mode 1, the detailed model and the simplified one.
+#include "dm_motor3d.h"
 #include "ivmabrzkt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 
 namespace tivrend::ma {

@@ -1,9 +1,9 @@
 // IVMAFB1KT in 3D: the driver of mode 1, the detailed model and the simplified one.
 #include <cmath>
 
+#include "dm_motor3d.h"
 #include "ivmafb1kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 
 namespace tivrend::ma {

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmafb2kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 
 namespace tivrend::ma {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
-#include "word_mark.h"
 
 namespace tivrend::ma {
 

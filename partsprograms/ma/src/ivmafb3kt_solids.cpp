@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
+#include "dm_word_mark.h"
 #include "ivmafb3kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
-#include "word_mark.h"
 
 namespace tivrend::ma {
 

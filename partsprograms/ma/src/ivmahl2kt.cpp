@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 

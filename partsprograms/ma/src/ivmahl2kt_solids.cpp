@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmahl2kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 

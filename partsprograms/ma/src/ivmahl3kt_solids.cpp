@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmahl3kt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "tivrend/constants.h"

@@ -1,10 +1,10 @@
 // IVMAIGKT in 3D: the wrapper of modes 1 and 3 and the body's model.
 #include <cmath>
 
+#include "dm_motor3d.h"
 #include "ivmafb1kt.h"
 #include "ivmaigkt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "tivrend/constants.h"

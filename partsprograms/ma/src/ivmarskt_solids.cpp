@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmarskt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"

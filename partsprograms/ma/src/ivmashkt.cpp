@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 

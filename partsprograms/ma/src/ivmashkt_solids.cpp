@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmashkt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 
 namespace tivrend::ma {
 

@@ -1,8 +1,8 @@
 // IVMATGKT: the root's dispatch and the 2D views.
 #include "ivmatgkt.h"
 
+#include "dm_motor_root.h"
 #include "draw2d.h"
-#include "motor_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 

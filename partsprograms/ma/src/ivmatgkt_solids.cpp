@@ -1,8 +1,8 @@
 // IVMATGKT in 3D: the driver of the modes 1 and 3 and the model.
 #include "build3d.h"
+#include "dm_motor3d.h"
 #include "ivmatgkt.h"
 #include "ma_shared.h"
-#include "motor3d.h"
 
 namespace tivrend::ma {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "build3d.h"
+#include "dm_motor3d.h"
+#include "dm_motor_root.h"
 #include "ivtew1kt_views.h"
 #include "ma_shared.h"
-#include "motor3d.h"
-#include "motor_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/shared3d.h"

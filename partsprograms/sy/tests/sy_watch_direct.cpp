@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "../src/sd_small_routines.h"
+#include "../sd/sd_small_routines.h"
 #include "parttest/watch_direct.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared2d.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"

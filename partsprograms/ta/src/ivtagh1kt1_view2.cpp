@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
-#include "view_parts.h"
 
 namespace tivrend::ta {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bolt_circle.h"
 #include "draw2d.h"
 #include "root_frame.h"
+#include "ta_bolt_circle.h"
 #include "ta_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "bolt_circle.h"
 #include "draw2d.h"
+#include "ta_bolt_circle.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 
 namespace tivrend::ta {

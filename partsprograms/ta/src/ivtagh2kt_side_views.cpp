@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
-#include "view_parts.h"
 
 namespace tivrend::ta {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
+#include "ta_construction.h"
 
 namespace tivrend::ta::gh9 {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "build3d.h"
-#include "construction.h"
 #include "ivtagh9kt_build.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"

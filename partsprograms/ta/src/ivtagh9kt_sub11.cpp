@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "build3d.h"
-#include "construction.h"
 #include "ivtagh9kt_build.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/shared3d.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw2d.h"
-#include "gh_kt_views.h"
+#include "ivtagh_kt_views.h"
 #include "ta_root.h"
 #include "ta_views.h"
 #include "tivrend/constants.h"

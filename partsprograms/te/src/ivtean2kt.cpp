@@ -2,8 +2,8 @@
 // view for V(74) = 40) and 3D drivers, each with the values the family hands it.
 #include <cstdint>
 
-#include "an_housing_models.h"
 #include "ivtean2kt.h"
+#include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "an_housing_views.h"
 #include "draw2d.h"
 #include "ivtean2kt.h"
+#include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "an_housing_models.h"
 #include "build3d.h"
 #include "ivtean2kt.h"
+#include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_addons.h"
 #include "tivrend/checked.h"

@@ -2,8 +2,8 @@
 // the values the family hands it; view 7 is not served.
 #include <cstdint>
 
-#include "an_housing_models.h"
 #include "ivtean3kt.h"
+#include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"

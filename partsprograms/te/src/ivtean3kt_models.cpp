@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "an_housing_models.h"
 #include "build3d.h"
 #include "ivtean3kt.h"
+#include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
 
 namespace tivrend::te {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "an_housing_views.h"
 #include "draw2d.h"
 #include "ivtean3kt.h"
+#include "ivtean_housing_views.h"
 
 namespace tivrend::te {
 

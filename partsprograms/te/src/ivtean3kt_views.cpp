@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "an_housing_views.h"
 #include "draw2d.h"
 #include "ivtean2kt.h"
 #include "ivtean3kt.h"
+#include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "an_housing_views.h"
 #include "draw2d.h"
+#include "ivtean_housing_views.h"
 #include "ivtefu3kt.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"

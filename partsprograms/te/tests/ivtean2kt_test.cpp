@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "an_expectations.h"
+#include "ivtean_expectations.h"
 #include "parttest/family_table.h"
 #include "te_styles.h"
 

@@ -3,9 +3,9 @@
 // together about the hub's axis.
 #include <string>
 
-#include "construction.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
+#include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {

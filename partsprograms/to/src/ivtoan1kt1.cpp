@@ -1,5 +1,5 @@
 // IVTOAN1KT1: the root of the shaft-mounted gear unit with its torque arm.
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 #include "ivtoan1kt1_views.h"
 #include "tivrend/family_roots.h"
 #include "to_drivers.h"

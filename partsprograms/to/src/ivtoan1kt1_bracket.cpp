@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "construction.h"
+#include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {

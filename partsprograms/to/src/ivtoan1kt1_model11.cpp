@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
+#include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {

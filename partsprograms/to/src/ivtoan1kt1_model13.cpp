@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
 #include "tivrend/constants.h"
+#include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {

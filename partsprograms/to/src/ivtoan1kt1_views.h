@@ -3,7 +3,7 @@
 // (views 4 and 5). Each reads the values its root hands over; the variant code switches the
 // threaded and tapped holes.
 #pragma once
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 
 namespace tivrend::to {
 

@@ -1,6 +1,6 @@
 // IVTOAN1KT2: the root of the shaft-mounted gear unit whose first stub in the end views stands
 // beside the axis unless the variant code gives it the hub diameter.
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 #include "ivtoan1kt2_views.h"
 #include "tivrend/family_roots.h"
 #include "to_drivers.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "construction.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
+#include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {

@@ -2,7 +2,7 @@
 // (views 2 and 7), the housing from above and below (3 and 6) and from its ends (4 and 5). Each
 // reads the values its root hands over; the variant code switches the threaded and tapped holes.
 #pragma once
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 
 namespace tivrend::to {
 

@@ -1,6 +1,6 @@
 // IVTOAN1KT3: the root of the shaft-mounted gear unit with the D-shaped flanges and the boss
 // beside the hub.
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 #include "ivtoan1kt3_views.h"
 #include "tivrend/family_roots.h"
 #include "to_drivers.h"

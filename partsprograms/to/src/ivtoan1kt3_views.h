@@ -4,7 +4,7 @@
 // the threaded and tapped holes. Views 2 and 7 raise the view value by 0.1 for the boss and add it
 // to the root's total.
 #pragma once
-#include "an1_root.h"
+#include "ivtoan1_root.h"
 
 namespace tivrend::to {
 

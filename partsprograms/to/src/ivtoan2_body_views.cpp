@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "an2_views.h"
 #include "draw2d.h"
+#include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
 #include "to_view_details.h"
 

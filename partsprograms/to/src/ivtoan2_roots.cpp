@@ -6,8 +6,8 @@
 // value between them; IVTOAN2KT2 draws its own shaft routines in place of three of IVTOAN2KT1's.
 #include <iterator>
 
-#include "an2_views.h"
 #include "draw2d.h"
+#include "ivtoan2_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "an2_views.h"
 #include "draw2d.h"
+#include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 

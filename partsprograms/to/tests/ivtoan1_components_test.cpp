@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "model_series.h"
+#include "to_model_series.h"
 
 namespace {
 

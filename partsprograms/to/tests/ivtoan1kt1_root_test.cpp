@@ -4,7 +4,7 @@
 // (V17), stubs 20 long (V14) of diameter 60 (V70) or 160 (V13).
 #include <gtest/gtest.h>
 
-#include "an1_roots.h"
+#include "ivtoan1_roots.h"
 
 namespace {
 

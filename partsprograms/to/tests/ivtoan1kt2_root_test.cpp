@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "an1_roots.h"
+#include "ivtoan1_roots.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "model_series.h"
+#include "to_model_series.h"
 
 namespace {
 

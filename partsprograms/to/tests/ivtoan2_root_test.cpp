@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "an1_roots.h"
+#include "ivtoan1_roots.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "draw2d.h"
 #include "gh67_views.h"
-#include "gh_kt_views.h"
+#include "ivtagh_kt_views.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"

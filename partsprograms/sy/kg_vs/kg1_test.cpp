@@ -1,0 +1,180 @@
+// IVSYKGKT1 through the real part call, under both its names: the table of its codes and switches
+// with the extents of its views and the boxes of its models, the values outside the family
+// refused by name, and the facts checked by hand.
+//
+// The main set: housing x 0..120, y -80..80 (origin at mid-height, shaft axis at y = 20), flange
+// +-70; shaft 40 from x = 170 to 220; upper pad y 100..120 from x = 80 to 140; ring attachment 40
+// high on the upper pad at x = 110.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../tests/sy_watch.h"
+#include "kg_expectations.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using namespace kgtest;
+
+const Box kShaft{170, 0, -20, 220, 40, 20};
+const Box kUpperPad{80, 100, -15, 140, 120, 15};
+
+parttest::Row view(const char* values, int code, const parttest::Point& at, parttest::Extents e) {
+    return {.values = values, .code = code, .at = at, .extents = e};
+}
+
+std::vector<parttest::Row> rows(bool everyCode) {
+    std::vector<parttest::Row> r{
+        {.values = "IVSYKGKT1",
+         .code = 11,
+         .at = kBom,
+         .solids = 46,
+         .styles = {{kBody, 8}, {kFittings, 38}},
+         .boxes = {kHousing, kShaft, kUpperPad},
+         .whole = kWhole},
+        {.values = "IVSYKGKT1",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBody, 8}, {kFittings, 2}},
+         .boxes = {kHousingLong, kShaft, kUpperPad},
+         .whole = kWhole},
+        view("IVSYKGKT1", 21, kA, kFront),
+        view("IVSYKGKT1", 31, kB, kTop),
+        view("IVSYKGKT1", 41, kA, kSide),
+        view("IVSYKGKT1", 51, kA, kSide),
+        view("IVSYKGKT1", 61, kB, kBottom),
+    };
+    if (!everyCode) return r;
+    for (parttest::Row row :
+         {view("IVSYKGKT1", 23, kA, kFront), view("IVSYKGKT1", 33, kB, kTop), view("IVSYKGKT1", 43, kA, kSide),
+          view("IVSYKGKT1", 53, kA, kSide), view("IVSYKGKT1", 63, kB, kBottom)})
+        r.push_back(row);
+    return r;
+}
+
+std::vector<parttest::Row> plainRows() {
+    std::vector<parttest::Row> r = rows(true);
+    for (parttest::Row row : std::initializer_list<parttest::Row>{
+             {.values = "IVSYKGKT1", .code = 71, .status = kNotServed, .at = kA},
+             {.values = "IVSYKGKT1", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVSYKGKT1", .code = 12, .status = kNotServed},
+             {.values = "IVSYKGKT1", .code = 22, .status = kNotServed},
+             // RingFlag = 0: no ring attachment anywhere.
+             {.values = "IVSYKGKT1-noring",
+             .code = 11,
+             .at = kBom,
+             .solids = 44,
+             .styles = {{kBody, 8}, {kFittings, 36}}},
+             {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom, .solids = 8, .styles = {{kBody, 8}}},
+             view("IVSYKGKT1-noring", 21, kA, kFrontNoRing),
+             view("IVSYKGKT1-noring", 31, kB, kTop),
+             view("IVSYKGKT1-noring", 41, kA, kSideNoRing),
+             view("IVSYKGKT1-noring", 51, kA, kSideNoRing),
+             // A negative RingFlag adds the ring as well.
+             {.values = "IVSYKGKT1",
+             .label = "negativering",
+             .changes = "V(48) = -1",
+             .code = 13,
+             .at = kBom,
+             .solids = 10},
+             // The values that are not read change nothing.
+             {.values = "IVSYKGKT1",
+             .label = "unread",
+             .changes = "V(51) = 7\nV(52) = -3\nV(54) = 1e6",
+             .code = 21,
+             .at = kA,
+             .extents = kFront},
+             // The side plates straight from the flange to the shaft.
+             {.values = "IVSYKGKT1",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 31,
+             .at = kB,
+             .extents = kTop},
+             {.values = "IVSYKGKT1",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 11,
+             .at = kBom,
+             .solids = 46},
+             // Values outside the family.
+             {.values = "IVSYKGKT1",
+             .label = "widepads",
+             .changes = "V(19) = 44",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1",
+             .label = "widerib",
+             .changes = "V(27) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT1",
+             .label = "deepplates",
+             .changes = "V(34) = 21",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+                      "shaft ShaftDiameter = 40"},
+         })
+        r.push_back(row);
+    return r;
+}
+
+const parttest::Table kTable("IVSYKGKT1", plainRows());
+PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
+
+// The second name answers every view and both models the same; its front view is compared with
+// the first name's, run by a table of its own (its outputs in a folder of their own).
+const parttest::Table kTableO("IVSYKGKT1O", rows(false));
+PARTTEST_FAMILY_TABLE(IVSYKGKT1O, kTableO);
+
+const parttest::Table kFirstName("IVSYKGKT1", {view("IVSYKGKT1", 21, kA, kFront)}, firstNameSeries());
+
+TEST(IVSYKGKT1O, DrawsWhatTheFirstNameDraws) {
+    const json& first = kFirstName.result("IVSYKGKT1", 21).report["entities"];
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kTableO.result("IVSYKGKT1", 21).report["entities"], first);
+}
+
+// View 31 moves the information entity by -FlangeWidth/2, the model's BOM point lies on the
+// bottom face; values 51, 52 and 54 change nothing.
+TEST(IVSYKGKT1, RecordsAndUnreadValues) {
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 31).report["info"][0]["point"], json::array({0.0, -70.0}));
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 21, "unread").report["entities"],
+              kTable.result("IVSYKGKT1", 21).report["entities"]);
+    for (int code : {23, 33, 43, 53, 63})
+        EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"],
+                  kTable.result("IVSYKGKT1", code - 2).report["entities"])
+            << code;
+}
+
+// The model's group: the housing, shaft end, rib, two pads, web and two side plates, the large screw
+// and eight small ones in mode 1, the profile solids alone in mode 3; the ring attachment one entry
+// more.
+const parttest::Table kWatch("IVSYKGKT1",
+                             {
+                                 {.values = "IVSYKGKT1", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT1", .code = 13, .at = kBom},
+                                 {.values = "IVSYKGKT1-noring", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT1-noring", .code = 13, .at = kBom},
+                             },
+                             sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYKGKT1_Watched, kWatch);
+
+TEST(IVSYKGKT1_Watched, ModelGroupEntries) {
+    using sywatch::modelGroupEntries;
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1-noring", 11), 17);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1", 11), 18);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1-noring", 13), 8);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1", 13), 9);
+}
+
+}  // namespace

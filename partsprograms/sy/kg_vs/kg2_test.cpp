@@ -1,0 +1,192 @@
+// IVSYKGKT2 through the real part call, under both its names: the table of its codes and switches
+// with the extents of its views and the boxes of its models, the values outside the family
+// refused by name, and the facts checked by hand.
+//
+// The main set is IVSYKGKT1's housing (x 0..120, y -80..80, flange +-70, shaft axis at y = 20,
+// shaft 40 from x = 170 to 220, ring on the upper pad) with the side plates' top at y = 55 and the
+// shaft flattened at y = 12 from x = 144 (3 screw heads in front of the housing) to 170.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "../tests/sy_watch.h"
+#include "kg_expectations.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using namespace kgtest;
+
+const Box kShaft{170, 0, -20, 220, 40, 20};
+const Box kShaftPiece{144, 12, -20, 170, 40, 20};  // above the flat, back to 3 heads before the housing
+
+// Kernel solids: the body 9 (housing, shaft end, rib, 2 pads, web, 2 side plates, shaft piece), the
+// ring 2, each of the 8 socket heads 4.
+std::vector<parttest::Row> rows(const char* values, bool ring) {
+    const int fittings = (ring ? 2 : 0);
+    return {
+        {.values = values,
+         .code = 11,
+         .at = kBom,
+         .solids = 9 + fittings + 32,
+         .styles = {{kBody, 9}, {kFittings, fittings + 32}},
+         .boxes = {kHousing, kShaft, kShaftPiece}},
+        {.values = values,
+         .code = 13,
+         .at = kBom,
+         .solids = 9 + fittings,
+         .styles = {{kBody, 9}, {kFittings, fittings}},
+         .boxes = {kHousingLong, kShaft, kShaftPiece}},
+        {.values = values, .code = 21, .at = kA, .extents = ring ? kFront : kFrontNoRing},
+        {.values = values, .code = 31, .at = kB, .extents = kTop},
+        {.values = values, .code = 41, .at = kA},
+        {.values = values, .code = 51, .at = kA},
+        {.values = values, .code = 61, .at = kB, .extents = kBottom},
+    };
+}
+
+std::vector<parttest::Row> plainRows() {
+    std::vector<parttest::Row> r = rows("IVSYKGKT2", true);
+    r[0].whole = kWhole;
+    r[4].extents = r[5].extents = kSide;
+    for (parttest::Row row : rows("IVSYKGKT2-noring", false)) r.push_back(row);
+    for (parttest::Row row : std::initializer_list<parttest::Row>{
+             {.values = "IVSYKGKT2", .code = 23, .at = kA, .extents = kFront},
+             {.values = "IVSYKGKT2", .code = 33, .at = kB, .extents = kTop},
+             {.values = "IVSYKGKT2", .code = 43, .at = kA, .extents = kSide},
+             {.values = "IVSYKGKT2", .code = 53, .at = kA, .extents = kSide},
+             {.values = "IVSYKGKT2", .code = 63, .at = kB, .extents = kBottom},
+             {.values = "IVSYKGKT2", .code = 71, .status = kNotServed, .at = kA},
+             {.values = "IVSYKGKT2", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVSYKGKT2", .code = 12, .status = kNotServed},
+             {.values = "IVSYKGKT2", .code = 22, .status = kNotServed},
+             // The side plates straight from the flange to the shaft in views 3 and 6.
+             {.values = "IVSYKGKT2",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 31,
+             .at = kB,
+             .extents = kTop},
+             {.values = "IVSYKGKT2",
+             .label = "plainplates",
+             .changes = "V(30) = 40",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
+             // No hexagon head in view 5 when its offset is 0.
+             {.values = "IVSYKGKT2",
+             .label = "nohexagon",
+             .changes = "V(45) = 0",
+             .code = 51,
+             .at = kA,
+             .extents = kSide},
+             // The joint's height above the housing's top below the corner radius: the joint line
+             // starts on the fillet at Q2 (PadJoint 64: Hj = 4 < 5; the fillet's radius stays 5).
+             {.values = "IVSYKGKT2",
+             .label = "lowjoint",
+             .changes = "V(37) = 64",
+             .code = 21,
+             .at = kA,
+             .extents = kFront},
+             // Values outside the family.
+             {.values = "IVSYKGKT2",
+             .label = "widerib",
+             .changes = "V(27) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             {.values = "IVSYKGKT2",
+             .label = "deepflat",
+             .changes = "V(34) = 21",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+                      "shaft ShaftDiameter = 40"},
+         })
+        r.push_back(row);
+    return r;
+}
+
+const parttest::Table kTable("IVSYKGKT2", plainRows());
+PARTTEST_FAMILY_TABLE(IVSYKGKT2, kTable);
+
+TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {
+    for (int code : {23, 33, 43, 53, 63})
+        EXPECT_EQ(kTable.result("IVSYKGKT2", code).report["entities"],
+                  kTable.result("IVSYKGKT2", code - 2).report["entities"])
+            << code;
+    // The hexagon head: six lines, its circle, its corner circle and its centre lines.
+    const json& with = kTable.result("IVSYKGKT2", 51).report["entities"];
+    const json& without = kTable.result("IVSYKGKT2", 51, "nohexagon").report["entities"];
+    EXPECT_EQ(kTable.result("IVSYKGKT2", 51).count("CIRCLE"),
+              kTable.result("IVSYKGKT2", 51, "nohexagon").count("CIRCLE") + 2);
+    EXPECT_NE(with, without);
+}
+
+// With PlateEndWidth equal to ShaftDiameter the outline of views 3 and 6 runs straight from the
+// filleted flange corners to the shaft shoulder (8 lines, no step of no length at the side plates'
+// front end): at each shoulder corner the sloped line and the shoulder's line end, in view 6 also
+// the line down to the rib's fillet.
+TEST(IVSYKGKT2, PlainPlatesOutlineRunsStraightToTheShoulder) {
+    for (const auto& [code, ends] : {std::pair{31, 2}, std::pair{61, 3}}) {
+        const parttest::Drawing& d = kTable.result("IVSYKGKT2", code, "plainplates").drawing;
+        for (const json& l : d.of("LINE"))
+            EXPECT_FALSE(parttest::samePoint(l["start"], l["end"])) << code << ": a line of no length";
+        EXPECT_EQ(d.lineEndsAt(170, 20), ends) << code;
+        EXPECT_EQ(d.lineEndsAt(170, -20), ends) << code;
+        // The main set's outline steps at the side plates' front end, +-35.
+        EXPECT_GE(kTable.result("IVSYKGKT2", code).drawing.lineEndsAt(170, 35), 2) << code;
+    }
+}
+
+// View 31 moves the information entity by -FlangeWidth/2.
+TEST(IVSYKGKT2, RecordsOfTheTopView) {
+    EXPECT_EQ(kTable.result("IVSYKGKT2", 31).report["info"][0]["point"], json::array({0.0, -70.0}));
+}
+
+// The second name: every view and both models, the front view compared with a first-name run of
+// its own (outputs in a folder of their own).
+const parttest::Table kTableO("IVSYKGKT2O", rows("IVSYKGKT2", true));
+PARTTEST_FAMILY_TABLE(IVSYKGKT2O, kTableO);
+
+const parttest::Table kFirstName("IVSYKGKT2", {{.values = "IVSYKGKT2", .code = 21, .at = kA, .extents = kFront}},
+                                 firstNameSeries());
+
+TEST(IVSYKGKT2O, DrawsWhatTheFirstNameDraws) {
+    const json& first = kFirstName.result("IVSYKGKT2", 21).report["entities"];
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kTableO.result("IVSYKGKT2", 21).report["entities"], first);
+}
+
+// The model's group: the nine profile solids (the shaft's flattened section among them) and eight small
+// screws in mode 1, the profile solids alone in mode 3; the ring attachment one entry more.
+const parttest::Table kWatch("IVSYKGKT2",
+                             {
+                                 {.values = "IVSYKGKT2", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT2", .code = 13, .at = kBom},
+                                 {.values = "IVSYKGKT2-noring", .code = 11, .at = kBom},
+                                 {.values = "IVSYKGKT2-noring", .code = 13, .at = kBom},
+                             },
+                             sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYKGKT2_Watched, kWatch);
+
+TEST(IVSYKGKT2_Watched, ModelGroupEntries) {
+    using sywatch::modelGroupEntries;
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2-noring", 11), 17);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 11), 18);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2-noring", 13), 9);
+    EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT2", 13), 10);
+    // The ring attachment (a group of two) follows the five body solids in the detailed model,
+    // ahead of the eight screws (groups of four); the simplified model puts it last.
+    const std::string body5 = "s s s s s", screws = " 4 4 4 4 4 4 4 4", rest4 = " s s s s";
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2", 11), body5 + " 2" + screws + rest4);
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2-noring", 11), body5 + screws + rest4);
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2", 13), body5 + rest4 + " 2");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// IVSYVS1KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, the collar wider than the ring refused by name, and the facts checked
+// by hand (the 2D set's name, the simplified model's seven entries, the third screw's turn).
+//
+// The main set: housing x 0..100, 160 high, flange +-70, its bottom face 70 below the block's
+// centre, which lies 10 below the placement origin (so at y = -80 and y = -10 in the drawings and
+// the model); block x 100..220, y -40..40 from its centre; boss 40 at x = 90 with the ring
+// attachment from 105 to 145 above the block's centre.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+const Point kA{0, -80}, kB{0, -70}, kBom{0, -80, 0};
+const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
+
+// Front view: the axis line 1.05 x 110 about x = 110 at the block's centre (y = -10), the bottom
+// face at -80, the ring's vertical centre line up to 1.05 x 20 above its middle (y = 95 + 20 + 21).
+// Side views: the horizontal axis line +-1.05 x 70, the vertical one 1.05 x 87.5 about the boss's
+// half height (y = -10 - 70 + 87.5), the ring's centre line up to 136. Top and bottom views: the
+// flange +-70, the axis line from -5.5 to 225.5.
+const parttest::Extents kFront{-5.5, -80, 225.5, 136};
+// The rear view's line at 0.5 x BlockSideHeight - HousingLength lies 5 below the housing.
+const parttest::Extents kRear{-225.5, -85, 5.5, 136};
+const parttest::Extents kSide{-73.5, -84.375, 73.5, 136};
+const parttest::Extents kPlan{-5.5, -70, 225.5, 70};
+
+// The profile solids, 10 below their values: housing, block, lug, rib (its upper corners inside
+// the block), web (from 1 below the block's top), boss (a cone from 40 to 24 over 15).
+const Box kHousing{0, -80, -70, 100, 80, 70};
+const Box kHousingLong{0, -80, -70, 108, 80, 70};
+const Box kBlock{100, -50, -45, 220, 30, 45};
+const Box kLug{100, -30, 45, 200, 10, 60};
+const Box kRib{100, -60, -10, 160, -30, 10};
+const Box kWeb{100, 29, -20, 180, 80, 20};
+const Box kBoss{70, 80, -20, 110, 95, 20};
+// The third large screw's disc, turned by 270 degrees: along +y from 20 (its point) to 20 + 13 - 2.
+const Box kScrew3Disc{190, 20, -25, 210, 31, -5};
+// Ring attachment: ring 32 across from the boss top (95) to 40 above it.
+const Box kWhole{0, -80, -70, 220, 135, 70};
+
+// Kernel solids: the six profile solids, the ring 2, each of the 11 socket heads 4.
+const parttest::Table kTable(
+    "IVSYVS1KT",
+    {
+        {.values = "IVSYVS1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 6 + 2 + 44,
+         .styles = {{kBody, 6}, {kFittings, 46}},
+         .boxes = {kHousing, kBlock, kLug, kRib, kWeb, kBoss, kScrew3Disc},
+         .whole = kWhole},
+        {.values = "IVSYVS1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .styles = {{kBody, 6}, {kFittings, 2}},
+         .boxes = {kHousingLong, kBlock, kLug, kRib, kWeb, kBoss},
+         .whole = kWhole},
+        {.values = "IVSYVS1KT", .code = 21, .at = kA, .extents = kFront},
+        {.values = "IVSYVS1KT", .code = 23, .at = kA, .extents = kFront},
+        {.values = "IVSYVS1KT", .code = 31, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 33, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 41, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 43, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 51, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 53, .at = kA, .extents = kSide},
+        {.values = "IVSYVS1KT", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 63, .at = kB, .extents = kPlan},
+        {.values = "IVSYVS1KT", .code = 71, .at = kA, .extents = kRear},
+        {.values = "IVSYVS1KT", .code = 73, .at = kA, .extents = kRear},
+        {.values = "IVSYVS1KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVSYVS1KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYVS1KT", .code = 22, .status = kNotServed},
+        // The ring's side view needs its collar within the ring.
+        {.values = "IVSYVS1KT",
+         .label = "widecollar",
+         .changes = "V(58) = 40",
+         .code = 51,
+         .status = kRefused,
+         .fault =
+             "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring RingValue3 = 32"},
+    });
+PARTTEST_FAMILY_TABLE(IVSYVS1KT, kTable);
+
+// The 2D set bears the series' name without the digit, also when nothing is drawn; the 3D set the
+// family's.
+TEST(IVSYVS1KT, SetNames) {
+    EXPECT_EQ(kTable.result("IVSYVS1KT", 22).report["sets"], json::array({"IVSYVSKT  "}));
+    EXPECT_TRUE(kTable.result("IVSYVS1KT", 22).report["entities"].empty());
+    EXPECT_EQ(kTable.result("IVSYVS1KT", 21).report["sets"], json::array({"IVSYVSKT  "}));
+    EXPECT_EQ(kTable.result("IVSYVS1KT", 13).report["model"]["sets"], json::array({"IVSYVS1KT"}));
+}
+
+// The rear view is the front view mirrored, but for the lug: two lines in its place.
+TEST(IVSYVS1KT, RearViewMirrorsTheFrontWithoutTheLug) {
+    const parttest::Drawing& front = kTable.result("IVSYVS1KT", 21).drawing;
+    const parttest::Drawing& rear = kTable.result("IVSYVS1KT", 71).drawing;
+    EXPECT_EQ(front.lineEndsAt(200, 0), 1);  // the lug's outer face ends at LugEndGap
+    EXPECT_EQ(rear.lineEndsAt(-200, 0), 0);
+    // The pad's end at x = 30 - 220 from the block's top, and the line at 25 - 100 from the
+    // front face to the end face.
+    EXPECT_EQ(rear.lineEndsAt(-190, 30), 1);
+    EXPECT_EQ(rear.lineEndsAt(-190, 15), 1);
+    EXPECT_EQ(rear.lineEndsAt(-100, -85), 1);
+    EXPECT_EQ(rear.lineEndsAt(-220, -85), 1);
+}
+
+// The view routines set the hidden-line mode and raise the view value themselves, and put both
+// back: the front view's outline and ring at the value found, its screw heads one above; the top
+// view's outline at the value found, its ring and pad one above.
+const parttest::Table kWatch("IVSYVS1KT",
+                             {
+                                 {.values = "IVSYVS1KT", .code = 11, .at = kBom},
+                                 {.values = "IVSYVS1KT", .code = 13, .at = kBom},
+                                 {.values = "IVSYVS1KT", .code = 21, .at = kA},
+                                 {.values = "IVSYVS1KT", .code = 31, .at = kB},
+                                 {.values = "IVSYVS1KT", .code = 41, .at = kA},
+                             },
+                             sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYVS1KT_Watched, kWatch);
+
+TEST(IVSYVS1KT_Watched, ViewsRaiseAndLowerTheViewValue) {
+    using sywatch::silhouettes;
+    EXPECT_EQ(silhouettes(kWatch, 21), " +0 +0 +1 +1 +1 +1");  // ring, outline; four screw heads
+    EXPECT_EQ(silhouettes(kWatch, 31), " +0 +1 +1");           // outline; ring, pad
+    EXPECT_EQ(silhouettes(kWatch, 41), " +0 +0");              // the side view leaves the view value alone
+    for (int code : {21, 31, 41})
+        EXPECT_NE(kWatch.result("IVSYVS1KT", code).err.find(sywatch::kBack), std::string::npos) << code;
+}
+
+// The model's group gathers the six profile solids and the ring attachment in mode 3, and adds
+// three large and eight small socket heads in mode 1.
+TEST(IVSYVS1KT_Watched, ModelGroupEntries) {
+    EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS1KT", 13), 7);
+    EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS1KT", 11), 18);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// IVSYVS2KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, the flange corner's fillet running into the pad, the front view's switch
+// at TotalLength 60, the boss without height and the collar wider than the ring refused by name,
+// and the facts checked by hand.
+//
+// The main set: housing x 0..100, 160 high, flange +-70, its bottom face 80 below the pad's centre,
+// which lies 10 below the placement origin (y = -90 and y = -10 in the drawings and the model);
+// neck x 100..140 and block x 140..200, both from y = -40 to 30 about the pad's centre; boss 40 at
+// x = 90 narrowing to 24 at y = 88, where the ring attachment stands (40 high).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+
+const Point kA{0, -90}, kB{0, -70}, kBom{0, -90, 0};
+const std::string kBody = "solid_surface_deepskyblue4", kFittings = "solid_surface_azure3";
+
+// Front view: bottom face -90, block end 200, the ring's vertical centre line up to 1.05 x 20 above
+// its middle (78 + 20 + 21). Side views: the flange +-70, the axis from 3 below the bottom face to
+// the ring's centre line. Top view: flange +-70 from x = 0 to 200; the bottom view adds the axis
+// line from -3 to 203.
+const parttest::Extents kFront{0, -90, 200, 119};
+const parttest::Extents kRear{-200, -90, 0, 119};
+const parttest::Extents kSide{-70, -93, 70, 119};
+const parttest::Extents kTop{0, -70, 200, 70};
+const parttest::Extents kBottom{-3, -70, 203, 70};
+
+// The profile solids, 10 below their values: housing, block, neck, lug, pad, rib, web, boss (a
+// cone from 40 to 24 over 8).
+std::vector<Box> profiles() {
+    return {{0, -90, -70, 100, 70, 70},   {140, -50, -40, 200, 20, 40},  {100, -50, -30, 140, 20, 25},
+            {100, -30, 25, 170, -10, 70}, {100, -30, -55, 170, 10, -30}, {100, -90, -10, 140, -50, 10},
+            {100, 20, -20, 130, 70, 20},  {70, 70, -20, 110, 78, 20}};
+}
+// The simplified model's cylinders, turned by -90 and 90 degrees: the first from 0.2 x 16 above the
+// neck's step (y = 25) down by 10.4, the second from 3.2 below the neck's bottom up by 10.4.
+std::vector<Box> withCylinders() {
+    std::vector<Box> b = profiles();
+    b.push_back({152, 7.8, 7, 168, 18.2, 23});
+    b.push_back({172, -53.2, -23, 188, -42.8, -7});
+    return b;
+}
+const Box kWhole{0, -90, -70, 200, 118, 70};
+
+// Kernel solids: the eight profile solids, the ring 2, the screws 4 each as socket heads, 1 each
+// as cylinders.
+const parttest::Table kTable(
+    "IVSYVS2KT",
+    {
+        {.values = "IVSYVS2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 8 + 2 + 8,
+         .styles = {{kBody, 8}, {kFittings, 10}},
+         .boxes = profiles(),
+         .whole = kWhole},
+        {.values = "IVSYVS2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 8 + 2 + 2,
+         .styles = {{kBody, 8}, {kFittings, 4}},
+         .boxes = withCylinders(),
+         .whole = kWhole},
+        {.values = "IVSYVS2KT", .code = 21, .at = kA, .extents = kFront},
+        {.values = "IVSYVS2KT", .code = 23, .at = kA, .extents = kFront},
+        {.values = "IVSYVS2KT", .code = 31, .at = kB, .extents = kTop},
+        {.values = "IVSYVS2KT", .code = 33, .at = kB, .extents = kTop},
+        {.values = "IVSYVS2KT", .code = 41, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 43, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 51, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 53, .at = kA, .extents = kSide},
+        {.values = "IVSYVS2KT", .code = 61, .at = kB, .extents = kBottom},
+        {.values = "IVSYVS2KT", .code = 63, .at = kB, .extents = kBottom},
+        {.values = "IVSYVS2KT", .code = 71, .at = kA, .extents = kRear},
+        {.values = "IVSYVS2KT", .code = 73, .at = kA, .extents = kRear},
+        {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
+        {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+        // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
+        // follows the corner's fillet into the pad.
+        {.values = "IVSYVS2KT",
+         .label = "padnearflange",
+         .changes = "V(44) = 27",
+         .code = 31,
+         .at = kB,
+         .extents = kTop},
+        {.values = "IVSYVS2KT",
+         .label = "padnearflange",
+         .changes = "V(44) = 27",
+         .code = 61,
+         .at = kB,
+         .extents = kBottom},
+        // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
+        {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
+        {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
+        // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
+        // view needs its collar within the ring.
+        {.values = "IVSYVS2KT",
+         .label = "flatboss",
+         .changes = "V(47) = 40",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
+                  "BossDiameter = 40"},
+        {.values = "IVSYVS2KT",
+         .label = "widecollar",
+         .changes = "V(47) = 36",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring RingValue3 = 32"},
+    });
+PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
+
+// At TotalLength 60 the neck's bottom is filleted to the housing's bottom corner; above 60 it
+// meets the front face, and the front face between the lug's fillet and the bottom corner's is
+// drawn again: one line more in the view's fourth group (lug's top, neck's bottom, boss base).
+int linesOfFourthGroup(const json& entities) {
+    std::map<int, int> lines;  // continuous lines by group
+    for (const auto& [key, count] : entities.items())
+        if (key.rfind("LINE w1 f1 g", 0) == 0) lines[std::stoi(key.substr(12))] += count.get<int>();
+    if (lines.size() < 4) return -1;
+    return std::next(lines.begin(), 3)->second;
+}
+
+TEST(IVSYVS2KT, NeckBottomSwitchesAtSixty) {
+    const json& at60 = kTable.result("IVSYVS2KT-length60", 21).report["entities"];
+    const json& above = kTable.result("IVSYVS2KT-length60plus", 21).report["entities"];
+    EXPECT_EQ(linesOfFourthGroup(at60), 3);   // P20-E3, E4-P17, P3-P6
+    EXPECT_EQ(linesOfFourthGroup(above), 4);  // and E5-E6
+}
+
+// The rear view places the ring attachment at -BossPosition, its hole's centre 24 above its base.
+TEST(IVSYVS2KT, RearRingAtMinusBossPosition) {
+    bool found = false;
+    for (const json& c : kTable.result("IVSYVS2KT", 71).drawing.of("CIRCLE"))
+        if (std::abs(c["radius"].get<double>() - 6) < 1e-6)
+            found = parttest::samePoint(c["center"], json::array({-90.0, 102.0}));
+    EXPECT_TRUE(found);
+}
+
+// The root's hidden-line set-up, watched: the view value raised by 1 for every accepted code and
+// once more before the ring and the screw of the top and bottom views, all taken back at the
+// close; a mode the family does not take leaves both untouched.
+const parttest::Table kWatch("IVSYVS2KT",
+                             {
+                                 {.values = "IVSYVS2KT", .code = 11, .at = kBom},
+                                 {.values = "IVSYVS2KT", .code = 13, .at = kBom},
+                                 {.values = "IVSYVS2KT", .code = 21, .at = kA},
+                                 {.values = "IVSYVS2KT", .code = 31, .at = kB},
+                                 {.values = "IVSYVS2KT", .code = 61, .at = kB},
+                                 {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+                                 {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+                             },
+                             sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYVS2KT_Watched, kWatch);
+
+TEST(IVSYVS2KT_Watched, ViewValueRaisedAndLowered) {
+    using sywatch::silhouettes;
+    EXPECT_EQ(silhouettes(kWatch, 21), " +1 +1");     // body, ring
+    EXPECT_EQ(silhouettes(kWatch, 31), " +1 +2 +2");  // body; ring and screw one value above
+    EXPECT_EQ(silhouettes(kWatch, 61), " +1 +2");     // body; screw
+    EXPECT_EQ(silhouettes(kWatch, 81), "");
+    EXPECT_EQ(silhouettes(kWatch, 22), "");
+    for (int code : {21, 31, 61, 81, 22})
+        EXPECT_NE(kWatch.result("IVSYVS2KT", code).err.find(sywatch::kBack), std::string::npos) << code;
+}
+
+// Both models gather eleven entries: eight profile solids, two screws, the ring attachment.
+TEST(IVSYVS2KT_Watched, ElevenEntriesInBothModes) {
+    EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS2KT", 11), 11);
+    EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS2KT", 13), 11);
+}
+
+}  // namespace

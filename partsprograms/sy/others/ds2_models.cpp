@@ -1,0 +1,115 @@
+// IVSYDS2KT 3D: the drivers of view codes 11 and 13 and the cranked bar. The bar is its profile
+// (the low end, the slant and the raised end up to 1 beyond the hole's edge) extruded over the
+// width, and the rest of the raised end as a plate with the hole, extruded down by the thickness.
+// Both drivers build in the set of IVSYDSKT. The models place the bottom corner of the lower bend
+// at tan(CRANK_W) x BAR_T before the top one, the side view at tan(45 - CRANK_W/2) x BAR_T: the two
+// agree for a crank of 30 degrees.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "build3d.h"
+#include "ds2.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+constexpr double q = 0.01745329238474369;
+constexpr double k10 = 0.10000000149011612;
+const char* const kSet = "IVSYDSKT ";
+const std::string kBarStyle = styleField("solid_surface_DeepSkyBlue4", 40);
+const std::string kScrewStyle = styleField("solid_surface_Azure3", 40);
+
+struct Bar {
+    double W, L, bendX, t, H, crank, holeD, endX, ro1, ri1, ri2, ro2, holeX;
+    double deepen;  // how far the low end reaches below the bottom face (0 for model 11)
+};
+
+int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
+    const double h = b.H - b.t, s2 = std::tan(b.crank * q), xb0 = b.endX - b.bendX;
+    const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
+    auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
+    const double yLow = -b.t - b.deepen;
+    const int32_t profile = filletedSurface({pt(b.endX, 0, z0), pt(xb0, 0, z0), pt(xb0 - s2 * h, h, z0), pt(xe, h, z0),
+                                             pt(xe, h - b.t, z0), pt(xb0 - s2 * h - s2 * b.t, h - b.t, z0),
+                                             pt(xb0 - s2 * b.t + s2 * b.deepen, yLow, z0), pt(b.endX, yLow, z0)},
+                                            {b.ri1, b.ro2, 0, 0, b.ri2, b.ro1, 0, 0});
+    const int32_t plate = polygonGroup({pt(xe, h, z0), pt(xe, h, -z0), pt(xr, h, -z0), pt(xr, h, z0)});
+    const int32_t hole = circle(b.holeD / 2, placement(O3, {xh, h, 0}, {0, 1, 0}, {1, 0, 0}), 0);
+    const int32_t end = surface(contour({plate}), {contour({hole})});
+    surfaceStyle(style);
+    const int32_t bar = extrude(profile, {0, 0, 1}, b.W);
+    const int32_t endPlate = extrude(end, {0, -1, 0}, b.t);
+    return gatherBuilt(model, {{"cranked bar", bar}, {"raised end", endPlate}}, missing);
+}
+
+void fix(int32_t id) {
+    int32_t one = 1;
+    if (id != 0) FIX_ENT(&one, &id);
+}
+
+}  // namespace
+
+int32_t IVSYDS2KT_SOLID11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEND_X, double* BAR_T, double* CRANK_H,
+                          double* CRANK_W, double* HOLE_D, double* END_X, double* BEND1_RO, double* BEND1_RI,
+                          double* BEND2_RI, double* BEND2_RO, double* HOLE_X, const char* style, int32_t styleLength,
+                          std::string* missing) {
+    const Bar b{*BAR_W, *BAR_L,    *BEND_X,   *BAR_T,    *CRANK_H,  *CRANK_W, *HOLE_D,
+                *END_X, *BEND1_RO, *BEND1_RI, *BEND2_RI, *BEND2_RO, *HOLE_X,  0.0};
+    return crankedBar(*origin, b, {style, static_cast<size_t>(styleLength)}, "IVSYDS2KT_SOLID11", missing);
+}
+
+int32_t IVSYDS2KT_SOLID13(int32_t* origin, double* BAR_W, double* BAR_L, double* BEND_X, double* BAR_T, double* CRANK_H,
+                          double* CRANK_W, double* HOLE_D, double* END_X, double* BEND1_RO, double* BEND1_RI,
+                          double* BEND2_RI, double* BEND2_RO, double* HOLE_X, double* HEAD_H, const char* style,
+                          int32_t styleLength, std::string* missing) {
+    const Bar b{*BAR_W, *BAR_L,    *BEND_X,   *BAR_T,    *CRANK_H,  *CRANK_W, *HOLE_D,
+                *END_X, *BEND1_RO, *BEND1_RI, *BEND2_RI, *BEND2_RO, *HOLE_X,  *HEAD_H};
+    return crankedBar(*origin, b, {style, static_cast<size_t>(styleLength)}, "IVSYDS2KT_SOLID13", missing);
+}
+
+void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEND_X, double* BAR_T, double* CRANK_H,
+                      double* CRANK_W, double* HOLE_D, double* END_X, double* SCREW_DIST, double* BEND1_RO,
+                      double* BEND1_RI, double* BEND2_RI, double* BEND2_RO, double* HOLE_X, double* HEAD_H,
+                      double* HEAD_D) {
+    checkCrankAngle("IVSYDS2KT_VIEW11", *CRANK_W);
+    OPEN_SET(kSet, 9);
+    std::string missing;
+    int32_t bar = IVSYDS2KT_SOLID11(origin, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, BEND1_RO,
+                                    BEND1_RI, BEND2_RI, BEND2_RO, HOLE_X, kBarStyle.data(), 40, &missing);
+    fix(bar);
+    surfaceStyle(kScrewStyle);
+    double D = *HEAD_D, H = *HEAD_H, s = D / 2, depth = H / 2, R = k10 * D;
+    for (double x : {0.0, -*SCREW_DIST}) {
+        int32_t Sc = at(*origin, {x, -*BAR_T, 0});
+        const int32_t head = SLD_SOCKET_HEAD(&Sc, &D, &H, &s, &depth, &R);
+        if (head == 0) {
+            missing += std::string(missing.empty() ? "" : "; ") + "IVSYDS2KT_VIEW11: the screw head was not built";
+            continue;
+        }
+        rotate(head, Sc, 90.0, 0.0, 0.0);  // built along -x from Sc: now hanging down along -y
+        fix(head);
+    }
+    CLOSE_SET();
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+void IVSYDS2KT_VIEW13(int32_t* origin, double* BAR_W, double* BAR_L, double* BEND_X, double* BAR_T, double* CRANK_H,
+                      double* CRANK_W, double* HOLE_D, double* END_X, double* BEND1_RO, double* BEND1_RI,
+                      double* BEND2_RI, double* BEND2_RO, double* HOLE_X, double* HEAD_H) {
+    checkCrankAngle("IVSYDS2KT_VIEW13", *CRANK_W);
+    buildInSet(kSet, [&](std::string* missing) {
+        return IVSYDS2KT_SOLID13(origin, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, BEND1_RO,
+                                 BEND1_RI, BEND2_RI, BEND2_RO, HOLE_X, HEAD_H, kBarStyle.data(), 40, missing);
+    });
+}
+
+}  // namespace tivrend::sy

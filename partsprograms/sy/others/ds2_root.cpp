@@ -1,0 +1,63 @@
+// IVSYDS2KT: the root of the cranked bar and its hand-over to the view routines and 3D drivers.
+// Views 3 and 6 share a routine, as do the end views 4 and 5; view 7 is not served.
+#include <cstdint>
+
+#include "ds2.h"
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+// PartValues: BAR_W 11, BAR_L 12, BEND_X 13, BAR_T 14, CRANK_H 15, CRANK_W 16, HOLE_D 17, END_X 18,
+// SCREW_DIST 19, (20 not read), BEND1_RO 21, BEND1_RI 22, BEND2_RI 23, BEND2_RO 24, HOLE_X 25,
+// HEAD_H 26, HEAD_D 27.
+bool handOver(const Request& r) {
+    Request c = r;  // the routines take their values by address
+    int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
+    double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);
+    double *CRANK_H = c.v.at(15), *CRANK_W = c.v.at(16), *HOLE_D = c.v.at(17), *END_X = c.v.at(18);
+    double *SCREW_DIST = c.v.at(19), *BEND1_RO = c.v.at(21), *BEND1_RI = c.v.at(22), *BEND2_RI = c.v.at(23);
+    double *BEND2_RO = c.v.at(24), *HOLE_X = c.v.at(25), *HEAD_H = c.v.at(26), *HEAD_D = c.v.at(27);
+    switch (c.view) {
+    case 1: {
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (c.mode == 1)
+            IVSYDS2KT_VIEW11(&o3, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, SCREW_DIST, BEND1_RO,
+                             BEND1_RI, BEND2_RI, BEND2_RO, HOLE_X, HEAD_H, HEAD_D);
+        else
+            IVSYDS2KT_VIEW13(&o3, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, BEND1_RO, BEND1_RI,
+                             BEND2_RI, BEND2_RO, HOLE_X, HEAD_H);
+        return true;
+    }
+    case 2:
+        IVSYDS2KT_VIEW2(&w, &f, &p, END_X, BAR_T, BEND_X, CRANK_W, BAR_L, HOLE_X, CRANK_H, BEND1_RO, BEND2_RI, BEND2_RO,
+                        BEND1_RI, SCREW_DIST, HOLE_D, HEAD_H, HEAD_D);
+        return true;
+    case 3:
+    case 6:
+        IVSYDS2KT_VIEW36(&w, &f, &p, END_X, BAR_W, BAR_L, BEND_X, CRANK_H, BAR_T, CRANK_W, HOLE_X, SCREW_DIST, HOLE_D,
+                         HEAD_D, &view);
+        return true;
+    case 4:
+    case 5: IVSYDS2KT_VIEW45(&w, &f, &p, BAR_W, BAR_T, CRANK_H, HEAD_H, HEAD_D, &view); return true;
+    default: return false;
+    }
+}
+
+// The information records lie at the lower end of the screw heads, in 2D and 3D.
+double infoOffset(const Request& r) { return -r.V(14) - r.V(26); }
+
+const Family kFamily{"IVSYDS2KT ", 27, {20}, below<infoOffset>, below<infoOffset>, bomAt<infoOffset>, handOver};
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYDS2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+}

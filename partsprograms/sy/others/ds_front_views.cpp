@@ -1,0 +1,172 @@
+// IVSYDSKT front and rear views (2, 7), seen along the hub axis: the outline of hub, flanks and
+// arm with the hub bore and the inner window as openings of its silhouette, the chamfer edges,
+// the window outlines, the cross bore's edges and the centre lines; the upper half built, the
+// lower half its mirror image about the axis line. The screw heads and their pitch circle of the
+// front view.
+#include <cmath>
+#include <cstdint>
+
+#include "draw2d.h"
+#include "ds.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::ds {
+
+namespace {
+
+using draw2d::at;
+using draw2d::line;
+
+constexpr double q = 0.01745329238474369;
+int32_t constr = draw2d::kConstruction;
+
+int32_t tangentFrom(int32_t p, int32_t circle) { return LINPTC(&p, &circle, &constr); }
+int32_t endOf(int32_t e) { return PNTEEN(&e, &constr); }
+int32_t moved(int32_t e, int32_t vector) { return DUPMOV(&e, &vector, &constr); }
+int32_t vectorTo(int32_t a, int32_t b) { return VECGEN(&a, &b); }
+int32_t arcR2P(double r, int32_t a, int32_t b, int32_t normal) { return draw2d::arc(r, a, b, normal); }
+// A group made of the entities and their mirror image about the axis line.
+void withMirror(std::initializer_list<int32_t> ids, int32_t axis) {
+    std::vector<int32_t> v(ids);
+    int32_t n = static_cast<int32_t>(v.size());
+    const int32_t g = GRPGEN(&n, v.data());
+    draw2d::mirror(g, axis);
+}
+
+}  // namespace
+
+void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
+    draw2d::setDefaults(F, W);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const double h = v.ARM_H / 2, R = v.HUB_D / 2;
+    const int32_t C0 = pt(0, 0), E0 = pt(v.ARM_L, 0), E1 = pt(v.ARM_L, v.ARM_HE / 2), R1 = pt(v.ARM_X, h);
+    const int32_t R0 = pt(v.ARM_X, 0), H1 = pt(-R, 0), H2 = pt(0, R), W1 = pt(v.WEB_X, h), W0 = pt(v.WEB_X, 0);
+    const double xb = v.BORE_X, rb = v.BORE_D / 2;
+    const int32_t B1 = pt(xb - rb, h), B2 = pt(xb - rb, -h), B3 = pt(xb + rb, -h), B4 = pt(xb + rb, h);
+    const int32_t K1 = pt(xb, h + 3), K2 = pt(xb, -h - 3), K3 = pt(0, R + 3), K4 = pt(-R - 3, 0);
+    const int32_t K5 = pt(v.ARM_L + 3, 0), H3 = pt(0, v.HUB_DC / 2), H4 = pt(-v.HUB_DC / 2, 0);
+    const int32_t N1 = pt(v.WEB_X - v.WINDOW_STEP, h), N0 = pt(v.WEB_X - v.WINDOW_STEP, 0);
+    const int32_t M1 = pt(v.WEB_R1, 0), M2 = pt(v.WEB_R2, 0);
+    const int32_t Vz = draw2d::normalAt(C0, 1.0), Vnz = draw2d::normalAt(C0, -1.0);
+
+    const int32_t Ch = draw2d::circle(R, Vz);
+    const int32_t T1 = endOf(tangentFrom(R1, Ch));
+    const int32_t X = line(E0, H1);
+    const int32_t Lt = line(E1, R1), Lb1 = line(B1, B2), Lb2 = line(B4, B3);
+    const int32_t U1 = draw2d::crossing(Lt, Lb1), U2 = draw2d::crossing(Lt, Lb2);
+    const int32_t U1m = draw2d::mirror(U1, X), U2m = draw2d::mirror(U2, X);
+
+    const int32_t L1 = line(E0, E1), L2 = line(E1, R1), L3 = tangentFrom(R1, draw2d::circle(R, Vz));
+    const int32_t A1 = draw2d::arcThrough(T1, H2, H1);
+    const int32_t F1 = draw2d::fillet(L1, L2, v.ARM_H / 16.5);
+    draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+    const int32_t Lc1 = line(C0, K3);
+    draw2d::setDefaults(F, W);
+    const int32_t L4 = line(R1, W1), L5 = line(R1, R0);
+    draw2d::setDefaultWidth(2);
+    const int32_t L6 = line(W1, W0);
+    draw2d::setDefaultWidth(W);
+
+    // The flank angle from R1 and T1, and R1 moved by a distance at right angles to the flank,
+    // towards the inside of the part.
+    double x1, y1, z1, xt, yt, zt;
+    int32_t r1 = R1, t1 = T1;
+    CARPNT(&r1, &x1, &y1, &z1);
+    CARPNT(&t1, &xt, &yt, &zt);
+    const double A = std::atan((yt - y1) / (x1 - xt)) / q * q;
+    // R1 as it was made from O (the coordinates read back may be those of a turned position).
+    auto off = [&](double d) { return pt(v.ARM_X - d * std::sin(A), h - d * std::cos(A)); };
+
+    const int32_t Ld = moved(L3, vectorTo(R1, off((v.HUB_D - v.HUB_DC) / 2)));
+    const int32_t Q1 = draw2d::crossing(L4, Ld);
+    const int32_t L7 = tangentFrom(Q1, draw2d::circle(v.HUB_DC / 2, Vz));
+    const int32_t T2 = endOf(L7);
+
+    const int32_t G1 = draw2d::openGroup();
+    withMirror({L1, L2, L3, A1, F1}, X);
+    draw2d::closeGroup(G1);
+    const int32_t G2 = draw2d::openGroup();
+    withMirror({Lc1, L4, L5, L6, L7}, X);
+    draw2d::setDefaultWidth(1);
+    if (view == 2) {
+        draw2d::mirror(draw2d::arcThrough(T2, H3, H4), X);
+    } else {
+        draw2d::circle(v.HUB_DC / 2, Vz);
+        draw2d::circle(v.HUB_BORE / 2 + 1.0, Vz);
+    }
+    draw2d::circle(v.HUB_BORE / 2, Vz);
+    draw2d::setDefaults(4, 1);
+    line(U1, U1m);
+    line(U2m, U2);
+    draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+    line(K1, K2);
+    line(K4, K5);
+    draw2d::setDefaults(F, W);
+    draw2d::closeGroup(G2);
+
+    // The window outline at the faces.
+    const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
+    const int32_t Q2 = draw2d::crossing(L6, Lw1);
+    const int32_t Q3 = draw2d::crossing(arcR2P(v.WEB_R1, H2, E0, Vnz), Lw1);
+    const int32_t G3 = draw2d::openGroup();
+    const int32_t Lw1a = line(W0, Q2), Lw1b = line(Q2, Q3), Aw1a = arcR2P(v.WEB_R1, Q3, M1, Vnz);
+    draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
+    draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
+    draw2d::closeGroup(G3);
+    const int32_t G3m = draw2d::mirror(G3, X);
+
+    // The inner window outline.
+    const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
+    const int32_t Q4 = draw2d::crossing(line(N1, N0), Lw2);
+    const int32_t Q5 = draw2d::crossing(arcR2P(v.WEB_R2, H2, E0, Vnz), Lw2);
+    const int32_t G4 = draw2d::openGroup();
+    const int32_t Lw2a = line(N0, Q4), Lw2b = line(Q4, Q5), Aw2a = arcR2P(v.WEB_R2, Q5, M2, Vnz);
+    draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
+    draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
+    draw2d::closeGroup(G4);
+    const int32_t G4m = draw2d::mirror(G4, X);
+
+    const int32_t Kout = draw2d::contour(G1);
+    const int32_t Cb = draw2d::circle(v.HUB_BORE / 2, Vz);
+    const int32_t Kwin = draw2d::contour({G4, G4m});
+    draw2d::silhouette({Kout, Cb, Kwin});
+    draw2d::fixAll({G1, G2, G3, G3m, G4, G4m});
+}
+
+void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v) {
+    draw2d::setDefaults(F, W);
+    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t C0 = pt(0, 0), Vz = draw2d::normalAt(C0), S0 = pt(-v.PCD / 2, 0), Vs = draw2d::normalAt(S0);
+    const int32_t J1 = pt(-(v.PCD + v.SCREW_HD) / 2 - 3, 0), J2 = pt(-(v.PCD - v.SCREW_HD) / 2 + 3, 0);
+    std::vector<int32_t> groups{draw2d::openGroup()};
+    draw2d::circle(v.SCREW_HD / 2, Vs);
+    draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+    line(J1, J2);
+    draw2d::setDefaults(F, W);
+    draw2d::closeGroup(groups[0]);
+
+    const int32_t n = static_cast<int32_t>(v.SCREW_N);
+    const double pitch = 360.0 / v.SCREW_N;
+    double turnBy = v.SCREW_W, zero = 0;
+    int32_t origin = O;
+    if (pitch != v.SCREW_W) {
+        int32_t g = groups[0];
+        ROTENT(&g, &origin, &turnBy, &zero, &zero);
+        turnBy = 2 * v.SCREW_W;
+    }
+    for (int32_t k = 2; k <= n; ++k) {
+        int32_t previous = groups.back();
+        groups.push_back(DUPROT(&previous, &origin, &turnBy, &zero, &zero, &constr));
+    }
+    draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
+    groups.push_back(draw2d::circle(v.PCD / 2, Vz));
+    draw2d::setDefaults(F, W);
+    draw2d::fix(draw2d::gather(groups));
+}
+
+void checkScrewCountForFrontView(const Values& v) {
+    if (v.SCREW_N > 8) Refuse("IVSYDSKT_VIEW2_B", "the screw count SCREW_N = " + Num(v.SCREW_N) + " must be at most 8");
+}
+
+}  // namespace tivrend::sy::ds

@@ -1,0 +1,211 @@
+// IVSYDSKT 3D. Mode 1: the hub turned about its axis (bore, spigot, chamfered body), two flank
+// plates turned by the flank angle onto the tangents from the arm root to the hub, the arm plate
+// with its cross bore, a web sector of 82 degrees about the arm direction, and one socket-head
+// screw per screw position on the far face, in the set "IVSYDSKT ". Mode 3: four extrusions from
+// absolute points (arm plate, spigot, hub with flanks, the envelope of hub and screw heads).
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "ds.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::ds {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+int32_t cad = 0;
+constexpr double q = 0.01745329238474369;
+constexpr double k95 = 0.949999988079071;
+constexpr double k10 = 0.10000000149011612;
+
+int32_t chain(const std::vector<int32_t>& points) {
+    const int32_t g = openGroup();
+    closedLines(points);
+    closeGroup();
+    return g;
+}
+
+int32_t tangentPoint(int32_t from, int32_t circle) {
+    int32_t p = from, c = circle;
+    int32_t l = LIN_TANGENTIAL_ARC(&p, &c, &cad);
+    return PNT_END_ENT(&l, &cad);
+}
+
+void note(std::string* missing, int32_t id, const std::string& what) {
+    if (id == 0) *missing += std::string(missing->empty() ? "" : "; ") + what + " was not built";
+}
+
+int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::string* missing) {
+    const double c = (v.HUB_L - v.HUB_LC) / 2, d = (v.HUB_D - v.HUB_DC) / 2, R = v.HUB_D / 2;
+    const double sl = v.SPIGOT_L, zm = sl + v.HUB_L / 2, zf = sl + v.HUB_L, h = v.ARM_H / 2, t = v.ARM_T / 2;
+    auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
+    const double dc = v.HUB_DC / 2, ft = R - v.FLANK_T;
+    const int32_t H1 = pt(0, v.HUB_BORE / 2, 0), H2 = pt(0, v.HUB_BORE / 2, zf), H3 = pt(0, dc, zf);
+    const int32_t H4 = pt(0, R, zf - c), H5 = pt(0, R, sl + c), H6 = pt(0, dc + 0.1, sl);
+    const int32_t H7 = pt(0, v.SPIGOT_D / 2, sl), H8 = pt(0, v.SPIGOT_D / 2, 0);
+    const double fy[8] = {dc, R, R, dc, ft + d, ft, ft, ft + d};
+    const double fz[8] = {sl, sl + c, zf - c, zf, zf, zf - c, sl + c, sl};
+    std::vector<int32_t> F, G;
+    for (int i = 0; i < 8; ++i) F.push_back(pt(0, fy[i], fz[i]));
+    for (int i = 0; i < 8; ++i) G.push_back(pt(0, -fy[i], fz[i]));
+    const int32_t A1 = pt(-v.WEB_X, h, sl), A2 = pt(-v.ARM_X, h, zm - t), A3 = pt(-v.ARM_L, h, zm - t);
+    const int32_t A4 = pt(-v.ARM_L, h, zm + t), A5 = pt(-v.ARM_X, h, zm + t), A6 = pt(-v.WEB_X, h, zf);
+    const int32_t W1 = pt(0, k95 * v.WEB_R1, zf), W2 = pt(0, k95 * v.WEB_R2, zf - c);
+    const int32_t W3 = pt(0, k95 * v.WEB_R2, sl + c), W4 = pt(0, k95 * v.WEB_R1, sl);
+    const int32_t Q = pt(-v.ARM_X, -h, 0);
+
+    // The flank angle from the tangent point on the hub circle, and the flank's length along the
+    // tangent down to the height of the arm root (negative: towards -x).
+    const int32_t Ch = circle(R, placement(O3, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
+    int32_t T = tangentPoint(Q, Ch);
+    double xt = 0, yt = 0, zt = 0;
+    PNT_RETRIEVE_COORDINATE(&T, &xt, &yt, &zt);
+    const double a = std::asin(xt / R) / q, b = a * q;
+    const double Lf = R / std::tan(b) - h / std::sin(b);
+
+    const int32_t Cb = circle(v.BORE_D / 2, placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
+    const int32_t Ghub = chain({H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chain(F);
+    const int32_t Garm = chain({A1, A2, A3, A4, A5, A6}), Gweb = chain({H1, H2, W1, W2, W3, W4, H7, H8});
+    const int32_t Gf2 = chain(G);
+    const int32_t Khub = contour({Ghub}), Kf1 = contour({Gf1}), Kf2 = contour({Gf2}), Karm = contour({Garm});
+    const int32_t Kweb = contour({Gweb});
+    rotate(Kweb, O3, 49.0, 0.0, 0.0);
+    const int32_t Kbore = contour({Cb});
+    const int32_t Shub = surface(Khub), Sf1 = surface(Kf1), Sf2 = surface(Kf2), Sweb = surface(Kweb);
+    const int32_t Sarm = surface(Karm, {Kbore});
+    const int32_t Az = axis(O3, {0, 0, 1});
+
+    surfaceStyle(style);
+    const int32_t hub = revolve(Shub, Az, 360.0);
+    // The flank's signed length as a direction along x and its size.
+    const Vec along{Lf < 0 ? -1.0 : 1.0, 0, 0};
+    const int32_t flank1 = extrude(Sf1, along, std::abs(Lf));
+    if (flank1 != 0) rotate(flank1, O3, -a, 0.0, 0.0);
+    const int32_t flank2 = extrude(Sf2, along, std::abs(Lf));
+    if (flank2 != 0) rotate(flank2, O3, a, 0.0, 0.0);
+    const int32_t arm = extrude(Sarm, {0, -1, 0}, v.ARM_H);
+    const int32_t web = revolve(Sweb, Az, 82.0);
+    return gatherBuilt("IVSYDSKT_SOLID11",
+                       {{"hub", hub}, {"first flank", flank1}, {"second flank", flank2}, {"arm", arm}, {"web", web}},
+                       missing);
+}
+
+}  // namespace
+
+void model11(int32_t O3, const Values& v) {
+    OPEN_SET("IVSYDSKT ", 9);
+    const int32_t n = static_cast<int32_t>(v.SCREW_N);
+    const double step = 360.0 / v.SCREW_N, zf = v.SPIGOT_L + v.HUB_L;
+    std::vector<int32_t> Sc{at(O3, {0, v.PCD / 2, zf})};
+    rotate(Sc[0], O3, 90.0 - v.SCREW_W, 0.0, 0.0);
+    for (int32_t k = 2; k <= n; ++k) Sc.push_back(rotated(Sc.back(), O3, step, 0.0, 0.0));
+
+    std::string missing;
+    int32_t model = solid11(O3, v, styleField("solid_surface_DeepSkyBlue4", 40), &missing);
+    int32_t one = 1;
+    if (model != 0) FIX_ENT(&one, &model);
+    surfaceStyle("solid_surface_Azure3");
+    double D = v.SCREW_HD, H = v.SCREW_HH, s = D / 2, depth = H / 2, R = k10 * D;
+    for (int32_t p : Sc) {
+        int32_t at = p;
+        int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &s, &depth, &R);
+        note(&missing, head, "IVSYDSKT_VIEW11: a screw head");
+        if (head == 0) continue;
+        rotate(head, p, 0.0, 0.0, 90.0);  // built along -x: now standing on the far face along +z
+        FIX_ENT(&one, &head);
+    }
+    CLOSE_SET();
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+namespace {
+
+// The placement of the frame's x-y plane at the frame point (x, y).
+int32_t framePlacement(SolidFrame& f, double x, double y) {
+    int32_t o = f.point(x, y), z = f.point(x, y, 1), xa = f.point(x + 1, y);
+    return A2P_3_PNT(&o, &z, &xa, &cad);
+}
+
+}  // namespace
+
+void model13(const Values& v) {
+    const double sl = v.SPIGOT_L, zm = sl + v.HUB_L / 2, h = v.ARM_H / 2, t = v.ARM_T / 2, R = v.HUB_D / 2;
+    const std::string style = styleField("solid_surface_deepskyblue4", 35);
+    std::string missing;
+
+    // The arm plate: local (x, y, z) at (y, z - ARM_H/2, x + zm).
+    SolidFrame arm({0, 0, 1}, {0, 1, 0}, {0, -h, zm});
+    const int32_t a1 = arm.point(-v.HUB_L / 2, -v.WEB_X), a2 = arm.point(t, -v.ARM_X),
+                  a3 = arm.point(v.HUB_L / 2, -v.WEB_X);
+    const int32_t a4 = arm.point(-t, -v.ARM_X), a5 = arm.point(-t, -v.ARM_L), a6 = arm.point(t, -v.ARM_L);
+    const int32_t armOutline =
+        contour({line(a1, a3), line(a5, a4), line(a4, a1), line(a6, a5), line(a3, a2), line(a2, a6)});
+    const int32_t bore = contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
+    surfaceStyle(style);
+    const int32_t plate = extrude(surface(armOutline, {bore}), arm.normal(1), v.ARM_H);
+
+    // The spigot, reaching 0.1 into the hub.
+    SolidFrame base({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const int32_t hole = contour({circle(v.HUB_BORE / 2, framePlacement(base, 0, 0), 1)});
+    const int32_t spigotOutline = contour({circle(v.SPIGOT_D / 2, framePlacement(base, 0, 0), 1)});
+    surfaceStyle(style);
+    const int32_t spigot = extrude(surface(spigotOutline, {hole}), base.normal(1), sl + k10);
+
+    // The hub with the flanks: the tangents from the arm root's corners and the hub's far side.
+    SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, sl});
+    const int32_t Ah = framePlacement(hubFrame, 0, 0);
+    const int32_t Ch1 = circle(R, Ah, 1), Ch0 = circle(R, Ah, 0);
+    const int32_t u1 = hubFrame.point(-v.ARM_X, h), u2 = hubFrame.point(-v.ARM_X, -h);
+    const int32_t T1 = tangentPoint(u1, Ch1), T2 = tangentPoint(u2, Ch0);
+    const int32_t hubOutline = contour({line(u1, u2), line(u2, T2), line(u1, T1), arc(R, T1, T2, Ah, 0)});
+    const int32_t Cb = contour({circle(v.HUB_BORE / 2, Ah, 1)});
+    surfaceStyle(style);
+    const int32_t hub = extrude(surface(hubOutline, {Cb}), hubFrame.normal(1), v.HUB_L);
+    const int32_t envelope =
+        extrude(surface(contour({circle(R, Ah, 1)}), {Cb}), hubFrame.normal(1), v.HUB_L + v.SCREW_HH);
+
+    const int32_t group = gatherBuilt(
+        "IVSYDSKT_SOLID13",
+        {{"arm plate", plate}, {"spigot", spigot}, {"hub with flanks", hub}, {"envelope", envelope}}, &missing);
+    int32_t one = 1, g = group;
+    if (g != 0) FIX_ENT(&one, &g);
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+void checkScrewCountForModel(const Values& v) {
+    if (!(v.SCREW_N >= 1))
+        Refuse("IVSYDSKT_VIEW11", "the screw count SCREW_N = " + Num(v.SCREW_N) + " must be at least 1");
+}
+
+// The flank angle is taken from the tangent from the arm root (-ARM_X, -ARM_H/2) to the hub
+// circle: it needs a hub, the root outside it and the tangent point off the y axis (its x not 0,
+// which ARM_H = HUB_D would give).
+void checkFlankTangent(const Values& v) {
+    const double R = v.HUB_D / 2, qx = -v.ARM_X, qy = -v.ARM_H / 2, d2 = qx * qx + qy * qy;
+    bool ok = R > 0 && d2 > R * R;
+    if (ok) {
+        // The two tangent points R²/d² Q -/+ R sqrt(d² - R²)/d² Q⊥; the flank's is the lower one.
+        const double s = R * std::sqrt(d2 - R * R) / d2, k = R * R / d2;
+        const double xa = k * qx - s * qy, ya = k * qy + s * qx, xb = k * qx + s * qy, yb = k * qy - s * qx;
+        const double xt = ya < yb ? xa : xb;
+        ok = std::abs(xt) > 1e-9 * R;
+    }
+    if (!ok)
+        Refuse("IVSYDSKT_SOLID11", "the hub HUB_D = " + Num(v.HUB_D) +
+                                       " must be greater than 0 and the tangent from "
+                                       "the arm root (ARM_X = " +
+                                       Num(v.ARM_X) + ", ARM_H = " + Num(v.ARM_H) +
+                                       ") must touch it off the arm's axis");
+}
+
+}  // namespace tivrend::sy::ds

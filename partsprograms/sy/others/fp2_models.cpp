@@ -1,0 +1,205 @@
+// IVSYFP2KT 3D. The detailed model: the first top plate's rounded edge swept along its outline and
+// its face inside it, both copied to the second plate; the first lug with its hole and its three
+// copies (the two at the far end turned half a turn about the hole's axis); the base body with the
+// four holes and the octagonal opening; two middle and two side ribs. The simplified model: the
+// two plates and the base as one slab with its notches, holes and opening, from absolute points.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "fp2.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::fp2 {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+int32_t cad = 0;
+constexpr Vec kDown{0, -1, 0};
+
+// A copy of a solid that was built (0 stays 0: the kernel takes no identifier 0).
+int32_t shiftedCopy(int32_t solid, Vec d) { return solid != 0 ? shifted(solid, d) : 0; }
+// The lug turned half a turn about the vertical axis through H, then moved by d.
+int32_t turnedLug(int32_t lug, int32_t H, Vec d) {
+    if (lug == 0) return 0;
+    int32_t copy = rotated(lug, H, 0.0, 0.0, 180.0);
+    SHIFT_DISPLACEMENT_ENT(&copy, &d.x, &d.y, &d.z);
+    return copy;
+}
+
+// The group of the lines between consecutive points (open), with fillets of the radius at the
+// corners whose index (1-based, the corner at the end of line i) is listed.
+int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>& corners, double radius) {
+    const int32_t g = openGroup();
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
+    for (int c : corners) fillet(lines[static_cast<size_t>(c - 1)], lines[static_cast<size_t>(c)], radius);
+    closeGroup();
+    return g;
+}
+
+}  // namespace
+
+int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::string* missing) {
+    const double t = v.TopThickness, xb = v.xb(), tw = 0.5 * v.TopWidth, tl = 0.5 * v.TopLength;
+    auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
+    auto B = [&](double dx, double z) { return pt(xb + dx, -t, z); };
+
+    // The edge path: the plate's outline inset by t at the top face, overlapping itself by 1.0.
+    std::vector<int32_t> path{pt(-tw + t, 0, 0),     pt(-tw + t, 0, -tl + t), pt(tw - t, 0, -tl + t),
+                              pt(tw - t, 0, tl - t), pt(-tw + t, 0, tl - t),  pt(-tw + t, 0, -1.0)};
+    int32_t six = 6;
+    int32_t edgePath = PLN_PNT_LIST(&six, path.data(), &cad);
+    const int32_t F0 = pt(-tw + t, -t, 0), F1 = pt(-tw, -t, 0), F2 = pt(-tw + t, 0, 0);
+
+    const double bl = 0.5 * v.BaseLength, ls = 0.5 * v.LugStart, le = 0.5 * v.LugEnd, bm = 0.5 * v.BaseMidLength;
+    const double bw = 0.5 * v.BaseWidth, nw = 0.5 * v.NotchWidth;
+    const int32_t B1 = B(-0.5 * v.LugSpanOuter, -bl), B2 = B(-0.5 * v.LugSpanInner, -bl), B3 = B(-nw, -ls);
+    const int32_t B4 = B(-nw, -le), B5 = B(-bw, -le), B6 = B(-bw, -ls), B7 = B(0, -bm);
+    const double slope = (bw - 0.5 * v.LugSpanOuter) / (bl - ls);
+    const int32_t B8 = B(-nw - (bm - ls) * slope, -bm), B9 = B(-bw, 0);
+    const int32_t H = B(-v.HoleOffsetX, -0.5 * v.HolePitchZ);
+    const double os = 0.5 * v.OpeningSize, of = 0.5 * v.OpeningFlat;
+    const int32_t Q1 = B(0, -os), Q2 = B(-of, -os), Q3 = B(-os, -of), Q4 = B(-os, 0);
+    const double li = 0.5 * v.LugSpanInner, zd = v.BaseDepth - bm;
+    const int32_t M1 = B(-li, -bm), M2 = B(li, -bm), M3 = B(li, zd), M4 = B(-li, zd);
+    const double zs = le + v.BaseRadius, xs = -bw + v.SideRibWidth;
+    const int32_t S1 = B(-bw, -zs), S2 = B(-bw, zs), S3 = B(xs, zs), S4 = B(xs, -zs);
+    const int32_t Z0 = pt(0, -t, 0), Z1 = B(0, 0), Z2 = B(0, xb);
+
+    // The profile of the rounded edge: the quarter disc of radius t about F0 in the plane z = 0.
+    int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
+    const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
+    const int32_t hole = circle(0.5 * v.BoreDia, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
+    const int32_t Lx = line(Z0, Z1), Lz = line(Z1, Z2);
+
+    const int32_t Gp = openGroup();
+    arc(t, F2, F1, P0, 0);
+    line(F1, F0);
+    line(F0, F2);
+    closeGroup();
+    const double tr = v.TopRadius, br = v.BaseRadius, orr = v.OpeningRadius;
+    const int32_t Si = filletedSurface({path[1], path[2], path[3], path[4]}, {tr, tr, tr, tr});
+    const int32_t Gl = openGroup();
+    filletCorners(closedLines({B1, B2, B3, B4, B5, B6}), {br, 0, br, br, 0, br});
+    closeGroup();
+    const int32_t Gb = filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, br);
+    const int32_t Gb1 = mirrored(Gb, Lx), Gb2 = mirrored(Gb, Lz), Gb3 = mirrored(Gb2, Lx);
+    const int32_t Go = filletedPath({Q1, Q2, Q3, Q4}, {1, 2}, orr);
+    const int32_t Go1 = rotated(Go, Z1, 0.0, 0.0, 90.0), Go2 = rotated(Go1, Z1, 0.0, 0.0, 90.0);
+    const int32_t Go3 = rotated(Go2, Z1, 0.0, 0.0, 90.0);
+    const int32_t Gm = polygonGroup({M1, M2, M3, M4}), Gs = polygonGroup({S1, S2, S3, S4});
+
+    const int32_t Cp = contour({Gp}), Cl = contour({Gl}), Cb = contour({Gb, Gb1, Gb2, Gb3});
+    const int32_t Cm = contour({Gm}), Cs = contour({Gs}), Ch1 = contour({hole});
+    const int32_t Ch2 = mirrored(Ch1, Lx), Ch3 = mirrored(Ch1, Lz), Ch4 = mirrored(Ch3, Lx);
+    const int32_t Co = contour({Go, Go1, Go2, Go3});
+    const int32_t Sp = surface(Cp), Sl = surface(Cl, {Ch1});
+    const int32_t Sb = surface(Cb, {Ch1, Ch2, Ch3, Ch4, Co}), Sm = surface(Cm), Ss = surface(Cs);
+
+    surfaceStyle(style);
+    double radius = tr;
+    int32_t sp = Sp;
+    const int32_t edge = SLD_PIPE(&edgePath, &sp, &radius, &cad);
+    const int32_t face = extrude(Si, kDown, t);
+    const double pitch = v.TopWidth + v.TopGap, ribDepth = v.LugDepth - v.RibClearance;
+    const int32_t lug = extrude(Sl, kDown, v.LugDepth);
+    const int32_t base = extrude(Sb, kDown, v.BaseDepth);
+    const int32_t rib = extrude(Sm, kDown, ribDepth), sideRib = extrude(Ss, kDown, ribDepth);
+    return gatherBuilt("IVSYFP2KT_SOLID11",
+                       {{"first plate's rounded edge", edge},
+                        {"first plate's face", face},
+                        {"second plate's rounded edge", shiftedCopy(edge, {pitch, 0, 0})},
+                        {"second plate's face", shiftedCopy(face, {pitch, 0, 0})},
+                        {"first lug", lug},
+                        {"second lug", shiftedCopy(lug, {v.HolePitchX, 0, 0})},
+                        {"third lug", turnedLug(lug, H, {0, 0, v.HolePitchZ})},
+                        {"fourth lug", turnedLug(lug, H, {v.HolePitchX, 0, v.HolePitchZ})},
+                        {"base", base},
+                        {"first middle rib", rib},
+                        {"second middle rib", shiftedCopy(rib, {0, 0, v.BaseMidLength - v.BaseDepth})},
+                        {"first side rib", sideRib},
+                        {"second side rib", shiftedCopy(sideRib, {v.BaseWidth - v.SideRibWidth, 0, 0})}},
+                       missing);
+}
+
+void model11(int32_t O3, const Values& v) {
+    // Refused before the set is opened: the base's corner B8 follows the lug flank's slope, which
+    // divides by BaseLength - LugStart.
+    if (v.BaseLength == v.LugStart)
+        Refuse("IVSYFP2KT_SOLID11",
+               "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
+    const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
+    buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
+}
+
+namespace {
+
+// The closed outline through the frame points (u, v): its contour.
+int32_t frameOutline(SolidFrame& f, const std::vector<std::pair<double, double>>& uv) {
+    std::vector<int32_t> points;
+    for (auto [u, w] : uv) points.push_back(f.point(u, w));
+    return contour(closedLines(points));
+}
+
+// One solid of the simplified model: the outline with its holes extruded along the frame's -z.
+int32_t slab(SolidFrame& f, int32_t outline, std::vector<int32_t> holes, double depth) {
+    const int32_t face = surface(outline, std::move(holes));
+    surfaceStyle(styleField("solid_surface_deepskyblue4", 35));
+    return extrude(face, f.normal(-1), depth);
+}
+
+// A top plate centred at x along the row.
+int32_t plate(double x, const Values& v) {
+    SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, 0, 0});
+    const double l = 0.5 * v.TopLength, w = 0.5 * v.TopWidth;
+    return slab(f, frameOutline(f, {{l, w}, {l, -w}, {-l, -w}, {-l, w}}), {}, v.TopThickness);
+}
+
+int32_t baseSlab(const Values& v) {
+    SolidFrame f({0, 0, 1}, {0, 1, 0}, {v.xb(), -v.TopThickness, 0});
+    const double z = 0.5 * v.HolePitchZ, x = 0.5 * v.HolePitchX;
+    std::vector<int32_t> holes;
+    for (auto [u, w] : {std::pair{z, x}, {z, -x}, {-z, -x}, {-z, x}})
+        holes.push_back(contour({f.circle(v.BoreDia, u, w, 1)}));
+    const double bl = 0.5 * v.BaseLength, bw = 0.5 * v.BaseWidth, bm = 0.5 * v.BaseMidLength;
+    const double nw = 0.5 * v.NotchWidth;
+    const int32_t outline = frameOutline(f, {{bl, bw},
+                                             {bl, nw},
+                                             {bm, nw},
+                                             {bm, -nw},
+                                             {bl, -nw},
+                                             {bl, -bw},
+                                             {-bl, -bw},
+                                             {-bl, -nw},
+                                             {-bm, -nw},
+                                             {-bm, nw},
+                                             {-bl, nw},
+                                             {-bl, bw}});
+    const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat;
+    const int32_t opening = frameOutline(f, {{-s, -o}, {-s, o}, {-o, s}, {o, s}, {s, o}, {s, -o}, {o, -s}, {-o, -s}});
+    holes.insert(holes.begin(), opening);
+    return slab(f, outline, holes, v.LugDepth);
+}
+
+}  // namespace
+
+void model13(const Values& v) {
+    std::string missing;
+    const int32_t second = plate(v.TopWidth + v.TopGap, v);
+    const int32_t base = baseSlab(v);
+    const int32_t first = plate(0, v);
+    int32_t group =
+        gatherBuilt("IVSYFP2KT_SOLID13", {{"second plate", second}, {"base", base}, {"first plate", first}}, &missing);
+    int32_t one = 1;
+    if (group != 0) FIX_ENT(&one, &group);
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace tivrend::sy::fp2

@@ -1,0 +1,145 @@
+// IVSYFP2KT through the real part call: the table of its codes with the extents of its views and
+// the boxes of its models, and, through the watched parts library, the groups of both models and
+// what the root leaves of the hidden-line mode and the view value.
+//
+// The main set: plates 100 x 160 x 8 at x = 0 and 140, 40 apart; the base centre xb = 70; the base
+// 200 x 240 over its lugs, the lugs' bottom face at y = -38 (LugDepth 30 below the plates).
+#include <gtest/gtest.h>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using parttest::Box;
+using parttest::kNotServed;
+using parttest::kRefused;
+
+const parttest::Point kInfo{0, -38};  // every view: the lugs' bottom face
+const parttest::Point kBom{0, -38, 0};
+
+// Front view: the plates from -50 to 190; the hole and middle centre lines (x = 10, 70, 130) 3
+// beyond the lugs' bottom face and the plates' top faces.
+const parttest::Extents kFront{-50, -41, 190, 3};
+// Side view: the lug ends at -/+120, the centre lines at -100, 0 and 100.
+const parttest::Extents kSide{-120, -41, 120, 3};
+// Plans about the base centre (70, 0): the hole crosses at y = -/+100 reach 2 x 14 beyond their
+// centres; the base's cross 2 beyond the base (x 70 -/+ 102). From above the plates reach
+// x = -50 and 190.
+const parttest::Extents kAbove{-50, -128, 190, 128};
+const parttest::Extents kBelow{-32, -128, 172, 128};
+
+// Detailed model: the rounded edge fills the plate's box; its face lies t = 8 inside.
+const Box kWhole{-50, -38, -120, 190, 0, 120};
+const Box kEdge{-50, -8, -80, 50, 0, 80};
+const Box kFace{-42, -8, -72, 42, 0, 72};
+const Box kSecondEdge{90, -8, -80, 190, 0, 80};
+// The first lug from the base's side (xb - 100) to the notch (xb - 20), z from -LugEnd/2 to
+// -BaseLength/2; turned about its hole (x = 10, z = -100) and moved by HolePitchZ to z = 50 .. 120.
+const Box kLug{-30, -38, -120, 50, -8, -50};
+const Box kTurnedLug{-30, -38, 50, 50, -8, 120};
+const Box kBase{-30, -28, -120, 170, -8, 120};
+const Box kMiddleRib{30, -33, -100, 110, -8, -80};
+const Box kSecondMiddleRib{30, -33, 80, 110, -8, 100};
+const Box kSideRib{-30, -33, -55, -20, -8, 55};
+const Box kSecondSideRib{160, -33, -55, 170, -8, 55};
+// Simplified model: plain plates and the base slab LugDepth deep.
+const Box kPlate{-50, -8, -80, 50, 0, 80};
+const Box kSecondPlate{90, -8, -80, 190, 0, 80};
+const Box kSlab{-30, -38, -120, 170, -8, 120};
+
+parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
+    return {
+        .values = "IVSYFP2KT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
+}
+
+parttest::Row view(int code, parttest::Extents extents) {
+    return {.values = "IVSYFP2KT", .code = code, .at = kInfo, .extents = extents};
+}
+
+const parttest::Table kTable("IVSYFP2KT",
+                             {
+                                 {.values = "IVSYFP2KT",
+                                  .code = 11,
+                                  .at = kBom,
+                                  .solids = 13,
+                                  .styles = {{"solid_surface_deepskyblue4", 13}},
+                                  .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib,
+                                            kSecondMiddleRib, kSideRib, kSecondSideRib},
+                                  .whole = kWhole},
+                                 {.values = "IVSYFP2KT",
+                                  .code = 13,
+                                  .at = kBom,
+                                  .solids = 3,
+                                  .styles = {{"solid_surface_deepskyblue4", 3}},
+                                  .boxes = {kSecondPlate, kSlab, kPlate},
+                                  .whole = kWhole},
+                                 view(21, kFront),
+                                 view(23, kFront),
+                                 view(31, kAbove),
+                                 view(33, kAbove),
+                                 view(41, kSide),
+                                 view(43, kSide),
+                                 view(61, kBelow),
+                                 view(63, kBelow),
+                                 {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
+                                 // PartValues(24) and (34) are not read.
+                                 {.values = "IVSYFP2KT",
+                                  .label = "unread",
+                                  .changes = "V(24) = 0\nV(34) = 0",
+                                  .code = 31,
+                                  .at = kInfo,
+                                  .extents = kAbove},
+                                 // Values that leave a slope undefined are refused before anything is drawn
+                                 // or built.
+                                 refused("nooffset", "V(18) = 0", 31,
+                                         "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
+                                         "not be 0: the notch line takes its direction from it"),
+                                 refused("nooffset6", "V(18) = 0", 61,
+                                         "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
+                                         "not be 0: the notch line takes its direction from it"),
+                                 refused("flatbase", "V(12) = 160", 11,
+                                         "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
+                                         "must differ from LugStart = 160"),
+                             });
+PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
+
+// The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at
+// (-HoleOffsetX, -BaseMidLength/2), which meet the crosses at the hole pitches with this set.
+TEST(IVSYFP2KT, PlansAboutTheBaseCentre) {
+    for (int code : {31, 61}) {
+        const parttest::Drawing& d = kTable.result("IVSYFP2KT", code).drawing;
+        EXPECT_EQ(d.circleRadii(), (std::multiset<double>{7, 7, 7, 7})) << code;
+    }
+    EXPECT_EQ(kTable.result("IVSYFP2KT", 31, "unread").report["entities"],
+              kTable.result("IVSYFP2KT", 31).report["entities"]);
+}
+
+const parttest::Table kWatch("IVSYFP2KT",
+                             {
+                                 {.values = "IVSYFP2KT", .code = 11, .at = kBom},
+                                 {.values = "IVSYFP2KT", .code = 13, .at = kBom},
+                                 view(21, kFront),
+                                 {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
+                                 {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
+                             },
+                             sywatch::watched());
+PARTTEST_FAMILY_TABLE(IVSYFP2KT_Watched, kWatch);
+
+// Thirteen solids in mode 1, three in mode 3, each model one group.
+TEST(IVSYFP2KT_Watched, ModelGroups) {
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYFP2KT", 11), "s s s s s s s s s s s s s");
+    EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYFP2KT", 13), "s s s");
+}
+
+// The front view's one silhouette one view value up; a drawn view, a view not served and a mode not taken
+// all leave the hidden-line mode and the view value as they found them.
+TEST(IVSYFP2KT_Watched, HiddenLinesAndViewValuePutBack) {
+    EXPECT_EQ(sywatch::silhouettes(kWatch, 21), " +1");
+    for (int code : {21, 71, 22})
+        EXPECT_NE(kWatch.result("IVSYFP2KT", code).err.find(sywatch::kBack), std::string::npos) << code;
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// IVSYFPKT 3D. The detailed model: the rounded top edge swept along the plate's outline, the
+// plate in three layers (edge level to mid-plane, the top layer inside the rounded edge, the
+// lower half with the recess), the holes and the window (square, `WindowLength` both ways) through
+// them, and the two bars reaching twice their height down into the plate. The simplified model:
+// two bars and the plate with its window from absolute points, each turned into place about x.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build3d.h"
+#include "fp.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+int32_t cad = 0;
+constexpr double kFilletFactor = 0.6000000238418579;
+
+// The contour of the closed outline through the points (made before), its corners filleted by
+// the radii in outline order.
+int32_t outline(const std::vector<int32_t>& points, const std::vector<double>& radii) {
+    const int32_t g = openGroup();
+    filletCorners(closedLines(points), radii);
+    closeGroup();
+    return contour({g});
+}
+
+// The rounded top edge's profile: the quarter disc of radius r about F0 in the plane z = zc.
+int32_t edgeProfile(int32_t O3, double x0, double yR, double yT, double zc, double r) {
+    const int32_t F0 = at(O3, {x0 + r, yR, zc}), F1 = at(O3, {x0, yR, zc}), F2 = at(O3, {x0 + r, yT, zc});
+    int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
+    const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
+    const int32_t g = openGroup();
+    arc(r, F2, F1, P0, 0);
+    line(F1, F0);
+    line(F0, F2);
+    closeGroup();
+    return surface(contour({g}));
+}
+
+// The four hole contours at the level of the first, H, and the window's contour.
+std::vector<int32_t> holeContours(int32_t H, double HD, double HW, double HL) {
+    const int32_t Ch1 = contour({circle(HD / 2, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0)});
+    return {Ch1, shifted(Ch1, {HW, 0, 0}), shifted(Ch1, {0, 0, -HL}), shifted(Ch1, {HW, 0, -HL})};
+}
+
+}  // namespace
+
+int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* style, int32_t styleLength,
+                         std::string* missing) {
+    const int32_t O3 = *origin;
+    const double zc = -0.5 * v.PlateOffset, yT = v.PlateThickness - v.TotalHeight, PR = v.PlateRadius;
+    const double yR = yT - PR, yM = 0.5 * v.PlateThickness - v.TotalHeight;
+    const double pw = v.PlateWidth / 2, pl = v.PlateLength / 2, wl = v.WindowLength / 2, bw = v.BarWidth / 2;
+    auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
+
+    // The edge path round the plate, from the middle of the edge x = -pw and back to it.
+    std::vector<int32_t> path{pt(-pw, yR, zc),     pt(-pw, yR, zc + pl), pt(pw, yR, zc + pl),
+                              pt(pw, yR, zc - pl), pt(-pw, yR, zc - pl), pt(-pw, yR, zc)};
+    int32_t six = 6;
+    int32_t edgePath = PLN_PNT_LIST(&six, path.data(), &cad);
+    const int32_t S1 = edgeProfile(O3, -pw, yR, yT, zc, PR);
+    const std::vector<int32_t> holesR =
+        holeContours(pt(-v.HolePitchW / 2, yR, zc + v.HolePitchL / 2), v.HoleDia, v.HolePitchW, v.HolePitchL);
+
+    const std::vector<int32_t> outer{path[1], path[2], path[3], path[4]};
+    const std::vector<int32_t> inner{pt(-pw + PR, yR, zc + pl - PR), pt(pw - PR, yR, zc + pl - PR),
+                                     pt(pw - PR, yR, zc - pl + PR), pt(-pw + PR, yR, zc - pl + PR)};
+    const std::vector<int32_t> window{pt(-wl, yR, zc + wl), pt(wl, yR, zc + wl), pt(wl, yR, zc - wl),
+                                      pt(-wl, yR, zc - wl)};
+    const std::vector<int32_t> lower{pt(-pw, yM, zc + pl), pt(pw, yM, zc + pl), pt(pw, yM, zc - pl),
+                                     pt(-pw, yM, zc - pl)};
+    const double zb = zc + v.BarSpan / 2;
+    const std::vector<int32_t> barTop{pt(-bw, 0, zb), pt(bw, 0, zb), pt(bw, 0, zb - v.BarLength),
+                                      pt(-bw, 0, zb - v.BarLength)};
+    const double a = v.RecessWidth / 2, b = v.RecessLength / 2, s = v.ArmSpan / 2 + v.ArmRadius, w = v.ArmWidth;
+    const std::vector<int32_t> recess{pt(-a - w, yM, zc + s), pt(-a, yM, zc + s), pt(-a, yM, zc + b),
+                                      pt(a, yM, zc + b),      pt(a, yM, zc + s),  pt(a + w, yM, zc + s),
+                                      pt(a + w, yM, zc - s),  pt(a, yM, zc - s),  pt(a, yM, zc - b),
+                                      pt(-a, yM, zc - b),     pt(-a, yM, zc - s), pt(-a - w, yM, zc - s)};
+
+    const int32_t C2 = outline(outer, {PR, PR, PR, PR}), C3 = outline(inner, {0, 0, 0, 0});
+    const int32_t Cw = outline(window, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
+    const int32_t C4 = outline(lower, {PR, PR, PR, PR}), C5 = outline(barTop, {0, 0, 0, 0});
+    const double f1 = kFilletFactor * v.ArmWidth, f2 = kFilletFactor * v.ArmRadius;
+    const int32_t Cr = outline(recess, {f1, 0, 0, f1, f2, f2, f1, 0, 0, f1, f2, f2});
+    std::vector<int32_t> holesM;
+    for (int32_t c : holesR) holesM.push_back(shifted(c, {0, PR - 0.5 * v.PlateThickness, 0}));
+
+    const int32_t S2 = surface(C2, {holesR[0], holesR[1], holesR[2], holesR[3], Cw});
+    const int32_t S3 = surface(C3, {holesR[0], holesR[1], holesR[2], holesR[3], Cw});
+    const int32_t S4 = surface(C4, {Cr, holesM[0], holesM[1], holesM[2], holesM[3]});
+    const int32_t S5 = surface(C5);
+
+    surfaceStyle({style, static_cast<size_t>(styleLength)});
+    double radius = PR;
+    int32_t s1 = S1;
+    const int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
+    const int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
+    const int32_t top = extrude(S3, {0, 1, 0}, PR);
+    const int32_t bottom = extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
+    const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
+    const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
+    return gatherBuilt("IVSYFPKT_SOLID11",
+                       {{"rounded edge", edge},
+                        {"plate's upper layer", upper},
+                        {"plate's top layer", top},
+                        {"plate's lower half", bottom},
+                        {"first bar", bar},
+                        {"second bar", bar2}},
+                       missing);
+}
+
+void IVSYFPKT_VIEW11(int32_t* origin, const FpModelValues& v) {
+    const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
+    buildInSet("IVSYFPKT ",
+               [&](std::string* missing) { return IVSYFPKT_SOLID11(origin, v, style.data(), 40, missing); });
+}
+
+namespace {
+
+// One solid of the simplified model: the rectangles (u from -hu to hu, v from v0 to v1) in the
+// plane w = w0, the first outer and the others its holes, extruded along -w by the depth, turned
+// 270 degrees about x through O3 and fixed.
+struct Rect {
+    double hu, v0, v1;
+};
+int32_t turnedSolid(int32_t O3, double w0, const std::vector<Rect>& rects, double depth) {
+    SolidFrame frame({1, 0, 0}, {0, 0, 1}, {0, 0, w0});
+    std::vector<int32_t> contours;
+    for (const Rect& r : rects) {
+        const int32_t Q1 = frame.point(r.hu, r.v0), Q2 = frame.point(-r.hu, r.v0), Q3 = frame.point(r.hu, r.v1),
+                      Q4 = frame.point(-r.hu, r.v1);
+        contours.push_back(contour({line(Q3, Q1), line(Q1, Q2), line(Q2, Q4), line(Q4, Q3)}));
+    }
+    const int32_t face = surface(contours[0], std::vector<int32_t>(contours.begin() + 1, contours.end()));
+    surfaceStyle(styleField("solid_surface_deepskyblue4", 35));
+    const int32_t solid = extrude(face, frame.normal(-1), depth);
+    if (solid == 0) return 0;
+    rotate(solid, O3, 0.0, 270.0, 0.0);
+    int32_t one = 1, id = solid;
+    FIX_ENT(&one, &id);
+    return solid;
+}
+
+}  // namespace
+
+void IVSYFPKT_SOLID13(int32_t* origin, double* BarWidth, double* BarLength, double* BarSpan, double* TotalHeight,
+                      double* PlateThickness, double* PlateWidth, double* PlateLength, double* WindowWidth,
+                      double* WindowLength) {
+    const double bw = *BarWidth / 2, BL = *BarLength, BS = *BarSpan, e = *TotalHeight - *PlateThickness;
+    const double p = 0.5 * (BS - BL);
+    std::string missing;
+    auto note = [&](int32_t id, const char* name) {
+        if (id == 0)
+            missing += std::string(missing.empty() ? "" : "; ") + "IVSYFPKT_SOLID13: the " + name + " was not built";
+    };
+    note(turnedSolid(*origin, 0, {{bw, -BL / 2, BL / 2}}, e), "first bar");
+    note(turnedSolid(*origin, 0, {{bw, BS - 0.5 * BL, BS - 1.5 * BL}}, e), "second bar");
+    note(turnedSolid(*origin, *PlateThickness - *TotalHeight,
+                     {{*PlateWidth / 2, p - *PlateLength / 2, p + *PlateLength / 2},
+                      {*WindowWidth / 2, p - *WindowLength / 2, p + *WindowLength / 2}},
+                     *PlateThickness),
+         "plate");
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace tivrend::sy

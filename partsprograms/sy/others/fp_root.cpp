@@ -1,0 +1,71 @@
+// IVSYFPKT: the root of the plate with two bars and its hand-over to the view routines and the
+// 3D models. It draws the views 2, 5, 6 and 7; view 5 inside a quarter turn of the reference
+// position and its turn back. The simplified model is built without a driver and without a set.
+#include <cstdint>
+
+#include "fp.h"
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tessaron/entrypoints.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+// PartValues: PlateWidth 11, PlateLength 12, HolePitchW 13, RecessWidth 14, RecessLength 15,
+// HolePitchL 16, PlateOffset 17, ArmSpan 18, HoleDia 19, RecessRadius 20, ArmWidth 21, ArmRadius 22,
+// WindowRadius 23, PlateRadius 24, PlateThickness 25, TotalHeight 26, BarWidth 27, WindowWidth 28,
+// BarSpan 29, BarLength 30, WindowLength 31, ArmOuterWidth 32; 33 is not read.
+void turn(double degrees) {
+    int32_t none = 0;
+    double refTurn[6] = {0, 0, 0, degrees, 0, 0};
+    REFPOS(&none, &none, &none, refTurn);
+}
+
+bool handOver(const Request& r) {
+    Request c = r;  // the routines take their values by address
+    int32_t p = c.point2d, w = c.width, f = c.font;
+    double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);
+    double *HL = c.v.at(16), *PO = c.v.at(17), *HD = c.v.at(19), *RR = c.v.at(20), *AW = c.v.at(21);
+    double *AR = c.v.at(22), *WR = c.v.at(23), *PR = c.v.at(24), *PT = c.v.at(25), *TH = c.v.at(26);
+    double *BW = c.v.at(27), *WW = c.v.at(28), *BS = c.v.at(29), *BL = c.v.at(30), *WL = c.v.at(31);
+    double* AO = c.v.at(32);
+    switch (c.view) {
+    case 1: {
+        int32_t cad = 0;
+        double zero = 0;
+        int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        if (c.mode == 1)
+            IVSYFPKT_VIEW11(&o3, {*PW, *PL, *HW, *RW, *RL, *HL, *PO, c.V(18), *HD, *AW, *AR, *WR, *PR, *PT, *TH, *BW,
+                                  *BS, *BL, *WL});
+        else
+            IVSYFPKT_SOLID13(&o3, BW, BL, BS, TH, PT, PW, PL, WW, WL);
+        return true;
+    }
+    case 2: IVSYFPKT_VIEW2(&w, &f, &p, BL, PL, BS, PW, BW, WW, WL, HW, HL, HD, PR, WR, TH, PT, PO); return true;
+    case 5:
+        turn(90.0);
+        IVSYFPKT_VIEW5(&w, &f, &p, BL, BS, TH, PT, PL, HL, HD, PR, PO);
+        turn(-90.0);
+        return true;
+    case 6: IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD); return true;
+    case 7: IVSYFPKT_VIEW7(&w, &f, &p, PL, PW, PR, RL, RW, PO, AW, WL, WW, WR, AR, RR, AO, HW, HL, HD); return true;
+    default: return false;
+    }
+}
+
+// The 3D BOM point and the records of views 3 and 6 at the plate's bottom face; those of views
+// 2, 4, 5 and 7 on the plate's edge.
+double bottomFace(const Request& r) { return -r.V(26); }
+double plateEdge(const Request& r) { return -0.5 * r.V(11); }
+
+const Family kFamily{"IVSYFPKT  ", 33, {33}, below<plateEdge>, below<bottomFace>, bomAt<bottomFace>, handOver};
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYFPKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+}

@@ -1,0 +1,181 @@
+// IVSYZDKT 3D: the drivers of view codes 11 and 13 and the two models. The detailed model is a
+// core cylinder with four corner prisms (the corner's section between the flats, its rounding
+// taken as a chord) and, for D3 > 0, the revolved step and end section. The simplified model
+// places its points by a placement matrix: the bar D1 across flats with corners rounded to D2,
+// and the end and step cylinders reaching back into it.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+#include "tivrend/shared3d.h"
+#include "tivrend/values.h"
+#include "zd.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+using namespace tivrend::build3d;
+
+int32_t cad = 0;
+
+std::string styleField(std::string_view name, size_t width) {
+    std::string s(name);
+    s.resize(width, ' ');
+    return s;
+}
+
+int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
+
+// The corner prism's lines meet both circles only for B1 <= D1, D2, and the kernel finds no
+// crossing when the whole line lies inside the corner circle (B1 * sqrt(5) < D2).
+void checkDetailed(double D2, double B1, double D1) {
+    if (!(B1 * std::sqrt(5.0) >= D2 && B1 <= D1 && B1 <= D2))
+        Refuse("IVSYZDKT_VIEW11", "the flats B1 = " + Num(B1) + " must lie between D2/sqrt(5) = " +
+                                      Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));
+}
+
+// The rounded bar needs s = sqrt(r² - R²) real and its flats shorter than its width.
+void checkSimplified(double D2, double D1) {
+    if (!(D1 > 0 && D1 <= D2 && D2 <= std::sqrt(2.0) * D1))
+        Refuse("IVSYZDKT_SOLID13", "the corner circle D2 = " + Num(D2) + " must lie between D1 = " + Num(D1) +
+                                       " and sqrt(2) * D1 = " + Num(std::sqrt(2.0) * D1));
+}
+
+// The placement matrix of the simplified model: local x along global y, local y along global z,
+// local z along the axis from x0.
+struct Placed {
+    double m[16] = {};
+    explicit Placed(double x0) {
+        m[1] = 1;    // x axis (0, 1, 0)
+        m[8] = 1;    // z axis (1, 0, 0)
+        m[12] = x0;  // origin (x0, 0, 0)
+        MATRIX_FROM_AXES(m);
+    }
+    int32_t point(double x, double y, double z = 0) {
+        PNT_TRANSFORM_MATRIX(&x, &y, &z, m);
+        return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad);
+    }
+    // The placement of the local x-y plane at the local origin.
+    int32_t placement() {
+        int32_t o = point(0, 0, 0), z = point(0, 0, 1), x = point(1, 0, 0);
+        return A2P_3_PNT(&o, &z, &x, &cad);
+    }
+    // The local z axis normalised, reversed when asked.
+    Vec axis(double sign) {
+        double x = m[8], y = m[9], z = m[10];
+        VEC_NORMALIZE(&x, &y, &z);
+        return {sign * x, sign * y, sign * z};
+    }
+};
+
+// A cylinder of the diameter from x0 back along the axis by the length.
+int32_t backCylinder(double x0, double D, double length) {
+    Placed at(x0);
+    const int32_t c = circle(D / 2, at.placement(), 1);
+    return extrude(surface(contour({c})), at.axis(-1), length);
+}
+
+int32_t roundedBar(double D2, double D1, double L1) {
+    const double R = D1 / 2, r = D2 / 2, s = std::sqrt(r * r - R * R);
+    Placed at(0);
+    const int32_t P1 = at.point(-s, -R), P2 = at.point(R, s), P3 = at.point(-s, R), P4 = at.point(s, R);
+    const int32_t P5 = at.point(R, -s), P6 = at.point(-R, -s), P7 = at.point(s, -R), P8 = at.point(-R, s);
+    int32_t P0 = at.point(0, 0);
+    auto corner = [&](int32_t from, int32_t to) {
+        return arc(DISTANCE_2_PNT(&P0, &from), from, to, at.placement(), 1);
+    };
+    const int32_t top = line(P3, P4), a1 = corner(P2, P4), right = line(P2, P5), a2 = corner(P7, P5);
+    const int32_t left = line(P6, P8), a3 = corner(P6, P1), bottom = line(P1, P7), a4 = corner(P3, P8);
+    const int32_t c = contour({top, a1, right, a2, left, a3, bottom, a4});
+    return extrude(surface(c), at.axis(1), L1);
+}
+
+}  // namespace
+
+int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
+                         double* L2, double* L3, const char* style, int32_t styleLength, std::string* missing) {
+    const double R = *D1 / 2, r = *D2 / 2, w = *B1 / 2, xs = *L1 + *L2 - *L3, xe = *L1 + *L2;
+    const std::string_view styleName(style, static_cast<size_t>(styleLength));
+    const int32_t B = at(*point, {0, 0, 0});
+    auto pt = [B](double x, double y, double z) { return at(B, {x, y, z}); };
+    const int32_t A1 = pt(0, -R, 0), A2 = pt(*L1, -R, 0), A3 = pt(*L1, 0, 0);
+    int32_t X1 = pt(1, 0, 0), Z1 = pt(0, 0, 1), Bc = B;
+    const int32_t PL = A2P_3_PNT(&Bc, &X1, &Z1, &cad);
+    const int32_t C1 = circle(R, PL, 0), C2 = circle(r, PL, 0);
+    const int32_t La = line(pt(0, 0, w), pt(0, *B1, w)), Lb = line(pt(0, w, 0), pt(0, w, *B1));
+    const int32_t K1 = crossing(Lb, C1), K2 = crossing(Lb, C2), K3 = crossing(La, C2), K4 = crossing(La, C1);
+    const bool step = *D3 > 0;
+
+    const int32_t core = polygonSurface({B, A1, A2, A3});
+    const int32_t corner = polygonSurface({K1, K2, K3, K4});
+    int32_t stepSection = 0;
+    if (step)
+        stepSection = polygonSurface(
+            {A3, pt(*L1, -*D3 / 2, 0), pt(xs, -*D3 / 2, 0), pt(xs, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
+    const int32_t AX = axis(B, {1, 0, 0});
+
+    surfaceStyle(styleName);
+    const int32_t body = revolve(core, AX);
+    surfaceStyle(styleName);
+    int32_t E1 = extrude(corner, {1, 0, 0}, *L1);
+    double zero = 0, quarter = 90;
+    int32_t E2 = DUP_ROTATE_ENT(&E1, &Bc, &zero, &quarter, &zero, &cad);
+    int32_t E3 = DUP_ROTATE_ENT(&E2, &Bc, &zero, &quarter, &zero, &cad);
+    int32_t E4 = DUP_ROTATE_ENT(&E3, &Bc, &zero, &quarter, &zero, &cad);
+    std::vector<Built> solids{{"core", body},
+                              {"corner prism", E1},
+                              {"second corner prism", E2},
+                              {"third corner prism", E3},
+                              {"fourth corner prism", E4}};
+    if (step) {
+        surfaceStyle(styleName);
+        solids.push_back({"step", revolve(stepSection, AX)});
+    }
+    return gatherBuilt("IVSYZDKT_SOLID11", solids, missing);
+}
+
+int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3,
+                         std::string* missing) {
+    checkSimplified(*D2, *D1);
+    const std::string style = styleField("solid_surface_deepskyblue4", 35);
+    // Without a step the two cylinders would not be gathered: they are not built (a cylinder of
+    // diameter 0 has no contour).
+    int32_t end = 0, stepCylinder = 0;
+    if (*D3 != 0.0) {
+        surfaceStyle(style);
+        end = backCylinder(*L1 + *L2, *D4, *L2 + *L3);
+        surfaceStyle(style);
+        stepCylinder = backCylinder(*L1 + *L2 - *L3, *D3, *L2);
+    }
+    surfaceStyle(style);
+    const int32_t body = roundedBar(*D2, *D1, *L1);
+    if (*D3 == 0.0) return gatherBuilt("IVSYZDKT_SOLID13", {{"bar", body}}, missing);
+    return gatherBuilt("IVSYZDKT_SOLID13", {{"end cylinder", end}, {"step cylinder", stepCylinder}, {"bar", body}},
+                       missing);
+}
+
+void IVSYZDKT_VIEW11(int32_t* origin, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
+                     double* L2, double* L3) {
+    checkDetailed(*D2, *B1, *D1);
+    const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
+    buildInSet("IVSYZDKT ", [&](std::string* missing) {
+        int32_t P = at(*origin, {0, 0, 0});
+        return IVSYZDKT_SOLID11(&P, D2, B1, D1, D3, D4, L1, L2, L3, style.data(), 40, missing);
+    });
+}
+
+void IVSYZDKT_VIEW13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3) {
+    std::string missing;
+    int32_t group = IVSYZDKT_SOLID13(D2, D1, D3, D4, L1, L2, L3, &missing);
+    int32_t one = 1;
+    if (group != 0) FIX_ENT(&one, &group);
+    CLEAR_TDB();
+    if (!missing.empty()) throw PartFault(missing);
+}
+
+}  // namespace tivrend::sy

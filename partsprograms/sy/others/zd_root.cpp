@@ -1,0 +1,51 @@
+// IVSYZDKT: the root of the rounded-square bar and its hand-over to the view routines and 3D
+// drivers. Views 2, 3 and 6 are drawn alike; views 7 and any other are not served.
+#include <cstdint>
+
+#include "mriso13584w/entrypoints.h"
+#include "sy_root.h"
+#include "tivrend/family_roots.h"
+#include "zd.h"
+
+namespace tivrend::sy {
+
+namespace {
+
+// PartValues: D2 11, B1 12, D1 13, D3 14, D4 15, L1 16, L2 17, L3 18.
+bool handOver(const Request& r) {
+    Request c = r;  // the routines take their values by address
+    int32_t p = c.point2d, w = c.width, f = c.font;
+    double *D2 = c.v.at(11), *B1 = c.v.at(12), *D1 = c.v.at(13), *D3 = c.v.at(14), *D4 = c.v.at(15);
+    double *L1 = c.v.at(16), *L2 = c.v.at(17), *L3 = c.v.at(18);
+    switch (c.view) {
+    case 1:
+        if (c.mode == 1) {
+            int32_t cad = 0;
+            double zero = 0;
+            int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+            IVSYZDKT_VIEW11(&o3, D2, B1, D1, D3, D4, L1, L2, L3);
+        } else {
+            IVSYZDKT_VIEW13(D2, D1, D3, D4, L1, L2, L3);
+        }
+        return true;
+    case 2:
+    case 3:
+    case 6: IVSYZDKT_VIEW236(&w, &f, &p, D1, D2, B1, D3, D4, L1, L2, L3); return true;
+    case 4: IVSYZDKT_VIEW4(&w, &f, &p, D1, D2, B1); return true;
+    case 5: IVSYZDKT_VIEW5(&w, &f, &p, D1, D2, B1, D3, D4); return true;
+    default: return false;
+    }
+}
+
+// The information records lie half the core diameter below the axis, in 2D and 3D.
+double infoOffset(const Request& r) { return -0.5 * r.V(13); }
+
+const Family kFamily{"IVSYZDKT  ", 18, {}, below<infoOffset>, below<infoOffset>, bomAt<infoOffset>, handOver};
+
+}  // namespace
+
+}  // namespace tivrend::sy
+
+void IVSYZDKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+}

@@ -1,0 +1,180 @@
+// IVSYSD4KT through the real part call: every code it answers and the ones it does not, the values
+// it refuses, and the facts of its models checked by hand.
+//
+// The main set: plate 60 wide (upper half circle about the origin, top at 30), its lower half
+// circle 80 below and the straight lower edge 100 below; hub 70 on the axis through the origin from
+// x = 70 to 120, jaws 80 between slots 60, the neck from the plate's face x = 20; screws 12 across
+// and 8 high 60 below the axis. In 2D the shaft end 70 with its square 60 cut by the circle 80.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -100}, kHalfWidth{0, -30}, kBom{0, -100, 0};
+
+// Side view: the axis line 1.05 x 60 about x = 60, the screw's line 1.3 x 28/2 about x = 20 - 6,
+// from the base at -100 to the shaft at 35. Views from above and below: the shaft at +-35 (view 6
+// with the screws' lines). End views: the shaft's cross 1.05 x 35 about the axis, the vertical line
+// 1.05 x 65 about y = -35.
+const Extents kSide{-4.2, -100, 123, 35}, kAbove{-3, -35, 123, 35}, kBelow{-4.2, -35, 123, 35},
+    kEnd{-36.75, -103.25, 36.75, 36.75};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYSD4KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYSD4KT", .code = 30 + mode, .at = kHalfWidth, .extents = kAbove});
+        r.push_back(
+            {.values = "IVSYSD4KT", .code = 40 + mode, .at = kInfo, .counts = {{"CIRCLE", 0}}, .extents = kEnd});
+        r.push_back(
+            {.values = "IVSYSD4KT", .code = 50 + mode, .at = kInfo, .counts = {{"CIRCLE", 2}}, .extents = kEnd});
+        r.push_back({.values = "IVSYSD4KT", .code = 60 + mode, .at = kHalfWidth, .extents = kBelow});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYSD4KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYSD4KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVSYSD4KT", .code = 12, .status = kNotServed},
+        // Plate, hub, four jaws and neck; two screw heads of four solids each.
+        {.values = "IVSYSD4KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 15,
+         .styles = {{kBody, 7}, {kHeads, 8}},
+         .boxes = {Box{0, -100, -30, 20, 30, 30}, Box{70, -35, -35, 120, 35, 35}},
+         .whole = Box{0, -100, -35, 120, 35, 35}},
+        // The plate 20 + 8 thick and the bar 70 square from its face to x = 120.
+        {.values = "IVSYSD4KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{kBody, 2}},
+         .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -35, -35, 120, 35, 35}},
+         .whole = Box{0, -100, -35, 120, 35, 35}},
+        // Values outside the family: the square beyond the circles, the base below the lower arcs,
+        // the lower edge below the half circle, the plate wider than the hub, the cut above the
+        // second half circle's centre, the corners' circle inside the bar.
+        {.values = "IVSYSD4KT",
+         .label = "thinshaft",
+         .changes = "V(17) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_VIEW2: the shaft end V(17) = 50 must not be narrower than its square V(16) = "
+                  "60"},
+        {.values = "IVSYSD4KT",
+         .label = "smallcorners",
+         .changes = "V(18) = 50",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_VIEW45: the corners' circle V(18) = 50 must not be smaller than the square "
+                  "V(16) = 60"},
+        {.values = "IVSYSD4KT",
+         .label = "deepbase",
+         .changes = "V(13) = 60",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_VIEW45: the base V(14) - V(13) = 40 lies beyond the lower arcs' radius "
+                  "V(11)/2 = 30"},
+        {.values = "IVSYSD4KT",
+         .label = "lowedge",
+         .changes = "V(14) = 115\nV(15) = 115",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the lower edge LF = 115 must lie below the lower half circle's "
+                  "centre LC = 80 and within its radius B/2 = 30"},
+        {.values = "IVSYSD4KT",
+         .label = "wideplate",
+         .changes = "V(11) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must be narrower than the hub D = 70"},
+        {.values = "IVSYSD4KT",
+         .label = "highcut",
+         .changes = "V(14) = 70",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID13: the cut F = 70 must lie between the second half circle's centre "
+                  "A = 80 and its end A + W/2 = 110"},
+        {.values = "IVSYSD4KT",
+         .label = "narrowcorners",
+         .changes = "V(18) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID13: the corners' circle DJ = 60 must lie between the bar D = 70 and D "
+                  "times the root of 5"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYSD4KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYSD4KT, kTable);
+
+// The lines of a drawing as unordered pairs of ends, rounded to 1e-6.
+using Segment = std::tuple<long, long, long, long>;
+std::multiset<Segment> segments(const parttest::Drawing& d) {
+    std::multiset<Segment> out;
+    auto r = [](double v) { return std::lround(v * 1e6); };
+    for (const json& l : d.of("LINE")) {
+        std::pair a{r(l["start"][0].get<double>()), r(l["start"][1].get<double>())};
+        std::pair b{r(l["end"][0].get<double>()), r(l["end"][1].get<double>())};
+        if (b < a) std::swap(a, b);
+        out.insert({a.first, a.second, b.first, b.second});
+    }
+    return out;
+}
+
+// Views 3 and 6 draw the same outline and inner edges; view 3 adds the line N-N' across the
+// shoulder at x = 70 (y = +-32.5), view 6 the line across the foot face at x = 20, the lines N'-H5'
+// and H5-N (from +-32.5 to +-t = 18.03, shortened by the fillets) and the two screws (4 lines and
+// a centre line each).
+TEST(IVSYSD4KT, ViewsThreeAndSixShareTheOutline) {
+    const auto three = segments(kTable.result("IVSYSD4KT", 31).drawing);
+    const auto six = segments(kTable.result("IVSYSD4KT", 61).drawing);
+    std::vector<Segment> onlyThree, onlySix;
+    std::set_difference(three.begin(), three.end(), six.begin(), six.end(), std::back_inserter(onlyThree));
+    std::set_difference(six.begin(), six.end(), three.begin(), three.end(), std::back_inserter(onlySix));
+    const long e = 1000000;
+    EXPECT_EQ(onlyThree, (std::vector<Segment>{{70 * e, -32500000, 70 * e, 32500000}}));
+    EXPECT_EQ(onlySix.size(), 1u + 2u + 2u * 5u);
+    EXPECT_EQ(std::count(onlySix.begin(), onlySix.end(), Segment{20 * e, -30 * e, 20 * e, 30 * e}), 1);
+}
+
+// End view 5: the line across the base runs from (-w, -100) to (w, -100) with w = sqrt(30² - 20²)
+// = 22.3607, where the lower arcs about (0, -80) meet it.
+TEST(IVSYSD4KT, BaseLineOfTheEndView) {
+    const double w = std::sqrt(30.0 * 30 - 20 * 20);
+    EXPECT_NEAR(w, 22.3607, 1e-4);
+    const auto lines = segments(kTable.result("IVSYSD4KT", 51).drawing);
+    const Segment base{std::lround(-w * 1e6), -100000000, std::lround(w * 1e6), -100000000};
+    EXPECT_EQ(lines.count(base), 1u);
+}
+
+// The plate of the coloured model: B = 60, LC = 80, LF = 100 cut the lower half circle 20 below
+// its centre, from z = 22.3607 to -22.3607; the outline is the upper half circle, the 60 x 80
+// rectangle and the lower half circle without its segment beyond the chord, 20 thick.
+TEST(IVSYSD4KT_Models, PlateOutline) {
+    const parttest::Result& r = kTable.result("IVSYSD4KT", 11);
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double half = std::numbers::pi * 900 / 2, segment = 900 * std::acos(20.0 / 30) - 20 * std::sqrt(500.0);
+    EXPECT_NEAR(r.model->volumeWithBox({0, -100, -30, 20, 30, 30}), (half + 60 * 80 + half - segment) * 20, 1);
+}
+
+}  // namespace

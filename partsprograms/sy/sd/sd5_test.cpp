@@ -1,0 +1,123 @@
+// IVSYSD5KT through the real part call: every code it answers and the ones it does not, the values
+// it refuses, and the facts of its views checked by hand.
+//
+// The main set: plate 80 wide and 20 thick (top at 40, lower arcs about y = -60, base at -90), the
+// boss 90 on the axis through the origin from x = 40 to 100, two pins 12 across, 8 long, 65 below
+// the axis at +-20.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
+
+// Side view: x from 0 to 100, the boss's top 45, the base -90. View 3: the boss +-45, the axis
+// line 52 about x = 50. End views: the cross at the origin 47 across and (view 4) 49 up, the base
+// -90. View 6: the pins' lines 18 about x = 14.
+const Extents kSide{0, -90, 100, 45}, kAbove{-2, -45, 102, 45}, kBoss{-47, -90, 47, 49}, kPins{-47, -90, 47, 47},
+    kBelow{-4, -45, 102, 45};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (int mode : {1, 3}) {
+        r.push_back({.values = "IVSYSD5KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYSD5KT", .code = 30 + mode, .at = kHalfWidth, .extents = kAbove});
+        // View 4: the boss's circle lies behind the body, which hides part of it.
+        r.push_back({.values = "IVSYSD5KT", .code = 40 + mode, .at = kInfo, .extents = kBoss});
+        r.push_back(
+            {.values = "IVSYSD5KT", .code = 50 + mode, .at = kInfo, .counts = {{"CIRCLE", 3}}, .extents = kPins});
+        r.push_back({.values = "IVSYSD5KT", .code = 60 + mode, .at = kHalfWidth, .extents = kBelow});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYSD5KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYSD5KT", .code = 22, .status = kNotServed},
+        // Plate and hub; two screw heads of four solids each.
+        {.values = "IVSYSD5KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBody, 2}, {kHeads, 8}},
+         .boxes = {Box{0, -90, -40, 20, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
+         .whole = Box{0, -90, -45, 100, 45, 45}},
+        // The plate 20 + 8 thick and the cylinder from x = 100 back 60.
+        {.values = "IVSYSD5KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{kBody, 2}},
+         .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
+         .whole = Box{0, -90, -45, 100, 45, 45}},
+        // Values outside the family: the boss's top below the body's (the side view's fillets would
+        // take a negative radius), the circles of the side view apart, the base below the lower arcs.
+        {.values = "IVSYSD5KT",
+         .label = "lowboss",
+         .changes = "V(16) = 70",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the boss's top V(15) + V(16)/2 = 125 lies below the body's top "
+                  "V(11)/2 + V(14) = 130"},
+        {.values = "IVSYSD5KT",
+         .label = "tall",
+         .changes = "V(12) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the circles of radius 45 about the origin and 110 about -60 do not "
+                  "meet"},
+        {.values = "IVSYSD5KT",
+         .label = "deepbase",
+         .changes = "V(13) = 30",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW4: the base line V(14) = 90 misses the lower arcs of radius V(11)/2 = "
+                  "40 about V(13) = 30"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYSD5KT", rows());
+PARTTEST_FAMILY_TABLE(IVSYSD5KT, kTable);
+
+bool hasLine(const parttest::Drawing& d, double x0, double y0, double x1, double y1) {
+    for (const json& l : d.of("LINE")) {
+        const double a0 = l["start"][0], b0 = l["start"][1], a1 = l["end"][0], b1 = l["end"][1];
+        auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+        if ((near(a0, x0) && near(b0, y0) && near(a1, x1) && near(b1, y1)) ||
+            (near(a0, x1) && near(b0, y1) && near(a1, x0) && near(b1, y0)))
+            return true;
+    }
+    return false;
+}
+
+// View 6 draws its lines across the width at +-x1 and +-x2: where the body's lower arcs (radius 40
+// about y = -60) meet the boss's circle (radius 45 about the origin), y = (40² - 45² - 60²)/120 =
+// -33.54 and x1 = sqrt(45² - y²) = 30.00, and the base line 90 below, x2 = sqrt(40² - 30²) = 26.4575.
+// View 2's line T19-T20 from the boss's back x = 40 to the foot x = 20 lies at that y (the circle
+// of radius V12 - V14 = 40 about y = -60).
+TEST(IVSYSD5KT, CrossingsOfTheCirclesAndTheBase) {
+    const double y = (40.0 * 40 - 45 * 45 - 60 * 60) / 120, x1 = std::sqrt(45 * 45 - y * y),
+                 x2 = std::sqrt(40.0 * 40 - 30 * 30);
+    EXPECT_NEAR(x2, 26.4575, 1e-4);
+    const parttest::Drawing& six = kTable.result("IVSYSD5KT", 61).drawing;
+    EXPECT_TRUE(hasLine(six, 20, x1, 20, -x1));
+    EXPECT_TRUE(hasLine(six, 0, x2, 20, x2));
+    EXPECT_TRUE(hasLine(six, 0, -x2, 20, -x2));
+    EXPECT_TRUE(hasLine(kTable.result("IVSYSD5KT", 21).drawing, 40, y, 20, y));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// IVSYSD6KT through the real part call, in the modes 1, 3 and 4: every code it answers and the
+// ones it does not, the values it refuses, and the facts of mode 4 and of its view values checked
+// by hand.
+//
+// The main set: head 80 wide and 20 thick (top at 40, lower arcs about y = -60, bottom flat at
+// -90), the pin 50 on the axis 10 above the origin to x = 120, 40 over its last 30, the cross bore
+// 10 wide and 45 deep turned by +-30 degrees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../tests/sy_watch.h"
+#include "parttest/family_table.h"
+
+namespace {
+
+using nlohmann::json;
+using parttest::Box;
+using parttest::Extents;
+using parttest::kNotServed;
+using parttest::kRefused;
+using parttest::Point;
+using parttest::Row;
+
+const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
+
+parttest::Series withModeFour(parttest::Series s) {
+    s.modeFour = true;
+    return s;
+}
+
+// Views 2, 3 and 6: the axis line V19/2 + 3 about x = 60, the head from 40 down to the flat (view
+// 2) or +-40. End views: the head +-40, the vertical centre line 68 about y = -25.
+const Extents kSide{-3, -90, 123, 40}, kPlan{-3, -40, 123, 40}, kEnd{-40, -93, 40, 43};
+
+std::vector<Row> rows() {
+    std::vector<Row> r;
+    for (int mode : {1, 3, 4}) {
+        r.push_back({.values = "IVSYSD6KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
+        r.push_back({.values = "IVSYSD6KT", .code = 30 + mode, .at = kHalfWidth, .extents = kPlan});
+        r.push_back(
+            {.values = "IVSYSD6KT", .code = 40 + mode, .at = kInfo, .counts = {{"CIRCLE", 0}}, .extents = kEnd});
+        r.push_back({.values = "IVSYSD6KT", .code = 50 + mode, .at = kInfo, .extents = kEnd});
+        r.push_back({.values = "IVSYSD6KT", .code = 60 + mode, .at = kHalfWidth, .extents = kPlan});
+    }
+    const std::vector<Row> more{
+        {.values = "IVSYSD6KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYSD6KT", .code = 22, .status = kNotServed},
+        {.values = "IVSYSD6KT", .code = 14, .status = kNotServed, .at = kBom, .bomPointFirst = true},
+        // Plate, hub, neck, two screw heads of four solids each, two ribs.
+        {.values = "IVSYSD6KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{kBody, 5}, {kHeads, 8}},
+         .boxes = {Box{0, -90, -40, 20, 40, 40}, Box{90, -10, -20, 120, 30, 20}, Box{20, -15, -25, 90, 35, 25}},
+         .whole = Box{0, -90, -40, 120, 40, 40}},
+        // The plate 20 + 8 thick, the cylinder 40 over the last 30, the cylinder 50 back to the plate.
+        {.values = "IVSYSD6KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBody, 5}},
+         .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{90, -10, -20, 120, 30, 20}, Box{28, -15, -25, 90, 35, 25}},
+         .whole = Box{0, -90, -40, 120, 40, 40}},
+        // Values outside the family: the flat below the head's arcs, the cross bore wider than the
+        // end part.
+        {.values = "IVSYSD6KT",
+         .label = "deepflat",
+         .changes = "V(13) = 40",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: IVSYSD6KT: the base V(14) - V(13) = 50 lies beyond the head's arcs V(11)/2 = 40"},
+        {.values = "IVSYSD6KT",
+         .label = "widebore",
+         .changes = "V(24) = 44",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: CHORD_ENDS_ROT_XY: the chord B = 44 does not fit the circle of radius R = 20"},
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+
+const parttest::Table kTable("IVSYSD6KT", rows(), withModeFour(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVSYSD6KT, kTable);
+
+// Mode 4 draws view 2 as mode 1 does, everything but the centre lines in width 3 and line type 5
+// instead of 1 and 1; the centre lines keep width 2 and type 5.
+TEST(IVSYSD6KT, ModeFourDrawsInWidthThreeAndTypeFive) {
+    const parttest::Result &one = kTable.result("IVSYSD6KT", 21), &four = kTable.result("IVSYSD6KT", 24);
+    EXPECT_GT(one.count("LINE w1 f1"), 10);
+    EXPECT_EQ(four.count("LINE w1 f1") + four.count("ARC w1 f1"), 0);
+    EXPECT_EQ(four.count("LINE w3 f5"), one.count("LINE w1 f1"));
+    EXPECT_EQ(four.count("ARC w3 f5"), one.count("ARC w1 f1"));
+    EXPECT_EQ(four.count("w2 f5"), one.count("w2 f5"));
+    EXPECT_EQ(four.count(""), one.count(""));
+}
+
+// Watched: the view value of each silhouette and what the request leaves behind. View 2: the
+// recess at +0, the outline one higher; view 5: the outline and the circles at +0, the turned
+// cross bore at +1, the end part's circle at +2; all taken back at the close.
+const parttest::Table kWatch("IVSYSD6KT",
+                             {{.values = "IVSYSD6KT", .code = 21, .at = kInfo},
+                              {.values = "IVSYSD6KT", .code = 51, .at = kInfo},
+                              {.values = "IVSYSD6KT", .code = 64, .at = kHalfWidth}},
+                             withModeFour(sywatch::watched()));
+PARTTEST_FAMILY_TABLE(IVSYSD6KT_Watched, kWatch);
+
+TEST(IVSYSD6KT_Watched, ViewValuesTakenBackAtTheClose) {
+    EXPECT_EQ(sywatch::silhouettes(kWatch, 21), " +0 +1");
+    EXPECT_EQ(sywatch::silhouettes(kWatch, 51), " +0 +1 +1 +2");
+    for (int code : {21, 51, 64})
+        EXPECT_NE(kWatch.result("IVSYSD6KT", code).err.find(sywatch::kBack), std::string::npos) << code;
+}
+
+}  // namespace

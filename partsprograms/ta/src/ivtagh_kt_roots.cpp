@@ -1,0 +1,309 @@
+// The roots of the six ribbed GH families of the second TA part (IVTAGH7KT1, IVTAGH8KT1,
+// IVTAGH1KT2, IVTAGH7KT2, IVTAGH6KT2, IVTAGH8KT2): one procedure on the TA root frame, whose
+// dispatch of each family is a table of the routines a view calls with the numbers of the values
+// they take, and whose 3D drivers are rows of the ribbed housing's drivers.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ivtagh1kt1_calls.h"
+#include "ivtagh_kt_views.h"
+#include "ta_models.h"
+#include "ta_root.h"
+#include "ta_views.h"
+#include "tivrend/checked.h"
+#include "tivrend/family_roots.h"
+
+namespace tivrend::ta {
+
+namespace {
+
+// A view routine called with the root's width, font and origin and the values by address.
+using Run = void (*)(RootRequest& r, const std::vector<double*>& values);
+
+template <class... D>
+void invoke(void (*f)(int32_t*, int32_t*, int32_t*, D...), RootRequest& r, const std::vector<double*>& a) {
+    if (a.size() != sizeof...(D)) throw PartFault("a view routine is handed " + std::to_string(a.size()) + " values");
+    [&]<size_t... I>(std::index_sequence<I...>) { f(&r.width, &r.font, &r.origin, a[I]...); }
+    (std::index_sequence_for<D...>{});
+}
+template <auto F>
+void run(RootRequest& r, const std::vector<double*>& a) {
+    invoke(F, r, a);
+}
+
+// One step of a view: a routine and its value numbers ("14 64 86-88"); no routine raises the view
+// value of what follows by one.
+struct Step {
+    Run routine;
+    const char* values;
+};
+constexpr Step kRaise{nullptr, ""};
+
+std::vector<double*> valuesOf(RootRequest& r, std::string_view list) {
+    std::vector<double*> out;
+    const char* s = list.data();
+    const char* end = s + list.size();
+    while (s < end) {
+        char* next = nullptr;
+        const long first = std::strtol(s, &next, 10);
+        if (next == s) break;
+        long last = first;
+        s = next;
+        if (*s == '-') {
+            last = std::strtol(s + 1, &next, 10);
+            s = next;
+        }
+        for (long k = first; k <= last; ++k) out.push_back(r.v.at(static_cast<int32_t>(k)));
+    }
+    return out;
+}
+
+// The family's 3D drivers: the detailed model's wiring, and the simplified model's hub and
+// housing.
+struct Models {
+    gh1::DetailedWiring detailed;
+    gh1::Hub13 hub13, housing13;
+};
+
+using Driver = void (*)(int32_t* origin, RootRequest& r);
+
+struct Family {
+    const char* code;
+    Models models;
+    Driver drivers[2];           // views 11 and 13
+    std::vector<Step> views[7];  // by view 2 .. 6
+};
+
+int32_t plainHub(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
+}
+int32_t flangeHub(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    return IVTAGH6KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), v(93), v(16), v(96), v(94), v(97),
+                                    missing);
+}
+// The housing with blind holes; its hole values from V(first) on in the model's order.
+template <int First>
+int32_t blindHoles(RootRequest& r, std::string* missing) {
+    auto v = [&r](int32_t k) { return r.v.at(k); };
+    constexpr int f = First;
+    return IVTAGH7KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47), v(61), v(62), v(63),
+                              v(82), v(64), v(60), v(14), v(39), v(32), v(34), v(20), v(67), v(11), v(13), v(21), v(12),
+                              v(58), v(22), v(23), v(24), v(25), v(26), v(f), v(f + 1), v(f + 4), v(f + 2), v(f + 5),
+                              v(f + 3), missing);
+}
+
+// The value lists the families share.
+constexpr const char* kView236 = "14 64 75 74 72 33 30 73";
+constexpr const char* kView3 = "33 72 14 64 29 16 15 22 58 81 83 24 36 37 60 59 27 70 69 67 20 66";
+constexpr const char* kView3Flange = "33 72 14 64 29 97 15 22 58 81 83 24 36 37 60 59 27 70 69 67 20 66";
+constexpr const char* kView3Sil = "14 58 12 66 20 70 69 67";
+constexpr const char* kView4Sil = "20 18 19 66 33 81 67 12 70 69";
+constexpr const char* kView6 = "33 72 14 64 29 16 15 22 58 81 83 24 65 76 45 44 78 85 84 88";
+constexpr const char* kView6Flange = "33 72 14 64 29 97 15 22 58 81 83 24 65 76 45 44 78 85 84 88";
+constexpr const char* kView5 = "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25";
+#define BODY4                                                                                                      \
+    "18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 34 39 32 20 31 79 49 91 43 48 90 41 38 42 40 33 " \
+    "86-88"
+#define VIEW2_HEAD "33 14 12 18 19 58 23 26 17 47 64 65 29 "
+#define VIEW2_BODY "70 69 67 60 62 59 68 57 79 25 81 31 32 35 34 56 54 71 55 38 80 41 43 63 61 52 46 13 11 21 72"
+#define VIEW2_KT1 VIEW2_HEAD "16 " VIEW2_BODY
+#define VIEW2_FLANGE VIEW2_HEAD VIEW2_BODY
+
+const Step gh6View236{run<IVTAGH6KT1_VIEW236>, "16 97"};
+const Step gh1View236{run<IVTAGH1KT1_VIEW236>, kView236};
+const Step gh1View3Sil{run<IVTAGH1KT1_VIEW3_SIL>, kView3Sil};
+const Step gh1View4Sil{run<IVTAGH1KT1_VIEW4_SIL>, kView4Sil};
+
+const Family kFamilies[] = {
+    {"IVTAGH7KT1",
+     {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {IVTAGH7KT1_VIEW11, IVTAGH7KT1_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH7KT1_VIEW2>, VIEW2_KT1 " 93-96 98"}, gh1View236},
+      {{run<IVTAGH1KT1_VIEW3>, kView3}, gh1View236, kRaise, gh1View3Sil},
+      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
+       {run<IVTAGH1KT1_VIEW4_B>, "33 29 30 16"},
+       kRaise,
+       gh1View4Sil},
+      {{run<IVTAGH7KT1_VIEW5>,
+        "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
+        "93 94 96 97"}},
+      {{run<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
+    {"IVTAGH8KT1",
+     {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {IVTAGH8KT1_VIEW11, IVTAGH8KT1_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH8KT1_VIEW2>, VIEW2_FLANGE " 97-101 103"}, gh6View236, gh1View236},
+      {{run<IVTAGH6KT1_VIEW3>, kView3Flange}, gh6View236, gh1View236, kRaise, gh1View3Sil},
+      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
+       {run<IVTAGH6KT1_VIEW4>, "33 29 30 16 93-96"},
+       kRaise,
+       gh1View4Sil},
+      {{run<IVTAGH7KT1_VIEW5>,
+        "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
+        "98 99 101 102"}},
+      {{run<IVTAGH6KT1_VIEW6>, kView6Flange}, gh6View236, gh1View236}}},
+    {"IVTAGH1KT2",
+     {{1, 2, false, {0, 0, 0, 0, 0, 95}}, plainHub, nullptr},
+     {IVTAGH1KT2_VIEW11, IVTAGH1KT2_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH1KT2_VIEW2>, VIEW2_KT1 " 76 78 40 42 95"},
+       {run<IVTAGH1KT2_VIEW2_B>, "14 64 75 74 72 33 30 73 92 41 43 81 95"}},
+      {{run<IVTAGH1KT1_VIEW3>, kView3},
+       {run<IVTAGH1KT2_VIEW3>, "14 64 75 74 72 33 30 73 92 41 43 81 95"},
+       kRaise,
+       gh1View3Sil},
+      {{run<IVTAGH1KT1_VIEW4>, "95 " BODY4},
+       {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 93"},
+       kRaise,
+       gh1View4Sil,
+       {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 94 49 91 43 79"}},
+      {{run<IVTAGH1KT1_VIEW5>, kView5}},
+      {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
+    {"IVTAGH7KT2",
+     {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {IVTAGH7KT2_VIEW11, IVTAGH7KT2_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH7KT2_VIEW2>, VIEW2_KT1 " 76 78 40 42 92-96 98"},
+       {run<IVTAGH1KT2_VIEW2_B>, "14 64 75 74 72 33 30 73 99 41 43 81 92"}},
+      {{run<IVTAGH1KT1_VIEW3>, kView3},
+       {run<IVTAGH1KT2_VIEW3>, "14 64 75 74 72 33 30 73 99 41 43 81 92"},
+       kRaise,
+       gh1View3Sil},
+      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
+       {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 100"},
+       kRaise,
+       gh1View4Sil,
+       {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 101 49 91 43 79"}},
+      {{run<IVTAGH7KT1_VIEW5>,
+        "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
+        "93 94 96 97"}},
+      {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 99 41 43 81"}}}},
+    {"IVTAGH6KT2",
+     {{7, 2, true, {0, 0, 0, 0, 0, 92, 97}}, flangeHub, nullptr},
+     {IVTAGH6KT2_VIEW11, IVTAGH6KT2_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH6KT2_VIEW2>, VIEW2_FLANGE " 97 40 42"},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 98 41 43 81 92 97"}},
+      {{run<IVTAGH6KT1_VIEW3>, kView3Flange},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 98 41 43 81 92 97"},
+       kRaise,
+       gh1View3Sil},
+      {{run<IVTAGH1KT1_VIEW4>, "92 " BODY4},
+       {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 99 93-96"},
+       kRaise,
+       gh1View4Sil,
+       {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 100 49 91 43 79"}},
+      {{run<IVTAGH1KT1_VIEW5>, kView5}},
+      {{run<IVTAGH6KT1_VIEW6>, kView6Flange},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 98 41 43 81 97"}}}},
+    {"IVTAGH8KT2",
+     {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {IVTAGH8KT2_VIEW11, IVTAGH8KT2_VIEW13},
+     {{},
+      {},
+      {{run<IVTAGH8KT2_VIEW2>, VIEW2_FLANGE " 97-101 103 40 42"},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 104 41 43 81 92 97"}},
+      {{run<IVTAGH6KT1_VIEW3>, kView3Flange},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 104 41 43 81 92 97"},
+       kRaise,
+       gh1View3Sil},
+      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
+       {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 105 93-96"},
+       kRaise,
+       gh1View4Sil,
+       {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 106 49 91 43 79"}},
+      {{run<IVTAGH7KT1_VIEW5>,
+        "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
+        "98 99 101 102"}},
+      {{run<IVTAGH6KT1_VIEW6>, kView6Flange},
+       gh6View236,
+       {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 104 41 43 81 97"}}}},
+};
+
+const Family& familyNamed(std::string_view code) {
+    for (const Family& f : kFamilies)
+        if (code == f.code) return f;
+    throw PartFault(std::string("no dispatch table for ") + std::string(code));
+}
+
+void detailed(const char* code, int32_t* origin, RootRequest& r) {
+    gh1::DetailedModel(origin, r, familyNamed(code).models.detailed);
+}
+void simplified(const char* code, int32_t* origin, RootRequest& r) {
+    const Models& m = familyNamed(code).models;
+    gh1::Model13(origin, r, m.hub13, m.housing13);
+}
+
+}  // namespace
+
+void IVTAGH7KT1_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH7KT1", origin, r); }
+void IVTAGH7KT1_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH7KT1", origin, r); }
+void IVTAGH8KT1_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH8KT1", origin, r); }
+void IVTAGH8KT1_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH8KT1", origin, r); }
+void IVTAGH1KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH1KT2", origin, r); }
+void IVTAGH1KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH1KT2", origin, r); }
+void IVTAGH7KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH7KT2", origin, r); }
+void IVTAGH7KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH7KT2", origin, r); }
+void IVTAGH6KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH6KT2", origin, r); }
+void IVTAGH6KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH6KT2", origin, r); }
+void IVTAGH8KT2_VIEW11(int32_t* origin, RootRequest& r) { detailed("IVTAGH8KT2", origin, r); }
+void IVTAGH8KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH8KT2", origin, r); }
+
+namespace {
+
+bool dispatch(RootRequest& r) {
+    const Family& f = familyNamed(r.row->root);
+    if (r.view == 1) {
+        int32_t origin = Origin3d();
+        f.drivers[r.mode == 1 ? 0 : 1](&origin, r);
+        return true;
+    }
+    if (r.view < 2 || r.view > 6) return false;
+    for (const Step& s : f.views[r.view]) {
+        if (s.routine)
+            s.routine(r, valuesOf(r, s.values));
+        else
+            r.nextViewValue();
+    }
+    return true;
+}
+
+}  // namespace
+
+}  // namespace tivrend::ta
+
+void IVTAGH7KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH7KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
+void IVTAGH8KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH8KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
+void IVTAGH1KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH1KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
+void IVTAGH7KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH7KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
+void IVTAGH6KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH6KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}
+void IVTAGH8KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
+    tivrend::ta::RunTaRoot("IVTAGH8KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+}

@@ -1,0 +1,134 @@
+#include "to_construction.h"
+
+#include <cstddef>
+
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+
+namespace tivrend::to {
+
+namespace {
+int32_t cad = 0;
+constexpr const char* kSimplifiedStyle = "solid_surface_deepskyblue4";
+constexpr size_t kSimplifiedStyleWidth = 35;
+
+int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
+
+std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<UV>& profile) {
+    std::vector<int32_t> ids;
+    ids.reserve(profile.size());
+    for (const UV& p : profile) ids.push_back(frame.point(p.u, p.v));
+    return ids;
+}
+
+}  // namespace
+
+void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
+
+VariantCode::VariantCode(const char* text, int32_t length) : text_(3, ' ') {
+    for (int32_t i = 0; i < 3 && i < length && text; ++i) text_[static_cast<size_t>(i)] = text[i];
+}
+
+bool VariantCode::is(const char* code) const {
+    std::string padded(code);
+    padded.resize(3, ' ');
+    return text_ == padded;
+}
+
+bool VariantCode::isAnyOf(std::initializer_list<const char*> codes) const {
+    for (const char* c : codes)
+        if (is(c)) return true;
+    return false;
+}
+
+std::vector<int32_t> RelativeModel::points(std::initializer_list<Vec> offsets) const {
+    std::vector<int32_t> ids;
+    ids.reserve(offsets.size());
+    for (const Vec& o : offsets) ids.push_back(point(o.x, o.y, o.z));
+    return ids;
+}
+
+int32_t RelativeModel::loopArea(const std::vector<int32_t>& points, const std::vector<int32_t>& holes) {
+    return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), contoursOf(holes));
+}
+
+int32_t RelativeModel::circle(Vec c, Vec n, Vec r, double radius, int32_t sense) const {
+    return build3d::circle(radius, build3d::placement(p_, c, n, r), sense);
+}
+
+std::vector<int32_t> contoursOf(const std::vector<int32_t>& curves) {
+    std::vector<int32_t> ids;
+    ids.reserve(curves.size());
+    for (int32_t c : curves) ids.push_back(contourOf(c));
+    return ids;
+}
+
+int32_t circleArea(int32_t outer, const std::vector<int32_t>& holes) {
+    return build3d::surface(contourOf(outer), contoursOf(holes));
+}
+
+int32_t extrudeAlong(int32_t area, int32_t direction, double length) {
+    return SLD_EXTRUSION(&area, &direction, &length, &cad);
+}
+
+void setStyle(const char* text, int32_t length) { SET_SURFACE_STYLE(" ", 1, text, length); }
+
+int32_t frameLoopArea(build3d::SolidFrame& frame, const std::vector<UV>& loop, const std::vector<int32_t>& holes) {
+    return build3d::surface(build3d::contour(build3d::closedLines(framePoints(frame, loop))), contoursOf(holes));
+}
+
+int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double sign, double length) {
+    int32_t dir = build3d::direction(frame.normal(sign));
+    setSimplifiedStyle();
+    return SLD_EXTRUSION(&area, &dir, &length, &cad);
+}
+
+int32_t differenceSimplified(int32_t solid, int32_t cutter) {
+    setSimplifiedStyle();
+    return DIFFERENCE_SLD(&solid, &cutter, &cad);
+}
+
+void shift(int32_t entity, Vec d) { SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z); }
+
+int32_t sweptRib(std::vector<int32_t> path, int32_t area) {
+    int32_t n = static_cast<int32_t>(path.size());
+    int32_t polyline = PLN_PNT_LIST(&n, path.data(), &cad);
+    double corner = 0.5;
+    return SLD_PIPE(&polyline, &area, &corner, &cad);
+}
+
+int32_t redSleeve(int32_t point, double D, double L) {
+    double inner = kSingle0p8 * D, angle = 45;
+    return SLD_TAPER_RED(&point, &D, &inner, &L, &angle);
+}
+
+std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, double D, double L) {
+    const int32_t p1 = m.point(c1.x, c1.y, c1.z), p2 = m.point(c2.x, c2.y, c2.z);
+    const int32_t S1 = redSleeve(p1, D, L), S2 = redSleeve(p2, D, L);
+    build3d::rotate(S1, p1, -90, 0, 0);
+    build3d::rotate(S2, p1, -90, 0, 0);
+    return {S1, S2};
+}
+
+std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D, int count,
+                                   double L) {
+    const int32_t at = m.point(base.x, base.y, base.z);
+    std::vector<int32_t> T = {redSleeve(at, D, L)};
+    build3d::rotate(T[0], at, 0, 0, 90);
+    for (int i = 1; i < count; ++i) T.push_back(build3d::rotated(T.back(), F, 360.0 / count, 0, 0));
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) T.push_back(build3d::rotated(T[i], C, 0, 180, 0));
+    return T;
+}
+
+void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves) {
+    const auto half = static_cast<std::ptrdiff_t>(sleeves.size() / 2);
+    auto fix = [](std::vector<int32_t> ids) {
+        int32_t n = static_cast<int32_t>(ids.size());
+        FIX_ENT(&n, ids.data());
+    };
+    if (code.isAnyOf({"7V", "7VH", "8"})) fix({sleeves.begin(), sleeves.begin() + half});
+    if (code.isAnyOf({"7H", "7VH", "8"})) fix({sleeves.begin() + half, sleeves.end()});
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,295 @@
+// The two models of IVTUFUKT, a flange with a foot. The z axis is the shaft axis (the flange from
+// z = 0 to d12, the body to d13), y points from the foot up to the axis (the foot's underside at
+// y = -d5), x runs across the foot. The detailed model: the revolved body on its flange disc,
+// four lugs with socket-head screws, the base of three plates with the two fixing holes, the web,
+// the base block, the leaning side walls, the trapezoidal block behind the flange and six ribs.
+// The simplified model: a square flange block with its corners cut by a circle, a plain
+// cylinder, one base plate with both holes, the web, the base block, the side walls and the
+// trapezoidal block. The type code sets how far the side walls lean.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+
+int32_t cad = 0;
+
+// 45 degrees as 45 times the series' degree.
+constexpr double k45 = 0.7853981573134661;
+
+// The side walls' lean in degrees by the type code, compared on all four characters.
+double lean(std::string_view code) {
+    if (code == "TU02") return 22.19f;
+    if (code == "TU03") return 18.94f;
+    return 10.0;
+}
+
+// The values both models share: the limits within which their square roots exist.
+void checkLimits(const char* routine, const Values& d, bool detailed) {
+    auto need = [&](bool ok, const std::string& why) {
+        if (!ok) Refuse(routine, why);
+    };
+    need(d(7) <= d(8),
+         "the lugs need the square V(17) = " + Num(d(7)) + " within the flange circle V(18) = " + Num(d(8)));
+    if (detailed) {
+        need(d(18) <= d(11), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the body V(21) = " + Num(d(11)));
+        need(d(18) <= d(8), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the flange V(18) = " + Num(d(8)));
+    }
+    const double h = d(5) - d(22), half = d(1) / 2, r = d(11) / 2;
+    need(h * h + half * half >= r * r, "the side walls' tangent to the body V(21) = " + Num(d(11)) +
+                                           " does not exist from the base block's edge (" + Num(-half) + ", " +
+                                           Num(-h) + ")");
+}
+
+// The points and construction entities the models share, as offsets from P1.
+struct Frame {
+    const Values& d;
+    int32_t P1;
+    double yf, yb, ys, L, t;
+    Frame(int32_t* origin, const Values& values, std::string_view code) : d(values) {
+        P1 = build3d::at(*origin, {0, 0, 0});
+        yf = d(4) - d(5);
+        yb = d(22) - d(5);
+        ys = d(11) / 100 - d(11) / 2;
+        L = std::sqrt((d(5) - d(22)) * (d(5) - d(22)) + d(1) * d(1) / 4 - d(11) * d(11) / 4);
+        t = std::tan(lean(code) * kDegToRad) * (d(5) - d(22));
+    }
+    int32_t pt(double x, double y, double z) const { return build3d::at(P1, {x, y, z}); }
+    double far() const { return d(15) + d(14); }
+    // The two base holes (circles about the hole centres, axis -y): the first at x = d2 - d3, the
+    // second d2 to -x.
+    std::vector<int32_t> holes() const {
+        const double z = far() - d(25), x = d(2) - d(3);
+        int32_t c = pt(x, yf, z), below = pt(x, yf - 1, z), ref = pt(x + 1, yf, z);
+        const int32_t Q3 = A2P_3_PNT(&c, &below, &ref, &cad), Q4 = build3d::shifted(Q3, {-d(2), 0, 0});
+        return {build3d::contour({build3d::circle(d(6) / 2, Q3, 0)}),
+                build3d::contour({build3d::circle(d(6) / 2, Q4, 0)})};
+    }
+    // The web in x = -d21/2, from the base plates to just inside the body.
+    int32_t web() const {
+        return build3d::extrude(build3d::polygonSurface({pt(-d(21) / 2, yf, d(12)), pt(-d(21) / 2, yf, far() - d(24)),
+                                                         pt(-d(21) / 2, ys, d(13)), pt(-d(21) / 2, ys, d(12))}),
+                                {1, 0, 0}, d(21));
+    }
+    // The base block in y = yb: a strip across from d15 to d12 and two arms of width d21 to the
+    // far end, down to the base plates.
+    int32_t baseBlock() const {
+        const double x = d(1) / 2, arm = d(1) / 2 - d(21);
+        return build3d::extrude(
+            build3d::polygonSurface({pt(arm, yb, far()), pt(x, yb, far()), pt(x, yb, d(15)), pt(-x, yb, d(15)),
+                                     pt(-x, yb, far()), pt(-arm, yb, far()), pt(-arm, yb, d(12)), pt(arm, yb, d(12))}),
+            {0, -1, 0}, d(22) - d(4));
+    }
+    // The side walls: the one on -x, its copy moved to +x, both leant inward about their outer
+    // bottom edges.
+    std::pair<int32_t, int32_t> sideWalls(double alpha) const {
+        const double x = -d(1) / 2;
+        const int32_t P63 = pt(x, yb, d(15));
+        const int32_t left = build3d::extrude(
+            build3d::polygonSurface({P63, pt(x, yb, far()), pt(x, yb + L, d(13)), pt(x, yb + L, d(15))}), {1, 0, 0},
+            d(21));
+        const int32_t right = build3d::shifted(left, {d(1) - d(21), 0, 0});
+        const int32_t P67 = build3d::shifted(P63, {d(1), 0, 0});
+        build3d::rotate(left, P63, -alpha, 0, 0);
+        build3d::rotate(right, P67, alpha, 0, 0);
+        return {left, right};
+    }
+    // The trapezoidal block in z = d15, narrowing by t on each side up to the axis, to z = d12.
+    int32_t trapezoid() const {
+        const double x = d(1) / 2 - d(21);
+        return build3d::extrude(
+            build3d::polygonSurface({pt(-x, yb, d(15)), pt(-x + t, 0, d(15)), pt(x - t, 0, d(15)), pt(x, yb, d(15))}),
+            {0, 0, 1}, d(12) - d(15));
+    }
+    int32_t axis() const { return build3d::axis(P1, {0, 0, 1}); }
+};
+
+// The detailed model's arguments d1 .. d28 from the simplified model's e1 .. e25.
+Values fromSimplified(const Values& e) {
+    Values d;
+    for (int n = 1; n <= 16; ++n) d.set(n, e(n));
+    d.set(18, e(17));
+    d.set(19, e(18));
+    for (int n = 21; n <= 27; ++n) d.set(n, e(n - 2));
+    return d;
+}
+
+}  // namespace
+
+int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
+                         const std::string& style2) {
+    const char* routine = "IVTUFUKT_SOLID11";
+    checkLimits(routine, d, true);
+    const double alpha = lean(code);
+    Frame m(origin, d, code);
+    auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
+    const double k = d(10) / 2, c = std::cos(k45), s = std::sin(k45);
+    const double rho1 = std::sqrt(d(11) * d(11) / 4 - d(18) * d(18) / 4),
+                 rho2 = std::sqrt(d(8) * d(8) / 4 - d(18) * d(18) / 4);
+    const int32_t P7 = pt(0, 0, d(12));
+
+    // The body on its flange disc, revolved about the axis.
+    const int32_t body = build3d::polygonSurface({m.P1, pt(0, 0, d(13)), pt(0, d(11) / 2, d(13)),
+                                                  pt(0, d(11) / 2, d(12)), pt(0, d(8) / 2, d(12)), pt(0, d(8) / 2, 0)});
+    // The lug in the quadrant x < 0, y > 0: the chord of the flange circle between the crossings
+    // with y = d7/2 and x = -d7/2, closed outside by a quarter circle of radius d9 about the screw.
+    int32_t P8 = pt(1, 0, 0), P1 = m.P1, P7q = pt(0, 0, d(12));
+    const int32_t Q1 = A2P_3_PNT(&P1, &P7q, &P8, &cad);
+    const int32_t C1 = build3d::circle(d(8) / 2, Q1, 0);
+    const int32_t P13 = build3d::crossing(build3d::line(pt(-d(8) / 2, d(7) / 2, 0), pt(0, d(7) / 2, 0)), C1);
+    const int32_t P14 = build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
+    const int32_t P16 = pt(-k * c - d(9), k * s, 0), P17 = pt(-k * c, k * s + d(9), 0);
+    const int32_t Q2 = build3d::shifted(Q1, {-k * c, k * s, 0});
+    const int32_t lugGroup = build3d::openGroup();
+    build3d::line(P14, P16);
+    build3d::arc(d(9), P16, P17, Q2, 0);
+    build3d::line(P17, P13);
+    build3d::line(P13, P14);
+    build3d::closeGroup();
+    const int32_t lug = build3d::surface(build3d::contour({lugGroup}));
+
+    // The base: the middle plate and the two pads with their holes.
+    const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
+    const int32_t middle = build3d::polygonSurface(
+        {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
+    const std::vector<int32_t> holes = m.holes();
+    const int32_t padPlus = build3d::surface(
+        build3d::contour(
+            {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
+        {holes[0]});
+    // The pad on -x, the half-turned copy of the one on +x about the line x = 0 in its plane, made
+    // from its own points so that it extrudes the same way.
+    const int32_t padMinus = build3d::surface(
+        build3d::contour(
+            {build3d::polygonGroup({pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far), pt(-x26, yf, far)})}),
+        {holes[1]});
+    // The ribs: the bottom one in x = 0 from the lowest corner up to the body, the top ones in
+    // x = +-d18/2 from the body out to the flange.
+    const int32_t bottomRib =
+        build3d::polygonSurface({pt(0, -d(19), d(12)), pt(0, m.ys, d(13) - d(16)), pt(0, m.ys, d(12))});
+    const int32_t topRibPlus = build3d::polygonSurface(
+        {pt(d(18) / 2, rho1, d(12)), pt(d(18) / 2, rho1, d(13) - d(16)), pt(d(18) / 2, rho2, d(12))});
+    const int32_t topRibMinus = build3d::polygonSurface(
+        {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
+
+    std::vector<Built> solids;
+    auto add = [&](const char* name, int32_t id) { solids.push_back({name, id}); };
+    build3d::surfaceStyle(style1);
+    add("body", build3d::revolve(body, m.axis()));
+    build3d::surfaceStyle(style1);
+    int32_t lugSolid = build3d::extrude(lug, {0, 0, 1}, d(12));
+    add("first lug", lugSolid);
+    for (const char* name : {"second lug", "third lug", "fourth lug"}) {
+        lugSolid = build3d::rotated(lugSolid, m.P1, 90, 0, 0);
+        add(name, lugSolid);
+    }
+    for (auto [sx, sy] : {std::pair{1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}, {-1.0, -1.0}}) {
+        build3d::surfaceStyle(style2);
+        int32_t at = pt(sx * k * c, sy * k * s, d(12));
+        double D = d(28), H = d(27), S = d(28) / 2, T = d(27) / 2, R = 0.05f * d(28);
+        const int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &S, &T, &R);
+        build3d::rotate(head, at, 0, 0, 90);
+        add("screw", head);
+    }
+    auto styled = [&](const char* name, int32_t area, Vec along, double depth) {
+        build3d::surfaceStyle(style1);
+        const int32_t solid = build3d::extrude(area, along, depth);
+        add(name, solid);
+        return solid;
+    };
+    styled("middle base plate", middle, {0, -1, 0}, d(4) - d(23));
+    styled("base pad on +x", padPlus, {0, -1, 0}, d(4));
+    styled("base pad on -x", padMinus, {0, -1, 0}, d(4));
+    build3d::surfaceStyle(style1);
+    add("web", m.web());
+    build3d::surfaceStyle(style1);
+    add("base block", m.baseBlock());
+    const int32_t rib1 = styled("first bottom rib", bottomRib, {1, 0, 0}, d(17));
+    build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
+    const int32_t rib2 = styled("second bottom rib", bottomRib, {-1, 0, 0}, d(17));
+    build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
+    const int32_t top1 = styled("top rib on +x", topRibPlus, {-1, 0, 0}, d(17));
+    build3d::rotate(top1, P7, 45, 0, 0);
+    add("turned top rib on +x", build3d::rotated(top1, P7, -90, 0, 0));
+    const int32_t top2 = styled("top rib on -x", topRibMinus, {1, 0, 0}, d(17));
+    build3d::rotate(top2, P7, 45, 0, 0);
+    add("turned top rib on -x", build3d::rotated(top2, P7, -90, 0, 0));
+    build3d::surfaceStyle(style1);
+    const auto [left, right] = m.sideWalls(alpha);
+    add("side wall on -x", left);
+    add("side wall on +x", right);
+    build3d::surfaceStyle(style1);
+    add("trapezoidal block", m.trapezoid());
+    return simplified::gatherAll(routine, solids);
+}
+
+int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2) {
+    const double a = *D / 2, R = *b / 2 + *r;
+    if (!(R > a && R < a * std::sqrt(2.0)))
+        Refuse("IVTUFUKT_SOLID13_SUB1", "the corner circle of radius V(20)/2 + V(19) = " + Num(R) +
+                                            " cuts the square's corners only between V(18)/2 = " + Num(a) +
+                                            " and V(18)/sqrt 2 = " + Num(a * std::sqrt(2.0)));
+    const double q = std::sqrt(R * R - a * a);
+    build3d::SolidFrame f = simplified::modelFrame({0, 0, 0});
+    const int32_t F1 = f.point(-q, a), F2 = f.point(-q, -a), F3 = f.point(a, -q), F4 = f.point(-a, -q),
+                  F5 = f.point(a, q), F6 = f.point(q, a), F7 = f.point(q, -a), F8 = f.point(-a, q);
+    const int32_t arc42 = f.arc(0, 0, F4, F2), arc73 = f.arc(0, 0, F7, F3), arc56 = f.arc(0, 0, F5, F6),
+                  arc18 = f.arc(0, 0, F1, F8);
+    const int32_t area =
+        build3d::surface(build3d::contour({arc42, build3d::line(F7, F2), build3d::line(F4, F8), build3d::line(F1, F6),
+                                           arc73, arc56, arc18, build3d::line(F5, F3)}));
+    const int32_t block = simplified::extrude(f, area, 1, *h1 + *h2);
+    return simplified::gatherAll("IVTUFUKT_SOLID13_SUB1", {{"flange block", block}});
+}
+
+int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style) {
+    const char* routine = "IVTUFUKT_SOLID13";
+    const Values d = fromSimplified(e);
+    checkLimits(routine, d, false);
+    const double alpha = lean(code);
+    Frame m(origin, d, code);
+    auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
+    const int32_t body = build3d::polygonSurface({m.P1, pt(0, 0, d(13)), pt(0, d(11) / 2, d(13)), pt(0, d(11) / 2, 0)});
+    // One base plate: both pads and the middle plate with the notch d24 deep and d26 wide at the
+    // far end, and both holes.
+    const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
+    const std::vector<int32_t> holes = m.holes();
+    const int32_t base = build3d::surface(
+        build3d::contour(
+            {build3d::polygonGroup({pt(x26, yf, far - d(24)), pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)),
+                                    pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far),
+                                    pt(-x26, yf, far), pt(-x26, yf, far - d(24))})}),
+        holes);
+
+    std::vector<Built> solids;
+    double D = d(8), r = d(9), b = d(10), h1 = d(12), h2 = d(27);
+    solids.push_back({"flange block", IVTUFUKT_SOLID13_SUB1(&D, &r, &b, &h1, &h2)});
+    solids.push_back({"body", build3d::revolve(body, m.axis())});
+    build3d::surfaceStyle(style);
+    solids.push_back({"base plate", build3d::extrude(base, {0, -1, 0}, d(4) - d(23))});
+    build3d::surfaceStyle(style);
+    solids.push_back({"web", m.web()});
+    build3d::surfaceStyle(style);
+    solids.push_back({"base block", m.baseBlock()});
+    build3d::surfaceStyle(style);
+    const auto [left, right] = m.sideWalls(alpha);
+    solids.push_back({"side wall on -x", left});
+    solids.push_back({"side wall on +x", right});
+    build3d::surfaceStyle(style);
+    solids.push_back({"trapezoidal block", m.trapezoid()});
+    return simplified::gatherAll(routine, solids);
+}
+
+}  // namespace tivrend::tu

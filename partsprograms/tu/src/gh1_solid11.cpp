@@ -1,0 +1,400 @@
+// The detailed model of IVTUGH1KT (view code 11): a middle block between a top and a bottom
+// plate (octagons, or squares with round corners in the variant "04") with spigots, a front
+// plate on the +x side, a side block with its bore on the -x side, ribs, two levels of foot
+// plates with wedges and blocks, twelve lugs, and red taper parts where the arrangement code asks.
+// Every point is an offset (x, y, z) from P1 at the given point; the housing spans
+// -a28 <= z <= 0 about its middle plane zM = -a28/2.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+using simplified::oneOf;
+
+constexpr double kQuarter = 0.7853981573134661;  // 45 degrees held in radians
+int32_t cad = 0;
+
+int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
+    return SLD_EXTRUSION(&area, &direction, &depth, &cad);
+}
+int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
+    return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
+}
+int32_t contourOf(int32_t curves) {
+    int32_t one = 1;
+    return CTR_GEN(&one, &curves, &cad);
+}
+// The closed chain of lines through the points with fillets at the corners (radius 0: none), in
+// a group: the group.
+int32_t filletedChain(const std::vector<int32_t>& points, const std::vector<double>& radii) {
+    const int32_t group = build3d::openGroup();
+    build3d::filletCorners(build3d::closedLines(points), radii);
+    build3d::closeGroup();
+    return group;
+}
+// The radii of a chain of n points: r at the listed corners (0-based point indices).
+std::vector<double> cornersOf(size_t n, double r, std::initializer_list<size_t> at) {
+    std::vector<double> radii(n, 0.0);
+    for (size_t i : at) radii[(i + n - 1) % n] = r;
+    return radii;
+}
+
+void checkShift(const char* what, double distance) {
+    if (!(distance >= 0.001))
+        Refuse("IVTUGH1KT_SOLID11", std::string("the ") + what + " " + Num(distance) +
+                                        " is below 0.001, so the copy it places would not be made");
+}
+
+void checkDomain(const Values& a) {
+    checkShift("rib spacing V(28)", a(19));
+    checkShift("rib spacing V(29)", a(20));
+    checkShift("rib spacing V(31)", a(22));
+    checkShift("foot plate level distance V(38) + V(36)", a(29) + a(27));
+    checkShift("block distance V(17)/2 + V(64)", a(8) / 2 + a(55));
+    checkShift("block distance V(69) + (V(16) - V(69))/2", a(60) + (a(7) - a(60)) / 2);
+    checkShift("block distance V(55) - V(53)", a(46) - a(44));
+    if (a(29) / 2 - a(54) > 0) checkShift("wedge distance V(38)/2 + V(63)", a(29) / 2 + a(54));
+    if (a(2) == a(50))
+        Refuse("IVTUGH1KT_SOLID11", "the foot edge V(11) = " + Num(a(2)) +
+                                        " equals the housing face V(59): "
+                                        "block B2's slanted edge has no run");
+}
+
+}  // namespace
+
+// One lug: a rectangle in the plane through R = point + (x, y, z) normal to y, extruded along -y
+// by the depth and turned about the z line through R; mode 1 with a hole of diameter d, mode 2
+// also with a red taper part in it.
+int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, double* x, double* y, double* z, double* e1,
+                               double* e2, double* e3, double* e4, double* depth, double* d) {
+    const int32_t down = build3d::direction({0, -1, 0});
+    const Vec r{*x, *y, *z};
+    const int32_t R = build3d::at(*point, r);
+    auto around = [&](double dx, double dz) { return build3d::at(*point, {r.x + dx, r.y, r.z + dz}); };
+    const int32_t rect =
+        build3d::polygonGroup({around(*e1, -*e3), around(-*e2, -*e3), around(-*e2, *e4), around(*e1, *e4)});
+    const int32_t outer = contourOf(rect);
+    const int32_t place = build3d::placement(*point, r, {0, 1, 0}, {1, 0, 0});
+    std::vector<int32_t> holes;
+    if (*mode > 0) holes.push_back(build3d::contour({build3d::circle(*d / 2, place, 0)}));
+    const int32_t solid = extrudeAlong(build3d::surface(outer, holes), down, *depth);
+    build3d::rotate(solid, R, *turn, 0, 0);
+    std::vector<Built> parts{{"lug", solid}};
+    if (*mode == 2) {
+        double inner = kRedRingInner * *d, angle = 45;
+        int32_t at = R;
+        const int32_t taper = SLD_TAPER_RED(&at, d, &inner, depth, &angle);
+        build3d::rotate(taper, R, *turn >= 90 ? *turn - 90 : *turn + 270, 0, 0);
+        parts.push_back({"taper part", taper});
+    }
+    return simplified::gatherAll("IVTUGH1KT_SOLID11_SUB1", parts);
+}
+
+// One rib (kind 2 as the model passes it): on a face (side 1 up, 2 down: a bar along x turned
+// about z; sides 3 and 4: a slanted plate in the plane z + width/2, extruded down by the width).
+int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, double* x, double* y, double* z,
+                               double* length, double* width, double* height, double* turn, double* slant, double*) {
+    const int32_t dir = build3d::direction({0, 0, *side == 1 ? 1.0 : -1.0});
+    const int32_t R = build3d::at(*point, {*x, *y, *z});
+    auto at = [&](double px, double py, double pz) { return build3d::at(*point, {px, py, pz}); };
+    const bool two = *kind == 2;
+    std::vector<int32_t> corners;
+    double depth = *height;
+    if (*side == 1 || *side == 2) {
+        const double x0 = two ? *x : *x - *length / 2, x1 = two ? *x + *length : *x + *length / 2;
+        corners = {at(x1, *y + *width / 2, *z), at(x1, *y - *width / 2, *z), at(x0, *y - *width / 2, *z),
+                   at(x0, *y + *width / 2, *z)};
+    } else {
+        const double zp = *z + *width / 2, yp = *side == 4 ? *y + *height : *y - *height;
+        if (two)
+            corners = {at(*x - *length, *y, zp), at(*x - *length + *slant, yp, zp), at(*x, yp, zp), at(*x, *y, zp)};
+        else
+            corners = {at(*x + *length / 2, *y, zp), at(*x + *length / 2 - *slant, yp, zp),
+                       at(*x - *length / 2, yp, zp), at(*x - *length / 2, *y, zp)};
+        depth = *width;
+    }
+    const int32_t solid = extrudeAlong(build3d::polygonSurface(corners), dir, depth);
+    build3d::rotate(solid, R, *turn, 0, 0);
+    return simplified::gatherAll("IVTUGH1KT_SOLID11_SUB2", {{"rib", solid}});
+}
+
+int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& style1, const std::string& style2,
+                          std::string_view variant, std::string_view position) {
+    checkDomain(a);
+    const bool v04 = variant == "04";
+    const int32_t D1 = build3d::direction({0, 0, -1}), D2 = build3d::direction({0, 1, 0}),
+                  D3 = build3d::direction({1, 0, 0}), D4 = build3d::direction({0, -1, 0}),
+                  D5 = build3d::direction({0, 0, 1}), D6 = build3d::direction({-1, 0, 0});
+    const double zM = -a(28) / 2, zT = zM + a(29) / 2 + a(27), xS = (a(18) - a(58)) / 2 - a(50);
+    const double c = std::cos(kQuarter), s = std::sin(kQuarter), h = a(18) / 2, cut = s * a(16) - h;
+    const int32_t P1 = build3d::at(*point, {0, 0, 0}), PM = build3d::at(*point, {0, 0, zM});
+    auto P = [&](double x, double y, double z) { return build3d::at(P1, {x, y, z}); };
+
+    // The front plate, the middle block, the top plate and the side block.
+    std::vector<int32_t> front{P(a(3), a(36) - a(40), zM + a(35) / 2), P(a(3), a(38) - a(40), zM + a(35) / 2),
+                               P(a(3), -a(40), zM + a(37) / 2)};
+    if (v04)
+        for (auto [y, z] : {std::pair{-a(40), a(68) / 2},
+                            {a(69) - a(40), a(67) / 2},
+                            {a(69) - a(40), -a(67) / 2},
+                            {-a(40), -a(68) / 2}})
+            front.push_back(P(a(3), y, zM + z));
+    for (auto [y, z] : {std::pair{-a(40), -a(37) / 2}, {a(38) - a(40), -a(35) / 2}, {a(36) - a(40), -a(35) / 2}})
+        front.push_back(P(a(3), y, zM + z));
+    const std::vector<double> frontRadii =
+        v04 ? cornersOf(10, a(39), {2, 3, 4, 5, 7, 9, 0}) : cornersOf(6, a(39), {2, 3, 5, 0});
+    const std::vector<int32_t> middle{P(a(3) - a(42), a(30), zM + a(26) / 2), P(a(3) - a(42), -a(31), zM + a(26) / 2),
+                                      P(xS, -a(31), zM + a(26) / 2), P(xS, a(30), zM + a(26) / 2)};
+    std::vector<int32_t> plate;
+    if (v04)
+        plate = {P(h, h, 0), P(h, -h, 0), P(-h, -h, 0), P(-h, h, 0)};
+    else
+        plate = {P(cut, h, 0),   P(h, cut, 0),   P(h, -cut, 0), P(cut, -h, 0),
+                 P(-cut, -h, 0), P(-h, -cut, 0), P(-h, cut, 0), P(-cut, h, 0)};
+    // The plate holes on the bolt circle, each with the points above and beside it, turned by
+    // quarter turns about the z axis.
+    int32_t H[4][3] = {
+        {P(c * a(9) / 2, s * a(9) / 2, 0), P(c * a(9) / 2, s * a(9) / 2, 1), P(c * a(9) / 2, s * a(9) / 2 + 1, 0)}};
+    for (int k = 1; k < 4; ++k)
+        for (int j = 0; j < 3; ++j) H[k][j] = build3d::rotated(H[k - 1][j], P1, 90, 0, 0);
+    const std::vector<int32_t> sideBlock{P(xS, a(30), zM + a(26) / 2), P(xS, -a(31), zM + a(26) / 2),
+                                         P(xS, -a(31), zM - a(26) / 2), P(xS, a(30), zM - a(26) / 2)};
+
+    // The foot outlines at z = zT.
+    const double s16 = s * a(16);
+    auto T = [&](double x, double y) { return P(x, y, zT); };
+    const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
+    const std::vector<int32_t> G1{T(-a(2), a(64)),
+                                  T(-a(50), a(36) - a(40)),
+                                  T(-a(49), a(5) - a(4)),
+                                  T(-a(49), a(64)),
+                                  T(-a(48), a(64)),
+                                  T(-a(48), a(5) - a(4)),
+                                  T(inner, h),
+                                  T(h - s16, h),
+                                  T(-h, s16 - h),
+                                  T(-h, a(66)),
+                                  T(-a(2), a(65)),
+                                  T(lug, a(65)),
+                                  T(lug, a(64))};
+    const std::vector<int32_t> G2{T(a(48), a(5) - a(4)), T(a(48), a(64)), T(a(49), a(64)), T(a(49), s16 - h + 1),
+                                  T(h, s16 - h + 1),     T(h, s16 - h),   T(s16 - h, h),   T(-inner, h)};
+    const double low = a(5) - 2 * a(4) - a(64);
+    const std::vector<int32_t> G3{
+        T(-a(2), -a(65)),         T(-h, -a(66)),         T(-h, h - s16),   T(h - s16, -h),
+        T(-a(58) / 2, -h),        T(-a(58) / 2, -a(57)), T(inner, -a(57)), T(-a(48), -a(4)),
+        T(-a(48), low),           T(-a(49), low),        T(-a(49), -a(4)), T(-a(50), a(5) - 2 * a(4) - a(36) + a(40)),
+        T(-a(50), a(40) - a(36)), T(-a(2), -a(64)),      T(lug, -a(64)),   T(lug, -a(65))};
+    const std::vector<int32_t> G4{T(h, h - s16),     T(h, a(43) - a(40)),  T(a(51), a(43) - a(40)), T(a(51), -a(40)),
+                                  T(a(49), -a(40)),  T(a(49), low),        T(a(48), low),           T(a(48), -a(4)),
+                                  T(-inner, -a(57)), T(a(58) / 2, -a(57)), T(a(58) / 2, -h),        T(s16 - h, -h)};
+    const double zW = zM + a(29) / 2, zB = zM + a(26) / 2, zH = zM + a(8) / 2;
+    const std::vector<int32_t> R1{P(-a(50), a(40) - a(36), zW), P(-a(2), -a(64), zW), P(lug, -a(64), zW)};
+    const std::vector<int32_t> R2{P(lug, -a(65), zW), P(-a(2), -a(65), zW), P(-h, -a(66), zW)};
+    const double xB1 = -(a(2) + 2 * a(50)) / 3;
+    const std::vector<int32_t> B1{P(-a(50), a(62), zB), P(xB1, a(62), zB), P(xB1, a(65), zB), P(-a(50), a(65), zB)};
+    const double yB2 = (a(36) - a(40)) - (a(53) - a(50)) * (a(36) - a(40) - a(64)) / (a(2) - a(50));
+    const std::vector<int32_t> B2{P(-a(50), a(65), zW), P(-a(53), a(65), zW), P(-a(53), yB2, zW),
+                                  P(-a(50), a(36) - a(40), zW)};
+    const std::vector<int32_t> B3{P(a(48), -a(34), zH),  P(-a(48), -a(34), zH), P(-a(58) / 2, -a(57), zH),
+                                  P(-a(58) / 2, -h, zH), P(a(58) / 2, -h, zH),  P(a(58) / 2, -a(57), zH)};
+    const double z4 = zM + a(7) / 2, x4 = a(3) - a(42);
+    const std::vector<int32_t> B4{P(x4 - a(47), a(46) - a(40), z4), P(x4, a(46) - a(40), z4),
+                                  P(x4, a(45) + a(46) - a(40), z4), P(x4 - a(47), a(45) + a(46) - a(40), z4)};
+    const double z5 = zM + a(59) / 2;
+    const std::vector<int32_t> B5{P(a(51), -a(34), z5), P(x4, -a(34), z5), P(x4, a(43) - a(40), z5),
+                                  P(a(51), a(43) - a(40), z5)};
+    const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
+
+    // The profiles, the circles and the planar areas.
+    const int32_t F = filletedChain(front, frontRadii);
+    const int32_t M = build3d::polygonGroup(middle);
+    const int32_t Tp =
+        v04 ? filletedChain(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
+    const int32_t S = build3d::polygonGroup(sideBlock);
+    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedChain(G2, cornersOf(8, 1, {3, 4}));
+    const int32_t g3 = filletedChain(G3, cornersOf(16, 1, {4, 5, 6}));
+    const int32_t g4 = filletedChain(G4, cornersOf(12, 1, {8, 9, 10}));
+    std::vector<int32_t> blocks;
+    for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
+        blocks.push_back(build3d::polygonGroup(*outline));
+    int32_t holeCircles[4];
+    for (int k = 0; k < 4; ++k) {
+        int32_t pl = A2P_3_PNT(&H[k][0], &H[k][1], &H[k][2], &cad);
+        holeCircles[k] = build3d::circle(a(11) / 2, pl, 0);
+    }
+    const int32_t spigotCircle = build3d::circle(a(10) / 2, build3d::placement(P1, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}), 0);
+    const int32_t boreCircle =
+        build3d::circle(a(32) / 2, build3d::placement(P1, {xS, -a(33), zM}, {1, 0, 0}, {0, 1, 0}), 0);
+
+    const int32_t cF = contourOf(F), cM = contourOf(M), cT = contourOf(Tp), cSpigot = contourOf(spigotCircle);
+    const int32_t cS = contourOf(S), cG1 = contourOf(g1), cG2 = contourOf(g2), cG3 = contourOf(g3), cG4 = contourOf(g4);
+    std::vector<int32_t> cBlocks;
+    for (int32_t b : blocks) cBlocks.push_back(contourOf(b));
+    std::vector<int32_t> cHoles;
+    for (int32_t circle : holeCircles) cHoles.push_back(contourOf(circle));
+    const int32_t cBore = contourOf(boreCircle);
+    int32_t boreCopyFrom = cBore;
+    const int32_t cBoreCopy = DUP_ENT(&boreCopyFrom, &cad);
+
+    const int32_t sF = build3d::surface(cF), sM = build3d::surface(cM);
+    build3d::surface(cT);
+    const int32_t sTop = build3d::surface(cT, cHoles), sBottom = build3d::surface(cT, cHoles);
+    const int32_t sSpigot = build3d::surface(cSpigot), sS = build3d::surface(cS, {cBore});
+    const int32_t sBore = build3d::surface(cBoreCopy);
+    const int32_t sG[4] = {build3d::surface(cG1), build3d::surface(cG2), build3d::surface(cG3), build3d::surface(cG4)};
+    std::vector<int32_t> sBlocks;
+    for (int32_t cb : cBlocks) sBlocks.push_back(build3d::surface(cb));
+
+    std::vector<Built> list;
+    build3d::surfaceStyle(style1);
+    const double plateDepth = (a(28) - a(26)) / 2;
+    list.push_back({"front plate", extrudeAlong(sF, D6, a(42))});
+    list.push_back({"middle block", extrudeAlong(sM, D1, a(28) - 2 * plateDepth)});
+    list.push_back({"top plate", extrudeAlong(sTop, D1, plateDepth)});
+    const int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
+    build3d::rotate(bottom, PM, 0, 180, 0);
+    list.push_back({"bottom plate", bottom});
+
+    double K = kRedRingInner * a(11), d = a(11), length = a(70), angle = 45;
+    auto plateTaper = [&](int32_t at) {
+        const int32_t taper = SLD_TAPER_RED(&at, &d, &K, &length, &angle);
+        build3d::rotate(taper, at, 0, 0, 90);
+        return taper;
+    };
+    if (oneOf(position, {"7VH", "7V ", " 8 "}))
+        for (auto& hole : H) list.push_back({"top plate taper part", plateTaper(hole[0])});
+    if (oneOf(position, {"7VH", "7H ", " 8 "}))
+        for (auto& hole : H) {
+            const int32_t taper = plateTaper(hole[0]);
+            build3d::rotate(taper, PM, 0, 180, 0);
+            list.push_back({"bottom plate taper part", taper});
+        }
+
+    build3d::surfaceStyle(style1);
+    const int32_t spigot = extrudeAlong(sSpigot, D5, a(12));
+    list.push_back({"spigot", spigot});
+    list.push_back({"lower spigot", build3d::rotated(spigot, PM, 0, 180, 0)});
+    list.push_back({"side block", extrudeAlong(sS, D6, (a(18) - a(58)) / 2)});
+    build3d::surfaceStyle(style2);
+    list.push_back({"bore disc", extrudeAlong(sBore, D6, (a(18) - a(58)) / 2)});
+
+    // The ribs and their copies.
+    build3d::surfaceStyle(style1);
+    const double rise = a(25) - a(26) / 2;
+    struct Rib {
+        int32_t side;
+        double x, y, z, length, height, turn, slant;
+        int32_t along, back;
+        double spacing;
+        bool stacked;
+    };
+    const Rib ribs[] = {
+        {1, 0, h, zB, a(24) - h, rise, 90, 0, D3, D6, a(19), false},
+        {2, 0, h, zM - a(26) / 2, a(24) - h, rise, 90, 0, D3, D6, a(19), false},
+        {1, -h, 0, zB, a(50) - h, rise, 180, 0, D2, D4, a(20), false},
+        {2, -h, 0, zM - a(26) / 2, a(50) - h, rise, 180, 0, D2, D4, a(20), false},
+        {1, 0, -h, zB, a(56) - h, rise, 270, 0, D3, D6, a(19), false},
+        {2, 0, -h, zM - a(26) / 2, a(56) - h, rise, 270, 0, D3, D6, a(19), false},
+        {4, x4, a(30), zM, a(50) + x4, a(24) - a(30), 0, a(50) - a(49), D1, D5, a(22), true},
+        {3, a(51), -a(31), zM, a(51) + a(50), a(63) - a(31), 0, a(50) - a(49), D1, D5, a(22), true},
+    };
+    for (Rib r : ribs) {
+        int32_t kind = 2, at = P1;
+        double width = a(21), spare = 0;
+        const int32_t rib = IVTUGH1KT_SOLID11_SUB2(&at, &r.side, &kind, &r.x, &r.y, &r.z, &r.length, &width, &r.height,
+                                                   &r.turn, &r.slant, &spare);
+        list.push_back({"rib", rib});
+        if (r.stacked) {
+            const int32_t c1 = copyAlong(rib, r.along, r.spacing);
+            list.push_back({"rib copy", c1});
+            list.push_back({"rib copy", copyAlong(c1, r.along, r.spacing)});
+            const int32_t c3 = copyAlong(rib, r.back, r.spacing);
+            list.push_back({"rib copy", c3});
+            list.push_back({"rib copy", copyAlong(c3, r.back, r.spacing)});
+        } else {
+            list.push_back({"rib copy", copyAlong(rib, r.along, r.spacing)});
+            list.push_back({"rib copy", copyAlong(rib, r.back, r.spacing)});
+        }
+    }
+
+    // The lugs: group A on the +y face, B on the -x side, C on the -y face.
+    const int32_t modeA = position == " 8 " ? 2 : 0;
+    const int32_t modeB = oneOf(position, {"1L ", "6L ", " 8 "}) ? 2 : 1;
+    const int32_t modeC = oneOf(position, {"1U ", "6U ", " 8 "}) ? 2 : 1;
+    const double upper3 = zH - (zT - a(23)), upper4 = zT - zH;
+    const double lower3 = a(29) / 2 + a(27) - a(8) / 2, lower4 = a(8) / 2 - a(29) / 2 - a(27) + a(23);
+    const double half = (a(64) - a(65)) / 2, yB = (a(64) + a(65)) / 2, zL = zM - a(8) / 2;
+    struct Lug {
+        int32_t mode;
+        double turn, x, y, z, e1, e2, e3, e4;
+    };
+    const Lug lugs[] = {
+        {modeA, 0, a(14), a(5) - a(4), zH, a(49) - a(14), a(14) - a(48), upper3, upper4},
+        {modeA, 0, -a(13), a(5) - a(4), zH, a(13) - a(48), a(49) - a(13), upper3, upper4},
+        {modeA, 0, -a(13), a(5) - a(4), zL, a(13) - a(48), a(49) - a(13), lower3, lower4},
+        {modeA, 0, a(14), a(5) - a(4), zL, a(49) - a(14), a(14) - a(48), lower3, lower4},
+        {modeB, 90, -a(2), yB, zH, half, half, a(8) / 2 - a(29) / 2, upper4},
+        {modeB, 90, -a(2), -yB, zH, half, half, a(8) / 2 - a(54), upper4},
+        {modeB, 90, -a(2), yB, zL, half, half, a(29) / 2 - a(8) / 2, a(8) / 2 - a(29) / 2 - a(27)},
+        {modeB, 90, -a(2), -yB, zL, half, half, a(54) - a(8) / 2, a(8) / 2 - a(29) / 2 - a(27)},
+        {modeC, 180, a(14), -a(4), zH, a(14) - a(48), a(49) - a(14), upper3, upper4},
+        {modeC, 180, -a(13), -a(4), zH, a(49) - a(13), a(13) - a(48), upper3, upper4},
+        {modeC, 180, -a(13), -a(4), zL, a(49) - a(13), a(13) - a(48), lower3, lower4},
+        {modeC, 180, a(14), -a(4), zL, a(14) - a(48), a(49) - a(14), lower3, lower4},
+    };
+    for (Lug l : lugs) {
+        build3d::surfaceStyle(style1);
+        int32_t at = *point;
+        double depth = a(5) - a(4) - a(64), d11 = a(11);
+        list.push_back({"lug", IVTUGH1KT_SOLID11_SUB1(&at, &l.mode, &l.turn, &l.x, &l.y, &l.z, &l.e1, &l.e2, &l.e3,
+                                                      &l.e4, &depth, &d11)});
+    }
+
+    // The foot plates and their lower copies, the wedges and the blocks.
+    build3d::surfaceStyle(style1);
+    for (int32_t g : sG) {
+        const int32_t foot = extrudeAlong(g, D1, a(23));
+        list.push_back({"foot plate", foot});
+        list.push_back({"lower foot plate", copyAlong(foot, D1, a(29) + a(27))});
+    }
+    const double wedge = a(29) / 2 - a(54);
+    if (wedge > 0)
+        for (size_t i : {0u, 1u}) {
+            const int32_t w = extrudeAlong(sBlocks[i], D1, wedge);
+            list.push_back({"wedge", w});
+            list.push_back({"lower wedge", copyAlong(w, D1, 2 * a(54) + wedge)});
+        }
+    list.push_back({"block B1", extrudeAlong(sBlocks[2], D1, a(61))});
+    list.push_back({"block B2", extrudeAlong(sBlocks[3], D1, a(29))});
+    const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
+    list.push_back({"block B3", b3});
+    list.push_back({"lower block B3", copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
+    list.push_back({"block B6", b6});
+    list.push_back({"lower block B6", copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    const int32_t b4 = extrudeAlong(sBlocks[5], D1, (a(7) - a(60)) / 2);
+    list.push_back({"block B4", b4});
+    list.push_back({"lower block B4", copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
+    const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
+    list.push_back({"second block B4", b4side});
+    list.push_back({"lower second block B4", copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    list.push_back({"block B5", extrudeAlong(sBlocks[6], D1, a(59))});
+    build3d::surfaceStyle(style1);
+    return simplified::gatherAll("IVTUGH1KT_SOLID11", list);
+}
+
+}  // namespace tivrend::tu

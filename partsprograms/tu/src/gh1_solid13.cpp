@@ -1,0 +1,167 @@
+// The simplified model of IVTUGH1KT (view code 13): eleven solids. The output shaft stands on
+// z = 0 along the z axis; the housing's mid plane is zm = a18/2 + a19; the foot face lies at
+// y = -a13, the top face at y = a14 - a13, the left end face at x = -a1 and the right one at
+// x = a2. The mounting position picks the blind holes of the housing plates and the through
+// holes of the centre-section halves.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mriso13584w/entrypoints.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using namespace simplified;
+
+constexpr double k105 = 1.0499999523162842;        // 1.05
+constexpr double k095 = 0.949999988079071;         // 0.95
+constexpr double kQuarterPi = 0.7853981852531433;  // 0.78539816
+const std::string kMarker = build3d::styleField("solid_surface_azure3", 35);
+
+// The 25-sided outline of a housing plate as seen along the output shaft; the plates differ in
+// point 18 only (its y).
+std::vector<std::pair<double, double>> plateOutline(const Values& a, double y18) {
+    const double top = a(14) - a(13);
+    return {
+        {-a(5), k105 * a(10)}, {-a(6), top},        {-a(8), top},       {-a(8), a(20)},         {a(8), a(20)},
+        {a(8), top},           {a(6), top},         {a(6), a(20)},      {a(2) - a(3), a(20)},   {a(2) - a(3), -a(21)},
+        {a(23), -a(21)},       {a(23), -a(13)},     {a(8), -a(13)},     {a(8), -a(22)},         {-a(8), -a(22)},
+        {-a(8), -a(13)},       {-a(6), -a(13)},     {-a(5), y18},       {-a(5), -k105 * a(10)}, {-a(1), -a(10)},
+        {-a(1), -a(11)},       {-a(4) / 2, -a(12)}, {-a(4) / 2, a(12)}, {-a(1), a(11)},         {-a(1), a(10)}};
+}
+
+// The octagon of a centre-section half: the square of side a4 with its corners cut at 45
+// degrees by lines that touch the circle of diameter a24; with four holes on the bolt circle.
+int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
+    const double h = a(4) / 2;
+    std::vector<int32_t> inner;
+    if (holes) {
+        const double k = (a(26) / 2) * std::sin(kQuarterPi);
+        for (auto [x, y] : {std::pair{k, k}, {-k, -k}, {k, -k}, {-k, k}})
+            inner.push_back(circleContour(f, a(27), x, y));
+    }
+    return outline(f, {{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}}, inner);
+}
+
+double octagonInset(const Values& a) {
+    const double d = std::sqrt(a(4) * a(4) / 2) - a(24) / 2;
+    return a(4) / 2 - std::sqrt(2 * d * d);
+}
+
+void checkDomain(const Values& a) {
+    const char* routine = "IVTUGH1KT_SOLID13";
+    const double u = octagonInset(a);
+    if (!(u > 0))
+        Refuse(routine, "the centre section's octagon has no sides: V(27) = " + Num(a(4)) +
+                            " and V(25) = " + Num(a(24)) + " give the inset " + Num(u));
+    if (a(6) == k105 * a(5))
+        Refuse(routine, "the core block's corner lines are parallel: V(58) = " + Num(a(6)) + " is 1.05 V(59)");
+}
+
+}  // namespace
+
+int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
+    checkDomain(a);
+    const double zm = a(18) / 2 + a(19), u = octagonInset(a);
+    const bool eight = position == " 8 ";
+
+    SolidFrame shaftFrame = modelFrame({0, 0, 0});
+    const int32_t B1 = extrude(shaftFrame, build3d::surface(circleContour(shaftFrame, a(25))), 1, 2 * a(19) + a(18));
+    SolidFrame lowerFrame = modelFrame({0, 0, zm - a(15) / 2 - a(46)});
+    const int32_t B2 = extrude(lowerFrame, outline(lowerFrame, plateOutline(a, -a(33))), 1, a(16));
+    SolidFrame upperFrame = modelFrame({0, 0, zm + a(15) / 2 + a(46)});
+    const int32_t B3 = extrude(upperFrame, outline(upperFrame, plateOutline(a, -a(30))), -1, a(16));
+    SolidFrame marker = sideFrame({-a(5) - kBeyond, -a(34), zm});
+    const int32_t B4 = extrude(marker, build3d::surface(circleContour(marker, a(35))), 1, 1, kMarker);
+
+    const double sx = a(31) + a(29) / 2, sy = a(28) + a(29) / 2;
+    SolidFrame block = modelFrame({0, 0, zm - a(36)});
+    const int32_t B5 = extrude(
+        block,
+        outline(
+            block,
+            {{sx, -a(30)}, {-sx, -a(30)}, {-sx, -sy}, {-a(5), -sy}, {-a(5), sy}, {-sx, sy}, {-sx, a(20)}, {sx, a(20)}}),
+        1, 2 * a(36));
+    SolidFrame flange = sideFrame({a(2), 0, zm});
+    const int32_t B6 = extrude(flange,
+                               outline(flange, {{a(40) - a(21), -a(39) / 2},
+                                                {a(37) - a(21), -a(39) / 2},
+                                                {-a(21), -a(38) / 2},
+                                                {-a(21), a(38) / 2},
+                                                {a(37) - a(21), a(39) / 2},
+                                                {a(40) - a(21), a(39) / 2}}),
+                               -1, a(3));
+    const double inner = a(2) - a(3);
+    SolidFrame rect = modelFrame({0, 0, zm - a(41) / 2});
+    const int32_t B7 = extrude(rect,
+                               outline(rect, {{inner - a(45), a(42) - a(21)},
+                                              {inner - a(45), a(43) - a(21) + a(44)},
+                                              {inner, a(43) - a(21) + a(44)},
+                                              {inner, a(42) - a(21)}}),
+                               1, a(41));
+
+    // The holes: in the left end face along -x, in the top face along +y, in the foot face along -y.
+    const double lo = zm - a(17) / 2, hi = zm + a(17) / 2, depth = a(47);
+    const double xl = a(47) - a(1), yt = a(14) - a(13) - a(47), yf = a(47) - a(13);
+    const int32_t H1 = hole(sideFrame({xl, a(17) / 2, lo}), a(9), depth, -1);
+    const int32_t H2 = hole(sideFrame({xl, a(17) / 2, hi}), a(9), depth, -1);
+    const int32_t H3 = hole(sideFrame({xl, -a(17) / 2, lo}), a(9), depth, -1);
+    const int32_t H4 = hole(sideFrame({xl, -a(17) / 2, hi}), a(9), depth, -1);
+    const int32_t H5 = hole(lugFrame({-a(7), yt, lo}), a(9), depth, 1);
+    const int32_t H6 = hole(lugFrame({a(48), yt, lo}), a(9), depth, 1);
+    const int32_t H7 = hole(lugFrame({-a(7), yt, hi}), a(9), depth, 1);
+    const int32_t H8 = hole(lugFrame({a(48), yt, hi}), a(9), depth, 1);
+    const int32_t H9 = hole(lugFrame({-a(7), yf, lo}), a(9), depth, -1);
+    const int32_t H10 = hole(lugFrame({a(48), yf, lo}), a(9), depth, -1);
+    const int32_t H11 = hole(lugFrame({-a(7), yf, hi}), a(9), depth, -1);
+    const int32_t H12 = hole(lugFrame({a(48), yf, hi}), a(9), depth, -1);
+    // A plate with the holes of the position: end face (L), top face (only " 8 "), foot face (U).
+    auto drilled = [&](int32_t plate, int32_t end1, int32_t end2, int32_t top1, int32_t top2, int32_t foot1,
+                       int32_t foot2) {
+        const bool endFace = oneOf(position, {" 8 ", "1L ", "6L "}), footFace = oneOf(position, {" 8 ", "1U ", "6U "});
+        if (endFace) plate = cut(cut(plate, end1), end2);
+        if (eight) plate = cut(cut(plate, top1), top2);
+        if (footFace) plate = cut(cut(plate, foot1), foot2);
+        return plate;
+    };
+    const int32_t lowerPlate = drilled(B2, H1, H3, H5, H6, H9, H10);
+    const int32_t upperPlate = drilled(B3, H2, H4, H7, H8, H11, H12);
+
+    SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
+    const int32_t B20 =
+        extrude(pad, outline(pad, {{-a(5), a(11)}, {-a(5), a(49)}, {-a(5) - 3, a(49)}, {-a(5) - 3, a(11)}}), -1, a(50));
+    SolidFrame core = modelFrame({0, 0, zm - a(51) / 2});
+    const int32_t q1 = core.point(-a(5), a(11)), q2 = core.point(-a(5), -a(22));
+    const int32_t q3 = core.point(-k105 * a(5), -k095 * a(30)), q4 = core.point(-a(6), -a(22));
+    const int32_t Q = build3d::crossing(build3d::line(q1, q2), build3d::line(q3, q4));
+    std::vector<int32_t> corePoints{
+        core.point(-a(6), -a(22)), core.point(inner, -a(22)),       core.point(inner, a(20)),
+        core.point(-a(6), a(20)),  core.point(-a(5), k105 * a(10)), core.point(-a(32), a(10)),
+        core.point(-a(32), a(11)), core.point(-a(5), a(11)),        Q};
+    const int32_t B21 = extrude(core, build3d::polygonSurface(corePoints), 1, a(51));
+
+    SolidFrame lowerHalf = modelFrame({0, 0, a(19)});
+    const int32_t B22 = extrude(lowerHalf, centreSection(lowerHalf, a, u, oneOf(position, {"7VH", " 8 ", "7H "})), 1,
+                                a(18) / 2 + a(19));
+    SolidFrame upperHalf = modelFrame({0, 0, a(19) + a(18)});
+    const int32_t B23 = extrude(upperHalf, centreSection(upperHalf, a, u, oneOf(position, {"7VH", " 8 ", "7V "})), -1,
+                                a(18) / 2 + a(19));
+
+    return gatherAll("IVTUGH1KT_SOLID13", {{"output shaft", B1},
+                                           {"marker disc", B4},
+                                           {"eight-sided block", B5},
+                                           {"end flange", B6},
+                                           {"rectangular block", B7},
+                                           {"lower housing plate", lowerPlate},
+                                           {"upper housing plate", upperPlate},
+                                           {"pad", B20},
+                                           {"core block", B21},
+                                           {"lower centre-section half", B22},
+                                           {"upper centre-section half", B23}});
+}
+
+}  // namespace tivrend::tu

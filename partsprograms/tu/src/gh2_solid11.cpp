@@ -1,0 +1,319 @@
+// The detailed model of the IVTUGH2KT group (view code 11): a housing of square section with
+// bulging sides about the output axis (the z axis, the housing from z = 0 down to -q24), a boss
+// with its hub on the input axis (y = q5, z = c, along x), webs and bars towards the side face
+// x = -q4, pads on the side face and on the bottom face y = -q3, ribs, a lug, and markers of the
+// threaded holes. The mounting position picks the holes in the pads and the red thread plugs.
+// Every point is an offset from the model's origin point P1.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+using simplified::oneOf;
+
+constexpr double kCos45 = 0.7853981573134661;  // 45 degrees as 45 x the series' degree
+int32_t cad = 0;
+
+struct Point3 {
+    double x, y, z;
+};
+
+Point3 coordinates(int32_t p) {
+    Point3 c{};
+    PNT_RETRIEVE_COORDINATE(&p, &c.x, &c.y, &c.z);
+    return c;
+}
+
+// The point where a line meets an arc, made again as an offset from the base point.
+int32_t recreated(int32_t line, int32_t arc, int32_t base, const Point3& baseAt) {
+    const Point3 c = coordinates(build3d::crossing(line, arc));
+    return build3d::at(base, {c.x - baseAt.x, c.y - baseAt.y, c.z - baseAt.z});
+}
+
+int32_t arcThrough(double radius, int32_t from, int32_t to, int32_t placement, int32_t sense) {
+    return build3d::arc(radius, from, to, placement, sense);
+}
+
+int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
+    return SLD_EXTRUSION(&area, &direction, &depth, &cad);
+}
+
+int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
+    return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
+}
+
+// A planar area inside the profile (a group of its curves) with hole contours.
+int32_t area(int32_t profile, std::vector<int32_t> holes = {}) {
+    int32_t one = 1;
+    return build3d::surface(CTR_GEN(&one, &profile, &cad), std::move(holes));
+}
+
+void checkShift(const char* routine, const char* what, double distance) {
+    if (!(distance >= 0.001))
+        Refuse(routine, std::string("the ") + what + " " + Num(distance) +
+                            " is below 0.001, so the copy it places would not be made");
+}
+
+void checkDomain(const Values& q) {
+    const char* routine = "IVTUGH2KT_SOLID11";
+    const double h = q(13) / 2, R = q(14) / 2;
+    if (!(h < R && R < h * std::sqrt(2.0)))
+        Refuse(routine, "the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2): V(23) = " + Num(q(13)) +
+                            ", V(24) = " + Num(q(14)));
+    if (!(q(19) <= q(20)))
+        Refuse(routine, "the boss square V(29) = " + Num(q(19)) + " is wider than its circle V(30) = " + Num(q(20)));
+    if (!(q(27) <= q(20)))
+        Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
+    for (double m : {q(28), q(29), 2 * q(29) - q(28)})
+        if (!(std::fabs(m) <= q(36) / 2))
+            Refuse(routine,
+                   "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
+    checkShift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
+    checkShift(routine, "pads' spacing along z V(22)", q(12));
+    checkShift(routine, "pads' spacing across the axis V(20)", q(10));
+}
+
+}  // namespace
+
+// The end of a threaded hole: a disc of diameter D between x = a and a + t along +x from the
+// point, hollowed towards the point by a cone whose tip lies on the axis at a + t.
+int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle) {
+    const double t = std::tan(*angle * kDegToRad) * (*D - *d) / 2;
+    const int32_t A = build3d::at(*point, {*a, *D / 2, 0}), B = build3d::at(*point, {*a + t, 0, 0}),
+                  C = build3d::at(*point, {*a + t, *D / 2, 0});
+    const int32_t profile =
+        build3d::surface(build3d::contour({build3d::line(A, B), build3d::line(B, C), build3d::line(C, A)}));
+    return build3d::revolve(profile, build3d::axis(*point, {1, 0, 0}));
+}
+
+int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position) {
+    checkDomain(q);
+    const int32_t dDown = build3d::direction({0, 0, -1}), dY = build3d::direction({0, 1, 0}),
+                  dX = build3d::direction({1, 0, 0}), dMinusY = build3d::direction({0, -1, 0}),
+                  dUp = build3d::direction({0, 0, 1}), dMinusX = build3d::direction({-1, 0, 0});
+    const Point3 originAt = coordinates(*origin);
+    const double c = -q(24) / 2, h = q(13) / 2, R = q(14) / 2;
+    const double g = q(19) / 2, rho = q(20) / 2, k = q(19) - std::cos(kCos45) * q(21);
+    const double w = q(27) / 2, yS = q(10) / 2 + q(25) / 2, xb = q(6) - q(16), pad = q(10) / 2 + q(25) / 2;
+    const int32_t P1 = build3d::at(*origin, {0, 0, 0});
+    auto pt = [&](double x, double y, double z) { return build3d::at(P1, {x, y, z}); };
+    // A placement at the point (x, y, z) with its axis and reference towards the unit offsets.
+    auto place = [&](double x, double y, double z, Vec axis, Vec ref) {
+        int32_t centre = pt(x, y, z), onAxis = pt(x + axis.x, y + axis.y, z + axis.z),
+                towards = pt(x + ref.x, y + ref.y, z + ref.z);
+        return A2P_3_PNT(&centre, &onAxis, &towards, &cad);
+    };
+    const int32_t P2 = pt(q(6), q(5), c);
+    const Point3 P2at = coordinates(P2);
+
+    // The housing's section: its corners K filleted, its sides bulging on the circle through T.
+    const int32_t h0 = pt(0, h, 0), hh = pt(h, h, 0), h1 = pt(h, 0, 0), r0 = pt(0, R, 0), r1 = pt(R, 0, 0);
+    const int32_t Q0 = place(0, 0, 0, {0, 0, 1}, {1, 0, 0});
+    const int32_t top = build3d::line(h0, hh), side = build3d::line(hh, h1);
+    const int32_t bulge = arcThrough(R, r0, r1, Q0, 0);
+    int32_t T[9] = {};
+    T[1] = recreated(top, bulge, P1, originAt);
+    T[2] = recreated(side, bulge, P1, originAt);
+    for (int i = 3; i <= 8; ++i) T[i] = build3d::rotated(T[i - 2], P1, 90, 0, 0);
+    const int32_t K1 = pt(h, h, 0), K2 = pt(-h, h, 0), K3 = pt(-h, -h, 0), K4 = pt(h, -h, 0);
+    const int32_t M0 = pt(0, 0, c);
+
+    // The boss's section about C: the same figure with chamfered corners.
+    const int32_t b0 = pt(xb, q(5) + g, c + g), b1 = pt(xb, q(5), c + g), b2 = pt(xb, q(5) + g, c);
+    const int32_t b3 = pt(xb, q(5), c + rho), b4 = pt(xb, q(5) + rho, c);
+    const int32_t QB = place(xb, q(5), c, {1, 0, 0}, {0, 0, 1});
+    const int32_t bossArc = arcThrough(rho, b3, b4, QB, 0);
+    int32_t B[9] = {};
+    B[1] = recreated(build3d::line(b0, b1), bossArc, P1, originAt);
+    B[2] = recreated(build3d::line(b2, b0), bossArc, P1, originAt);
+    for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
+    const int32_t E1 = pt(xb, q(5) + g, c + g), E2 = pt(xb, q(5) - g, c + g), E3 = pt(xb, q(5) - g, c - g),
+                  E4 = pt(xb, q(5) + g, c - g);
+
+    const int32_t S1 = pt(-q(4), q(10) / 2 - q(25) / 2, -q(24) + q(26)), S2 = pt(-q(4), yS, -q(24) + q(26));
+    const int32_t U1 = pt(-q(4), yS, c - w), U2 = pt(-q(4), q(5), c - w), U3 = pt(-q(4), q(5), c + w),
+                  U4 = pt(-q(4), yS, c + w);
+    const int32_t S5 = pt(-q(4), yS, -q(26)), S6 = pt(-q(4), q(10) / 2 - q(25) / 2, -q(26));
+    const int32_t QT = place(-q(4), q(5), c, {-1, 0, 0}, {0, 1, 0});
+    const int32_t H1 = pt(q(6) - q(35), q(5), c), H2 = pt(q(6) - q(35), q(5) + q(36) / 2, c),
+                  H3 = pt(q(6) - q(18), q(5) + q(36) / 2, c), H4 = pt(xb, q(5) + q(17) / 2, c), H5 = pt(xb, q(5), c);
+    int32_t hubFrom = H5, hubAlong = dX;
+    const int32_t hubAxis = A1P_GEN(&hubFrom, &hubAlong, &cad);
+
+    // The bars: as wide as the hub circle at their top faces.
+    const int32_t QH = place(0, q(5), c, {1, 0, 0}, {0, 1, 0});
+    const int32_t AH = arcThrough(q(36) / 2, pt(0, q(5) + q(36) / 2, c), pt(0, q(5), c + q(36) / 2), QH, 0);
+    std::vector<int32_t> barLines;
+    for (double m : {q(28), q(29), 2 * q(29) - q(28)})
+        barLines.push_back(build3d::line(pt(0, q(5) + m, c - q(17)), pt(0, q(5) + m, c + q(17))));
+    std::vector<std::vector<int32_t>> barCorners;
+    {
+        const double ms[3] = {q(28), q(29), 2 * q(29) - q(28)};
+        for (int n = 0; n < 3; ++n) {
+            const Point3 meet = coordinates(build3d::crossing(barLines[static_cast<size_t>(n)], AH));
+            const double tau = P2at.z - meet.z, x = -q(4) - q(6), m = ms[n];
+            barCorners.push_back({build3d::at(P2, {x, m, -tau}), build3d::at(P2, {x, m, tau}),
+                                  build3d::at(P2, {x, m - q(31), tau}), build3d::at(P2, {x, m - q(31), -tau})});
+        }
+    }
+    const int32_t G1 = pt(xb, q(1) - q(3), c - q(34) / 2), G2 = pt(xb, q(1) - q(3), c + q(34) / 2),
+                  G3 = pt(q(6) - q(37), q(1) - q(3), c + q(34) / 2), G4 = pt(q(6) - q(37), q(1) - q(3), c - q(34) / 2);
+    const int32_t QL = place(q(6) - q(37), q(1) - q(3), c, {0, 1, 0}, {1, 0, 0});
+    const int32_t N1 = pt(-pad, q(5) - q(23), -q(24) + q(25)), N2 = pt(q(6) - q(22), q(5) - q(23), -q(24) + q(25)),
+                  N3 = pt(q(6) - q(22), q(5) - q(23), -q(25)), N4 = pt(-pad, q(5) - q(23), -q(25));
+    // The lower web ends on the boss circle below the axis.
+    const int32_t v0 = pt(xb, q(5) - rho, c - w), V3 = pt(xb, q(5), c - w), V4 = pt(xb, q(5), c + w);
+    const int32_t lowerArc = arcThrough(rho, pt(xb, q(5), c - rho), pt(xb, q(5), c + rho), QB, 0);
+    const Point3 v1 = coordinates(build3d::crossing(build3d::line(v0, V3), lowerArc));
+    const int32_t V1 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, v1.z - P2at.z});
+    const int32_t V2 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, w});
+    const double zr = c - q(31) / 2;
+    const int32_t R1 = pt(-pad, q(5) - q(23), zr), R2 = pt(-q(32), q(5) - q(23), zr),
+                  R3 = pt(-q(33), q(5) - q(23) + q(33) - q(32), zr), R4 = pt(-q(33), q(10) / 2 - q(25) / 2, zr),
+                  R5 = pt(-pad, q(10) / 2 - q(25) / 2, zr);
+    const double zd = -q(24) + q(26);
+    const int32_t D1 = pt(-q(4), -pad, zd), D2 = pt(-q(4), -pad, zd + q(25)),
+                  D3 = pt(-q(4), -q(10) / 2 + q(25) / 2, zd + q(25)), D4 = pt(-q(4), -q(10) / 2 + q(25) / 2, zd);
+    const double zf = c + q(12) / 2;
+    const int32_t F1 = pt(-pad, -q(3), zf - q(25) / 2), F2 = pt(-pad, -q(3), zf + q(25) / 2),
+                  F3 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf + q(25) / 2),
+                  F4 = pt(-q(10) / 2 + q(25) / 2, -q(3), zf - q(25) / 2);
+    const int32_t X[4] = {pt(-q(4), q(10) / 2, c + q(12) / 2), pt(-q(4), q(10) / 2, c - q(12) / 2),
+                          pt(-q(4), -q(10) / 2, c - q(12) / 2), pt(-q(4), -q(10) / 2, c + q(12) / 2)};
+    const int32_t Y[4] = {pt(-q(10) / 2, -q(3), c - q(12) / 2), pt(q(10) / 2, -q(3), c - q(12) / 2),
+                          pt(q(10) / 2, -q(3), c + q(12) / 2), pt(-q(10) / 2, -q(3), c + q(12) / 2)};
+    int32_t holePlaces[4] = {};
+    for (int i = 0; i < 3; ++i) {
+        const double hy = i < 2 ? q(10) / 2 : -q(10) / 2, hz = i == 0 ? c + q(12) / 2 : c - q(12) / 2;
+        holePlaces[i] = place(-q(4), hy, hz, {-1, 0, 0}, {0, 1, 0});
+    }
+    holePlaces[3] = place(-q(10) / 2, -q(3), c + q(12) / 2, {0, -1, 0}, {1, 0, 0});
+
+    // The profiles.
+    auto profile = [](const std::function<void()>& edges) {
+        const int32_t group = build3d::openGroup();
+        edges();
+        build3d::closeGroup();
+        return group;
+    };
+    const int32_t housing = profile([&] {
+        const int32_t corners[4][3] = {{T[1], K1, T[2]}, {T[3], K2, T[4]}, {T[5], K3, T[6]}, {T[7], K4, T[8]}};
+        const int32_t arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
+        for (int i = 0; i < 4; ++i) {
+            const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
+                          l2 = build3d::line(corners[i][1], corners[i][2]);
+            build3d::fillet(l1, l2, q(15));
+            arcThrough(R, arcs[i][0], arcs[i][1], Q0, 0);
+        }
+    });
+    const int32_t boss = profile([&] {
+        const int32_t corners[4][3] = {{B[1], E1, B[2]}, {B[3], E2, B[4]}, {B[5], E3, B[6]}, {B[7], E4, B[8]}};
+        const int32_t arcs[4][2] = {{B[4], B[1]}, {B[6], B[3]}, {B[8], B[5]}, {B[2], B[7]}};
+        for (int i = 0; i < 4; ++i) {
+            int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
+            double d = k;
+            LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
+            arcThrough(rho, arcs[i][0], arcs[i][1], QB, 0);
+        }
+    });
+    const int32_t upperWeb = profile([&] {
+        build3d::line(U1, U2);
+        arcThrough(w, U2, U3, QT, 0);
+        build3d::line(U3, U4);
+        build3d::line(U4, U1);
+    });
+    const int32_t hub = profile([&] { build3d::closedLines({H1, H2, H3, H4, H5}); });
+    std::vector<int32_t> bars;
+    for (const auto& corners : barCorners) bars.push_back(profile([&] { build3d::closedLines(corners); }));
+    const int32_t lug = profile([&] {
+        build3d::line(G1, G2);
+        build3d::line(G2, G3);
+        arcThrough(q(34) / 2, G3, G4, QL, 0);
+        build3d::line(G4, G1);
+    });
+    const int32_t inner = profile([&] { build3d::closedLines({N1, N2, N3, N4}); });
+    const int32_t lowerWeb = profile([&] {
+        build3d::line(V1, V3);
+        build3d::line(V3, V4);
+        build3d::line(V4, V2);
+        arcThrough(rho, V2, V1, QB, 1);
+    });
+    const int32_t strip = profile([&] { build3d::closedLines({S1, S2, U1, U4, S5, S6}); });
+    const int32_t rib = profile([&] { build3d::closedLines({R1, R2, R3, R4, R5}); });
+    const int32_t sidePad = profile([&] { build3d::closedLines({D1, D2, D3, D4}); });
+    const int32_t bottomPad = profile([&] { build3d::closedLines({F1, F2, F3, F4}); });
+
+    // The hole circles and the areas; the pads carry holes as the position says.
+    int32_t holes[4] = {};
+    for (int i = 0; i < 4; ++i) holes[i] = build3d::contour({build3d::circle(q(7) / 2, holePlaces[i], 0)});
+    const bool sideHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"});
+    const bool bottomHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
+    const int32_t housingArea = area(housing), bossArea = area(boss), upperWebArea = area(upperWeb),
+                  hubArea = area(hub);
+    std::vector<int32_t> barAreas;
+    for (int32_t b : bars) barAreas.push_back(area(b));
+    const int32_t lugArea = area(lug), innerArea = area(inner), lowerWebArea = area(lowerWeb);
+    const int32_t stripArea = sideHoles ? area(strip, {holes[0], holes[1]}) : area(strip);
+    const int32_t ribArea = area(rib);
+    const int32_t sidePadArea = sideHoles ? area(sidePad, {holes[2]}) : area(sidePad);
+    const int32_t bottomPadArea = bottomHoles ? area(bottomPad, {holes[3]}) : area(bottomPad);
+
+    build3d::surfaceStyle(style);
+    std::vector<Built> members;
+    const int32_t half = extrudeAlong(housingArea, dDown, q(24) / 2);
+    members.push_back({"housing", half});
+    members.push_back({"second housing half", build3d::rotated(half, M0, 0, 0, 180)});
+    members.push_back({"boss", extrudeAlong(bossArea, dX, q(16))});
+    members.push_back({"upper web", extrudeAlong(upperWebArea, dX, q(4) + xb)});
+    members.push_back({"hub", build3d::revolve(hubArea, hubAxis)});
+    for (int32_t b : barAreas) members.push_back({"bar", extrudeAlong(b, dX, q(4) + q(6) - q(35))});
+    members.push_back({"lug", extrudeAlong(lugArea, dMinusY, q(1) - q(2))});
+    members.push_back({"inner block", extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)});
+    members.push_back({"upper strip", extrudeAlong(stripArea, dX, q(4))});
+    members.push_back({"lower web", extrudeAlong(lowerWebArea, dMinusX, xb)});
+    const int32_t ribSolid = extrudeAlong(ribArea, dUp, q(31));
+    members.push_back({"rib", ribSolid});
+    members.push_back({"upper rib copy", copyAlong(ribSolid, dUp, (q(12) - q(25) + q(31)) / 2)});
+    members.push_back({"lower rib copy", copyAlong(ribSolid, dDown, (q(12) - q(25) + q(31)) / 2)});
+    const int32_t side1 = extrudeAlong(sidePadArea, dX, q(4) - pad);
+    members.push_back({"side pad", side1});
+    members.push_back({"second side pad", copyAlong(side1, dUp, q(12))});
+    const int32_t bottom1 = extrudeAlong(bottomPadArea, dY, q(3) - pad);
+    const int32_t bottom2 = copyAlong(bottom1, dX, q(10));
+    members.push_back({"bottom pad", bottom1});
+    members.push_back({"second bottom pad", bottom2});
+    members.push_back({"third bottom pad", copyAlong(bottom1, dDown, q(12))});
+    members.push_back({"fourth bottom pad", copyAlong(bottom2, dDown, q(12))});
+
+    // The markers of the threaded holes: red plugs where the position asks for them, thread
+    // ends at all eight holes.
+    double D = q(7), d = kRedRingInner * q(7), plug = q(8), end = 2 * q(8) / 3, angle = 45;
+    if (oneOf(position, {"6L", " 8"}))
+        for (int32_t p : X) members.push_back({"red plug", SLD_TAPER_RED(&p, &D, &d, &plug, &angle)});
+    build3d::surfaceStyle(style);
+    for (int32_t p : X) members.push_back({"thread end", IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle)});
+    auto turned = [](int32_t solid, int32_t p) {
+        build3d::rotate(solid, p, 90, 0, 0);
+        return solid;
+    };
+    if (oneOf(position, {"6U", " 8"}))
+        for (int32_t p : Y) members.push_back({"red plug", turned(SLD_TAPER_RED(&p, &D, &d, &plug, &angle), p)});
+    build3d::surfaceStyle(style);
+    for (int32_t p : Y) members.push_back({"thread end", turned(IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle), p)});
+    return simplified::gatherAll("IVTUGH2KT_SOLID11", members);
+}
+
+}  // namespace tivrend::tu

@@ -1,0 +1,153 @@
+// The simplified model of the IVTUGH2KT group (view code 13): nine solids in one colour. The
+// output axis is the z axis, the housing runs from z = 0 down to z = -a9; the input axis runs
+// along x through (y = a5, z = -a9/2); the feet stand on y = -a16, the side feet on x = -a18.
+// Every point is laid out in the local frame of its body and made at its absolute position.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::SolidFrame;
+using namespace simplified;
+
+// A square of side `side` about the frame origin whose corners are rounded by arcs about it:
+// four flats from -c to c, joined by the arcs.
+int32_t roundedSquare(SolidFrame& f, double side, double c) {
+    const double h = side / 2;
+    const int32_t p1 = f.point(h, c), p2 = f.point(c, h), p3 = f.point(-c, h), p4 = f.point(-h, c);
+    const int32_t p5 = f.point(-h, -c), p6 = f.point(-c, -h), p7 = f.point(c, -h), p8 = f.point(h, -c);
+    std::vector<int32_t> edges{f.arc(0, 0, p1, p2), build3d::line(p2, p3), f.arc(0, 0, p3, p4), build3d::line(p4, p5),
+                               f.arc(0, 0, p5, p6), build3d::line(p6, p7), f.arc(0, 0, p7, p8), build3d::line(p8, p1)};
+    return build3d::surface(build3d::contour(edges));
+}
+
+void checkDomain(const Values& a) {
+    const char* routine = "IVTUGH2KT_SOLID13";
+    if (!(a(1) >= a(2)))
+        Refuse(routine, "the rounding diameter of the input-side body a1 = V(31) = " + Num(a(1)) +
+                            " is smaller than its side a2 = V(30) = " + Num(a(2)));
+    const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
+    if (!(R2 >= a(7) / 2))
+        Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
+                            " is smaller than half its side V(24) = " + Num(a(7)));
+    if (!(std::fabs(a(24)) <= a(25) / 2))
+        Refuse(routine, "the half-disc segment's width a24 = V(38) = " + Num(a(24)) +
+                            " is greater than its radius V(46)/2 = " + Num(a(25) / 2));
+}
+
+}  // namespace
+
+int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
+    checkDomain(a);
+    const double c1 = std::sqrt((a(1) / 2) * (a(1) / 2) - (a(2) / 2) * (a(2) / 2));
+    const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
+    const double c2 = std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2));
+    const double r6 = a(25) / 2, h6 = 0.5 * std::sqrt(8 * (r6 - (r6 - a(24)) / 2) * (r6 - a(24)));
+    const double w = a(30) / 2, e = (a(11) + a(10)) / 2, f = a(17) - a(16) - a(10) / 2;
+    const double mid = -a(9) / 2;
+
+    SolidFrame input = sideFrame({a(4), a(5), mid});
+    const int32_t B1 = extrude(input, roundedSquare(input, a(2), c1), -1, a(3));
+    SolidFrame housing = modelFrame({0, 0, 0});
+    const int32_t B2 = extrude(housing, roundedSquare(housing, a(7), c2), -1, a(9));
+
+    const std::vector<std::pair<double, double>> foot{{-a(18), e},
+                                                      {a(11) / 2, e},
+                                                      {1.5 * a(10), a(11) / 2},
+                                                      {1.5 * a(10), -a(16)},
+                                                      {a(10) / 2, -a(16)},
+                                                      {a(10) / 2, f},
+                                                      {-a(10) / 2, f},
+                                                      {-a(10) / 2, -a(16)},
+                                                      {-1.5 * a(10), -a(16)},
+                                                      {-1.5 * a(10), f},
+                                                      {-a(18), f},
+                                                      {-a(18), (a(10) - a(11)) / 2},
+                                                      {-1.5 * a(10), (a(10) - a(11)) / 2},
+                                                      {-1.5 * a(10), (a(11) - a(10)) / 2},
+                                                      {-a(18), (a(11) - a(10)) / 2}};
+    SolidFrame upper = modelFrame({0, 0, -a(15)});
+    const int32_t B3 = extrude(upper, outline(upper, foot), -1, a(10));
+    SolidFrame lower = modelFrame({0, 0, a(15) - a(9)});
+    const int32_t B4 = extrude(lower, outline(lower, foot), 1, a(10));
+
+    SolidFrame bridge = modelFrame({0, 0, a(22) - a(15) - a(10)});
+    const int32_t B5 = extrude(
+        bridge, outline(bridge, {{-a(19), e}, {a(4) - a(21), e}, {a(4) - a(21), a(5) - a(20)}, {-a(19), a(5) - a(20)}}),
+        -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
+
+    SolidFrame disc = sideFrame({-a(18), a(5), mid});
+    const int32_t d1 = disc.point(a(24), h6), d2 = disc.point(a(24), -h6), d3 = disc.point(0, -r6),
+                  d4 = disc.point(0, r6);
+    const int32_t discArea = build3d::surface(build3d::contour(
+        {build3d::line(d1, d2), disc.arc(0, 0, d3, d2), build3d::line(d3, d4), disc.arc(0, 0, d1, d4)}));
+    const int32_t B6 = extrude(disc, discArea, 1, a(18) + a(4) - a(26));
+
+    SolidFrame web = modelFrame({0, 0, a(23) / 2 + mid});
+    const int32_t B7 = extrude(web,
+                               outline(web, {{-a(18), e},
+                                             {-a(18), a(5)},
+                                             {a(4) - a(3), a(5)},
+                                             {a(4) - a(3), a(5) - a(2) / 2},
+                                             {0, a(5) - a(2) / 2},
+                                             {0, e}}),
+                               -1, a(23));
+
+    SolidFrame cover = modelFrame({0, a(5), mid});
+    const int32_t coverArea = outline(cover, {{a(4) - a(3), 0},
+                                              {a(4) - a(27), 0},
+                                              {a(4) - a(27), a(25) / 2},
+                                              {a(4) - a(26), a(25) / 2},
+                                              {a(4) - a(3), a(28) / 2}});
+    int32_t axisFrom = cover.point(70.5, 0), axisTo = cover.point(75.5, 0), cad = 0;
+    const int32_t inputAxis = A1P_2_PNT(&axisFrom, &axisTo, &cad);
+    build3d::surfaceStyle(kStyle);
+    const int32_t B8 = build3d::revolve(coverArea, inputAxis);
+
+    SolidFrame lug = lugFrame({0, a(29) - a(16), mid});
+    const int32_t g1 = lug.point(-w, a(4) - a(3)), g2 = lug.point(w, a(4) - a(3)), g3 = lug.point(w, a(4) - a(31)),
+                  g4 = lug.point(-w, a(4) - a(31));
+    const int32_t lugArea = build3d::surface(build3d::contour(
+        {build3d::line(g1, g2), build3d::line(g2, g3), lug.arc(0, a(4) - a(31), g4, g3), build3d::line(g4, g1)}));
+    const int32_t B9 = extrude(lug, lugArea, -1, a(29) - a(32));
+
+    int32_t upperPlate = B3, lowerPlate = B4;
+    if (oneOf(position, {" 7", "3V", "3H", " 8", "1L", "6L"})) {
+        const double x = a(13) - a(18);
+        const int32_t H1 = hole(sideFrame({x, a(11) / 2, mid - a(14) / 2}), a(12), a(13), -1);
+        const int32_t H2 = hole(sideFrame({x, a(11) / 2, mid + a(14) / 2}), a(12), a(13), -1);
+        const int32_t H3 = hole(sideFrame({x, -a(11) / 2, mid - a(14) / 2}), a(12), a(13), -1);
+        const int32_t H4 = hole(sideFrame({x, -a(11) / 2, mid + a(14) / 2}), a(12), a(13), -1);
+        upperPlate = cut(cut(upperPlate, H2), H4);
+        lowerPlate = cut(cut(lowerPlate, H1), H3);
+    }
+    if (oneOf(position, {" 7", "3V", "3H", " 8", "1U", "6U"})) {
+        const double y = a(13) - a(16);
+        const int32_t H5 = hole(lugFrame({a(11) / 2, y, mid - a(14) / 2}), a(12), a(13), -1);
+        const int32_t H6 = hole(lugFrame({a(11) / 2, y, mid + a(14) / 2}), a(12), a(13), -1);
+        const int32_t H7 = hole(lugFrame({-a(11) / 2, y, mid - a(14) / 2}), a(12), a(13), -1);
+        const int32_t H8 = hole(lugFrame({-a(11) / 2, y, mid + a(14) / 2}), a(12), a(13), -1);
+        upperPlate = cut(cut(upperPlate, H6), H8);
+        lowerPlate = cut(cut(lowerPlate, H5), H7);
+    }
+
+    return gatherAll("IVTUGH2KT_SOLID13", {{"input-side body", B1},
+                                           {"housing", B2},
+                                           {"bridge block", B5},
+                                           {"half-disc segment", B6},
+                                           {"web", B7},
+                                           {"cover", B8},
+                                           {"lug", B9},
+                                           {"upper foot plate", upperPlate},
+                                           {"lower foot plate", lowerPlate}});
+}
+
+}  // namespace tivrend::tu

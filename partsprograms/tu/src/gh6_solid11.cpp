@@ -1,0 +1,301 @@
+// The detailed models of the gear units IVTUGH6KT and IVTUGH7KT. The housing: a body of one side
+// profile swept through the housing's width (z from 0 to -d9), the octagonal block at its +x end,
+// the foot plates in the body's recesses (two under it, two at its side x = -d3), their holes and
+// red taper parts by the arrangement code, a socket-head screw and small discs on the top pad, six
+// webs in the middle plane and 26 ribs from the webs to the faces. The end flange: a round plate
+// on the housing's end face with four inclined ribs, the top one and the plate cut flush with the
+// housing's top; the full variant adds six bolt holes with red taper bolts and a collar.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+using simplified::oneOf;
+
+int32_t cad = 0;
+
+constexpr double k45 = 0.7853981573134661;
+constexpr double k15 = 0.26179938577115536;
+constexpr double k25 = 0.43633230961859226;
+constexpr double kTaperCore = 0.8399999737739563;    // 0.84
+constexpr double kThinPlate = 0.009999999776482582;  // 0.01
+
+// A red taper part of diameter D and length L along +x from the point; none for a part of no size.
+int32_t taper(int32_t point, double D, double L) {
+    double d = kTaperCore * D, angle = 45;
+    return SLD_TAPER_RED(&point, &D, &d, &L, &angle);
+}
+
+// A copy of the solid moved along the direction by the distance; a copy shorter than 0.001 is not
+// made by the kernel, so such values are refused before anything is built.
+int32_t copyAlong(int32_t solid, Vec direction, double distance) {
+    int32_t d = build3d::direction(direction);
+    return DUP_SHIFT_DIR_ENT(&solid, &d, &distance, &cad);
+}
+
+// The surface inside the closed polygon through the points, with hole contours.
+int32_t area(const std::vector<int32_t>& points, std::vector<int32_t> holes = {}) {
+    return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
+}
+
+}  // namespace
+
+int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y, double* z, double* w, double* h,
+                               double* d) {
+    const bool up = *q == 1 || *q == 3, front = *q == 1 || *q == 2;
+    const double y2 = up ? *y + *h : *y - *h, z2 = front ? *z + *d : *z - *d;
+    const int32_t N1 = build3d::at(*origin, {*x + *w / 2, *y, *z}), N4 = build3d::at(*origin, {*x - *w / 2, *y, *z}),
+                  N2 = build3d::at(*origin, {*x + *w, y2, z2}), N3 = build3d::at(*origin, {*x - *w, y2, z2});
+    const int32_t rib = build3d::extrude(area({N1, N2, N3, N4}), {0, up ? 1.0 : -1.0, 0}, std::fabs(*h));
+    return build3d::gather({rib});
+}
+
+int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D) {
+    const int32_t p = build3d::at(*point, {0, 0, 0});
+    const int32_t Q = build3d::placement(p, {-*D / 4, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const int32_t disc =
+        build3d::extrude(build3d::surface(build3d::contour({build3d::circle(*D / 2, Q, 1)})), {1, 0, 0}, *D / 4);
+    return build3d::gather({disc});
+}
+
+int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
+                          std::string_view code) {
+    const char* routine = "IVTUGH6KT_SOLID11";
+    for (auto [what, distance] : {std::pair{"bottom feet's spacing V(34) + V(35)", d(18) + d(17)},
+                                  std::pair{"side feet's spacing V(31) + V(32)", d(15) + d(14)}})
+        if (!(distance >= 0.001))
+            Refuse(routine,
+                   std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
+    const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
+               holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
+               tapersS = oneOf(code, {" 8 ", "6L "});
+    // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
+    const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
+    const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double top = d(23) - d(1), yL = top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
+    const double tau = std::tan(k45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
+    const int32_t P0 = build3d::at(*origin, {0, 0, 0});
+    auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };
+    auto at = [&](std::initializer_list<std::pair<double, double>> corners, double z) {
+        std::vector<int32_t> points;
+        for (auto [x, y] : corners) points.push_back(pt(x, y, z));
+        return points;
+    };
+
+    const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
+                 xr = d(4) - d(34), xp = d(4) - d(27);
+    const int32_t octagon = area({pt(d(4), yo + d(10), zc - d(11) / 2), pt(d(4), yo + d(10) / 2 + d(12) / 2, -d(9)),
+                                  pt(d(4), yo + d(10) / 2 - d(12) / 2, -d(9)), pt(d(4), yo, zc - d(11) / 2),
+                                  pt(d(4), yo, zc + d(11) / 2), pt(d(4), yo + d(10) / 2 - d(12) / 2, 0),
+                                  pt(d(4), yo + d(10) / 2 + d(12) / 2, 0), pt(d(4), yo + d(10), zc + d(11) / 2)});
+    const int32_t body = area(at({{xp - d(29) + top, d(29)},
+                                  {xr, d(29)},
+                                  {xr, yo},
+                                  {x18 + (d(1) + yo) / tau, yo},
+                                  {x18, -d(1)},
+                                  {x18, -d(1) + t},
+                                  {x18i, -d(1) + t},
+                                  {x18i, -d(1)},
+                                  {x18i - Dw, inner},
+                                  {x17 + Dw, inner},
+                                  {x17, -d(1)},
+                                  {x17, -d(1) + t},
+                                  {x17o, -d(1) + t},
+                                  {x17o, -d(1)},
+                                  {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                  {-d(32), -d(15) - d(16) / 2 - Dw},
+                                  {-d(3), -d(15) - d(16) / 2},
+                                  {-d(3) + t, -d(15) - d(16) / 2},
+                                  {-d(3) + t, -d(15) + d(16) / 2},
+                                  {-d(3), -d(15) + d(16) / 2},
+                                  {-d(3) + Dw, d(3) - d(32) - d(15) + d(16) / 2},
+                                  {-d(3) + Dw, d(14) - d(16) / 2 - Dw},
+                                  {-d(3), d(14) - d(16) / 2},
+                                  {-d(3) + t, d(14) - d(16) / 2},
+                                  {-d(3) + t, yL},
+                                  {-d(3), yL},
+                                  {xp - d(26), top},
+                                  {xp - d(26), pad},
+                                  {xp, pad},
+                                  {xp, top}},
+                                 0));
+    // The hole circles of the first foot of each pair: the bottom ones about the axis -y, the side
+    // ones about -x.
+    std::vector<int32_t> bottomHoles, sideHoles;
+    if (holes) {
+        for (double dz : {-d(8) / 2, d(8) / 2})
+            bottomHoles.push_back(build3d::contour(
+                {build3d::circle(d(6) / 2, build3d::placement(P0, {d(5), -d(1), zc + dz}, {0, -1, 0}, {1, 0, 0}), 0)}));
+        for (double dz : {d(8) / 2, -d(8) / 2})
+            sideHoles.push_back(build3d::contour({build3d::circle(
+                d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
+    }
+    const int32_t bottomFoot = area({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
+                                    holesB && holes ? bottomHoles : std::vector<int32_t>{});
+    const int32_t sideFoot = area({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
+                                   pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
+                                  holesS && holes ? sideHoles : std::vector<int32_t>{});
+    const double zw = zc - d(20) / 2;
+    const std::vector<std::vector<std::pair<double, double>>> webs = {
+        {{xp - d(26), pad},
+         {xp - d(26) / 2 - d(25) / 2, d(2) - d(1)},
+         {xp - d(26) / 2 + d(25) / 2, d(2) - d(1)},
+         {xp, pad}},
+        {{-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, yL}, {-d(3), yL}, {-d(3), -d(15) + d(16) / 2}},
+        {{x18i, inner}, {x17, inner}, {x17, d(3) - d(33) - d(1)}, {x18i, d(3) - d(33) - d(1)}},
+        {{-d(32), -d(15) - d(16) / 2},
+         {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+         {x17o, inner},
+         {x17o, d(3) - d(33) - d(1)},
+         {-(d(32) + d(33)) / 2, d(3) - d(33) - d(1)},
+         {-d(33), d(3) - d(1) - (d(32) + d(33)) / 2},
+         {-d(33), -d(15) - d(16) / 2}},
+        {{xp - d(29) + top, d(29)},
+         {xr, d(29)},
+         {xr, d(31)},
+         {xr - (d(28) - d(31)) * tau, d(28)},
+         {xp + (top - d(28)) * tau, d(28)}},
+        {{xr, yo}, {x18, yo}, {x18, yo - Dw}, {xr - Dw / 2, yo - Dw}, {xr, yo - Dw / 2}},
+    };
+    std::vector<int32_t> webAreas;
+    for (const auto& w : webs) {
+        std::vector<int32_t> points;
+        for (auto [x, y] : w) points.push_back(pt(x, y, zw));
+        webAreas.push_back(area(points));
+    }
+
+    std::vector<Built> solids;
+    auto add = [&](const std::string& name, int32_t id) { solids.push_back({name, id}); };
+    build3d::surfaceStyle(style1);
+    add("octagonal block", build3d::extrude(octagon, {-1, 0, 0}, d(34)));
+    add("body", build3d::extrude(body, {0, 0, -1}, d(9)));
+    const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
+    add("right bottom foot", foot);
+    add("left bottom foot", copyAlong(foot, {-1, 0, 0}, d(18) + d(17)));
+    const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
+    add("lower side foot", side);
+    add("upper side foot", copyAlong(side, {0, 1, 0}, d(15) + d(14)));
+    if (tapersB && tapers)
+        for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
+                      Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
+            const int32_t at = pt(p.x, p.y, p.z), part = taper(at, d(6), d(7));
+            build3d::rotate(part, at, 90, 0, 0);
+            add("taper part in a bottom foot", part);
+        }
+    if (tapersS && tapers)
+        for (Vec p : {Vec{-d(3), -d(5), zc + d(8) / 2}, Vec{-d(3), -d(5), zc - d(8) / 2},
+                      Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
+            add("taper part in a side foot", taper(pt(p.x, p.y, p.z), d(6), d(7)));
+    build3d::surfaceStyle(style2);
+    {
+        int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);
+        double D = d(51), H = 0.7f * d(51), S = 0.5 * d(51), T = 0.15f * d(51), R = 0.1f * d(51);
+        const int32_t screw = SLD_SOCKET_HEAD(&S0, &D, &H, &S, &T, &R);
+        build3d::rotate(screw, S0, 270, 0, 0);
+        add("screw", screw);
+    }
+    const std::pair<double, double> pairs[] = {{-d(49), d(45)}, {-d(46), d(44)}, {d(47), d(44)}, {d(48), d(45)}};
+    const double use[] = {d(49), d(46), d(47), d(48)};
+    for (int i = 0; i < 4; ++i) {
+        if (!(use[i] > 0)) continue;
+        for (double dz : {pairs[i].second / 2, -pairs[i].second / 2}) {
+            int32_t U = pt(pairs[i].first, pad, zc + dz);
+            double D = 8;
+            const int32_t disc = IVTUGH6KT_SOLID11_SUB2(&U, &D);
+            build3d::rotate(disc, U, 270, 0, 0);
+            add("disc", disc);
+        }
+    }
+    build3d::surfaceStyle(style1);
+    for (int32_t w : webAreas) add("web", build3d::extrude(w, {0, 0, 1}, d(20)));
+
+    double w = d(22), depth = (d(9) - d(20)) / 2;
+    auto rib = [&](int32_t q, double x, double y, double z, double h, bool turn) {
+        int32_t quadrant = q;
+        double rx = x, ry = y, rz = z, rh = h;
+        int32_t P = P0;
+        const int32_t r = IVTUGH6KT_SOLID11_SUB1(&P, &quadrant, &rx, &ry, &rz, &w, &rh, &depth);
+        if (turn) build3d::rotate(r, pt(x, y, z), 270, 0, 0);
+        add("rib", r);
+    };
+    const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)}, lowerXs[] = {d(21), 0, -d(21)};
+    const std::pair<double, double> sideRibs[] = {
+        {-d(3), d(35)}, {-d(3), 0}, {-d(3), -d(36)}, {-d(33), -d(36) - d(37)}, {-d(33), -d(36) - d(37) - d(38)}};
+    for (auto [q, z] : {std::pair{2, zc + d(20) / 2}, std::pair{4, zc - d(20) / 2}})
+        for (double x : upperXs) rib(q, x, d(2) - d(1), z, d(2) - d(24), false);
+    for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
+        for (double x : lowerXs) rib(q, x, d(3) - d(33) - d(1), z, Dw, false);
+    for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
+        for (auto [x, y] : sideRibs) rib(q, x, y, z, Dw, true);
+    return simplified::gatherAll(routine, solids);
+}
+
+int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
+                                const std::string& style) {
+    if (copy != 1 && copy != 2) return 0;
+    const bool full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
+    const double T0 = (c(2) - c(5)) / 2, T = full ? T0 - c(4) : T0, zr = full ? -c(11) + c(4) : -c(11);
+    const double s = std::sin(k15) * c(6), L = (T0 - c(11)) / std::cos(k25);
+    const int32_t O = *origin;
+    auto pt = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
+    const int32_t M1 = pt(c(3) / 2, 0, 0);
+    const double r0 = std::cos(k15) * c(6) / 2;
+    const int32_t R0 = pt(0, r0, zr);
+    const int32_t cut = build3d::extrude(
+        area({pt(-c(6) / 2, c(8), 1), pt(-c(6) / 2, c(9) - c(10), -T), pt(-c(6) / 2, c(9) - c(10), -2 * T),
+              pt(-c(6) / 2, c(6), -2 * T), pt(-c(6) / 2, c(6), 1)}),
+        {1, 0, 0}, c(6));
+    const int32_t ribArea =
+        area({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
+    const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+
+    // The six bolt holes and their bolts at 60-degree steps from +x (the full variant's only).
+    std::vector<int32_t> holes, bolts;
+    if (full) {
+        int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
+        int32_t boltAt = M1;
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) {
+                hole = build3d::rotated(hole, O, 60, 0, 0);
+                boltAt = build3d::rotated(boltAt, O, 60, 0, 0);
+            }
+            holes.push_back(build3d::contour({hole}));
+            const int32_t bolt = taper(boltAt, c(7), T);
+            build3d::rotate(bolt, boltAt, 0, 0, 90);
+            bolts.push_back(bolt);
+        }
+    }
+    const int32_t plate = build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes);
+    build3d::surfaceStyle(style);
+    int32_t E1 = build3d::extrude(plate, {0, 0, -1}, T);
+    int32_t E2 = build3d::extrude(ribArea, {0, 0, -1}, L);
+    build3d::rotate(E2, R0, 0, 25, 0);
+    const int32_t E3 = build3d::rotated(E2, O, 90, 0, 0), E4 = build3d::rotated(E3, O, 90, 0, 0),
+                  E5 = build3d::rotated(E4, O, 90, 0, 0);
+    int32_t X = cut;
+    E2 = DIFFERENCE_SLD(&E2, &X, &cad);
+    E1 = DIFFERENCE_SLD(&E1, &X, &cad);
+    std::vector<Built> solids;
+    for (int32_t b : bolts) solids.push_back({"bolt", b});
+    solids.insert(solids.end(),
+                  {{"plate", E1}, {"top rib", E2}, {"second rib", E3}, {"third rib", E4}, {"fourth rib", E5}});
+    if (full) {
+        const int32_t collar = build3d::surface(build3d::contour({build3d::circle(c(1) / 2, Q0, 0)}));
+        solids.push_back({"collar", build3d::extrude(collar, {0, 0, 1}, c(4))});
+    }
+    return simplified::gatherAll("IVTUGH6KT_SOLID11_PART1", solids);
+}
+
+}  // namespace tivrend::tu

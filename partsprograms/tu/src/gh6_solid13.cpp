@@ -1,0 +1,142 @@
+// The simplified models of the gear units IVTUGH6KT and IVTUGH7KT, in absolute coordinates. The
+// housing: the body as one outline with its feet swept through the width, the foot holes bored by
+// the arrangement code, and the octagonal block at the +x end. The end flange: a collar, a plate
+// cut by a flat at the top with six holes in its full variant, two slabs and a wedge.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "build3d.h"
+#include "tivrend/constants.h"
+#include "tu_models.h"
+#include "tu_simplified3d.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+using build3d::Built;
+using build3d::Vec;
+using simplified::oneOf;
+
+constexpr Vec kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+
+// The four holes of one pair of feet, each bored from the foot's inner face through the plate and
+// 0.1 beyond, taken out of the body.
+int32_t bore(int32_t body, Vec x, Vec z, const std::vector<Vec>& origins, double d, double depth) {
+    for (Vec o : origins) body = simplified::cut(body, simplified::hole(build3d::SolidFrame(x, z, o), d, depth, -1));
+    return body;
+}
+
+}  // namespace
+
+int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
+    const double zm = -e(12) / 2, yo = -(e(13) + e(34)), xs = e(6) - e(7), x0 = e(6) - e(19);
+    build3d::SolidFrame front(kX, kZ, {0, 0, e(10) / 2 - e(12) / 2});
+    const int32_t outline = simplified::outline(front, {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
+                                                        {x0 - e(27) / 2 + e(33) / 2, -e(20)},
+                                                        {x0, -e(20) + e(27) / 2 - e(33) / 2},
+                                                        {x0, e(23)},
+                                                        {x0 - e(22) + e(23), e(22)},
+                                                        {e(4) - e(1) + xs - e(22), e(22)},
+                                                        {xs, e(4) - e(1)},
+                                                        {xs, e(3) - e(1)},
+                                                        {xs - e(9) / 2 + e(8) / 2, e(2) - e(1)},
+                                                        {xs - e(9) / 2 - e(8) / 2, e(2) - e(1)},
+                                                        {xs - e(9), e(3) - e(1)},
+                                                        {xs - e(9), e(4) - e(1)},
+                                                        {-e(5), e(4) - e(1)},
+                                                        {-e(5), e(30) - e(32) / 2},
+                                                        {-e(5), e(30) - e(32) / 2 + e(27) - e(5)},
+                                                        {-e(5), e(5) - e(27) - e(31) + e(32) / 2},
+                                                        {-e(5), -e(31) + e(32) / 2},
+                                                        {-e(5), -e(31) - e(32) / 2},
+                                                        {-e(26), -e(5) + e(27) - e(31) - e(32) / 2},
+                                                        {-e(26), -e(20) + e(27) / 2 - e(33) / 2},
+                                                        {-e(26) + e(27) / 2 - e(33) / 2, -e(20)},
+                                                        {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
+                                                        {-e(16) - e(29) / 2, -e(1)},
+                                                        {-e(16) + e(29) / 2, -e(1)},
+                                                        {e(1) - e(16) - e(21) + e(29) / 2, -e(21)},
+                                                        {-e(1) + e(17) + e(21) - e(29) / 2, -e(21)},
+                                                        {e(17) - e(29) / 2, -e(1)},
+                                                        {e(17) + e(29) / 2, -e(1)}});
+    int32_t body = simplified::extrude(front, outline, -1, e(10));
+    build3d::SolidFrame end(kY, kX, {e(6), 0, zm});
+    const double u1 = yo + e(14) / 2 + e(15) / 2, u2 = yo + e(14) / 2 - e(15) / 2;
+    const int32_t octagon = simplified::outline(end, {{u1, e(10) / 2},
+                                                      {yo + e(14), e(11) / 2},
+                                                      {yo + e(14), -e(11) / 2},
+                                                      {u1, -e(10) / 2},
+                                                      {u2, -e(10) / 2},
+                                                      {yo, -e(11) / 2},
+                                                      {yo, e(11) / 2},
+                                                      {u2, e(10) / 2}});
+    const int32_t block = simplified::extrude(end, octagon, -1, e(19));
+    // Holes of no size are left out (IVTUGH6KT passes their sizes as 0).
+    if (e(25) > 0) {
+        if (oneOf(code, {" 8 ", "1L ", "6L "}))
+            body = bore(body, kY, kX,
+                        {{-e(5) + e(28), e(24), zm - e(18) / 2},
+                         {-e(5) + e(28), e(24), zm + e(18) / 2},
+                         {-e(5) + e(28), -e(24), zm - e(18) / 2},
+                         {-e(5) + e(28), -e(24), zm + e(18) / 2}},
+                        e(25), e(28));
+        if (oneOf(code, {" 8 ", "1U ", "6U "}))
+            body = bore(body, kZ, kY,
+                        {{e(35) / 2, -e(1) + e(28), zm - e(18) / 2},
+                         {e(35) / 2, -e(1) + e(28), zm + e(18) / 2},
+                         {-e(35) / 2, -e(1) + e(28), zm - e(18) / 2},
+                         {-e(35) / 2, -e(1) + e(28), zm + e(18) / 2}},
+                        e(25), e(28));
+    }
+    return simplified::gatherAll("IVTUGH6KT_SOLID13", {{"octagonal block", block}, {"body", body}});
+}
+
+int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy) {
+    const char* routine = "IVTUGH6KT_SOLID13_PART1";
+    if (f(14) == 0) Refuse(routine, "the number of holes V(19) is 0: their pitch 360/V(19) does not exist");
+    if (!(std::fabs(f(7)) < f(3) / 2))
+        Refuse(routine,
+               "the flat at V(28) = " + Num(f(7)) + " does not cut the plate of diameter V(29) = " + Num(f(3)));
+    if (!(f(5) < f(3)))
+        Refuse(routine, "the slabs V(26) = " + Num(f(5)) + " are not narrower than the plate V(29) = " + Num(f(3)));
+    const bool full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
+    const double T0 = (f(8) - f(9)) / 2, T = full ? T0 - f(10) : T0, zp = full ? -f(10) : 0;
+    const double alpha = 360 / f(14) * 0.5 * kDegToRad, hs = std::sin(alpha) * f(2) / 2,
+                 hc = std::cos(alpha) * f(2) / 2;
+    const double w7 = std::sqrt(f(3) * f(3) / 4 - f(7) * f(7)), g = std::sqrt(f(3) * f(3) / 4 - f(5) * f(5) / 4);
+
+    build3d::SolidFrame base(kX, kZ, {0, 0, 0});
+    const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
+                                               f(10) + simplified::kBeyond);
+    build3d::SolidFrame face(kX, kZ, {0, 0, zp});
+    std::vector<int32_t> holes;
+    if (full)
+        for (auto [x, y] : {std::pair{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}})
+            holes.push_back(simplified::circleContour(face, f(6), x, y));
+    const int32_t J1 = face.point(w7, f(7)), J2 = face.point(-w7, f(7));
+    const int32_t rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
+    const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, T);
+
+    build3d::SolidFrame level(kZ, kY, {0, -f(5) / 2, 0});
+    const double near = -T0 + kSingle0p2;
+    const int32_t six = simplified::extrude(
+        level,
+        simplified::outline(level,
+                            {{-f(13), -g}, {near, -g}, {near, g}, {-f(13), g}, {-T0, f(4) / 2}, {-T0, -f(4) / 2}}),
+        1, f(5));
+    build3d::SolidFrame below(kZ, kX, {-f(5) / 2, 0, 0});
+    const int32_t three =
+        simplified::extrude(below, simplified::outline(below, {{-f(13), g}, {-T0, f(4) / 2}, {-T0, g}}), 1, f(5));
+    build3d::SolidFrame flat(kY, kX, {-w7, 0, 0});
+    const int32_t wedge = simplified::extrude(
+        flat, simplified::outline(flat, {{f(7), -T0}, {f(7), -f(13)}, {f(11) - f(12), -T0}}), 1, 2 * w7);
+    return simplified::gatherAll(routine, {{"collar", collar},
+                                           {"plate", plate},
+                                           {"six-corner slab", six},
+                                           {"three-corner slab", three},
+                                           {"wedge", wedge}});
+}
+
+}  // namespace tivrend::tu

@@ -1,0 +1,54 @@
+#include "tu_simplified3d.h"
+
+#include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
+
+namespace tivrend::tu::simplified {
+
+namespace {
+constexpr Vec kAlongX{1, 0, 0}, kAlongY{0, 1, 0}, kAlongZ{0, 0, 1};
+}  // namespace
+
+const std::string kStyle = build3d::styleField("solid_surface_deepskyblue4", 35);
+
+SolidFrame modelFrame(Vec origin) { return SolidFrame(kAlongX, kAlongZ, origin); }
+SolidFrame sideFrame(Vec origin) { return SolidFrame(kAlongY, kAlongX, origin); }
+SolidFrame lugFrame(Vec origin) { return SolidFrame(kAlongZ, kAlongY, origin); }
+
+int32_t extrude(SolidFrame& f, int32_t area, double sign, double length, const std::string& style) {
+    build3d::surfaceStyle(style);
+    return build3d::extrude(area, f.normal(sign), length);
+}
+
+int32_t outline(SolidFrame& f, const std::vector<std::pair<double, double>>& corners, std::vector<int32_t> holes) {
+    std::vector<int32_t> points;
+    for (auto [x, y] : corners) points.push_back(f.point(x, y));
+    return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
+}
+
+int32_t circleContour(SolidFrame& f, double d, double cx, double cy) { return build3d::contour({f.circle(d, cx, cy)}); }
+
+int32_t hole(SolidFrame f, double d, double depth, double sign) {
+    return extrude(f, build3d::surface(circleContour(f, d)), sign, depth + kBeyond);
+}
+
+int32_t cut(int32_t solid, int32_t tool) {
+    build3d::surfaceStyle(kStyle);
+    int32_t cad = 0;
+    return DIFFERENCE_SLD(&solid, &tool, &cad);
+}
+
+bool oneOf(std::string_view text, std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+        if (text == c) return true;
+    return false;
+}
+
+int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids) {
+    std::string missing;
+    const int32_t group = build3d::gatherBuilt(model, solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
+
+}  // namespace tivrend::tu::simplified
