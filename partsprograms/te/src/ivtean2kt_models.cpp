@@ -345,12 +345,19 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     build3d::surfaceStyle(style);
     const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
     const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
+    // The rib runs from its start B on the shoulder to the housing face A, its two halves joined
+    // by a step 0.2 in front of the face. Where it starts behind the step (B > A - 0.2), the chain
+    // through the six points in that order runs back across the side at the face, a loop crossing
+    // itself whose regions meet in single points; the same points are then joined round their
+    // outline, one region from the step to B.
+    const bool behindStep = B > A - kSingle0p2;
     auto rib = [&](Vec origin, Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
         const std::vector<int32_t> u{
             f.point(A, -w), f.point(B, -h), f.point(A - kSingle0p2, -h), f.point(A - kSingle0p2, h),
             f.point(B, h),  f.point(A, w)};
-        const int32_t s = build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
+        const int32_t s = behindStep ? build3d::profile(u, {{1, 2}, {2, 5}, {5, 6}, {6, 4}, {4, 3}, {3, 1}})
+                                     : build3d::profile(u, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
         build3d::surfaceStyle(style);
         return build3d::extrude(s, f.normal(1), V(18));
     };

@@ -48,6 +48,8 @@ const std::string kNear40 = "V(74) = 40.0001  # not exactly 40: the plain routin
 const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 17, .styles = styles(14, 0, 3), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
+// The variant's ribs start behind the step in front of the housing face (x = 150 against 99.8).
+const parttest::Row kSimplifiedB{.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)};
 const std::vector<int> kNotLengths{31, 41, 63, 70, 71, 72, 73, 74, 75};
 
 const parttest::Table
@@ -92,7 +94,7 @@ const parttest::Table
                 .styles = styles(13, 1, 0),
                 .boxes = {kHousing, kFlange, kShoulderShaft},
                 .whole = kWhole},
-               {.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)},
+               kSimplifiedB,
                {.values = kB, .code = 21, .at = kBelow, .extents = kSide},
                {.values = kB, .code = 31, .at = kBelow, .extents = kSide},
                {.values = kB, .code = 41, .at = kBelow, .extents = kEnd4B},
@@ -212,6 +214,7 @@ const parttest::Table
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+               parttest::scaledCopy(kSimplifiedB, parttest::kHundredfold, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);
