@@ -3,11 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
-#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
