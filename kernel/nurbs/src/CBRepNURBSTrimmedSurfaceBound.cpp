@@ -19,15 +19,22 @@ bool holds(const Bound& outer, const Bound& inner, double tolerance) {
 
 double diagonal(const Bound& b) { return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()); }
 
-// Even-odd rule over all loops: inside the outer loop and outside every hole.
-bool inside(const std::vector<std::vector<CBRepPoint>>& loops, double u, double v) {
-    bool in = false;
+// Where the line v = const crosses the loops, sorted: a point (u, v) lies inside the outer loop
+// and outside every hole when an odd number of the crossings lie past u (the even-odd rule).
+std::vector<double> crossings(const std::vector<std::vector<CBRepPoint>>& loops, double v) {
+    std::vector<double> xs;
     for (const std::vector<CBRepPoint>& loop : loops)
         for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
             const CBRepPoint &a = loop[i], &b = loop[j];
-            if ((a.Y() > v) != (b.Y() > v) && u < a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y())) in = !in;
+            if ((a.Y() > v) != (b.Y() > v)) xs.push_back(a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()));
         }
-    return in;
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+bool inside(const std::vector<double>& crossings, double u) {
+    const auto past = crossings.end() - std::upper_bound(crossings.begin(), crossings.end(), u);
+    return past % 2 == 1;
 }
 
 // A point of the surface inside the loops, pulled back onto the edges' box where it lies past it
@@ -73,10 +80,12 @@ std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& ed
             v0 = std::min(v0, p.Y()), v1 = std::max(v1, p.Y());
         }
     std::vector<CBRepPoint> points;
+    std::vector<std::vector<double>> rows(kInteriorSteps + 1);
+    for (int j = 0; j <= kInteriorSteps; ++j) rows[j] = crossings(loops, v0 + (v1 - v0) * j / kInteriorSteps);
     for (int i = 0; i <= kInteriorSteps; ++i)
         for (int j = 0; j <= kInteriorSteps; ++j) {
             const double u = u0 + (u1 - u0) * i / kInteriorSteps, v = v0 + (v1 - v0) * j / kInteriorSteps;
-            if (!inside(loops, u, v)) continue;
+            if (!inside(rows[j], u)) continue;
             CBRepPoint p;
             m_surface.PointAt(p, float(u), float(v));
             points.push_back(p);
