@@ -101,7 +101,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         const double det = dx * s - dy * c;
         if (!(std::abs(det) > 1e-9 * std::hypot(dx, dy)))
             Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
-        const double u = ((a[53] / 2 - a[65]) * s - (a[23] - a[20] / 2) * c) / det;
+        // (a65, a20/2) + w (c, s) = (a53/2, a23) + u (dx, dy), solved for u.
+        const double u = ((a[65] - a[53] / 2) * s + (a[23] - a[20] / 2) * c) / det;
         p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
     }
 

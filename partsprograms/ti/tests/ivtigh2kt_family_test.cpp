@@ -67,8 +67,7 @@ parttest::Row model(const char* values, int solids, int cutDiscs) {
                        {"solid_surface_lightgray", 1}},
             .stepSolids = solids + cutDiscs};
 }
-// The detailed model holds four solids of no thickness (plates at y = +-30, z = -340..-100), which
-// have no volume: the STEP file leaves them out.
+// The detailed model: every solid has a volume, so the STEP file holds them all.
 parttest::Row coloured(const char* values, int blue, int red, const char* label = "", const char* changes = "") {
     parttest::Row row{.values = values,
                       .label = label,
@@ -77,7 +76,7 @@ parttest::Row coloured(const char* values, int blue, int red, const char* label 
                       .at = kBom,
                       .solids = blue + red + 6,
                       .styles = {{"solid_surface_deepskyblue4", blue}, {"solid_surface_azure3", 6}},
-                      .stepSolids = blue + red + 6 - 4};
+                      .stepSolids = blue + red + 6};
     if (red > 0) row.styles["solid_surface_red"] = red;
     return row;
 }
@@ -276,8 +275,8 @@ TEST(IVTIGH2KT, HexagonEndViewBySize) {
 namespace {
 
 // The side components of the simplified model: the upper one between its end face z = 0 and the
-// notch's far end 0.3 below the plate (z = -(320 - 80)/2 - 0.3), the lower one turned about the
-// housing's middle z = -160 into z = -320 .. -199.7. A flanged end gathers rib bar, lug, small
+// notch's far end 0.3 below the plate (z = -(320 - 200)/2 - 0.3), the lower one turned about the
+// housing's middle z = -160 into z = -320 .. -259.7. A flanged end gathers rib bar, lug, small
 // end disc and plate; a plain end the large end disc besides.
 TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
     struct Case {
@@ -289,8 +288,8 @@ TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
         int upper = 0, lower = 0;
         for (const json& s : kTable.result(c.values, 13).report["model"]["solids"]) {
             const double z0 = s["box"][2].get<double>(), z1 = s["box"][5].get<double>();
-            upper += z0 > -121 && z1 < 1;
-            lower += z0 > -321 && z1 < -199;
+            upper += z0 > -61 && z1 < 1;
+            lower += z0 > -321 && z1 < -259;
         }
         EXPECT_EQ(upper, c.upper);
         EXPECT_EQ(lower, c.lower);
@@ -300,14 +299,14 @@ TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
 }  // namespace
 
 // The coloured model's side plates (V38 = 120 across: x and the top y = +-60) lie on the band faces
-// z = 0 and z = -V14 = -320, each (V14 - V31)/2 = 120 thick. At a flanged end the side component
+// z = 0 and z = -V14 = -320, each (V14 - V31)/2 = 60 thick. At a flanged end the side component
 // moves inwards by V13 = 20 and its plate is V13 thinner: " 8 " flanges both ends, "1L " neither.
 // The kernel's boxes about the plates' arcs reach up to 0.03 beyond them.
 TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
     struct Case {
         const char* values;
         std::vector<std::pair<double, double>> plates;  // z from, to
-    } cases[] = {{"IVTIGH2KT", {{-300, -200}, {-120, -20}}}, {"IVTIGH2KT-1L", {{-320, -200}, {-120, 0}}}};
+    } cases[] = {{"IVTIGH2KT", {{-300, -260}, {-60, -20}}}, {"IVTIGH2KT-1L", {{-320, -260}, {-60, 0}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
         const parttest::Result& r = kTable.result(c.values, 11);
@@ -329,7 +328,7 @@ TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
 }
 
 // The first block of the coloured housing, V61 = 100 high from zk = -(V61 + V50)/2 = -150 below the
-// housing's point z = -(V14 - V31)/2 = -120. With the slanted cover edge its corners are
+// housing's point z = -(V14 - V31)/2 = -60. With the slanted cover edge its corners are
 // (V16 - V82, V80) = (100, 40), (V16 - V83, 40) = (140, 40), the end plate's (V16 - V54, V32 - V35 -
 // V26) = (190, 30) and the fourth the parallelogram's, (150, 30); on the stepped outline (V16 - V78,
 // 30) = (160, 30), (V16 - V79, V55) = (150, 20), ((V45 + V63)/4 + V46/2, 20) = (115, 20) and
@@ -338,7 +337,7 @@ TEST(IVTIGH2KT, ColouredHousingBlockFollowsItsOutline) {
     struct Case {
         const char* label;
         std::vector<double> box;
-    } cases[] = {{"", {100, 30, -270, 190, 40, -170}}, {"stepped", {115, 20, -270, 160, 30, -170}}};
+    } cases[] = {{"", {100, 30, -210, 190, 40, -110}}, {"stepped", {115, 20, -210, 160, 30, -110}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const parttest::Result& r = kTable.result("IVTIGH2KT", 11, c.label);
@@ -351,4 +350,21 @@ TEST(IVTIGH2KT, ColouredHousingBlockFollowsItsOutline) {
         }
         EXPECT_EQ(found, 1);
     }
+}
+
+// The covers' +y corner is where their slanted edge from (V52, V67/2) = (90, 20) at V53 = 10 degrees
+// meets the line from (V63/2, V55) = (110, 75) to (V16 - V81, V32 - V35 - V26) = (120, 30): at
+// (121.007, 25.467), so that the upper side rib spans x 110 .. 121.007 and y 25.467 .. 75 and no
+// solid reaches above the housing's top, y = V19 - V18 = 100.
+TEST(IVTIGH2KT, ColouredCoverCornerOnItsSlantedEdge) {
+    const parttest::Result& r = kTable.result("IVTIGH2KT", 11);
+    int ribs = 0;
+    for (const json& s : r.report["model"]["solids"]) {
+        if (!s.contains("box")) continue;
+        const json& b = s["box"];
+        EXPECT_LE(b[4].get<double>(), 100.01);
+        ribs += std::abs(b[0].get<double>() - 110) < 0.01 && std::abs(b[3].get<double>() - 121.00724) < 0.01 &&
+                std::abs(b[1].get<double>() - 25.46741) < 0.01 && std::abs(b[4].get<double>() - 75) < 0.01;
+    }
+    EXPECT_EQ(ribs, 2);
 }
