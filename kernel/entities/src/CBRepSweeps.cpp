@@ -11,6 +11,7 @@
 #include "CSldInf.h"
 #include "Diagnostics.h"
 #include "LoopCrossings.h"
+#include "ProfileLoops.h"
 #include "SweepGeometry.h"
 
 using mriso::ColumnMatrix;
@@ -152,6 +153,9 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     if (extrudeCrossedLoop(profile, n, direction, length, endFace, startFace)) return;
     for (int k = 0; k < profile.InnerContourCount(); ++k)
         if (!profile.InnerContour(k)->Normal()) return refuse("an inner contour of the profile has no normal");
+    const auto loops = loopsOf(profile);
+    if (const std::string fault = mriso::ProfileLoopFault(loops, n); !fault.empty())
+        return refuse(("the profile makes no solid: " + fault).c_str());
     mriso::ExtrusionFrame frame;
     if (!mriso::MakeExtrusionFrame(direction.Components(), length, n, frame))
         return refuse("the extrusion direction or length is zero");
@@ -191,7 +195,6 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     }
     for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
 
-    const auto loops = loopsOf(profile);
     std::vector<SideQuad> quads;
     mriso::OuterExtrusionSides(loops[0], frame, quads);
     Bound box;
@@ -270,12 +273,14 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
         return refuse("the rotation axis has no direction or the angle is zero");
     CVec3 n;
     if (!profileNormal(profile, n)) return refuse("the profile's outer contour has no normal");
+    const auto loops = loopsOf(profile);
+    if (const std::string fault = mriso::ProfileLoopFault(loops, n); !fault.empty())
+        return refuse(("the profile makes no solid: " + fault).c_str());
 
     const int segments = mriso::RevolutionSegments(angle, CMRISO13584::getslices_rotation());
     const bool fullTurn = std::fabs(angle) >= 360;
     const double step = angle / segments;
     // The loops turned by R(k) for k from -1 to segments + 1; a full turn ends exactly where it began.
-    const auto loops = loopsOf(profile);
     std::vector<std::vector<std::vector<CVec3>>> turned(static_cast<size_t>(segments) + 3);
     auto turnedAt = [&](int k) -> const std::vector<std::vector<CVec3>>& { return turned[static_cast<size_t>(k + 1)]; };
     for (int k = -1; k <= segments + 1; ++k) {

@@ -214,6 +214,70 @@ TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
     }
 }
 
+// Holes must lie inside the outer loop and apart from each other, and every wall, between two
+// loops or within one, thicker than the precision (0.001, or a millionth of the largest coordinate
+// where that is more): otherwise the sweep is refused with the loops named. A wall just thick
+// enough, a spike that runs straight back along itself and a loop whose corners touch one of its
+// sides in single points still make closed solids.
+TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
+    const Loop plate = Rectangle(0, 0, 120, 60);
+    const Loop thinArm = {{0, 0, 0}, {60, 0, 0}, {60, 0.0005, 0}, {20, 0.0005, 0}, {20, 30, 0}, {0, 30, 0}};
+    const Loop spike = {{0, 0, 0}, {120, 0, 0}, {120, 60, 0}, {60, 60, 0}, {60, 80, 0}, {60, 70, 0}, {0, 70, 0}};
+    const Loop touching = {{-100, 248, 0}, {-100, 250, 0}, {-80, 250, 0}, {-80, 190, 0}, {-100, 190, 0},
+                           {-100, 192, 0}, {-80, 192, 0},  {-60, 168, 0}, {-60, 268, 0}, {-80, 248, 0}};
+    struct Case {
+        const char* what;
+        std::vector<Loop> loops;
+        const char* trace;  // null: built, of this area times the length where the loops are the plate's
+        bool revolve = false;
+        double area = 0;
+    } cases[] = {
+        {"hole across the edge", {plate, Rectangle(110, 20, 125, 40)}, "outer loop and hole 1 meet"},
+        {"hole on the edge", {plate, Rectangle(100, 20, 120, 40)}, "outer loop and hole 1 meet"},
+        {"hole outside", {plate, Rectangle(130, 20, 140, 40)}, "hole 1 lies outside the outer loop"},
+        {"holes crossing", {plate, Rectangle(10, 10, 30, 30), Rectangle(20, 20, 40, 40)}, "hole 1 and hole 2 meet"},
+        {"hole in a hole", {plate, Rectangle(10, 10, 50, 50), Rectangle(20, 20, 30, 30)}, "hole 2 lies inside hole 1"},
+        {"wall of half the precision",
+         {plate, Rectangle(10, 10, 30, 30), Rectangle(30.0005, 10, 50, 30)},
+         "hole 1 and hole 2 are 0.0005 apart, not more than 0.001"},
+        {"wall to the edge under the precision",
+         {plate, Rectangle(10, 0.0009, 30, 30)},
+         "outer loop and hole 1 are 0.0009 apart, not more than 0.001"},
+        {"arm of the outer loop under the precision", {thinArm}, "outer loop is 0.0005 wide, not more than 0.001"},
+        {"slit of a hole", {plate, Rectangle(10, 10, 50, 10.0005)}, "hole 1 is 0.0005 wide, not more than 0.001"},
+        {"revolved strip under the precision",
+         {RectangleXZ(0, 0, 30, 0.0005)},
+         "outer loop is 0.0005 wide, not more than 0.001",
+         true},
+        {"wall of half the precision far out",
+         {Rectangle(1e5 - 120, 0, 1e5, 60), Rectangle(1e5 - 110, 10, 1e5 - 90, 30),
+          Rectangle(1e5 - 89.95, 10, 1e5 - 70, 30)},
+         "hole 1 and hole 2 are 0.05 apart, not more than 0.1"},
+        {"wall of twice the precision",
+         {plate, Rectangle(10, 0.002, 30, 30), Rectangle(30.002, 10, 50, 30)},
+         nullptr,
+         false,
+         120 * 60 - 20 * 29.998 - 19.998 * 20},
+        {"spike straight back", {spike}, nullptr},
+        {"corners on a side", {touching}, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);
+        if (!c.trace) {
+            ASSERT_FALSE(solid->Refused()) << c.what;
+            // The mesh of a loop that runs back along itself or touches itself is not closed.
+            if (c.loops[0] != plate) continue;
+            std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+            EXPECT_NEAR(Volume(*mesh), 15 * c.area, 1e-6) << c.what;
+            EXPECT_EQ(OpenEdges(*mesh), 0) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(solid->Refused()) << c.what;
+        EXPECT_TRUE(solid->PlanarFaces().empty()) << c.what;
+        EXPECT_TRUE(traced(std::string("CBRepSimpleSolid 5: the profile makes no solid: ") + c.trace)) << c.what;
+    }
+}
+
 TEST_F(BRepSolid, SerialNumbersAndIndependentCopies) {
     auto a = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);
     auto b = Extrude({Rectangle(0, 0, 1, 1)}, CVec3(0, 0, 1), 2);

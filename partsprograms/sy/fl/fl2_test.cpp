@@ -66,6 +66,13 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
+        // A disc whose hole leaves it: the kernel refuses the disc.
+        {.values = "IVSYFL2KT",
+         .label = "holeoutside",
+         .changes = "V(21) = 180",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the disc was not built"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

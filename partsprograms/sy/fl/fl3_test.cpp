@@ -2,7 +2,10 @@
 // (flange body 130 high 32 on four lugs filling the square 120, arms 80 on the axes, the bore 50:
 // the circular flange with four arms) and with V11 = 50.0001 (the square flange), the codes it
 // does not, the values it refuses, and the facts of its models checked by hand. The information
-// point lies half the arms' diameter (40) below the axis in every view.
+// point lies half the arms' diameter (40) below the axis in every view. The square flange's wider
+// bore (55) moves its thread circle out to 66: on the circular flange's circle 60 the tapped holes
+// would break into the bore, and the arms' outer layers, whose holes would cross their outlines,
+// are refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +109,12 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V22 = 80 must be below their outer diameter V21 = 80"},
+        {.values = "IVSYFL3KT-square",
+         .label = "boreholes",
+         .changes = "V(12) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arm's outer layer was not built"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
@@ -115,7 +124,7 @@ const parttest::Table kTable("IVSYFL3KT", rows(), parttest::withModesToFour(part
 PARTTEST_FAMILY_TABLE(IVSYFL3KT, kTable);
 
 // End view 2 draws the bolt circle 140 (width 2, font 5) with either flange: the circular one
-// has no further circle of that kind, the square one the thread circle 60. The threads are drawn
+// has no further circle of that kind, the square one the thread circle 66. The threads are drawn
 // in mode 1 only (their three-quarter arcs of radius 4).
 TEST(IVSYFL3KT, EndViewFlangeByBore) {
     const auto& circular = kTable.result("IVSYFL3KT", 21);

@@ -82,6 +82,14 @@ const parttest::Table kTable(
          .extents = kPlan},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
+        // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): the kernel refuses
+        // the plate's layers instead of building solids that run through themselves.
+        {.values = "IVSYFPKT",
+         .label = "holesacrossedge",
+         .changes = "V(19) = 36",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT_SOLID11: the plate's upper layer was not built"},
     });
 PARTTEST_FAMILY_TABLE(IVSYFPKT, kTable);
 

@@ -136,6 +136,14 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVSYZDKT: IVSYZDKT_VIEW5: the step D3 = 30 and the end section D4 = 0 must be greater than 0"},
+        // An end section thinner than the kernel's precision: the step is refused, not built as a solid
+        // that is not valid.
+        {.values = "IVSYZDKT",
+         .label = "endsectionbelowprecision",
+         .changes = "V(15) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_SOLID11: the step was not built"},
     });
 PARTTEST_FAMILY_TABLE(IVSYZDKT, kTable);
 

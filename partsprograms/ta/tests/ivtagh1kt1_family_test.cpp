@@ -59,6 +59,21 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
+        // The detailed model's values do not fit the simplified construction: the rear and front
+        // sections' outlines run back over themselves and the side plate's hole lies beyond the plate,
+        // so the kernel refuses those solids rather than build them inside out.
+        {.values = "IVTAGH1KT1-housing11",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1_SOLID13: the rear housing section was not built; IVTAGH1KT1_SOLID13: the side plate was "
+                  "not built; IVTAGH1KT1_SOLID13: the front housing section was not built"},
+        // The side plate's hole on the plate's edge.
+        {.values = "IVTAGH1KT1",
+         .label = "platehole0",
+         .changes = "V(11) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1_SOLID13: the side plate was not built"},
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,

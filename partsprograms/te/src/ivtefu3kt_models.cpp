@@ -123,11 +123,18 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const int32_t G2 = extruded(flange, f2, 1, V(41) - V(39));
 
     const double A = V(40) - V(39), h = std::sqrt(hr * hr - hw * hw);
+    // The rib runs from its start V(50) to the housing face A, its two halves joined by a step 0.2
+    // in front of the face. Where it starts behind the face (V(50) > A), the chain through the six
+    // points in the listed order runs back across the side at the face, a loop crossing itself
+    // whose regions meet in single points. From the step on (V(50) > A - 0.2, as in IVTEAN2KT) the
+    // same points are joined round their outline, one region from the step to V(50).
+    const bool behindStep = V(50) > A - kSingle0p2;
     auto rib = [&](build3d::Vec origin, build3d::Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
-        const int32_t p = build3d::profile({f.point(A - kSingle0p2, h), f.point(V(50), h), f.point(V(50), -h),
-                                            f.point(A, -V(19) / 2), f.point(A - kSingle0p2, -h), f.point(A, V(19) / 2)},
-                                           {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
+        const std::vector<int32_t> u{f.point(A - kSingle0p2, h), f.point(V(50), h),           f.point(V(50), -h),
+                                     f.point(A, -V(19) / 2),     f.point(A - kSingle0p2, -h), f.point(A, V(19) / 2)};
+        const int32_t p = behindStep ? build3d::profile(u, {{4, 3}, {3, 2}, {2, 6}, {6, 1}, {1, 5}, {5, 4}})
+                                     : build3d::profile(u, {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
         return extruded(p, f, 1, V(20));
     };
     const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});

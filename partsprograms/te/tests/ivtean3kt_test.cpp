@@ -38,6 +38,15 @@ const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
 const std::vector<int> kNotLengths{31, 41, 63, 70, 72};
+// The simplified model's ribs starting behind the step in front of the housing face (x = 150
+// against 99.8) are joined round their outline, as in IVTEAN2KT: valid at a hundredfold.
+const parttest::Row kRibsBehind{.values = kMain,
+                                .label = "ribsbehind",
+                                .changes = "V(45) = 130  # ribs from x = 150, behind the housing face (100)",
+                                .code = 13,
+                                .at = kBom,
+                                .solids = 7,
+                                .styles = styles(6, 0, 1)};
 const parttest::Table
     kTable("IVTEAN3KT", {
                             {.values = kMain,
@@ -109,6 +118,7 @@ const parttest::Table
                             parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                             parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                             parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+                            parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
                         });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);

@@ -63,6 +63,17 @@ const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 24, .styles = detailed(18, 0), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple};
 const std::vector<int> kNotLengths{26, 33, 46, 65, 73, 74, 75, 77, 78, 79};
+// Ribs that start behind the step in front of the housing face (x = 150 against 99.8): each is the
+// one region round the outline of its six points, from the step to 150 and 100 either side of the
+// axis; valid at a hundredfold too, where the listed chain's regions met in points.
+const parttest::Row kRibsBehind{.values = kMain,
+                                .label = "ribsbehind",
+                                .changes = "V(50) = 150  # behind the housing face (100)",
+                                .code = 13,
+                                .at = kBom,
+                                .solids = 10,
+                                .styles = kSimple,
+                                .boxes = {{99.8, -100, -20, 150, 100, 20}, {99.8, -20, -100, 150, 20, 100}}};
 
 const parttest::Table
     kTable("IVTEFU3KT",
@@ -162,6 +173,8 @@ const parttest::Table
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+               kRibsBehind,
+               parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
            });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);

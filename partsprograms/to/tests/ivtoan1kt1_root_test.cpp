@@ -66,6 +66,13 @@ const parttest::Table
               .status = kRefused,
               .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
                        "of diameter 160"},
+             // A housing body thinner than the foot inserts' holes: the kernel refuses the inserts.
+             {.values = "IVTOAN1KT1",
+              .label = "thinBody",
+              .changes = "V(19) = 0.01",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1_SOLID11: the upper left foot insert was not built"},
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1_Root, kKT1);

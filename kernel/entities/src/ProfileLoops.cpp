@@ -1,0 +1,194 @@
+#include "ProfileLoops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace mriso {
+
+namespace {
+
+struct P2 {
+    double x, y;
+};
+
+struct Loop2 {
+    std::vector<P2> corners;
+    P2 lo{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    P2 hi{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+};
+
+// The loops in coordinates of their plane.
+std::vector<Loop2> flatten(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
+    CVec3 n = normal;
+    n.Normalize();
+    const CVec3 other = std::fabs(n.x) < 0.6 ? CVec3(1, 0, 0) : CVec3(0, 1, 0);
+    CVec3 u = other ^ n;
+    u.Normalize();
+    const CVec3 v = n ^ u;
+    std::vector<Loop2> out(loops.size());
+    for (size_t k = 0; k < loops.size(); ++k) {
+        Loop2& l = out[k];
+        for (const CVec3& p : loops[k]) {
+            const P2 q{p * u, p * v};
+            l.corners.push_back(q);
+            l.lo = {std::min(l.lo.x, q.x), std::min(l.lo.y, q.y)};
+            l.hi = {std::max(l.hi.x, q.x), std::max(l.hi.y, q.y)};
+        }
+    }
+    return out;
+}
+
+double cross(P2 o, P2 a, P2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double pointToSide(P2 p, P2 a, P2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    double t = len > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Distance between two sides, 0 when they cross.
+double sideToSide(P2 a0, P2 a1, P2 b0, P2 b1) {
+    const double d1 = cross(a0, a1, b0), d2 = cross(a0, a1, b1), d3 = cross(b0, b1, a0), d4 = cross(b0, b1, a1);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    return std::min(
+        {pointToSide(a0, b0, b1), pointToSide(a1, b0, b1), pointToSide(b0, a0, a1), pointToSide(b1, a0, a1)});
+}
+
+// The narrowest gap between the sides of two loops, stopping early once it is below `enough`.
+double gap(const Loop2& a, const Loop2& b, double enough) {
+    double best = std::numeric_limits<double>::max();
+    const size_t na = a.corners.size(), nb = b.corners.size();
+    for (size_t i = 0; i < na; ++i) {
+        const P2 a0 = a.corners[i], a1 = a.corners[(i + 1) % na];
+        // Sides farther from b's box than the best so far cannot be nearer.
+        const double bx = std::max({b.lo.x - std::max(a0.x, a1.x), std::min(a0.x, a1.x) - b.hi.x, 0.0});
+        const double by = std::max({b.lo.y - std::max(a0.y, a1.y), std::min(a0.y, a1.y) - b.hi.y, 0.0});
+        if (std::hypot(bx, by) >= best) continue;
+        for (size_t j = 0; j < nb; ++j) {
+            best = std::min(best, sideToSide(a0, a1, b.corners[j], b.corners[(j + 1) % nb]));
+            if (best <= enough) return best;
+        }
+    }
+    return best;
+}
+
+// The corners without those that repeat the corner before (within the rounding of the part
+// kSameCorner of the precision): a side of no length is no side of its own.
+constexpr double kSameCorner = 1e-6;
+
+std::vector<P2> distinctCorners(const std::vector<P2>& corners, double precision) {
+    precision *= kSameCorner;
+    std::vector<P2> out;
+    for (const P2& p : corners)
+        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > precision) out.push_back(p);
+    while (out.size() > 1 && std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= precision)
+        out.pop_back();
+    return out;
+}
+
+// The narrowest wall within a loop: a stretch of one side, longer than the precision, that runs
+// within the precision of another side not next to it, while the way between them along the loop
+// is clearly longer than their distance. Infinity when there is none. A loop that only touches
+// itself in a point (a corner on another side) has no such stretch, and neither has a spike that
+// runs out and straight back along the same line (its two sides are neighbours): both enclose
+// what they seem to, and their solids are sound.
+double selfWidth(const Loop2& l, double precision) {
+    const std::vector<P2> c = distinctCorners(l.corners, precision);
+    const size_t n = c.size();
+    if (n < 4) return std::numeric_limits<double>::infinity();
+    std::vector<double> at(n + 1, 0), length(n);
+    for (size_t i = 0; i < n; ++i) {
+        length[i] = std::hypot(c[(i + 1) % n].x - c[i].x, c[(i + 1) % n].y - c[i].y);
+        at[i + 1] = at[i] + length[i];
+    }
+    const double perimeter = at[n];
+    double narrowest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < n; ++i) {
+        const P2 a0 = c[i], a1 = c[(i + 1) % n];
+        const double ux = (a1.x - a0.x) / length[i], uy = (a1.y - a0.y) / length[i];
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || j == (i + 1) % n || i == (j + 1) % n) continue;
+            const P2 b0 = c[j], b1 = c[(j + 1) % n];
+            // The part of side i beside side j, by their projections onto side i.
+            const double s0 = (b0.x - a0.x) * ux + (b0.y - a0.y) * uy, s1 = (b1.x - a0.x) * ux + (b1.y - a0.y) * uy;
+            const double from = std::max(0.0, std::min(s0, s1)), to = std::min(length[i], std::max(s0, s1));
+            if (to - from <= precision) continue;
+            const P2 p{a0.x + from * ux, a0.y + from * uy}, q{a0.x + to * ux, a0.y + to * uy};
+            const double d = std::max(pointToSide(p, b0, b1), pointToSide(q, b0, b1));
+            if (d > precision) continue;
+            const double mid = at[i] + (from + to) / 2;
+            double way = std::fabs(at[j] + length[j] / 2 - mid);
+            way = std::min(way, perimeter - way);
+            if (way > std::max(1.5 * d, precision)) narrowest = std::min(narrowest, d);
+        }
+    }
+    return narrowest;
+}
+
+bool inside(P2 p, const Loop2& l) {
+    bool in = false;
+    const size_t n = l.corners.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const P2 a = l.corners[i], b = l.corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+bool boxesApart(const Loop2& a, const Loop2& b, double by) {
+    return a.lo.x - b.hi.x > by || b.lo.x - a.hi.x > by || a.lo.y - b.hi.y > by || b.lo.y - a.hi.y > by;
+}
+
+std::string name(size_t k) { return k == 0 ? "outer loop" : "hole " + std::to_string(k); }
+
+std::string thinWall(size_t a, size_t b, double width, double precision) {
+    if (width == 0) return name(a) + " and " + name(b) + " meet";
+    char text[160];
+    std::snprintf(text, sizeof text, "%s and %s are %g apart, not more than %g", name(a).c_str(), name(b).c_str(),
+                  width, precision);
+    return text;
+}
+
+// The precision of the loops: kProfileWallMinimum, or the part kProfileRelativePrecision of the
+// largest coordinate in the loops' plane where that is more.
+double precisionOf(const std::vector<Loop2>& loops) {
+    double largest = 0;
+    for (const Loop2& l : loops)
+        if (!l.corners.empty())
+            largest = std::max({largest, std::fabs(l.lo.x), std::fabs(l.lo.y), std::fabs(l.hi.x), std::fabs(l.hi.y)});
+    return std::max(kProfileWallMinimum, kProfileRelativePrecision * largest);
+}
+
+}  // namespace
+
+std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
+    const std::vector<Loop2> flat = flatten(loops, normal);
+    const double precision = precisionOf(flat);
+    for (size_t k = 0; k < flat.size(); ++k)
+        if (const double width = selfWidth(flat[k], precision); width <= precision) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s is %g wide, not more than %g", name(k).c_str(), width, precision);
+            return text;
+        }
+    for (size_t k = 1; k < flat.size(); ++k) {
+        if (flat[k].corners.empty()) continue;
+        const double width = gap(flat[k], flat[0], precision);
+        if (width <= precision) return thinWall(0, k, width, precision);
+        if (!inside(flat[k].corners[0], flat[0])) return name(k) + " lies outside the outer loop";
+    }
+    for (size_t a = 1; a < flat.size(); ++a)
+        for (size_t b = a + 1; b < flat.size(); ++b) {
+            if (flat[a].corners.empty() || flat[b].corners.empty()) continue;
+            if (boxesApart(flat[a], flat[b], precision)) continue;
+            const double width = gap(flat[a], flat[b], precision);
+            if (width <= precision) return thinWall(a, b, width, precision);
+            if (inside(flat[a].corners[0], flat[b])) return name(a) + " lies inside " + name(b);
+            if (inside(flat[b].corners[0], flat[a])) return name(b) + " lies inside " + name(a);
+        }
+    return {};
+}
+
+}  // namespace mriso
