@@ -1,8 +1,10 @@
 // The view-11 drivers of IVTAGH1KT1 and IVTAGH6KT1: in the family's 3D set, the hub at the
 // part's reference point and the detailed housing from the point V14 - V64 along x, each group
 // fixed. IVTAGH6KT1 hands the hub its flange values V93 to V97 and the family code 7.
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
@@ -10,6 +12,8 @@
 #include "root_frame.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -18,11 +22,33 @@ namespace {
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
 
+// The values without which a piece of the detailed housing has no volume, refused before anything
+// is built: the slot angle whose cutter of tapered piece 49 or 50 would have no width (its sine or
+// cosine nil) and whose lower tab closes along the base line, the foot ribs' slope, the end
+// pieces' height and the cylinder with the hole of chamfered plate 52.
+void RequireHousingValues(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
+    const double slot = r.V(51) * kDegToRad;
+    if (!(std::fabs(std::sin(slot)) > 1e-6 && std::fabs(std::cos(slot)) > 1e-6))
+        Refuse(routine, "the slot angle V(51) = " + Num(r.V(51)) +
+                            " of the tapered pieces 49 and 50 must not be a multiple of 90 degrees");
+    RequireAngleBetween(routine, "foot ribs' angle V(82)", r.V(82), 0, 180);
+    const std::pair<int32_t, const char*> kPositive[] = {
+        {46, "the end pieces' height"},
+        {89, "the cylinder's diameter"},
+    };
+    for (auto [k, name] : kPositive)
+        if (!(r.V(k) > 0))
+            Refuse(routine,
+                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+}
+
 }  // namespace
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    RequireAngleBetween("IVTAGH1KT1_SOLID11", "tapered pieces' angle V(71)", r.V(71), -90, 90);
+    RequireHousingValues(r);
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.
     double* hub[5];

@@ -125,6 +125,22 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH1KT2: IVTAGH1KT2_VIEW3: the convex end's radius A11 = 5 does not reach half the "
                                "stub diameter A10/2 = 10"},
+                     // The detailed housing's foot ribs without slope and its cylinder without
+                     // diameter: refused before anything is built, naming the value.
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "flatribs",
+                      .changes = "V(82) = 0",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the foot ribs' angle V(82) = 0 must lie strictly "
+                               "between 0 and 180 degrees"},
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "nocylinder",
+                      .changes = "V(89) = 0",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the cylinder's diameter V(89) = 0 must be greater "
+                               "than 0"},
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
