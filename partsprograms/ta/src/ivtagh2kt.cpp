@@ -3,6 +3,7 @@
 // second is the first turned by a half turn about the far end of the overall length V(14).
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "ivtagh2kt_calls.h"
@@ -35,6 +36,14 @@ namespace gh2 {
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireAngleBetween("IVTAGH2KT_SOLID11", "outer ribs' angle V(70)", r.V(70), -90, 90);
+    // The end components' disc about the main axis holds their arms: refused before anything is
+    // built when it has no diameter or an arm is wider than it.
+    const char* end = "IVTAGH2KT_SOLID11_PART1";
+    if (!(r.V(33) > 0))
+        Refuse(end, "the end components' disc diameter V(33) = " + Num(r.V(33)) + " must be greater than 0");
+    if (r.V(30) > r.V(33))
+        Refuse(end, "the end components' arm width V(30) = " + Num(r.V(30)) +
+                        " is greater than their disc diameter V(33) = " + Num(r.V(33)));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
