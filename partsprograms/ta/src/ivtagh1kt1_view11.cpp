@@ -25,7 +25,9 @@ std::string styleText(const char* name) { return build3d::styleField(name, 40); 
 // The values without which a piece of the detailed housing has no volume, refused before anything
 // is built: the slot angle whose cutter of tapered piece 49 or 50 would have no width (its sine or
 // cosine nil) and whose lower tab closes along the base line, the foot ribs' slope, the end
-// pieces' height and the cylinder with the hole of chamfered plate 52.
+// pieces' height, the cylinder with the hole of chamfered plate 52, the web pieces 14 and 18 (V(39)
+// wide), end piece 58 (2 V(49) wide) and the seat pieces beside the bored plate ((V(20) - V(66)) / 2
+// thick on each side of their middle V(66)).
 void RequireHousingValues(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
@@ -37,11 +39,16 @@ void RequireHousingValues(RootRequest& r) {
     const std::pair<int32_t, const char*> kPositive[] = {
         {46, "the end pieces' height"},
         {89, "the cylinder's diameter"},
+        {39, "the web pieces' width"},
+        {49, "end piece 58's half width"},
     };
     for (auto [k, name] : kPositive)
         if (!(r.V(k) > 0))
             Refuse(routine,
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
+        Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
+                            " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
 }
 
 }  // namespace

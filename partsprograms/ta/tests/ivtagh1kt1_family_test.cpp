@@ -82,6 +82,13 @@ const parttest::Table kTable(
                        "the foot ribs' angle V(82) = 0 must lie strictly between 0 and 180 degrees"),
         refusedHousing("flatendpieces", "V(46) = 0", "the end pieces' height V(46) = 0 must be greater than 0"),
         refusedHousing("nocylinder", "V(89) = 0", "the cylinder's diameter V(89) = 0 must be greater than 0"),
+        // Web pieces and end piece 58 without width; seat pieces whose middle is wider than the bored
+        // plate (they were built turned inside out, without a word).
+        refusedHousing("flatwebs", "V(39) = 0", "the web pieces' width V(39) = 0 must be greater than 0"),
+        refusedHousing("flatendpiece", "V(49) = 0", "end piece 58's half width V(49) = 0 must be greater than 0"),
+        refusedHousing("wideseat", "V(66) = 30",
+                       "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
+                       "V(20) = 20"),
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,
