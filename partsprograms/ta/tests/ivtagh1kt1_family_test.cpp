@@ -89,6 +89,14 @@ const parttest::Table kTable(
         refusedHousing("wideseat", "V(66) = 30",
                        "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
                        "V(20) = 20"),
+        // The simplified model's bore of no size: refused by name (the sections and the grey
+        // cylinder were reported not built).
+        {.values = "IVTAGH1KT1",
+         .label = "nobore",
+         .changes = "V(89) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,

@@ -94,6 +94,12 @@ const parttest::Table
             with(codes("IVTAGH7KT1", true, false),
                  {
                      {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+                     {.values = "IVTAGH7KT1",
+                      .label = "nobore",
+                      .changes = "V(89) = 0",
+                      .code = 13,
+                      .status = kRefused,
+                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
