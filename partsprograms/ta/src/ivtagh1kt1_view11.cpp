@@ -56,6 +56,14 @@ void RequireHousingValues(RootRequest& r) {
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
+    // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
+    // at most, and its bolt circle needs one.
+    if (wiring.code == 7 || wiring.code == 8) {
+        const double holes = std::trunc(r.V(95));
+        if (!(holes >= 1 && holes <= 11))
+            Refuse("IVTAGH1KT1_SOLID11_PART1",
+                   "the flange's bolt-hole count V(95) = " + Num(r.V(95)) + " must lie between 1 and 11");
+    }
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.
     double* hub[5];

@@ -112,7 +112,19 @@ const parttest::Table
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
-const parttest::Table kGh8kt1("IVTAGH8KT1", codes("IVTAGH8KT1", true, true));
+const parttest::Table
+    kGh8kt1("IVTAGH8KT1",
+            with(codes("IVTAGH8KT1", true, true),
+                 {
+                     // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "twelveholes",
+                      .changes = "V(95) = 12",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
+                               "between 1 and 11"},
+                 }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
