@@ -106,6 +106,23 @@ const parttest::Table kTable(
         // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
         {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
         {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
+        // Up to 60 the neck's bottom meets the bottom corner's fillet only from below 4 CornerRadius
+        // (6 here) above the housing's bottom: the main set at a tenth (BlockBase 4, CornerRadius
+        // 0.5) and the block 6 high here are refused, naming the values.
+        {.values = "IVSYVS2KT-length60",
+         .label = "highneck",
+         .changes = "V(19) = 6",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 60, 60 or less, the neck's bottom is filleted to the "
+                  "housing's bottom corner: BlockBase = 6 must lie above 0 and below 4 x CornerRadius = 6"},
+        parttest::scaledCopy({.values = "IVSYVS2KT",
+                              .code = 71,
+                              .status = kRefused,
+                              .fault = "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 20, 60 or less, the neck's "
+                                       "bottom is filleted to the housing's bottom corner: BlockBase = 4 must lie "
+                                       "above 0 and below 4 x CornerRadius = 2"},
+                             {"tenth", 0.1}, {43, 54, 55}),
         // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
         // view needs its collar within the ring.
         {.values = "IVSYVS2KT",

@@ -8,6 +8,7 @@
 #include "draw2d.h"
 #include "kg_view.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
 #include "vs.h"
 
 namespace tivrend::sy::vs {
@@ -67,6 +68,15 @@ const std::initializer_list<int32_t> vs2::kView45Values{
     BossDiameter, RibWidth,  LugBottom,    LugHeight,   PadOuterGap};
 
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    // Up to a total length of 60 the neck's bottom, BlockBase above the housing's bottom, is
+    // filleted by CornerRadius to the bottom corner's fillet of the same radius: the two meet only
+    // from below 4 CornerRadius; refused before anything is drawn.
+    const double base = V(BlockBase), corner = V(CornerRadius);
+    if (V(TotalLength) <= 60.0 && !(base > 0 && base < 4 * corner))
+        Refuse("IVSYVS2KT_VIEW27", "at TotalLength = " + Num(V(TotalLength)) +
+                                       ", 60 or less, the neck's bottom is filleted to the housing's bottom corner: "
+                                       "BlockBase = " +
+                                       Num(base) + " must lie above 0 and below 4 x CornerRadius = " + Num(4 * corner));
     const int32_t R = *point;
     draw2d::setDefaults(*font, *width);
     const Heights h = heights(V);

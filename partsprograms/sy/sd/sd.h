@@ -52,6 +52,9 @@ double neckDiameter(double N, const char MC[3], double DN);
 // name, at a point made at the origin point inside the set.
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c);
 
+// Refuses a gusset of no thickness, naming V(20): its solid would have no volume.
+void requireGusset(const char* routine, double V20);
+
 // The fixed-colour models: the SD1 body (its four solids) and the SD2 body (five), in the
 // numbering of IVSYSD1KT and IVSYSD2KT; with the ring bolt on its boss when `ring` is set.
 int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring);

@@ -130,6 +130,20 @@ const parttest::Table
                     .code = 11,
                     .status = kRefused,
                     .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+                   // A gusset without thickness is refused by name in both models (it was reported
+                   // as a piece not built).
+                   {.values = "IVSYSD1KT",
+                    .label = "flatgusset",
+                    .changes = "V(20) = 0",
+                    .code = 11,
+                    .status = kRefused,
+                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0 must be greater than 0"},
+                   {.values = "IVSYSD1KT",
+                    .label = "flatgusset",
+                    .changes = "V(20) = 0",
+                    .code = 13,
+                    .status = kRefused,
+                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0"},
                });
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 

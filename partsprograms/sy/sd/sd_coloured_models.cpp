@@ -162,8 +162,13 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     return gatherBuilt(routine, solids, missing);
 }
 
+void requireGusset(const char* routine, double V20) {
+    if (!(V20 > 0)) Refuse(routine, "the gusset's thickness V(20) = " + Num(V20) + " must be greater than 0");
+}
+
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
     checkJaws(model, c.S, c.D, c.DJ);
+    requireGusset(model, c.TG);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet(setName, [&](std::string* missing) {

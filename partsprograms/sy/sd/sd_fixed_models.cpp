@@ -105,6 +105,7 @@ void checkEndPiece(const char* routine, double V18, double V19) {
 
 int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring) {
     checkEndPiece(routine, V(18), V(19));
+    requireGusset(routine, V(20));
     const double a = V(16) - V(15), e = a + V(30), q = (V(16) + V(30) - V(12)) / kTan30;
     const double xL = std::max(0.0, V(29) - V(26) / 2 - q), xR = V(29) + V(26) / 2 + q + V(24);
     const int32_t s1 = body(V, V(32) + V(58));
@@ -123,6 +124,7 @@ int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring
 
 int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring) {
     checkEndPiece(routine, V(18), V(19));
+    requireGusset(routine, V(20));
     if (!(V(33) >= V(20)))
         Refuse(routine,
                "the hub V(33) = " + Num(V(33)) + " must not be narrower than the gusset V(20) = " + Num(V(20)));

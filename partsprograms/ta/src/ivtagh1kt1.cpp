@@ -110,6 +110,11 @@ void View5(RootRequest& r) {
 }
 
 void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
+    // The housing sections' bore and the grey cylinder in it are V(89) across: without it the
+    // sections' outlines hold a hole of no size. Refused before anything is built.
+    if (!(r.V(89) > 0))
+        Refuse(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13",
+               "the bore's diameter V(89) = " + Num(r.V(89)) + " must be greater than 0");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);

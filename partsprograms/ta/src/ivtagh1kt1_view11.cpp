@@ -1,8 +1,10 @@
 // The view-11 drivers of IVTAGH1KT1 and IVTAGH6KT1: in the family's 3D set, the hub at the
 // part's reference point and the detailed housing from the point V14 - V64 along x, each group
 // fixed. IVTAGH6KT1 hands the hub its flange values V93 to V97 and the family code 7.
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
@@ -10,6 +12,8 @@
 #include "root_frame.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -18,11 +22,48 @@ namespace {
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
 
+// The values without which a piece of the detailed housing has no volume, refused before anything
+// is built: the slot angle whose cutter of tapered piece 49 or 50 would have no width (its sine or
+// cosine nil) and whose lower tab closes along the base line, the foot ribs' slope, the end
+// pieces' height, the cylinder with the hole of chamfered plate 52, the web pieces 14 and 18 (V(39)
+// wide), end piece 58 (2 V(49) wide) and the seat pieces beside the bored plate ((V(20) - V(66)) / 2
+// thick on each side of their middle V(66)).
+void RequireHousingValues(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
+    const double slot = r.V(51) * kDegToRad;
+    if (!(std::fabs(std::sin(slot)) > 1e-6 && std::fabs(std::cos(slot)) > 1e-6))
+        Refuse(routine, "the slot angle V(51) = " + Num(r.V(51)) +
+                            " of the tapered pieces 49 and 50 must not be a multiple of 90 degrees");
+    RequireAngleBetween(routine, "foot ribs' angle V(82)", r.V(82), 0, 180);
+    const std::pair<int32_t, const char*> kPositive[] = {
+        {46, "the end pieces' height"},
+        {89, "the cylinder's diameter"},
+        {39, "the web pieces' width"},
+        {49, "end piece 58's half width"},
+    };
+    for (auto [k, name] : kPositive)
+        if (!(r.V(k) > 0))
+            Refuse(routine,
+                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
+        Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
+                            " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+}
+
 }  // namespace
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    RequireAngleBetween("IVTAGH1KT1_SOLID11", "tapered pieces' angle V(71)", r.V(71), -90, 90);
+    RequireHousingValues(r);
+    // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
+    // at most, and its bolt circle needs one.
+    if (wiring.code == 7 || wiring.code == 8) {
+        const double holes = std::trunc(r.V(95));
+        if (!(holes >= 1 && holes <= 11))
+            Refuse("IVTAGH1KT1_SOLID11_PART1",
+                   "the flange's bolt-hole count V(95) = " + Num(r.V(95)) + " must lie between 1 and 11");
+    }
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.
     double* hub[5];

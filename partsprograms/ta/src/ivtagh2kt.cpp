@@ -3,6 +3,7 @@
 // second is the first turned by a half turn about the far end of the overall length V(14).
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "ivtagh2kt_calls.h"
@@ -35,6 +36,25 @@ namespace gh2 {
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireAngleBetween("IVTAGH2KT_SOLID11", "outer ribs' angle V(70)", r.V(70), -90, 90);
+    // The end components' disc about the main axis holds their arms: refused before anything is
+    // built when it has no diameter or an arm is wider than it.
+    const char* end = "IVTAGH2KT_SOLID11_PART1";
+    if (!(r.V(33) > 0))
+        Refuse(end, "the end components' disc diameter V(33) = " + Num(r.V(33)) + " must be greater than 0");
+    if (r.V(30) > r.V(33))
+        Refuse(end, "the end components' arm width V(30) = " + Num(r.V(30)) +
+                        " is greater than their disc diameter V(33) = " + Num(r.V(33)));
+    // The housing's pieces that these values give their thickness: the stiffeners beside the
+    // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
+    // span the inner height V(37), the flat gusset the height V(91).
+    const char* housing = "IVTAGH2KT_SOLID11";
+    if (!(r.V(65) > 0 && r.V(65) < r.V(20)))
+        Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) +
+                            " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+    for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"}})
+        if (!(r.V(k) > 0))
+            Refuse(housing,
+                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");

@@ -40,6 +40,15 @@ const std::vector<parttest::Box> kDetailedBoxes{
 // (y = 250 + 50 tan 15), over the foot plates' z.
 const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
 
+parttest::Row refusedHousing(const char* label, const char* change, const std::string& why) {
+    return {.values = "IVTAGH1KT1-housing11",
+            .label = label,
+            .changes = change,
+            .code = 11,
+            .status = parttest::kRefused,
+            .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: " + why};
+}
+
 const parttest::Table kTable(
     "IVTAGH1KT1",
     {
@@ -74,6 +83,35 @@ const parttest::Table kTable(
          .code = 13,
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1_SOLID13: the side plate was not built"},
+        // Values that leave a piece of the housing without volume are refused before anything is
+        // built, naming the value: the slot angle along the base line (the lower tab has no
+        // crossing point, the slot cutter of tapered piece 50 no width) or upright (that of piece
+        // 49), the foot ribs without slope, the end pieces without height (end piece 58), the
+        // cylinder and the hole of chamfered plate 52 without diameter.
+        refusedHousing("flatlowertab", "V(51) = 0",
+                       "the slot angle V(51) = 0 of the tapered pieces 49 and 50 must not be a multiple of 90 degrees"),
+        refusedHousing("slot90", "V(51) = 90",
+                       "the slot angle V(51) = 90 of the tapered pieces 49 and 50 must not be a multiple of 90 "
+                       "degrees"),
+        refusedHousing("flatribs", "V(82) = 0",
+                       "the foot ribs' angle V(82) = 0 must lie strictly between 0 and 180 degrees"),
+        refusedHousing("flatendpieces", "V(46) = 0", "the end pieces' height V(46) = 0 must be greater than 0"),
+        refusedHousing("nocylinder", "V(89) = 0", "the cylinder's diameter V(89) = 0 must be greater than 0"),
+        // Web pieces and end piece 58 without width; seat pieces whose middle is wider than the bored
+        // plate (they were built turned inside out, without a word).
+        refusedHousing("flatwebs", "V(39) = 0", "the web pieces' width V(39) = 0 must be greater than 0"),
+        refusedHousing("flatendpiece", "V(49) = 0", "end piece 58's half width V(49) = 0 must be greater than 0"),
+        refusedHousing("wideseat", "V(66) = 30",
+                       "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
+                       "V(20) = 20"),
+        // The simplified model's bore of no size: refused by name (the sections and the grey
+        // cylinder were reported not built).
+        {.values = "IVTAGH1KT1",
+         .label = "nobore",
+         .changes = "V(89) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
         {.values = "IVTAGH1KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH1KT1",
          .code = 13,

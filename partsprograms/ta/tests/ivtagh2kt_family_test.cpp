@@ -41,6 +41,15 @@ const parttest::Extents kSide{-3, -195, 403, 195};
 // V(36)/2 = 280, the vertical centre line 3 below the flange end (-203).
 const parttest::Extents kEnd{-195, -203, 195, 280};
 
+parttest::Row refusedHousing(const char* label, const char* change, const std::string& why) {
+    return {.values = "IVTAGH2KT",
+            .label = label,
+            .changes = change,
+            .code = 11,
+            .status = kRefused,
+            .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: " + why};
+}
+
 const parttest::Table kTable(
     "IVTAGH2KT",
     {
@@ -56,6 +65,32 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the outer ribs' angle V(70) = 90 must lie strictly between -90 and 90 "
                   "degrees"},
+        // The end components' disc holds their arms: on the housing's own set, which has no
+        // disc, and with an arm wider than the disc, refused before anything is built.
+        {.values = "IVTAGH2KT-housing11",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end components' disc diameter V(33) = 0 must be greater "
+                  "than 0"},
+        {.values = "IVTAGH2KT",
+         .label = "widearms",
+         .changes = "V(30) = 400",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end components' arm width V(30) = 400 is greater than "
+                  "their disc diameter V(33) = 360"},
+        // Values that leave a piece of the housing without thickness, refused before anything is
+        // built and named: stiffeners whose middle is as thick as the bored plate or wider (the
+        // copy 32 would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without
+        // inner height, the flat gusset without height.
+        refusedHousing("widestiffener", "V(65) = 40",
+                       "the stiffeners' middle V(65) = 40 must lie above 0 and below the bored plate's thickness "
+                       "V(20) = 20"),
+        refusedHousing("nostiffener", "V(65) = 0",
+                       "the stiffeners' middle V(65) = 0 must lie above 0 and below the bored plate's thickness "
+                       "V(20) = 20"),
+        refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be greater than 0"),
+        refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be greater than 0"),
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,

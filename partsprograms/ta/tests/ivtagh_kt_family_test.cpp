@@ -94,6 +94,12 @@ const parttest::Table
             with(codes("IVTAGH7KT1", true, false),
                  {
                      {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+                     {.values = "IVTAGH7KT1",
+                      .label = "nobore",
+                      .changes = "V(89) = 0",
+                      .code = 13,
+                      .status = kRefused,
+                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
@@ -106,7 +112,19 @@ const parttest::Table
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
-const parttest::Table kGh8kt1("IVTAGH8KT1", codes("IVTAGH8KT1", true, true));
+const parttest::Table
+    kGh8kt1("IVTAGH8KT1",
+            with(codes("IVTAGH8KT1", true, true),
+                 {
+                     // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "twelveholes",
+                      .changes = "V(95) = 12",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
+                               "between 1 and 11"},
+                 }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
@@ -125,6 +143,22 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH1KT2: IVTAGH1KT2_VIEW3: the convex end's radius A11 = 5 does not reach half the "
                                "stub diameter A10/2 = 10"},
+                     // The detailed housing's foot ribs without slope and its cylinder without
+                     // diameter: refused before anything is built, naming the value.
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "flatribs",
+                      .changes = "V(82) = 0",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the foot ribs' angle V(82) = 0 must lie strictly "
+                               "between 0 and 180 degrees"},
+                     {.values = "IVTAGH1KT1-housing11",
+                      .label = "nocylinder",
+                      .changes = "V(89) = 0",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the cylinder's diameter V(89) = 0 must be greater "
+                               "than 0"},
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 

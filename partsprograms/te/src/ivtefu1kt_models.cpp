@@ -9,6 +9,7 @@
 #include "build3d.h"
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
@@ -200,6 +201,11 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
 }
 
 void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
+    // The foot ends' slanted bands cross the foot's top only when they are not parallel to it, and
+    // the foot edge bands are V(54) wide: refused before anything is built.
+    RequireAngleBetween("IVTEFU1KT_SOLID11", "slanted bands' angle V(27)", V(27), 0, 180);
+    if (!(V(54) > 0))
+        Refuse("IVTEFU1KT_SOLID11", "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string plug = styleField("solid_surface_Azure3", 40);
     build3d::buildInSet("IVTEFU1KT", [&](std::string* missing) {

@@ -136,6 +136,22 @@ const parttest::Table
                 .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
                          "than the collar "
                          "diameter V(23) = 140"},
+               // Slanted bands parallel to the foot's top meet it nowhere, and foot edge bands of no
+               // width have no volume: refused before anything is built.
+               {.values = "IVTEFU1KT",
+                .label = "flatbands",
+                .changes = "V(27) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted bands' angle V(27) = 0 must lie strictly "
+                         "between 0 and 180 degrees"},
+               {.values = "IVTEFU1KT",
+                .label = "noedgebands",
+                .changes = "V(54) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot edge bands' width V(54) = 0 must be greater "
+                         "than 0"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),

@@ -173,6 +173,12 @@ const parttest::Table kTable(
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
+        // The coloured housing's end plate without thickness and its lower-face pads without height
+        // have no volume: refused before anything is built.
+        refused("noendplate", "V(54) = 0", 11,
+                "IVTIGH2KT_SOLID11: the end plate's thickness V(54) = 0 must be greater than 0"),
+        refused("flatpads", "V(25) = 0", 11,
+                "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
 

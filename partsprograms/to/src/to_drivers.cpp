@@ -10,6 +10,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "to_arguments.h"
 #include "to_drivers.h"
 #include "to_models.h"
@@ -164,6 +165,9 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
 
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
+    if (!(v(94) > 0))
+        Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
     drive("IVTOAN1KT1", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {-v(40) + v(53), 0, -0.5 * v(17)});
         const int32_t P2 = an1P2(*ref, v, 0);

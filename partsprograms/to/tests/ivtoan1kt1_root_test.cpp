@@ -73,6 +73,13 @@ const parttest::Table
               .code = 11,
               .status = kRefused,
               .fault = "IVTOAN1KT1_SOLID11: the upper left foot insert was not built"},
+             // The bracket is built of bevel pieces: without a bevel they have no volume.
+             {.values = "IVTOAN1KT1",
+              .label = "nobevel",
+              .changes = "V(94) = 0",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bevel V(94) = 0 must be greater than 0"},
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1_Root, kKT1);

@@ -8,6 +8,7 @@
 #include "draw2d.h"
 #include "gh67_views.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -31,8 +32,7 @@ int32_t emptyThenOpen(int32_t& details) {
 }  // namespace
 
 void RequireFlankAngle(const char* routine, double angle) {
-    if (!(angle > 0 && angle < 180))
-        Refuse(routine, "the flank angle " + Num(angle) + " is not strictly between 0 and 180 degrees");
+    RequireAngleBetween(routine, "flank angle V(39)", angle, 0, 180);
 }
 
 Offset2d OffsetFrom(int32_t base, int32_t point) {

@@ -21,7 +21,8 @@ void IVTUGH6KT_VIEW27_PART1(int32_t* width, int32_t* font, int32_t* point, doubl
 void IVTUGH6KT_VIEW3_PART1(int32_t* width, int32_t* font, int32_t* point, double* W, double* D1, double* D2,
                            double* angle, double* B);
 // The flank angle of the details, in degrees, must lie strictly between 0 and 180 (the flank's
-// offset divides by its tangent); any other angle ends the part, naming the routine.
+// offset divides by its tangent); any other angle ends the part, naming the routine and the value:
+// every view of IVTUGH6KT and IVTUGH7KT is handed the family's V(39) as its flank angle.
 void RequireFlankAngle(const char* routine, double angle);
 
 // A point's offset (dx, dy) from the base point, both read back in the reference position in force.

@@ -56,8 +56,8 @@ parttest::Row noFlank(const char* routine, const char* angle) {
             .changes = std::string("V(39) = ") + angle,
             .code = 21,
             .status = kRefused,
-            .fault =
-                std::string(routine) + ": the flank angle " + angle + " is not strictly between 0 and 180 degrees"};
+            .fault = std::string(routine) + ": the flank angle V(39) = " + angle +
+                     " must lie strictly between 0 and 180 degrees"};
 }
 
 // View 5 reaches from the horizontal centre line's ends (-3 and 300 + 3) and from 3 above the boss
