@@ -103,3 +103,30 @@ function(meru_numerics)
     endforeach()
   endif()
 endfunction()
+
+# meru_unity_exceptions(): the targets whose sources cannot yet share a unit (names of the same
+# spelling at file scope in two sources) are compiled source by source.
+function(meru_unity_exceptions)
+  set(targets
+    # parts programs (1)
+    tivrend_sy tivrend_te tivrend_tu tivrend_ti tivrend_shared
+
+    # parts programs (2)
+    tivrend_ta tivrend_to tivrend_ma tivrend_dm
+
+    # 2D interface, viewer, worker and the other programs
+    tessaron_core tsrnkivcore tsrnkivdoc tsrnkivgui merucsg ivelt_core mrgendxf_core tsacad13_core
+
+    # kernel and tests
+    MRISO13584 kernel_core_tests kernel_nurbs_tests isoflat_tests viewer_tests gearmotorserver_tests
+    launcher_tests parttest partsprograms_sy_family_tests partsprograms_ma_family_tests
+    partsprograms_ta_family_tests partsprograms_ta_models_family_tests partsprograms_dm_family_tests
+    partsprograms_te_family_tests partsprograms_to_family_tests partsprograms_tu_family_tests
+    partsprograms_ti_family_tests
+  )
+  foreach(target ${targets})
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    endif()
+  endforeach()
+endfunction()
