@@ -117,12 +117,6 @@ function(meru_unity_exceptions)
     # 2D interface, viewer, worker and the other programs
     tessaron_core tsrnkivcore tsrnkivdoc tsrnkivgui merucsg ivelt_core mrgendxf_core tsacad13_core
 
-    # kernel and tests
-    MRISO13584 kernel_core_tests kernel_nurbs_tests isoflat_tests viewer_tests gearmotorserver_tests
-    launcher_tests parttest partsprograms_sy_family_tests partsprograms_ma_family_tests
-    partsprograms_ta_family_tests partsprograms_ta_models_family_tests partsprograms_dm_family_tests
-    partsprograms_te_family_tests partsprograms_to_family_tests partsprograms_tu_family_tests
-    partsprograms_ti_family_tests
   )
   foreach(target ${targets})
     if(TARGET ${target})

@@ -12,7 +12,7 @@
 #include "meru/csgworker/smallsort.h"
 
 namespace meru::csgworker {
-namespace {
+namespace openedges_test {
 
 using Face = OpenEdges::Face;
 
@@ -148,5 +148,5 @@ TEST(OpenEdges, PointsMarkedBeforeStayMarked) {
     EXPECT_EQ(ends[3], 0);
 }
 
-}  // namespace
+}  // namespace openedges_test
 }  // namespace meru::csgworker

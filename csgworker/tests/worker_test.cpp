@@ -11,7 +11,7 @@
 #include "worker_runner.h"
 
 namespace meru::csgworker {
-namespace {
+namespace worker_test {
 
 using testing::RunMerucadc;
 using testing::WorkerOptions;
@@ -170,11 +170,11 @@ TEST(Merucadc, HandleArgumentReadsLikeAtol) {
     for (const Case& c : cases) EXPECT_EQ(ParseHandleArgument(c.text), c.value) << c.text;
 }
 
-}  // namespace
+}  // namespace worker_test
 }  // namespace meru::csgworker
 
 namespace meru::csgworker {
-namespace {
+namespace worker_test {
 
 // An operation file as the kernel's text stream writes it (LF, six digits); the result is kept
 // as a golden file so that any change of the computed mesh shows.
@@ -194,11 +194,11 @@ TEST(Merucadc, FixtureFileGivesTheGoldenResult) {
     EXPECT_NEAR(shapes::Volume(mesh), 10.5, 1e-12);
 }
 
-}  // namespace
+}  // namespace worker_test
 }  // namespace meru::csgworker
 
 namespace meru::csgworker {
-namespace {
+namespace worker_test {
 
 // Run by hand, the worker says what it is: with --help on stdout and ends; without its message
 // handle on stderr, and then does the job as asked (here: no operation file, no result).
@@ -217,5 +217,5 @@ TEST(Merucadc, RunByHandSaysWhatItIs) {
     EXPECT_FALSE(std::filesystem::exists(folder->path() / "res.txt"));
 }
 
-}  // namespace
+}  // namespace worker_test
 }  // namespace meru::csgworker

@@ -6,7 +6,7 @@
 #include "fixture_db.h"
 #include "request2d.h"
 
-namespace {
+namespace analysis_test {
 
 struct Case {
     const char* designation;
@@ -79,4 +79,4 @@ TEST(Analysis2D, PartsOfTheExamples) {
     }
 }
 
-}  // namespace
+}  // namespace analysis_test

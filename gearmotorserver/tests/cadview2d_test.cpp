@@ -10,7 +10,7 @@
 #include "meru/testing/support.h"
 #include "view_database.h"
 
-namespace {
+namespace cadview2d_test {
 
 using ivelt::CADView_2D;
 
@@ -301,4 +301,4 @@ TEST_F(CADView2DTest, CommandLineFailuresExitNonZeroAndSayWhy) {
     }
 }
 
-}  // namespace
+}  // namespace cadview2d_test

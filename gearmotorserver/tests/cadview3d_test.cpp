@@ -11,7 +11,7 @@
 #include "meru/process.h"
 #include "meru/testing/support.h"
 
-namespace {
+namespace cadview3d_test {
 
 using ivelt::CADView_3D;
 
@@ -194,4 +194,4 @@ TEST_F(CADView3DTest, CommandLinePrintsTheGoldens) {
     EXPECT_EQ(r.out, expected(kGoldens[3]) + "\n");
 }
 
-}  // namespace
+}  // namespace cadview3d_test

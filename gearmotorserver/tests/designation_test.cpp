@@ -3,7 +3,7 @@
 
 #include "request2d.h"
 
-namespace {
+namespace designation_test {
 
 using ivelt::Request2D;
 
@@ -70,4 +70,4 @@ TEST(Designation, WithoutTheBlankTheViewSearchNeedsItFails) {
     }
 }
 
-}  // namespace
+}  // namespace designation_test

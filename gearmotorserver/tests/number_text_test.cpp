@@ -6,7 +6,7 @@
 
 #include "comma_locale.h"
 
-namespace {
+namespace number_text_test {
 
 using ivelt::NumberStyle;
 using ivelt::numberText;
@@ -61,4 +61,4 @@ TEST(NumberText, IndependentOfTheLocale) {
     std::locale::global(saved);
 }
 
-}  // namespace
+}  // namespace number_text_test

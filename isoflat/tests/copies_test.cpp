@@ -13,7 +13,7 @@
 #include "facade_fixture.h"
 #include "mriso13584w/entrypoints.h"
 
-namespace {
+namespace copies_test {
 
 class Copies : public FacadeTest {
 protected:
@@ -30,8 +30,6 @@ void expectNear(const CVec3& a, const CVec3& b) {
     EXPECT_NEAR(a.y, b.y, 1e-6);
     EXPECT_NEAR(a.z, b.z, 1e-6);
 }
-
-}  // namespace
 
 TEST_F(Copies, EveryCopyAndTransformReachesTheKernel) {
     int32_t origin = point(0, 0, 0), xEnd = point(1, 0, 0);
@@ -106,3 +104,5 @@ TEST_F(Copies, PlanarSurfaceWithAHole) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->InnerContourCount(), 1);
 }
+
+}  // namespace copies_test

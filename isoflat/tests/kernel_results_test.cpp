@@ -18,7 +18,7 @@
 #include "facade_fixture.h"
 #include "mriso13584w/entrypoints.h"
 
-namespace {
+namespace kernel_results_test {
 
 using Values = std::vector<double>;
 
@@ -247,4 +247,4 @@ TEST_P(KernelResults, ReadBack) {
 INSTANTIATE_TEST_SUITE_P(EntryPoints, KernelResults, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param.name); });
 
-}  // namespace
+}  // namespace kernel_results_test

@@ -8,7 +8,7 @@
 #include "facade_fixture.h"
 #include "mriso13584w/entrypoints.h"
 
-namespace {
+namespace no_facade_test {
 
 int32_t I = 7, J = 8, K = 9, Cad = 0;
 double D = 1.5, E = 2.5, F = 3.5;
@@ -157,4 +157,4 @@ TEST(NoFacade, SenseEntryPointsSetTheKernelEvaluation) {
     EXPECT_EQ(CMRISO13584::m_SenseEval, SENSE_TRUE_IS_CW);
 }
 
-}  // namespace
+}  // namespace no_facade_test

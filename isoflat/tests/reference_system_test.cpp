@@ -11,7 +11,7 @@
 #include "facade_fixture.h"
 #include "mriso13584w/entrypoints.h"
 
-namespace {
+namespace reference_system_test {
 
 class ReferenceSystem : public FacadeTest {
 protected:
@@ -77,4 +77,4 @@ TEST_F(ReferenceSystem, RetrievalOfANonPointGivesTheLargestDouble) {
     EXPECT_EQ(z, std::numeric_limits<double>::max());
 }
 
-}  // namespace
+}  // namespace reference_system_test

@@ -6,7 +6,7 @@
 #include "meru/fs.h"
 
 namespace meru::launcher {
-namespace {
+namespace element_check_test {
 
 const stdfs::path kGolden = LAUNCHER_GOLDEN_DIR;
 
@@ -99,5 +99,5 @@ TEST(LauncherDebugLog, OffWritesNothingAndARunEmptiesTheLog) {
     EXPECT_FALSE(nowhere.write("dropped"));
 }
 
-}  // namespace
+}  // namespace element_check_test
 }  // namespace meru::launcher

@@ -12,7 +12,7 @@
 #include "meru/ui.h"
 
 namespace meru::launcher {
-namespace {
+namespace selection_loop_test {
 
 const stdfs::path kGolden = LAUNCHER_GOLDEN_DIR;
 
@@ -131,11 +131,11 @@ TEST(SelectionModuleLoad, MissingModuleIsReported) {
     EXPECT_FALSE(error.empty());
 }
 
-}  // namespace
+}  // namespace selection_loop_test
 }  // namespace meru::launcher
 
 namespace meru::launcher {
-namespace {
+namespace selection_loop_test {
 
 // The program's command lines that run no selection: the exit code and what it says.
 TEST(LauncherProgram, CommandLinesThatRunNoSelection) {
@@ -204,5 +204,5 @@ TEST(LauncherProgram, RunsTheModuleFromTheInstallationFolder) {
               *meru::fs::readFile(kGolden / "804_silent.log") + *meru::fs::readFile(kGolden / "831_half_length.log"));
 }
 
-}  // namespace
+}  // namespace selection_loop_test
 }  // namespace meru::launcher

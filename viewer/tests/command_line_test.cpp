@@ -7,7 +7,7 @@ using meru::viewer::CappCmdLineInfo;
 using meru::viewer::ParseCmdLine;
 using meru::viewer::SplitQuotedCommandLine;
 
-namespace {
+namespace command_line_test {
 
 bool fakeExists(const std::string& p) {
     static const std::set<std::string> existing = {"/cat/din", "/cat/my cat", "C:\\CAT", "/"};
@@ -122,8 +122,6 @@ const Case kCases[] = {
      }},
 };
 
-}  // namespace
-
 TEST(CommandLine, EveryOptionFormAndEdge) {
     for (const Case& c : kCases) {
         CappCmdLineInfo expected;
@@ -149,3 +147,5 @@ TEST(CommandLine, SplittingKeepsQuotedBlanksTogether) {
     };
     for (const Split& s : cases) EXPECT_EQ(SplitQuotedCommandLine(s.raw), s.tokens) << s.raw;
 }
+
+}  // namespace command_line_test

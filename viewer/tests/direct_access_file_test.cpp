@@ -4,7 +4,7 @@
 
 using namespace meru::viewer;
 
-namespace {
+namespace direct_access_file_test {
 
 std::string join(const std::vector<std::string>& lines, std::string_view eol) {
     std::string out;
@@ -316,8 +316,6 @@ void check(const Case& c, std::string_view eol) {
     EXPECT_EQ(got, expected) << where;
 }
 
-}  // namespace
-
 TEST(DirectAccessFile, EveryFormAndFaultWithLfAndCrLf) {
     for (const Case& c : kCases) {
         check(c, "\n");
@@ -395,3 +393,5 @@ TEST(DirectAccessFile, NumbersAndPresets) {
     EXPECT_FALSE(SplitPreset("a=" + std::string(64, 'v'), p));
     EXPECT_FALSE(SplitPreset("no equals", p));
 }
+
+}  // namespace direct_access_file_test

@@ -11,7 +11,7 @@
 using namespace meru::viewer;
 using namespace meru::viewer::testing;
 
-namespace {
+namespace engine_test {
 
 // A standard with a designation and a part name; every characteristic added with out = true
 // joins the single output list "PART".
@@ -435,9 +435,9 @@ TEST_F(Engine, ViewOptionsAndLinks) {
     EXPECT_EQ(catalogGlue().CatViewLink("OTHER", 4, angles), 0);
 }
 
-}  // namespace
+}  // namespace engine_test
 
-namespace {
+namespace engine_test {
 
 TEST_F(Engine, LongDependencyChainsStayBounded) {
     // C0 = C1 + 1, C1 = C2 + 1, ... 1500 deep: resolution stops at a bounded depth.
@@ -462,9 +462,9 @@ TEST_F(Engine, LongDependencyChainsStayBounded) {
     EXPECT_EQ(e.elements[0].value, "50.0000000000");
 }
 
-}  // namespace
+}  // namespace engine_test
 
-namespace {
+namespace engine_test {
 
 TEST_F(Engine, StepsAndIntervalEndsThroughTheEngine) {
     auto s = base("ENDS");
@@ -487,4 +487,4 @@ TEST_F(Engine, StepsAndIntervalEndsThroughTheEngine) {
     });
 }
 
-}  // namespace
+}  // namespace engine_test

@@ -9,7 +9,7 @@
 
 using namespace meru::viewer;
 
-namespace {
+namespace evaluator_test {
 
 // Code words written as they read: N(2.5) pushes a number, T("AB") a text, R(3) a reference,
 // O(op::Add) runs an operator.
@@ -243,4 +243,4 @@ TEST(FindSubstringTest, Positions) {
     EXPECT_EQ(FindSubstring("ABCD", ""), 1);
 }
 
-}  // namespace
+}  // namespace evaluator_test

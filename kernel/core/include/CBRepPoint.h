@@ -94,6 +94,12 @@ private:
     bool m_hasNormal = false;
 };
 
+// The point taken as a vector and scaled to length 1; it keeps its serial number.
+inline CBRepPoint NormalisedOf(CBRepPoint p) {
+    p.Normalize();
+    return p;
+}
+
 MRISO_API CBRepPoint CrossProduct(CBRepPoint a, CBRepPoint b);
 // The caller deletes the result.
 MRISO_API CBRepPoint* NewCrossProduct(const CBRepPoint& a, const CBRepPoint& b);

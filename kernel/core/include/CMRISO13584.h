@@ -495,5 +495,8 @@ private:
 MRISO_API void PlaceEntity(CMRISO13584* engine, int id, double x, double y, double z, double a, double b, double c);
 
 MRISO_API extern CMRISO13584* theISOEngine;
+
+// The surface model of the current engine; 1 without one.
+inline int CurrentSurfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
 MRISO_API extern int nMRISO13584;
 MRISO_API int fnMRISO13584();

@@ -73,6 +73,18 @@ public:
     double x, y, z;
 };
 
+// The vector scaled to length 1 (it must not be zero).
+inline CVec3 UnitOf(CVec3 v) {
+    v.Normalize();
+    return v;
+}
+
+// As UnitOf; the zero vector stays zero.
+inline CVec3 UnitOrZero(const CVec3& v) {
+    const double l = v.Length();
+    return l > 0 ? v / l : v;
+}
+
 MRISO_API double Distance(const CVec3& a, const CVec3& b);
 MRISO_API std::istream& operator>>(std::istream& in, CVec3& v);
 MRISO_API std::ostream& operator<<(std::ostream& out, const CVec3& v);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 #include "CMRISO13584.h"
 #include "Circle_Arc.h"
@@ -12,17 +13,10 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-CVec3 unit(CVec3 v) {
-    v.Normalize();
-    return v;
-}
-
 // The counter-clockwise angle about n from a to b (radians, 0 to 2 pi).
 double angleAbout(const CVec3& n, const CVec3& a, const CVec3& b) {
     const double angle = a.calcAngleToVec3(b);
-    return (n ^ a).calcAngleToVec3(b) > kPi / 2 ? 2 * kPi - angle : angle;
+    return (n ^ a).calcAngleToVec3(b) > std::numbers::pi / 2 ? 2 * std::numbers::pi - angle : angle;
 }
 
 struct Slot {
@@ -41,8 +35,8 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a, Line* l, double r, int 
     const CVec3 n = a->Normal();
     const bool s = a->Sense();
     const CVec3 lb = l->BeginPoint(), le = l->EndPoint();
-    const CVec3 d = unit(le - lb);
-    const CVec3 x = unit(n ^ d);
+    const CVec3 d = UnitOf(le - lb);
+    const CVec3 x = UnitOf(n ^ d);
     const CVec3 aBegin = a->BeginPoint(), aEnd = a->EndPoint();
 
     // Offset circles and lines; the centres are where they meet.
@@ -69,13 +63,13 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a, Line* l, double r, int 
 
     const CVec3 aRef = aEnd - c;
     Slot* chosen = nullptr;
-    double best = arcFirst ? 2 * kPi : std::numeric_limits<double>::max();
+    double best = arcFirst ? 2 * std::numbers::pi : std::numeric_limits<double>::max();
     for (int k = 0; k < 8; ++k) {
         const int count = counts[k / 2];
         if (count == 0 || (k % 2 == 1 && count != 2)) continue;
         Slot& slot = slots[k];
         const CVec3 i = slot.centre;
-        slot.onArc = c + unit(i - c) * ra;
+        slot.onArc = c + UnitOf(i - c) * ra;
         slot.onLine = (k % 4 < 2) ? i - x * r : i + x * r;
         slot.sense = k < 4 ? !s : s;
         slot.arc = std::make_unique<Circle_Arc>(i.x, i.y, i.z, n.x, n.y, n.z, aRef.x, aRef.y, aRef.z, r, 0, 360,
@@ -83,30 +77,30 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a, Line* l, double r, int 
         slot.arc->SetEndPoints(slot.onArc.x, slot.onArc.y, slot.onArc.z, slot.onLine.x, slot.onLine.y, slot.onLine.z);
         const CVec3 nk = slot.arc->Normal();
         // Tangency: the candidate runs on from the arc and arrives along the line.
-        CVec3 t1 = unit(n ^ (slot.onArc - c));
+        CVec3 t1 = UnitOf(n ^ (slot.onArc - c));
         if (s) t1 = -t1;
-        CVec3 t2 = unit(nk ^ unit(slot.onArc - i));
+        CVec3 t2 = UnitOf(nk ^ UnitOf(slot.onArc - i));
         if (slot.sense) t2 = -t2;
         if (!nk.equals(n)) t2 = -t2;
-        CVec3 t3 = unit(nk ^ unit(slot.onLine - i));
+        CVec3 t3 = UnitOf(nk ^ UnitOf(slot.onLine - i));
         if (slot.sense) t3 = -t3;
-        if (!t1.equals(t2) || !t3.equals(d) || !unit(slot.onLine - lb).equals(d) ||
+        if (!t1.equals(t2) || !t3.equals(d) || !UnitOf(slot.onLine - lb).equals(d) ||
             !((slot.onLine - lb).Length() > 0.001))
             continue;
         // Sweep: at most half a turn.
-        const CVec3 toLine = unit(slot.onLine - i), toArc = unit(slot.onArc - i);
+        const CVec3 toLine = UnitOf(slot.onLine - i), toArc = UnitOf(slot.onArc - i);
         double alpha = angleAbout(nk, toLine, toArc), beta = angleAbout(nk, toArc, toLine);
         if (slot.sense) {
-            alpha = 2 * kPi - alpha;
-            beta = 2 * kPi - beta;
+            alpha = 2 * std::numbers::pi - alpha;
+            beta = 2 * std::numbers::pi - beta;
         }
-        if ((arcFirst ? beta : alpha) > kPi) continue;
+        if ((arcFirst ? beta : alpha) > std::numbers::pi) continue;
         double measure;
         if (arcFirst) {
             const double gamma = ref.calcAngleToVec3(slot.onArc - c);
             bool cw = slot.sense;
-            if ((n ^ ref).calcAngleToVec3(slot.onArc - c) > kPi / 2) cw = !cw;
-            measure = cw ? 2 * kPi - gamma : gamma;
+            if ((n ^ ref).calcAngleToVec3(slot.onArc - c) > std::numbers::pi / 2) cw = !cw;
+            measure = cw ? 2 * std::numbers::pi - gamma : gamma;
         } else {
             measure = (slot.onLine - lb).Length();
         }

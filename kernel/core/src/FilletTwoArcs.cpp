@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "CMRISO13584.h"
@@ -9,13 +10,6 @@
 #include "Part.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-CVec3 unit(CVec3 v) {
-    v.Normalize();
-    return v;
-}
 
 // The three offset circles of an arc (radii R + r, R - r, r - R), as full circles.
 std::vector<Circle_Arc> offsetCircles(const Circle_Arc& a, double r, int id, int style) {
@@ -33,7 +27,7 @@ std::vector<Circle_Arc> offsetCircles(const Circle_Arc& a, double r, int id, int
 // about the line through both centres keeps them there.
 bool samePlane(const Circle_Arc& a1, const Circle_Arc& a2) {
     constexpr double kPlaneTolerance = 0.001;
-    const CVec3 n1 = unit(a1.Normal()), n2 = unit(a2.Normal());
+    const CVec3 n1 = UnitOf(a1.Normal()), n2 = UnitOf(a2.Normal());
     const double reach = std::max(std::fabs(a1.Radius()), std::fabs(a2.Radius()));
     return std::fabs(a2.Center().distToPlane(a1.Center(), n1)) <= kPlaneTolerance &&
            reach * (n1 ^ n2).Length() <= kPlaneTolerance;
@@ -66,7 +60,7 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a1, Circle_Arc* a2, double
     }
 
     const CVec3 begin1 = a1->BeginPoint(), ref1 = begin1 - c1;
-    double best = 2 * kPi;
+    double best = 2 * std::numbers::pi;
     int chosen = -1;
     bool chosenSense = false;
     CVec3 bestT1, bestT2;
@@ -74,17 +68,17 @@ Circle_Arc* CMRISO13584::arc_fillet_2_ent(Circle_Arc* a1, Circle_Arc* a2, double
         const CVec3 p = candidates[k];
         CVec3 t1, t2;
         if ((p - c1).Length() > r) {
-            t1 = c1 + unit(p - c1) * r1;
-            t2 = c2 + unit(p - c2) * r2;
+            t1 = c1 + UnitOf(p - c1) * r1;
+            t2 = c2 + UnitOf(p - c2) * r2;
         } else {
-            t1 = p + unit(c1 - p) * r;
-            t2 = p + unit(c2 - p) * r;
+            t1 = p + UnitOf(c1 - p) * r;
+            t2 = p + UnitOf(c2 - p) * r;
         }
-        const bool sense = unit(t1 - c1).equals(unit(t1 - p)) ? s1 : !s1;
+        const bool sense = UnitOf(t1 - c1).equals(UnitOf(t1 - p)) ? s1 : !s1;
         double gamma = ref1.calcAngleToVec3(t1 - c1);
-        if ((n1 ^ ref1).calcAngleToVec3(t1 - c1) > kPi / 2) gamma = 2 * kPi - gamma;
-        if (s1) gamma = 2 * kPi - gamma;
-        const bool internal2 = unit(t2 - c2).equals(unit(t2 - p));
+        if ((n1 ^ ref1).calcAngleToVec3(t1 - c1) > std::numbers::pi / 2) gamma = 2 * std::numbers::pi - gamma;
+        if (s1) gamma = 2 * std::numbers::pi - gamma;
+        const bool internal2 = UnitOf(t2 - c2).equals(UnitOf(t2 - p));
         const bool consistent = internal2 ? sense == s2 : sense != s2;
         if (consistent && gamma < best) {
             best = gamma;

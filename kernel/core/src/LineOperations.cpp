@@ -17,7 +17,7 @@ namespace {
 constexpr double kRadToDeg = 57.29577951308232;
 
 // Looks up a point source, tracing "<op>: entity %i not found in TDB" or "... is no point".
-const Point* pointSource(const CreateFrame& f, const char* op, int id) {
+const Point* linePointSource(const CreateFrame& f, const char* op, int id) {
     const BasisPrimitiv* e = f.find(id);
     if (!e) {
         LogError("%s: entity %i not found in TDB", op, id);
@@ -40,9 +40,9 @@ CVec3 rotated(const CVec3& axis, double degrees, const CVec3& v) { return mriso:
 
 int CMRISO13584::LIN_2_PNT(int first, int second, int cad) {
     CreateFrame f(*this);
-    const Point* a = pointSource(f, "LIN_2_PNT", first);
+    const Point* a = linePointSource(f, "LIN_2_PNT", first);
     if (!a) return 0;
-    const Point* b = pointSource(f, "LIN_2_PNT", second);
+    const Point* b = linePointSource(f, "LIN_2_PNT", second);
     if (!b) return 0;
     const CVec3 p(*a), q(*b);
     const int id = f.registerAfter(newLine(p, q, cad, f.nextId(), f.curveStyle()), cad);
@@ -54,7 +54,7 @@ int CMRISO13584::LIN_2_PNT(int first, int second, int cad) {
 
 int CMRISO13584::LIN_PNT_LENGTH_DIR(int pointId, double length, int directionId, int cad) {
     CreateFrame f(*this);
-    const Point* point = pointSource(f, "LIN_PNT_LENGTH_DIR", pointId);
+    const Point* point = linePointSource(f, "LIN_PNT_LENGTH_DIR", pointId);
     if (!point) return 0;
     const Direction* direction = f.findAs<Direction>(directionId, TYPE_DIRECTION);
     if (!direction) {

@@ -33,7 +33,7 @@ CCSGTriangle* meshTriangle(int kind, void* face) {
     return kind == MESH_TRIANGLE ? static_cast<CCSGTriangle*>(face) : nullptr;
 }
 
-TDB& constructionDB(const CMRISO13584& engine) { return *engine.CurrentPart()->m_tdb; }
+TDB& partDB(const CMRISO13584& engine) { return *engine.CurrentPart()->m_tdb; }
 
 void selectSubtree(const ObjectGroup& group, bool flag) {
     group.forEachEntity([flag](BasisPrimitiv& e) { e.Select(flag); });
@@ -63,7 +63,7 @@ void selectInPlane(CCSGPolyhedron& mesh, const CBRepPoint& p, const CBRepPoint& 
 }  // namespace
 
 void CMRISO13584::SelectEntity(int id, bool flag) {
-    TDB& tdb = constructionDB(*this);
+    TDB& tdb = partDB(*this);
     if (const ObjectGroup* group = tdb.findGroup(id))
         selectSubtree(*group, flag);
     else if (BasisPrimitiv* e = tdb.findEntity(id))
@@ -73,7 +73,7 @@ void CMRISO13584::SelectEntity(int id, bool flag) {
 }
 
 void CMRISO13584::ToggleEntitySelection(int id) {
-    TDB& tdb = constructionDB(*this);
+    TDB& tdb = partDB(*this);
     if (BasisPrimitiv* e = tdb.findEntity(id))
         e->Select(!e->Selected());
     else if (const ObjectGroup* group = tdb.findGroup(id))
@@ -82,9 +82,9 @@ void CMRISO13584::ToggleEntitySelection(int id) {
         LogError("ToggleEntitySelection: entity %i not found in TDB", id);
 }
 
-void CMRISO13584::SelectAll(bool flag) { selectSubtree(*constructionDB(*this).rootGroup(), flag); }
+void CMRISO13584::SelectAll(bool flag) { selectSubtree(*partDB(*this).rootGroup(), flag); }
 
-void CMRISO13584::ToggleAll(bool) { toggleSubtree(*constructionDB(*this).rootGroup()); }
+void CMRISO13584::ToggleAll(bool) { toggleSubtree(*partDB(*this).rootGroup()); }
 
 void CMRISO13584::SelectFace(int kind, void* face, bool flag) {
     if (CBRepSurface* f = bRepFace(kind, face))
@@ -99,7 +99,7 @@ void CMRISO13584::SelectCoplanarFaces(int kind, void* face, int id, bool flag) {
         return;
     }
     CCSGTriangle* t = meshTriangle(kind, face);
-    auto* tree = dynamic_cast<CSG_Tree*>(constructionDB(*this).findEntity(id));
+    auto* tree = dynamic_cast<CSG_Tree*>(partDB(*this).findEntity(id));
     if (!t || !tree) return;
     CBRepPoint p, n;
     if (!t->PlaneParams(p, n)) return;

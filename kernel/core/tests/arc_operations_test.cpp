@@ -3,7 +3,7 @@
 #include "Circle_Arc.h"
 #include "PLine.h"
 
-namespace {
+namespace arc_operations_test {
 
 using ArcOps = KernelTest;
 
@@ -140,4 +140,4 @@ TEST_F(ArcOps, PolylineThroughPoints) {
     EXPECT_EQ(nextId(), before);
 }
 
-}  // namespace
+}  // namespace arc_operations_test

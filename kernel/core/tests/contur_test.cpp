@@ -17,7 +17,7 @@
 #include "Point.h"
 #include "kernel_fixture.h"
 
-namespace {
+namespace contur_test {
 
 void expectNear(const CVec3& a, const CVec3& b, double tol = 1e-9) {
     EXPECT_NEAR(a.x, b.x, tol);
@@ -51,8 +51,6 @@ void chainByNearestEnd(std::vector<std::unique_ptr<BasisPrimitiv>>& s) {
         if (reverse) s[q + 1]->ChangeOrientation();
     }
 }
-
-}  // namespace
 
 TEST_F(ConturTest, TriangleChainsFromLastInsertedAndReversesOthers) {
     const int a = line({0, 0, 0}, {1, 0, 0});
@@ -289,3 +287,5 @@ TEST_F(ConturTest, ChainingFindsTheNearestEndAsAWalkOverAllWould) {
         }
     }
 }
+
+}  // namespace contur_test

@@ -3,7 +3,7 @@
 #include "Circle_Arc.h"
 #include "Line.h"
 
-namespace {
+namespace line_operations_test {
 
 using LineOps = KernelTest;
 
@@ -149,4 +149,4 @@ TEST_F(LineOps, CrossingOfTwoLinesSevenCases) {
     }
 }
 
-}  // namespace
+}  // namespace line_operations_test

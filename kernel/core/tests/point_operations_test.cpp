@@ -4,7 +4,7 @@
 #include "Line.h"
 #include "Point.h"
 
-namespace {
+namespace point_operations_test {
 
 using PointOps = KernelTest;
 
@@ -158,4 +158,4 @@ TEST_F(PointOpsDeathTest, DirectionOfNonPointsIsFatal) {
     EXPECT_EXIT(engine_->DIR_2_PNT(p, l, 0), ::testing::ExitedWithCode(1), "DIR_2_PNT: invalid input!");
 }
 
-}  // namespace
+}  // namespace point_operations_test

@@ -10,7 +10,7 @@
 #include "TDB.h"
 #include "kernel_fixture.h"
 
-namespace {
+namespace transform_operations_test {
 
 class Transforms : public KernelTest {
 protected:
@@ -30,8 +30,6 @@ void expectNear(const CVec3& a, const CVec3& b) {
     EXPECT_NEAR(a.y, b.y, 1e-6);
     EXPECT_NEAR(a.z, b.z, 1e-6);
 }
-
-}  // namespace
 
 TEST_F(Transforms, ShiftOfAGroupVisitsOwnEntitiesBeforeSubGroups) {
     const int ends[4] = {point(0, 0, 0), point(1, 0, 0), point(0, 1, 0), point(1, 1, 0)};
@@ -260,3 +258,5 @@ TEST_F(Transforms, ArcsKeepTheirStoredCentreAndEndsInPlace) {
         expectNear(arc->EndPoint(), c.end);
     }
 }
+
+}  // namespace transform_operations_test

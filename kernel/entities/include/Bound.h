@@ -30,6 +30,8 @@ public:
     void Intersect(const Bound& b);
     // True when on any axis the minimum is not below the maximum.
     bool IsEmpty() const;
+    // True when the inner box lies within this one, each side allowed to stand out by the tolerance.
+    bool Holds(const Bound& inner, double tolerance) const;
     // Maps all eight corners by the matrix (16 doubles, OpenGL column-major) and encloses them.
     void Transform(const double* m);
     // The twelve edges in immediate mode.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr double kIdentityMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 struct TypeNameEntry {
     int code;
@@ -51,12 +51,12 @@ CStyleSurface* currentPartStyle() {
 }  // namespace
 
 BasisPrimitiv::BasisPrimitiv(int cadFlag, int id) : m_id(id), m_cadFlag(cadFlag), m_style(currentPartStyle()) {
-    std::memcpy(m_placement, kIdentity, sizeof m_placement);
+    std::memcpy(m_placement, kIdentityMatrix, sizeof m_placement);
 }
 
 BasisPrimitiv::BasisPrimitiv(double x, double y, double z, int cadFlag, int id, int styleNumber)
     : m_styleNumber(styleNumber), m_id(id), m_cadFlag(cadFlag), m_x(x), m_y(y), m_z(z), m_style(currentPartStyle()) {
-    std::memcpy(m_placement, kIdentity, sizeof m_placement);
+    std::memcpy(m_placement, kIdentityMatrix, sizeof m_placement);
 }
 
 BasisPrimitiv::BasisPrimitiv(const BasisPrimitiv& other) : BasisPrimitiv(other.m_cadFlag, other.m_id) {

@@ -47,6 +47,12 @@ void Bound::Intersect(const Bound& b) {
 
 bool Bound::IsEmpty() const { return !(m_v[0] < m_v[3]) || !(m_v[1] < m_v[4]) || !(m_v[2] < m_v[5]); }
 
+bool Bound::Holds(const Bound& inner, double tolerance) const {
+    return MinX() <= inner.MinX() + tolerance && MinY() <= inner.MinY() + tolerance &&
+           MinZ() <= inner.MinZ() + tolerance && MaxX() >= inner.MaxX() - tolerance &&
+           MaxY() >= inner.MaxY() - tolerance && MaxZ() >= inner.MaxZ() - tolerance;
+}
+
 void Bound::Transform(const double* m) {
     // An empty box stays empty (its corners are not points).
     if (m_v[0] > m_v[3] || m_v[1] > m_v[4] || m_v[2] > m_v[5]) return;

@@ -17,24 +17,21 @@
 namespace {
 constexpr double kAngleTolerance = 1e-6;
 constexpr double kFanTolerance = 1e-10;
-constexpr double kEqualTolerance = 0.001;  // CVec3::equals
+constexpr double kSameVec = 0.001;  // CVec3::equals
 constexpr double kShortNormal = 0.001;
 constexpr double kLineTolerance = 0.001;
 constexpr double kPlaneTolerance = 0.016;
 constexpr const char* kInvalidLoop =
     "CBRepContur::UpdateNormal: invalid source contur (doesn't uniquely define a plane)";
 
-CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
-CBRepPoint point(const CVec3& v) { return CBRepPoint(v.x, v.y, v.z); }
-
 // The tolerances above hold for loops of a unit and more across; a smaller loop (a part scaled
 // down, a fine detail) gets them times its size (the shortest normal times its square), so that
 // it is no less planar than the same loop made larger.
 double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
     if (points.empty()) return 1;
-    CVec3 lo = vec(*points.front()), hi = lo;
+    CVec3 lo = CVec3(*points.front()), hi = lo;
     for (const auto& q : points) {
-        const CVec3 v = vec(*q);
+        const CVec3 v = CVec3(*q);
         lo = CVec3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
         hi = CVec3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
     }
@@ -54,7 +51,7 @@ bool repeatsAnEdge(const std::vector<CVec3>& p) {
         }
     };
     const auto coordinate = [](double v) {
-        return (long long)std::fmax(-1e15, std::fmin(1e15, std::floor(v / kEqualTolerance)));
+        return (long long)std::fmax(-1e15, std::fmin(1e15, std::floor(v / kSameVec)));
     };
     const auto cellOf = [&](const CVec3& v) { return Cell{coordinate(v.x), coordinate(v.y), coordinate(v.z)}; };
     std::unordered_map<Cell, std::vector<size_t>, CellHash> starts;
@@ -134,7 +131,8 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
         const bool full =
             std::fabs(arc.BeginAngle()) <= kAngleTolerance && std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
         const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
-        m_edges.push_back(std::make_unique<CBRepNURBSCurve>(point(c), point(x), point(y), arc.Radius(), 0, sweep, -1));
+        m_edges.push_back(
+            std::make_unique<CBRepNURBSCurve>(CBRepPoint(c), CBRepPoint(x), CBRepPoint(y), arc.Radius(), 0, sweep, -1));
         previous = std::make_unique<CBRepPoint>(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
         std::vector<CBRepPoint> polygon;
         arc.AppendPoints(polygon);
@@ -204,7 +202,7 @@ void CBRepContur::UpdateNormal() {
     }
     std::vector<CVec3> p;
     p.reserve(n);
-    for (const auto& q : m_points) p.push_back(vec(*q));
+    for (const auto& q : m_points) p.push_back(CVec3(*q));
     if (repeatsAnEdge(p)) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
 
     // The Newell sum, taken as the fan of triangles about the first point: the same vector from
@@ -228,17 +226,17 @@ bool CBRepContur::IsPlanar() const {
     const double scale = loopScale(m_points);
     if (!m_normal || m_normal->Length() < kShortNormal * scale * scale) return false;
     const size_t n = m_points.size();
-    const CVec3 a = vec(*m_points[0]);
+    const CVec3 a = CVec3(*m_points[0]);
     size_t ib = 1;
-    while (ib < n && vec(*m_points[ib]).equals(a)) ++ib;
+    while (ib < n && CVec3(*m_points[ib]).equals(a)) ++ib;
     if (ib >= n) return false;
-    const CVec3 b = vec(*m_points[ib]);
+    const CVec3 b = CVec3(*m_points[ib]);
     size_t ic = ib + 1;
-    while (ic < n && !(vec(*m_points[ic]).distToLine(a, b) > kLineTolerance * scale)) ++ic;
+    while (ic < n && !(CVec3(*m_points[ic]).distToLine(a, b) > kLineTolerance * scale)) ++ic;
     if (ic >= n) return false;
-    const CVec3 c = vec(*m_points[ic]);
+    const CVec3 c = CVec3(*m_points[ic]);
     for (size_t i = 1; i < n; ++i)
-        if (!(std::fabs(vec(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance * scale)) return false;
+        if (!(std::fabs(CVec3(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance * scale)) return false;
     return true;
 }
 
@@ -272,7 +270,7 @@ void RemoveDuplicatePoints(std::vector<CBRepPoint>& points, double tolerance) {
     if (points.size() < 2) return;
     std::vector<CBRepPoint> kept{points.front()};
     for (size_t i = 1; i < points.size(); ++i)
-        if (Distance(vec(points[i]), vec(kept.back())) > tolerance) kept.push_back(points[i]);
-    if (kept.size() > 2 && Distance(vec(kept.back()), vec(kept.front())) < tolerance) kept.pop_back();
+        if (Distance(CVec3(points[i]), CVec3(kept.back())) > tolerance) kept.push_back(points[i]);
+    if (kept.size() > 2 && Distance(CVec3(kept.back()), CVec3(kept.front())) < tolerance) kept.pop_back();
     points = std::move(kept);
 }

@@ -16,7 +16,6 @@
 int CBRepHolePolygon::m_counter = 0;
 
 namespace {
-CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
 constexpr double kOffPlane = 0.001;
 // Far above the rounding of one hole computed twice, far below a part's features.
 constexpr double kSameLoop = 1e-9;
@@ -133,7 +132,7 @@ void CBRepHolePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     std::vector<std::vector<CVec3>> loops;
     forEachLoop([&](const CBRepContur& loop) {
         auto& points = loops.emplace_back();
-        for (int i = 0; i < loop.PointCount(); ++i) points.push_back(vec(*loop.PointAt(i)));
+        for (int i = 0; i < loop.PointCount(); ++i) points.push_back(CVec3(*loop.PointAt(i)));
     });
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }

@@ -10,10 +10,6 @@
 #include "PickHandles.h"
 #include "PolygonTessellation.h"
 
-namespace {
-CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
-}  // namespace
-
 CBRepSimplePolygon::CBRepSimplePolygon(unsigned long colour)
     : m_colour(static_cast<uint32_t>(colour)), m_coloured(true) {}
 
@@ -82,7 +78,7 @@ CBRepSurface* CBRepSimplePolygon::Clone() const {
 
 void CBRepSimplePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     std::vector<std::vector<CVec3>> loops(1);
-    for (const auto& p : m_points) loops[0].push_back(vec(*p));
+    for (const auto& p : m_points) loops[0].push_back(CVec3(*p));
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
@@ -105,9 +101,9 @@ void CBRepSimplePolygon::Flip() { std::reverse(m_points.begin(), m_points.end())
 void CBRepSimplePolygon::UpdateNormal() {
     if (m_points.size() < 2) return;
     CVec3 centroid;
-    for (const auto& p : m_points) centroid += vec(*p);
+    for (const auto& p : m_points) centroid += CVec3(*p);
     centroid /= static_cast<double>(m_points.size());
-    const CVec3 n = (vec(*m_points[0]) - centroid) ^ (vec(*m_points[1]) - centroid);
+    const CVec3 n = (CVec3(*m_points[0]) - centroid) ^ (CVec3(*m_points[1]) - centroid);
     setNormal(CBRepPoint(n.x, n.y, n.z));
 }
 

@@ -16,8 +16,6 @@ int CBRepSimpleSolid::m_counter = 0;
 
 namespace {
 
-int surfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
-
 void cloneFaces(const CBRepSimpleSolid::Faces& from, CBRepSimpleSolid::Faces& to) {
     for (const auto& f : from) to.emplace_back(f->Clone());
 }
@@ -90,7 +88,7 @@ void CBRepSimpleSolid::EnclosePlacedFaces(Bound& box) const {
 }
 
 const CBRepSimpleSolid::Faces* CBRepSimpleSolid::drawnFaces() const {
-    switch (surfaceModel()) {
+    switch (CurrentSurfaceModel()) {
     case 0: return &m_planarFaces;
     case 1: return &m_nurbsFaces;
     default: return nullptr;

@@ -19,12 +19,10 @@ using mriso::SideQuad;
 
 namespace {
 
-CVec3 vec(const CBRepPoint& p) { return CVec3(p.X(), p.Y(), p.Z()); }
-
 std::vector<CVec3> pointsOf(const CBRepContur& loop) {
     std::vector<CVec3> points;
     points.reserve(static_cast<size_t>(loop.PointCount()));
-    for (int i = 0; i < loop.PointCount(); ++i) points.push_back(vec(*loop.PointAt(i)));
+    for (int i = 0; i < loop.PointCount(); ++i) points.push_back(CVec3(*loop.PointAt(i)));
     return points;
 }
 
@@ -52,14 +50,14 @@ std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q, CBRepPoint** cor
     return face;
 }
 
-CVec3 faceNormal(const CBRepSimplePolygon& face) { return face.Normal() ? vec(*face.Normal()) : CVec3(0, 0, 0); }
+CVec3 faceNormal(const CBRepSimplePolygon& face) { return face.Normal() ? CVec3(*face.Normal()) : CVec3(0, 0, 0); }
 
 // The profile normal after UpdateNormal, or false when the outer loop has none.
 bool profileNormal(CBRepHolePolygon& profile, CVec3& n) {
     if (!profile.OuterContour()) return false;
     profile.UpdateNormal();
     if (!profile.Normal()) return false;
-    n = vec(*profile.Normal());
+    n = CVec3(*profile.Normal());
     return n.Length() >= mriso::kSweepMinimum;
 }
 
@@ -70,7 +68,7 @@ bool onAxis(const CBRepNURBSCurve& curve, const CVec3& o, const CVec3& a) {
     std::vector<CBRepPoint> controls;
     curve.ControlPoints(controls);
     return std::all_of(controls.begin(), controls.end(), [&](const CBRepPoint& c) {
-        const CVec3 p = vec(c);
+        const CVec3 p = CVec3(c);
         return p.distToLine(o, o + a) <= 1e-6 * (1 + (p - o).Length());
     });
 }
@@ -91,8 +89,8 @@ std::vector<size_t> crossingOrder(const CBRepSimpleSolid::Faces& sides, const st
             return order;
         }
         const CBRepNURBSSurface& s = face->Surface();
-        from[i] = vec(s.ControlPoint(0, 0));
-        to[i] = vec(s.ControlPoint(0, s.VControlCount() - 1));
+        from[i] = CVec3(s.ControlPoint(0, 0));
+        to[i] = CVec3(s.ControlPoint(0, s.VControlCount() - 1));
     }
     auto starts = [&](const CVec3& p) {
         std::vector<size_t> found;
@@ -201,8 +199,8 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     for (const SideQuad& q : quads)
         for (const CVec3& p : q.corners) box.Enclose(p);
     for (int k = 0; k < profile.InnerContourCount(); ++k)
-        mriso::InnerExtrusionSides(loops[static_cast<size_t>(k) + 1], vec(*profile.InnerContour(k)->Normal()), n, frame,
-                                   quads);
+        mriso::InnerExtrusionSides(loops[static_cast<size_t>(k) + 1], CVec3(*profile.InnerContour(k)->Normal()), n,
+                                   frame, quads);
     for (const SideQuad& q : quads) m_planarFaces.push_back(sideFace(q));
     SetBox(box);
     SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
@@ -216,7 +214,7 @@ bool CBRepSimpleSolid::extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3
     for (int i = 0; i < outer.CurveCount(); ++i) {
         const CBRepNURBSCurve& side = *outer.CurveAt(i);
         if (side.Degree() != 1 || side.ControlPointCount() != 2) return false;
-        corners.push_back(vec(side.StartPoint()));
+        corners.push_back(CVec3(side.StartPoint()));
     }
     const auto loops = mriso::SplitAtCrossings(corners, normal);
     if (loops.size() < 2) return false;
@@ -326,8 +324,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             CBRepNURBSCurve curve(c);
             CBRepNURBSSurface surface(&curve, op, ap, angle);
             if (surface.IsFlat()) {
-                const double d1 = vec(curve.FirstControlPoint()).distToLine(o, o + a);
-                const double d2 = vec(curve.LastControlPoint()).distToLine(o, o + a);
+                const double d1 = CVec3(curve.FirstControlPoint()).distToLine(o, o + a);
+                const double d2 = CVec3(curve.LastControlPoint()).distToLine(o, o + a);
                 const CVec3 fn = mriso::FlatSideNormal(d1, d2, ccw, pos, inner, axisUnit);
                 surface.SetFlatNormal(CBRepPoint(fn.x, fn.y, fn.z));
             }
@@ -351,7 +349,7 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     std::vector<bool> flips{sense.reversed};
     for (int k = 0; k < profile.InnerContourCount(); ++k) {
         const CBRepPoint* hn = profile.InnerContour(k)->Normal();
-        flips.push_back(sense.reversed != (hn && mriso::RunsLikeOuter(vec(*hn), n)));
+        flips.push_back(sense.reversed != (hn && mriso::RunsLikeOuter(CVec3(*hn), n)));
     }
     Bound box;
     for (int j = 0; j < segments; ++j)

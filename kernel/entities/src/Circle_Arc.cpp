@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ArcAngles.h"
 #include "CMRISO13584.h"
@@ -14,13 +15,8 @@
 #include "GLMatrix.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr int kDrawSegments = 50;
 
-CVec3 unit(CVec3 v) {
-    v.Normalize();
-    return v;
-}
 }  // namespace
 
 Circle_Arc::Circle_Arc(double cx, double cy, double cz, double nx, double ny, double nz, double rx, double ry,
@@ -30,7 +26,7 @@ Circle_Arc::Circle_Arc(double cx, double cy, double cz, double nx, double ny, do
       m_endAngle(endAngle), m_radius(radius) {
     setType(TYPE_CIRCLE_ARC);
     const CVec3 n(nx, ny, nz), r(rx, ry, rz);
-    const CVec3 axes[3] = {unit(r), unit(n ^ r), unit(n)};
+    const CVec3 axes[3] = {UnitOf(r), UnitOf(n ^ r), UnitOf(n)};
     m_first = axes[0];
     m_second = axes[1];
     for (int c = 0; c < 3; ++c)
@@ -54,7 +50,9 @@ CVec3 Circle_Arc::worldPoint(const CMat4& world, double a) const {
     return world * CVec3(m_radius * std::cos(a), m_radius * std::sin(a), 0);
 }
 
-CVec3 Circle_Arc::PointAtAngle(double degrees) const { return worldPoint(WorldMatrix(), degrees / 180 * kPi); }
+CVec3 Circle_Arc::PointAtAngle(double degrees) const {
+    return worldPoint(WorldMatrix(), degrees / 180 * std::numbers::pi);
+}
 
 CVec3 Circle_Arc::BeginPoint() const { return PointAtAngle(m_beginAngle); }
 
@@ -65,7 +63,7 @@ CVec3 Circle_Arc::EndPoint() const {
 
 CVec3 Circle_Arc::Normal() const {
     const CVec3 c = center();
-    return unit((PointAtAngle(0) - c) ^ (PointAtAngle(90) - c));
+    return UnitOf((PointAtAngle(0) - c) ^ (PointAtAngle(90) - c));
 }
 
 CVec3 Circle_Arc::TangentAt(const CVec3& p) const { return (p - CVec3(m_x, m_y, m_z)) ^ Normal(); }
@@ -89,8 +87,8 @@ bool Circle_Arc::ContainsPoint(const CVec3& p) const {
     const CVec3 p0 = PointAtAngle(0), n = Normal();
     if (std::fabs(p.distToPlane(p0, n)) > 0.001) return false;
     const CVec3 c = center(), p90 = PointAtAngle(90);
-    double alpha = (p0 - c).calcAngleToVec3(p - c) * 180 / kPi;
-    if ((p90 - c).calcAngleToVec3(p - c) * 180 / kPi > 90) alpha = 360 - alpha;
+    double alpha = (p0 - c).calcAngleToVec3(p - c) * 180 / std::numbers::pi;
+    if ((p90 - c).calcAngleToVec3(p - c) * 180 / std::numbers::pi > 90) alpha = 360 - alpha;
     double b = m_beginAngle, e = m_endAngle;
     while (b < 0) b += 360;
     while (e < 0) e += 360;
@@ -121,7 +119,7 @@ int Circle_Arc::IntersectLine(const CVec3& p1, const CVec3& p2, CVec3& out1, CVe
         h = 0;
     else
         h = d >= 0.001 ? std::sqrt(r * r - d * d) : r;
-    const CVec3 u = unit(p2 - p1) * h;
+    const CVec3 u = UnitOf(p2 - p1) * h;
     out1 = foot - u;
     if (h == 0) return 1;
     out2 = foot + u;
@@ -138,9 +136,9 @@ int Circle_Arc::IntersectArc(const Circle_Arc& other, CVec3& out1, CVec3& out2) 
     if (std::fabs(r1 - r2) - q > 0.001) return 0;
     if (q == 0) return 0;  // concentric circles of equal radius: no crossing point to name
     const double gamma = std::acos((r1 * r1 + q * q - r2 * r2) / (2 * r1 * q));
-    const CVec3 c = unit(c2 - c1) * r1;
+    const CVec3 c = UnitOf(c2 - c1) * r1;
     if (q - r1 - r2 < -0.001 && std::fabs(r1 - r2) - q < -0.001) {
-        const double degrees = gamma * 180 / kPi;
+        const double degrees = gamma * 180 / std::numbers::pi;
         const CVec3 pa = c1 + mriso::rotationMatrix(degrees, n) * c;
         const CVec3 pb = c1 + mriso::rotationMatrix(-degrees, n) * c;
         const bool aCounts = ContainsPoint(pa) && other.ContainsPoint(pa);

@@ -3,14 +3,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "EntityDrawing.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 CVec3 referenceAxis(int column) {
     CVec3 axis(column == 0 ? 1 : 0, column == 1 ? 1 : 0, column == 2 ? 1 : 0);
@@ -23,7 +22,7 @@ CVec3 referenceAxis(int column) {
 }
 
 CVec3 polarPosition(double a, double b, double d, const CVec3& origin) {
-    const double alpha = a * kPi / 180, beta = b * kPi / 180;
+    const double alpha = a * std::numbers::pi / 180, beta = b * std::numbers::pi / 180;
     const double x = d * std::cos(alpha) * std::sin(beta);
     const double y = d * std::sin(alpha) * std::sin(beta);
     const double z = d * std::cos(beta);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
+constexpr char kTextLineEnd[] = "\r\n";
 
 void writeReal(std::ostream& out, double v) {
     char buf[32];
@@ -26,7 +26,7 @@ void writeVertex(std::ostream& out, const CCSGPoint& p) {
     writeReal(out, p.y);
     out.put(' ');
     writeReal(out, p.z);
-    out << kLineEnd;
+    out << kTextLineEnd;
 }
 
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -84,7 +84,7 @@ bool readTriangle(std::istream& in, CCSGTriangle& t, std::string& error, long lo
 
 std::ostream& operator<<(std::ostream& out, const CCSGTriangle& t) {
     for (int i = 0; i < 3; ++i) writeVertex(out, t.Vertex(i));
-    return out << kLineEnd;
+    return out << kTextLineEnd;
 }
 
 std::istream& operator>>(std::istream& in, CCSGTriangle& t) {
@@ -98,7 +98,7 @@ std::istream& operator>>(std::istream& in, CCSGTriangle& t) {
 }
 
 std::ostream& operator<<(std::ostream& out, const CCSGPolyhedron& mesh) {
-    out << mesh.Triangles().size() << kLineEnd;
+    out << mesh.Triangles().size() << kTextLineEnd;
     for (const CCSGTriangle& t : mesh.Triangles()) out << t;
     return out;
 }

@@ -30,10 +30,6 @@ Quadric newQuadric() {
 
 }  // namespace mriso
 
-namespace {
-int surfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
-}  // namespace
-
 PrimitiveSolid::PrimitiveSolid(double x, double y, double z, int cadFlag, int id, int styleNumber)
     : SolidObject(x, y, z, cadFlag, id, styleNumber) {}
 
@@ -58,7 +54,7 @@ void PrimitiveSolid::DrawDaten() {
     glPushMatrix();
     glMultMatrixd(m_placement);
     if (usesCurveStyle()) ApplyCurveStyle();
-    switch (surfaceModel()) {
+    switch (CurrentSurfaceModel()) {
     case 0: drawParametric(); break;
     case 1:
         for (auto& face : m_faces) face->Draw();

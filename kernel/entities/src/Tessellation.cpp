@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307;  // as the meshes have always been cut
+constexpr double kMeshTurn = 6.283185307;  // as the meshes have always been cut
 constexpr double kNearZero = 1e-6;
 
 // An orthonormal frame u, v, w around an axis a; local (x, y, z) maps to base + x u + y v + z w.
-struct Frame {
+struct MeshFrame {
     CCSGPoint base, u, v, w;
     CCSGPoint operator()(double x, double y, double z) const { return base + u * x + v * y + w * z; }
 };
@@ -53,7 +53,7 @@ CCSGPoint perpendicular(const CCSGPoint& a) {
     return {p[0], p[1], p[2]};
 }
 
-Frame axisFrame(const CCSGPoint& base, const CCSGPoint& axisPoint) {
+MeshFrame axisFrame(const CCSGPoint& base, const CCSGPoint& axisPoint) {
     const CCSGPoint a = axisPoint - base;
     const CCSGPoint p = perpendicular(a);
     const CCSGPoint ap = a.Cross(p);
@@ -65,8 +65,8 @@ Frame axisFrame(const CCSGPoint& base, const CCSGPoint& axisPoint) {
 void CCSGPolyhedron::AddFrustum(const CCSGPoint& base, const CCSGPoint& top, double rb, double rt, double h) {
     const uint16_t n = static_cast<uint16_t>(CMRISO13584::getslices_rotation());
     if (n == 0) return;
-    const double step = kTwoPi / n;
-    const Frame f = axisFrame(base, top);
+    const double step = kMeshTurn / n;
+    const MeshFrame f = axisFrame(base, top);
     const CCSGPoint cb = base, ct = f(0, 0, h);
     CCSGPoint sb = f(rb, 0, 0), st = f(rt, 0, h);
     double theta = 0;
@@ -110,10 +110,10 @@ void CCSGPolyhedron::AddWedge(const CCSGPoint& o, const CCSGPoint& xCorner, cons
 void CCSGPolyhedron::AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius, double tubeRadius,
                               int steps, int tubeSteps) {
     if (steps <= 0 || tubeSteps <= 0) return;
-    const Frame f = axisFrame(centre, axisPoint);
+    const MeshFrame f = axisFrame(centre, axisPoint);
     std::vector<CCSGPoint> profile;  // (radial offset, 0, height) around the tube
     double phi = 0;
-    for (int k = 0; k <= tubeSteps; ++k, phi += kTwoPi / tubeSteps)
+    for (int k = 0; k <= tubeSteps; ++k, phi += kMeshTurn / tubeSteps)
         profile.emplace_back(tubeRadius * std::cos(phi), 0, tubeRadius * std::sin(phi));
     auto ring = [&](double theta) {
         std::vector<CCSGPoint> r;
@@ -125,7 +125,7 @@ void CCSGPolyhedron::AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoin
     std::vector<CCSGPoint> previous = ring(0);
     double theta = 0;
     for (int i = 0; i < steps; ++i) {
-        theta += kTwoPi / steps;
+        theta += kMeshTurn / steps;
         std::vector<CCSGPoint> next = ring(theta);
         for (size_t k = 0; k + 1 < profile.size(); ++k) {
             m_triangles.emplace_back(previous[k], next[k], previous[k + 1]);

@@ -23,7 +23,7 @@
 #include "Surface.h"
 #include "traced_test.h"
 
-namespace {
+namespace brep_faces_test {
 
 class Traces : public kerneltest::TracedTest {
 protected:
@@ -73,8 +73,6 @@ void expectNear(const CVec3& a, const CVec3& b, double tol = 1e-6) {
 
 using LoopTest = Traces;
 using HolePolygonTest = Traces;
-
-}  // namespace
 
 TEST_F(LoopTest, RectangleGivesEightPointsFourEdgesAndTwiceTheAreaAsNormal) {
     struct Case {
@@ -398,3 +396,5 @@ TEST_F(HolePolygonTest, CloneTakesTheNextSerialAndFlipReversesTheNormal) {
     EXPECT_EQ(triangles[0].Vertex(0).z, 3);
     EXPECT_EQ(face.OuterContour()->PointAt(0)->Z(), 0);  // the original stays
 }
+
+}  // namespace brep_faces_test

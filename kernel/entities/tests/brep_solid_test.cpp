@@ -12,7 +12,7 @@
 
 using namespace solidtest;
 
-namespace {
+namespace brep_solid_test {
 
 constexpr double kPi = 3.141592653589793;
 
@@ -346,4 +346,4 @@ TEST_F(BRepSolid, CachedMeshFollowsMoveMirrorAndTransform) {
     }
 }
 
-}  // namespace
+}  // namespace brep_solid_test

@@ -1,7 +1,6 @@
 // The image-based CSG display drawn off-screen: the stencil variant against a plain drawing of the
 // same Boolean computed by CGAL as a mesh, the batches as the progress callback sees them, and the
 // plain fallback of a frame buffer without stencil bits.
-#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>

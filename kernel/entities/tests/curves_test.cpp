@@ -15,7 +15,7 @@
 #include "Point.h"
 #include "ReferenceEntities.h"
 
-namespace {
+namespace curves_test {
 
 void expectNear(const CVec3& a, const CVec3& b, double tol = 1e-6) {
     EXPECT_NEAR(a.x, b.x, tol);
@@ -358,4 +358,4 @@ TEST(ReferenceEntities, MirrorLineOfTwoEqualPointsChangesNothing) {
     EXPECT_EQ(traces.size(), 2u);
 }
 
-}  // namespace
+}  // namespace curves_test

@@ -6,7 +6,7 @@
 
 #include "LoopCrossings.h"
 
-namespace {
+namespace loop_crossings_test {
 
 // The signed area of a loop in the x-y plane.
 double area(const std::vector<CVec3>& loop) {
@@ -118,4 +118,4 @@ TEST(LoopCrossings, TheSweepFindsWhatEveryPairFinds) {
     }
 }
 
-}  // namespace
+}  // namespace loop_crossings_test

@@ -16,7 +16,7 @@
 #include "meru/process.h"
 #include "meru/testing/support.h"
 
-namespace {
+namespace primitive_cgal_test {
 
 constexpr double kPi = 3.141592653589793;
 
@@ -137,4 +137,4 @@ TEST_F(PrimitiveCGAL, MeshesAreClosedSolidsOfTheRightVolume) {
     }
 }
 
-}  // namespace
+}  // namespace primitive_cgal_test

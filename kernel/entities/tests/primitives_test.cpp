@@ -12,7 +12,7 @@
 #include "Primitives.h"
 #include "mesh_checks.h"
 
-namespace {
+namespace primitives_test {
 
 const double s2 = std::sqrt(2.0);
 
@@ -290,4 +290,4 @@ TEST_F(Primitives, TransformedBoundOfAScaledBox) {
     expectNear(CVec3(b.MaxX(), b.MaxY(), b.MaxZ()), CVec3(3, 3, 3), "maximum");
 }
 
-}  // namespace
+}  // namespace primitives_test

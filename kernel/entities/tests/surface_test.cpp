@@ -7,7 +7,7 @@
 #include "Point.h"
 #include "Surface.h"
 
-namespace {
+namespace surface_test {
 
 std::unique_ptr<Contur> square(double size, int id) {
     auto c = std::make_unique<Contur>(0, id, 0);
@@ -18,8 +18,6 @@ std::unique_ptr<Contur> square(double size, int id) {
     }
     return c;
 }
-
-}  // namespace
 
 TEST(Surface, KeepsItsOwnCopiesOfTheContoursAndSkipsOtherEntities) {
     auto outer = square(10, 1);
@@ -59,3 +57,5 @@ TEST(Surface, MovingChangesThePlacementNotTheContours) {
     EXPECT_DOUBLE_EQ(s.OuterContour()->SegmentAt(0)->BeginX(), before);
     EXPECT_FLOAT_EQ(s.PlacementArray()[12], 5.0f);
 }
+
+}  // namespace surface_test

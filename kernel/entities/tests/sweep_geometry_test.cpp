@@ -6,7 +6,7 @@
 
 using mriso::SideQuad;
 
-namespace {
+namespace sweep_geometry_test {
 
 void expectNear(const CVec3& a, const CVec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-6);
@@ -145,4 +145,4 @@ TEST(SweepGeometry, RevolutionSideRunsFromTheTurnedLoopBack) {
     EXPECT_TRUE(q.flip);
 }
 
-}  // namespace
+}  // namespace sweep_geometry_test

@@ -7,7 +7,7 @@
 #include "CMRISO13584.h"
 #include "mesh_checks.h"
 
-namespace {
+namespace tessellation_test {
 
 constexpr double kPi = 3.141592653589793;
 
@@ -176,4 +176,4 @@ TEST_F(Tessellation, DegenerateInputGivesNoTriangles) {
     EXPECT_TRUE(CCSGPolyhedron::MakeTorus({0, 0, 0}, {0, 0, 1}, 2, 1, 0, 4).Triangles().empty());
 }
 
-}  // namespace
+}  // namespace tessellation_test

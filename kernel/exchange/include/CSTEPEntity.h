@@ -34,6 +34,10 @@ private:
     bool m_valid = false;
 };
 
+inline void MarkValid(CSTEPEntity* entity) {
+    if (entity) entity->SetValid(true);
+}
+
 class MRISO_API CSTEPUnknown : public CSTEPEntity {
 public:
     CSTEPUnknown(int number, std::string typeName, std::string text);

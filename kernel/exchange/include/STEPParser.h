@@ -4,6 +4,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MRISOExport.h"
 
@@ -60,4 +61,9 @@ void ParseList(std::string& text, Item item) {
     do item(text);
     while (ExpectComma(text));
     ExpectCloseParen(text);
+}
+
+// Reads a list of references "(#1, #2 ...)" into numbers.
+inline void ParseReferenceList(std::string& text, std::vector<int>& numbers) {
+    ParseList(text, [&](std::string& t) { numbers.push_back(ParseReference(t)); });
 }

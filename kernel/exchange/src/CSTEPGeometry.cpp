@@ -31,10 +31,6 @@ bool resolveAs(CSTEPData& data, int number, T*& pointer) {
     return pointer != nullptr;
 }
 
-void markValid(CSTEPEntity* entity) {
-    if (entity) entity->SetValid(true);
-}
-
 }  // namespace
 
 CSTEPCartesianPoint::CSTEPCartesianPoint(int number, std::string typeName, std::string text)
@@ -91,9 +87,9 @@ void CSTEPAxis2Placement3D::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPAxis2Placement3D::Build(CSTEPData&) {
-    markValid(m_location);
-    markValid(m_axis);
-    markValid(m_ref);
+    MarkValid(m_location);
+    MarkValid(m_axis);
+    MarkValid(m_ref);
     SetValid(true);
 }
 
@@ -134,7 +130,7 @@ CSTEPVector::CSTEPVector(int number, std::string typeName, std::string text)
 void CSTEPVector::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_orientationNumber, m_orientation)); }
 
 void CSTEPVector::Build(CSTEPData&) {
-    markValid(m_orientation);
+    MarkValid(m_orientation);
     SetValid(true);
 }
 
@@ -155,8 +151,8 @@ void CSTEPLine::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPLine::Build(CSTEPData&) {
-    markValid(m_pnt);
-    markValid(m_dir);
+    MarkValid(m_pnt);
+    MarkValid(m_dir);
     SetValid(true);
 }
 
@@ -181,7 +177,7 @@ CSTEPPlacedEntity::CSTEPPlacedEntity(int number, std::string typeName, std::stri
 void CSTEPPlacedEntity::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_positionNumber, m_position)); }
 
 void CSTEPPlacedEntity::Build(CSTEPData&) {
-    markValid(m_position);
+    MarkValid(m_position);
     SetValid(true);
 }
 

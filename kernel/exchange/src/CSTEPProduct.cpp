@@ -4,10 +4,6 @@
 
 namespace {
 
-void readReferences(std::string& text, std::vector<int>& numbers) {
-    ParseList(text, [&](std::string& t) { numbers.push_back(ParseReference(t)); });
-}
-
 // label, comma
 void skipLabel(std::string& text) {
     ParseString(text);
@@ -28,7 +24,7 @@ void readRelationship(std::string& text, int& rep1, int& rep2) {
 CSTEPShapeRepresentation::CSTEPShapeRepresentation(int number, std::string typeName, std::string text)
     : CSTEPNumbersEntity(number, std::move(typeName), text) {
     skipLabel(text);
-    readReferences(text, m_items);
+    ParseReferenceList(text, m_items);
     ExpectComma(text);
     m_context = ParseReference(text);
     SetValid(true);
@@ -86,7 +82,7 @@ CSTEPNextAssemblyUsageOcc::CSTEPNextAssemblyUsageOcc(int number, std::string typ
 CSTEPStyledItem::CSTEPStyledItem(int number, std::string typeName, std::string text)
     : CSTEPNumbersEntity(number, std::move(typeName), text) {
     skipLabel(text);
-    readReferences(text, m_styles);
+    ParseReferenceList(text, m_styles);
     ExpectComma(text);
     m_item = ParseReference(text);
     SetValid(true);
@@ -94,7 +90,7 @@ CSTEPStyledItem::CSTEPStyledItem(int number, std::string typeName, std::string t
 
 CSTEPPresentationStyleAssignment::CSTEPPresentationStyleAssignment(int number, std::string typeName, std::string text)
     : CSTEPNumbersEntity(number, std::move(typeName), text) {
-    readReferences(text, m_styles);
+    ParseReferenceList(text, m_styles);
     SetValid(true);
 }
 
@@ -109,7 +105,7 @@ CSTEPSurfaceStyleUsage::CSTEPSurfaceStyleUsage(int number, std::string typeName,
 CSTEPSurfaceSideStyle::CSTEPSurfaceSideStyle(int number, std::string typeName, std::string text)
     : CSTEPNumbersEntity(number, std::move(typeName), text) {
     skipLabel(text);
-    readReferences(text, m_styles);
+    ParseReferenceList(text, m_styles);
     SetValid(true);
 }
 
@@ -122,7 +118,7 @@ CSTEPSurfaceStyleFillArea::CSTEPSurfaceStyleFillArea(int number, std::string typ
 CSTEPFillAreaStyle::CSTEPFillAreaStyle(int number, std::string typeName, std::string text)
     : CSTEPNumbersEntity(number, std::move(typeName), text) {
     skipLabel(text);
-    readReferences(text, m_fillStyles);
+    ParseReferenceList(text, m_fillStyles);
     SetValid(true);
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kCoincide = 0.001;
 
-void markValid(CSTEPEntity* entity) {
-    if (entity) entity->SetValid(true);
-}
-
 bool isSupportedCurve(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
            dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e) ||
@@ -42,12 +38,6 @@ Bound loopBox(const SpaceLoop& loop) {
     return box;
 }
 
-bool holds(const Bound& outer, const Bound& inner, double tolerance) {
-    return outer.MinX() <= inner.MinX() + tolerance && outer.MinY() <= inner.MinY() + tolerance &&
-           outer.MinZ() <= inner.MinZ() + tolerance && outer.MaxX() >= inner.MaxX() - tolerance &&
-           outer.MaxY() >= inner.MaxY() - tolerance && outer.MaxZ() >= inner.MaxZ() - tolerance;
-}
-
 // The loop that holds the others: the only one whose box holds every other loop's box and is
 // larger than theirs; the first when there is no such loop (a band between two equal circles).
 std::size_t outerLoopIndex(const std::vector<SpaceLoop>& loops) {
@@ -63,14 +53,10 @@ std::size_t outerLoopIndex(const std::vector<SpaceLoop>& loops) {
     const double tolerance = kCoincide * std::max(1.0, diagonal(boxes[largest]));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (i == largest) continue;
-        if (!holds(boxes[largest], boxes[i], tolerance) || diagonal(boxes[i]) > diagonal(boxes[largest]) - tolerance)
+        if (!boxes[largest].Holds(boxes[i], tolerance) || diagonal(boxes[i]) > diagonal(boxes[largest]) - tolerance)
             return 0;
     }
     return largest;
-}
-
-void readReferences(std::string& text, std::vector<int>& numbers) {
-    ParseList(text, [&](std::string& t) { numbers.push_back(ParseReference(t)); });
 }
 
 }  // namespace
@@ -89,7 +75,7 @@ void CSTEPVertexPoint::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPVertexPoint::Build(CSTEPData&) {
-    markValid(m_geometry);
+    MarkValid(m_geometry);
     SetValid(true);
 }
 
@@ -115,7 +101,7 @@ void CSTEPSurfaceCurve::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPSurfaceCurve::Build(CSTEPData&) {
-    markValid(m_curve);
+    MarkValid(m_curve);
     SetValid(true);
 }
 
@@ -141,9 +127,9 @@ void CSTEPEdgeCurve::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPEdgeCurve::Build(CSTEPData&) {
-    markValid(m_start);
-    markValid(m_end);
-    markValid(m_geometry);
+    MarkValid(m_start);
+    MarkValid(m_end);
+    MarkValid(m_geometry);
     SetValid(true);
 }
 
@@ -198,9 +184,9 @@ void CSTEPOrientedEdge::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPOrientedEdge::Build(CSTEPData&) {
-    markValid(m_start);
-    markValid(m_end);
-    markValid(m_element);
+    MarkValid(m_start);
+    MarkValid(m_end);
+    MarkValid(m_element);
     SetValid(true);
 }
 
@@ -218,7 +204,7 @@ CSTEPEdgeLoop::CSTEPEdgeLoop(int number, std::string typeName, std::string text)
     : CSTEPEntity(number, std::move(typeName), text) {
     ParseString(text);
     ExpectComma(text);
-    readReferences(text, m_edgeNumbers);
+    ParseReferenceList(text, m_edgeNumbers);
     SetValid(true);
 }
 
@@ -233,7 +219,7 @@ void CSTEPEdgeLoop::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPEdgeLoop::Build(CSTEPData&) {
-    for (CSTEPOrientedEdge* e : m_edges) markValid(e);
+    for (CSTEPOrientedEdge* e : m_edges) MarkValid(e);
     SetValid(true);
 }
 
@@ -254,8 +240,8 @@ void CSTEPFaceBound::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPFaceBound::Build(CSTEPData&) {
-    markValid(m_bound);
-    markValid(m_vertexLoop);
+    MarkValid(m_bound);
+    MarkValid(m_vertexLoop);
     SetValid(true);
 }
 
@@ -273,7 +259,7 @@ void CSTEPVertexLoop::ResolveReferences(CSTEPData& data) {
 }
 
 void CSTEPVertexLoop::Build(CSTEPData&) {
-    markValid(m_vertex);
+    MarkValid(m_vertex);
     SetValid(true);
 }
 
@@ -281,7 +267,7 @@ CSTEPAdvancedFace::CSTEPAdvancedFace(int number, std::string typeName, std::stri
     : CSTEPEntity(number, std::move(typeName), text) {
     ParseString(text);
     ExpectComma(text);
-    readReferences(text, m_boundNumbers);
+    ParseReferenceList(text, m_boundNumbers);
     ExpectComma(text);
     m_geometryNumber = ParseReference(text);
     ExpectComma(text);
@@ -334,7 +320,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         // Bounded by vertices only: the whole surface.
         m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(
             ConvertFaceSurface(*m_geometry, SpaceLoop(), data.PlaneAngleFactor()), Id());
-        for (CSTEPEntity* b : m_bounds) markValid(b);
+        for (CSTEPEntity* b : m_bounds) MarkValid(b);
         SetValid(true);
         return;
     }
@@ -346,7 +332,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
     m_surface =
         std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*loopBounds[o], surface));
-    for (CSTEPEntity* b : m_bounds) markValid(b);
+    for (CSTEPEntity* b : m_bounds) MarkValid(b);
     SetValid(true);
 }
 
@@ -354,7 +340,7 @@ CSTEPClosedShell::CSTEPClosedShell(int number, std::string typeName, std::string
     : CSTEPEntity(number, std::move(typeName), text) {
     ParseString(text);
     ExpectComma(text);
-    readReferences(text, m_faceNumbers);
+    ParseReferenceList(text, m_faceNumbers);
     SetValid(true);
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kHeaderVersion = 0x0104;
+constexpr int kCadHeaderVersion = 0x0104;
 constexpr const char* kRegistryKey = "Software\\Meru\\Tessaron-KIV";
 constexpr const char* kConverter = "Meru2CadBas";
 
@@ -142,8 +142,8 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
             m_asmBOMPoint->_exportSldWorks(out);
         }
         out << m_parts.size() + (code == 1 ? 1 : 0) << '\n';
-        if (m_ClipVersion >= kHeaderVersion) mriso::WriteAssemblyHeader(out, m_asmBOMPoint);
-        if (code == 1) emptyPartBlock(out, m_ClipVersion >= kHeaderVersion);
+        if (m_ClipVersion >= kCadHeaderVersion) mriso::WriteAssemblyHeader(out, m_asmBOMPoint);
+        if (code == 1) emptyPartBlock(out, m_ClipVersion >= kCadHeaderVersion);
         for (size_t i = 0; i < m_parts.size(); ++i) {
             if (blockTable
                     ? !copyNextBlocks(1)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <ostream>
 
 #include "CBRepContur.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 int cadSys() { return theISOEngine ? theISOEngine->CADSys() : 0; }
 bool isVisiOrSolidWorks(int sys) { return sys == 5 || (sys >= 45 && sys <= 48); }
 
@@ -36,11 +35,6 @@ void lengthPrecision(std::ostream& os, bool visiToo) {
 
 void anglePrecision(std::ostream& os) {
     if (cadSys() == 11) os.precision(theISOEngine->CADDYAnglePrecision());
-}
-
-CVec3 normalised(CVec3 v) {
-    const double l = v.Length();
-    return l > 0 ? v / l : v;
 }
 
 // Fixed-point reals of the CADBAS commands; a negative zero is written as a zero.
@@ -68,8 +62,8 @@ struct PlaneFrame {
 
 PlaneFrame planeFrame(const Contur& contour, const CMat4x3& t) {
     PlaneFrame f;
-    f.u = normalised(t ^ CVec3(1, 0, 0));
-    f.v = normalised(t ^ CVec3(0, 1, 0));
+    f.u = UnitOrZero(t ^ CVec3(1, 0, 0));
+    f.v = UnitOrZero(t ^ CVec3(0, 1, 0));
     CVec3 start;
     firstSegmentStart(contour, start);
     f.o = t * start;
@@ -99,7 +93,7 @@ void CSldInfSketched::WritePoint(std::ostream& os, double x, double y, double z)
 void CSldInfSketched::WriteArc(std::ostream& os, const Circle_Arc& arc) {
     lengthPrecision(os, true);
     const CVec3 centre = arc.Center();
-    os << "A " << centre << ' ' << arc.Normal() << ' ' << normalised(arc.PointAtAngle(0) - centre) << ' '
+    os << "A " << centre << ' ' << arc.Normal() << ' ' << UnitOrZero(arc.PointAtAngle(0) - centre) << ' '
        << arc.Radius();
     anglePrecision(os);
     if (arc.IsCounterClockwise())
@@ -159,11 +153,11 @@ double CSldInfSketched::PlanarAngle(double a, double b, double c, double d) {
     if (d < 0) t2 = -t2;
     if ((t1 < 0) == (t2 < 0)) return std::fabs(t2 - t1);
     const double s = std::fabs(t1) + std::fabs(t2);
-    return s > kPi ? 2 * kPi - s : s;
+    return s > std::numbers::pi ? 2 * std::numbers::pi - s : s;
 }
 
 CMat4x3 CSldInfSketched::ProfilePlacement(const Contur& contour, const CVec3& nL, const CMat4& m, double d) {
-    const CVec3 nW = normalised(m ^ nL);
+    const CVec3 nW = UnitOrZero(m ^ nL);
     CVec3 p, pW;
     if (firstSegmentStart(contour, p)) pW = m * p;
     const double A = PlanarAngle(nL.y, nL.z, nW.y, nW.z);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,9 +26,8 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using KavexFields = std::vector<std::string>;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kGoOn = 0;
 constexpr int kNotRead = 1, kThreadFields = 2, kThreadSize = 3;
 
@@ -57,12 +57,12 @@ private:
     struct Record {
         int code;
         size_t fields;  // at least this many, the code included
-        int (ElementFileImport::*run)(const Fields&);
+        int (ElementFileImport::*run)(const KavexFields&);
     };
     static const Record kRecords[];
 
-    static double real(const Fields& f, size_t i) { return mriso::LeadingReal(f[i]); }
-    static int integer(const Fields& f, size_t i) { return mriso::LeadingInteger(f[i]); }
+    static double real(const KavexFields& f, size_t i) { return mriso::LeadingReal(f[i]); }
+    static int integer(const KavexFields& f, size_t i) { return mriso::LeadingInteger(f[i]); }
     int point(double x, double y, double z) { return e_.PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); }
     int line(int a, int b) { return e_.LIN_2_PNT(a, b, 0); }
     int systemAtOrigin(double xx, double xy, double xz);
@@ -71,30 +71,30 @@ private:
     int surfaceOf(std::vector<int> segments);
     int zAxis(double from, double to) { return e_.A1P_2_PNT(point(0, 0, from), point(0, 0, to), 0); }
     void solidStyle();
-    void placeAndRemember(const Fields& f, int id);
-    void remember(const Fields& f, int id) { elements_.emplace_back(integer(f, 1), id); }
+    void placeAndRemember(const KavexFields& f, int id);
+    void remember(const KavexFields& f, int id) { elements_.emplace_back(integer(f, 1), id); }
     const int* lookup(int number) const;
     std::vector<int> segmentRange(int first, int last) const;
     void reject(const std::string& reason);
 
-    int straight(const Fields& f);
-    int arc(const Fields& f);
-    int sphere(const Fields& f);
-    int box(const Fields& f);
-    int cylinder(const Fields& f);
-    int thread(const Fields& f, bool external);
-    int externalThread(const Fields& f) { return thread(f, true); }
-    int internalThread(const Fields& f) { return thread(f, false); }
-    int torus(const Fields& f);
-    int truncatedCone(const Fields& f);
-    int cone(const Fields& f);
-    int extrusion(const Fields& f);
-    int revolution(const Fields& f);
-    int boolean(const Fields& f);
-    int partFile(const Fields& f);
-    int partPlacement(const Fields& f);
-    int partStart(const Fields& f);
-    int partEnd(const Fields& f);
+    int straight(const KavexFields& f);
+    int arc(const KavexFields& f);
+    int sphere(const KavexFields& f);
+    int box(const KavexFields& f);
+    int cylinder(const KavexFields& f);
+    int thread(const KavexFields& f, bool external);
+    int externalThread(const KavexFields& f) { return thread(f, true); }
+    int internalThread(const KavexFields& f) { return thread(f, false); }
+    int torus(const KavexFields& f);
+    int truncatedCone(const KavexFields& f);
+    int cone(const KavexFields& f);
+    int extrusion(const KavexFields& f);
+    int revolution(const KavexFields& f);
+    int boolean(const KavexFields& f);
+    int partFile(const KavexFields& f);
+    int partPlacement(const KavexFields& f);
+    int partStart(const KavexFields& f);
+    int partEnd(const KavexFields& f);
 
     CMRISO13584& e_;
     const int lines_;
@@ -129,7 +129,7 @@ const ElementFileImport::Record ElementFileImport::kRecords[] = {
 int ElementFileImport::runLine(const std::string& text, int lineNumber) {
     lineNumber_ = lineNumber;
     if (CMRISO13584::m_STEPProgressCallback) CMRISO13584::m_STEPProgressCallback(0, ++progress_, lines_);
-    const Fields f = mriso::SplitElementFields(text);
+    const KavexFields f = mriso::SplitElementFields(text);
     const int code = mriso::LeadingInteger(f[0]);
     for (const Record& r : kRecords) {
         if (r.code != code) continue;
@@ -177,7 +177,7 @@ void ElementFileImport::solidStyle() {
     e_.SET_SURFACE_STYLE(1, unused, static_cast<int>(std::strlen(name)), name);
 }
 
-void ElementFileImport::placeAndRemember(const Fields& f, int id) {
+void ElementFileImport::placeAndRemember(const KavexFields& f, int id) {
     if (id != 0) PlaceEntity(&e_, id, real(f, 2), real(f, 3), real(f, 4), real(f, 5), real(f, 6), real(f, 7));
     remember(f, id);
 }
@@ -200,16 +200,16 @@ int ElementFileImport::polygonSurface(const std::vector<std::pair<double, double
     return surfaceOf(std::move(segments));
 }
 
-int ElementFileImport::straight(const Fields& f) {
+int ElementFileImport::straight(const KavexFields& f) {
     const int a = point(real(f, 2), real(f, 3), real(f, 4));
     const int b = point(real(f, 5), real(f, 6), real(f, 7));
     remember(f, line(a, b));
     return kGoOn;
 }
 
-int ElementFileImport::arc(const Fields& f) {
+int ElementFileImport::arc(const KavexFields& f) {
     const double cx = real(f, 2), cy = real(f, 3), cz = real(f, 4), r = real(f, 5) / 2;
-    const double begin = real(f, 6) * kPi / 180, end = real(f, 7) * kPi / 180;
+    const double begin = real(f, 6) * std::numbers::pi / 180, end = real(f, 7) * std::numbers::pi / 180;
     const int centre = point(cx, cy, cz);
     const int system = e_.A2P_3_PNT(centre, e_.DUP_SHIFT_DISPLACEMENT_ENT(centre, 0, 0, 1, 0),
                                     e_.DUP_SHIFT_DISPLACEMENT_ENT(centre, 1, 0, 0, 0), 0);
@@ -219,7 +219,7 @@ int ElementFileImport::arc(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::sphere(const Fields& f) {
+int ElementFileImport::sphere(const KavexFields& f) {
     solidStyle();
     const double r = real(f, 8) / 2;
     const int system = systemAtOrigin(1, 0, 1);
@@ -231,7 +231,7 @@ int ElementFileImport::sphere(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::box(const Fields& f) {
+int ElementFileImport::box(const KavexFields& f) {
     solidStyle();
     const double l = real(f, 8), b = real(f, 9) / 2, h = real(f, 10) / 2;
     const int p[4] = {point(0, b, h), point(0, -b, h), point(0, -b, -h), point(0, b, -h)};
@@ -240,7 +240,7 @@ int ElementFileImport::box(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::cylinder(const Fields& f) {
+int ElementFileImport::cylinder(const KavexFields& f) {
     solidStyle();
     const int circle = e_.CIRCLE_RAD_A2P(real(f, 8) / 2, systemAtOrigin(1, 0, 0), false, 0);
     const int surface = surfaceOf({circle});
@@ -248,7 +248,7 @@ int ElementFileImport::cylinder(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::thread(const Fields& f, bool external) {
+int ElementFileImport::thread(const KavexFields& f, bool external) {
     if (f.size() < 12) return kThreadFields;
     const double d1 = real(f, 8), l1 = real(f, 9), d2 = real(f, 10), l2 = real(f, 11);
     const double diameter = external ? d1 : d2;
@@ -260,7 +260,7 @@ int ElementFileImport::thread(const Fields& f, bool external) {
         surface = polygonSurface({{0, 0}, {d1 / 2, 0}, {d1 / 2, h}, {0, h}});
         axis = zAxis(0, h);
     } else {
-        const double c = l1 >= l2 ? 0 : (d2 / 2) / std::tan(60 * kPi / 180);
+        const double c = l1 >= l2 ? 0 : (d2 / 2) / std::tan(60 * std::numbers::pi / 180);
         surface = polygonSurface({{0, 0}, {d2 / 2, 0}, {d2 / 2, l2 - c}, {0, l2}});
         axis = zAxis(0, l2);
     }
@@ -271,7 +271,7 @@ int ElementFileImport::thread(const Fields& f, bool external) {
 }
 
 // The tube circle stands in the xz plane, so that turning it about the z axis sweeps the ring.
-int ElementFileImport::torus(const Fields& f) {
+int ElementFileImport::torus(const KavexFields& f) {
     solidStyle();
     const int system = e_.A2P_3_PNT(point(0, 0, 0), point(0, -1, 0), point(1, 0, 0), 0);
     const int circle = e_.CIRCLE_RAD_A2P(real(f, 9) / 2, system, true, 0);
@@ -281,16 +281,16 @@ int ElementFileImport::torus(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::truncatedCone(const Fields& f) {
+int ElementFileImport::truncatedCone(const KavexFields& f) {
     solidStyle();
-    const double d = real(f, 8), h = real(f, 9), w = real(f, 10) * kPi / 180;
+    const double d = real(f, 8), h = real(f, 9), w = real(f, 10) * std::numbers::pi / 180;
     const double top = d / 2 - h / std::tan(w);
     const int surface = polygonSurface({{0, 0}, {d / 2, 0}, {top, h}, {0, h}});
     placeAndRemember(f, e_.SLD_REVOLUTION(surface, 360, zAxis(0, h), 0));
     return kGoOn;
 }
 
-int ElementFileImport::cone(const Fields& f) {
+int ElementFileImport::cone(const KavexFields& f) {
     solidStyle();
     const double d = real(f, 8), h = real(f, 9);
     const int surface = polygonSurface({{0, 0}, {d / 2, 0}, {0, h}});
@@ -298,7 +298,7 @@ int ElementFileImport::cone(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::extrusion(const Fields& f) {
+int ElementFileImport::extrusion(const KavexFields& f) {
     solidStyle();
     std::vector<int> segments = segmentRange(integer(f, 2), integer(f, 3));
     const double h = real(f, 4);
@@ -317,7 +317,7 @@ int ElementFileImport::extrusion(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::revolution(const Fields& f) {
+int ElementFileImport::revolution(const KavexFields& f) {
     const double angle = real(f, 5);
     if (std::fabs(angle) > 360) {
         reject("record 841 turns by " + f[5] + " degrees, more than a full turn");
@@ -336,7 +336,7 @@ int ElementFileImport::revolution(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::boolean(const Fields& f) {
+int ElementFileImport::boolean(const KavexFields& f) {
     const int code = integer(f, 0);
     const int* a = lookup(integer(f, 2));
     const int* b = lookup(integer(f, 3));
@@ -359,7 +359,7 @@ int ElementFileImport::boolean(const Fields& f) {
 
 // Part files (SAT or Parasolid) are not read here: the user is told whom to ask. The name is
 // outside input and is never opened; one that is not a plain name in the file's folder is refused.
-int ElementFileImport::partFile(const Fields& f) {
+int ElementFileImport::partFile(const KavexFields& f) {
     if (f.size() > 2 && !f[2].empty() && !mriso::IsPlainElementFileName(f[2])) {
         LogWarning("ImportKavex: part file name \"%s\" refused", f[2].c_str());
         meru::ui::messageBox("Code 860\nThe part file name \"" + f[2] + "\" is refused: it is not a plain file name.",
@@ -373,12 +373,12 @@ int ElementFileImport::partFile(const Fields& f) {
     return kNotRead;
 }
 
-int ElementFileImport::partPlacement(const Fields& f) {
+int ElementFileImport::partPlacement(const KavexFields& f) {
     for (size_t i = 0; i < 6; ++i) placement_[i] = real(f, i + 2);
     return kGoOn;
 }
 
-int ElementFileImport::partStart(const Fields& f) {
+int ElementFileImport::partStart(const KavexFields& f) {
     if (++parts_ >= 2) e_.AddPart();
     elements_.clear();
     if (f.size() > 5) {
@@ -392,7 +392,7 @@ int ElementFileImport::partStart(const Fields& f) {
     return kGoOn;
 }
 
-int ElementFileImport::partEnd(const Fields&) {
+int ElementFileImport::partEnd(const KavexFields&) {
     maxBooleanPerPart_ = std::max(maxBooleanPerPart_, booleanPart_);
     booleanPart_ = 0;
     if (elements_.empty()) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-int surfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
-
 // Surface model 0, or model 1 when no face wrote anything: the solid's mesh, the ids of the
 // faced writing kept.
 int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
@@ -23,7 +21,7 @@ int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, s
 template <typename FaceRange>
 int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
                std::vector<int>& items, std::vector<int>& styledItems) {
-    switch (surfaceModel()) {
+    switch (CurrentSurfaceModel()) {
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
         const CMat4 placed = Multiply(m, solid.PlacementMatrix());
@@ -50,7 +48,7 @@ int PrimitiveSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::v
 
 int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                        std::vector<int>& styledItems) {
-    switch (surfaceModel()) {
+    switch (CurrentSurfaceModel()) {
     case 0: return SolidObject::ExportSTEP(out, m, id + 1, items, styledItems);
     case 1: {
         const CVec3 centre = Multiply(m, PlacementMatrix()) * CVec3(0, 0, 0);

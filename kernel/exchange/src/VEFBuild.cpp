@@ -19,11 +19,6 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
-CVec3 normalised(CVec3 v) {
-    const double l = v.Length();
-    return l > 0 ? v / l : v;
-}
-
 double distance(const CVec3& a, const CVec3& b) { return (a - b).Length(); }
 
 int point(CMRISO13584& e, const CVec3& p) { return e.PNT_CARTESIAN_ABSOLUTE(p.x, p.y, p.z, 0); }
@@ -189,7 +184,7 @@ void addBomTexts(CMRISO13584& e, int id, const BOMInfo& info) {
 
 CVec3 CkiSldInfCircleArc::PointAt(double degrees) const {
     const double a = degrees * kDegree;
-    const CVec3 side = normalised(m_normal ^ m_reference);
+    const CVec3 side = UnitOrZero(m_normal ^ m_reference);
     return m_centre + m_reference * (m_radius * std::cos(a)) + side * (m_radius * std::sin(a));
 }
 
@@ -219,7 +214,7 @@ int CkiSldInfSketched::BuildProfile(CMRISO13584& e) {
 
 int CkiSldInfExtrusion::Build(CMRISO13584& e) {
     // The writer puts the sketch half the length away from the base face.
-    MoveAll(normalised(m_direction) * (-0.5 * m_length));
+    MoveAll(UnitOrZero(m_direction) * (-0.5 * m_length));
     const int profile = BuildProfile(e);
     const int direction = e.DIR_COMPONENT(m_direction.x, m_direction.y, m_direction.z, 0);
     m_id = e.SLD_EXTRUSION(profile, direction, m_length, 0);

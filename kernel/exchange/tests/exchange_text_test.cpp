@@ -7,7 +7,7 @@
 #include "meru/clock.h"
 #include "vef_fixture.h"
 
-namespace {
+namespace exchange_text_test {
 
 const std::string kIdentity = "1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n";
 const std::string kEmptyInfo = "''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n";
@@ -268,4 +268,4 @@ TEST_F(ExchangeText, EmptyDatabasesAndOtherDataTypes) {
     EXPECT_EQ(exportText(5), crlf("CSG\n"));
 }
 
-}  // namespace
+}  // namespace exchange_text_test

@@ -11,7 +11,7 @@
 #include "exchange_fixture.h"
 #include "solid_models.h"
 
-namespace {
+namespace occt_test {
 
 struct OcctCase {
     const char* name;
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Protocols, OcctMeshes,
                          ::testing::Values(OcctCase{"AP203", 0}, OcctCase{"AP214", 1}, OcctCase{"AP214v2", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace occt_test
 
-namespace {
+namespace occt_test {
 
 class OcctSolids : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
 
@@ -104,9 +104,9 @@ TEST_P(OcctSolids, ReadBackInBothSurfaceModelsAndProtocols) {
 INSTANTIATE_TEST_SUITE_P(Kinds, OcctSolids, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace occt_test
 
-namespace {
+namespace occt_test {
 
 using OcctExact = ExchangeTest;
 
@@ -125,4 +125,4 @@ TEST_F(OcctExact, FullTurnOfACircleIsAClosedTorus) {
     EXPECT_NEAR(r.solids[0].volume, torus, torus * 1e-4) << r.output;
 }
 
-}  // namespace
+}  // namespace occt_test

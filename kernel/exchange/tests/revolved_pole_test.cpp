@@ -2,6 +2,7 @@
 // faces close at the poles and the two end faces (the profile at either angle) meet along the
 // axis, so that OpenCASCADE reads one valid solid of the exact volume.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,7 @@ using exchangetest::ExchangeTest;
 using exchangetest::OcctReport;
 using exchangetest::ReadWithOcct;
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kBall = 4.0 / 3 * kPi * 125;  // the whole ball of radius 5
+constexpr double kBall = 4.0 / 3 * std::numbers::pi * 125;  // the whole ball of radius 5
 
 class RevolvedPoles : public ExchangeTest {
 protected:

@@ -4,7 +4,7 @@
 #include "SATRecords.h"
 #include "exchange_fixture.h"
 
-namespace {
+namespace sat_test {
 
 using mriso::sat::MeshResult;
 using mriso::sat::MeshTriangle;
@@ -206,4 +206,4 @@ TEST_F(SatFile, EzdxfAndStructuralCheckAcceptCubeAndTetrahedron) {
     MERU_EXPECT_PYTHON_OK({script.string(), path("cube.sat"), path("tetra.sat")});
 }
 
-}  // namespace
+}  // namespace sat_test

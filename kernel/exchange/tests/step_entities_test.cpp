@@ -13,7 +13,7 @@
 #include "STEPParser.h"
 #include "step_test_support.h"
 
-namespace {
+namespace step_entities_test {
 
 struct Reader {
     explicit Reader(const std::string& records) : in(StepFile(records)), data(in) {}
@@ -232,4 +232,4 @@ TEST(STEPEntities, RelationsAndStyles) {
     EXPECT_EQ(r.get<CSTEPColourRGB>(12)->m_green, 0.5);
 }
 
-}  // namespace
+}  // namespace step_entities_test

@@ -21,7 +21,7 @@
 #include "solid_models.h"
 #include "step_test_support.h"
 
-namespace {
+namespace step_face_area_test {
 
 constexpr double kShare = 0.005;  // allowed deviation of a face's area
 // The files hold five decimals: a sliver's area (a face of a mesh) is known to about this share of
@@ -382,4 +382,4 @@ INSTANTIATE_TEST_SUITE_P(Families, PartModelFaceAreas,
                              return std::string(info.param.family) + "_" + std::to_string(info.param.code);
                          });
 
-}  // namespace
+}  // namespace step_face_area_test

@@ -4,7 +4,7 @@
 #include "STEPFrame.h"
 #include "exchange_fixture.h"
 
-namespace {
+namespace step_file_test {
 
 struct FrameCase {
     int protocol;
@@ -158,4 +158,4 @@ TEST_F(ExchangeTest, EveryStyledItemRefersToAStyleDefinedInTheSameFile) {
     EXPECT_EQ(count(second, "=COLOUR_RGB"), 2u);  // "solid_surface" and red, once each
 }
 
-}  // namespace
+}  // namespace step_file_test

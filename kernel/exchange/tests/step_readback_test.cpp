@@ -18,7 +18,7 @@
 #include "solid_models.h"
 #include "step_test_support.h"
 
-namespace {
+namespace step_readback_test {
 
 struct OcctBox {
     bool read = false;
@@ -214,4 +214,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidMod
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBack, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace step_readback_test

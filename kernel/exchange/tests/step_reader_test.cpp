@@ -13,7 +13,7 @@
 #include "meru/fs.h"
 #include "step_test_support.h"
 
-namespace {
+namespace step_reader_test {
 
 struct Reader {
     explicit Reader(const std::string& text, bool wrap = true) : in(wrap ? StepFile(text) : text), data(in) {}
@@ -333,4 +333,4 @@ TEST(STEPReader, MissingFilesFail) {
     EXPECT_FALSE(CSTEPData("/nonexistent/file.stp", (*folder / "out.stp").string(), 0.1).Succeeded());
 }
 
-}  // namespace
+}  // namespace step_reader_test

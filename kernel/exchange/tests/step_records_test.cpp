@@ -1,7 +1,7 @@
 // The STEP records of mesh triangles, meshes and the exact sphere, and their numbering.
 #include "exchange_fixture.h"
 
-namespace {
+namespace step_records_test {
 
 CMat4 Identity() {
     CMat4 m;
@@ -160,4 +160,4 @@ TEST_F(StepRecords, SphereIsOneSurfaceBoundTwiceByAGreatCircle) {
     EXPECT_EQ(items, std::vector<int>{120});
 }
 
-}  // namespace
+}  // namespace step_records_test

@@ -12,7 +12,7 @@
 #include "exchange_fixture.h"
 #include "solid_models.h"
 
-namespace {
+namespace step_shell_test {
 
 // What the records of one CLOSED_SHELL say of its topology.
 struct ShellCheck {
@@ -483,4 +483,4 @@ TEST_F(StepShell, SmallSolidDeclaresAPrecisionItsEdgesNeed) {
     ExpectOneClosedSolid(text, path("out.stp"), volume, 1e-6);
 }
 
-}  // namespace
+}  // namespace step_shell_test

@@ -15,7 +15,7 @@
 #include "solid_models.h"
 #include "vef_fixture.h"
 
-namespace {
+namespace vef_reader_test {
 
 const std::string kIdentity = "1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n";
 const std::string kPlate =
@@ -327,4 +327,4 @@ TEST_F(VefReader, FromTheClipboard) {
     EXPECT_EQ(entities(*part().m_cad, TYPE_BREP_SIMPLE_SOLID).size(), 1u);
 }
 
-}  // namespace
+}  // namespace vef_reader_test

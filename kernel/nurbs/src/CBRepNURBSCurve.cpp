@@ -15,7 +15,7 @@
 int CBRepNURBSCurve::m_counter = 0;
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kFullTurn = 6.283185307179586;
 constexpr double kPointTolerance = 0.00001;
 constexpr double kTrimTolerance = 0.0001;
 
@@ -104,8 +104,8 @@ CBRepNURBSCurve::CBRepNURBSCurve(const CBRepPoint& centre, const CBRepPoint& xDi
     const double t1 = mriso::arcRadians(endAngle);
     // A full circle (either way) is turned by exactly one turn and ends on its first control.
     const bool fullCircle = std::fabs(std::fabs(t1 - t0) - 2 * mriso::kArcPi) < 0.0001;
-    const double sweep = fullCircle ? std::copysign(kTwoPi, t1 - t0) : t1 - t0;
-    m_closed = std::fabs(sweep - kTwoPi) < 0.0001;
+    const double sweep = fullCircle ? std::copysign(kFullTurn, t1 - t0) : t1 - t0;
+    m_closed = std::fabs(sweep - kFullTurn) < 0.0001;
     const int k = ArcSegmentCount(std::fabs(sweep));
     const double d = sweep / k, e = d / 2;
     const double h = std::cos(e), middleRadius = radius / std::cos(e);

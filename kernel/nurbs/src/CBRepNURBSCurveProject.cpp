@@ -6,8 +6,8 @@
 #include "CBRepNURBSCurve.h"
 
 namespace {
-constexpr double kZero = double(1e-5f);  // the tests of the iteration are single precision
-constexpr int kMaxIterations = 100;
+constexpr double kCurveZero = double(1e-5f);  // the tests of the iteration are single precision
+constexpr int kCurveIterations = 100;
 }  // namespace
 
 float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
@@ -36,7 +36,7 @@ bool CBRepNURBSCurve::ProjectPoint(const CBRepPoint& p, float& uOut, CBRepPoint&
         const CBRepPoint r = c - p;
         const double distance = r.Length();
         if (distance == 0.0) return true;
-        if (distance < kZero && std::fabs(c1 * r) / (c1.Length() * distance) < kZero) return true;
+        if (distance < kCurveZero && std::fabs(c1 * r) / (c1.Length() * distance) < kCurveZero) return true;
 
         float next = float(u - (c1 * r) / (c2 * r + c1 * c1));
         if (!m_closed) {
@@ -46,8 +46,8 @@ bool CBRepNURBSCurve::ProjectPoint(const CBRepPoint& p, float& uOut, CBRepPoint&
         } else if (next > b) {
             next = next - b + a;
         }
-        if (std::fabs(double(next) - u) * c1.Length() < kZero) return true;
-        if (iteration > kMaxIterations) return false;
+        if (std::fabs(double(next) - u) * c1.Length() < kCurveZero) return true;
+        if (iteration > kCurveIterations) return false;
         u = next;
     }
 }

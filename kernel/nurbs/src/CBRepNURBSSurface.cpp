@@ -15,13 +15,8 @@
 int CBRepNURBSSurface::m_counter = 0;
 
 namespace {
-constexpr double kPi = 3.14159;  // the span count of a revolution is taken with this value
+constexpr double kSpanPi = 3.14159;  // the span count of a revolution is taken with this value
 constexpr double kDegenerateTolerance = 0.00001;
-
-CBRepPoint normalised(CBRepPoint p) {
-    p.Normalize();
-    return p;
-}
 
 void putControl(std::vector<float>& controls, int index, const CBRepPoint& p, double w) {
     float* c = &controls[4 * index];
@@ -56,7 +51,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& d
     m_hasAxis = true;
     m_axisPoint = m_arcCentre;
     m_axisDirection = direction;
-    const CBRepPoint t = normalised(direction) * length;
+    const CBRepPoint t = NormalisedOf(direction) * length;
 
     m_vDegree = curve->Degree();
     m_vKnots.assign(curve->Knots(), curve->Knots() + curve->KnotCount());
@@ -85,7 +80,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
     // a revolved solid lies, and a full turn (either way) ends on the very controls it starts
     // from: its seam closes.
     const bool fullTurn = std::fabs(std::fabs(angle) - 360) < 1e-6;
-    const int spans = ArcSegmentCount(std::fabs(angle * kPi / 180));
+    const int spans = ArcSegmentCount(std::fabs(angle * kSpanPi / 180));
     m_uDegree = 2;
     m_uKnots = ArcKnots(spans);
     const double theta = fullTurn ? std::copysign(2 * std::numbers::pi, angle) : angle * std::numbers::pi / 180;
@@ -101,7 +96,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
         CBRepPoint h = P - G;
         const double r = h.Length(), rm = r / cw;
         h.Normalize();
-        const CBRepPoint b = normalised(CrossProduct(a, h));
+        const CBRepPoint b = NormalisedOf(CrossProduct(a, h));
         for (int v = 0; v < 4; ++v) m_controls[4 * (j * nu) + v] = c[v];
         for (int i = 1; i <= spans; ++i) {
             const CBRepPoint Q = G + h * (r * std::cos(i * delta)) + b * (r * std::sin(i * delta));
@@ -115,7 +110,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
     }
     if (curve->ControlPointCount() == 2 && curve->Degree() == 1) {
         const CBRepPoint F = curve->FirstControlPoint(), E = curve->LastControlPoint();
-        const CBRepPoint e = normalised(F - E), n = normalised(a);
+        const CBRepPoint e = NormalisedOf(F - E), n = NormalisedOf(a);
         const double dot = e * n;
         if (std::fabs(dot) < 1e-5) {
             m_planarRevolution = true;
@@ -129,7 +124,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(CBRepNURBSCurve* curve, const CBRepPoint& A
         }
     }
     m_axisPoint = A;
-    m_axisDirection = normalised(a);
+    m_axisDirection = NormalisedOf(a);
     UpdateDerivedData();
 }
 
@@ -169,7 +164,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(int p, int q, const std::vector<CBRepPoint>
 
 CBRepNURBSSurface::CBRepNURBSSurface(const CBRepPoint& C, const CBRepPoint& x, const CBRepPoint& y, double s) {
     takeSerial();
-    const CBRepPoint e = normalised(x) * s, d = normalised(y) * s, k = normalised(CrossProduct(x, y));
+    const CBRepPoint e = NormalisedOf(x) * s, d = NormalisedOf(y) * s, k = NormalisedOf(CrossProduct(x, y));
     m_uDegree = m_vDegree = 1;
     m_uKnots = m_vKnots = {0.0f, 0.0f, 1.0f, 1.0f};
     m_controls.assign(16, 0.0f);
@@ -201,7 +196,7 @@ void outlineFrame(const std::vector<CBRepPoint>& outline, CBRepPoint& centre, CB
             farthest = p;
         }
     }
-    towardsFarthest = normalised(farthest - centre);
+    towardsFarthest = NormalisedOf(farthest - centre);
 }
 }  // namespace
 
@@ -226,7 +221,7 @@ CBRepNURBSSurface CBRepNURBSSurface::PlanarPatch(const std::vector<CBRepPoint>& 
     CBRepPoint I, g;
     double m = 0;
     outlineFrame(outline, I, g, m);
-    const CBRepPoint n = normalised(normal), f = normalised(CrossProduct(n, g));
+    const CBRepPoint n = NormalisedOf(normal), f = NormalisedOf(CrossProduct(n, g));
     const double size = std::sqrt(2.0) * m;
     return planarPatch(I, g, f, -size, size, -size, size, n);
 }
@@ -238,7 +233,7 @@ CBRepNURBSSurface CBRepNURBSSurface::FittedPlanarPatch(const std::vector<CBRepPo
     CBRepPoint I, g;
     double m = 0;
     outlineFrame(outline, I, g, m);
-    const CBRepPoint n = normalised(normal), f = normalised(CrossProduct(n, g));
+    const CBRepPoint n = NormalisedOf(normal), f = NormalisedOf(CrossProduct(n, g));
     double gLow = 0, gHigh = 0, fLow = 0, fHigh = 0;
     for (const CBRepPoint& p : outline) {
         const CBRepPoint d = p - I;
@@ -382,7 +377,7 @@ void CBRepNURBSSurface::Flip() {
 void CBRepNURBSSurface::UpdateDerivedData() {
     if (m_uDegree == 1 && m_vDegree == 1 && m_uKnots.size() == 4 && m_vKnots.size() == 4 && IsValid()) {
         const CBRepPoint P0 = ControlPoint(0, 0), P1 = ControlPoint(1, 0), P2 = ControlPoint(0, 1);
-        m_patchNormal = normalised(CrossProduct(P1 - P0, P2 - P0));
+        m_patchNormal = NormalisedOf(CrossProduct(P1 - P0, P2 - P0));
         m_patchCentre = (P1 + P2) * 0.5;
     } else {
         m_patchNormal = CBRepPoint(0, 0, 0);

@@ -18,7 +18,7 @@
 #include "STEPShellTopology.h"
 
 namespace {
-constexpr double kDegenerateTolerance = 0.00001;
+constexpr double kDegenerateShell = 0.00001;
 // Control points are kept in single precision and placed by a single-precision placement: a few
 // units in the last place of the largest coordinate.
 constexpr double kSingleRounding = 8.0 * 1.1920929e-7;
@@ -48,7 +48,7 @@ bool collapses(const std::vector<CBRepPoint>& points, double shellTolerance) {
         largest = std::max({largest, std::fabs(p.X()), std::fabs(p.Y()), std::fabs(p.Z())});
     }
     centroid /= double(points.size());
-    const double tolerance = std::max({kDegenerateTolerance, kSingleRounding * largest, shellTolerance});
+    const double tolerance = std::max({kDegenerateShell, kSingleRounding * largest, shellTolerance});
     for (const CBRepPoint& p : points)
         if ((p - centroid).Length() > tolerance) return false;
     return true;

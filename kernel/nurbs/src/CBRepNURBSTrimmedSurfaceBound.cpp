@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kInteriorSteps = 64;  // per direction over the loops' (u, v) extent
 
-bool holds(const Bound& outer, const Bound& inner, double tolerance) {
-    return outer.MinX() <= inner.MinX() + tolerance && outer.MinY() <= inner.MinY() + tolerance &&
-           outer.MinZ() <= inner.MinZ() + tolerance && outer.MaxX() >= inner.MaxX() - tolerance &&
-           outer.MaxY() >= inner.MaxY() - tolerance && outer.MaxZ() >= inner.MaxZ() - tolerance;
-}
-
 double diagonal(const Bound& b) { return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()); }
 
 // Where the line v = const crosses the loops, sorted: a point (u, v) lies inside the outer loop
@@ -62,7 +56,7 @@ std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& ed
     if (m_surface.AnalyticKind() == CBRepNURBSSurface::KindPlane || !m_surface.IsValid()) return {};
     Bound whole;
     m_surface.EncloseInto(whole);
-    if (holds(edges, whole, 1e-6 * diagonal(whole))) return {};
+    if (edges.Holds(whole, 1e-6 * diagonal(whole))) return {};
     std::vector<std::vector<CBRepPoint>> loops;
     const auto addLoop = [&loops](const TrimLoop& loop) {
         std::vector<CBRepPoint> points;

@@ -46,7 +46,7 @@ int uDirection(const std::vector<CBRepPoint>& points) {
     return positive > negative ? 1 : 2;
 }
 
-struct Side {
+struct CornerSide {
     std::vector<int> indices;
     bool horizontal = false;
     bool vertical = false;
@@ -54,10 +54,10 @@ struct Side {
 
 // Of the points with coordinate in [lo, x] and the others: true when fewer lie inside.
 template <class Coordinate>
-bool fewerInside(const std::vector<Side>& sides, bool wantVertical, const std::vector<CBRepPoint>& points, double lo,
-                 double x, Coordinate coordinate) {
+bool fewerInside(const std::vector<CornerSide>& sides, bool wantVertical, const std::vector<CBRepPoint>& points,
+                 double lo, double x, Coordinate coordinate) {
     int inside = 0, outside = 0;
-    for (const Side& s : sides) {
+    for (const CornerSide& s : sides) {
         if ((wantVertical ? s.vertical : s.horizontal) == false) continue;
         for (int i : s.indices) {
             const double c = coordinate(points[i]);
@@ -136,10 +136,10 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
     if (n <= 2) return 0;
     const CBRepNURBSSurface& s = m_surface;
 
-    std::vector<Side> sides;
+    std::vector<CornerSide> sides;
     sides.push_back({{0}, IsSameV(P[0], P[1], s), IsSameU(P[0], P[1], s)});
     for (int k = 1; k < n; ++k) {
-        Side& current = sides.back();
+        CornerSide& current = sides.back();
         const int m = current.indices.back();
         if ((current.horizontal && IsSameV(P[m], P[k], s)) || (current.vertical && IsSameU(P[m], P[k], s))) {
             current.indices.push_back(k);
@@ -148,7 +148,7 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
             sides.push_back({{k}, !last && IsSameV(P[k], P[k + 1], s), !last && IsSameU(P[k], P[k + 1], s)});
         }
     }
-    for (Side& side : sides)
+    for (CornerSide& side : sides)
         if (side.horizontal && side.vertical) side.vertical = false;
     if (sides.size() > 1 && sides.front().indices.size() == 1 && sides.back().indices.size() == 1) {
         const CBRepPoint& first = P[sides.front().indices[0]];
@@ -169,7 +169,7 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
     }
 
     int vertical = 0, horizontal = 0;
-    for (const Side& side : sides) {
+    for (const CornerSide& side : sides) {
         vertical += side.vertical;
         horizontal += side.horizontal;
     }
@@ -178,7 +178,7 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
     if (horizontal == 0) return 0;  // no horizontal side: the v range is unknown, the loop stays
 
     std::vector<double> us, vs;
-    for (const Side& side : sides) {
+    for (const CornerSide& side : sides) {
         if (side.vertical) us.push_back(P[side.indices[0]].X());
         if (side.horizontal) vs.push_back(P[side.indices[0]].Y());
     }

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr double kOnLine = 0.0001;       // parameter distance of a point on a degenerate line
-constexpr double kSameParameter = 1e-9;  // consecutive loop points closer than this are one
+constexpr double kSameLoopPoint = 1e-9;  // consecutive loop points closer than this are one
 constexpr double kSamePoint = 1e-5;      // relative to the surface's size (float evaluation)
 constexpr int kSamples = 8;
 constexpr double kPiece = 0.02;
@@ -232,7 +232,7 @@ std::vector<std::vector<AB>> joinRuns(const std::vector<Run>& runs, const Layout
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             const AB& p = polygon[i];
             const AB& q = polygon[(i + 1) % polygon.size()];
-            if (std::fabs(p.b - q.b) < kSameParameter && lineOf(p.b, layout.lines) >= 0) way += std::fabs(q.a - p.a);
+            if (std::fabs(p.b - q.b) < kSameLoopPoint && lineOf(p.b, layout.lines) >= 0) way += std::fabs(q.a - p.a);
         }
         const double area = signedArea(polygon);
         if (std::fabs(area) < kOnLine) continue;
@@ -302,8 +302,8 @@ bool closeWinding(const std::vector<AB>& points, const Layout& layout, FaceSide 
 // The loop with its long segments cut into pieces of at most kPiece of the parameter ranges: GLU
 // tessellates a face along long trimming segments poorly (too much area next to the pole lines).
 std::vector<CBRepPoint> subdivided(const std::vector<CBRepPoint>& loop, const CBRepNURBSSurface& s) {
-    const double uRange = std::max(s.UMax() - s.UMin(), kSameParameter);
-    const double vRange = std::max(s.VMax() - s.VMin(), kSameParameter);
+    const double uRange = std::max(s.UMax() - s.UMin(), kSameLoopPoint);
+    const double vRange = std::max(s.VMax() - s.VMin(), kSameLoopPoint);
     std::vector<CBRepPoint> fine{loop.front()};
     for (std::size_t i = 1; i < loop.size(); ++i) {
         const CBRepPoint d = loop[i] - loop[i - 1];
@@ -352,11 +352,11 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
     for (const CBRepNURBSTrimCurve& c : loop)
         for (int i = 0; i < c.ControlPointCount(); ++i) {
             const CBRepPoint p = c.ControlPoint(i);
-            if (uv.empty() || std::fabs(p.X() - uv.back().X()) + std::fabs(p.Y() - uv.back().Y()) > kSameParameter)
+            if (uv.empty() || std::fabs(p.X() - uv.back().X()) + std::fabs(p.Y() - uv.back().Y()) > kSameLoopPoint)
                 uv.push_back(p);
         }
     while (uv.size() > 1 &&
-           std::fabs(uv.front().X() - uv.back().X()) + std::fabs(uv.front().Y() - uv.back().Y()) < kSameParameter)
+           std::fabs(uv.front().X() - uv.back().X()) + std::fabs(uv.front().Y() - uv.back().Y()) < kSameLoopPoint)
         uv.pop_back();
     if (uv.size() < 3) return false;
 
@@ -385,7 +385,7 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
         std::vector<CBRepPoint> closed;
         for (const AB& p : polygon) {
             const CBRepPoint q = swap ? CBRepPoint(p.b, p.a, 0) : CBRepPoint(p.a, p.b, 0);
-            if (closed.empty() || (q - closed.back()).Length() > kSameParameter) closed.push_back(q);
+            if (closed.empty() || (q - closed.back()).Length() > kSameLoopPoint) closed.push_back(q);
         }
         if (closed.size() < 3) return false;
         closed.push_back(closed.front());

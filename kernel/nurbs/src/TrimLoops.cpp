@@ -5,14 +5,10 @@
 #include "CBRepNURBSSurface.h"
 
 namespace {
-constexpr double kLineTolerance = 0.0001;
+constexpr double kTrimLineTolerance = 0.0001;
 constexpr double kJoinTolerance = 0.00001;
 constexpr double kSideTolerance = 1e-6;
 
-CBRepPoint normalised(CBRepPoint p) {
-    p.Normalize();
-    return p;
-}
 }  // namespace
 
 double SignedArea(const std::vector<CBRepPoint>& points) {
@@ -45,15 +41,15 @@ bool IsLoopCounterClockwise(const SpaceLoop& loop, const CBRepPoint& normal) {
         }
     }
     X.Normalize();
-    const CBRepPoint Z = normalised(normal);
-    const CBRepPoint Y = normalised(CrossProduct(Z, X));
+    const CBRepPoint Z = NormalisedOf(normal);
+    const CBRepPoint Y = NormalisedOf(CrossProduct(Z, X));
     for (CBRepPoint& p : points) p = CBRepPoint(p * X, p * Y, p * Z);
     return SignedArea(points) > 0;
 }
 
 bool IsLoopOnPositiveSide(const SpaceLoop& loop, const CBRepPoint& normal, const CBRepPoint& axisPoint,
                           const CBRepPoint& axisDirection) {
-    const CBRepPoint B = normalised(CrossProduct(normal, axisDirection));
+    const CBRepPoint B = NormalisedOf(CrossProduct(normal, axisDirection));
     std::vector<CBRepPoint> points;
     for (const CBRepNURBSCurve& c : loop) c.CollectLoopPoints(points);
     int positive = 0, negative = 0;
@@ -72,19 +68,19 @@ bool PointsCoincide(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSu
 }
 
 bool OnApexLine(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSurface& s) {
-    return s.HasApex() && std::fabs(p.Y() - s.ApexParameter()) < kLineTolerance &&
-           std::fabs(q.Y() - s.ApexParameter()) < kLineTolerance;
+    return s.HasApex() && std::fabs(p.Y() - s.ApexParameter()) < kTrimLineTolerance &&
+           std::fabs(q.Y() - s.ApexParameter()) < kTrimLineTolerance;
 }
 
 bool OnPoleLine(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSurface& s) {
     if (!s.HasPoles()) return false;
-    auto near = [](double a, double b) { return std::fabs(a - b) < kLineTolerance; };
+    auto near = [](double a, double b) { return std::fabs(a - b) < kTrimLineTolerance; };
     return (near(p.Y(), s.FirstPoleParameter()) && near(q.Y(), s.FirstPoleParameter())) ||
            (near(p.Y(), s.SecondPoleParameter()) && near(q.Y(), s.SecondPoleParameter()));
 }
 
 int ClassifyTrimGap(const CBRepPoint& p, const CBRepPoint& q, const CBRepNURBSSurface& s) {
-    if (PointsCoincide(p, q, s, kLineTolerance)) return 1;
+    if (PointsCoincide(p, q, s, kTrimLineTolerance)) return 1;
     if (OnApexLine(p, q, s)) return 2;
     return 0;
 }

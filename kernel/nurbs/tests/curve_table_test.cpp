@@ -12,7 +12,7 @@
 #include "CNURBS.h"
 #include "FormatReal.h"
 
-namespace {
+namespace curve_table_test {
 
 using Check = std::function<::testing::AssertionResult()>;
 struct Case {
@@ -196,4 +196,4 @@ TEST_P(CurveTable, Holds) { EXPECT_TRUE(GetParam().check()); }
 INSTANTIATE_TEST_SUITE_P(Cases, CurveTable, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace curve_table_test

@@ -8,7 +8,7 @@
 #include "CNURBS.h"
 #include "TrimLoops.h"
 
-namespace {
+namespace fit_repair_test {
 
 using Points = std::vector<CBRepPoint>;
 
@@ -80,4 +80,4 @@ TEST(RepairTrimLoop, LeavesNurbsLoopsAlone) {
     EXPECT_NEAR(loop[0].LastControlPoint().Y(), 0.8, 1e-6);
 }
 
-}  // namespace
+}  // namespace fit_repair_test

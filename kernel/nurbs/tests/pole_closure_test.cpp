@@ -7,7 +7,7 @@
 #include "CBRepNURBSSurface.h"
 #include "PoleClosure.h"
 
-namespace {
+namespace pole_closure_test {
 
 using Points = std::vector<CBRepPoint>;
 const CBRepPoint kOrigin(0, 0, 0), kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
@@ -173,4 +173,4 @@ TEST(DegenerateLines, PolesApexAndNone) {
     EXPECT_TRUE(DegenerateLines(cylinder()).empty());
 }
 
-}  // namespace
+}  // namespace pole_closure_test

@@ -8,7 +8,7 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 
-namespace {
+namespace step_face_test {
 
 const CBRepPoint kO(0, 0, 0), kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
@@ -204,4 +204,4 @@ TEST(OutlineFace, ClockwiseOutlineIsReversedCurveByCurve) {
     EXPECT_EQ(faces.size(), 2u);
 }
 
-}  // namespace
+}  // namespace step_face_test

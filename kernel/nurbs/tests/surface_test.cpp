@@ -8,7 +8,7 @@
 
 #include "CBRepNURBSSurface.h"
 
-namespace {
+namespace surface_test {
 
 const CBRepPoint kOrigin(1, 2, 3), kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
@@ -290,4 +290,4 @@ TEST(NearestSampleParameters, FollowsTheSurfaceSampled) {
     }
 }
 
-}  // namespace
+}  // namespace surface_test

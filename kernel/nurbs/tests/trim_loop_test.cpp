@@ -10,7 +10,7 @@
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
 
-namespace {
+namespace trim_loop_test {
 
 using Points = std::vector<CBRepPoint>;
 
@@ -292,4 +292,4 @@ TEST(ContourHelpers, ZigzagAndSameLine) {
     EXPECT_TRUE(CBRepNURBSTrimmedSurface::IsSameU(CBRepPoint(1, 0.3, 0), CBRepPoint(0, 0.8, 0), s));
 }
 
-}  // namespace
+}  // namespace trim_loop_test

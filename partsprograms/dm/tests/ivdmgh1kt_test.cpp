@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmgh1kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -121,4 +121,4 @@ TEST(IVDMGH1KT_Models, RibPlatesAroundTheAxis) {
     EXPECT_EQ(kTable.result("IVDMGH1KT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmgh1kt_test

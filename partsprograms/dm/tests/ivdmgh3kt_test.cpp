@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmgh3kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -100,4 +100,4 @@ TEST(IVDMGH3KT_Models, WordMarkAndSimplifiedModel) {
     EXPECT_EQ(kTable.result("IVDMGH3KT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmgh3kt_test

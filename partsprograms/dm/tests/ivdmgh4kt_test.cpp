@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmgh4kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -95,4 +95,4 @@ TEST(IVDMGH4KT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVDMGH4KT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmgh4kt_test

@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmgh5kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -134,4 +134,4 @@ TEST(IVDMGH5KT, ViewFiveRecords) {
               json::array({"IV" + kThirty.substr(0, 28), "H:Tivrend Ivelt GmbH", "A:" + kThirty.substr(0, 28)}));
 }
 
-}  // namespace
+}  // namespace ivdmgh5kt_test

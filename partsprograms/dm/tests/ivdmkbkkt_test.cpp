@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmkbkkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -124,4 +124,4 @@ TEST(IVDMKBKKT_Models, WordMarkAndSet) {
     EXPECT_EQ(kTable.result("IVDMKBKKT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmkbkkt_test

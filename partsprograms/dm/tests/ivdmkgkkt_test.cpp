@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmkgkkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -100,4 +100,4 @@ TEST(IVDMKGKKT, CodesAlike) {
     EXPECT_EQ(kTable.result("IVDMKGKKT", 61).count("CIRCLE f4"), 1);
 }
 
-}  // namespace
+}  // namespace ivdmkgkkt_test

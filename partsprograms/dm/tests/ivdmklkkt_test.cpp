@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmklkkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -115,4 +115,4 @@ TEST(IVDMKLKKT_Models, SimplifiedModelOpensNoSet) {
     EXPECT_EQ(kTable.result("IVDMKLKKT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmklkkt_test

@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmkurkt_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -181,4 +181,4 @@ TEST(IVDMKUGKT, PlateOnFittingOne) {
         EXPECT_GE(v2.lineEndsAt(x, y), 1) << x << ", " << y;
 }
 
-}  // namespace
+}  // namespace ivdmkurkt_test

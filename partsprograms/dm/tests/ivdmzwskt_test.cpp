@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivdmzwskt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -112,4 +112,4 @@ TEST(IVDMZWSKT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVDMZWSKT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivdmzwskt_test

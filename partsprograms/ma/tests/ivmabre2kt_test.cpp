@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmabre2kt_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -108,4 +108,4 @@ TEST(IVMABRE2KT_After, SystemTurnedBack) {
         EXPECT_EQ(kAfter.result(i).drawing.lineEndsAt(10, 10), 1) << kAfter.rowName(i);
 }
 
-}  // namespace
+}  // namespace ivmabre2kt_test

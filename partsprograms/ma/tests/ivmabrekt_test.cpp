@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmabrekt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -107,4 +107,4 @@ TEST(IVMABREKT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVMABREKT", 13).report["model"]["sets"], json::array({"IVMABREKT"}));
 }
 
-}  // namespace
+}  // namespace ivmabrekt_test

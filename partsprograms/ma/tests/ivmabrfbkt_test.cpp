@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmabrfbkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -136,4 +136,4 @@ TEST(IVMABRFBKT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVMABRFBKT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivmabrfbkt_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmabrhlkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -110,4 +110,4 @@ TEST(IVMABRHLKT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVMABRHLKT", 13).report["model"]["sets"], json::array({"IVMABRHLK"}));
 }
 
-}  // namespace
+}  // namespace ivmabrhlkt_test

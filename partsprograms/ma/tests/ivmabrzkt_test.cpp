@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmabrzkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -105,4 +105,4 @@ TEST(IVMABRZKT_Models, Sets) {
     EXPECT_EQ(kTable.result("IVMABRZKT", 13).report["model"]["sets"], json::array());
 }
 
-}  // namespace
+}  // namespace ivmabrzkt_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmafb1kt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -99,4 +99,4 @@ TEST(IVMAFB1KT, SideView) {
     EXPECT_EQ(d.arcsOfRadius(8), 2);
 }
 
-}  // namespace
+}  // namespace ivmafb1kt_test

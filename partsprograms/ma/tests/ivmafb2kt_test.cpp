@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmafb2kt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -127,4 +127,4 @@ TEST(IVMAFB2KT, MirroredSideView) {
     EXPECT_EQ(v7.horizontalAt(50), (std::pair<double, double>{-112, 0}));
 }
 
-}  // namespace
+}  // namespace ivmafb2kt_test

@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmafb3kt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -159,4 +159,4 @@ TEST(IVMAFB3KT, WordMarkOfTheModes) {
     EXPECT_NEAR(u[3] - u[0], t[3] - t[0], 0.01);
 }
 
-}  // namespace
+}  // namespace ivmafb3kt_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmahl2kt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -87,4 +87,4 @@ TEST(IVMAHL2KT, FlatAndStem) {
     EXPECT_NEAR(*std::next(radii.begin()), rc, 1e-6);
 }
 
-}  // namespace
+}  // namespace ivmahl2kt_test

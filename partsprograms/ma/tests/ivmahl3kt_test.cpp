@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmahl3kt_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -90,4 +90,4 @@ TEST(IVMAHL3KT, LeverView) {
     EXPECT_EQ(d.arcsOfRadius(12), 2);
 }
 
-}  // namespace
+}  // namespace ivmahl3kt_test

@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmaigkt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -168,4 +168,4 @@ TEST(IVMAIGKT_Watched, ViewValues) {
             << values << " " << code;
 }
 
-}  // namespace
+}  // namespace ivmaigkt_test

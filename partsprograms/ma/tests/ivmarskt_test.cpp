@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmarskt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -101,4 +101,4 @@ TEST(IVMARSKT, PinsFromTheSide) {
     }
 }
 
-}  // namespace
+}  // namespace ivmarskt_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmashkt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -123,4 +123,4 @@ TEST(IVMASHKT, SideView) {
     EXPECT_EQ(kTable.result("IVMASHKT", 21, "halfsphere").drawing.arcsOfRadius(30), 1);
 }
 
-}  // namespace
+}  // namespace ivmashkt_test

@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmatgkt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -70,4 +70,4 @@ TEST(IVMATGKT, SideView) {
     EXPECT_EQ(d.horizontalAt(10), (std::pair<double, double>{10, 48}));
 }
 
-}  // namespace
+}  // namespace ivmatgkt_test

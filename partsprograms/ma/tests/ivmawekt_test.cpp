@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivmawekt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -121,4 +121,4 @@ TEST(IVMAWEKT, TabViews) {
     }
 }
 
-}  // namespace
+}  // namespace ivmawekt_test

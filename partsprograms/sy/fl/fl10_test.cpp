@@ -17,7 +17,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl10_test {
 
 using nlohmann::json;
 using parttest::Extents;
@@ -317,4 +317,4 @@ TEST(IVSYFL10KT_Watched, ViewLevelsATenthApartAndTheViewValueBack) {
             << row.values << " " << row.code;
 }
 
-}  // namespace
+}  // namespace fl10_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fl1_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -119,4 +119,4 @@ TEST(IVSYFL1KT_Models, RibsStandOnTheFrontRing) {
     EXPECT_TRUE(parttest::holds(r.model->boxes(), Box{-15, 34, -3, 0, 65, 3}));
 }
 
-}  // namespace
+}  // namespace fl1_test

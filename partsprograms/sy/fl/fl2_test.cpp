@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fl2_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -92,4 +92,4 @@ TEST(IVSYFL2KT, EndViewHoles) {
     EXPECT_TRUE(parttest::isRing(kTable.result("IVSYFL2KT", 51).drawing.circleAngles(5.5), 30, 60, 6, 1e-6));
 }
 
-}  // namespace
+}  // namespace fl2_test

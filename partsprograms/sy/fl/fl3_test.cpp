@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fl3_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -157,4 +157,4 @@ TEST(IVSYFL3KT_Models, ScrewsOnTheLugs) {
         }
 }
 
-}  // namespace
+}  // namespace fl3_test

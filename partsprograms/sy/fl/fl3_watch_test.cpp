@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fl3_watch_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -131,4 +131,4 @@ TEST(IVSYFL3KT_Shared, SideView) {
     EXPECT_EQ(sixty.count("LINE w2 f1") - plain.count("LINE w2 f1"), 4);
 }
 
-}  // namespace
+}  // namespace fl3_watch_test

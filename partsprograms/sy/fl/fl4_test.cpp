@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fl4_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -96,4 +96,4 @@ TEST(IVSYFL4KT_Models, ScrewsInTheSlots) {
         }
 }
 
-}  // namespace
+}  // namespace fl4_test

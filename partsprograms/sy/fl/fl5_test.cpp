@@ -13,7 +13,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl5_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -167,4 +167,4 @@ TEST(IVSYFL5KT2_Watched, PlatesOnTheirLevelsAndTheViewValueBack) {
         EXPECT_NE(kWatch.result("IVSYFL5KT2", code).err.find(parttest::watch::kBack), std::string::npos) << code;
 }
 
-}  // namespace
+}  // namespace fl5_test

@@ -14,7 +14,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl6_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -190,4 +190,4 @@ TEST(IVSYFL6KT3_Direct, RaisesTheRunningViewValueByTwoTenths) {
     EXPECT_NE(err.find("running view value +0.2\n"), std::string::npos) << err;
 }
 
-}  // namespace
+}  // namespace fl6_test

@@ -13,7 +13,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl7_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -152,4 +152,4 @@ TEST(IVSYFL7KT_Ellipse, CircleOfFourQuartersWithTheCentreLineAlongYFirst) {
         << lines[1];
 }
 
-}  // namespace
+}  // namespace fl7_test

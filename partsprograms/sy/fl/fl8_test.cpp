@@ -12,7 +12,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl8_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -168,4 +168,4 @@ TEST(IVSYFL8KT, ACrossingTheInterfaceRefusesStopsTheView) {
     EXPECT_EQ(r.count("ARC"), 0);
 }
 
-}  // namespace
+}  // namespace fl8_test

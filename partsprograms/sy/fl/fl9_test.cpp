@@ -14,7 +14,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fl9_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -184,4 +184,4 @@ TEST(IVSYFL9KT_Watched, ViewLevelsAndTheViewValueBack) {
             << row.values << " " << row.code;
 }
 
-}  // namespace
+}  // namespace fl9_test

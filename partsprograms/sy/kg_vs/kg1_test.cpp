@@ -13,7 +13,7 @@
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace kg1_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -177,4 +177,4 @@ TEST(IVSYKGKT1_Watched, ModelGroupEntries) {
     EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT1", 13), 9);
 }
 
-}  // namespace
+}  // namespace kg1_test

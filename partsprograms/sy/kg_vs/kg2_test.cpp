@@ -14,7 +14,7 @@
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace kg2_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -189,4 +189,4 @@ TEST(IVSYKGKT2_Watched, ModelGroupEntries) {
     EXPECT_EQ(sywatch::modelGroup(kWatch, "IVSYKGKT2", 13), body5 + rest4 + " 2");
 }
 
-}  // namespace
+}  // namespace kg2_test

@@ -14,7 +14,7 @@
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace kg3_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -199,4 +199,4 @@ TEST(IVSYKGKT3_Watched, ModelGroupEntries) {
     EXPECT_EQ(modelGroupEntries(kWatch, "IVSYKGKT3", 13), 10);
 }
 
-}  // namespace
+}  // namespace kg3_test

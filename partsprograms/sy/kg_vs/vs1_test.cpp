@@ -13,7 +13,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace vs1_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -146,4 +146,4 @@ TEST(IVSYVS1KT_Watched, ModelGroupEntries) {
     EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS1KT", 11), 18);
 }
 
-}  // namespace
+}  // namespace vs1_test

@@ -17,7 +17,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace vs2_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -202,4 +202,4 @@ TEST(IVSYVS2KT_Watched, ElevenEntriesInBothModes) {
     EXPECT_EQ(sywatch::modelGroupEntries(kWatch, "IVSYVS2KT", 13), 11);
 }
 
-}  // namespace
+}  // namespace vs2_test

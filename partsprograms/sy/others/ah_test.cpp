@@ -9,7 +9,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace ah_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -166,4 +166,4 @@ TEST(IVSYAHKT_Watched, ViewValueOfEachPiece) {
     EXPECT_NE(kWatch.result("IVSYAHKT", 21, "thirdflat").err.find(sywatch::kBack), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ah_test

@@ -15,7 +15,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ds2_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -146,4 +146,4 @@ TEST(IVSYDS2KT, EndViewsDifferInOneLine) {
     ASSERT_EQ(five.linesNotIn(four).size(), 1u);
 }
 
-}  // namespace
+}  // namespace ds2_test

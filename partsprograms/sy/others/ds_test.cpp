@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ds_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -129,4 +129,4 @@ TEST(IVSYDSKT, ScrewCirclesOfTheFrontView) {
     EXPECT_EQ(kTable.result("IVSYDSKT", 21).drawing.circleRadii().count(16), 0u);
 }
 
-}  // namespace
+}  // namespace ds_test

@@ -9,7 +9,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace fp2_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -142,4 +142,4 @@ TEST(IVSYFP2KT_Watched, HiddenLinesAndViewValuePutBack) {
         EXPECT_NE(kWatch.result("IVSYFP2KT", code).err.find(sywatch::kBack), std::string::npos) << code;
 }
 
-}  // namespace
+}  // namespace fp2_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace fp_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -115,4 +115,4 @@ TEST(IVSYFPKT, RecessOnlyFromBelow) {
               kTable.result("IVSYFPKT", 71).report["entities"]);
 }
 
-}  // namespace
+}  // namespace fp_test

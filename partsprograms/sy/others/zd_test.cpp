@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace zd_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -198,4 +198,4 @@ TEST(IVSYZDKT, SideViewLinesAtTheCrossings) {
     }
 }
 
-}  // namespace
+}  // namespace zd_test

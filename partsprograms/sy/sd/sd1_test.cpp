@@ -16,7 +16,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd1_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -291,4 +291,4 @@ TEST(IVSYSD1KT_Models, JawCorners) {
     EXPECT_NEAR(r.model->volumeWithBox(jaw), area * 160, 0.5);
 }
 
-}  // namespace
+}  // namespace sd1_test

@@ -14,7 +14,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd2_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -250,4 +250,4 @@ TEST(IVSYSD2KT, JawFaceOfViewFive) {
         }
 }
 
-}  // namespace
+}  // namespace sd2_test

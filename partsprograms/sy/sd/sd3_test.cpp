@@ -14,7 +14,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd3_test {
 
 using parttest::Box;
 using parttest::Extents;
@@ -342,4 +342,4 @@ TEST(IVSYSD3KT_Models, ScalingTableOfSizeTenAndD09) {
     EXPECT_NEAR(volume(kTable, "IVSYSD3KT-N10", 11, web), 40 * (19680.0 + 800 + 2440), 0.01);
 }
 
-}  // namespace
+}  // namespace sd3_test

@@ -17,7 +17,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd4_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -177,4 +177,4 @@ TEST(IVSYSD4KT_Models, PlateOutline) {
     EXPECT_NEAR(r.model->volumeWithBox({0, -100, -30, 20, 30, 30}), (half + 60 * 80 + half - segment) * 20, 1);
 }
 
-}  // namespace
+}  // namespace sd4_test

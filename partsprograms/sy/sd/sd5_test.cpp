@@ -13,7 +13,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd5_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -120,4 +120,4 @@ TEST(IVSYSD5KT, CrossingsOfTheCirclesAndTheBase) {
     EXPECT_TRUE(hasLine(kTable.result("IVSYSD5KT", 21).drawing, 40, y, 20, y));
 }
 
-}  // namespace
+}  // namespace sd5_test

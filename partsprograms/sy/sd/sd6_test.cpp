@@ -13,7 +13,7 @@
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd6_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -116,4 +116,4 @@ TEST(IVSYSD6KT_Watched, ViewValuesTakenBackAtTheClose) {
         EXPECT_NE(kWatch.result("IVSYSD6KT", code).err.find(sywatch::kBack), std::string::npos) << code;
 }
 
-}  // namespace
+}  // namespace sd6_test

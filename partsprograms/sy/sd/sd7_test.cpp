@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd7_test {
 
 using parttest::Box;
 using parttest::Extents;
@@ -100,4 +100,4 @@ TEST(IVSYSD7KT, NoCornerCutWhenTheDiagonalIsTheCircle) {
               kTable.result("IVSYSD7KT", 51).count("LINE w1 f1") - 4);
 }
 
-}  // namespace
+}  // namespace sd7_test

@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace sd8_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -372,4 +372,4 @@ TEST(IVSYSD8KT2, PlateEndViewOfTheWorkedExample) {
     EXPECT_EQ(d.arcsOfRadius(10), 4);
 }
 
-}  // namespace
+}  // namespace sd8_test

@@ -9,7 +9,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace sd_watch_test {
 
 using parttest::kRefused;
 using parttest::Point;
@@ -120,4 +120,4 @@ TEST(IVSYSD3KT_Watched, ColouredModelGathersTwentyTwoOrTwentyFour) {
     EXPECT_EQ(afterLine(kWatch3.result("IVSYSD3KT-N60", 11).err, "last group's entries:"), below60 + " 4 4");
 }
 
-}  // namespace
+}  // namespace sd_watch_test

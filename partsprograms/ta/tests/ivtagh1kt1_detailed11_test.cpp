@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh1kt1_detailed11_test {
 
 using parttest::kRefused;
 
@@ -111,4 +111,4 @@ TEST(GH1HOUSING11, TheOtherEntriesOfAFlatLowerTab) {
     EXPECT_EQ(r.report["model"]["solids"].size(), 85u - 1 - 2);
 }
 
-}  // namespace
+}  // namespace ivtagh1kt1_detailed11_test

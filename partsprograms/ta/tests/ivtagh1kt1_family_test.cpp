@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh1kt1_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -168,4 +168,4 @@ TEST(IVTAGH1KT1, SetNames) {
     EXPECT_EQ(kTable.result("IVTAGH1KT1", 13).report["model"]["sets"], json::array({"IVTAGH1KT"}));
 }
 
-}  // namespace
+}  // namespace ivtagh1kt1_family_test

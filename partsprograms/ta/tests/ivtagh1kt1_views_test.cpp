@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh1kt1_views_test {
 
 using parttest::kRefused;
 
@@ -341,4 +341,4 @@ TEST(GH6V3, OutlineStartsAtTheEndPiece) {
     EXPECT_EQ(d.horizontalAt(120), (std::pair<double, double>{104, 396}));
 }
 
-}  // namespace
+}  // namespace ivtagh1kt1_views_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh2kt_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -248,4 +248,4 @@ TEST(IVTAGH2KT, InformationTexts) {
     EXPECT_EQ(kTable.result("IVTAGH2KT", 13).report["model"]["sets"], json::array({"IVTAGH2KT"}));
 }
 
-}  // namespace
+}  // namespace ivtagh2kt_family_test

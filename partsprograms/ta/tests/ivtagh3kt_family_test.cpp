@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh3kt_family_test {
 
 using parttest::kNotServed;
 
@@ -132,4 +132,4 @@ TEST(IVTAGH3KT, InformationTexts) {
     EXPECT_EQ(kTable.result("IVTAGH3KT", 13).report["model"]["sets"], nlohmann::json::array({"IVTAGH3KT"}));
 }
 
-}  // namespace
+}  // namespace ivtagh3kt_family_test

@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh4kt_family_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -111,4 +111,4 @@ TEST(IVTAGH4KT, ViewFourBoltCircle) {
     EXPECT_EQ(two.size(), 2u);
 }
 
-}  // namespace
+}  // namespace ivtagh4kt_family_test

@@ -14,7 +14,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh5kt_family_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -149,4 +149,4 @@ TEST(IVTAGH5KT, BoltHolesOfViewsTwoFourAndFive) {
     EXPECT_EQ(five.circleAngles(100).size(), 1u);
 }
 
-}  // namespace
+}  // namespace ivtagh5kt_family_test

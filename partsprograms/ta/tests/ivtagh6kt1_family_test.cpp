@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh6kt1_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -140,4 +140,4 @@ TEST(IVTAGH6KT1, SetNames) {
     EXPECT_EQ(kTable.result("IVTAGH6KT1", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
 }
 
-}  // namespace
+}  // namespace ivtagh6kt1_family_test

@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh9kt_family_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -169,4 +169,4 @@ TEST(IVTAGH9KT, ScrewsOfViewSeven) {
     EXPECT_EQ(got, want);
 }
 
-}  // namespace
+}  // namespace ivtagh9kt_family_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh9kt_models_test {
 
 using parttest::kRefused;
 
@@ -183,4 +183,4 @@ TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
     EXPECT_TRUE(parttest::holds(r.model->boxes(), bracket)) << "no bracket at " << parttest::text(bracket);
 }
 
-}  // namespace
+}  // namespace ivtagh9kt_models_test

@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh_housing11_test {
 
 parttest::Series modelParts() {
     parttest::Series s = parttest::thisSeries();
@@ -84,4 +84,4 @@ TEST(HOUSING11, ModelAsOpenCascadeReadsIt) {
     }
 }
 
-}  // namespace
+}  // namespace ivtagh_housing11_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh_housing13_test {
 
 parttest::Series modelParts() {
     parttest::Series s = parttest::thisSeries();
@@ -212,4 +212,4 @@ const parttest::Table kEnd11Table(
     modelParts());
 PARTTEST_FAMILY_TABLE(END11, kEnd11Table);
 
-}  // namespace
+}  // namespace ivtagh_housing13_test

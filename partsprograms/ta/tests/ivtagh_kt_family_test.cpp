@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh_kt_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -351,4 +351,4 @@ TEST(IVTAGH7KT1_Watched, CollarOneViewValueHigherAndAllTakenBack) {
     }
 }
 
-}  // namespace
+}  // namespace ivtagh_kt_family_test

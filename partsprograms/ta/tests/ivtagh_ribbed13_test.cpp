@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtagh_ribbed13_test {
 
 parttest::Series modelParts() {
     parttest::Series s = parttest::thisSeries();
@@ -123,4 +123,4 @@ TEST(HUB13FLANGE_Models, FlangeHasSixHoles) {
                 1e-4 * M_PI * 2500 * 100);
 }
 
-}  // namespace
+}  // namespace ivtagh_ribbed13_test

@@ -8,7 +8,7 @@
 
 #include "parttest/watch.h"
 
-namespace {
+namespace ivtagh_watch_test {
 
 using parttest::watch::kBack;
 
@@ -68,8 +68,6 @@ TEST(IVTAGH5KT_Watched, ViewValueBackAfterSideAndEndViews) {
     EXPECT_NE(four.find(kBack), std::string::npos);
 }
 
-}  // namespace
-
 // View 41 makes the flange's silhouette at +1, the housing's at +2 and the block's at +3; view 51
 // the housing's at +1, the block's at +2, the flange's and the screw head's at +3. Both leave the
 // view value and the hidden-line mode as they found them.
@@ -80,3 +78,5 @@ TEST(IVTAGH9KT_Watched, LayersOfTheEndViews) {
     EXPECT_NE(v51.find("silhouettes at view values +1 +2 +3 +3\n"), std::string::npos) << v51;
     for (const std::string* err : {&v41, &v51}) EXPECT_NE(err->find(kBack), std::string::npos) << *err;
 }
+
+}  // namespace ivtagh_watch_test

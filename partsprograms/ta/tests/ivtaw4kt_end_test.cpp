@@ -7,7 +7,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtaw4kt_end_test {
 
 using nlohmann::json;
 
@@ -47,4 +47,4 @@ TEST(W4END, MouthChamferArcFollowsTheReferencePoint) {
     EXPECT_EQ(d.lineEndsAt(76, 57), 1);
 }
 
-}  // namespace
+}  // namespace ivtaw4kt_end_test

@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtaw_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -225,4 +225,4 @@ TEST(IVTAW5KT, ViewFiveAddsTheEndSection) {
     EXPECT_EQ(kW5Table.result("IVTAW5KT", 41).drawing.circleRadii(), (std::multiset<double>{30, 50}));
 }
 
-}  // namespace
+}  // namespace ivtaw_family_test

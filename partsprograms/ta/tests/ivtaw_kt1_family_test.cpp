@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtaw_kt1_family_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -150,4 +150,4 @@ TEST(IVTAW5KT1, SideViewShoulder) {
     EXPECT_EQ(bom["fields"][2], "IVTAW5KT1 100x250");
 }
 
-}  // namespace
+}  // namespace ivtaw_kt1_family_test

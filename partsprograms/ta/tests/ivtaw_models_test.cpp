@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtaw_models_test {
 
 parttest::Series modelParts() {
     parttest::Series s = parttest::thisSeries();
@@ -144,4 +144,4 @@ TEST(IVTAW5KT_Models, OutlineSwitchIsExactlyOne) {
         EXPECT_NEAR(volume(kW5Table, "IVTAW5KT", label, kHollowShaft), without, 1e-4 * without) << label;
 }
 
-}  // namespace
+}  // namespace ivtaw_models_test

@@ -16,7 +16,7 @@
 #include "meru/fs.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtean1kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -216,4 +216,4 @@ TEST(IVTEAN1KT, ScaledCopiesKeepTheirVolumes) {
     }
 }
 
-}  // namespace
+}  // namespace ivtean1kt_test

@@ -15,7 +15,7 @@
 #include "parttest/family_table.h"
 #include "te_styles.h"
 
-namespace {
+namespace ivtean2kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -254,4 +254,4 @@ TEST(IVTEAN2KT, SideHolesAddFourThreadEndViews) {
     EXPECT_EQ(groupsOf(holes.report["entities"]).size(), groupsOf(none.report["entities"]).size() + 4);
 }
 
-}  // namespace
+}  // namespace ivtean2kt_test

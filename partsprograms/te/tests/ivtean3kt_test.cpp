@@ -15,7 +15,7 @@
 #include "parttest/family_table.h"
 #include "te_styles.h"
 
-namespace {
+namespace ivtean3kt_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -146,4 +146,4 @@ TEST(IVTEAN3KT, OutputDesignPicksTheSidePiece) {
     EXPECT_NE(kTable.result(kFourRibs, 21).report["entities"], main);
 }
 
-}  // namespace
+}  // namespace ivtean3kt_test

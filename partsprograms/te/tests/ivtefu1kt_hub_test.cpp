@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtefu1kt_hub_test {
 
 using nlohmann::json;
 
@@ -216,4 +216,4 @@ TEST(HUB_stepped, ShoulderLineOnlyForSelectorSeven) {
     EXPECT_EQ(seven.lineEndsAt(20, -70) - six.lineEndsAt(20, -70), 1);
 }
 
-}  // namespace
+}  // namespace ivtefu1kt_hub_test

@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtefu1kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -207,4 +207,4 @@ TEST(IVTEFU1KT, ViewSixFootEdgeAtTheRecessLessHalfTheBand) {
     EXPECT_EQ(d.lineEndsAt(120, -y, 1e-6), 2);
 }
 
-}  // namespace
+}  // namespace ivtefu1kt_test

@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtefu2kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -182,4 +182,4 @@ TEST(IVTEFU2KT, ModelsAsOpenCascadeReadsThem) {
             << "no screw head in " << parttest::text(head);
 }
 
-}  // namespace
+}  // namespace ivtefu2kt_test

@@ -17,7 +17,7 @@
 #include "parttest/family_table.h"
 #include "te_styles.h"
 
-namespace {
+namespace ivtefu3kt_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
@@ -291,4 +291,4 @@ TEST(IVTEFU3KT_Models, HalfPitchTurnsTheFlangeHoles) {
     }
 }
 
-}  // namespace
+}  // namespace ivtefu3kt_test

@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtew1kt_test {
 
 using nlohmann::json;
 using parttest::Box;
@@ -272,4 +272,4 @@ TEST(IVTEW1KT, MainTextIsCutAt110Characters) {
     EXPECT_EQ(kTable.result("IVTEW1KT", 21, "longtext").report["info"][0]["entries"][0]["text"], full.substr(0, 110));
 }
 
-}  // namespace
+}  // namespace ivtew1kt_test

@@ -11,7 +11,7 @@
 #include "partrun/value_file.h"
 #include "parttest/family_table.h"
 
-namespace {
+namespace sample_catalog_test {
 
 using nlohmann::json;
 
@@ -67,4 +67,4 @@ TEST(SampleCatalog, EachRecordIsTheFamilysMainValueSet) {
     }
 }
 
-}  // namespace
+}  // namespace sample_catalog_test

@@ -10,7 +10,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtigh1kt_family_test {
 
 using json = nlohmann::json;
 using parttest::kNotServed;
@@ -263,9 +263,9 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
     }
 }
 
-}  // namespace
+}  // namespace ivtigh1kt_family_test
 
-namespace {
+namespace ivtigh1kt_family_test {
 
 // Views 3 to 6: the shaft end at the origin and the far one (flanged: the plate 140 across and 15
 // thick at the tip, its corners 70 off the axis), the end-on hole pattern of the face the view
@@ -303,9 +303,9 @@ TEST(IVTIGH1KT, SideViewsPickShaftEndsAndHoles) {
     }
 }
 
-}  // namespace
+}  // namespace ivtigh1kt_family_test
 
-namespace {
+namespace ivtigh1kt_family_test {
 
 // The simplified model as the kernel holds it. The housing (the solid from x = -110 to 130) is
 // drilled by the code: its box takes in the bore cylinders 0.5 beyond the underside (y = -100.5)
@@ -345,9 +345,9 @@ TEST(IVTIGH1KT_Models, SimplifiedModelByPositionCode) {
     }
 }
 
-}  // namespace
+}  // namespace ivtigh1kt_family_test
 
-namespace {
+namespace ivtigh1kt_family_test {
 
 // The records' texts: the order code as given, or description 2 in its place when it is blank;
 // the weight with its unit and the stl_weight attribute, or neither when it is blank.
@@ -366,4 +366,4 @@ TEST(IVTIGH1KT, InformationTexts) {
     }
 }
 
-}  // namespace
+}  // namespace ivtigh1kt_family_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtigh1kt_watch_test {
 
 const parttest::Point kFrontInfo{0, -100};
 
@@ -49,4 +49,4 @@ TEST(IVTIGH1KT_Watched, ViewValueAndHiddenLinesBackOnEveryPath) {
     EXPECT_NE(kWatched.result("IVTIGH1KT", 21, "noaxis").err.find(back), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ivtigh1kt_watch_test

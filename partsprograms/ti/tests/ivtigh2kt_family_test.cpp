@@ -11,7 +11,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtigh2kt_family_test {
 
 using json = nlohmann::json;
 using parttest::kNotServed;
@@ -276,10 +276,6 @@ TEST(IVTIGH2KT, HexagonEndViewBySize) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The side components of the simplified model: the upper one between its end face z = 0 and the
 // notch's far end 0.3 below the plate (z = -(320 - 200)/2 - 0.3), the lower one turned about the
 // housing's middle z = -160 into z = -320 .. -259.7. A flanged end gathers rib bar, lug, small
@@ -301,8 +297,6 @@ TEST(IVTIGH2KT_Models, SimplifiedSideComponentsByPositionCode) {
         EXPECT_EQ(lower, c.lower);
     }
 }
-
-}  // namespace
 
 // The coloured model's side plates (V38 = 120 across: x and the top y = +-60) lie on the band faces
 // z = 0 and z = -V14 = -320, each (V14 - V31)/2 = 60 thick. At a flanged end the side component
@@ -374,3 +368,5 @@ TEST(IVTIGH2KT, ColouredCoverCornerOnItsSlantedEdge) {
     }
     EXPECT_EQ(ribs, 2);
 }
+
+}  // namespace ivtigh2kt_family_test

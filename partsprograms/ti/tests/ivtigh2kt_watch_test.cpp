@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtigh2kt_watch_test {
 
 const parttest::Point kFrontInfo{0, -120}, kSideInfo{0, -160};
 
@@ -55,4 +55,4 @@ TEST(IVTIGH2KT_Watched, ViewLevelsAndBackOnEveryPath) {
     EXPECT_NE(kWatched.result("IVTIGH2KT", 71, "noholes").err.find(back), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ivtigh2kt_watch_test

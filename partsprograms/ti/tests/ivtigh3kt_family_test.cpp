@@ -11,7 +11,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace ivtigh3kt_family_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -271,4 +271,4 @@ TEST(IVTIGH3KT_Watched, ModelGroups) {
     EXPECT_EQ(parttest::watch::modelGroup(kWatched, "IVTIGH3KT", 13), solids14);
 }
 
-}  // namespace
+}  // namespace ivtigh3kt_family_test

@@ -8,7 +8,7 @@
 
 #include "to_model_series.h"
 
-namespace {
+namespace ivtoan1_components_test {
 
 using parttest::Box;
 using parttest::kRefused;
@@ -74,4 +74,4 @@ const parttest::Table kBracket("KT1BRACKET",
                                modelParts());
 PARTTEST_FAMILY_TABLE(KT1BRACKET, kBracket);
 
-}  // namespace
+}  // namespace ivtoan1_components_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace ivtoan1_frame_test {
 
 using parttest::kNotServed;
 using parttest::Point;
@@ -71,4 +71,4 @@ TEST(IVTOAN1KT3_Watched, BossOneTenthAboveTheHousing) {
     for (int code : {21, 73}) EXPECT_NE(kWatch3.result("IVTOAN1KT3", code).err.find(kBack), std::string::npos) << code;
 }
 
-}  // namespace
+}  // namespace ivtoan1_frame_test

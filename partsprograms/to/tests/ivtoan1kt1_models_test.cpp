@@ -9,7 +9,7 @@
 
 #include "to_model_series.h"
 
-namespace {
+namespace ivtoan1kt1_models_test {
 
 using parttest::Box;
 using parttest::kRefused;
@@ -87,4 +87,4 @@ TEST(IVTOAN1KT1_Models, RibBlocksHoldEveryRegionOfTheirCrossedLoop) {
     EXPECT_NEAR(r.model->volumeWithBox(kRibBlock), volume, 1e-4 * volume);
 }
 
-}  // namespace
+}  // namespace ivtoan1kt1_models_test

@@ -6,7 +6,7 @@
 
 #include "ivtoan1_roots.h"
 
-namespace {
+namespace ivtoan1kt1_root_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -162,4 +162,4 @@ TEST(IVTOAN1KT1_Root, WeightReachesTheRecords) {
     EXPECT_TRUE(bare["params"].empty());
 }
 
-}  // namespace
+}  // namespace ivtoan1kt1_root_test

@@ -8,7 +8,7 @@
 
 #include "to_model_series.h"
 
-namespace {
+namespace ivtoan1kt2_models_test {
 
 using parttest::Box;
 using parttest::kRefused;
@@ -63,4 +63,4 @@ const parttest::Table
          modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2, kKT2);
 
-}  // namespace
+}  // namespace ivtoan1kt2_models_test

@@ -9,7 +9,7 @@
 
 #include "ivtoan1_roots.h"
 
-namespace {
+namespace ivtoan1kt2_root_test {
 
 using parttest::kNotServed;
 using parttest::Point;
@@ -76,4 +76,4 @@ TEST(IVTOAN1KT2_Root, FirstStubOfTheEndViewsFollowsTheVariantCode) {
     EXPECT_EQ(span(kKT2.result("IVTOAN1KT2-6U", 41)), (std::pair{-60.0, 68.0}));
 }
 
-}  // namespace
+}  // namespace ivtoan1kt2_root_test

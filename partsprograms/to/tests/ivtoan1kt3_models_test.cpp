@@ -9,7 +9,7 @@
 
 #include "to_model_series.h"
 
-namespace {
+namespace ivtoan1kt3_models_test {
 
 using parttest::Box;
 using parttest::kRefused;
@@ -95,4 +95,4 @@ const parttest::Table kKT3(
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);
 
-}  // namespace
+}  // namespace ivtoan1kt3_models_test

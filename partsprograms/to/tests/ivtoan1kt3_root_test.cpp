@@ -7,7 +7,7 @@
 
 #include "ivtoan1_roots.h"
 
-namespace {
+namespace ivtoan1kt3_root_test {
 
 using parttest::kNotServed;
 using parttest::Point;
@@ -88,4 +88,4 @@ TEST(IVTOAN1KT3_Root, SocketHeadInTheTopViewOnly) {
     EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3-6O", 61), core), 0);
 }
 
-}  // namespace
+}  // namespace ivtoan1kt3_root_test

@@ -9,7 +9,7 @@
 
 #include "to_model_series.h"
 
-namespace {
+namespace ivtoan2_models_test {
 
 using parttest::Box;
 using parttest::kRefused;
@@ -181,4 +181,4 @@ const parttest::Table kDetails(
     modelParts());
 PARTTEST_FAMILY_TABLE(TODETAILS, kDetails);
 
-}  // namespace
+}  // namespace ivtoan2_models_test

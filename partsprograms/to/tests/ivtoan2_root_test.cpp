@@ -10,7 +10,7 @@
 
 #include "ivtoan1_roots.h"
 
-namespace {
+namespace ivtoan2_root_test {
 
 using parttest::kNotServed;
 using parttest::kRefused;
@@ -272,4 +272,4 @@ TEST(IVTOAN2KT2_Watched, RaisesBetweenTheRoutinesAndBack) {
     EXPECT_NE(kWatch2.result("IVTOAN2KT2", 41).err.find(kBack), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ivtoan2_root_test

@@ -10,7 +10,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace fu_test {
 
 using parttest::Box;
 using parttest::kNotServed;
@@ -212,4 +212,4 @@ TEST(IVTUFUKT_Watched, ViewValuesOfTheViews) {
         EXPECT_NE(kWatch.result("IVTUFUKT", code).err.find(parttest::watch::kBack), std::string::npos) << code;
 }
 
-}  // namespace
+}  // namespace fu_test

@@ -12,7 +12,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace gh67_ends_test {
 
 using parttest::kRefused;
 
@@ -218,4 +218,4 @@ TEST(GH67_ENDS36, View6LugMirrored) {
             << l.dump();
 }
 
-}  // namespace
+}  // namespace gh67_ends_test

@@ -8,7 +8,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace gh67_models_test {
 
 using parttest::Box;
 
@@ -125,4 +125,4 @@ TEST(TU3D_IVTUGH7KT, ViewElevenIntoTheFamilysSetViewThirteenIntoNone) {
     EXPECT_TRUE(kGH7.result("IVTUGH7KT", 13).report["model"]["sets"].empty());
 }
 
-}  // namespace
+}  // namespace gh67_models_test

@@ -13,7 +13,7 @@
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
 
-namespace {
+namespace gh67_roots_test {
 
 using json = nlohmann::json;
 using parttest::kNotServed;
@@ -378,4 +378,4 @@ TEST(IVTUGH6KT_Watched, ViewValuesOfTheViews) {
             << code << label;
 }
 
-}  // namespace
+}  // namespace gh67_roots_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace gh67_views_b_test {
 
 using parttest::kRefused;
 
@@ -201,4 +201,4 @@ TEST(GH67_VIEW4, MiddleDetailsTwoWider) {
     for (double y : {26.0, -26.0}) EXPECT_EQ(d.lineEndsAt(-160, y), 1) << y;
 }
 
-}  // namespace
+}  // namespace gh67_views_b_test

@@ -13,7 +13,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace tu_models_test {
 
 using parttest::Box;
 
@@ -225,9 +225,9 @@ TEST(TU3D_IVTUGH3KT, SideFaceHolesFollowTheExactCode) {
     EXPECT_NEAR(strip(kGH3.result("IVTUGH3KT", 11, "near12")), full - holes, full * 1e-3);
 }
 
-}  // namespace
+}  // namespace tu_models_test
 
-namespace {
+namespace tu_models_test {
 
 // The marker disc of the simplified IVTUGH1KT model spans x from -V(59) - 0.1 to -V(59) + 0.9.
 TEST(TU3D_IVTUGH1KT13, MarkerDiscSpansFromTheFlangeRing) {
@@ -242,9 +242,9 @@ TEST(TU3D_IVTUGH1KT13, MarkerDiscSpansFromTheFlangeRing) {
     EXPECT_EQ(discs, 1);
 }
 
-}  // namespace
+}  // namespace tu_models_test
 
-namespace {
+namespace tu_models_test {
 
 // The variant "04" notches the front plate (10 corners): less volume than the plain plate's.
 TEST(TU3D_IVTUGH1KT, VariantFourNotchesTheFrontPlate) {
@@ -255,4 +255,4 @@ TEST(TU3D_IVTUGH1KT, VariantFourNotchesTheFrontPlate) {
     EXPECT_NEAR(plain.model->volumeWithBox(front) - notched.model->volumeWithBox(front), notch, notch * 0.05);
 }
 
-}  // namespace
+}  // namespace tu_models_test

@@ -9,7 +9,7 @@
 
 #include "parttest/family_table.h"
 
-namespace {
+namespace tu_roots_test {
 
 using json = nlohmann::json;
 using parttest::kNotServed;
@@ -324,9 +324,9 @@ TEST(IVTUGH3KT, ModelSetsOfTheDrivers) {
     EXPECT_EQ(kGH3.result("IVTUGH3KT", 11).report["model"]["sets"], json::array({"IVTUGH3KT"}));
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 parttest::Series endOutlineParts() {
     parttest::Series s = parttest::thisSeries();
@@ -379,9 +379,9 @@ TEST(TU2D_OUTLINE, QuadrantsOfTheWorkedExample) {
     EXPECT_EQ(d.lineEndsAt(0, 63), 1);
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 // The housing front view alone: the outline from the side feet's face to the input body's step,
 // from the bottom face to the top; the holes by the mounting position code.
@@ -453,9 +453,9 @@ TEST(TU2D_FRONT, BandsAndFillets) {
     EXPECT_EQ(d.arcsOfRadius(4), 2);
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 // IVTUGH4KT's flange adapter end-on: the lug centres' pitch circle 140, and for the square flange
 // (V(51) other than 50) the thread circle 60 too. The hole crosses by the code: 62 the bottom pair
@@ -498,9 +498,9 @@ TEST(IVTUGH5KT, FlangeByTheMountingPosition) {
     EXPECT_EQ(circlesOfRadius(kGH5.result("IVTUGH5KT", 71).drawing, 70), 0);
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 // IVTUGH1KT's holes in views 2 and 7: a tapped face hole ends its core in an arc of radius
 // 0.42 x 18, a plain one 0.84 x 18 wide in an arc of radius 0.42 x 0.84 x 18; the output flange's
@@ -528,9 +528,9 @@ TEST(IVTUGH1KT, HolesByTheMountingPosition) {
     }
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 // The end flange of view 5 by the variant T(79): "06" the foot (its corners rounded 10, as the
 // housing's), any other text the profile with the central recess, three corners of each half
@@ -560,9 +560,9 @@ TEST(IVTUGH1KT, TopAndFootHolesByTheMountingPosition) {
     }
 }
 
-}  // namespace
+}  // namespace tu_roots_test
 
-namespace {
+namespace tu_roots_test {
 
 // View 7 draws the housing turned about y: the top and foot holes at x = -120 of the front view
 // show at x = 120, and their centre lines with them (vertical, from 18 above to 18 below the axis
@@ -575,4 +575,4 @@ TEST(IVTUGH1KT, CentreLinesOfTheHolesSeenFromBehind) {
     EXPECT_EQ(d.lineEndsAt(-120, -183), 0);
 }
 
-}  // namespace
+}  // namespace tu_roots_test
