@@ -112,7 +112,6 @@ function(meru_unity_exceptions)
     tivrend_sy tivrend_te tivrend_tu tivrend_ti tivrend_shared
 
     # parts programs (2)
-    tivrend_ta tivrend_to tivrend_ma tivrend_dm
 
     # 2D interface, viewer, worker and the other programs
     tessaron_core tsrnkivcore tsrnkivdoc tsrnkivgui merucsg ivelt_core mrgendxf_core tsacad13_core

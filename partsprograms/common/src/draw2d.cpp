@@ -22,12 +22,36 @@ std::vector<int32_t> made(std::vector<int32_t> ids) {
 
 int32_t at(int32_t p, double dx, double dy, double dz) { return PNTCRE(&p, &dx, &dy, &dz, &constr); }
 
+std::vector<int32_t> pointsAt(int32_t p, const std::vector<OffsetXY>& offsets) {
+    std::vector<int32_t> ids;
+    for (const OffsetXY& o : offsets) ids.push_back(at(p, o.dx, o.dy));
+    return ids;
+}
+
+int32_t absoluteAt(double x, double y) {
+    double z = 0;
+    return PNTCAB(&x, &y, &z, &constr);
+}
+
+std::pair<double, double> offsetFrom(int32_t p, int32_t ref) {
+    double x, y, z, rx, ry, rz;
+    CARPNT(&p, &x, &y, &z);
+    CARPNT(&ref, &rx, &ry, &rz);
+    return {x - rx, y - ry};
+}
+
 int32_t normalAt(int32_t q, double dz) {
     int32_t tip = at(q, 0.0, 0.0, dz);
     return VECGEN(&q, &tip);
 }
 
 int32_t line(int32_t a, int32_t b) { return LIN2PT(&a, &b, &constr); }
+
+int32_t lineW(int32_t width, int32_t a, int32_t b) {
+    setDefaultWidth(width);
+    return line(a, b);
+}
+
 int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
 // A radius of 0 is no fillet: the two entities keep the corner they meet in, and no arc is made.
 int32_t fillet(int32_t first, int32_t second, double radius) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tivrend::draw2d {
@@ -14,9 +15,21 @@ constexpr int32_t kCentreWidth = 2;
 
 // A construction point at (dx, dy, dz) from the point p in the active local system.
 int32_t at(int32_t p, double dx, double dy, double dz = 0.0);
+// The offsets of a point from a reference point, an entry of a table of points.
+struct OffsetXY {
+    double dx, dy;
+};
+// Construction points at the offsets from p, in the table's order.
+std::vector<int32_t> pointsAt(int32_t p, const std::vector<OffsetXY>& offsets);
+// A construction point at (x, y, 0) in absolute coordinates.
+int32_t absoluteAt(double x, double y);
+// The offset (dx, dy) of the point p from the point ref.
+std::pair<double, double> offsetFrom(int32_t p, int32_t ref);
 // A construction vector from q to q + (0, 0, dz): the normal of circles centred at q.
 int32_t normalAt(int32_t q, double dz = 1.0);
 int32_t line(int32_t a, int32_t b);
+// The line from a to b in the width, which stays the default width.
+int32_t lineW(int32_t width, int32_t a, int32_t b);
 // The polygon through the points (a construction entity).
 int32_t polygon(std::initializer_list<int32_t> points);
 int32_t circle(double radius, int32_t normal);

@@ -18,11 +18,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-int32_t polygonOf(std::vector<int32_t> points) {
-    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
-    return PGNPTS(&n, points.data(), &mode);
-}
-
 // The ribbed housing's outline in views 2, 3 and 7 (sign -1: x negated): points 1 to 6 of the
 // upper half, the axis line and the mirror images of the points.
 struct Housing {
@@ -46,7 +41,7 @@ Housing housing(int32_t o, double sign, double L, double a, double b, double d, 
 // Group G1, the closed 13-point outline, and group G2, the core lines between the rib zone's ends.
 std::pair<int32_t, int32_t> housingGroups(const Housing& h) {
     int32_t g1 = openGroup();
-    polygonOf({h.p[1], h.p[2], h.p[3], h.p[4], h.p[5], h.p[6], h.m[6], h.m[5], h.m[4], h.m[3], h.m[2], h.m[1], h.p[1]});
+    polygon({h.p[1], h.p[2], h.p[3], h.p[4], h.p[5], h.p[6], h.m[6], h.m[5], h.m[4], h.m[3], h.m[2], h.m[1], h.p[1]});
     closeGroup(g1);
     int32_t g2 = openGroup();
     line(h.p[2], h.p[5]);
@@ -58,7 +53,7 @@ std::pair<int32_t, int32_t> housingGroups(const Housing& h) {
 int32_t ribPairs(double N) { return static_cast<int32_t>(N / 2); }
 double ribSpacing(double d, double N) { return d / (N + 1); }
 
-bool dispatch(MotorRequest& r) {
+bool ribbedHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
     switch (r.view) {
@@ -100,7 +95,7 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     int32_t b1m = mirror(b1, h.axis), b2m = mirror(b2, h.axis);
     int32_t middle = at(o, *L / 2, 0);
     auto [g1, g2] = housingGroups(h);
-    polygonOf({b1, b2, b2m, b1m, b1});
+    polygon({b1, b2, b2m, b1m, b1});
     closeGroup(g2);
     centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
@@ -191,7 +186,7 @@ void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, 
     int32_t km = mirror(k, axis), bm = mirror(b, axis);
     int32_t g1 = openGroup();
     arc(*D / 2, k, km, normal);
-    polygonOf({km, bm, b, k});
+    polygon({km, bm, b, k});
     closeGroup(g1);
     int32_t g2 = openGroup();
     arc(*D / 2, km, k, normal);
@@ -220,5 +215,5 @@ void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, 
 }  // namespace tivrend::dm
 
 void IVDMGH1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH1KT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH1KT", control, values, texts, status, nullptr, tivrend::dm::ribbedHousingDispatch);
 }

@@ -16,7 +16,7 @@ using namespace tivrend::draw2d;
 namespace {
 
 // C2 = (xc, 0), C7 = (-xc, 0), C3 = (xc, D/2 - H), C4 = (H - D/2, 0).
-void prepare(MotorRequest& r) {
+void ribbedLidHousingPrepare(MotorRequest& r) {
     const double xc = r.V(22) + r.V(19) / 2, top = r.V(16) - r.V(15) / 2;
     r.points[0] = at(r.origin, xc, 0);
     r.points[1] = at(r.origin, -xc, 0);
@@ -24,7 +24,7 @@ void prepare(MotorRequest& r) {
     r.points[3] = at(r.origin, top, 0);
 }
 
-bool dispatch(MotorRequest& r) {
+bool ribbedLidHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     int32_t c2 = r.points[0], c7 = r.points[1], c3 = r.points[2], c4 = r.points[3];
     Values& v = r.v;
@@ -148,5 +148,6 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
 }  // namespace tivrend::dm
 
 void IVDMGH3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH3KT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH3KT", control, values, texts, status, tivrend::dm::ribbedLidHousingPrepare,
+                              tivrend::dm::ribbedLidHousingDispatch);
 }

@@ -31,7 +31,7 @@ void axisLine(int32_t start, int32_t end) {
 }
 
 // C2 = (xc, 0), C7 = (-xc, 0), C6 = (xc, H - D/2), C4 = (H - D/2, 0).
-void prepare(MotorRequest& r) {
+void plainHousingPrepare(MotorRequest& r) {
     const double xc = r.V(14) + r.V(13) / 2, top = r.V(16) - r.V(15) / 2;
     r.points[0] = at(r.origin, xc, 0);
     r.points[1] = at(r.origin, -xc, 0);
@@ -39,7 +39,7 @@ void prepare(MotorRequest& r) {
     r.points[3] = at(r.origin, top, 0);
 }
 
-bool dispatch(MotorRequest& r) {
+bool plainHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     int32_t c2 = r.points[0], c7 = r.points[1], c6 = r.points[2], c4 = r.points[3];
     Values& v = r.v;
@@ -170,5 +170,6 @@ void IVDMGH4KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D, d
 }  // namespace tivrend::dm
 
 void IVDMGH4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH4KT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH4KT", control, values, texts, status, tivrend::dm::plainHousingPrepare,
+                              tivrend::dm::plainHousingDispatch);
 }

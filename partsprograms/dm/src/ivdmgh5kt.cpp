@@ -175,7 +175,7 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
     setDefaults(font, width);
 }
 
-bool dispatch(MotorRequest& r) {
+bool shaftlessMotorDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     auto view27 = [&] {
@@ -328,5 +328,6 @@ void IVDMGH5KT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* v48
 }  // namespace tivrend::dm
 
 void IVDMGH5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMGH5KT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMGH5KT", control, values, texts, status, nullptr,
+                              tivrend::dm::shaftlessMotorDispatch);
 }

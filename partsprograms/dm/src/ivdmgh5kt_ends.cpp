@@ -34,8 +34,6 @@ int32_t vectorAt(int32_t p, double dz) {
     return VECGEN(&p, &tip);
 }
 
-// The arc of the radius about the vector from a to b (counter-clockwise seen from its tip).
-int32_t arcAbout(double r, int32_t a, int32_t b, int32_t vector) { return ARCR2P(&r, &a, &b, &vector, &constr); }
 // The short arc of the radius from a to b about the centre c.
 int32_t shortArc(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a, &b, &c, &constr); }
 int32_t circleAbout(double r, int32_t vector) { return circle(r, vector); }
@@ -87,11 +85,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // The outline: housing arcs, lines, the top body's arcs, the stem's lines and the fillets.
     int32_t a51 = 0, a49 = 0, a50 = 0, a1011 = 0, a1213 = 0;
     if (!flange) {
-        a51 = arcAbout(r51, x5, x1, zMinus);
-        a49 = arcAbout(r51, x4, p9, zMinus);
-        a50 = arcAbout(r50, x2, x3, zMinus);
-        a1011 = arcAbout(r50, p10, p11, zMinus);
-        a1213 = arcAbout(r51, p12, p13, zMinus);
+        a51 = arc(r51, x5, x1, zMinus);
+        a49 = arc(r51, x4, p9, zMinus);
+        a50 = arc(r50, x2, x3, zMinus);
+        a1011 = arc(r50, p10, p11, zMinus);
+        a1213 = arc(r51, p12, p13, zMinus);
     } else {
         a51 = shortArc(r51, x5, x1, p1);
         a50 = shortArc(r50, x2, x3, p1);
@@ -101,7 +99,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     }
     const int32_t l12 = line(x1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
                   l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = arcAbout(r30, x6, x7, zb), bodyTop = arcAbout(r30, x8, p23, zb);
+    const int32_t bodyRight = arc(r30, x6, x7, zb), bodyTop = arc(r30, x8, p23, zb);
     const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = line(p19, x8), l719 = line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
@@ -122,8 +120,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                      g = (e.v50 - flange->v42) / 2;
         const int32_t c35 = circleAbout(r35, zPlus);
         const int32_t x9 = crossing(c35, s1), x10 = crossing(c35, s2), p24 = below(x10), p25 = below(x9);
-        inner = {arcAbout(r35, x9, x10, zMinus),
-                 arcAbout(r35, p24, p25, zMinus),
+        inner = {arc(r35, x9, x10, zMinus),
+                 arc(r35, p24, p25, zMinus),
                  line(x1, x9),
                  line(x4, x10),
                  line(p9, p24),

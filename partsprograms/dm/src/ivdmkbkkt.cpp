@@ -17,16 +17,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-struct XY {
-    double x, y;
-};
-
-std::vector<int32_t> points(int32_t o, const std::vector<XY>& table) {
-    std::vector<int32_t> ids;
-    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
-    return ids;
-}
-
 // The common form of the views: the outline group as a drawn silhouette of its contour, the edge
 // group, both fixed.
 template <class Outline, class Edges>
@@ -46,20 +36,20 @@ void filleted(const std::vector<int32_t>& corners, double r) { filletCorners(clo
 // Views 4 and 5: the half outline and its mirror image about the axis, the edges across.
 void endView(int32_t o, double v27, double v29, double v12, double v13, double v16, double v15, double v19, double v18,
              double t, double v28, bool stepLine) {
-    const auto b = points(o, {{0, 0},
-                              {0, -v27 / 2},
-                              {-v29, -v12 / 2},
-                              {v16 - v13, -v12 / 2},
-                              {v16 - v13, -v15 / 2},
-                              {v19 - v13, -v15 / 2},
-                              {v19 - v13, -v18 / 2},
-                              {-v13, -v18 / 2 + t},
-                              {-v13, 0},
-                              {v19 - v13, v15 / 2},
-                              {v16 - v13, v15 / 2},
-                              {-v28, v12 / 2},
-                              {-v28, -v12 / 2},
-                              {-v29, v12 / 2}});
+    const auto b = pointsAt(o, {{0, 0},
+                                {0, -v27 / 2},
+                                {-v29, -v12 / 2},
+                                {v16 - v13, -v12 / 2},
+                                {v16 - v13, -v15 / 2},
+                                {v19 - v13, -v15 / 2},
+                                {v19 - v13, -v18 / 2},
+                                {-v13, -v18 / 2 + t},
+                                {-v13, 0},
+                                {v19 - v13, v15 / 2},
+                                {v16 - v13, v15 / 2},
+                                {-v28, v12 / 2},
+                                {-v28, -v12 / 2},
+                                {-v29, v12 / 2}});
     const int32_t axis = line(b[0], b[8]);
     outlineAndEdges(
         [&] {
@@ -80,7 +70,7 @@ void wordMark(int32_t origin, double x, double y, double* height) {
     IVDMKLKKT_VIEW27(&p, &width, &font, height);
 }
 
-bool dispatch(MotorRequest& r) {
+bool boxPartDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     double t = r.V(19) * std::tan(r.V(20) * kDegToRad);
@@ -143,18 +133,18 @@ void IVDMKBKKT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v2
                       double* v14, double* v24, double* v17, double* v18, double* v25, double* t, double* v26) {
     setDefaults(*font, *width);
     const double x0 = *v30 - *v21, T = *t;
-    const auto p = points(*origin, {{x0, -*v15 / 2},
-                                    {x0, *v15 / 2},
-                                    {x0 + *v14, *v15 / 2},
-                                    {x0 + *v14, -*v15 / 2},
-                                    {*v30 - *v17 / 2, -*v18 / 2},
-                                    {*v30 - *v17 / 2, *v18 / 2},
-                                    {*v30 + *v17 / 2, *v18 / 2},
-                                    {*v30 + *v17 / 2, -*v18 / 2},
-                                    {*v30 - *v17 / 2 + T, -*v18 / 2 + T},
-                                    {*v30 - *v17 / 2 + T, *v18 / 2 - T},
-                                    {*v30 + *v17 / 2 - T, *v18 / 2 - T},
-                                    {*v30 + *v17 / 2 - T, -*v18 / 2 + T}});
+    const auto p = pointsAt(*origin, {{x0, -*v15 / 2},
+                                      {x0, *v15 / 2},
+                                      {x0 + *v14, *v15 / 2},
+                                      {x0 + *v14, -*v15 / 2},
+                                      {*v30 - *v17 / 2, -*v18 / 2},
+                                      {*v30 - *v17 / 2, *v18 / 2},
+                                      {*v30 + *v17 / 2, *v18 / 2},
+                                      {*v30 + *v17 / 2, -*v18 / 2},
+                                      {*v30 - *v17 / 2 + T, -*v18 / 2 + T},
+                                      {*v30 - *v17 / 2 + T, *v18 / 2 - T},
+                                      {*v30 + *v17 / 2 - T, *v18 / 2 - T},
+                                      {*v30 + *v17 / 2 - T, -*v18 / 2 + T}});
     outlineAndEdges(
         [&] {
             filleted({p[0], p[1], p[2], p[3]}, *v24);
@@ -170,22 +160,22 @@ void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v2
                       double* v28) {
     setDefaults(*font, *width);
     const double c = *v30, T = *t, plateBottom = *v13 - *v16, plateTop = *v13 - *v19;
-    const auto a = points(*origin, {{-*v27 / 2, 0},
-                                    {c - *v11 / 2, *v29},
-                                    {c - *v11 / 2, plateBottom},
-                                    {c - *v14 / 2, plateBottom},
-                                    {c - *v14 / 2, plateTop},
-                                    {c - *v17 / 2, plateTop},
-                                    {c - *v17 / 2 + T, *v13},
-                                    {c + *v17 / 2 - T, *v13},
-                                    {c + *v17 / 2, plateTop},
-                                    {c + *v14 / 2, plateTop},
-                                    {c + *v14 / 2, plateBottom},
-                                    {c + *v11 / 2, plateBottom},
-                                    {c + *v11 / 2, *v28},
-                                    {*v11 / 2 - c, *v28},
-                                    {*v11 / 2 - c, *v29},
-                                    {*v27 / 2, 0}});
+    const auto a = pointsAt(*origin, {{-*v27 / 2, 0},
+                                      {c - *v11 / 2, *v29},
+                                      {c - *v11 / 2, plateBottom},
+                                      {c - *v14 / 2, plateBottom},
+                                      {c - *v14 / 2, plateTop},
+                                      {c - *v17 / 2, plateTop},
+                                      {c - *v17 / 2 + T, *v13},
+                                      {c + *v17 / 2 - T, *v13},
+                                      {c + *v17 / 2, plateTop},
+                                      {c + *v14 / 2, plateTop},
+                                      {c + *v14 / 2, plateBottom},
+                                      {c + *v11 / 2, plateBottom},
+                                      {c + *v11 / 2, *v28},
+                                      {*v11 / 2 - c, *v28},
+                                      {*v11 / 2 - c, *v29},
+                                      {*v27 / 2, 0}});
     outlineAndEdges([&] { closedLines(a); },
                     [&] {
                         line(a[1], a[14]);
@@ -210,20 +200,20 @@ void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14
                      double* v11, double* v12, double* v27) {
     setDefaults(*font, *width);
     const double c = *v30, f = *v27 / 2;
-    const auto p = points(*origin, {{-*v14 / 2 - c, -*v15 / 2},
-                                    {-*v14 / 2 - c, *v15 / 2},
-                                    {*v14 / 2 - c, *v15 / 2},
-                                    {*v14 / 2 - c, -*v15 / 2},
-                                    {-*v11 / 2 - c, -*v12 / 2},
-                                    {-*v11 / 2 - c, *v12 / 2},
-                                    {*v11 / 2 - c, *v12 / 2},
-                                    {*v11 / 2 - c, -*v12 / 2},
-                                    {-f, -f},
-                                    {-f, f},
-                                    {f, f},
-                                    {f, -f},
-                                    {c - *v11 / 2, -*v12 / 2},
-                                    {c - *v11 / 2, *v12 / 2}});
+    const auto p = pointsAt(*origin, {{-*v14 / 2 - c, -*v15 / 2},
+                                      {-*v14 / 2 - c, *v15 / 2},
+                                      {*v14 / 2 - c, *v15 / 2},
+                                      {*v14 / 2 - c, -*v15 / 2},
+                                      {-*v11 / 2 - c, -*v12 / 2},
+                                      {-*v11 / 2 - c, *v12 / 2},
+                                      {*v11 / 2 - c, *v12 / 2},
+                                      {*v11 / 2 - c, -*v12 / 2},
+                                      {-f, -f},
+                                      {-f, f},
+                                      {f, f},
+                                      {f, -f},
+                                      {c - *v11 / 2, -*v12 / 2},
+                                      {c - *v11 / 2, *v12 / 2}});
     outlineAndEdges(
         [&] {
             filleted({p[0], p[1], p[2], p[3]}, *v24);
@@ -238,5 +228,5 @@ void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14
 }  // namespace tivrend::dm
 
 void IVDMKBKKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMKBKKT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMKBKKT", control, values, texts, status, nullptr, tivrend::dm::boxPartDispatch);
 }

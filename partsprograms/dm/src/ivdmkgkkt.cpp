@@ -16,30 +16,20 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-struct XY {
-    double x, y;
-};
-
-std::vector<int32_t> points(int32_t o, const std::vector<XY>& table) {
-    std::vector<int32_t> ids;
-    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
-    return ids;
-}
-
 // The side and end views: stem and plate outline, the stem's end and the edge line at T2.
 void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, double right, double left, double t,
                   double t2) {
     setDefaults(font, width);
-    const auto p = points(o, {{d1 / 2, 0},
-                              {d1 / 2, -e},
-                              {right, -e},
-                              {right, -e - t},
-                              {left, -e - t},
-                              {left, (-e - t) + t},
-                              {-d1 / 2, -e},
-                              {-d1 / 2, 0},
-                              {right, -e - t + t2},
-                              {left, -e - t + t2}});
+    const auto p = pointsAt(o, {{d1 / 2, 0},
+                                {d1 / 2, -e},
+                                {right, -e},
+                                {right, -e - t},
+                                {left, -e - t},
+                                {left, (-e - t) + t},
+                                {-d1 / 2, -e},
+                                {-d1 / 2, 0},
+                                {right, -e - t + t2},
+                                {left, -e - t + t2}});
     const int32_t outline = openGroup();
     closedLines({p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
     closeGroup(outline);
@@ -57,7 +47,7 @@ void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, d
 template <class Circles>
 void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, double w, double r, Circles circles) {
     setDefaults(font, width);
-    const auto corners = points(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}});
+    const auto corners = pointsAt(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}});
     const int32_t outline = openGroup();
     filletCorners(closedLines(corners), {r, r, r, r});
     closeGroup(outline);
@@ -70,7 +60,7 @@ void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, doub
     setDefaults(font, width);
 }
 
-void prepare(MotorRequest& r) {
+void plateStemPrepare(MotorRequest& r) {
     const double mid = r.V(16) - r.V(11) / 2, down = -(r.V(15) + r.V(12)) / 2;
     r.points[0] = at(r.origin, mid, 0);   // C6
     r.points[1] = at(r.origin, 0, down);  // C45
@@ -78,7 +68,7 @@ void prepare(MotorRequest& r) {
     r.points[3] = at(r.origin, mid, 0);   // C3
 }
 
-bool dispatch(MotorRequest& r) {
+bool plateStemDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     const double stemReach = (r.V(15) + r.V(12)) / 2 + 2;
@@ -161,5 +151,6 @@ void IVDMKGKKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* d2, 
 }  // namespace tivrend::dm
 
 void IVDMKGKKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMKGKKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMKGKKT", control, values, texts, status, tivrend::dm::plateStemPrepare,
+                              tivrend::dm::plateStemDispatch);
 }

@@ -24,7 +24,7 @@ int32_t filletedRectangle(int32_t c, double a, double b, double r) {
     return g;
 }
 
-bool dispatch(MotorRequest& r) {
+bool liddedBoxDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
     auto topView = [&] {
@@ -147,5 +147,5 @@ void IVDMKLKKT_SOLID13(double* L, double* B, double* Bt, double* Lt, double* H, 
 }  // namespace tivrend::dm
 
 void IVDMKLKKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMKLKKT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMKLKKT", control, values, texts, status, nullptr, tivrend::dm::liddedBoxDispatch);
 }

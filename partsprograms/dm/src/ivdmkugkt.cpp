@@ -25,40 +25,34 @@ struct PlateRequest {
     int32_t P(int n) const { return p[n - 25]; }
 };
 
-PlateRequest request;
+PlateRequest platedBodyRequest;
 
-int32_t absolute(double x, double y) {
-    double z = 0;
-    int32_t constr = kConstruction;
-    return PNTCAB(&x, &y, &z, &constr);
-}
-
-void prepare(MotorRequest& r) {
-    request.part = PrepareKurkt("IVDMKUGKT", r);
+void platedBodyPrepare(MotorRequest& r) {
+    platedBodyRequest.part = PrepareKurkt("IVDMKUGKT", r);
     const double xe = r.V(39) - r.V(37) / 2 + r.V(11), drop = -(r.V(55) + r.V(52)) / 2;
-    int32_t* p = request.p;
-    p[0] = absolute(xe - r.V(28), -r.V(23));
-    p[1] = absolute(r.V(28) + r.V(37) / 2 - r.V(39) - r.V(11), -r.V(23));
-    p[2] = absolute(r.V(50), -r.V(23));
-    p[3] = absolute(-r.V(50), -r.V(23));
+    int32_t* p = platedBodyRequest.p;
+    p[0] = absoluteAt(xe - r.V(28), -r.V(23));
+    p[1] = absoluteAt(r.V(28) + r.V(37) / 2 - r.V(39) - r.V(11), -r.V(23));
+    p[2] = absoluteAt(r.V(50), -r.V(23));
+    p[3] = absoluteAt(-r.V(50), -r.V(23));
     for (int i = 0; i < 4; ++i) p[4 + i] = at(p[i], 0, drop);
-    p[8] = at(request.part.P(12), r.V(56) - r.V(51) / 2, 0);
-    p[9] = absolute(xe - r.V(28), -r.V(50));
+    p[8] = at(platedBodyRequest.part.P(12), r.V(56) - r.V(51) / 2, 0);
+    p[9] = absoluteAt(xe - r.V(28), -r.V(50));
 }
 
 // The plate with stem from the side at the point, and its centre line.
 void plateSide(MotorRequest& r, int at27, int middle) {
-    int32_t w = r.width, f = r.font, p = request.P(at27);
+    int32_t w = r.width, f = r.font, p = platedBodyRequest.P(at27);
     Values& v = r.v;
     IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
-    centreLine(request.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+    centreLine(platedBodyRequest.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
 }
 
 void plateEnd(MotorRequest& r, int at45, int middle) {
-    int32_t w = r.width, f = r.font, p = request.P(at45);
+    int32_t w = r.width, f = r.font, p = platedBodyRequest.P(at45);
     Values& v = r.v;
     IVDMKGKKT_VIEW45(&w, &f, &p, v.at(54), v.at(55), v.at(53), v.at(52), v.at(57));
-    centreLine(request.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+    centreLine(platedBodyRequest.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
 }
 
 void plateFace(MotorRequest& r, int32_t p) {
@@ -67,8 +61,8 @@ void plateFace(MotorRequest& r, int32_t p) {
     IVDMKGKKT_VIEW6(&w, &f, &p, v.at(58), v.at(56), v.at(51), v.at(53), v.at(59));
 }
 
-bool dispatch(MotorRequest& r) {
-    KurktRequest& k = request.part;
+bool platedBodyDispatch(MotorRequest& r) {
+    KurktRequest& k = platedBodyRequest.part;
     Values& v = r.v;
     switch (r.view) {
     case 1: {
@@ -100,7 +94,7 @@ bool dispatch(MotorRequest& r) {
         plateEnd(r, 28, 32);
         return true;
     case 3:
-        plateFace(r, request.P(34));
+        plateFace(r, platedBodyRequest.P(34));
         r.nextViewValue();
         return DrawKurktView(r, k);
     case 6:
@@ -108,16 +102,16 @@ bool dispatch(MotorRequest& r) {
         r.nextViewValue();
         plateFace(r, k.P(12));
         centreLine(k.P(12), 0, r.V(58) / 2 + 2, 3);
-        centreLine(request.P(33), r.V(51) / 2 + 2, 0, 1);
+        centreLine(platedBodyRequest.P(33), r.V(51) / 2 + 2, 0, 1);
         return true;
     case 7:
         TurnSystem(0, 0, 180);
         {
-            int32_t w = r.width, f = r.font, p = request.P(26);
+            int32_t w = r.width, f = r.font, p = platedBodyRequest.P(26);
             IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
         }
         TurnSystem(0, 0, 180);
-        centreLine(request.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
+        centreLine(platedBodyRequest.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
         r.nextViewValue();
         return DrawKurktView(r, k);
     default: return false;
@@ -176,5 +170,6 @@ void IVDMKUGKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, do
 }  // namespace tivrend::dm
 
 void IVDMKUGKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMKUGKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMKUGKT", control, values, texts, status, tivrend::dm::platedBodyPrepare,
+                              tivrend::dm::platedBodyDispatch);
 }

@@ -17,23 +17,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-int32_t constr = kConstruction;
-
-struct XY {
-    double x, y;
-};
-
-std::vector<int32_t> points(int32_t o, const std::vector<XY>& table) {
-    std::vector<int32_t> ids;
-    for (const XY& p : table) ids.push_back(at(o, p.x, p.y));
-    return ids;
-}
-
-int32_t absolute(double x, double y) {
-    double z = 0;
-    return PNTCAB(&x, &y, &z, &constr);
-}
-
 // An outline group: the closed ring of lines through the points, its corners filleted with r
 // in ring order, made a drawn silhouette of its contour.
 int32_t roundedOutline(const std::vector<int32_t>& corners, double r) {
@@ -49,15 +32,15 @@ void rect(int32_t point, double b, double h) {
     SIL_RECT_CENTERED(&one, &one, &point, &b, &h);
 }
 
-KurktRequest request;
+KurktRequest crownedBodyRequest;
 
-void prepare(MotorRequest& r) { request = PrepareKurkt("IVDMKURKT", r); }
+void crownedBodyPrepare(MotorRequest& r) { crownedBodyRequest = PrepareKurkt("IVDMKURKT", r); }
 
-bool dispatch(MotorRequest& r) {
-    if (r.view != 1) return DrawKurktView(r, request);
+bool crownedBodyDispatch(MotorRequest& r) {
+    if (r.view != 1) return DrawKurktView(r, crownedBodyRequest);
     Values& v = r.v;
     int32_t o = Origin3d();
-    KurktRequest& k = request;
+    KurktRequest& k = crownedBodyRequest;
     if (r.mode == 1)
         IVDMKURKT_VIEW11(&o, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(19), v.at(21),
                          v.at(23), v.at(26), v.at(27), v.at(28), v.at(29), v.at(30), v.at(31), v.at(32), v.at(33),
@@ -90,20 +73,20 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     k.hc = v(17) * (1 - std::cos(k.alpha * kDegToRad));
     k.hb = v(19) * (1 - std::cos((std::asin(0.5 * v(46) / v(19)) / kDegToRad) * kDegToRad));
     const double x0 = v(39) - v(37) / 2, xe = x0 + v(11), back = v(37) / 2 - v(39) - v(11);
-    const XY table[13] = {{xe - v(28), v(50)},
-                          {xe - v(27), v(50)},
-                          {xe - v(26), v(50)},
-                          {-v(50), -v(23)},
-                          {v(50), -v(23)},
-                          {xe - v(26), -v(23)},
-                          {xe - v(27), -v(23)},
-                          {xe - v(28), -v(23)},
-                          {(x0 + v(11) / 2) - v(39) / 2, 0},
-                          {(v(37) / 2 - v(39)) - v(11) / 2 + v(39) / 2, 0},
-                          {v(26) + back, -v(23)},
-                          {v(27) + back, -v(23)},
-                          {v(28) + back, -v(23)}};
-    for (int i = 0; i < 13; ++i) k.p[i] = absolute(table[i].x, table[i].y);
+    const OffsetXY table[13] = {{xe - v(28), v(50)},
+                                {xe - v(27), v(50)},
+                                {xe - v(26), v(50)},
+                                {-v(50), -v(23)},
+                                {v(50), -v(23)},
+                                {xe - v(26), -v(23)},
+                                {xe - v(27), -v(23)},
+                                {xe - v(28), -v(23)},
+                                {(x0 + v(11) / 2) - v(39) / 2, 0},
+                                {(v(37) / 2 - v(39)) - v(11) / 2 + v(39) / 2, 0},
+                                {v(26) + back, -v(23)},
+                                {v(27) + back, -v(23)},
+                                {v(28) + back, -v(23)}};
+    for (int i = 0; i < 13; ++i) k.p[i] = absoluteAt(table[i].dx, table[i].dy);
     return k;
 }
 
@@ -193,7 +176,7 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
 void IVDMKURKT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* s, double* r) {
     setDefaults(*font, *width);
     const double h = *s / 2, right = -h + *s;
-    const int32_t g = roundedOutline(points(*point, {{-h, h}, {right, h}, {right, -h}, {-h, -h}}), *r);
+    const int32_t g = roundedOutline(pointsAt(*point, {{-h, h}, {right, h}, {right, -h}, {-h, -h}}), *r);
     fix(g);
     setDefaults(*font, *width);
 }
@@ -203,8 +186,8 @@ void IVDMKURKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* B, d
     setDefaults(*font, *width);
     const double x0 = -*B / 2 + *t, xe = x0 + *L, top0 = xe - *ct - *lt, top1 = xe - *ct;
     const int32_t outline =
-        roundedOutline(points(*point, {{x0, *b2 / 2}, {xe, *b2 / 2}, {xe, -*b2 / 2}, {x0, -*b2 / 2}}), *ra);
-    const auto face = points(*point, {{top0, *b3 / 2}, {top1, *b3 / 2}, {top1, -*b3 / 2}, {top0, -*b3 / 2}});
+        roundedOutline(pointsAt(*point, {{x0, *b2 / 2}, {xe, *b2 / 2}, {xe, -*b2 / 2}, {x0, -*b2 / 2}}), *ra);
+    const auto face = pointsAt(*point, {{top0, *b3 / 2}, {top1, *b3 / 2}, {top1, -*b3 / 2}, {top0, -*b3 / 2}});
     const int32_t plain = openGroup();
     filletCorners(closedLines(face), {*rc, *rc, *rc, *rc});
     closeGroup(plain);
@@ -217,24 +200,24 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
                      double* rc, double* bL, double* a) {
     setDefaults(*font, *width);
     const double x0 = *B / 2 - *t, xe = x0 - *L, half = *B / 2;
-    const auto u = points(*point, {{xe, *b2 / 2},
-                                   {x0, *b2 / 2},
-                                   {x0, -*b2 / 2},
-                                   {xe, -*b2 / 2},
-                                   {x0 - *xr - *lr, *sr / 2},
-                                   {x0 - *xr, *sr / 2},
-                                   {x0 - *xr, *sr / 2 - *r},
-                                   {x0 - *xr - *lr, *sr / 2 - *r},
-                                   {x0, *b1 / 2},
-                                   {half - *xb, *b1 / 2},
-                                   {half - *xs, *b2 / 2 - *rc / 3},
-                                   {half - *xs, 0},
-                                   {half - *xb, 0},
-                                   {-half, *bL / 2},
-                                   {half - *a + *bL / 2, *bL / 2},
-                                   {half - *a, 0},
-                                   {half - *a + *bL / 2, -*bL / 2},
-                                   {-half, -*bL / 2}});
+    const auto u = pointsAt(*point, {{xe, *b2 / 2},
+                                     {x0, *b2 / 2},
+                                     {x0, -*b2 / 2},
+                                     {xe, -*b2 / 2},
+                                     {x0 - *xr - *lr, *sr / 2},
+                                     {x0 - *xr, *sr / 2},
+                                     {x0 - *xr, *sr / 2 - *r},
+                                     {x0 - *xr - *lr, *sr / 2 - *r},
+                                     {x0, *b1 / 2},
+                                     {half - *xb, *b1 / 2},
+                                     {half - *xs, *b2 / 2 - *rc / 3},
+                                     {half - *xs, 0},
+                                     {half - *xb, 0},
+                                     {-half, *bL / 2},
+                                     {half - *a + *bL / 2, *bL / 2},
+                                     {half - *a, 0},
+                                     {half - *a + *bL / 2, -*bL / 2},
+                                     {-half, -*bL / 2}});
     auto U = [&u](int n) { return u[static_cast<size_t>(n - 5)]; };
     const int32_t axis = line(U(16), U(20));
     const std::vector<int32_t> rail = closedLines({U(9), U(10), U(11), U(12)});
@@ -260,15 +243,15 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
 void IVDMKURKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* w, double* n, double* k, double* b3) {
     setDefaults(*font, *width);
     const double h = *k - *b3 / 2, k6 = 0.6000000238418579 * h;
-    const auto p = points(*point, {{-*w / 2, 0},
-                                   {-*w / 2, k6},
-                                   {*w / 2, k6},
-                                   {*w / 2, 0},
-                                   {0, k6 + h / 10},
-                                   {-*n / 2, k6 - h / 10},
-                                   {-*w / 2, k6 - h / 5},
-                                   {*n / 2, k6 - h / 10},
-                                   {*w / 2, k6 - h / 5}});
+    const auto p = pointsAt(*point, {{-*w / 2, 0},
+                                     {-*w / 2, k6},
+                                     {*w / 2, k6},
+                                     {*w / 2, 0},
+                                     {0, k6 + h / 10},
+                                     {-*n / 2, k6 - h / 10},
+                                     {-*w / 2, k6 - h / 5},
+                                     {*n / 2, k6 - h / 10},
+                                     {*w / 2, k6 - h / 5}});
     auto N = [&p](int i) { return p[static_cast<size_t>(i - 5)]; };
     const int32_t outline = openGroup();
     for (auto [a, b] : {std::pair{6, 10}, {10, 11}, {11, 5}, {5, 8}, {8, 13}, {13, 12}, {12, 7}}) line(N(a), N(b));
@@ -291,7 +274,7 @@ void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, 
     circle(*D1 / 2, nz);
     closeGroup(outline);
     contourSilhouette(outline);
-    const auto corners = points(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}});
+    const auto corners = pointsAt(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}});
     const int32_t plain = openGroup();
     circle(*D2 / 2, nz);
     closedLines(corners);
@@ -303,5 +286,6 @@ void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, 
 }  // namespace tivrend::dm
 
 void IVDMKURKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMKURKT", control, values, texts, status, tivrend::dm::prepare, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMKURKT", control, values, texts, status, tivrend::dm::crownedBodyPrepare,
+                              tivrend::dm::crownedBodyDispatch);
 }

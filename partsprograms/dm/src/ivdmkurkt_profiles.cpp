@@ -13,8 +13,6 @@ using namespace tivrend::draw2d;
 
 namespace {
 
-int32_t constr = kConstruction;
-
 struct XYZ {
     double x = 0, y = 0, z = 0;
 };
@@ -27,15 +25,15 @@ XYZ where(int32_t p) {
 
 int32_t up(int32_t p, double dz = 1.0) { return normalAt(p, dz); }
 
-int32_t arcAbout(double r, int32_t a, int32_t b, int32_t vector) { return ARCR2P(&r, &a, &b, &vector, &constr); }
-int32_t arcToward(double r, int32_t a, int32_t b, int32_t side) { return ARCR3P(&r, &a, &b, &side, &constr); }
-
-int32_t group(std::vector<int32_t> ids) {
-    auto n = static_cast<int32_t>(ids.size());
-    return GRPGEN(&n, ids.data());
+int32_t arcToward(double r, int32_t a, int32_t b, int32_t side) {
+    int32_t constr = kConstruction;
+    return ARCR3P(&r, &a, &b, &side, &constr);
 }
 
-int32_t middle(int32_t l, bool centre) { return centre ? PNTCEN(&l, &constr) : PNTCLN(&l, &constr); }
+int32_t middle(int32_t l, bool centre) {
+    int32_t constr = kConstruction;
+    return centre ? PNTCEN(&l, &constr) : PNTCLN(&l, &constr);
+}
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, 
     const int32_t ring[8] = {q0, q1, q2, q3, q4, q5, q6, q7};
     for (int i = 0; i < 7; ++i) half.push_back(line(ring[i], ring[i + 1]));
     const int32_t outline = openGroup();
-    mirror(group(half), axis);
+    mirror(gather(half), axis);
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t plain = openGroup();
@@ -96,7 +94,7 @@ void IVDMKURKT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, double* H
     const int32_t r14 = P(*s - *H - in, *b2 / 2 - in, dz), r15 = P(*s - *H - in, -(*b2 / 2 - in), dz),
                   r16 = P(*s - *H - in + 0.1, 0, dz);
     const int32_t outline = openGroup();
-    const int32_t a1 = arcAbout(*Rc, r9, x1, n3), a2 = arcAbout(*Rb, r6, r8, n4), l3 = line(r11, r9),
+    const int32_t a1 = arc(*Rc, r9, x1, n3), a2 = arc(*Rb, r6, r8, n4), l3 = line(r11, r9),
                   a4 = arcToward(*Rf, r1, r6, r12), a5 = arcToward(*Rf, r8, r11, r13), l6 = line(x1, r1);
     fillet(a1, l6, *rc);
     fillet(l3, a1, *rc);
@@ -107,7 +105,7 @@ void IVDMKURKT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, double* H
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t plain = openGroup();
-    arcAbout(*Ri, x2, r10, n1);
+    arc(*Ri, x2, r10, n1);
     setDefaultWidth(2);
     arcToward(*Re, r14, r15, r16);
     setDefaultWidth(*width);

@@ -45,7 +45,7 @@ void endView(int32_t o, double a, double h, double c, double b, const std::vecto
     centreLine(r8, 0, 0.55 * h, 3);
 }
 
-bool dispatch(MotorRequest& r) {
+bool bracketDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     double *a = v.at(11), *h = v.at(12), *c = v.at(13), *b = v.at(14), *p = v.at(15), *q = v.at(16), *u = v.at(17),
@@ -174,5 +174,5 @@ void IVDMZWSKT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* a, 
 }  // namespace tivrend::dm
 
 void IVDMZWSKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVDMZWSKT", control, values, texts, status, nullptr, tivrend::dm::dispatch);
+    tivrend::dm::RunMotorRoot("IVDMZWSKT", control, values, texts, status, nullptr, tivrend::dm::bracketDispatch);
 }

@@ -33,7 +33,7 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
     centreLine(at, hx, hy, mode);
 }
 
-bool dispatch(MotorRequest& r) {
+bool ridgedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
@@ -187,5 +187,5 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
 }  // namespace tivrend::ma
 
 void IVMABRE2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMABRE2KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMABRE2KT", control, values, texts, status, nullptr, tivrend::ma::ridgedBodyDispatch);
 }

@@ -25,11 +25,6 @@ int32_t arcAbout(b3::SolidFrame& f, double cx, double cy, int32_t from, int32_t 
 // A profile's surface: the contour of the curves in the listed order.
 int32_t surfaceOf(std::vector<int32_t> curves) { return b3::surface(b3::contour(std::move(curves))); }
 
-int32_t difference(int32_t a, int32_t b, const std::string& style) {
-    b3::surfaceStyle(style);
-    return DIFFERENCE_SLD(&a, &b, &cad);
-}
-
 }  // namespace
 
 void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
@@ -79,14 +74,14 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
                                     arcAbout(me, *V23 - r14, h + r14, d6, d5)});
     b3::surfaceStyle(style);
     const int32_t s3 = b3::extrude(cut1, me.normal(1), *V11);
-    const int32_t k1 = difference(s1, s3, style), k2 = difference(s2, s3, style);
+    const int32_t k1 = StyledDifference(s1, s3, style), k2 = StyledDifference(s2, s3, style);
     const int32_t g1 = me.point(*V23 - r14, -h), g2 = me.point(-r, -r - 1), g4 = me.point(*V23, -r - 1),
                   g5 = me.point(-r, -h), g6 = me.point(*V23, -h - r14);
     const int32_t c3 = arcAbout(me, *V23 - r14, -h - r14, g6, g1);
     const int32_t cut2 = surfaceOf({b3::line(g1, g5), b3::line(g5, g2), c3, b3::line(g4, g6), b3::line(g2, g4)});
     b3::surfaceStyle(style);
     const int32_t s4 = b3::extrude(cut2, me.normal(1), *V11);
-    const int32_t k3 = difference(k1, s4, style), k4 = difference(k2, s4, style);
+    const int32_t k3 = StyledDifference(k1, s4, style), k4 = StyledDifference(k2, s4, style);
     const int32_t group = b3::gather({k3, k4});
     EVALUATE_SENSE_COUNTERCLOCKWISE();
     return group;

@@ -18,11 +18,6 @@ using dm::MotorRequest;
 
 namespace {
 
-int32_t polygonOf(std::vector<int32_t> points) {
-    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
-    return PGNPTS(&n, points.data(), &mode);
-}
-
 // The axial extent of the part: beyond the far face when the attachment reaches past it.
 double extent(double V11, double V23) { return V23 < 0 ? V11 - V23 : V11; }
 
@@ -78,7 +73,7 @@ std::pair<int32_t, int32_t> cylinder(int32_t o, double sign, double V11, double 
     return {g1, g2};
 }
 
-bool dispatch(MotorRequest& r) {
+bool attachedCylinderDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     switch (r.view) {
@@ -171,7 +166,7 @@ void IVMABREKT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* V11
     fixAll({g1, g2});
     raiseLevel(1);
     const int32_t g3 = openGroup();
-    polygonOf({f21, f22, f24, f25, f20, f19});
+    polygon({f21, f22, f24, f25, f20, f19});
     line(f19, f17);
     line(f17, f16);
     line(f16, f21);
@@ -198,7 +193,7 @@ void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13
     const int32_t h17m = mirror(h17, la), h12m = mirror(h12, la), h11m = mirror(h11, la), h10m = mirror(h10, la),
                   h9m = mirror(h9, la);
     const int32_t g1 = openGroup();
-    polygonOf({h17m, h12m, h11m, h9m, h9, h11, h12, h17});
+    polygon({h17m, h12m, h11m, h9m, h9, h11, h12, h17});
     arc(r, h17, h17m, n);
     closeGroup(g1);
     const int32_t g2 = openGroup();
@@ -215,5 +210,6 @@ void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13
 }  // namespace tivrend::ma
 
 void IVMABREKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMABREKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMABREKT", control, values, texts, status, nullptr,
+                              tivrend::ma::attachedCylinderDispatch);
 }

@@ -7,6 +7,7 @@
 #include "draw2d.h"
 #include "ma_shared.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 
@@ -17,16 +18,9 @@ using dm::MotorRequest;
 
 namespace {
 
-const double kRad45 = 0.7853981573134661;
-
 int32_t arcR3(double radius, int32_t a, int32_t b, int32_t side) {
     int32_t mode = kConstruction;
     return ARCR3P(&radius, &a, &b, &side, &mode);
-}
-
-int32_t polygonOf(std::vector<int32_t> points) {
-    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
-    return PGNPTS(&n, points.data(), &mode);
 }
 
 // A point of the first quadrant with its images in the other three.
@@ -39,7 +33,7 @@ Quad quad(int32_t p, int32_t vertical, int32_t horizontal) {
     return q;
 }
 
-bool dispatch(MotorRequest& r) {
+bool shellDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
@@ -92,9 +86,9 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     const int32_t t1m = m(t1), t2m = m(t2), spm = m(sp), f5m = m(f5), f4m = m(f4), f3m = m(f3), f2m = m(f2),
                   f1m = m(f1), xm = m(x), nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
     const int32_t outline = openGroup();
-    polygonOf({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});
+    polygon({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});
     arcR3(*V15, f5, t2, sp);
-    polygonOf({t2, t1, t1m, t2m});
+    polygon({t2, t1, t1m, t2m});
     arcR3(*V15, t2m, f5m, spm);
     closeGroup(outline);
     const int32_t edge = openGroup();
@@ -152,10 +146,10 @@ void IVMABRFBKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* 
         arc(r3, q2.pm, q4.pm, v);
         arc(r2, q3.pm, q3.pp, v);
         arc(r3, q4.pp, q2.pp, v);
-        polygonOf({q1.mp, G4.mp, G4.pp, q1.pp});
-        polygonOf({q3.pp, H4.pp, H4.pm, q3.pm});
-        polygonOf({q1.pm, G4.pm, G4.mm, q1.mm});
-        polygonOf({q3.mm, H4.mm, H4.mp, q3.mp});
+        polygon({q1.mp, G4.mp, G4.pp, q1.pp});
+        polygon({q3.pp, H4.pp, H4.pm, q3.pm});
+        polygon({q1.pm, G4.pm, G4.mm, q1.mm});
+        polygon({q3.mm, H4.mm, H4.mp, q3.mp});
         line(p2.pp, p1.pp);
         line(p2.mp, p1.mp);
         line(p4.mp, p3.mp);
@@ -174,5 +168,5 @@ void IVMABRFBKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* 
 }  // namespace tivrend::ma
 
 void IVMABRFBKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMABRFBKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMABRFBKT", control, values, texts, status, nullptr, tivrend::ma::shellDispatch);
 }

@@ -46,7 +46,7 @@ void lines(const std::vector<std::pair<int32_t, int32_t>>& e) {
     for (auto [a, b] : e) line(a, b);
 }
 
-bool dispatch(MotorRequest& r) {
+bool forkedBracketDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     switch (r.view) {
@@ -216,5 +216,6 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
 }  // namespace tivrend::ma
 
 void IVMABRHLKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMABRHLKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMABRHLKT", control, values, texts, status, nullptr,
+                              tivrend::ma::forkedBracketDispatch);
 }

@@ -15,11 +15,6 @@ using dm::MotorRequest;
 
 namespace {
 
-int32_t polygonOf(std::vector<int32_t> points) {
-    int32_t n = static_cast<int32_t>(points.size()), mode = kConstruction;
-    return PGNPTS(&n, points.data(), &mode);
-}
-
 // The side outline's points: the axis (mirror line) to x = L, the cylinder's corners and the
 // joint line's ends, each with its mirror image.
 struct Side {
@@ -38,7 +33,7 @@ Side side(int32_t o, double V11, double V18, double V19) {
     return s;
 }
 
-bool dispatch(MotorRequest& r) {
+bool lugCylinderDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
@@ -78,7 +73,7 @@ void IVMABRZKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11
     line(s.a7, s.a7m);
     int32_t l20 = 0;
     if (lug) {
-        polygonOf({s.a7m, s.a10m, a12, a13, a14});
+        polygon({s.a7m, s.a10m, a12, a13, a14});
         l20 = line(a14, s.a6m);
     } else {
         l20 = line(s.a7m, s.a6m);
@@ -113,7 +108,7 @@ void IVMABRZKT_VIEW36(int32_t* origin, int32_t* width, int32_t* font, int32_t* v
     line(s.a10, s.a10m);
     if (*view == 6 && *V17 == 1) {
         line(b13, b13m);
-        polygonOf({b12m, b14m, b14, b12});
+        polygon({b12m, b14m, b14, b12});
     }
     closeGroup(g2);
     centreLine(s.m, 1.05 * *V18 / 2, 0, 1);
@@ -139,7 +134,7 @@ void IVMABRZKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13
     const int32_t g1 = openGroup();
     if (lug) {
         arc(r, d13, d13m, n);
-        polygonOf({d13m, d10m, d10, d13});
+        polygon({d13m, d10m, d10, d13});
     } else {
         circle(r, n);
     }
@@ -160,5 +155,5 @@ void IVMABRZKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13
 }  // namespace tivrend::ma
 
 void IVMABRZKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMABRZKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMABRZKT", control, values, texts, status, nullptr, tivrend::ma::lugCylinderDispatch);
 }

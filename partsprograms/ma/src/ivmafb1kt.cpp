@@ -8,6 +8,7 @@
 #include "draw2d.h"
 #include "ma_shared.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 
@@ -18,10 +19,7 @@ using dm::MotorRequest;
 
 namespace {
 
-// 45 degrees as the single-precision degree factor gives it.
-const double kRad45 = 0.7853981573134661;
-
-bool dispatch(MotorRequest& r) {
+bool hoodDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
@@ -112,5 +110,5 @@ void IVMAFB1KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* v
 }  // namespace tivrend::ma
 
 void IVMAFB1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMAFB1KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMAFB1KT", control, values, texts, status, nullptr, tivrend::ma::hoodDispatch);
 }

@@ -17,12 +17,12 @@ using dm::MotorRequest;
 namespace {
 
 // The reference points A+ and A- of the side views, V21 either side of the origin.
-void prepare(MotorRequest& r) {
+void grilleBodyPrepare(MotorRequest& r) {
     r.points[0] = at(r.origin, r.v(21), 0);
     r.points[1] = at(r.origin, -r.v(21), 0);
 }
 
-bool dispatch(MotorRequest& r) {
+bool grilleBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
@@ -178,5 +178,6 @@ void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* v
 }  // namespace tivrend::ma
 
 void IVMAFB2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMAFB2KT", control, values, texts, status, tivrend::ma::prepare, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMAFB2KT", control, values, texts, status, tivrend::ma::grilleBodyPrepare,
+                              tivrend::ma::grilleBodyDispatch);
 }

@@ -19,10 +19,6 @@ using dm::MotorRequest;
 
 namespace {
 
-// 56.5 degrees as the single-precision degree factor gives it: the cone makes 33.5 degrees with
-// the axis.
-constexpr double kCone = 0.9861110197380185;
-
 void checkChord(const char* routine, double V18, double V20) {
     if (!(V20 > 0) || !(V18 <= V20))
         Refuse(routine, "the saddle width V(18) = " + Num(V18) +
@@ -75,7 +71,7 @@ void wordMark(MotorRequest& r, int32_t a) {
     dm::IVDMKLKKT_VIEW27(&b, &w, &f, r.v.at(32));
 }
 
-bool dispatch(MotorRequest& r) {
+bool conedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     switch (r.view) {
@@ -180,7 +176,7 @@ void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11,
                          double*, double* V17, double*, double* V20, double* V37, double* V16, double* V21) {
     setDefaults(*font, *width);
     const int32_t o = *O;
-    const double c = chamfer(*V17, *V20, *V37), l = *V11, t = (*V16 - *V20) / 2 * std::tan(kCone), s = *V21;
+    const double c = chamfer(*V17, *V20, *V37), l = *V11, t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
     const std::vector<int32_t> p{at(o, 0, *V16 / 2),      at(o, s, *V16 / 2),      at(o, s + t, *V20 / 2),
                                  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),      at(o, l, -*V17 / 2),
                                  at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2), at(o, s, -*V16 / 2),
@@ -248,5 +244,5 @@ void IVMAFB3KT_VIEW45(int32_t* width, int32_t* font, int32_t* E, double* V36, do
 }  // namespace tivrend::ma
 
 void IVMAFB3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMAFB3KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMAFB3KT", control, values, texts, status, nullptr, tivrend::ma::conedBodyDispatch);
 }

@@ -8,6 +8,10 @@
 
 namespace tivrend::ma {
 
+// 56.5 degrees as the single-precision degree factor gives it: the cone makes 33.5 degrees with
+// the axis.
+constexpr double kSectionCone = 0.9861110197380185;
+
 void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V13, double* V14, double* V17,
                        double* V20, double* V37);
 void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,

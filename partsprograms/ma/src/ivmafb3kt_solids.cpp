@@ -17,9 +17,6 @@ namespace b3 = tivrend::build3d;
 
 namespace {
 
-// 56.5 degrees as the single-precision degree factor gives it.
-constexpr double kCone = 0.9861110197380185;
-
 // V(k) of the values V11 .. V37.
 struct Fb3 {
     double* const* v;
@@ -37,7 +34,7 @@ int32_t hoodSurface(int32_t q, const Fb3& V, bool front) {
         return b3::filletedSurface({P(0, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0), P(l - wall, e17),
                                     P(l - c, r - wall), P(0, r - wall)},
                                    {f, f, 0, 0, f, f, 0, 0});
-    const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kCone), r16 = V(16) / 2;
+    const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kSectionCone), r16 = V(16) / 2;
     return b3::filletedSurface({P(0, r16), P(s, r16), P(s + e, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0),
                                 P(l - wall, e17), P(l - c, r - wall), P(s + e, r - wall), P(s, r16 - wall),
                                 P(0, r16 - wall)},

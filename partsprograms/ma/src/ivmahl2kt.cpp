@@ -27,7 +27,7 @@ double flatRadius(double V11, double V12) { return std::sqrt(V11 / 2 * (V11 / 2)
 
 void cross(int32_t at, double hx, double hy, int32_t mode) { centreLine(at, hx, hy, mode); }
 
-bool dispatch(MotorRequest& r) {
+bool ballKnobDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
     switch (r.view) {
@@ -105,5 +105,5 @@ void IVMAHL2KT_VIEW6(int32_t* width, int32_t* font, int32_t* O, double* V11) {
 }  // namespace tivrend::ma
 
 void IVMAHL2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMAHL2KT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMAHL2KT", control, values, texts, status, nullptr, tivrend::ma::ballKnobDispatch);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ma_shared.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -20,19 +21,10 @@ namespace {
 
 // Modes 1 and 3; the information entity moved by -V12/2 in views 2, 4, 5 and 7 only; the BOM
 // point V12/2 below the origin.
-const RootRow kRow{"IVMAHL3KT", "IVMAHL3KT ", 10,   "",   24,       25,    false,
-                   None,        Half(12),     None, None, Half(12), false, false};
+const RootRow kForkedLeverRow{"IVMAHL3KT", "IVMAHL3KT ", 10,   "",   24,       25,    false,
+                              None,        Half(12),     None, None, Half(12), false, false};
 
-// Draws the view in the reference position turned by a in the drawing plane and b about the x
-// axis, then turns it back.
-template <class Draw>
-void turned(double a, double b, Draw draw) {
-    TurnSystem(a, b, 0);
-    draw();
-    TurnSystem(-a, -b, 0);
-}
-
-bool dispatch(RootRequest& r) {
+bool forkedLeverDispatch(RootRequest& r) {
     int32_t o = r.origin, w = 1, f = 1, mode = r.mode;
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16), *V17 = v.at(17),
@@ -41,14 +33,14 @@ bool dispatch(RootRequest& r) {
     switch (r.view) {
     case 1: IVMAHL3KT_VIEW1(V11, V12, V14, V15, V16, V17, V18, V19, V20, V21, V22, V23, V24, &mode); return true;
     case 2:
-        turned(0, 180, [&] { IVMAHL3KT_VIEW2(&w, &f, &o, V12, V22, V23, V21, V17, V19, V20, V15, V24, V14); });
+        Turned(0, 180, [&] { IVMAHL3KT_VIEW2(&w, &f, &o, V12, V22, V23, V21, V17, V19, V20, V15, V24, V14); });
         return true;
     case 3:
-        turned(-90, 0, [&] { IVMAHL3KT_VIEW3(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20, V11); });
+        Turned(-90, 0, [&] { IVMAHL3KT_VIEW3(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20, V11); });
         return true;
-    case 4: turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); }); return true;
+    case 4: Turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); }); return true;
     case 6:
-        turned(90, 0, [&] { IVMAHL3KT_VIEW6(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20); });
+        Turned(90, 0, [&] { IVMAHL3KT_VIEW6(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20); });
         return true;
     default: return false;
     }
@@ -200,5 +192,6 @@ void IVMAHL3KT_VIEW4(int32_t* width, int32_t* font, int32_t* R, double* V12, dou
 }  // namespace tivrend::ma
 
 void IVMAHL3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::RunRoot(tivrend::ma::kRow, control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::RunRoot(tivrend::ma::kForkedLeverRow, control, values, texts, status, nullptr,
+                     tivrend::ma::forkedLeverDispatch);
 }

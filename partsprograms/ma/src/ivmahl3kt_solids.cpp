@@ -16,11 +16,6 @@ namespace b3 = tivrend::build3d;
 
 namespace {
 
-// 45 degrees and 0.1, 0.2 as the single-precision values give them.
-constexpr double kRad45 = 0.7853981573134661;
-constexpr double kSingle01 = 0.10000000149011612;
-constexpr double kSingle02 = 0.20000000298023224;
-
 // The cutter of the plate's filleted edge in the frame: the corner (h, -V15/2) with 1 of overlap
 // beyond the plate's face and end, rounded off by the quarter circle of radius V24.
 int32_t cutter(b3::SolidFrame& m, double h, double V15, double V24, double sign, double depth) {
@@ -32,12 +27,6 @@ int32_t cutter(b3::SolidFrame& m, double h, double V15, double V24, double sign,
     const int32_t l52 = b3::line(w5, w2);
     const int32_t s = b3::surface(b3::contour({l45, l21, l34, a3, l52}));
     return b3::extrude(s, m.normal(sign), depth);
-}
-
-int32_t difference(int32_t a, int32_t b, const std::string& style) {
-    b3::surfaceStyle(style);
-    int32_t cad = 0;
-    return DIFFERENCE_SLD(&a, &b, &cad);
 }
 
 }  // namespace
@@ -105,15 +94,16 @@ int32_t IVMAHL3KT_SOLID1(double* V11, double* V12, double* V14, double* V15, dou
     b3::surfaceStyle(style);
     const int32_t s4 = b3::extrude(foot2, mb.normal(1), *V20);
     // The cutters above and below, reaching from the feet's outer faces to the prongs' inner ones.
-    const double depth = (*V11 - *V12) / 2 + kSingle02;
-    b3::SolidFrame mc({1, 0, 0}, {0, 0, 1}, {0, 0, *V11 / 2 + kSingle01});
+    const double depth = (*V11 - *V12) / 2 + kSingle0p2;
+    b3::SolidFrame mc({1, 0, 0}, {0, 0, 1}, {0, 0, *V11 / 2 + kSingle0p1});
     b3::surfaceStyle(style);
     const int32_t s5 = cutter(mc, h, *V15, *V24, -1, depth);
-    b3::SolidFrame md({1, 0, 0}, {0, 0, 1}, {0, 0, -*V11 / 2 - kSingle01});
+    b3::SolidFrame md({1, 0, 0}, {0, 0, 1}, {0, 0, -*V11 / 2 - kSingle0p1});
     b3::surfaceStyle(style);
     const int32_t s6 = cutter(md, h, *V15, *V24, 1, depth);
-    const int32_t d1 = difference(s2, s5, style), d2 = difference(s3, s5, style), d3 = difference(s4, s6, style);
-    const int32_t d4 = difference(d1, s6, style);
+    const int32_t d1 = StyledDifference(s2, s5, style), d2 = StyledDifference(s3, s5, style),
+                  d3 = StyledDifference(s4, s6, style);
+    const int32_t d4 = StyledDifference(d1, s6, style);
     return b3::gather({s1, d2, d3, d4});
 }
 

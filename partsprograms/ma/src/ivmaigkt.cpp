@@ -24,8 +24,8 @@ namespace {
 // The root's frame: set "IVMAIGKT  ", values 11 to 39, the BOM texts from 40, modes 1 and 3, the
 // BOM point D2/2 below the axis, the information entity DA/2 below it in the views 2 to 7, and the
 // hidden-line bracket.
-const RootRow kRow{"IVMAIGKT", "IVMAIGKT  ", 10,       "",       39,       40,   false,
-                   None,       Half(24),     Half(29), Half(29), Half(29), true, false};
+const RootRow kBossBodyRow{"IVMAIGKT", "IVMAIGKT  ", 10,       "",       39,       40,   false,
+                           None,       Half(24),     Half(29), Half(29), Half(29), true, false};
 
 // The step points P1 to P8 of the side views: the start face, the steps' corners.
 std::vector<int32_t> steps(int32_t r, double D1, double L1, double D2, double L2, double D3, double L3, double D4) {
@@ -122,7 +122,7 @@ void silCircle(int32_t o, double D) {
     SIL_CIRCLE(&w, &f, &o, &D);
 }
 
-bool dispatch(RootRequest& r) {
+bool bossBodyDispatch(RootRequest& r) {
     // The chamfer height of the boss: a constant of the root.
     double h = 2.0;
     double* H = &h;
@@ -185,7 +185,7 @@ bool dispatch(RootRequest& r) {
 }
 
 // The construction points A (the body's start in the add-on variants) and B (the boss axis there).
-void prepare(RootRequest& r) {
+void bossBodyPrepare(RootRequest& r) {
     const double XB = r.v(13) + r.v(12) + r.v(14) + r.v(16) - r.v(18), G = r.v(26);
     r.points[0] = at(r.origin, G, 0);
     r.points[1] = at(r.origin, XB + G, 0);
@@ -294,5 +294,6 @@ void IVMAIGKT_VIEW236(int32_t* W, int32_t* F, int32_t* R, double* D, double* L) 
 }  // namespace tivrend::ma
 
 void IVMAIGKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::RunRoot(tivrend::ma::kRow, control, values, texts, status, tivrend::ma::prepare, tivrend::ma::dispatch);
+    tivrend::RunRoot(tivrend::ma::kBossBodyRow, control, values, texts, status, tivrend::ma::bossBodyPrepare,
+                     tivrend::ma::bossBodyDispatch);
 }

@@ -18,7 +18,7 @@ using dm::MotorRequest;
 
 namespace {
 
-bool dispatch(MotorRequest& r) {
+bool recessedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
@@ -127,5 +127,5 @@ void IVMARSKT_VIEW45(int32_t* O, int32_t* width, int32_t* font, int32_t* view, d
 }  // namespace tivrend::ma
 
 void IVMARSKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMARSKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMARSKT", control, values, texts, status, nullptr, tivrend::ma::recessedBodyDispatch);
 }

@@ -16,7 +16,7 @@ using dm::MotorRequest;
 
 namespace {
 
-bool dispatch(MotorRequest& r) {
+bool domedCapDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
@@ -111,5 +111,5 @@ void IVMASHKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* vi
 }  // namespace tivrend::ma
 
 void IVMASHKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMASHKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMASHKT", control, values, texts, status, nullptr, tivrend::ma::domedCapDispatch);
 }

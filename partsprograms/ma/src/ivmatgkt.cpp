@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t kHiddenFont = 4;
 
-bool dispatch(MotorRequest& r) {
+bool steppedPinDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
@@ -76,5 +76,5 @@ void IVMATGKT_VIEW45(int32_t* width, int32_t* font, int32_t* origin, double* D, 
 }  // namespace tivrend::ma
 
 void IVMATGKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMATGKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMATGKT", control, values, texts, status, nullptr, tivrend::ma::steppedPinDispatch);
 }

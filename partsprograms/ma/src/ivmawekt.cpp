@@ -21,15 +21,7 @@ using dm::MotorRequest;
 
 namespace {
 
-// Draws in the system turned by a in the drawing plane and b about the x axis, then turns back.
-template <class Draw>
-void turned(double a, double b, Draw draw) {
-    dm::TurnSystem(a, b, 0);
-    draw();
-    dm::TurnSystem(-a, -b, 0);
-}
-
-bool dispatch(MotorRequest& r) {
+bool hubDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     const bool tab = *v.at(17) != 0;
@@ -46,14 +38,14 @@ bool dispatch(MotorRequest& r) {
     }
     case 2:
         if (tab)
-            turned(180, 0, withTab);
+            Turned(180, 0, withTab);
         else
             plain();
         return true;
     case 3:
     case 6:
         if (tab)
-            turned(180, 180, withTab);
+            Turned(180, 180, withTab);
         else
             plain();
         return true;
@@ -64,7 +56,7 @@ bool dispatch(MotorRequest& r) {
         else
             te::IVTEW1KT_VIEW45_B(&o, &w, &f, &view, v.at(11), v.at(12));
         return true;
-    case 7: turned(180, 0, plain); return true;
+    case 7: Turned(180, 0, plain); return true;
     default: return false;
     }
 }
@@ -84,5 +76,5 @@ void IVMAWEKT_VIEW1(int32_t* origin, double* V11, double* V12, double* V13, doub
 }  // namespace tivrend::ma
 
 void IVMAWEKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::dm::RunMotorRoot("IVMAWEKT", control, values, texts, status, nullptr, tivrend::ma::dispatch);
+    tivrend::dm::RunMotorRoot("IVMAWEKT", control, values, texts, status, nullptr, tivrend::ma::hubDispatch);
 }

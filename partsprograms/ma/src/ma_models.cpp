@@ -26,6 +26,12 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
                             Num(std::fabs(DM - DC) / 2) + ": the arc never reaches the diameter DM");
 }
 
+int32_t StyledDifference(int32_t a, int32_t b, const std::string& style) {
+    b3::surfaceStyle(style);
+    int32_t cad = 0;
+    return DIFFERENCE_SLD(&a, &b, &cad);
+}
+
 void FixSolids(std::vector<int32_t> ids) {
     int32_t n = static_cast<int32_t>(ids.size());
     FIX_ENT(&n, ids.data());

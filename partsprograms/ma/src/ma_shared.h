@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "root_frame.h"
 
 namespace tivrend::ma {
 
@@ -35,5 +36,16 @@ void FixSolids(std::vector<int32_t> ids);
 
 // A closed group of lines through the points in order (the last back to the first).
 int32_t LoopGroup(const std::vector<int32_t>& points);
+
+// The difference of the solids a and b, made in the style.
+int32_t StyledDifference(int32_t a, int32_t b, const std::string& style);
+
+// Draws in the system turned by a in the drawing plane and b about the x axis, then turns back.
+template <class Draw>
+void Turned(double a, double b, Draw draw) {
+    TurnSystem(a, b, 0);
+    draw();
+    TurnSystem(-a, -b, 0);
+}
 
 }  // namespace tivrend::ma

@@ -9,28 +9,23 @@
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
 
-namespace {
-
-constexpr double kFifth = 0.20000000298023224;  // 0.2
-
-int32_t plainHub(RootRequest& r, std::string* missing) {
+int32_t gh1::PlainHub13(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
 }
 
-}  // namespace
-
-void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, plainHub); }
+void IVTAGH1KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, gh1::PlainHub13); }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool ribbedUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
@@ -118,8 +113,8 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);
-        int32_t p = build3d::at(*origin, {r.V(14) - r.V(64) - kFifth * d, r.V(87), -r.V(86)});
-        int32_t q = build3d::at(*origin, {r.V(14) + r.V(58) - r.V(85), -r.V(17) - kFifth * d, r.V(84)});
+        int32_t p = build3d::at(*origin, {r.V(14) - r.V(64) - kSingle0p2 * d, r.V(87), -r.V(86)});
+        int32_t q = build3d::at(*origin, {r.V(14) + r.V(58) - r.V(85), -r.V(17) - kSingle0p2 * d, r.V(84)});
         int32_t one = 1;
         int32_t component = hub(r, missing);
         if (component != 0) FIX_ENT(&one, &component);
@@ -144,5 +139,5 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
 }  // namespace tivrend::ta
 
 void IVTAGH1KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH1KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH1KT1", control, values, texts, status, nullptr, tivrend::ta::ribbedUnitDispatch);
 }

@@ -25,6 +25,9 @@ void View5(RootRequest& r);
 // The housing is IVTAGH1KT1_SOLID13's unless `housing` builds another (its group).
 using Hub13 = int32_t (*)(RootRequest& r, std::string* missing);
 void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing = nullptr);
+// The hub components of the simplified models: IVTAGH1KT1's plain hub and IVTAGH6KT1's flange hub.
+int32_t PlainHub13(RootRequest& r, std::string* missing);
+int32_t FlangeHub13(RootRequest& r, std::string* missing);
 
 // The detailed model (view code 11) in the family's 3D set: the hub at the reference point (its
 // A4 to A8 the values V93 to V97 when hubValues, else zeros) and the housing from V14 - V64 along

@@ -18,10 +18,9 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t cad = 0;
 constexpr double kHalfDegree = 0.00872664626;  // pi/360 in single precision
 
-struct Styles {
+struct RibbedHousingStyles {
     const char* body;
     int32_t bodyLength;
     const char* accent;
@@ -49,9 +48,10 @@ bool crossesBase(Vec a, Vec b) {
     return std::fabs(dz) > 1e-6 * length;
 }
 
-class Housing {
+class RibbedHousing {
 public:
-    Housing(int32_t point, const Values& values, const Styles& styles) : A(values), styles_(styles), point_(point) {}
+    RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles)
+        : A(values), styles_(styles), point_(point) {}
 
     // The 61 entries in the order of the group.
     std::vector<Built> build(bool holedFeet) {
@@ -80,7 +80,7 @@ public:
 
 private:
     const Values& A;
-    Styles styles_;
+    RibbedHousingStyles styles_;
     int32_t point_;
     int32_t B = 0;
     int32_t D[9] = {};
@@ -403,8 +403,8 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
     const bool holedFeet = *a96 == 6 || *a96 == 8;
-    Housing housing(*a1, values, {a92, a93, a94, a95});
-    return gather(model, housing.build(holedFeet), missing);
+    RibbedHousing housing(*a1, values, {a92, a93, a94, a95});
+    return gatherBuilt(model, housing.build(holedFeet), missing);
 }
 
 }  // namespace tivrend::ta

@@ -17,7 +17,6 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t cad = 0;
 constexpr double kRibTilt = 25;                        // degrees
 constexpr double kRibTiltRadians = 0.436332309618592;  // 25 times the degree factor
 constexpr int kMostSleeves = 11;
@@ -94,7 +93,7 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
     for (int k = 0; k < n; ++k) solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[static_cast<size_t>(k)]});
     solids.push_back({"hub", hub});
     for (int k = 0; k < 4; ++k) solids.push_back({"rib " + std::to_string(k + 1), ribs[k]});
-    return gather(model, solids, missing);
+    return gatherBuilt(model, solids, missing);
 }
 
 }  // namespace tivrend::ta

@@ -116,13 +116,13 @@ int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t grey = greyCylinder(A);
     int32_t boss = octagonalBoss(A);
     int32_t front = frontSection(A);
-    return gather("IVTAGH1KT1_SOLID13",
-                  {{"rear housing section", rear},
-                   {"side plate", plate},
-                   {"grey cylinder", grey},
-                   {"octagonal boss", boss},
-                   {"front housing section", front}},
-                  missing);
+    return gatherBuilt("IVTAGH1KT1_SOLID13",
+                       {{"rear housing section", rear},
+                        {"side plate", plate},
+                        {"grey cylinder", grey},
+                        {"octagonal boss", boss},
+                        {"front housing section", front}},
+                       missing);
 }
 
 int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -153,13 +153,13 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t c12 = hole(xF, -*a34, true), c13 = hole(xF, *a33, true);
     int32_t d6 = differenceStyled(differenceStyled(d2, c12), c13);
     int32_t d8 = differenceStyled(differenceStyled(d4, c10), c11);
-    return gather("IVTAGH7KT1_SOLID13",
-                  {{"side plate", plate},
-                   {"grey cylinder", grey},
-                   {"octagonal boss", boss},
-                   {"cut front housing section", d6},
-                   {"cut rear housing section", d8}},
-                  missing);
+    return gatherBuilt("IVTAGH7KT1_SOLID13",
+                       {{"side plate", plate},
+                        {"grey cylinder", grey},
+                        {"octagonal boss", boss},
+                        {"cut front housing section", d6},
+                        {"cut rear housing section", d8}},
+                       missing);
 }
 
 }  // namespace tivrend::ta

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
@@ -17,16 +18,6 @@ namespace tivrend::ta {
 using namespace draw2d;
 
 namespace {
-
-// LINPTC: the tangent line from the point to the circle.
-int32_t tangent(int32_t from, int32_t circle) {
-    int32_t mode = kConstruction;
-    return LINPTC(&from, &circle, &mode);
-}
-int32_t endOf(int32_t entity) {
-    int32_t mode = kConstruction;
-    return PNTEEN(&entity, &mode);
-}
 
 // A tangent from (x, y) needs the point outside the circle of radius r about (cx, cy), as the
 // interface takes it (more than 1e-10 beyond the radius).
@@ -78,9 +69,9 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     int32_t below = normalAt(p2, -1), above = normalAt(p2, 1);
     int32_t p5 = at(p, x8, a9 / 2), p6 = at(p, x8, half);
     int32_t lugBelow = circle(r, below);
-    int32_t t1 = endOf(tangent(p5, lugBelow));
+    int32_t t1 = endOf(tangentFrom(p5, lugBelow));
     int32_t lugAbove = circle(r, above);
-    int32_t t2 = endOf(tangent(p6, lugAbove));
+    int32_t t2 = endOf(tangentFrom(p6, lugAbove));
     int32_t p9 = at(p, farEnd, half), p10 = at(p, x8, -half), p11 = at(p, farEnd, -half);
     int32_t p12 = at(p, x8 - std::sqrt(a11 * a11 - half * half), 0);
     int32_t n12 = normalAt(p12);
@@ -110,8 +101,8 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     int32_t g2 = openGroup();
     setDefaultWidth(2);
     int32_t lugArc = arc(r, t1, t2, below);
-    int32_t outer = face ? line(p5, t1) : tangent(p5, lugBelow);
-    int32_t inner = face ? line(p6, t2) : tangent(p6, lugAbove);
+    int32_t outer = face ? line(p5, t1) : tangentFrom(p5, lugBelow);
+    int32_t inner = face ? line(p6, t2) : tangentFrom(p6, lugAbove);
     setDefaultWidth(1);
     int32_t top = line(p6, p9), topFace = face ? line(p9, p18) : 0;
     int32_t bottom = line(p10, p11), bottomFace = face ? line(p11, p17) : 0;

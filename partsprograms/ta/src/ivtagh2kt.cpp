@@ -13,6 +13,7 @@
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -20,8 +21,6 @@
 namespace tivrend::ta {
 
 namespace {
-
-constexpr double kFifth = 0.20000000298023224;  // 0.2
 
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
@@ -87,8 +86,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
-        int32_t pd = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2 - kFifth * d, r.V(93), -r.V(92)});
-        int32_t pe = build3d::at(*origin, {r.V(14) - r.V(95), -r.V(17) - kFifth * d, r.V(94)});
+        int32_t pd = build3d::at(*origin, {(r.V(14) - r.V(79)) / 2 - kSingle0p2 * d, r.V(93), -r.V(92)});
+        int32_t pe = build3d::at(*origin, {r.V(14) - r.V(95), -r.V(17) - kSingle0p2 * d, r.V(94)});
         int32_t pf = build3d::at(*origin, {r.V(14), 0, 0});
         int32_t one = 1;
         for (int32_t side : {1, 2}) {
@@ -188,25 +187,21 @@ void View6(RootRequest& r, Shafts shafts) {
                     v(94), v(96));
 }
 
-}  // namespace gh2
-
-namespace {
-
-int32_t housing13(RootRequest& r, std::string* missing) {
+int32_t PlainHousing13(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
                              v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
 }
 
-}  // namespace
+}  // namespace gh2
 
 void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) { gh2::Model11(origin, r, {}); }
-void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, housing13); }
+void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, gh2::PlainHousing13); }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool twinEndUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
@@ -239,5 +234,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH2KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH2KT", control, values, texts, status, nullptr, tivrend::ta::twinEndUnitDispatch);
 }

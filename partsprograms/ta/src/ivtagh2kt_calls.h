@@ -48,5 +48,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing, End13 shaftEnd 
 // holes of the four values from V(holes) (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
 int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing);
 int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing);
+// The housing without the bolt holes (IVTAGH2KT, IVTAGH4KT).
+int32_t PlainHousing13(RootRequest& r, std::string* missing);
 
 }  // namespace tivrend::ta::gh2

@@ -17,8 +17,6 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t cad = 0;
-
 // A placement at the point with its axis along x and its reference direction along z.
 int32_t axialPlacement(int32_t r, Vec c) { return build3d::placement(r, c, {1, 0, 0}, {0, 0, 1}); }
 
@@ -122,7 +120,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     for (int k = 0; k < n; ++k) solids.push_back({"thread marker " + std::to_string(k + 1), S[static_cast<size_t>(k)]});
     solids.push_back({"disc", disc});
     for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
-    return gather(model, solids, missing);
+    return gatherBuilt(model, solids, missing);
 }
 
 }  // namespace tivrend::ta

@@ -14,6 +14,7 @@
 
 #include "draw2d.h"
 #include "ta_bolt_circle.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
 
@@ -37,9 +38,9 @@ constexpr Edge kSharedEdges[] = {
     {43, 44, 2}, {43, 57, 1}, {45, 46, 2}, {46, 47, 2}, {46, 51, 2}};
 
 // Points made from the reference point, a missing intersection kept as 0.
-class Points {
+class EndViewPoints {
 public:
-    Points(int32_t ref, int count) : ref_(ref), p_(count + 1, 0) {}
+    EndViewPoints(int32_t ref, int count) : ref_(ref), p_(count + 1, 0) {}
     int32_t& operator[](int k) { return p_[k]; }
     int32_t operator[](int k) const { return p_[k]; }
     void set(int k, double x, double y) { p_[k] = at(ref_, x, y); }
@@ -61,7 +62,7 @@ void keep(std::vector<int32_t>& list, int32_t id) {
 
 // The edges of a table in their widths (0: `width`), appended to the list.
 template <class Table>
-void edges(const Points& p, const Table& table, int32_t width, std::vector<int32_t>& list) {
+void edges(const EndViewPoints& p, const Table& table, int32_t width, std::vector<int32_t>& list) {
     for (const Edge& e : table) {
         setDefaultWidth(e.width == 0 ? width : e.width);
         keep(list, edge(p[e.i], p[e.j]));
@@ -69,18 +70,18 @@ void edges(const Points& p, const Table& table, int32_t width, std::vector<int32
 }
 
 // The housing both views share; a[k] is the value Ak of view 5's numbering.
-struct Housing {
-    Points p;
+struct EndViewHousing {
+    EndViewPoints p;
     int32_t normal = 0, circle = 0, axis = 0;
     std::vector<int32_t> outline, details;
-    Housing(int32_t ref) : p(ref, 82) {}
+    EndViewHousing(int32_t ref) : p(ref, 82) {}
 };
 
 // P1, its normal N (and what `afterNormal` makes right after it), then P3 .. P57 with the
 // construction lines and the circle K that their intersections need.
 template <class AfterNormal>
-void housingPoints(Housing& h, const double* a, AfterNormal afterNormal) {
-    Points& p = h.p;
+void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) {
+    EndViewPoints& p = h.p;
     p.set(1, 0, 0);
     h.normal = normalAt(p[1]);
     afterNormal();
@@ -146,8 +147,8 @@ void housingPoints(Housing& h, const double* a, AfterNormal afterNormal) {
 }
 
 // The axis line, the seventeen outline elements in width `width` and the 41 shared edges.
-void housingEdges(Housing& h, const double* a, int32_t width) {
-    const Points& p = h.p;
+void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
+    const EndViewPoints& p = h.p;
     h.axis = line(p[3], p[16]);
     std::vector<int32_t> l;
     for (int i = 3; i < 16; ++i) l.push_back(edge(p[i], p[i + 1]));
@@ -157,7 +158,7 @@ void housingEdges(Housing& h, const double* a, int32_t width) {
 }
 
 // Group 1: the outline and its mirror image, its contour a drawn silhouette.
-int32_t outlineGroup(const Housing& h) {
+int32_t housingOutlineGroup(const EndViewHousing& h) {
     const int32_t g1 = openGroup();
     mirror(gather(h.outline), h.axis);
     closeGroup(g1);
@@ -165,12 +166,8 @@ int32_t outlineGroup(const Housing& h) {
     return g1;
 }
 
-void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) {
-    if (!elements.empty()) mirror(gather(elements), axis);
-}
-
 // The lines through the points in turn, back to the first.
-void closedChain(const Points& p, std::initializer_list<int> ks) {
+void closedChain(const EndViewPoints& p, std::initializer_list<int> ks) {
     const std::vector<int> v(ks);
     for (std::size_t i = 0; i < v.size(); ++i) edge(p[v[i]], p[v[(i + 1) % v.size()]]);
 }
@@ -194,7 +191,7 @@ struct Extras {
 // The bores' six lines in width 2 (edges in font 4, axes in font 5 and 3 longer at each end),
 // appended to the list; the default font is 5 afterwards.
 void sideBores(int32_t ref, double face, const SideBores& b, std::vector<int32_t>& list) {
-    Points p(ref, 12);
+    EndViewPoints p(ref, 12);
     int k = 1;
     for (double y : {b.upper, -b.below}) {
         p.set(k, b.start, y + b.diameter / 2);
@@ -217,9 +214,9 @@ void sideBores(int32_t ref, double face, const SideBores& b, std::vector<int32_t
 // View 5 of the housing; a[k] is its argument Ak (k = 4 .. 45).
 void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Extras& extras) {
     setDefaults(*font, *width);
-    Housing h(ref);
+    EndViewHousing h(ref);
     housingPoints(h, a, [] {});
-    Points& p = h.p;
+    EndViewPoints& p = h.p;
     p.set(58, -a[33] / 2, a[32] / 2);
     p.set(59, 0, a[32] / 2);
     p.set(60, -a[33] / 2, a[32] / 2 - a[34]);
@@ -255,7 +252,7 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     edges(p, std::initializer_list<Edge>{{62, 27, 1}, {63, 64, 1}, {65, 66, 1}, {67, 68, 1}}, *width, bands);
     if (extras.bores != nullptr) sideBores(ref, a[10] / 2, *extras.bores, bores);
 
-    const int32_t g1 = outlineGroup(h);
+    const int32_t g1 = housingOutlineGroup(h);
     const int32_t g2 = openGroup();
     gatheredAndMirrored(h.details, h.axis);
     gatheredAndMirrored(bands, h.axis);
@@ -273,12 +270,12 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
 }
 
 // View 4 of the housing; b[k] is its argument Ak (k = 4 .. 52).
-void view4(int32_t* width, int32_t* font, int32_t ref, const double* b, const Extras& extras) {
+void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, const Extras& extras) {
     setDefaults(*font, *width);
-    Housing h(ref);
+    EndViewHousing h(ref);
     int32_t below = 0;
     housingPoints(h, b + 2, [&] { below = normalAt(h.p[1], -1.0); });
-    Points q(ref, 33);
+    EndViewPoints q(ref, 33);
     const double y0 = b[7];  // the housing's bottom lies at -b[7]
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
@@ -327,7 +324,7 @@ void view4(int32_t* width, int32_t* font, int32_t ref, const double* b, const Ex
     std::vector<int32_t> bores;
     if (extras.bores != nullptr) sideBores(ref, b[12] / 2, *extras.bores, bores);
 
-    const int32_t g1 = outlineGroup(h);
+    const int32_t g1 = housingOutlineGroup(h);
     const int32_t g2 = openGroup();
     gatheredAndMirrored(h.details, h.axis);
     gatheredAndMirrored(steps, h.axis);
@@ -371,7 +368,7 @@ void view4(int32_t* width, int32_t* font, int32_t ref, const double* b, const Ex
 
 // The values A4 .. A<last> of a routine's arguments as v[k].
 template <std::size_t N>
-std::array<double, N> valuesOf(std::initializer_list<double*> args) {
+std::array<double, N> argumentValues(std::initializer_list<double*> args) {
     std::array<double, N> v{};
     std::size_t k = 4;
     for (double* x : args) v[k++] = *x;
@@ -387,9 +384,9 @@ void IVTAGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                      double* a43, double* a44, double* a45) {
-    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
-                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
-                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    const auto a = argumentValues<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                       a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                       a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
     view5(width, font, *point, a.data(), {});
 }
 
@@ -400,9 +397,9 @@ void IVTAGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49) {
-    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
-                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
-                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    const auto a = argumentValues<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                       a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                       a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
     const SideBores bores{*a46, *a47, *a48, *a49};
     view5(width, font, *point, a.data(), {.bores = &bores});
 }
@@ -416,9 +413,9 @@ void IVTAGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                      double* a50, double* a51, double* a52, double* a53, double* a54) {
     CheckHoleCount("IVTAGH5KT_VIEW5", "A50", *a50, kMaxBoltCircleHoles5, "bolt circle");
-    const auto a = valuesOf<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
-                                 a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
-                                 a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
+    const auto a = argumentValues<46>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17,
+                                       a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31,
+                                       a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45});
     const SideBores bores{*a46, *a52, *a53, *a54};
     const BoltCircle bolts{*a47, *a48, *a49, *a50, *a51};
     view5(width, font, *point, a.data(), {.bores = &bores, .bolts = &bolts});
@@ -432,10 +429,11 @@ void IVTAGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                      double* a50, double* a51, double* a52, double* a53) {
-    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
-                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
-                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
-    view4(width, font, *point, b.data(), {.hexDiameter = *a53});
+    const auto b =
+        argumentValues<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                            a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                            a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    twinEndView4(width, font, *point, b.data(), {.hexDiameter = *a53});
 }
 
 void IVTAGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -447,11 +445,12 @@ void IVTAGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                      double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
                      double* a57) {
-    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
-                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
-                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const auto b =
+        argumentValues<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                            a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                            a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
     const SideBores bores{*a53, *a54, *a55, *a56};
-    view4(width, font, *point, b.data(), {.bores = &bores, .hexDiameter = *a57});
+    twinEndView4(width, font, *point, b.data(), {.bores = &bores, .hexDiameter = *a57});
 }
 
 void IVTAGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -464,11 +463,12 @@ void IVTAGH4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
                      double* a57, double* a58) {
     CheckHoleCount("IVTAGH4KT_VIEW4", "A57", *a57, kMaxBoltCircleHoles4, "bolt circle");
-    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
-                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
-                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const auto b =
+        argumentValues<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                            a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                            a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
     const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
-    view4(width, font, *point, b.data(), {.bolts = &bolts, .hexDiameter = *a53});
+    twinEndView4(width, font, *point, b.data(), {.bolts = &bolts, .hexDiameter = *a53});
 }
 
 void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -481,12 +481,13 @@ void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                      double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
                      double* a57, double* a58, double* a59, double* a60, double* a61, double* a62) {
     CheckHoleCount("IVTAGH5KT_VIEW4", "A57", *a57, kMaxBoltCircleHoles5, "bolt circle");
-    const auto b = valuesOf<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
-                                 a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
-                                 a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
+    const auto b =
+        argumentValues<53>({a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
+                            a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
+                            a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52});
     const SideBores bores{*a53, *a59, *a60, *a61};
     const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
-    view4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
+    twinEndView4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
 }
 
 }  // namespace tivrend::ta

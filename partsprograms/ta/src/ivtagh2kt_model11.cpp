@@ -16,15 +16,13 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t cad = 0;
-
 // A2 to A91 by their argument numbers.
-struct Values {
+struct FlangeHousingValues {
     double a[92] = {};
     double operator()(int n) const { return a[n]; }
 };
 
-struct Styles {
+struct FlangeHousingStyles {
     const char* housing;
     int32_t housingLength;
     const char* screw;
@@ -44,9 +42,10 @@ std::string componentName(int k) {
     return placeName(kNames, k, "component");
 }
 
-class Housing {
+class FlangeHousing {
 public:
-    Housing(int32_t point, const Values& values, const Styles& styles) : A(values), styles_(styles), point_(point) {}
+    FlangeHousing(int32_t point, const FlangeHousingValues& values, const FlangeHousingStyles& styles)
+        : A(values), styles_(styles), point_(point) {}
 
     // The 71 components in the order of the group.
     std::vector<Built> build(bool tappedPads) {
@@ -73,8 +72,8 @@ public:
     }
 
 private:
-    const Values& A;
-    Styles styles_;
+    const FlangeHousingValues& A;
+    FlangeHousingStyles styles_;
     int32_t point_;
     int32_t R = 0;
     int32_t D[9] = {};
@@ -397,11 +396,11 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                       a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53, a54, a55,
                       a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68, a69, a70, a71, a72, a73,
                       a74, a75, a76, a77, a78, a79, a80, a81, a82, a83, a84, a85, a86, a87, a88, a89, a90, a91};
-    Values values;
+    FlangeHousingValues values;
     for (int n = 2; n <= 91; ++n) values.a[n] = *args[n - 2];
     const bool tappedPads = *a96 == 1 || *a96 == 8;
-    Housing housing(*a1, values, {a92, a93, a94, a95});
-    return gather("IVTAGH2KT_SOLID11", housing.build(tappedPads), missing);
+    FlangeHousing housing(*a1, values, {a92, a93, a94, a95});
+    return gatherBuilt("IVTAGH2KT_SOLID11", housing.build(tappedPads), missing);
 }
 
 }  // namespace tivrend::ta

@@ -16,8 +16,6 @@ namespace tivrend::ta {
 namespace {
 
 constexpr double kQuarterTurn = 0.7853981573134661;  // pi/4 in single precision
-constexpr double kSingle01 = 0.100000001490116;
-constexpr double kSingle02 = 0.200000002980232;
 
 // The values of the housing, A(1) to A(37) in the order of IVTAGH2KT_SOLID13.
 struct HousingValues {
@@ -218,7 +216,7 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
     for (int i = 0; i < 9; ++i) solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
-    return gather("IVTAGH2KT_SOLID13", solids, missing);
+    return gatherBuilt("IVTAGH2KT_SOLID13", solids, missing);
 }
 
 int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -253,17 +251,17 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     int32_t d7 =
         differenceStyled(differenceStyled(differenceStyled(differenceStyled(flange, c[12]), c[13]), c[16]), c[17]);
     int32_t d8 = differenceStyled(d1, c[15]);
-    return gather("IVTAGH3KT_SOLID13",
-                  {{kSolidNames[0], s[0]},
-                   {kSolidNames[1], s[1]},
-                   {kSolidNames[2], s[2]},
-                   {kSolidNames[6], s[6]},
-                   {kSolidNames[7], s[7]},
-                   {kSolidNames[8], s[8]},
-                   {"cut lug at -z", d3},
-                   {"cut flange body", d7},
-                   {"cut lug at +z", d8}},
-                  missing);
+    return gatherBuilt("IVTAGH3KT_SOLID13",
+                       {{kSolidNames[0], s[0]},
+                        {kSolidNames[1], s[1]},
+                        {kSolidNames[2], s[2]},
+                        {kSolidNames[6], s[6]},
+                        {kSolidNames[7], s[7]},
+                        {kSolidNames[8], s[8]},
+                        {"cut lug at -z", d3},
+                        {"cut flange body", d7},
+                        {"cut lug at +z", d8}},
+                       missing);
 }
 
 }  // namespace tivrend::ta

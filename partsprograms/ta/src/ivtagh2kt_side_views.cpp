@@ -24,7 +24,6 @@ std::vector<int32_t> pointsOf(int32_t ref, std::initializer_list<std::pair<doubl
 }
 
 // The elements gathered into a group and that group mirrored about the axis.
-void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) { mirror(gather(elements), axis); }
 
 }  // namespace
 

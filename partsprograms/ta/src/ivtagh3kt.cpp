@@ -16,18 +16,18 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t housing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 98, missing); }
+int32_t boltedUnitHousing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 98, missing); }
 
 }  // namespace
 
 void IVTAGH3KT_VIEW11(int32_t* origin, RootRequest& r) {
     gh2::Model11(origin, r, {.variant = 1, .familyCode = 1, .tail = {0, 0, 98, 99, 100, 101, 0, 0}});
 }
-void IVTAGH3KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, housing13); }
+void IVTAGH3KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, boltedUnitHousing13); }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool boltedUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
@@ -63,5 +63,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH3KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH3KT", control, values, texts, status, nullptr, tivrend::ta::boltedUnitDispatch);
 }

@@ -14,28 +14,17 @@
 
 namespace tivrend::ta {
 
-namespace {
-
-int32_t housing13(RootRequest& r, std::string* missing) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    return IVTAGH2KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
-                             v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
-                             v(22), v(23), v(24), v(25), v(85), v(84), v(80), v(39), v(62), v(40), v(26), missing);
-}
-
-}  // namespace
-
 void IVTAGH4KT_VIEW11(int32_t* origin, RootRequest& r) {
     gh2::Model11(origin, r,
                  {.variant = 7, .familyCode = 7, .tail = {0, 102, 0, 0, 0, 0, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
 }
 void IVTAGH4KT_VIEW13(int32_t* origin, RootRequest& r) {
-    gh2::Model13(origin, r, housing13, gh2::ShaftEnd13, gh2::Shafts::First);
+    gh2::Model13(origin, r, gh2::PlainHousing13, gh2::ShaftEnd13, gh2::Shafts::First);
 }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool oneShaftUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
@@ -66,5 +55,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH4KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH4KT", control, values, texts, status, nullptr, tivrend::ta::oneShaftUnitDispatch);
 }

@@ -15,7 +15,7 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t housing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 103, missing); }
+int32_t twoShaftUnitHousing13(RootRequest& r, std::string* missing) { return gh2::BoltedHousing13(r, 103, missing); }
 
 }  // namespace
 
@@ -25,12 +25,12 @@ void IVTAGH5KT_VIEW11(int32_t* origin, RootRequest& r) {
         {.variant = 8, .familyCode = 8, .tail = {0, 102, 103, 104, 105, 106, 0, 0}, .part1 = {98, 99, 100, 101, 102}});
 }
 void IVTAGH5KT_VIEW13(int32_t* origin, RootRequest& r) {
-    gh2::Model13(origin, r, housing13, gh2::ShaftEnd13, gh2::Shafts::Both);
+    gh2::Model13(origin, r, twoShaftUnitHousing13, gh2::ShaftEnd13, gh2::Shafts::Both);
 }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool twoShaftUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view) {
     case 1: {
@@ -67,5 +67,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH5KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH5KT", control, values, texts, status, nullptr, tivrend::ta::twoShaftUnitDispatch);
 }

@@ -13,21 +13,17 @@
 
 namespace tivrend::ta {
 
-namespace {
-
-int32_t flangeHub(RootRequest& r, std::string* missing) {
+int32_t gh1::FlangeHub13(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH6KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), v(93), v(16), v(96), v(94), v(97),
                                     missing);
 }
 
-}  // namespace
-
-void IVTAGH6KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, flangeHub); }
+void IVTAGH6KT1_VIEW13(int32_t* origin, RootRequest& r) { gh1::Model13(origin, r, gh1::FlangeHub13); }
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool flangeHubUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
@@ -80,5 +76,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH6KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH6KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH6KT1", control, values, texts, status, nullptr, tivrend::ta::flangeHubUnitDispatch);
 }

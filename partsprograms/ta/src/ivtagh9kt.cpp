@@ -24,18 +24,18 @@ constexpr int32_t kFirstValue = 11, kLastValue = 93;
 
 // The values each view routine receives from A4 on, by element of PartValues.
 using Args = std::vector<int>;
-const Args kView2{29, 30, 31, 28, 12, 39, 42, 44, 37, 92, 90, 19, 23, 33, 91, 82,
-                  34, 80, 76, 83, 45, 22, 75, 77, 67, 36, 11, 40, 38, 81, 35, 32};
-const Args kView3{29, 30, 31, 28, 49, 42, 50, 33, 22, 34, 92, 51, 36, 35, 26, 15, 16, 19, 37, 13, 59, 56, 55, 74,
-                  57, 70, 48, 47, 71, 72, 17, 90, 91, 52, 25, 14, 80, 76, 81, 75, 85, 87, 77, 79, 38, 39, 40, 86};
-const Args kView4{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 52, 66, 53, 29, 64, 46,
-                  51, 91, 63, 93, 54, 90, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 65, 82, 18};
-const Args kView5{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 20,
-                  16, 11, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 90, 89, 18};
-const Args kView6{29, 30, 31, 28, 49, 42, 33, 34, 26, 16, 19, 37, 59, 57, 70, 71, 72, 90,
-                  91, 25, 24, 27, 14, 80, 76, 81, 75, 86, 79, 38, 39, 40, 13, 77, 44, 78};
-const Args kView6Twin{29, 30, 31, 28, 49, 42, 33, 22, 34, 26, 16, 19, 37,
-                      59, 57, 70, 71, 72, 90, 91, 25, 24, 27, 14, 44};
+const Args kView2Args{29, 30, 31, 28, 12, 39, 42, 44, 37, 92, 90, 19, 23, 33, 91, 82,
+                      34, 80, 76, 83, 45, 22, 75, 77, 67, 36, 11, 40, 38, 81, 35, 32};
+const Args kView3Args{29, 30, 31, 28, 49, 42, 50, 33, 22, 34, 92, 51, 36, 35, 26, 15, 16, 19, 37, 13, 59, 56, 55, 74,
+                      57, 70, 48, 47, 71, 72, 17, 90, 91, 52, 25, 14, 80, 76, 81, 75, 85, 87, 77, 79, 38, 39, 40, 86};
+const Args kView4Args{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 52, 66, 53, 29, 64, 46,
+                      51, 91, 63, 93, 54, 90, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 65, 82, 18};
+const Args kView5Args{12, 19, 17, 13, 23, 61, 15, 50, 67, 22, 33, 21, 28, 60, 20,
+                      16, 11, 56, 26, 57, 58, 69, 70, 73, 72, 74, 59, 90, 89, 18};
+const Args kView6Args{29, 30, 31, 28, 49, 42, 33, 34, 26, 16, 19, 37, 59, 57, 70, 71, 72, 90,
+                      91, 25, 24, 27, 14, 80, 76, 81, 75, 86, 79, 38, 39, 40, 13, 77, 44, 78};
+const Args kView6TwinArgs{29, 30, 31, 28, 49, 42, 33, 22, 34, 26, 16, 19, 37,
+                          59, 57, 70, 71, 72, 90, 91, 25, 24, 27, 14, 44};
 
 Args joined(Args head, const Args& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -45,20 +45,20 @@ Args first(const Args& a, size_t n) { return Args(a.begin(), a.begin() + static_
 
 const Args& argsOf(const std::string& routine) {
     static const Args twin2 =
-        joined(first(kView2, 8), {43, 37, 92, 90, 38, 19, 45, 23, 33, 22, 67, 36, 13, 35, 32, 40, 91, 11});
-    static const Args view3Twin = first(kView3, 35);
-    static const Args view4Twin = joined(first(kView4, 37), {18});
-    static const Args view7 = joined(kView2, {73, 69, 70, 50, 59, 56, 71, 74, 72});
+        joined(first(kView2Args, 8), {43, 37, 92, 90, 38, 19, 45, 23, 33, 22, 67, 36, 13, 35, 32, 40, 91, 11});
+    static const Args view3Twin = first(kView3Args, 35);
+    static const Args view4Twin = joined(first(kView4Args, 37), {18});
+    static const Args view7 = joined(kView2Args, {73, 69, 70, 50, 59, 56, 71, 74, 72});
     static const Args view7Twin = joined(twin2, {73, 69, 70, 50, 59, 56, 71, 74, 72});
-    if (routine == "2") return kView2;
+    if (routine == "2") return kView2Args;
     if (routine == "2_63") return twin2;
-    if (routine == "3") return kView3;
+    if (routine == "3") return kView3Args;
     if (routine == "3_63") return view3Twin;
-    if (routine == "4") return kView4;
+    if (routine == "4") return kView4Args;
     if (routine == "4_63") return view4Twin;
-    if (routine == "5") return kView5;
-    if (routine == "6") return kView6;
-    if (routine == "6_63") return kView6Twin;
+    if (routine == "5") return kView5Args;
+    if (routine == "6") return kView6Args;
+    if (routine == "6_63") return kView6TwinArgs;
     if (routine == "7") return view7;
     return view7Twin;
 }
@@ -80,7 +80,7 @@ Gh9View viewOf(const Request& r, const std::string& routine) {
 }
 
 // The model wrappers with the root's own copies of the values.
-void model11(Request& r, bool twin) {
+void runModel11(Request& r, bool twin) {
     double* a[83];
     for (int n = 0; n < 83; ++n) a[n] = r.v.at(kFirstValue + n);
     auto* wrapper = twin ? IVTAGH9KT_VIEW11_63 : IVTAGH9KT_VIEW11;
@@ -98,7 +98,7 @@ const int kModel13[] = {11, 12, 13, 14, 15, 16, 17, 19, 22, 23, 26, 28, 29, 30, 
                         64, 65, 66, 67, 69, 71, 75, 76, 77, 80, 81, 82, 83, 90, 91, 92};
 const int kModel13Twin[] = {74, 90, 91, 92};
 
-void model13(Request& r, bool twin) {
+void runModel13(Request& r, bool twin) {
     double* a[50];
     for (int n = 0; n < 50; ++n) a[n] = r.v.at(kModel13[n]);
     if (twin) {
@@ -116,7 +116,7 @@ void model13(Request& r, bool twin) {
 }
 
 // Draws or builds the code; false for a code the family does not serve.
-bool dispatch(Request& r, int32_t code, bool twin) {
+bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     using Routine = void (*)(const Gh9View&);
     struct View2d {
         int32_t code;
@@ -131,7 +131,7 @@ bool dispatch(Request& r, int32_t code, bool twin) {
         {61, "6", IVTAGH9KT_VIEW6, "6_63", IVTAGH9KT_VIEW6_63}, {71, "7", IVTAGH9KT_VIEW7, "7_63", IVTAGH9KT_VIEW7_63},
     };
     if (code == 11 || code == 13) {
-        code == 11 ? model11(r, twin) : model13(r, twin);
+        code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;
     }
     for (const View2d& view : kViews) {
@@ -191,5 +191,5 @@ void IVTAGH9KT(int32_t* control, double* values, char* texts, int32_t, int32_t* 
         return;
     }
     const bool twin = std::memcmp(PartTextAt(texts, 94), "63", 2) == 0;
-    if (!dispatch(r, code, twin)) *status = 3;
+    if (!angularFlangeUnitDispatch(r, code, twin)) *status = 3;
 }

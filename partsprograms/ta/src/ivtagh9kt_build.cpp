@@ -8,10 +8,6 @@
 
 namespace tivrend::ta::gh9 {
 
-namespace {
-int32_t cad = 0;
-}
-
 bool holesWanted(const char* code, int32_t length) { return length >= 7 && std::memcmp(code, "7      ", 7) == 0; }
 
 int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to) {

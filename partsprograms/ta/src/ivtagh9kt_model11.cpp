@@ -26,14 +26,11 @@ namespace {
 
 using gh9::arcAbout;
 using gh9::cornerLeg;
-constexpr double kTenth = 0.10000000149011612;    // 0.1 in single precision
 constexpr double kRingInner = 0.800000011920929;  // 0.8 in single precision
 constexpr double kTiltSin = 0.422618, kTiltCos = 0.906308;
 constexpr const char* kShaftBlue = "solid_surface_DeepSkyBlue4";
 
-int32_t cad = 0;
-
-int32_t at(double x, double y, double z) { return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad); }
+int32_t absolutePoint(double x, double y, double z) { return PNT_CARTESIAN_ABSOLUTE(&x, &y, &z, &cad); }
 
 class Model11 {
 public:
@@ -41,9 +38,11 @@ public:
 
     int32_t build(const char* name, std::string* missing) {
         const double q = 0.5 * std::sqrt(0.5 * A(53) * A(53)), xr = A(20) - A(21);
-        int32_t P0 = at(0, 0, 0);
-        int32_t Pa = at(A(20) + A(24) + A(82), A(2) - A(57) + A(56), 0), Pb = at(A(20) + A(32), -A(1), A(6));
-        int32_t R[4] = {at(xr, q, q), at(xr, q, -q), at(xr, -q, q), at(xr, -q, -q)};
+        int32_t P0 = absolutePoint(0, 0, 0);
+        int32_t Pa = absolutePoint(A(20) + A(24) + A(82), A(2) - A(57) + A(56), 0),
+                Pb = absolutePoint(A(20) + A(32), -A(1), A(6));
+        int32_t R[4] = {absolutePoint(xr, q, q), absolutePoint(xr, q, -q), absolutePoint(xr, -q, q),
+                        absolutePoint(xr, -q, -q)};
         int32_t flange1 = firstFlange(q), flange2 = secondFlange();
         int32_t cylinder = twin_ ? twinCylinder() : 0;
         int32_t core = housingCore(q), plate = sidePlate(), end = endPiece();
@@ -82,7 +81,7 @@ public:
         }
         // The group first; then the parts are fixed, the sub-component, the screws and the rings
         // placed and fixed. A part not built is named in *missing after the group's own.
-        const int32_t result = gather(name, group, missing);
+        const int32_t result = gatherBuilt(name, group, missing);
         std::vector<Built> others;
         for (const Built& b : fixed) {
             gh9::fix(b.id);
@@ -269,7 +268,8 @@ private:
 
     int32_t squareBlock() const {
         const double x = A(20) + A(32), h = 0.5 * A(18);
-        std::vector<int32_t> q{at(x, h, -h), at(x, h, h), at(x, -h, h), at(x, -h, -h)};
+        std::vector<int32_t> q{absolutePoint(x, h, -h), absolutePoint(x, h, h), absolutePoint(x, -h, h),
+                               absolutePoint(x, -h, -h)};
         std::vector<int32_t> l = lines(q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         int32_t dir = build3d::direction({-1, 0, 0});
         return extrudeCurves(l, {}, dir, A(32) - 16);
@@ -337,13 +337,13 @@ private:
         Frame f(FrameKind::Plan, {A(20) + A(24) + A(27), A(2), -0.5 * A(4)});
         const double X0 = -A(27) - A(24) + A(32) + A(34), r = A(23), h = A(73);
         const UV B5{X0 + r, -h - r};
-        std::vector<int32_t> p = points(f, {{X0 - kTenth, -h - r},
+        std::vector<int32_t> p = points(f, {{X0 - kSingle0p1, -h - r},
                                             {X0 + r, -h},
-                                            {-kTenth, -h},
+                                            {-kSingle0p1, -h},
                                             B5,
                                             {X0, -h - r},
-                                            {X0 - kTenth, 0},
-                                            {-kTenth, 0},
+                                            {X0 - kSingle0p1, 0},
+                                            {-kSingle0p1, 0},
                                             {-51, -52},
                                             {-30, -52},
                                             {-29, -48},
@@ -371,7 +371,7 @@ private:
         if (wedge == 0 || cutter == 0) return r;
         double dx = A(28), dy = 13, dz = 0;
         SHIFT_DISPLACEMENT_ENT(&wedge, &dx, &dy, &dz);
-        int32_t Pc = at(xf, A(2) + 0.5 * A(9), 0), Pd = at(0, A(2), 0);
+        int32_t Pc = absolutePoint(xf, A(2) + 0.5 * A(9), 0), Pd = absolutePoint(0, A(2), 0);
         build3d::rotate(wedge, Pc, 60, 0, 0);
         build3d::rotate(wedge, Pd, 0, 45, 0);
         r[0] = DIFFERENCE_SLD(&wedge, &cutter, &cad);
@@ -418,9 +418,9 @@ private:
     void rings(const int32_t* R, std::vector<Built>& report) const {
         std::vector<int32_t> built;
         for (int i = 0; i < 4; ++i) {
-            int32_t at = R[i];
+            int32_t absolutePoint = R[i];
             double d = A(55), inner = kRingInner * A(55), length = 16, chamfer = 45;
-            int32_t ring = SLD_TAPER_RED(&at, &d, &inner, &length, &chamfer);
+            int32_t ring = SLD_TAPER_RED(&absolutePoint, &d, &inner, &length, &chamfer);
             if (ring != 0) built.push_back(ring);
             report.push_back({"red ring " + std::to_string(i + 1), ring});
         }
@@ -431,7 +431,7 @@ private:
 
 // The housing's outline has no finite corner for a cylindrical part of 90 degrees or an
 // outline angle of 0 or 90 degrees.
-void checkValues(const char* model, const double* a) {
+void checkModel11Values(const char* model, const double* a) {
     const double h = a[51], b = a[45], g = 0.5 * (90 + a[51] - a[45]);
     if (std::fabs(std::cos(kDegToRad * h)) < 1e-6)
         Refuse(model, "the housing's cylindrical part of half-angle " + Num(h) + " degrees has no tangent");
@@ -445,7 +445,7 @@ void checkValues(const char* model, const double* a) {
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {
     double a[84] = {};
     for (int n = 1; n <= 83; ++n) a[n] = *args[n - 1];
-    checkValues(name, a);
+    checkModel11Values(name, a);
     Model11 m(a, twin, gh9::holesWanted(code, length));
     return m.build(name, missing);
 }

@@ -20,8 +20,6 @@ namespace tivrend::ta {
 namespace {
 
 using gh9::arcAbout;
-constexpr double kFifth = 0.20000000298023224;  // 0.2 in single precision
-constexpr double kTenth = 0.10000000149011612;  // 0.1 in single precision
 
 class Model13 {
 public:
@@ -31,8 +29,8 @@ public:
         const double len = twin_ ? A(42) : A(49), diameter = twin_ ? A(41) : A(48);
         const double xa = twin_ ? A(43) : A(50);
         P0_ = at(0, 0, 0);
-        int32_t Pa = at(A(14) + A(18) + xa, A(2) - A(38) + A(37) + kFifth * len, 0);
-        int32_t Pb = at(A(14) + A(23) + kFifth * len, -A(1), A(6));
+        int32_t Pa = at(A(14) + A(18) + xa, A(2) - A(38) + A(37) + kSingle0p2 * len, 0);
+        int32_t Pb = at(A(14) + A(23) + kSingle0p2 * len, -A(1), A(6));
         std::vector<Built> group;
         if (twin_) {
             int32_t flange = squareFlange(), plate = frontPlate(), block = sideBlock(), cover = endCover();
@@ -213,7 +211,7 @@ private:
 
     int32_t squareCutter() const {
         Frame f(FrameKind::Axial, {A(14) + A(18) + A(21) + 1, A(2), 0});
-        const double a = 0.5 * A(7) + kFifth, b = 0.5 * A(8);
+        const double a = 0.5 * A(7) + kSingle0p2, b = 0.5 * A(8);
         std::vector<int32_t> q = points(f, {{-a, -a}, {a, -a}, {a, a}, {-a, a}});
         std::vector<int32_t> outer = lines(q, {{1, 2}, {2, 3}, {4, 1}, {4, 3}});
         std::vector<int32_t> i = points(f, {{b, -b}, {b, b}, {-b, b}, {-b, -b}});
@@ -235,7 +233,7 @@ private:
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         std::vector<int32_t> l{build3d::line(P(5), P(6)), build3d::line(P(1), P(4)), arcAbout(f, P(2), K2, P(6), P(3)),
                                build3d::line(P(8), P(3)), build3d::line(P(1), P(5)), arcAbout(f, P(7), K7, P(8), P(4))};
-        return extrudeStyled(f, l, {}, 1, A(21) - A(20) - A(22) + kTenth);
+        return extrudeStyled(f, l, {}, 1, A(21) - A(20) - A(22) + kSingle0p1);
     }
 
     int32_t squareBar() const {
@@ -255,7 +253,7 @@ private:
 
 // The outline's lines inclined by 90 degrees, the cone of angle 0, and the twin's bar narrower
 // than its flats have no finite geometry.
-void checkValues(const char* model, const Values& A, bool twin) {
+void checkModel13Values(const char* model, const Values& A, bool twin) {
     if (std::fabs(std::cos(kDegToRad * A(33))) < 1e-6)
         Refuse(model, "the housing outline's lines inclined by " + Num(A(33)) + " degrees have no crossing");
     if (!twin && std::fabs(std::tan(0.5 * A(42) * kDegToRad)) < 1e-9)
@@ -265,9 +263,9 @@ void checkValues(const char* model, const Values& A, bool twin) {
 }
 
 int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {
-    checkValues(name, A, twin);
+    checkModel13Values(name, A, twin);
     Model13 m(A, twin, gh9::holesWanted(code, length));
-    return gather(name, m.build(), missing);
+    return gatherBuilt(name, m.build(), missing);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using Block = std::array<double, 18>;
 
 // The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17:
 // values for which either has no finite value are refused before the view draws.
-void checkBlock(const char* routine, const Block& b) {
+void checkView45Block(const char* routine, const Block& b) {
     if (!(b[6] > 0 && std::fabs(b[5] - b[4]) <= b[6]))
         Refuse(routine, "the block of length " + Num(b[6]) + " cannot span the housing's half-widths " + Num(b[4]) +
                             " and " + Num(b[5]));
@@ -43,7 +43,7 @@ void move(int32_t entity, double dx, double dy) {
 // IVTAGH9KT_VIEW4_PART1 (left flank) and IVTAGH9KT_VIEW5_PART1 (right flank): the block built
 // upright left of R, turned and moved so that its inner face's lower corner lands 4 below the
 // end of the housing's tangent flank, at x = -A15 (left) or A15 (right).
-void drawBlock(const Gh9View& v, const Block& b, bool right) {
+void drawView45Block(const Gh9View& v, const Block& b, bool right) {
     gh9::defaults(v);
     const double u = -(b[8] + b[7]), w = u + b[9], h = b[6] / 2, e = h - b[11];
     Points q(v.ref, 34);
@@ -199,7 +199,7 @@ void view4(const Gh9View& v, bool twin) {
     const char* routine = twin ? "IVTAGH9KT_VIEW4_63" : "IVTAGH9KT_VIEW4";
     gh9::checkSweep(routine, a[9]);
     const Block block = blockOf(v, 30);
-    checkBlock("IVTAGH9KT_VIEW4_PART1", block);
+    checkView45Block("IVTAGH9KT_VIEW4_PART1", block);
     const double dB = twin ? a[41] : a[42];
     const std::string hole = v.hole;
 
@@ -272,7 +272,7 @@ void view4(const Gh9View& v, bool twin) {
     layers.next();
     const int32_t g2 = housing(v, v2, p[11], p[12], p[13], p[14], p[15], x1);
     layers.next();
-    drawBlock(v, block, false);
+    drawView45Block(v, block, false);
 
     const int32_t l0 = ln(p, 16, 19), l1 = ln(p, 16, 17), l2 = ln(p, 17, 18);
     const int32_t f3 = fillet(l1, l2, a[18]);
@@ -338,7 +338,7 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const auto& a = v.a;
     gh9::checkSweep("IVTAGH9KT_VIEW5", a[9]);
     const Block block = blockOf(v, 21);
-    checkBlock("IVTAGH9KT_VIEW5_PART1", block);
+    checkView45Block("IVTAGH9KT_VIEW5_PART1", block);
 
     gh9::defaults(v);
     gh9::Layers layers(v);
@@ -378,7 +378,7 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     mirror(gather({b2, s4}), x1);
     closeGroup(g2);
     layers.next();
-    drawBlock(v, block, true);
+    drawView45Block(v, block, true);
     layers.next();
     const int32_t g3 = flange(v, v3, p[7], p[8], p[9], p[10], p[11], p[12], x1, x2);
     fixAll({g1, g2, g3});

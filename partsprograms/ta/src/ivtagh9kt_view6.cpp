@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtagh9kt_views.h"
+#include "ta_view_parts.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
@@ -22,10 +23,6 @@ namespace {
 int32_t beginOf(int32_t entity) {
     int32_t constr = kConstruction;
     return PNTBEN(&entity, &constr);
-}
-int32_t endOf(int32_t entity) {
-    int32_t constr = kConstruction;
-    return PNTEEN(&entity, &constr);
 }
 
 void view6(const Gh9View& v, bool twin) {

@@ -38,7 +38,7 @@ BlockValues blockValuesOf(const Gh9View& v) {
 
 // The block reaches h = 0.5 sqrt(A5^2 - ((A6 - A4)/2)^2) above its centre; its band's fillets have
 // the radius A13 - 2.
-void checkBlock(const BlockValues& b) {
+void checkView7Block(const BlockValues& b) {
     const double run = 0.5 * std::fabs(b.a6 - b.a4);
     if (!(b.a5 >= run))
         Refuse("IVTAGH9KT_VIEW7_PART1", "the block of length " + Num(b.a5) + " is shorter than the half difference " +
@@ -48,7 +48,7 @@ void checkBlock(const BlockValues& b) {
 
 // IVTAGH9KT_VIEW7_PART1: the block seen from the side about Q with its steps, band, slots, six
 // screw heads and centre lines.
-void drawBlock(const Gh9View& v, int32_t q0, const BlockValues& b) {
+void drawView7Block(const Gh9View& v, int32_t q0, const BlockValues& b) {
     gh9::defaults(v);
     const double h = 0.5 * std::sqrt(b.a5 * b.a5 - std::pow(b.a6 / 2 - b.a4 / 2, 2));
     const double a = b.a7 / 2, c = b.a9 - b.a10 / 2, s = b.a11 / 2, low = -h + 0.5;
@@ -98,7 +98,7 @@ void view7(const Gh9View& v, bool twin) {
     auto PV = [&v](int32_t n) { return v.PV(n); };
     if (!twin) gh9::checkConeAngle("IVTAGH9KT_VIEW7", PV(76));
     const BlockValues block = blockValuesOf(v);
-    checkBlock(block);
+    checkView7Block(block);
 
     gh9::defaults(v);
     gh9::Layers layers(v);
@@ -292,7 +292,7 @@ void view7(const Gh9View& v, bool twin) {
 
     layers.next();
     const double qx = twin ? -PV(30) - PV(74) / 2 : -PV(30) - PV(42) / 2;
-    drawBlock(v, at(v.ref, qx, h - PV(67) - PV(56) / 2), block);
+    drawView7Block(v, at(v.ref, qx, h - PV(67) - PV(56) / 2), block);
     layers.end();
 }
 

@@ -15,9 +15,6 @@ namespace tivrend::ta {
 
 namespace {
 
-constexpr double kSingle01 = 0.100000001490116;
-constexpr double kSingle02 = 0.200000002980232;
-
 // The half-width of the hub's section at a rib face; a rib thicker than the hub has none.
 double ribHalfWidth(const char* model, double hub, double rib) {
     if (rib > hub) Refuse(model, "the rib plates (" + Num(rib) + " thick) are thicker than the hub (" + Num(hub) + ")");
@@ -61,7 +58,7 @@ int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
     int32_t plate2 =
         extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
-    return gather(model, {{"hub", hub}, {"rib plate 1", plate1}, {"rib plate 2", plate2}}, missing);
+    return gatherBuilt(model, {{"hub", hub}, {"rib plate 1", plate1}, {"rib plate 2", plate2}}, missing);
 }
 
 int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -86,9 +83,9 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     int32_t flange = extrudeStyled(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, 1, *a2 - *a3 - *a11);
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
-    return gather(model,
-                  {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
-                  missing);
+    return gatherBuilt(
+        model, {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
+        missing);
 }
 
 int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -112,8 +109,9 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
     int32_t cutHub = differenceStyled(hub, cutter), cutPlate = differenceStyled(plate1, cutter);
     if (*position == 1)
-        return gather(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}}, missing);
-    return gather(model, {{"rib plate 2", plate2}, {"hub", hub}, {"rib plate 1", plate1}}, missing);
+        return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
+                           missing);
+    return gatherBuilt(model, {{"rib plate 2", plate2}, {"hub", hub}, {"rib plate 1", plate1}}, missing);
 }
 
 int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -145,13 +143,13 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
     int32_t cutFlange = differenceStyled(flange, cutter), cutPlate = differenceStyled(plates[0], cutter);
     if (*position == 1)
-        return gather(model,
-                      {{"shaft cylinder", shaft},
-                       {"rib plate 2", plates[1]},
-                       {"cut flange", cutFlange},
-                       {"cut rib plate 1", cutPlate}},
-                      missing);
-    return gather(
+        return gatherBuilt(model,
+                           {{"shaft cylinder", shaft},
+                            {"rib plate 2", plates[1]},
+                            {"cut flange", cutFlange},
+                            {"cut rib plate 1", cutPlate}},
+                           missing);
+    return gatherBuilt(
         model, {{"shaft cylinder", shaft}, {"rib plate 2", plates[1]}, {"flange", flange}, {"rib plate 1", plates[0]}},
         missing);
 }

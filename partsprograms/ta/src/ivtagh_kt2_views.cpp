@@ -37,10 +37,6 @@ struct ShaftEndForm {
     double selector = 0;
 };
 
-int32_t tangent(int32_t from, int32_t circle) {
-    int32_t mode = kConstruction;
-    return LINPTC(&from, &circle, &mode);
-}
 int32_t touching(int32_t tangentLine) {
     int32_t mode = kConstruction;
     return PNTEEN(&tangentLine, &mode);
@@ -72,7 +68,7 @@ void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, c
     int32_t axis = line(p0, p7);
     int32_t c2 = circle(a[6], down);
     setDefaultWidth(2);
-    int32_t t1 = tangent(p2, c2), t2 = tangent(p3, c1);
+    int32_t t1 = tangentFrom(p2, c2), t2 = tangentFrom(p3, c1);
     int32_t s1 = line(p9, p13), s2 = line(p12, p14);
     int32_t b1 = line(p8, p9), b2 = line(p11, p12);
     int32_t q1 = crossing(t1, b2);

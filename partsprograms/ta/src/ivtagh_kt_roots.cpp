@@ -78,15 +78,9 @@ struct Family {
     std::vector<Step> views[7];  // by view 2 .. 6
 };
 
-int32_t plainHub(RootRequest& r, std::string* missing) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    return IVTAGH1KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), missing);
-}
-int32_t flangeHub(RootRequest& r, std::string* missing) {
-    auto v = [&r](int32_t k) { return r.v.at(k); };
-    return IVTAGH6KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), v(93), v(16), v(96), v(94), v(97),
-                                    missing);
-}
+using gh1::FlangeHub13;
+using gh1::PlainHub13;
+
 // The housing with blind holes; its hole values from V(first) on in the model's order.
 template <int First>
 int32_t blindHoles(RootRequest& r, std::string* missing) {
@@ -122,7 +116,7 @@ const Step gh1View4Sil{run<IVTAGH1KT1_VIEW4_SIL>, kView4Sil};
 
 const Family kFamilies[] = {
     {"IVTAGH7KT1",
-     {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>},
      {IVTAGH7KT1_VIEW11, IVTAGH7KT1_VIEW13},
      {{},
       {},
@@ -137,7 +131,7 @@ const Family kFamilies[] = {
         "93 94 96 97"}},
       {{run<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
     {"IVTAGH8KT1",
-     {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>},
      {IVTAGH8KT1_VIEW11, IVTAGH8KT1_VIEW13},
      {{},
       {},
@@ -152,7 +146,7 @@ const Family kFamilies[] = {
         "98 99 101 102"}},
       {{run<IVTAGH6KT1_VIEW6>, kView6Flange}, gh6View236, gh1View236}}},
     {"IVTAGH1KT2",
-     {{1, 2, false, {0, 0, 0, 0, 0, 95}}, plainHub, nullptr},
+     {{1, 2, false, {0, 0, 0, 0, 0, 95}}, PlainHub13, nullptr},
      {IVTAGH1KT2_VIEW11, IVTAGH1KT2_VIEW13},
      {{},
       {},
@@ -170,7 +164,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH1KT1_VIEW5>, kView5}},
       {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
     {"IVTAGH7KT2",
-     {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, plainHub, blindHoles<93>},
+     {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>},
      {IVTAGH7KT2_VIEW11, IVTAGH7KT2_VIEW13},
      {{},
       {},
@@ -190,7 +184,7 @@ const Family kFamilies[] = {
         "93 94 96 97"}},
       {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 99 41 43 81"}}}},
     {"IVTAGH6KT2",
-     {{7, 2, true, {0, 0, 0, 0, 0, 92, 97}}, flangeHub, nullptr},
+     {{7, 2, true, {0, 0, 0, 0, 0, 92, 97}}, FlangeHub13, nullptr},
      {IVTAGH6KT2_VIEW11, IVTAGH6KT2_VIEW13},
      {{},
       {},
@@ -212,7 +206,7 @@ const Family kFamilies[] = {
        gh6View236,
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 98 41 43 81 97"}}}},
     {"IVTAGH8KT2",
-     {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, flangeHub, blindHoles<98>},
+     {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>},
      {IVTAGH8KT2_VIEW11, IVTAGH8KT2_VIEW13},
      {{},
       {},
@@ -268,7 +262,7 @@ void IVTAGH8KT2_VIEW13(int32_t* origin, RootRequest& r) { simplified("IVTAGH8KT2
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool ribbedFamilyDispatch(RootRequest& r) {
     const Family& f = familyNamed(r.row->root);
     if (r.view == 1) {
         int32_t origin = Origin3d();
@@ -290,20 +284,20 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAGH7KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH7KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH7KT1", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }
 void IVTAGH8KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH8KT1", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH8KT1", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }
 void IVTAGH1KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH1KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH1KT2", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }
 void IVTAGH7KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH7KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH7KT2", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }
 void IVTAGH6KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH6KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH6KT2", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }
 void IVTAGH8KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAGH8KT2", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAGH8KT2", control, values, texts, status, nullptr, tivrend::ta::ribbedFamilyDispatch);
 }

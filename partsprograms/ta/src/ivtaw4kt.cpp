@@ -26,7 +26,7 @@ void IVTAW4KT_VIEW1(int32_t* origin, double* v13, double* v16, double* v17, doub
 
 void prepare(RootRequest& r) { r.points[0] = draw2d::at(r.origin, -r.V(28), 0); }
 
-bool dispatch(RootRequest& r) {
+bool hollowShaftDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t shifted = r.points[0];
     switch (r.view * 10 + r.mode) {
@@ -57,5 +57,6 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAW4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAW4KT", control, values, texts, status, tivrend::ta::prepare, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAW4KT", control, values, texts, status, tivrend::ta::prepare,
+                           tivrend::ta::hollowShaftDispatch);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -44,10 +45,7 @@ void outlineLines(OuterHalf& o) {
 }
 
 // The ends of the centre line, 3 beyond both end faces.
-struct CentreEnds {
-    int32_t from, to;
-};
-CentreEnds centreEnds(int32_t p, double length) { return {at(p, -3, 0), at(p, length + 3, 0)}; }
+CentreEnds hollowShaftCentreEnds(int32_t p, double length) { return {at(p, -3, 0), at(p, length + 3, 0)}; }
 
 // The centre line in font 5 and width 2; the defaults stay so.
 int32_t axisCentreLine(const CentreEnds& e) {
@@ -69,7 +67,7 @@ void IVTAW4KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     int32_t below[4];
     const double xs[4] = {*a5, *a7, *a9 - *a10, *a9 - *a5};
     for (int i = 0; i < 4; ++i) below[i] = at(*point, xs[i], -*a4 / 2);
-    CentreEnds ends = centreEnds(*point, *a9);
+    CentreEnds ends = hollowShaftCentreEnds(*point, *a9);
     int32_t axis = line(o.k[1], o.k[10]);
     outlineLines(o);
 
@@ -119,7 +117,7 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     int32_t t[8];
     for (int i = 0; i < 8; ++i) t[i] = at(p, bore[edgeAt[i]][0], edge);
     int32_t t0 = at(p, 0, edge), t9 = at(p, L, edge);
-    CentreEnds ends = centreEnds(p, L);
+    CentreEnds ends = hollowShaftCentreEnds(p, L);
     int32_t axis = line(o.k[1], o.k[10]);
 
     int32_t g1 = openGroup();

@@ -26,7 +26,7 @@ void IVTAW5KT_VIEW1(int32_t* origin, RootRequest& r) {
     });
 }
 
-bool dispatch(RootRequest& r) {
+bool steppedShaftDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view * 10 + r.mode) {
     case 11:
@@ -62,5 +62,5 @@ bool dispatch(RootRequest& r) {
 }  // namespace tivrend::ta
 
 void IVTAW5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::ta::RunTaRoot("IVTAW5KT", control, values, texts, status, nullptr, tivrend::ta::dispatch);
+    tivrend::ta::RunTaRoot("IVTAW5KT", control, values, texts, status, nullptr, tivrend::ta::steppedShaftDispatch);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -61,10 +62,9 @@ int32_t outerOutline(const Profile& o, int32_t axis, double form) {
 }
 
 // The ends of the centre line, 3 beyond both end faces.
-struct CentreEnds {
-    int32_t from, to;
-};
-CentreEnds centreEnds(int32_t ref, const double* a) { return {at(ref, -a[4] - 3, 0), at(ref, -a[4] + a[14] + 3, 0)}; }
+CentreEnds steppedShaftCentreEnds(int32_t ref, const double* a) {
+    return {at(ref, -a[4] - 3, 0), at(ref, -a[4] + a[14] + 3, 0)};
+}
 
 // The centre line in font 5 and width 2, then the defaults back.
 void centreLineAcross(const CentreEnds& e, int32_t font, int32_t width) {
@@ -88,7 +88,7 @@ void IVTAW5KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                                 {x0 + a[10] - a[11], -r},         {x0 + a[8], -r},          {x0 + a[6], -r}};
     int32_t q[20]{};
     for (int i = 0; i < 6; ++i) q[14 + i] = at(*point, lower[i][0], lower[i][1]);
-    CentreEnds ends = centreEnds(*point, a);
+    CentreEnds ends = steppedShaftCentreEnds(*point, a);
     int32_t axis = line(o.p[1], o.p[13]);
     int32_t g1 = outerOutline(o, axis, *a17);
 
@@ -126,7 +126,7 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                                {x0, rb + *a23 * std::tan(*a24 * kDegToRad)}};
     int32_t b[22]{};
     for (int i = 0; i < 8; ++i) b[14 + i] = at(*point, bore[i][0], bore[i][1]);
-    CentreEnds ends = centreEnds(*point, a);
+    CentreEnds ends = steppedShaftCentreEnds(*point, a);
     int32_t axis = line(o.p[1], o.p[13]);
     int32_t m20 = mirror(b[20], axis), m19 = mirror(b[19], axis), m16 = mirror(b[16], axis);
     int32_t m15 = mirror(b[15], axis);

@@ -29,12 +29,12 @@ Ends ends(int32_t ref, const Lines& lines) {
     for (const auto& [a, b] : lines) e.push_back({at(ref, a.x, a.y), at(ref, b.x, b.y)});
     return e;
 }
-std::vector<int32_t> draw(const Ends& e) {
+std::vector<int32_t> drawLines(const Ends& e) {
     std::vector<int32_t> ids;
     for (auto [a, b] : e) ids.push_back(line(a, b));
     return ids;
 }
-std::vector<int32_t> draw(int32_t ref, const Lines& lines) { return draw(ends(ref, lines)); }
+std::vector<int32_t> drawLines(int32_t ref, const Lines& lines) { return drawLines(ends(ref, lines)); }
 
 // An outline of one side of the axis and its mirror image in a group; its contour a drawn
 // silhouette when asked.
@@ -56,17 +56,17 @@ void IVTAW4KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
     const int32_t ref = *point;
     int32_t axis = line(at(ref, 0, 0), at(ref, e, 0));
     std::vector<int32_t> left =
-        draw(ref, {{{-l, 0}, {-l, h - cl * t}}, {{-l, h - cl * t}, {x2, h}}, {{x2, h}, {0, h}}, {{0, h}, {0, 0}}});
-    std::vector<int32_t> right =
-        draw(ref, {{{k, 0}, {k, h}}, {{k, h}, {e - c, h}}, {{e - c, h}, {e, h - c * t}}, {{e, h - c * t}, {e, 0}}});
+        drawLines(ref, {{{-l, 0}, {-l, h - cl * t}}, {{-l, h - cl * t}, {x2, h}}, {{x2, h}, {0, h}}, {{0, h}, {0, 0}}});
+    std::vector<int32_t> right = drawLines(
+        ref, {{{k, 0}, {k, h}}, {{k, h}, {e - c, h}}, {{e - c, h}, {e, h - c * t}}, {{e, h - c * t}, {e, 0}}});
     int32_t g1 = mirroredGroup(left, axis, l != 0);
     int32_t g2 = mirroredGroup(right, axis, true);
     const Ends edges = ends(ref, {{{x2, h}, {x2, -h}}, {{e - c, h}, {e - c, -h}}});
     const Ends centre = ends(ref, {{{-l - 3, 0}, {0, 0}}, {{k, 0}, {e + 3, 0}}});
     int32_t g3 = openGroup();
-    draw(edges);
+    drawLines(edges);
     setDefaults(kCentreFont, kCentreWidth);
-    draw(centre);
+    drawLines(centre);
     closeGroup(g3);
     fixAll({g1, g2, g3});
 }
@@ -81,8 +81,8 @@ void IVTAW5KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
     setDefaults(*font, *width);
     const int32_t ref = *point;
     int32_t axis = line(at(ref, -l, 0), at(ref, e, 0));
-    std::vector<int32_t> left =
-        draw(ref, {{{-l, 0}, {-l, h - cl * t1}}, {{-l, h - cl * t1}, {x3, h}}, {{x3, h}, {0, h}}, {{0, h}, {0, 0}}});
+    std::vector<int32_t> left = drawLines(
+        ref, {{{-l, 0}, {-l, h - cl * t1}}, {{-l, h - cl * t1}, {x3, h}}, {{x3, h}, {0, h}}, {{0, h}, {0, 0}}});
     Lines rightLines{{{q, 0}, {q, h}}};
     if (shouldered) {
         rightLines.push_back({{q, h}, {xs - b, h}});
@@ -94,7 +94,7 @@ void IVTAW5KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
     }
     rightLines.push_back({{e - c2, r}, {e, r - c2 * t2}});
     rightLines.push_back({{e, r - c2 * t2}, {e, 0}});
-    std::vector<int32_t> right = draw(ref, rightLines);
+    std::vector<int32_t> right = drawLines(ref, rightLines);
     int32_t g1 = mirroredGroup(left, axis, true);
     int32_t g2 = mirroredGroup(right, axis, true);
     Lines edgeLines{{{x3, h}, {x3, -h}}};
@@ -106,9 +106,9 @@ void IVTAW5KT1_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4,
     const Ends edges = ends(ref, edgeLines);
     const Ends centre = ends(ref, {{{-l - 3, 0}, {0, 0}}, {{q, 0}, {e + 3, 0}}});
     int32_t g3 = openGroup();
-    draw(edges);
+    drawLines(edges);
     setDefaults(kCentreFont, kCentreWidth);
-    draw(centre);
+    drawLines(centre);
     setDefaults(*font, *width);
     closeGroup(g3);
     fixAll({g1, g2, g3});

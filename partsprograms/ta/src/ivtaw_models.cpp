@@ -12,8 +12,6 @@ namespace tivrend::ta {
 
 namespace {
 
-using build3d::at;
-
 // The lines joining the points one after the other and the last back to the first, in a group.
 int32_t closedProfile(const std::vector<int32_t>& pts) { return build3d::polygonGroup(pts); }
 
@@ -28,17 +26,20 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     if (!(*Db < 2 * r0))
         Refuse(model, "the bore " + Num(*Db) + " is not smaller than the end faces' diameter " + Num(2 * r0));
 
-    int32_t r = at(*point, {0, 0, 0});
+    int32_t r = build3d::at(*point, {0, 0, 0});
     // 1. The ring: its inner radius r0, chamfered ends and the reduced section from X1 to L - E.
     const double h = 0.5 * *D, h1 = 0.5 * *D1;
-    int32_t ring = closedProfile({at(r, {0, r0, 0}), at(r, {*L, r0, 0}), at(r, {*L - *C, h, 0}), at(r, {*L - *E, h, 0}),
-                                  at(r, {*L - *E, h1, 0}), at(r, {*X1, h1, 0}), at(r, {*X1, h, 0}), at(r, {*C, h, 0})});
+    int32_t ring =
+        closedProfile({build3d::at(r, {0, r0, 0}), build3d::at(r, {*L, r0, 0}), build3d::at(r, {*L - *C, h, 0}),
+                       build3d::at(r, {*L - *E, h, 0}), build3d::at(r, {*L - *E, h1, 0}), build3d::at(r, {*X1, h1, 0}),
+                       build3d::at(r, {*X1, h, 0}), build3d::at(r, {*C, h, 0})});
     // 2. The core's circle of radius r0 in the plane x = 0.
     int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     int32_t core = build3d::circle(r0, pl, 0);
     // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle.
     const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
-    int32_t k1 = at(r, {0, b, 0}), k2 = at(r, {0, b, bottom}), k3 = at(r, {0, -b, 0}), k4 = at(r, {0, -b, bottom});
+    int32_t k1 = build3d::at(r, {0, b, 0}), k2 = build3d::at(r, {0, b, bottom}), k3 = build3d::at(r, {0, -b, 0}),
+            k4 = build3d::at(r, {0, -b, bottom});
     int32_t side1 = build3d::line(k1, k2), side2 = build3d::line(k3, k4);
     int32_t bore = build3d::circle(0.5 * *Db, pl, 0), cad = 0;
     int32_t j1 = PNT_INTERSECTION_2_ENT(&side1, &bore, &cad), j2 = PNT_INTERSECTION_2_ENT(&side2, &bore, &cad);
@@ -59,16 +60,16 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     setStyle(style, styleLength, true);
     double length = *L;
     int32_t coreSolid = SLD_EXTRUSION(&coreFace, &dir, &length, &cad);
-    return gather(model, {{"ring", ringSolid}, {"keyed core", coreSolid}}, missing);
+    return gatherBuilt(model, {{"ring", ringSolid}, {"keyed core", coreSolid}}, missing);
 }
 
 int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, double* b4, double* b5, double* b6,
                         double* b7, double* b8, double* b9, double* b10, double* b11, double* b12, double* b13,
                         double* b14, double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
                         double* b21, double* b22, const char* style, int32_t styleLength, std::string* missing) {
-    int32_t r = at(*point, {0, 0, 0});
+    int32_t r = build3d::at(*point, {0, 0, 0});
     const double x0 = -*b10;
-    auto p = [&](double x, double y) { return at(r, {x, y, 0}); };
+    auto p = [&](double x, double y) { return build3d::at(r, {x, y, 0}); };
     // The outline from the first end face over the recess and the shoulder to the second end,
     // then the bore back to the first end.
     const int32_t w1 = p(x0, 0.5 * *b8 - *b16 * tanDeg(*b15)), w2 = p(x0 + *b16, 0.5 * *b8),
@@ -90,7 +91,7 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
     int32_t axis = A1P_GEN(&axisPoint, &dir, &cad);
     setStyle(style, styleLength, true);
     int32_t body = build3d::revolve(face, axis);
-    return gather("IVTAW5KT_SOLID1", {{"hollow shaft", body}}, missing);
+    return gatherBuilt("IVTAW5KT_SOLID1", {{"hollow shaft", body}}, missing);
 }
 
 }  // namespace tivrend::ta

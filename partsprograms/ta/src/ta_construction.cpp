@@ -11,8 +11,6 @@ namespace tivrend::ta {
 
 namespace {
 
-int32_t cad = 0;
-
 Vec xAxisOf(FrameKind k) {
     return k == FrameKind::Axial || k == FrameKind::MirroredAxial ? Vec{0, 1, 0} : Vec{1, 0, 0};
 }

@@ -17,6 +17,12 @@ namespace tivrend::ta {
 using build3d::Built;
 using build3d::Vec;
 
+// The CAD flag of every entity the models make (0: the construction database), passed by address.
+inline int32_t cad = 0;
+// 0.1 and 0.2 as the housing components' models take them.
+constexpr double kSingle01 = 0.100000001490116;
+constexpr double kSingle02 = 0.200000002980232;
+
 // The local frames of the absolute models: the local point (u, v, w) lands at origin + u X +
 // v Y + w Z, Y = Z × X.
 enum class FrameKind {
@@ -87,9 +93,7 @@ int32_t differenceStyled(int32_t solid, int32_t cutter);
 int32_t contourOf(int32_t curve);
 
 // The group of the solids that were built; a solid not built is left out and named in *missing.
-inline int32_t gather(const char* model, const std::vector<Built>& solids, std::string* missing) {
-    return build3d::gatherBuilt(model, solids, missing);
-}
+using build3d::gatherBuilt;
 
 // tan of an angle in degrees, taken with the series' single-precision degree.
 double tanDeg(double degrees);

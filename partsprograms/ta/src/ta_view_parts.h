@@ -10,6 +10,18 @@ namespace tivrend::ta {
 // Pairs of point numbers, one a line, in the order the lines are made.
 using PointPairs = std::initializer_list<std::pair<int, int>>;
 
+// The ends of a centre line.
+struct CentreEnds {
+    int32_t from, to;
+};
+
+// The elements gathered into one group and mirrored about the axis; nothing for no elements.
+void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis);
+// The tangent line from the point to the circle, and the end point of an entity (construction
+// entities).
+int32_t tangentFrom(int32_t from, int32_t circle);
+int32_t endOf(int32_t entity);
+
 // A pair of small triangles: the upper one a, b, c and the lower one d, e, f; the lines c-a and
 // d-e in width 2, the others in width 1, the corner at b and the corner at f filleted by r. Its
 // eight entities (six lines, two fillets); the default width is 1 afterwards.

@@ -12,8 +12,6 @@ namespace tivrend::to {
 
 namespace {
 
-int32_t cad = 0;
-
 // The end point of the line from the point to its tangency on the circle; 0 when the point lies
 // inside the circle.
 int32_t tangencyPoint(int32_t point, int32_t circle) {

@@ -14,8 +14,6 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle1p1 = 1.100000023841858;  // 1.1
-
 void turn(int32_t entity, int32_t P, double angle) {
     double zero = 0;
     ROTENT(&entity, &P, &angle, &zero, &zero);

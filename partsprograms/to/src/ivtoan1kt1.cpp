@@ -8,30 +8,30 @@ namespace tivrend::to {
 
 namespace {
 
-bool handOver(const te::Request& r);
+bool torqueArmHandOver(const te::Request& r);
 
-const An1Family kKT1{"IVTOAN1KT1",
-                     0,
-                     false,
-                     false,
-                     false,
-                     false,
-                     IVTOAN1KT1_VIEW27,
-                     IVTOAN1KT1_VIEW3,
-                     IVTOAN1KT1_VIEW4,
-                     IVTOAN1KT1_VIEW5,
-                     IVTOAN1KT1_VIEW6,
-                     IVTOAN1KT1_VIEW11,
-                     IVTOAN1KT1_VIEW13};
+const An1Family kTorqueArmUnit{"IVTOAN1KT1",
+                               0,
+                               false,
+                               false,
+                               false,
+                               false,
+                               IVTOAN1KT1_VIEW27,
+                               IVTOAN1KT1_VIEW3,
+                               IVTOAN1KT1_VIEW4,
+                               IVTOAN1KT1_VIEW5,
+                               IVTOAN1KT1_VIEW6,
+                               IVTOAN1KT1_VIEW11,
+                               IVTOAN1KT1_VIEW13};
 
-bool handOver(const te::Request& r) { return An1HandOver(kKT1, r); }
+bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 
-const te::Family kRoot = An1RootFamily("IVTOAN1KT1", handOver);
+const te::Family kTorqueArmRoot = An1RootFamily("IVTOAN1KT1", torqueArmHandOver);
 
 }  // namespace
 
 }  // namespace tivrend::to
 
 void IVTOAN1KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::to::kRoot, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::to::kTorqueArmRoot, control, values, texts, status);
 }

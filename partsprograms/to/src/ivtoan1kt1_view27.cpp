@@ -16,8 +16,6 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle0p7071 = 0.707099974155426;
-constexpr double kSingle1p2 = 1.2000000476837158;
 constexpr double kSingle1p3 = 1.2999999523162842;
 
 // The half chord of a circle of radius r at the distance d from its centre; refused where the

@@ -15,9 +15,7 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle0p9 = 0.8999999761581421;
-
-void draw36(const An1View& call, bool upper) {
+void torqueArmViews36(const An1View& call, bool upper) {
     const Values& v = call.r.v;
     auto V = [&](int32_t k) { return v(k); };
     const int32_t w = call.r.width, f = call.r.font, P = *call.anchor;
@@ -159,7 +157,7 @@ void draw36(const An1View& call, bool upper) {
 
 }  // namespace
 
-void IVTOAN1KT1_VIEW3(const An1View& call) { draw36(call, true); }
-void IVTOAN1KT1_VIEW6(const An1View& call) { draw36(call, false); }
+void IVTOAN1KT1_VIEW3(const An1View& call) { torqueArmViews36(call, true); }
+void IVTOAN1KT1_VIEW6(const An1View& call) { torqueArmViews36(call, false); }
 
 }  // namespace tivrend::to

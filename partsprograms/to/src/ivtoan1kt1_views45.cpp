@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kSingle0p35 = 0.3499999940395355;
 constexpr double kSingle0p55 = 0.550000011920929;
-constexpr double kSingle1p1 = 1.100000023841858;
 
 // What both views share: the points P1 to P27 (view 5 makes its own between P16 and P17), the
 // right half of the outline and the transition details.
@@ -81,10 +80,6 @@ void outlineHalf(SideFrame& s) {
 }
 
 // A line or arc in the width, made the default before it.
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
 int32_t arcW(int32_t width, int32_t a, int32_t b, int32_t c) {
     setDefaultWidth(width);
     return arcThrough(a, b, c);

@@ -9,33 +9,33 @@ namespace tivrend::to {
 
 namespace {
 
-bool handOver(const te::Request& r);
+bool sideStubHandOver(const te::Request& r);
 
 // Views 2 and 7 have a routine each.
 void view27(const An1View& call) { (call.view == 2 ? IVTOAN1KT2_VIEW2 : IVTOAN1KT2_VIEW7)(call); }
 
-const An1Family kKT2{"IVTOAN1KT2",
-                     4.0,
-                     true,
-                     false,
-                     true,
-                     true,
-                     view27,
-                     IVTOAN1KT2_VIEW3,
-                     IVTOAN1KT2_VIEW4,
-                     IVTOAN1KT2_VIEW5,
-                     IVTOAN1KT2_VIEW6,
-                     IVTOAN1KT2_VIEW11,
-                     IVTOAN1KT2_VIEW13};
+const An1Family kSideStubUnit{"IVTOAN1KT2",
+                              4.0,
+                              true,
+                              false,
+                              true,
+                              true,
+                              view27,
+                              IVTOAN1KT2_VIEW3,
+                              IVTOAN1KT2_VIEW4,
+                              IVTOAN1KT2_VIEW5,
+                              IVTOAN1KT2_VIEW6,
+                              IVTOAN1KT2_VIEW11,
+                              IVTOAN1KT2_VIEW13};
 
-bool handOver(const te::Request& r) { return An1HandOver(kKT2, r); }
+bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 
-const te::Family kRoot = An1RootFamily("IVTOAN1KT2", handOver);
+const te::Family kSideStubRoot = An1RootFamily("IVTOAN1KT2", sideStubHandOver);
 
 }  // namespace
 
 }  // namespace tivrend::to
 
 void IVTOAN1KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::to::kRoot, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::to::kSideStubRoot, control, values, texts, status);
 }

@@ -17,8 +17,6 @@ namespace tivrend::to {
 
 namespace {
 
-int32_t cad = 0;
-
 // The hub's length of a code. A code that names no length of its own (a blank one, "7" or "9")
 // gets that of "7VH" and "8", between the two flanges.
 double hubLengthOf(const VariantCode& code, double a3, double a5) {
@@ -26,8 +24,6 @@ double hubLengthOf(const VariantCode& code, double a3, double a5) {
     if (code.isAnyOf({"7V", "7H"})) return a5 - a3 - 15;
     return a5 - 2 * a3 - 30;
 }
-
-int32_t crossing(int32_t line, int32_t circle) { return PNT_INTERSECTION_2_ENT(&line, &circle, &cad); }
 
 }  // namespace
 
@@ -90,7 +86,8 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
         const double xc = *a10 - *a14 / 2 - low;
         const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
-        const int32_t R = crossing(build3d::line(a, b), circle), Lp = crossing(build3d::line(b, a), circle);
+        const int32_t R = build3d::crossing(build3d::line(a, b), circle),
+                      Lp = build3d::crossing(build3d::line(b, a), circle);
         const int32_t group = build3d::openGroup();
         build3d::arc(*a2 / 2, Lp, R, pl, 0);
         build3d::line(Lp, R);

@@ -18,22 +18,6 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double k = 0.707099974155426;  // 0.7071
-constexpr double kSingle0p9 = 0.8999999761581421;
-constexpr double kSingle1p2 = 1.2000000476837158;
-
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
-
-std::pair<double, double> offsetOf(int32_t p, int32_t ref) {
-    double x, y, z, rx, ry, rz;
-    CARPNT(&p, &x, &y, &z);
-    CARPNT(&ref, &rx, &ry, &rz);
-    return {x - rx, y - ry};
-}
-
 void draw27(const An1View& call, bool rear) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
@@ -53,11 +37,14 @@ void draw27(const An1View& call, bool rear) {
     const int32_t P24 = Q(-V(13) / 2, chord), P25 = Q(V(13) / 2, chord);
     const int32_t P26 = Q(-V(22) / 2, V(97)), P27 = Q(-V(97), V(22) / 2);
     const double h = V(48) / 2;
-    const int32_t P28 = Q(-k * (h + V(49)), -k * (h + V(49))),
-                  P29 = Q(-k * (h + V(61) + V(49)), -k * (h - V(61) + V(49)));
-    const int32_t P30 = Q(k * (h + V(49)), k * (h + V(49))), P31 = Q(k * (h - V(61) + V(49)), k * (h + V(61) + V(49)));
-    const int32_t P32 = Q(-k * h, -k * h), P33 = Q(-k * (h + V(61)), -k * (h - V(61)));
-    const int32_t P34 = Q(k * h, k * h), P35 = Q(k * (h - V(61)), k * (h + V(61)));
+    const int32_t P28 = Q(-kSingle0p7071 * (h + V(49)), -kSingle0p7071 * (h + V(49))),
+                  P29 = Q(-kSingle0p7071 * (h + V(61) + V(49)), -kSingle0p7071 * (h - V(61) + V(49)));
+    const int32_t P30 = Q(kSingle0p7071 * (h + V(49)), kSingle0p7071 * (h + V(49))),
+                  P31 = Q(kSingle0p7071 * (h - V(61) + V(49)), kSingle0p7071 * (h + V(61) + V(49)));
+    const int32_t P32 = Q(-kSingle0p7071 * h, -kSingle0p7071 * h),
+                  P33 = Q(-kSingle0p7071 * (h + V(61)), -kSingle0p7071 * (h - V(61)));
+    const int32_t P34 = Q(kSingle0p7071 * h, kSingle0p7071 * h),
+                  P35 = Q(kSingle0p7071 * (h - V(61)), kSingle0p7071 * (h + V(61)));
     const int32_t P36 = Q(-a - V(49), V(37)), P37 = Q(-a - V(49), 0), P38 = Q(-a, V(37)), P39 = Q(-a, 0);
     const int32_t P40 = Q(b, V(37)), P41 = Q(b, 0), P42 = Q(b + V(49), V(37)), P43 = Q(b + V(49), 0);
     const int32_t P44 = Q(0, V(97)), P45 = Q(-V(97), 0);
@@ -75,11 +62,11 @@ void draw27(const An1View& call, bool rear) {
     const int32_t Q9 = cut(l2627, line(P30, P31)), Q10 = cut(line(P40, P41), line(P34, P35));
     const int32_t Q11 = cut(line(P42, P43), line(P6, P46)), Q12 = cut(C1, line(P47, P48));
     const int32_t Q13 = cut(C1, line(P49, P50));
-    const auto [x6, y6] = offsetOf(Q6, R);
+    const auto [x6, y6] = offsetFrom(Q6, R);
     const int32_t P56 = Q(x6, -y6), P57 = Q(x6, -V(38)), P58 = Q(-V(40), V(94) - V(39));
-    const auto [x7, y7] = offsetOf(Q7, R);
-    const auto [x9, y9] = offsetOf(Q9, R);
-    const auto [x10, y10] = offsetOf(Q10, R);
+    const auto [x7, y7] = offsetFrom(Q7, R);
+    const auto [x9, y9] = offsetFrom(Q9, R);
+    const auto [x10, y10] = offsetFrom(Q10, R);
     const int32_t P59 = Q(x7, -y7), P60 = Q(x9, -y9), P61 = Q(x9, -V(38)), P62 = Q(x10, -y10);
     const double x64 = V(41) - V(61) + V(47) - V(32);
     const int32_t P63 = Q(a + V(61) + V(49) - V(47), V(47)), P64 = Q(x64, V(47)), P65 = Q(V(41) - V(32), V(61));
@@ -89,7 +76,7 @@ void draw27(const An1View& call, bool rear) {
     const int32_t P74 = Q(V(22) / 2, V(97));
     const int32_t Q14 = cut(line(P56, P57), line(P22, P58)), Q15 = cut(line(P60, P61), line(P20, P21));
     const int32_t Q16 = cut(line(P72, P73), line(P69, P74));
-    const auto [x16, y16] = offsetOf(Q16, R);
+    const auto [x16, y16] = offsetFrom(Q16, R);
     const int32_t P75 = Q(x16, -y16);
     const int32_t P76 = Q(x64, -V(22) / 2 - V(61) + V(47)), P77 = Q(a + V(61) + V(49) - V(47), low);
     const int32_t P78 = Q(V(41) - V(61) + V(47) - V(55), low), P79 = Q(V(41) - V(28) - V(29) / 2 - 5, -V(39));

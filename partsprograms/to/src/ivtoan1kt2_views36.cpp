@@ -15,8 +15,6 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle0p9 = 0.8999999761581421;
-
 // Lines and fillets of an edge group, in the order they are made.
 class Edges {
 public:
@@ -54,7 +52,7 @@ void edgesOfTheArm(Edges& e, const int32_t* P) {
     e.round(b, c, 2);
 }
 
-void draw36(const An1View& call, bool bottom) {
+void sideStubViews36(const An1View& call, bool bottom) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
@@ -237,7 +235,7 @@ void draw36(const An1View& call, bool bottom) {
 
 }  // namespace
 
-void IVTOAN1KT2_VIEW3(const An1View& call) { draw36(call, false); }
-void IVTOAN1KT2_VIEW6(const An1View& call) { draw36(call, true); }
+void IVTOAN1KT2_VIEW3(const An1View& call) { sideStubViews36(call, false); }
+void IVTOAN1KT2_VIEW6(const An1View& call) { sideStubViews36(call, true); }
 
 }  // namespace tivrend::to

@@ -5,6 +5,7 @@
 
 #include "draw2d.h"
 #include "ivtoan1kt2_views.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::to {
@@ -13,15 +14,9 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle1p1 = 1.100000023841858;
 constexpr double kSingle0p4 = 0.4000000059604645;
 
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
-
-void draw45(const An1View& call, bool four) {
+void sideStubViews45(const An1View& call, bool four) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
@@ -182,7 +177,7 @@ void draw45(const An1View& call, bool four) {
 
 }  // namespace
 
-void IVTOAN1KT2_VIEW4(const An1View& call) { draw45(call, true); }
-void IVTOAN1KT2_VIEW5(const An1View& call) { draw45(call, false); }
+void IVTOAN1KT2_VIEW4(const An1View& call) { sideStubViews45(call, true); }
+void IVTOAN1KT2_VIEW5(const An1View& call) { sideStubViews45(call, false); }
 
 }  // namespace tivrend::to

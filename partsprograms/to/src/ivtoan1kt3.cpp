@@ -9,30 +9,30 @@ namespace tivrend::to {
 
 namespace {
 
-bool handOver(const te::Request& r);
+bool dFlangeHandOver(const te::Request& r);
 
-const An1Family kKT3{"IVTOAN1KT3",
-                     4.0,
-                     true,
-                     true,
-                     false,
-                     false,
-                     IVTOAN1KT3_VIEW27,
-                     IVTOAN1KT3_VIEW3,
-                     IVTOAN1KT3_VIEW4,
-                     IVTOAN1KT3_VIEW5,
-                     IVTOAN1KT3_VIEW6,
-                     IVTOAN1KT3_VIEW11,
-                     IVTOAN1KT3_VIEW13};
+const An1Family kDFlangeUnit{"IVTOAN1KT3",
+                             4.0,
+                             true,
+                             true,
+                             false,
+                             false,
+                             IVTOAN1KT3_VIEW27,
+                             IVTOAN1KT3_VIEW3,
+                             IVTOAN1KT3_VIEW4,
+                             IVTOAN1KT3_VIEW5,
+                             IVTOAN1KT3_VIEW6,
+                             IVTOAN1KT3_VIEW11,
+                             IVTOAN1KT3_VIEW13};
 
-bool handOver(const te::Request& r) { return An1HandOver(kKT3, r); }
+bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 
-const te::Family kRoot = An1RootFamily("IVTOAN1KT3", handOver);
+const te::Family kDFlangeRoot = An1RootFamily("IVTOAN1KT3", dFlangeHandOver);
 
 }  // namespace
 
 }  // namespace tivrend::to
 
 void IVTOAN1KT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::to::kRoot, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::to::kDFlangeRoot, control, values, texts, status);
 }

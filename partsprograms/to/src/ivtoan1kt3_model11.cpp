@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_models.h"
 
 namespace tivrend::to {
-
-namespace {
-
-constexpr double kRad45 = 0.7853981573134661;  // 45 degrees in the single-precision degree factor
-
-}  // namespace
 
 int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,

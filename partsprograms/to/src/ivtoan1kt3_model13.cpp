@@ -17,7 +17,6 @@ using build3d::SolidFrame;
 
 namespace {
 
-constexpr double kRad45 = 0.7853981573134661;      // 45 degrees in the single-precision degree factor
 constexpr double kCylinderX = 54.599998474121094;  // 54.6
 
 }  // namespace

@@ -19,24 +19,9 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double k = 0.707099974155426;  // 0.7071
-constexpr double kSingle1p2 = 1.2000000476837158;
 constexpr double kBossX = 54.6, kBossY = 9, kBossInner = 13.5, kBossOuter = 28;
 
 // A line in the width, made the default before it.
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
-
-// The offset of a point from the reference point.
-std::pair<double, double> offsetOf(int32_t p, int32_t ref) {
-    double x, y, z, rx, ry, rz;
-    CARPNT(&p, &x, &y, &z);
-    CARPNT(&ref, &rx, &ry, &rz);
-    return {x - rx, y - ry};
-}
-
 // The boss's corners are where the central circle of radius V(13)/2 crosses the boss circles of
 // radius 13.5 and 28 about the fixed centre: both crossings exist only for a radius between the
 // centre's distance less 13.5 and that distance plus 13.5.
@@ -80,7 +65,8 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Q33 = Q(-a20 / 2, a21), Q34 = Q(-a21, a20 / 2);
     const double xb = -a22 / 2 - a23 / 2 - a24;
     const int32_t Q35 = Q(xb, a6), Q36 = Q(xb, -a16), Q37 = Q(-a4, a4 - a16 - a7 - a8 / 2);
-    const double e = k / 2 * a23 + k * a24, m = k / 2 * a23, d = k * a13;
+    const double e = kSingle0p7071 / 2 * a23 + kSingle0p7071 * a24, m = kSingle0p7071 / 2 * a23,
+                 d = kSingle0p7071 * a13;
     const int32_t Q38 = Q(-e, -e), Q39 = Q(-d - e, d - e), Q40 = Q(e, e), Q41 = Q(-d + e, d + e);
     const int32_t Q42 = Q(-m, -m), Q43 = Q(-d - m, d - m), Q44 = Q(m, m), Q45 = Q(-d + m, d + m);
     const int32_t Q46 = cross(Q35, Q36, Q38, Q39), Q47 = cross(Q4, Q22, Q42, Q43), Q48 = cross(Q38, Q39, Q33, Q34);
@@ -91,12 +77,12 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Q56 = crossing(line(Q34, Q55), C1), Q57 = crossing(line(Q33, Q55), C1);
     const int32_t Q58 = Q(0, a21), Q59 = Q(-a21, 0), Q60 = cross(Q33, Q34, Q40, Q41), Q61 = cross(Q3, Q4, Q35, Q36);
     const int32_t Q62 = cross(Q6, Q7, Q51, Q52);
-    const auto [x62, y62] = offsetOf(Q62, P);
+    const auto [x62, y62] = offsetFrom(Q62, P);
     const int32_t Q63 = Q(x62, y62 - 2), Q64 = Q(0, a6), Q65 = Q(a11, 0);
-    const auto [x46, y46] = offsetOf(Q46, P);
+    const auto [x46, y46] = offsetFrom(Q46, P);
     const int32_t Q66 = Q(-x46, y46), Q67 = Q(-x46, a6 + 2), Q68 = cross(Q10, Q11, Q66, Q67);
-    const auto [x53, y53] = offsetOf(Q53, P);
-    const auto [x47, y47] = offsetOf(Q47, P);
+    const auto [x53, y53] = offsetFrom(Q53, P);
+    const auto [x47, y47] = offsetFrom(Q47, P);
     const int32_t Q69 = Q(x53, -y53), Q70 = Q(x47, -y47), Q71 = Q(x46, -y46), Q72 = Q(x46, -a16);
     const int32_t Q73 = cross(Q23, Q37, Q71, Q72);
     const double xs = a26 / 2 - a25 / 2;

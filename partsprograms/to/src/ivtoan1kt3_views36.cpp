@@ -15,12 +15,7 @@ using namespace draw2d;
 
 namespace {
 
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
-
-void draw36(const An1View& call, bool top) {
+void dFlangeViews36(const An1View& call, bool top) {
     const Values& v = call.r.v;
     const double a4 = v(40), a5 = v(18), a6 = v(94), a7 = top ? v(36) : 5.0, a8 = v(17), a9 = v(14), a10 = v(41);
     const double a11 = v(13), a12 = v(35), a13 = v(30), a14 = v(29), a15 = v(34), a16 = v(22), a17 = v(24);
@@ -151,7 +146,7 @@ void draw36(const An1View& call, bool top) {
 
 }  // namespace
 
-void IVTOAN1KT3_VIEW3(const An1View& call) { draw36(call, true); }
-void IVTOAN1KT3_VIEW6(const An1View& call) { draw36(call, false); }
+void IVTOAN1KT3_VIEW3(const An1View& call) { dFlangeViews36(call, true); }
+void IVTOAN1KT3_VIEW6(const An1View& call) { dFlangeViews36(call, false); }
 
 }  // namespace tivrend::to

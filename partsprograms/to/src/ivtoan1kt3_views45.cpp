@@ -5,6 +5,7 @@
 
 #include "draw2d.h"
 #include "ivtoan1kt3_views.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 
 namespace tivrend::to {
@@ -13,14 +14,7 @@ using namespace draw2d;
 
 namespace {
 
-constexpr double kSingle0p9 = 0.8999999761581421;
-
-int32_t lineW(int32_t width, int32_t a, int32_t b) {
-    setDefaultWidth(width);
-    return line(a, b);
-}
-
-void draw45(const An1View& call, bool four) {
+void dFlangeViews45(const An1View& call, bool four) {
     const Values& v = call.r.v;
     const double a4 = v(61), a5 = v(18), a6 = v(94), a7 = v(37), a8 = v(13), a9 = v(17), a10 = v(14), a11 = v(38);
     const double a13 = v(22), a14 = v(42), a15 = v(93), a16 = v(92), a17 = v(78), a18 = v(90), a19 = v(85);
@@ -107,7 +101,7 @@ void draw45(const An1View& call, bool four) {
 
 }  // namespace
 
-void IVTOAN1KT3_VIEW4(const An1View& call) { draw45(call, true); }
-void IVTOAN1KT3_VIEW5(const An1View& call) { draw45(call, false); }
+void IVTOAN1KT3_VIEW4(const An1View& call) { dFlangeViews45(call, true); }
+void IVTOAN1KT3_VIEW5(const An1View& call) { dFlangeViews45(call, false); }
 
 }  // namespace tivrend::to

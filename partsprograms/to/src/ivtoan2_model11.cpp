@@ -17,8 +17,6 @@ namespace tivrend::to {
 
 namespace {
 
-int32_t cad = 0;
-constexpr double kRad45 = 0.7853981573134661;        // 45 degrees in the single-precision degree factor
 constexpr double kSingle0p05 = 0.05000000074505806;  // 0.05
 
 int32_t socketHead(int32_t point, double D, double s, double r) { return SLD_SOCKET_HEAD(&point, &D, &D, &s, &s, &r); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_models.h"
@@ -16,8 +17,6 @@ namespace tivrend::to {
 using build3d::SolidFrame;
 
 namespace {
-
-constexpr double kRad45 = 0.7853981573134661;  // 45 degrees in the single-precision degree factor
 
 // The shaft of a family: the outer radius of its stub's profile, the stub's length and, for
 // IVTOAN2KT2, the flattened end (a31 to a33 given).

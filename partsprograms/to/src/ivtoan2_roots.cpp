@@ -74,15 +74,15 @@ static_assert(std::size(kView27) == 5 && std::size(kView5B) == 2 && std::size(kK
 static_assert(std::size(kKT2View36) == 9 && std::size(kKT2View45) == 4);
 
 // The anchor points of both roots; P2, P3 and P9 to P11 are IVTOAN2KT2's shaft anchors.
-struct Anchors {
+struct SquarePlateAnchors {
     int32_t P[12]{};
 };
 
-Anchors makeAnchors(const te::Request& r, bool kt2) {
+SquarePlateAnchors squarePlateAnchors(const te::Request& r, bool kt2) {
     auto V = [&](int32_t k) { return r.V(k); };
     const double H = V(52) + V(53) + V(54) + V(82);
     const int32_t O = r.point2d;
-    Anchors a;
+    SquarePlateAnchors a;
     a.P[0] = O;
     a.P[1] = at(O, -V(37) - V(33), V(81) + H);
     a.P[2] = kt2 ? at(O, V(115), V(56)) : at(O, 0, V(105) + H - V(117));
@@ -134,7 +134,7 @@ bool handOver(const te::Request& r, bool kt2) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
-    const Anchors A = makeAnchors(r, kt2);
+    const SquarePlateAnchors A = squarePlateAnchors(r, kt2);
     const int32_t* P = A.P;
     auto args = [&](int32_t anchor, std::span<const An2Arg> list, std::initializer_list<An2Arg> more = {}) {
         return An2Args(anchor, r.v, list, more);

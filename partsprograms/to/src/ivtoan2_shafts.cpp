@@ -16,8 +16,6 @@ namespace tivrend::to {
 namespace {
 
 constexpr double kNearHalf = 0.5009999871253967;  // 1.002 * 0.5
-constexpr double kSingle1p1 = 1.100000023841858;  // 1.1
-const Vec kAlongX{1, 0, 0}, kAlongZ{0, 0, 1};
 
 // A placement at P + (x, 0, 0) whose circles lie in the plane normal to x.
 int32_t crossSection(int32_t P, double x) { return build3d::placement(P, {x, 0, 0}, kAlongX, kAlongZ); }

@@ -19,9 +19,6 @@ namespace tivrend::to {
 
 namespace {
 
-int32_t cad = 0;
-const Vec kAlongX{1, 0, 0}, kAlongY{0, 1, 0}, kAlongZ{0, 0, 1};
-
 // What both levels share, from the arguments a[1] (unused: P) to a[35].
 class SideComponent {
 public:

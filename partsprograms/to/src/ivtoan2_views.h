@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::to {
@@ -36,10 +37,6 @@ private:
 
 // The lines from each point to the next (a construction chain, not closed).
 std::vector<int32_t> LinesThrough(const std::vector<int32_t>& points);
-
-// Constants of the routines held in single precision, as they reach the geometry.
-constexpr double kSingle1p1 = 1.100000023841858;  // 1.1
-constexpr double kRad45 = 0.7853981573134661;     // 45 degrees in radians
 
 // The bulge of the side face in view 4, as whole numbers truncated toward zero: its centre lies N
 // = trunc(rise) inside the face and its ends M = trunc(sqrt(radius^2 - N^2)) either side of its

@@ -9,7 +9,6 @@
 namespace tivrend::to {
 
 namespace {
-int32_t cad = 0;
 constexpr const char* kSimplifiedStyle = "solid_surface_deepskyblue4";
 constexpr size_t kSimplifiedStyleWidth = 35;
 

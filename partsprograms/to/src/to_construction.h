@@ -13,8 +13,14 @@
 
 namespace tivrend::to {
 
+// The CAD flag of every entity the models make (0: the construction database), passed by address.
+inline int32_t cad = 0;
+
 using build3d::Built;
 using build3d::Vec;
+
+// The directions of the axes.
+constexpr Vec kAlongX{1, 0, 0}, kAlongY{0, 1, 0}, kAlongZ{0, 0, 1};
 
 // The variant code of the IVTOAN1 models: the first three characters of the text, compared
 // blank-padded and exactly (letter case counts).

@@ -27,7 +27,7 @@ const std::string kAzure = build3d::styleField("solid_surface_Azure3", 40);
 constexpr double kSingle2p6 = 2.600000038743019;    // 2.6
 constexpr double kSingle0p65 = 0.6500000096857548;  // 0.65
 
-void fix(int32_t id) {
+void fixSolid(int32_t id) {
     int32_t one = 1;
     if (id != 0) FIX_ENT(&one, &id);
 }
@@ -40,7 +40,7 @@ void turnedAndFixed(const char* name, int32_t solid, int32_t point, std::string*
         return;
     }
     build3d::rotate(solid, point, -90, 0, 0);
-    fix(solid);
+    fixSolid(solid);
 }
 
 // The driver's steps, inside the family's set when one is named; whatever they do, the set is
@@ -80,8 +80,8 @@ void an1Component(Handed& v, int32_t P2, std::string* missing) {
     double* a[13];
     v.args(kAN1Part1, a);
     int32_t p = P2;
-    fix(IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                                kAzure.data(), 40, missing));
+    fixSolid(IVTOAN1KT1_SOLID1_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                     a[12], kAzure.data(), 40, missing));
 }
 
 // The grey standard solid of the IVTOAN1KT3 drivers at P1, turned from +x to -y.
@@ -109,14 +109,14 @@ void an2Side(Handed& v, int32_t P, bool detailed, std::string* missing) {
     v.args(kAN2Side, a);
     double depth = 31;
     int32_t p = P;
-    fix(detailed ? IVTOAN2KT1_SOLID11_PART2(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
-                                            a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21],
-                                            a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
-                                            &depth, missing)
-                 : IVTOAN2KT1_SOLID13_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
-                                            a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21],
-                                            a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32],
-                                            &depth, missing));
+    fixSolid(detailed ? IVTOAN2KT1_SOLID11_PART2(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
+                                                 a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20],
+                                                 a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30],
+                                                 a[31], a[32], &depth, missing)
+                      : IVTOAN2KT1_SOLID13_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
+                                                 a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20],
+                                                 a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30],
+                                                 a[31], a[32], &depth, missing));
 }
 
 // The AN2 view-11 driver; the shaft of the family at P1.
@@ -132,13 +132,13 @@ void an2Detailed(const char* set, int32_t* ref, const Values& values,
         v.args(kAN2Solid11, a);
         double boss = 10, pin = 8;
         int32_t p = *ref;
-        fix(IVTOAN2KT1_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
-                               a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], &boss, &pin,
-                               missing));
+        fixSolid(IVTOAN2KT1_SOLID11(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                    a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                    a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36],
+                                    a[37], a[38], a[39], a[40], a[41], a[42], a[43], a[44], a[45], a[46], a[47], &boss,
+                                    &pin, missing));
         build3d::surfaceStyle(kBlue);
-        fix(shaft(v, P1, missing));
+        fixSolid(shaft(v, P1, missing));
         an2Side(v, P2, true, missing);
         build3d::surfaceStyle("solid_surface");
     });
@@ -152,7 +152,7 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
         const int32_t P1 = build3d::at(*ref, {-v(87) + v(94), v(95) - v(72), S - v(81)});
         const int32_t P2 =
             build3d::at(*ref, {-v(57), v(46) + v(47) + v(48) + v(33) - v(94) + 1.0, S - v(105) - v(106) + v(58)});
-        fix(model(v, missing));
+        fixSolid(model(v, missing));
         an2Side(v, P1, false, missing);
         double D = v(60);
         int32_t p = P2;
@@ -173,15 +173,15 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, 0);
         double* a[36];
         v.args(kKT1Solid11, a);
-        fix(IVTOAN1KT1_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35],
-                               kBlue.data(), 40, code, codeLength, missing));
+        fixSolid(IVTOAN1KT1_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                    a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                    a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35],
+                                    kBlue.data(), 40, code, codeLength, missing));
         double* b[9];
         v.args(kKT1Part1, b);
         int32_t p = P1;
-        fix(IVTOAN1KT1_SOLID11_PART1(&p, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], kBlue.data(), 40,
-                                     missing));
+        fixSolid(IVTOAN1KT1_SOLID11_PART1(&p, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], kBlue.data(), 40,
+                                          missing));
         an1Component(v, P2, missing);
     });
 }
@@ -192,9 +192,9 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[30];
         v.args(kKT1Solid13, a);
-        fix(IVTOAN1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
-                               a[26], a[27], a[28], a[29], code, codeLength, missing));
+        fixSolid(IVTOAN1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                    a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                    a[25], a[26], a[27], a[28], a[29], code, codeLength, missing));
         an1Component(v, P2, missing);
     });
 }
@@ -205,10 +205,10 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, 0);
         double* a[33];
         v.args(kKT2Solid11, a);
-        fix(IVTOAN1KT2_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], kBlue.data(), 40, code,
-                               codeLength, missing));
+        fixSolid(IVTOAN1KT2_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                    a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                    a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], kBlue.data(), 40,
+                                    code, codeLength, missing));
         an1Component(v, P2, missing);
     });
 }
@@ -219,9 +219,9 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];
         v.args(kKT2Solid13, a);
-        fix(IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
-                               a[26], a[27], a[28], code, codeLength, missing));
+        fixSolid(IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                    a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                    a[25], a[26], a[27], a[28], code, codeLength, missing));
         an1Component(v, P2, missing);
     });
 }
@@ -233,10 +233,10 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[32];
         v.args(kKT3Solid11, a);
-        fix(IVTOAN1KT3_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
-                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
-                               a[25], a[26], a[27], a[28], a[29], a[30], a[31], kBlue.data(), 40, code, codeLength,
-                               missing));
+        fixSolid(IVTOAN1KT3_SOLID11(ref, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                    a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
+                                    a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], kBlue.data(), 40, code,
+                                    codeLength, missing));
         kt3Standard(P1, true, missing);
         an1Component(v, P2, missing);
     });
@@ -249,9 +249,9 @@ void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];
         v.args(kKT3Solid13, a);
-        fix(IVTOAN1KT3_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                               a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
-                               a[26], a[27], a[28], code, codeLength, missing));
+        fixSolid(IVTOAN1KT3_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                                    a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                                    a[25], a[26], a[27], a[28], code, codeLength, missing));
         kt3Standard(P1, false, missing);
         an1Component(v, P2, missing);
     });
