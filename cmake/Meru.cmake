@@ -115,7 +115,6 @@ function(meru_unity_exceptions)
     tivrend_ta tivrend_to tivrend_ma tivrend_dm
 
     # 2D interface, viewer, worker and the other programs
-    mrgendxf_core
 
     # kernel and tests
     MRISO13584 kernel_core_tests kernel_nurbs_tests isoflat_tests viewer_tests gearmotorserver_tests
