@@ -114,7 +114,6 @@ function(meru_unity_exceptions)
     # parts programs (2)
 
     # 2D interface, viewer, worker and the other programs
-    tessaron_core tsrnkivcore tsrnkivdoc tsrnkivgui merucsg ivelt_core mrgendxf_core tsacad13_core
 
   )
   foreach(target ${targets})

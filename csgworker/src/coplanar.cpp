@@ -7,7 +7,7 @@ namespace meru::csgworker {
 
 namespace {
 
-constexpr double kParallel = 0.0001;
+constexpr double kParallelNormals = 0.0001;
 constexpr double kSamePlane = 0.0001;
 // Normals that pass the parallel test differ by less than sqrt(2 * 0.0001) = 0.01415 in length,
 // so on each axis by less than one index cell of this size.
@@ -29,7 +29,7 @@ bool MarkIfCoplanar(CCSGTriangle& a, CCSGTriangle& b) {
     CCSGPoint na = (a.V[1] - a.V[0]).Cross(a.V[2] - a.V[0]).Normalized();
     CCSGPoint nb = (b.V[1] - b.V[0]).Cross(b.V[2] - b.V[0]).Normalized();
     double d = na.Dot(nb);
-    if (!(std::fabs(1 - std::fabs(d)) < kParallel)) return false;
+    if (!(std::fabs(1 - std::fabs(d)) < kParallelNormals)) return false;
     double g = -na.Dot(a.V[0]);
     double h = -nb.Dot(b.V[0]);
     if (!(std::fabs(d > 0 ? g - h : g + h) < kSamePlane)) return false;

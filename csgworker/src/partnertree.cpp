@@ -9,7 +9,7 @@ namespace meru::csgworker {
 namespace {
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-constexpr int kLeafSize = 4;
+constexpr int kPartnerLeafSize = 4;
 // Below this sine of the angle between the planes the line of a cut is too ill-defined to bound
 // where it meets: such partners are always tried.
 constexpr double kMinSine = 1e-3;
@@ -147,7 +147,7 @@ void PartnerTree::Build(const CCSGTriangle& t, std::span<CCSGTriangle* const> pa
     nodes_.clear();
     for (size_t i = 0; i < partners.size(); ++i)
         if (partners[i]->coplanar == 0) entries_.push_back({{}, {}, 0, 0, static_cast<int>(i), partners[i]});
-    if (entries_.size() <= static_cast<size_t>(kLeafSize)) return;  // not searched (Start)
+    if (entries_.size() <= static_cast<size_t>(kPartnerLeafSize)) return;  // not searched (Start)
     for (Entry& e : entries_) {
         const CCSGTriangle& p = *e.partner;
         e.min = p.boxMin;
@@ -177,7 +177,7 @@ int PartnerTree::BuildNode(int begin, int end) {
     }
     node.turned = TurnedBox(begin, end);
     nodes_.push_back(node);
-    if (end - begin <= kLeafSize) {
+    if (end - begin <= kPartnerLeafSize) {
         nodes_[static_cast<size_t>(index)].begin = begin;
         nodes_[static_cast<size_t>(index)].end = end;
         return index;
@@ -242,7 +242,7 @@ void PartnerTree::Start(const CCSGTriangle& fragment, int after) {
     after_ = after;
     stack_.clear();
     next_ = end_ = 0;
-    unsearched_ = entries_.size() <= static_cast<size_t>(kLeafSize);
+    unsearched_ = entries_.size() <= static_cast<size_t>(kPartnerLeafSize);
     if (unsearched_) {
         end_ = static_cast<int>(entries_.size());
         return;

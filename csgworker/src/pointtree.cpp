@@ -9,7 +9,7 @@ namespace meru::csgworker {
 
 namespace {
 
-constexpr int kLeafSize = 16;
+constexpr int kPointLeafSize = 16;
 constexpr int kMiddleDepth = 32;
 constexpr int kTight = 256;
 // Distances to the segment from a to b, or a little more.
@@ -44,7 +44,7 @@ PointTree::PointTree(const std::vector<CCSGPoint>& points) {
     const Box box = boxOf(0, static_cast<int>(points.size()));
     extent_ = std::max(largest(box.lo), largest(box.hi));
     rounding_ = kRounding * extent_;
-    nodes_.reserve(4 * points.size() / kLeafSize + 2);
+    nodes_.reserve(4 * points.size() / kPointLeafSize + 2);
     nodes_.emplace_back();
     build(0, 0, static_cast<int>(points.size()), 0, box, true, {-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge});
     aside_ = {};
@@ -108,7 +108,7 @@ void PointTree::build(int at, int begin, int end, int depth, Box box, bool tight
     n.above = above;
     n.begin = begin;
     n.end = end;
-    if (end - begin > kLeafSize) {
+    if (end - begin > kPointLeafSize) {
         // The middle of the widest side, so that boxes shrink and stray points get leaves of their own;
         // the median where that leaves a side empty or the tree grows deep.
         int axis = widestOf(box.lo, box.hi);
@@ -168,7 +168,7 @@ void PointTree::build(int at, int begin, int end, int depth, Box box, bool tight
         n.hi = axes(own.hi);
         n.axis = widestOf(own.lo, own.hi);
         const auto a = static_cast<size_t>(n.axis);
-        std::pair<double, int> sorted[kLeafSize];
+        std::pair<double, int> sorted[kPointLeafSize];
         const int count = end - begin;
         for (int k = 0; k < count; ++k) {
             const int id = static_cast<int>(order_[static_cast<size_t>(begin + k)] - points_);

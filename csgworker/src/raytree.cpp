@@ -7,7 +7,7 @@ namespace meru::csgworker {
 
 namespace {
 
-constexpr int kLeafSize = 8;
+constexpr int kRayLeafSize = 8;
 
 float below(double v) {
     float f = static_cast<float>(v);
@@ -74,7 +74,7 @@ void RayTree::BuildNode(int self, Item* items, int first, int count) {
     std::copy(lo, lo + 3, node.lo);
     std::copy(hi, hi + 3, node.hi);
     FrameNode(node, begin, count);
-    if (count <= kLeafSize) {
+    if (count <= kRayLeafSize) {
         node.first = first;
         node.count = count;
         nodes_[static_cast<size_t>(self)] = node;

@@ -11,8 +11,6 @@ using namespace text;
 
 namespace {
 
-const codes::MotorCodes& kCodes = codes::kMotor2D;
-
 // Angle by terminal-box position I..IV; a negative entry leaves the angle unchanged.
 struct PositionAngles {
     int angle[4];
@@ -21,16 +19,8 @@ constexpr PositionAngles kXRule = {{-1, 90, 180, 270}};
 constexpr PositionAngles kRRule = {{0, 270, 180, 90}};
 constexpr PositionAngles kLRule = {{0, 90, 180, 270}};
 
-int positionIndex(const std::string& lage) {
-    if (lage == "I") return 0;
-    if (lage == "II") return 1;
-    if (lage == "III") return 2;
-    if (lage == "IV") return 3;
-    return -1;
-}
-
 void applyAngles(Teil& t, const PositionAngles& rule, const std::string& lage) {
-    int i = positionIndex(lage);
+    int i = codes::positionIndex(lage);
     if (i >= 0 && rule.angle[i] >= 0) t.drehwinkel = rule.angle[i];
 }
 
@@ -97,7 +87,8 @@ void Request2D::analysiere_Anbau() {
                 applyBoxView(t);
             applyRLRules(t);
             optionG_ = false;
-        } else if (getriebeZusatz_.empty() && !motor_.empty() && left(motor_, 2) != left(kCodes.motorDA09, 2)) {
+        } else if (getriebeZusatz_.empty() && !motor_.empty() &&
+                   left(motor_, 2) != left(codes::kMotor2D.motorDA09, 2)) {
             addWithViewLetter("STH", motorgroesse_);
         }
         if (optionD_) {
@@ -128,7 +119,7 @@ void Request2D::analysiere_Anbau() {
     }
     if (rueckRR_ || rueckRL_) {
         addWithViewLetter("BLH", motorgroesse_);
-        if (motorgroesse_ != kCodes.size08) addWithViewLetter("RSP", motorgroesse_);
+        if (motorgroesse_ != codes::kMotor2D.size08) addWithViewLetter("RSP", motorgroesse_);
         blhAdded = true;
     }
     if (optionG_) {
@@ -198,13 +189,13 @@ void Request2D::addBrake(bool& blhAdded) {
         applyHandReleaseValues(h, hl);
     }
     bool withBrake;
-    if (codes::isOneOf(motorSchluessel_, kCodes.coverACodes)) {
+    if (codes::isOneOf(motorSchluessel_, codes::kMotor2D.coverACodes)) {
         addWithViewLetter("BLHA", motorgroesse_);
         mitBLHA_ = true;
         withBrake = true;
     } else {
         addWithViewLetter("BLH", motorgroesse_);
-        withBrake = !codes::isOneOf(motorgroesse_, kCodes.smallMotorSizes);
+        withBrake = !codes::isOneOf(motorgroesse_, codes::kMotor2D.smallMotorSizes);
     }
     blhAdded = true;
     if (!withBrake) return;

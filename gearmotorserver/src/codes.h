@@ -20,6 +20,14 @@ inline constexpr std::string_view kBoxT = "TB";
 inline constexpr std::string_view kBoxB = "KB";
 inline constexpr std::string_view kBoxClassCompact = "KAG";
 
+// Index 0..3 of a terminal-box position "I".."IV"; -1 for any other text.
+inline int positionIndex(std::string_view position) {
+    static constexpr std::string_view kPositions[] = {"I", "II", "III", "IV"};
+    for (int i = 0; i < 4; ++i)
+        if (position == kPositions[i]) return i;
+    return -1;
+}
+
 // Motor option segments.
 inline constexpr std::string_view kFlangeB = "FB";
 inline constexpr std::string_view kFlangeV = "FV";

@@ -8,10 +8,6 @@ namespace ivelt {
 
 using namespace text;
 
-namespace {
-const codes::MotorCodes& kCodes = codes::kMotor2D;
-}
-
 void Request2D::analysiere_Motor() {
     std::string kind = "MOT";
     std::string key;
@@ -23,14 +19,14 @@ void Request2D::analysiere_Motor() {
         while (e < motor_.size() && isDigit(motor_[e])) ++e;
         afterDigits = e;
         const std::string digits = motor_.substr(d, e - d);
-        key = startsWith(motor_, kCodes.adapter) ? std::string(kCodes.adapter) : motor_.substr(0, d);
+        key = startsWith(motor_, codes::kMotor2D.adapter) ? std::string(codes::kMotor2D.adapter) : motor_.substr(0, d);
         key += digits;
-        if (key == kCodes.motorDA09) motorQA09_ = true;
+        if (key == codes::kMotor2D.motorDA09) motorQA09_ = true;
         const long size = digitValue(digits);
-        if (startsWith(motor_, kCodes.adapter)) {
+        if (startsWith(motor_, codes::kMotor2D.adapter)) {
             mitQXE_ = size > 5 && size < 9;
             key = "Q" + mid(key, 4);
-        } else if (startsWith(motor_, kCodes.adapterS) || startsWith(motor_, kCodes.adapterN)) {
+        } else if (startsWith(motor_, codes::kMotor2D.adapterS) || startsWith(motor_, codes::kMotor2D.adapterN)) {
             key = "Q" + mid(key, 4);
         }
         motorSchluessel_ = anbauSchluessel_ = key;
@@ -75,7 +71,7 @@ void Request2D::analysiere_Motor() {
         else if (klemmkastenlage_ == "IV")
             t.drehwinkel = 270;
     }
-    const bool qa09 = key == kCodes.motorDA09;
+    const bool qa09 = key == codes::kMotor2D.motorDA09;
     if (ansicht_ == "H" && klemmkastenlage_ == "III" && kind == "MOTK" && !qa09) {
         t.ansicht = "H";
     } else {

@@ -14,18 +14,9 @@ using namespace text;
 
 namespace {
 
-const codes::MotorCodes& kCodes = codes::kMotor3D;
-
 // Angle about the second axis by terminal-box position I..IV (position set A).
 constexpr double kSetA[4] = {0, -90, 180, 90};
 constexpr bool kSetAApplies[4] = {false, true, true, true};
-
-int positionIndex(std::string_view position) {
-    static constexpr std::string_view kPositions[] = {"I", "II", "III", "IV"};
-    for (int i = 0; i < 4; ++i)
-        if (position == kPositions[i]) return i;
-    return -1;
-}
 
 // Calls f(group) for every "-"-separated group of s behind its first "-".
 template <class F>
@@ -79,7 +70,7 @@ GPartSlot& Request3D::addPart(std::string kind, std::string key) {
 }
 
 void Request3D::positionSetA(GPartSlot& slot) const {
-    int i = positionIndex(boxPosition_);
+    int i = codes::positionIndex(boxPosition_);
     if (i >= 0 && kSetAApplies[i]) slot.angle2 = kSetA[i];
 }
 
@@ -309,13 +300,14 @@ void Request3D::analysiere_Motor() {
         size_t e = d;
         while (e < motorToken_.size() && isDigit(motorToken_[e])) ++e;
         const std::string digits = motorToken_.substr(d, e - d);
-        motorCode_ =
-            (startsWith(motorToken_, kCodes.adapter) ? std::string(kCodes.adapter) : motorToken_.substr(0, d)) + digits;
-        motorDA_ = motorCode_ == kCodes.motorDA09;
+        motorCode_ = (startsWith(motorToken_, codes::kMotor3D.adapter) ? std::string(codes::kMotor3D.adapter)
+                                                                       : motorToken_.substr(0, d)) +
+                     digits;
+        motorDA_ = motorCode_ == codes::kMotor3D.motorDA09;
         const long number = digitValue(digits);
-        if (startsWith(motorToken_, kCodes.adapter) || startsWith(motorToken_, kCodes.adapterS) ||
-            startsWith(motorToken_, kCodes.adapterN)) {
-            if (startsWith(motorToken_, kCodes.adapter) && number >= 6 && number <= 8) adapterPart_ = true;
+        if (startsWith(motorToken_, codes::kMotor3D.adapter) || startsWith(motorToken_, codes::kMotor3D.adapterS) ||
+            startsWith(motorToken_, codes::kMotor3D.adapterN)) {
+            if (startsWith(motorToken_, codes::kMotor3D.adapter) && number >= 6 && number <= 8) adapterPart_ = true;
             motorCode_ = "D" + mid(motorCode_, 4);
         }
         motorCodeHl_ = motorCode_;
@@ -346,7 +338,7 @@ void Request3D::analysiere_Motor() {
     if (motorToken_.empty()) return;
     GPartSlot& motor = addPart(kind, motorCode_);
     positionSetA(motor);
-    if (kind == "MOTK" && boxPosition_ == "III" && motorCode_ != kCodes.motorDA09) motor.mode2 = "2";
+    if (kind == "MOTK" && boxPosition_ == "III" && motorCode_ != codes::kMotor3D.motorDA09) motor.mode2 = "2";
     if (motorDA_) motor.angle2 += 90;
 }
 
@@ -397,7 +389,7 @@ void Request3D::analysiere_Anbau() {
             positionSetA(s);
             if (s.kind == "FLHK" && boxPosition_ == "III") s.mode2 = "2";
             encoder_ = false;
-        } else if (gearSuffix_.empty() && !motorToken_.empty() && !startsWith(motorToken_, kCodes.motorDA)) {
+        } else if (gearSuffix_.empty() && !motorToken_.empty() && !startsWith(motorToken_, codes::kMotor3D.motorDA)) {
             addPart("STH", motorSize_);
         }
         if (optionD_) {
@@ -422,7 +414,7 @@ void Request3D::analysiere_Anbau() {
     });
     if (backstopR_ || backstopL_) {
         addPart("BLH", motorSize_);
-        if (motorSize_ != kCodes.size08) addPart("RSP", motorSize_);
+        if (motorSize_ != codes::kMotor3D.size08) addPart("RSP", motorSize_);
         coverMark = true;
     }
     if (encoder_) {
@@ -480,9 +472,9 @@ void Request3D::addBrake(bool& brakeMark, bool& coverMark) {
         releaseN_ = true;
     }
     GPartSlot* last = nullptr;
-    if (!codes::isOneOf(motorCode_, kCodes.coverACodes)) {
+    if (!codes::isOneOf(motorCode_, codes::kMotor3D.coverACodes)) {
         last = &addPart("BLH", motorSize_);
-        if (!codes::isOneOf(motorSize_, kCodes.smallMotorSizes)) {
+        if (!codes::isOneOf(motorSize_, codes::kMotor3D.smallMotorSizes)) {
             last = &addPart(kind, b.code);
             positionSetA(*last);
         }
@@ -493,7 +485,7 @@ void Request3D::addBrake(bool& brakeMark, bool& coverMark) {
     }
     if (kind == "BRE" || kind == "BRZ") {
         static constexpr double kAngles[4] = {90, 0, 270, 180};
-        int i = positionIndex(boxPosition_);
+        int i = codes::positionIndex(boxPosition_);
         if (i >= 0) last->angle2 = kAngles[i];
     }
     if (releaseA_) addPart("HLA", b.code);

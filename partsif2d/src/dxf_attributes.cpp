@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/types.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
 constexpr double kSmallSweep = 0.0872664625997;  // 5 degrees
 constexpr const char* kPartNumbersLayer = "TESSARON_PART_NUMBERS";
 
@@ -19,28 +18,28 @@ struct Offsets {
 // Box of an arc of radius r from a to a + sweep, as offsets from its centre.
 Offsets exactArcBox(double a, double sweep, double r) {
     // Into [-pi/2, 3pi/2); fmod, not repeated steps, so that huge angles cannot hang.
-    a = std::fmod(a + kPi / 2, kTwoPi);
-    if (a < 0) a += kTwoPi;
-    a -= kPi / 2;
+    a = std::fmod(a + tc::Pi / 2, tc::TwoPi);
+    if (a < 0) a += tc::TwoPi;
+    a -= tc::Pi / 2;
     auto onArc = [&](double direction) {
         double t = a - direction;
-        if (t > 0) t -= kTwoPi;
+        if (t > 0) t -= tc::TwoPi;
         return t + sweep > 0;
     };
     double b = a + sweep;
     double sx = r * std::cos(a), sy = r * std::sin(a);
     double ex = r * std::cos(b), ey = r * std::sin(b);
     Offsets o;
-    o.maxY = onArc(kPi / 2) ? r : std::max(sy, ey);
-    o.minX = onArc(kPi) ? -r : std::min(sx, ex);
-    o.minY = onArc(3 * kPi / 2) ? -r : std::min(sy, ey);
+    o.maxY = onArc(tc::Pi / 2) ? r : std::max(sy, ey);
+    o.minX = onArc(tc::Pi) ? -r : std::min(sx, ex);
+    o.minY = onArc(3 * tc::Pi / 2) ? -r : std::min(sy, ey);
     o.maxX = onArc(0) ? r : std::max(sx, ex);
     return o;
 }
 
 double sweepOf(double a, double b) {
     double s = b - a;
-    return s <= 0 ? s + kTwoPi : s;
+    return s <= 0 ? s + tc::TwoPi : s;
 }
 
 }  // namespace

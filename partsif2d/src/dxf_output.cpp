@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "tessaron/internal/dxf_group.h"
+
 namespace tsdoc {
 namespace {
 
 constexpr double kScientificLimit = 119999000000.0;
 constexpr size_t kFlushAt = 1 << 16;
-
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 template <class T>
 void putLittle(std::string& out, T v) {

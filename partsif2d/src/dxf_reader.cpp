@@ -20,7 +20,6 @@ namespace tsdoc {
 namespace {
 
 constexpr double kSmallBulge = 0.01745506492822;
-constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // and a NUL: 22 bytes
 constexpr uint64_t kBinaryHeadSize = 22;
 
 // Line-type index of a line-type code.

@@ -11,8 +11,6 @@
 namespace tsdoc {
 namespace {
 
-constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";  // 21 bytes and the NUL
-
 void header(GroupWriter& w, const DrawingDocument* d) {
     w.text(0, "SECTION");
     w.text(2, "HEADER");

@@ -18,24 +18,20 @@ struct AttrRule {
 
 const std::initializer_list<int32_t> kLines = {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR};
 
-int32_t failed(const char* name, int number, int integer = 0, const char* text = nullptr) {
-    ep::fail(name, number, integer, text);
-    return number;
-}
-
 int32_t setAttribute(const AttrRule& r, int32_t* count, int32_t* ids, int32_t* value) {
     if (ep::pending()) return 1;
-    if (!count || !value || (*count > 0 && !ids)) return failed(r.name, 114);
-    if (*count < 0) return failed(r.name, 141, *count);
-    if (*value < r.lo || *value > r.hi) return failed(r.name, 142, *value, r.range);
+    if (!count || !value || (*count > 0 && !ids)) return ep::failed(r.name, 114);
+    if (*count < 0) return ep::failed(r.name, 141, *count);
+    if (*value < r.lo || *value > r.hi) return ep::failed(r.name, 142, *value, r.range);
     if (*count == 0) {
-        if (TsKrnlSet_ATTR(r.index, *value, 0.0) != 0) return failed(r.name, r.defaultFailure);
+        if (TsKrnlSet_ATTR(r.index, *value, 0.0) != 0) return ep::failed(r.name, r.defaultFailure);
     } else {
         TsKindFilter f = TsKrnlFilter(0x02, r.kinds);
         TsLoop loop;
         int rc = TsKrnlGetEtyp_LST(tf::Constr, f, ids, *count, loop);
-        if (rc > 0) return failed(r.name, 139, rc, TsKindName(rc));
-        if (rc < 0 || TsKrnlModAttr(r.index, *value, 0.0, loop.count(), loop.ids.data()) != 0) return failed(r.name, 5);
+        if (rc > 0) return ep::failed(r.name, 139, rc, TsKindName(rc));
+        if (rc < 0 || TsKrnlModAttr(r.index, *value, 0.0, loop.count(), loop.ids.data()) != 0)
+            return ep::failed(r.name, 5);
     }
     return 0;
 }
@@ -106,9 +102,9 @@ int32_t GETHID(int32_t* hidden) {
     static const char* kName = "GETHID";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!hidden) return failed(kName, 114);
+        if (!hidden) return ep::failed(kName, 114);
         *hidden = 0;
-        if (TsKrnlGlobalAtt(0, hidden, nullptr) != 0) return failed(kName, 23, 0, "HIDE");
+        if (TsKrnlGlobalAtt(0, hidden, nullptr) != 0) return ep::failed(kName, 23, 0, "HIDE");
         return 0;
     });
 }
@@ -117,14 +113,14 @@ int32_t INVDIR(int32_t* entity) {
     static const char* kName = "INVDIR";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!entity) return failed(kName, 114);
+        if (!entity) return ep::failed(kName, 114);
         if (!ep::lookup(kName, *entity)) return 56;
         static const TsKindFilter f = TsKrnlFilter(
             0x13, {tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR, tk::GRP, tk::VEC});
         TsLoop loop;
         int rc = TsKrnlGetEtyp_LST(tf::Constr, f, entity, 1, loop);
-        if (rc > 0) return failed(kName, 139, rc, TsKindName(rc));
-        if (rc < 0 || TsKrnlInvdir(loop) != 0) return failed(kName, 5);
+        if (rc > 0) return ep::failed(kName, 139, rc, TsKindName(rc));
+        if (rc < 0 || TsKrnlInvdir(loop) != 0) return ep::failed(kName, 5);
         return 0;
     });
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Result of an entry point that builds no entity and returns because of an error.
-int32_t failed(const char* name, int number, int integer = 0, const char* text = nullptr) {
-    ep::fail(name, number, integer, text);
-    return number;
-}
-
 // A bounded copy of a parts-program text: `length` characters, never more than the text holds
 // (the rest blank), as a C string.
 std::string textArg(const char* text, int32_t length, int32_t hidden) {
@@ -145,7 +139,7 @@ int32_t GRPBGN(int32_t* group) {
     static const char* kName = "GRPBGN";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!group) return failed(kName, 114);
+        if (!group) return ep::failed(kName, 114);
         if (*group != 0) {
             int recording = TsKrnlMessagesRecording();
             TsKrnlMessagesOn(0);
@@ -156,7 +150,7 @@ int32_t GRPBGN(int32_t* group) {
                 *group = 0;
             }
         }
-        if (TsKrnlGroup(0, group) != 0) return failed(kName, 8);
+        if (TsKrnlGroup(0, group) != 0) return ep::failed(kName, 8);
         return 0;
     });
 }
@@ -165,11 +159,11 @@ int32_t GRPEND(int32_t* group) {
     static const char* kName = "GRPEND";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!group) return failed(kName, 114);
+        if (!group) return ep::failed(kName, 114);
         int32_t k = ep::lookup(kName, *group);
         if (!k) return 56;
         if (ep::refuseKind(kName, 1, k, {tk::GRP})) return 119;
-        if (TsKrnlGroup(1, group) != 0) return failed("GRPCLS", 8);
+        if (TsKrnlGroup(1, group) != 0) return ep::failed("GRPCLS", 8);
         return 0;
     });
 }
@@ -192,8 +186,8 @@ int32_t SETBGN(int32_t* length, const char* name, int32_t nameLen) {
     static const char* kName = "SETBGN";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!length || !name) return failed(kName, 114);
-        if (*length <= 0) return failed(kName, 136);
+        if (!length || !name) return ep::failed(kName, 114);
+        if (*length <= 0) return ep::failed(kName, 136);
         if (TsKrnlSet(0, textArg(name, *length, nameLen).c_str()) != 0) {
             TsKrnlReport(tl::Warning, 11, kName);
             return 11;
@@ -206,8 +200,8 @@ int32_t SETEND(int32_t* length, const char* name, int32_t nameLen) {
     static const char* kName = "SETEND";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!length || !name) return failed(kName, 114);
-        if (*length <= 0) return failed(kName, 136);
+        if (!length || !name) return ep::failed(kName, 114);
+        if (*length <= 0) return ep::failed(kName, 136);
         if (TsKrnlSet(1, textArg(name, *length, nameLen).c_str()) != 0) {
             TsKrnlReport(tl::Warning, 12, kName);
             return 12;
@@ -261,23 +255,23 @@ int32_t FIXENT(int32_t* count, int32_t* entities) {
     static const char* kName = "FIXENT";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!count || !entities) return failed(kName, 114);
-        if (*count <= 0) return failed(kName, 115);
+        if (!count || !entities) return ep::failed(kName, 114);
+        if (*count <= 0) return ep::failed(kName, 115);
         static const TsKindFilter f =
             TsKrnlFilter(0x0f, {tk::PNT, tk::LIN, tk::PGN, tk::CIR, tk::ARC, tk::ELL, tk::HYP, tk::PAR, tk::CTR,
                                 tk::SIL, tk::TXT, tk::HAT, tk::GRP, tk::INF});
         TsLoop members;
         int rc = TsKrnlGetEtyp_LST(tf::Constr, f, entities, *count, members);
-        if (rc > 0) return failed(kName, 139, rc, TsKindName(rc));
-        if (rc < 0) return failed(kName, 5);
+        if (rc > 0) return ep::failed(kName, 139, rc, TsKindName(rc));
+        if (rc < 0) return ep::failed(kName, 5);
         std::vector<int32_t> composites;
         for (int i = 0; i < *count; ++i) {
             int32_t k = TsKrnlGetEtyp(tf::AnyFlags, entities[i]);
             if (k == tk::CTR || k == tk::SIL || k == tk::HAT) composites.push_back(entities[i]);
         }
-        if (TsKrnlFixEntity(members.count(), members.ids.data()) != 0) return failed(kName, 5);
+        if (TsKrnlFixEntity(members.count(), members.ids.data()) != 0) return ep::failed(kName, 5);
         for (int32_t id : composites)
-            if (TsKrnlFixEntity(1, &id) != 0) return failed(kName, 5);
+            if (TsKrnlFixEntity(1, &id) != 0) return ep::failed(kName, 5);
         return 0;
     });
 }
@@ -286,10 +280,10 @@ int32_t DEFRVL(double* increment) {
     static const char* kName = "DEFRVL";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!increment) return failed(kName, 114);
+        if (!increment) return ep::failed(kName, 114);
         double level = 0;
-        if (TsKrnlGlobalAtt(7, nullptr, &level) != 0) return failed(kName, 23, 0, "VIEW");
-        if (TsKrnlSet_ATTR(7, 0, level + *increment) != 0) return failed(kName, 5);
+        if (TsKrnlGlobalAtt(7, nullptr, &level) != 0) return ep::failed(kName, 23, 0, "VIEW");
+        if (TsKrnlSet_ATTR(7, 0, level + *increment) != 0) return ep::failed(kName, 5);
         return 0;
     });
 }
@@ -298,15 +292,15 @@ int32_t REFPOS(int32_t* point, int32_t* second, int32_t* third, double* values) 
     static const char* kName = "REFPOS";
     return ep::guard(kName, [&]() -> int32_t {
         if (ep::pending()) return 1;
-        if (!point || !second || !third) return failed(kName, 114);
+        if (!point || !second || !third) return ep::failed(kName, 114);
         TsPlacement rec;
         if (*point <= 0 || *second <= 0 || *third <= 0) {
-            if (!values) return failed(kName, 114);
+            if (!values) return ep::failed(kName, 114);
             TsPlacement active;
             TsPoint o{values[0], values[1], values[2]};
             if (TsKrnlActiveOrIdentity(&active) != 0 || TsKrnlAcs2gcs(1, &o) != 0 ||
                 TsKrnlCsRot(&active, &values[3], &values[4], &values[5], &rec) != 0)
-                return failed(kName, 5);
+                return ep::failed(kName, 5);
             rec.org = o;
         } else {
             TsLoop loop;
@@ -317,13 +311,13 @@ int32_t REFPOS(int32_t* point, int32_t* second, int32_t* third, double* values) 
                 if (i == 0 ? ep::refuseKind(kName, 1, k, {tk::PNT})
                            : ep::refuseKind(kName, i + 1, k, {tk::PNT, tk::VEC}))
                     return 119;
-                if (k == tk::VEC && ep::marked(*ids[i])) return failed(kName, 121);
+                if (k == tk::VEC && ep::marked(*ids[i])) return ep::failed(kName, 121);
                 loop.ids.push_back(*ids[i]);
                 loop.kinds.push_back(k);
             }
-            if (TsKrnlPv2mat(loop, &rec) != 0) return failed(kName, 143);
+            if (TsKrnlPv2mat(loop, &rec) != 0) return ep::failed(kName, 143);
         }
-        if (TsKrnlSetPlacement(0, &rec) != 0) return failed(kName, 5);
+        if (TsKrnlSetPlacement(0, &rec) != 0) return ep::failed(kName, 5);
         return 0;
     });
 }

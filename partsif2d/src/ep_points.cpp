@@ -8,8 +8,6 @@
 
 namespace {
 
-bool readPoint(int32_t id, TsPoint* p) { return TsKrnlGetpktENT(id, 1, p) == 0; }
-
 // A point at the characteristic point `selector` of an entity of one of `kinds`.
 int32_t pointOf(const char* name, int selector, int32_t* id, int32_t* mode, std::initializer_list<int32_t> kinds) {
     if (ep::pending()) return 0;
@@ -28,7 +26,7 @@ int32_t offsetPoint(const char* name, int32_t* point, TsPoint offset, int32_t* m
     if (!k) return 0;
     if (ep::refuseKind(name, 1, k, {tk::PNT}) || ep::badMode(name, mode)) return 0;
     TsPoint base;
-    if (!readPoint(*point, &base) || TsKrnlAcsDir(&offset) != 0) return ep::fail(name, 5);
+    if (!ep::readPoint(*point, &base) || TsKrnlAcsDir(&offset) != 0) return ep::fail(name, 5);
     TsPoint p = tg::add(base, offset);
     return ep::store(name, tk::PNT, 1, &p, *mode);
 }
@@ -148,7 +146,7 @@ int32_t PNTPEN(int32_t* point, int32_t* entity, int32_t* mode) {
             ep::badMode(kName, mode))
             return 0;
         TsPoint p, el[4], foot;
-        if (!readPoint(*point, &p) || TsKrnlGetpktENT(*entity, ke == tk::LIN ? 2 : 4, el) != 0)
+        if (!ep::readPoint(*point, &p) || TsKrnlGetpktENT(*entity, ke == tk::LIN ? 2 : 4, el) != 0)
             return ep::fail(kName, 5);
         switch (TsKrnlFootPnt(&p, ke, el, &foot)) {
         case 0: return ep::store(kName, tk::PNT, 1, &foot, *mode);

@@ -43,8 +43,6 @@ int32_t copyOf(const char* name, int type, int32_t id, int32_t mode, const TsPoi
     return (mode == 0 || kind == tk::VEC || kind == tk::LCS) ? copy : 0;
 }
 
-bool readPoint(int32_t id, TsPoint* p) { return TsKrnlGetpktENT(id, 1, p) == 0; }
-
 }  // namespace
 
 extern "C" {
@@ -57,7 +55,7 @@ int32_t CARPNT(int32_t* point, double* x, double* y, double* z) {
         int32_t k = ep::lookup(kName, *point);
         if (!k || ep::refuseKind(kName, 1, k, {tk::PNT})) return 0;
         TsPoint p;
-        if (!readPoint(*point, &p) || TsKrnlGcs2acs(1, &p) != 0) return 0;
+        if (!ep::readPoint(*point, &p) || TsKrnlGcs2acs(1, &p) != 0) return 0;
         *x = p.x;
         *y = p.y;
         *z = p.z;
@@ -90,7 +88,7 @@ int32_t DUPROT(int32_t* entity, int32_t* point, double* angle1, double* angle2, 
         if (!kp || ep::refuseKind(kName, 2, kp, {tk::PNT}) || ep::badMode(kName, mode)) return 0;
         TsPoint c;
         TsPlacement rec;
-        if (!readPoint(*point, &c)) return ep::fail(kName, 5);
+        if (!ep::readPoint(*point, &c)) return ep::fail(kName, 5);
         if (!rotationRecord(kName, c, *angle1, *angle2, *angle3, &rec)) return ep::pending() ? 0 : ep::fail(kName, 5);
         return copyOf(kName, tt::Rotate, *entity, *mode, nullptr, &rec);
     });
@@ -136,7 +134,7 @@ int32_t ROTENT(int32_t* entity, int32_t* point, double* angle1, double* angle2, 
         if (ep::refuseKind(kName, 2, kp, {tk::PNT})) return 119;
         TsPoint c;
         TsPlacement rec;
-        if (!readPoint(*point, &c)) return inPlaceFail(kName, 5);
+        if (!ep::readPoint(*point, &c)) return inPlaceFail(kName, 5);
         if (!rotationRecord(kName, c, *angle1, *angle2, *angle3, &rec))
             return ep::pending() ? 47 : inPlaceFail(kName, 5);
         if (TsKrnlModent(tt::Rotate, *entity, nullptr, &rec) != 0) return inPlaceFail(kName, 5);

@@ -22,8 +22,6 @@ struct Circle {
     int32_t kind(int m) const { return list->loops[static_cast<size_t>(loop)].kinds[static_cast<size_t>(m)]; }
 };
 
-enum Keep { KeepNo, KeepYes, KeepFail };
-
 TsPoint along(const TsPoint& a, const TsPoint& b, double s) {
     double l = dist2(a, b);
     return {a.x + (b.x - a.x) * s / l, a.y + (b.y - a.y) * s / l, a.z};

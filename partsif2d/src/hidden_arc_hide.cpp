@@ -25,34 +25,34 @@ void arcPieceAt(const void* c, double t0, double t1, TsPoint* pts) {
     pts[3] = p->axis;
 }
 
-int failed(int32_t id) { return TsKrnlHideFailed("ARC_HIDE", id); }
+int arcHideFailed(int32_t id) { return TsKrnlHideFailed("ARC_HIDE", id); }
 
 }  // namespace
 
 int ARC_HIDE(int32_t id, const TsHideContext& ctx) {
     TsEntry e;
     TsPoint p[4];
-    if (!TsKrnlReadHidden(id, e, 4, p)) return failed(id);
+    if (!TsKrnlReadHidden(id, e, 4, p)) return arcHideFailed(id);
     ArcPiece piece{{}, p[3], &ctx};
     if (ctx.hasPlane) tg::toLocal(ctx.plane, p, 4);
     TsPoint axis = tg::sub(p[3], p[0]);
     const TsPoint z{0, 0, 1};
     if (std::fabs(p[0].z) > tc::Tol || TsKrnlVpar(&axis, &z) != 2) {
         TsKrnlReport(tl::Error, 109, "ARC_HIDE", id);
-        return failed(id);
+        return arcHideFailed(id);
     }
     piece.arc = TsKrnlArcOfPts(p);
-    if (piece.arc.r <= tc::Tol) return failed(id);
+    if (piece.arc.r <= tc::Tol) return arcHideFailed(id);
     const double length = (piece.arc.a2 - piece.arc.a1) * piece.arc.r;
     std::vector<TsIntr> list;
     auto hiders = TsKrnlHiders(ctx, e);
     const int cut = TsKrnlCutByHiders(id, e, hiders, "ARC_HIDE",
                                       [&](TsCtrList& outline) { return ARC_CALC_HIDE(piece.arc, outline, list); });
     if (cut == thr::OnOutline) return 0;
-    if (cut != thr::Ok) return failed(id);
+    if (cut != thr::Ok) return arcHideFailed(id);
     if (hiders.empty()) return 0;
     ARC_MERGE_INTR(list, length, piece.arc, hiders);
     int32_t kind = e.kind == tk::CIR && list.size() > 2 ? tk::ARC : e.kind;
-    if (TsKrnlHideOutput(id, e, kind, 4, list, "ARC_OUTPUT", arcPieceAt, &piece) != 0) return failed(id);
+    if (TsKrnlHideOutput(id, e, kind, 4, list, "ARC_OUTPUT", arcPieceAt, &piece) != 0) return arcHideFailed(id);
     return 0;
 }

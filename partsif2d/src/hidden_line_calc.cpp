@@ -27,8 +27,6 @@ struct Walk {
     }
 };
 
-enum Keep { KeepNo = 0, KeepYes = 1, KeepFail = 2 };
-
 // The decisive point after vertex of member i, walking on over members that lie on the line.
 bool pointAfter(const Walk& w, int loop, int i, const TsPoint& d, const TsPoint& b, TsPoint* out) {
     int j = i;

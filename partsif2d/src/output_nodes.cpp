@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kRadToDeg = 57.29577951308;  // as the drawings have always used it
 constexpr double kTextAspect = 0.8333333333333334;
 
@@ -127,7 +126,7 @@ int text(DrawingDocument* doc, const Rec& r) {
     n->widthFactor = 1;
     n->corner = {n->insert.x + kTextAspect * h * static_cast<double>(t.size()), n->insert.y + h, 0};
     double rot = r.at(trk::txt::Angle) + std::atan2(doc->partSin, doc->partCos);
-    if (rot > kTwoPi) rot -= kTwoPi;
+    if (rot > tc::TwoPi) rot -= tc::TwoPi;
     n->rotation = rot * kRadToDeg;
     int c = r.integer(trk::txt::Just);
     if (c < 1 || c > 9) c = 1;

@@ -1,6 +1,7 @@
 // Placement records: construction from points, rotation, and transformation of points.
 #include <cmath>
 
+#include "geom_util.h"
 #include "tessaron/internal/messages.h"
 #include "tessaron/internal/store.h"
 #include "tessaron/internal/vec.h"
@@ -8,7 +9,7 @@
 namespace {
 using LD = long double;
 
-TsPoint sub(const TsPoint& a, const TsPoint& b) {
+TsPoint extendedSub(const TsPoint& a, const TsPoint& b) {
     TsPoint r;
     TsKrnlVsub(&a, &b, &r);
     return r;
@@ -23,7 +24,6 @@ LD det3(const TsPoint& a, const TsPoint& b, const TsPoint& c) {
            static_cast<LD>(a.y) * (static_cast<LD>(b.x) * c.z - static_cast<LD>(b.z) * c.x) +
            static_cast<LD>(a.z) * (static_cast<LD>(b.x) * c.y - static_cast<LD>(b.y) * c.x);
 }
-bool unit(const TsPoint& v, TsPoint* out) { return TsKrnlVunt(&v, out) == 0; }
 }  // namespace
 
 TsPlacement TsKrnlIdentity() {
@@ -86,9 +86,9 @@ int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const T
     if (given == 0) return 1;
     if (given != 2) return -1;
     TsPoint dx, dy, dz, X, Y, Z;
-    if (xp && !unit(sub(*xp, *o), &dx)) return 1;
-    if (yp && !unit(sub(*yp, *o), &dy)) return 1;
-    if (zp && !unit(sub(*zp, *o), &dz)) return 1;
+    if (xp && !tg::unit(extendedSub(*xp, *o), &dx)) return 1;
+    if (yp && !tg::unit(extendedSub(*yp, *o), &dy)) return 1;
+    if (zp && !tg::unit(extendedSub(*zp, *o), &dz)) return 1;
     if (xp && yp) {
         if (TsKrnlVpar(&dx, &dy) != 0) return 2;
         X = dx;
@@ -106,7 +106,7 @@ int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const T
         Y = dy;
     }
     TsPlacement r;
-    if (!unit(X, &r.ax[0]) || !unit(Y, &r.ax[1]) || !unit(Z, &r.ax[2])) return 1;
+    if (!tg::unit(X, &r.ax[0]) || !tg::unit(Y, &r.ax[1]) || !tg::unit(Z, &r.ax[2])) return 1;
     r.org = recOrigin ? *recOrigin : *o;
     *out = r;
     return 0;
@@ -115,10 +115,10 @@ int TsKrnlCs3Pnt(const TsPoint* o, const TsPoint* xp, const TsPoint* yp, const T
 int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const TsPoint* recOrigin, TsPlacement* out) {
     if (!o || !zp || !out) return -1;
     TsPoint Z, X, Y;
-    if (!unit(sub(*zp, *o), &Z)) return 1;
+    if (!tg::unit(extendedSub(*zp, *o), &Z)) return 1;
     if (xp) {
         TsPoint Xd;
-        if (!unit(sub(*xp, *o), &Xd)) return 1;
+        if (!tg::unit(extendedSub(*xp, *o), &Xd)) return 1;
         if (TsKrnlVpar(&Xd, &Z) != 0) return 2;
         Y = crs(Z, Xd);
         X = Xd;
@@ -129,7 +129,7 @@ int TsKrnlCsAxis(const TsPoint* o, const TsPoint* zp, const TsPoint* xp, const T
         X = crs(Y, Z);
     }
     TsPlacement r;
-    if (!unit(X, &r.ax[0]) || !unit(Y, &r.ax[1]) || !unit(Z, &r.ax[2])) return 1;
+    if (!tg::unit(X, &r.ax[0]) || !tg::unit(Y, &r.ax[1]) || !tg::unit(Z, &r.ax[2])) return 1;
     r.org = recOrigin ? *recOrigin : *o;
     *out = r;
     return 0;
@@ -152,7 +152,7 @@ int TsKrnlCsRot(const TsPlacement* base, const double* a1, const double* a2, con
     if (!base || !a1 || !a2 || !a3 || !out) return 1;
     TsPoint B[3];
     for (int i = 0; i < 3; ++i)
-        if (!unit(base->ax[i], &B[i])) return 1;
+        if (!tg::unit(base->ax[i], &B[i])) return 1;
     double c1 = std::cos(tc::toRad(*a1)), s1 = std::sin(tc::toRad(*a1));
     double c2 = std::cos(tc::toRad(*a2)), s2 = std::sin(tc::toRad(*a2));
     double c3 = std::cos(tc::toRad(*a3)), s3 = std::sin(tc::toRad(*a3));
@@ -161,7 +161,7 @@ int TsKrnlCsRot(const TsPlacement* base, const double* a1, const double* a2, con
     TsPoint m3[3] = {{c3, 0, -s3}, {0, 1, 0}, {s3, 0, c3}};
     for (TsPoint* m : {m1, m2, m3})
         for (int i = 0; i < 3; ++i)
-            if (!unit(m[i], &m[i])) return 1;
+            if (!tg::unit(m[i], &m[i])) return 1;
     double r[9];
     TsKrnlMatMul3(&m1[0].x, &B[0].x, r);
     TsKrnlMatMul3(&m2[0].x, r, r);
@@ -209,7 +209,7 @@ int TsKrnlPntsInCs(int count, const TsPoint* pts, const TsPlacement* pl) {
 int TsKrnlCirInCs(const TsPoint* centre, const TsPoint* axisPoint, const TsPlacement* pl) {
     if (!centre || !axisPoint || !pl) return -1;
     TsPoint n, nl, cl;
-    if (!unit(sub(*axisPoint, *centre), &n)) return 1;
+    if (!tg::unit(extendedSub(*axisPoint, *centre), &n)) return 1;
     if (TsKrnlGcs2cs(pl, nullptr, &n, 1, &nl) != 0) return 1;
     TsPoint z = {0, 0, 1};
     if (TsKrnlVpar(&nl, &z) != 2) return 1;

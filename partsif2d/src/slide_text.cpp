@@ -6,13 +6,13 @@
 
 #include "tessaron/internal/dxf_input.h"
 #include "tessaron/internal/slide_reader.h"
+#include "tessaron/internal/types.h"
 
 namespace tsdoc {
 namespace {
 
 constexpr double kScale = 10000;
 constexpr double kDegToRad = 0.01745329251994;
-constexpr double kTwoPi = 6.283185307179586;
 
 // Text colour 0 to 7 to pen attribute; others count as 7.
 int penOfTextColour(long long c) {
@@ -20,9 +20,9 @@ int penOfTextColour(long long c) {
     return (c >= 0 && c <= 7) ? kPens[c] : 1;
 }
 
-class Fields {
+class SlideFields {
 public:
-    explicit Fields(std::string_view line) {
+    explicit SlideFields(std::string_view line) {
         size_t from = 0;
         for (;;) {
             size_t comma = line.find(',', from);
@@ -61,7 +61,7 @@ int readTextSlide(DrawingDocument* doc, FILE* file) {
     double r = 1;  // a text before any B record keeps its height
     std::string line, text;
     while (readLine(file, line)) {
-        Fields f(line);
+        SlideFields f(line);
         char k = f.letter();
         if (k == 'B') {
             r = f.real(2);
@@ -75,7 +75,7 @@ int readTextSlide(DrawingDocument* doc, FILE* file) {
         if (k == 'K') {
             double radius = f.real(4) * kScale;
             double a = f.real(5) * kDegToRad, b = f.real(6) * kDegToRad;
-            if (std::fabs(b - a) >= 1e-5 && std::fabs(b - (a + kTwoPi)) >= 1e-5)
+            if (std::fabs(b - a) >= 1e-5 && std::fabs(b - (a + tc::TwoPi)) >= 1e-5)
                 ok = out.arc(p, radius, a, b);
             else
                 ok = out.circle(p, radius);

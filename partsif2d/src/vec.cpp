@@ -10,8 +10,8 @@ struct V {
 };
 V ld(const TsPoint& p) { return {p.x, p.y, p.z}; }
 TsPoint dbl(const V& v) { return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)}; }
-LD len(const V& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-V cross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+LD extLen(const V& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+V extCross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 }  // namespace
 
 int TsKrnlVcpy(int count, const TsPoint* src, TsPoint* dst) {
@@ -36,7 +36,7 @@ int TsKrnlVsub(const TsPoint* a, const TsPoint* b, TsPoint* out) {
 
 int TsKrnlVcrs(const TsPoint* a, const TsPoint* b, TsPoint* out) {
     if (!a || !b || !out) return -1;
-    *out = dbl(cross(ld(*a), ld(*b)));
+    *out = dbl(extCross(ld(*a), ld(*b)));
     return 0;
 }
 
@@ -49,7 +49,7 @@ int TsKrnlVdot(const TsPoint* a, const TsPoint* b, double* out) {
 
 int TsKrnlVlen(const TsPoint* a, double* out) {
     if (!a || !out) return -1;
-    LD l = len(ld(*a));
+    LD l = extLen(ld(*a));
     *out = static_cast<double>(l);
     return l <= tc::Tol ? 3 : 0;
 }
@@ -57,7 +57,7 @@ int TsKrnlVlen(const TsPoint* a, double* out) {
 int TsKrnlVunt(const TsPoint* a, TsPoint* out) {
     if (!a || !out) return -1;
     V v = ld(*a);
-    LD l = len(v);
+    LD l = extLen(v);
     if (l <= tc::Tol) return 3;
     *out = dbl({v.x / l, v.y / l, v.z / l});
     return 0;
@@ -74,7 +74,7 @@ int TsKrnlVscl(const double* factor, const TsPoint* a, TsPoint* out) {
 int TsKrnlVdst(const TsPoint* p, const TsPoint* q, double* out) {
     if (!p || !q || !out) return -1;
     V a = ld(*p), b = ld(*q);
-    LD l = len({a.x - b.x, a.y - b.y, a.z - b.z});
+    LD l = extLen({a.x - b.x, a.y - b.y, a.z - b.z});
     *out = static_cast<double>(l);
     return l <= tc::Tol ? 3 : 0;
 }
@@ -89,8 +89,8 @@ int TsKrnlVequ(const TsPoint* p, const TsPoint* q) {
 int TsKrnlVpar(const TsPoint* a, const TsPoint* b) {
     if (!a || !b) return -1;
     V va = ld(*a), vb = ld(*b);
-    if (len(va) <= tc::Tol || len(vb) <= tc::Tol) return 3;
-    return len(cross(va, vb)) < tc::Tol ? 2 : 0;
+    if (extLen(va) <= tc::Tol || extLen(vb) <= tc::Tol) return 3;
+    return extLen(extCross(va, vb)) < tc::Tol ? 2 : 0;
 }
 
 int TsKrnlVpack(int count, const double* x, const double* y, const double* z, TsPoint* out) {

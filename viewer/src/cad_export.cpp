@@ -128,7 +128,6 @@ constexpr auto kPause = std::chrono::milliseconds(100);
 
 constexpr const char* kAcadApplicationClass = "{8E75D911-3D21-11D2-85C4-080009A0C626}";
 constexpr const char* kAcadApplicationInterface = "{8E75D910-3D21-11D2-85C4-080009A0C626}";
-constexpr std::string_view kPpcKey = "Software\\Meru\\Tessaron\\PicturesByPC";
 constexpr std::size_t kRegistryTextMax = 79;  // 80 bytes with the terminator
 
 std::string hexCode(uint32_t code) {
@@ -257,9 +256,9 @@ void CappDoc::PicturesByPCCommand(bool threeD, int activationText) {
     trace::printf("export: the window \"PicturesByPC\" is not brought forward here\n");
     if (!ddeLink()) return;
     const config::Store& machine = config::store(config::Scope::Machine);
-    auto service = machine.getString(kPpcKey, "DdeApplication");
-    auto topic = machine.getString(kPpcKey, threeD ? "DdeTopic3D" : "DdeTopic");
-    auto command = machine.getString(kPpcKey, threeD ? "DdeCommand3D" : "DdeCommand");
+    auto service = machine.getString(kPpcSettingsKey, "DdeApplication");
+    auto topic = machine.getString(kPpcSettingsKey, threeD ? "DdeTopic3D" : "DdeTopic");
+    auto command = machine.getString(kPpcSettingsKey, threeD ? "DdeCommand3D" : "DdeCommand");
     if (!service || !topic || !command) {
         ErrorBox(kMsgPpcDefaults);
         service = "PicturesByPC", topic = "Pic", command = threeD ? "Meru3D" : "MeruInsert";

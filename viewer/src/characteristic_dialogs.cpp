@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meru/viewer/plain_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/value_set.h"
 #include "meru/viewer/viewer_strings.h"
@@ -12,21 +13,16 @@ namespace {
 
 const CappIconList* g_icons = nullptr;
 
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 void SetActiveIconList(const CappIconList* icons) { g_icons = icons; }
 const CappIconList* ActiveIconList() { return g_icons; }
 
 const IconRecord* FindIconForText(const CappIconList& icons, std::string_view text) {
-    text = trimRight(text);
+    text = trimTrailingSpaces(text);
     if (text.empty()) return nullptr;
     for (const auto& r : icons.records(kIconFm)) {
-        std::string_view name = trimRight(r.name);
+        std::string_view name = trimTrailingSpaces(r.name);
         size_t n = std::min(name.size(), text.size());
         if (n > 0 && name.substr(0, n) == text.substr(0, n)) return &r;
     }

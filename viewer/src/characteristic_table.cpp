@@ -10,10 +10,6 @@ namespace {
 
 using namespace wdb;
 
-int32_t le32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
 std::string_view cText(std::string_view pool, int64_t offset) {
     if (offset < 0 || static_cast<uint64_t>(offset) >= pool.size()) return {};
     std::string_view s = pool.substr(static_cast<size_t>(offset));
@@ -27,9 +23,9 @@ std::string fixedText(const uint8_t* p, size_t n) {
 }
 
 // Reads the items of block 1 in order; every read checks the block's length.
-class Reader {
+class TableReader {
 public:
-    explicit Reader(std::span<const uint8_t> b) : b_(b) {}
+    explicit TableReader(std::span<const uint8_t> b) : b_(b) {}
     bool ok() const { return ok_; }
 
     std::span<const uint8_t> take(int64_t n) {
@@ -43,7 +39,7 @@ public:
     }
     int32_t i32() {
         auto s = take(4);
-        return ok_ ? le32(s.data()) : 0;
+        return ok_ ? wdb::le32(s.data()) : 0;
     }
     // A counted section, size field included.
     std::span<const uint8_t> counted() {
@@ -51,7 +47,7 @@ public:
             ok_ = false;
             return {};
         }
-        int32_t size = le32(b_.data() + pos_);
+        int32_t size = wdb::le32(b_.data() + pos_);
         if (size < 4) {
             ok_ = false;
             return {};
@@ -77,7 +73,7 @@ std::vector<uint8_t> copy(std::span<const uint8_t> s) { return {s.begin(), s.end
 // Records of a counted section that start at byte 8 (count in bytes 4-7).
 bool countedRecords(std::span<const uint8_t> s, size_t recordSize, size_t& count, const uint8_t*& first) {
     if (s.size() < 8) return false;
-    int32_t n = le32(s.data() + 4);
+    int32_t n = wdb::le32(s.data() + 4);
     if (n < 0 || static_cast<uint64_t>(n) * recordSize + 8 > s.size()) return false;
     count = static_cast<size_t>(n);
     first = s.data() + 8;
@@ -92,7 +88,7 @@ bool wordRecords(std::span<const uint8_t> s, size_t recordSize, size_t& count, c
     return true;
 }
 
-bool sizedArray(Reader& r, int32_t bytes, size_t recordSize, std::span<const uint8_t>& out) {
+bool sizedArray(TableReader& r, int32_t bytes, size_t recordSize, std::span<const uint8_t>& out) {
     if (bytes < 0 || bytes % static_cast<int64_t>(recordSize) != 0) return false;
     out = r.take(bytes);
     return r.ok();
@@ -150,30 +146,30 @@ bool parseHeader(std::span<const uint8_t> h, CharacteristicTable& t) {
         t.delimiters[d].marker = static_cast<char>(p[kHdrDelimiters + 4 * d + 2]);
         t.delimiters[d].terminator = static_cast<char>(p[kHdrDelimiters + 4 * d + 3]);
     }
-    t.secondTitleOffset = le32(p + kHdrSecondTitle);
-    t.titleOffset = le32(p + kHdrTitle);
-    t.designationChar = le32(p + kHdrDesignation);
+    t.secondTitleOffset = wdb::le32(p + kHdrSecondTitle);
+    t.titleOffset = wdb::le32(p + kHdrTitle);
+    t.designationChar = wdb::le32(p + kHdrDesignation);
     for (int k = 0; k < kBomSlots; ++k) {
-        int32_t c = le32(p + kHdrBom + 4 * k);
+        int32_t c = wdb::le32(p + kHdrBom + 4 * k);
         if (c == -1) break;
         t.bomChars.push_back(c);
     }
-    t.partNameChar = le32(p + kHdrPartName);
-    int32_t lists = le32(p + kHdrOutputListCount);
+    t.partNameChar = wdb::le32(p + kHdrPartName);
+    int32_t lists = wdb::le32(p + kHdrOutputListCount);
     if (lists < 0 || static_cast<uint64_t>(lists) * kOutputListSize + kHdrOutputLists > h.size()) return false;
     for (int32_t k = 0; k < lists; ++k) {
         const uint8_t* q = p + kHdrOutputLists + kOutputListSize * k;
-        t.outputLists.push_back({le32(q), le32(q + 4), le32(q + 8)});
+        t.outputLists.push_back({wdb::le32(q), wdb::le32(q + 4), wdb::le32(q + 8)});
     }
     return true;
 }
 
-bool parsePools(Reader& r, CharacteristicTable& t) {
+bool parsePools(TableReader& r, CharacteristicTable& t) {
     int32_t ints = r.i32();
     if (!r.ok() || ints < 0) return false;
     auto ip = r.take(static_cast<int64_t>(ints) * 4);
     if (!r.ok()) return false;
-    for (int32_t i = 0; i < ints; ++i) t.integerPool.push_back(le32(ip.data() + 4 * i));
+    for (int32_t i = 0; i < ints; ++i) t.integerPool.push_back(wdb::le32(ip.data() + 4 * i));
 
     int32_t reals = r.i32();
     if (!r.ok() || reals < 0) return false;
@@ -199,13 +195,13 @@ bool parseCharacteristics(std::span<const uint8_t> a, CharacteristicTable& t) {
         const uint8_t* p = a.data() + i;
         Characteristic c;
         c.identifier = fixedText(p, 8);
-        c.prompt = le32(p + 8);
-        c.kind = le32(p + 12);
-        c.type = le32(p + 16);
-        c.link = le32(p + 20);
-        c.reportedOffset = le32(p + 32);
-        c.width = le32(p + 36);
-        c.decimals = le32(p + 40);
+        c.prompt = wdb::le32(p + 8);
+        c.kind = wdb::le32(p + 12);
+        c.type = wdb::le32(p + 16);
+        c.link = wdb::le32(p + 20);
+        c.reportedOffset = wdb::le32(p + 32);
+        c.width = wdb::le32(p + 36);
+        c.decimals = wdb::le32(p + 40);
         t.characteristics.push_back(std::move(c));
     }
     return true;
@@ -215,15 +211,15 @@ bool parseViews(std::span<const uint8_t> rec, std::span<const uint8_t> txt, std:
                 CharacteristicTable& t) {
     for (size_t i = 0; i + kViewRecordSize <= rec.size(); i += kViewRecordSize) {
         const uint8_t* p = rec.data() + i;
-        t.viewRecords.push_back({le32(p + 12), le32(p + 16), static_cast<char>(p[24]), p[25], p[26], p[27]});
+        t.viewRecords.push_back({wdb::le32(p + 12), wdb::le32(p + 16), static_cast<char>(p[24]), p[25], p[26], p[27]});
     }
     for (size_t i = 0; i + kViewTextSize <= txt.size(); i += kViewTextSize) {
         const uint8_t* p = txt.data() + i;
-        t.viewTexts.push_back({le32(p), le32(p + 12), le32(p + 16), p[20]});
+        t.viewTexts.push_back({wdb::le32(p), wdb::le32(p + 12), wdb::le32(p + 16), p[20]});
     }
     for (size_t i = 0; i + kViewLinkSize <= lnk.size(); i += kViewLinkSize) {
         const uint8_t* p = lnk.data() + i;
-        t.viewLinks.push_back({le32(p), p[4], p[5], {le32(p + 8), le32(p + 12), le32(p + 16)}});
+        t.viewLinks.push_back({wdb::le32(p), p[4], p[5], {wdb::le32(p + 8), wdb::le32(p + 12), wdb::le32(p + 16)}});
     }
     return true;
 }
@@ -306,7 +302,7 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
                                                               std::string_view standardName) {
     auto t = std::make_unique<CharacteristicTable>();
     t->standardName = std::string(standardName.substr(0, 31));
-    Reader r(block);
+    TableReader r(block);
     size_t n = 0;
     const uint8_t* first = nullptr;
 
@@ -321,7 +317,7 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
 
     auto refs = r.counted();
     if (!r.ok() || !wordRecords(refs, kReferenceSize, n, first)) return nullptr;
-    for (size_t i = 0; i < n; ++i) t->references.push_back({le32(first + 8 * i), le32(first + 8 * i + 4)});
+    for (size_t i = 0; i < n; ++i) t->references.push_back({wdb::le32(first + 8 * i), wdb::le32(first + 8 * i + 4)});
     t->sectionD = copy(r.counted());
 
     t->sizeGroup1 = r.group<kSizeGroup1>();
@@ -335,11 +331,11 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     parseCharacteristics(chars, *t);
     t->promptRaw = copy(prompts);
     for (size_t i = 0; i + kPromptSize <= prompts.size(); i += kPromptSize)
-        t->promptOffsets.push_back(le32(prompts.data() + i + 16));
+        t->promptOffsets.push_back(wdb::le32(prompts.data() + i + 16));
 
     auto columns = r.counted();
     if (!r.ok() || !countedRecords(columns, kColumnSize, n, first)) return nullptr;
-    for (size_t i = 0; i < n; ++i) t->columns.push_back(le32(first + kColumnSize * i));
+    for (size_t i = 0; i < n; ++i) t->columns.push_back(wdb::le32(first + kColumnSize * i));
     t->sectionF = copy(r.counted());
     t->sectionG = copy(r.counted());
     t->sectionH = copy(r.counted());
@@ -347,18 +343,18 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     auto chains = r.counted();
     if (!r.ok() || !countedRecords(chains, kChainSize, n, first)) return nullptr;
     for (size_t i = 0; i < n; ++i)
-        t->chains.push_back({le32(first + kChainSize * i), le32(first + kChainSize * i + 16)});
+        t->chains.push_back({wdb::le32(first + kChainSize * i), wdb::le32(first + kChainSize * i + 16)});
 
     auto decisions = r.counted();
     if (!r.ok() || !countedRecords(decisions, kDecisionSize, n, first)) return nullptr;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* p = first + kDecisionSize * i;
-        t->decisions.push_back({le32(p), le32(p + 4), le32(p + 8)});
+        t->decisions.push_back({wdb::le32(p), wdb::le32(p + 4), wdb::le32(p + 8)});
     }
 
     auto code = r.counted();
     if (!r.ok() || !wordRecords(code, 4, n, first)) return nullptr;
-    for (size_t i = 0; i < n; ++i) t->code.push_back(static_cast<uint32_t>(le32(first + 4 * i)));
+    for (size_t i = 0; i < n; ++i) t->code.push_back(static_cast<uint32_t>(wdb::le32(first + 4 * i)));
 
     t->sizeGroup2 = r.group<kSizeGroup2>();
     if (!r.ok() || t->sizeGroup2[0] < 0) return nullptr;
@@ -368,7 +364,8 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     if (!r.ok() || !countedRecords(rules, kRuleSize, n, first)) return nullptr;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* p = first + kRuleSize * i;
-        t->rules.push_back({le32(p), le32(p + 4), le32(p + 8), le32(p + 20), le32(p + 24), le32(p + 28), le32(p + 32)});
+        t->rules.push_back({wdb::le32(p), wdb::le32(p + 4), wdb::le32(p + 8), wdb::le32(p + 20), wdb::le32(p + 24),
+                            wdb::le32(p + 28), wdb::le32(p + 32)});
     }
 
     t->sizeGroup3 = r.group<kSizeGroup3>();
@@ -382,12 +379,12 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     if (!r.ok() || !countedRecords(data, kDataRecordSize, n, first)) return nullptr;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* p = first + kDataRecordSize * i;
-        t->dataRecords.push_back({le32(p), le32(p + 28), le32(p + 32)});
+        t->dataRecords.push_back({wdb::le32(p), wdb::le32(p + 28), wdb::le32(p + 32)});
     }
 
     auto values = r.counted();
     if (!r.ok() || !wordRecords(values, 4, n, first)) return nullptr;
-    for (size_t i = 0; i < n; ++i) t->valueWords.push_back(static_cast<uint32_t>(le32(first + 4 * i)));
+    for (size_t i = 0; i < n; ++i) t->valueWords.push_back(static_cast<uint32_t>(wdb::le32(first + 4 * i)));
 
     t->sizeGroup4 = r.group<kSizeGroup4>();
     std::span<const uint8_t> vrec, vtxt, vlnk;

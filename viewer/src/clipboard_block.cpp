@@ -5,15 +5,16 @@
 #include <array>
 #include <cstring>
 
+#include "meru/viewer/angle_factors.h"
 #include "meru/viewer/clipboard_formats.h"
+#include "meru/viewer/routines.h"
 
 namespace meru::viewer {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr size_t kMaxText = 65000;  // a record's length word is 16 bits
+constexpr double kFullTurn = 6.283185307179586;  // radians
+constexpr size_t kMaxText = 65000;               // a record's length word is 16 bits
 
 enum RecordType : int16_t {
     kLine = 0,
@@ -39,11 +40,6 @@ std::optional<Target> targetOf(int cad) {
     if (cad == 10) return Target{Family::MicroStation, 768, 0x95100, 1};
     if (cad >= 12 && cad <= 14) return Target{Family::Me10, 1024, 0x71000, 1};
     return std::nullopt;
-}
-
-template <class T>
-T entry(const std::vector<T>& list, size_t i, T fallback = T()) {
-    return i < list.size() ? list[i] : fallback;
 }
 
 // The room of a NUL-terminated text in a record: (length + 1) down to a multiple of 4, plus 4.
@@ -113,7 +109,7 @@ private:
     void numberLayers() {
         int16_t next = 0;
         for (size_t i = 0; i < 6; ++i) {
-            const std::string name = entry(prefs_.m_dxfLayers, i);
+            const std::string name = listEntry(prefs_.m_dxfLayers, i);
             bool written = !name.empty() && name != "0" && !isColourCode(name);
             layerNumber_[i] = written ? ++next : 0;
         }
@@ -141,12 +137,12 @@ private:
         }
         if (target_.family == Family::AutoCad) {
             for (size_t i = 0; i < 6; ++i)
-                if (layerNumber_[i] != 0) layerName(o, entry(prefs_.m_dxfLayers, i));
+                if (layerNumber_[i] != 0) layerName(o, listEntry(prefs_.m_dxfLayers, i));
             at.linetypes = o.size();
             linetypeName(o, "");
             for (const std::string& name : prefs_.m_dxfLinetypes) linetypeName(o, name);
         } else if (target_.family == Family::Caddy) {
-            for (size_t i = 0; i < 3; ++i) layerName(o, entry(prefs_.m_caddyLayers, i));
+            for (size_t i = 0; i < 3; ++i) layerName(o, listEntry(prefs_.m_caddyLayers, i));
         }
         at.geometry = o.size();
         size_t nextText = 0;
@@ -207,7 +203,7 @@ private:
         case dk::Arc: {
             auto* a = static_cast<const DxfArcNode*>(n);
             double sweep =
-                a->endAngle > a->startAngle ? a->endAngle - a->startAngle : a->endAngle - a->startAngle + kTwoPi;
+                a->endAngle > a->startAngle ? a->endAngle - a->startAngle : a->endAngle - a->startAngle + kFullTurn;
             putHead(o, attributes(n, kArc));
             o.put(a->centre.x * s), o.put(a->centre.y * s), o.put(a->radius * s);
             o.put(a->startAngle * kDegreesPerRadian), o.put(sweep * kDegreesPerRadian);
@@ -256,7 +252,7 @@ private:
         size_t k = colour == 8 ? 1 : n->kind == dk::Text ? 2 : 0;
         switch (target_.family) {
         case Family::AutoCad: {
-            const std::string layer = entry(prefs_.m_dxfLayers, width);
+            const std::string layer = listEntry(prefs_.m_dxfLayers, width);
             bool code = isColourCode(layer);
             h.layer = code ? layerNumber_[5] : width < 6 ? layerNumber_[width] : 0;
             h.linetype = style < prefs_.m_dxfLinetypes.size() && !prefs_.m_dxfLinetypes[style].empty()
@@ -265,29 +261,29 @@ private:
             if (code && layer.size() > 1) {
                 h.colour = static_cast<int16_t>(static_cast<unsigned char>(layer[1]) - 31);
             } else {
-                int32_t c = entry(prefs_.m_dxfColors, colour) + 1;
+                int32_t c = listEntry(prefs_.m_dxfColors, colour) + 1;
                 h.colour = static_cast<int16_t>(c > 8 ? 256 : c);
             }
             break;
         }
         case Family::Caddy: {
-            h.layer = entry(prefs_.m_caddyLayers, k).empty() ? 0 : static_cast<int16_t>(k + 1);
-            int32_t lt = entry(prefs_.m_caddyLinetypes, style), c = entry(prefs_.m_caddyColors, colour);
+            h.layer = listEntry(prefs_.m_caddyLayers, k).empty() ? 0 : static_cast<int16_t>(k + 1);
+            int32_t lt = listEntry(prefs_.m_caddyLinetypes, style), c = listEntry(prefs_.m_caddyColors, colour);
             h.linetype = static_cast<int16_t>(lt == 10 ? -1 : lt);
             h.colour = static_cast<int16_t>(c == 16 ? -1 : c);
-            h.width = entry(prefs_.m_caddyWidths, width);
+            h.width = listEntry(prefs_.m_caddyWidths, width);
             break;
         }
         case Family::MicroStation:
-            h.layer = static_cast<int16_t>(entry(prefs_.m_ustnLevels, k));
-            h.linetype = static_cast<int16_t>(entry(prefs_.m_ustnLinetypes, style));
-            h.colour = static_cast<int16_t>(entry(prefs_.m_ustnColors, colour));
-            h.width = entry(prefs_.m_ustnWeights, width);
+            h.layer = static_cast<int16_t>(listEntry(prefs_.m_ustnLevels, k));
+            h.linetype = static_cast<int16_t>(listEntry(prefs_.m_ustnLinetypes, style));
+            h.colour = static_cast<int16_t>(listEntry(prefs_.m_ustnColors, colour));
+            h.width = listEntry(prefs_.m_ustnWeights, width);
             break;
         case Family::Me10: {
             int16_t d = colour == 8 ? -2 : n->kind == dk::Text ? -3 : -1;
-            int32_t lt = entry(prefs_.m_me10Linetypes, style), c = entry(prefs_.m_me10Colors, colour);
-            double w = entry(prefs_.m_me10Widths, width);
+            int32_t lt = listEntry(prefs_.m_me10Linetypes, style), c = listEntry(prefs_.m_me10Colors, colour);
+            double w = listEntry(prefs_.m_me10Widths, width);
             h.linetype = lt == 8 ? d : static_cast<int16_t>(lt);
             h.colour = c == 8 ? d : static_cast<int16_t>(c);
             h.width = w >= 0 ? w : d;

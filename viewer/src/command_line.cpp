@@ -3,16 +3,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "meru/viewer/plain_text.h"
+
 namespace meru::viewer {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string_view trimQuotes(std::string_view s) {
     while (!s.empty() && s.front() == '"') s.remove_prefix(1);

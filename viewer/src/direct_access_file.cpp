@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "meru/viewer/plain_text.h"
+
 namespace meru::viewer {
 namespace {
 
@@ -32,9 +34,9 @@ enum class Block { None, PresetCount, Presets, AfterPresets, Bom, AfterEoBom };
 // A group's lines before its first member.
 enum class GroupHeader { Name, Opening, OwnBom, AfterOwnBom, Members };
 
-class Reader {
+class DirectAccessReader {
 public:
-    Reader(bool bomMode, DirectAccessData& doc) : bom_(bomMode), doc_(doc) {}
+    DirectAccessReader(bool bomMode, DirectAccessData& doc) : bom_(bomMode), doc_(doc) {}
 
     // False at a fault (reason_ tells which).
     bool line(std::string_view text) {
@@ -238,8 +240,6 @@ private:
     const char* reason_ = "";
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 }  // namespace
 
 void DirectAccessData::clearForCommandFile() {
@@ -277,7 +277,7 @@ bool CommandFileLines::next(std::string& line) {
 }
 
 DirectAccessResult ReadDirectAccess(std::string_view text, bool bomMode, DirectAccessData& doc) {
-    Reader reader(bomMode, doc);
+    DirectAccessReader reader(bomMode, doc);
     CommandFileLines lines(text);
     std::string line;
     bool ok = true;
@@ -295,7 +295,7 @@ DirectAccessResult ReadDirectAccess(std::string_view text, bool bomMode, DirectA
 
 int LeadingNumber(std::string_view line) {
     std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && isSpace(line[i])) ++i;
     bool negative = false;
     if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
     long long value = 0;

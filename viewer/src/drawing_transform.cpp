@@ -4,6 +4,8 @@
 #include <new>
 #include <type_traits>
 
+#include "meru/viewer/angle_factors.h"
+
 namespace meru::viewer {
 
 static_assert(std::is_trivially_copyable_v<DrawingTransform> && std::is_trivially_destructible_v<DrawingTransform>);
@@ -11,8 +13,6 @@ static_assert(sizeof(DrawingTransform) <= sizeof(DrawingDocument::hostRecord));
 static_assert(alignof(DrawingTransform) <= 16);
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308;
 
 // The integer part toward zero, held within 16 bits (a NaN counts as 0).
 int16_t truncate16(double v) {

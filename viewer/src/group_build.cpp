@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CMRISO13584.h"
+#include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/kernel_port.h"
@@ -15,7 +16,6 @@
 namespace meru::viewer {
 namespace {
 
-constexpr double kDegree = 0.01745329251994;
 constexpr int kHiddenDashedInGroups = 0x40;
 
 struct GroupReference {
@@ -43,7 +43,7 @@ void CappDoc::BuildGroup() {
             in.m_nMode = ModeNone;
             return;
         }
-        if (!threeD) ref = {p.reals[0], p.reals[1], p.reals[2] * kDegree, true};
+        if (!threeD) ref = {p.reals[0], p.reals[1], p.reals[2] * kRadiansPerDegree, true};
         ref.found = true;
         break;
     }
@@ -76,7 +76,8 @@ void CappDoc::BuildGroup() {
         int32_t flags = GroupMemberFlags(i == 0, i + 1 == count, (prefs.m_flags & kHiddenDashedInGroups) != 0);
         FillGroupMemberRequest(r, p, threeD, link, flags);
 
-        double x = threeD ? 0 : p.reals[0], y = threeD ? 0 : p.reals[1], a = threeD ? 0 : p.reals[2] * kDegree;
+        double x = threeD ? 0 : p.reals[0], y = threeD ? 0 : p.reals[1],
+               a = threeD ? 0 : p.reals[2] * kRadiansPerDegree;
         m_drawing.partPosition = {x, y, 0};
         m_drawing.logicalCos = std::cos(a - ref.a), m_drawing.logicalSin = std::sin(a - ref.a);
         m_drawing.partAngle = a, m_drawing.partCos = std::cos(a), m_drawing.partSin = std::sin(a);

@@ -6,9 +6,9 @@
 namespace meru::viewer {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
-bool hasLibraryExtension(const fs::path& p) {
+bool hasLibraryExtension(const stdfs::path& p) {
     std::string ext = p.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -19,7 +19,7 @@ enum class Listing { NoEntry, Called };
 
 // Calls each library of the folder until one gives a result other than 9; when the folder has
 // entries but all are folders the result is 10.
-Listing callLibrariesOf(const fs::path& folder, const PartCall& call, int& result) {
+Listing callLibrariesOf(const stdfs::path& folder, const PartCall& call, int& result) {
     auto entries = LibraryEntries(folder);
     if (entries.empty()) return Listing::NoEntry;
     bool called = false;
@@ -34,19 +34,19 @@ Listing callLibrariesOf(const fs::path& folder, const PartCall& call, int& resul
     return Listing::Called;
 }
 
-fs::path parentOf(const fs::path& folder) {
-    fs::path p = folder;
+stdfs::path parentOf(const stdfs::path& folder) {
+    stdfs::path p = folder;
     if (!p.empty() && p.filename().empty()) p = p.parent_path();  // trailing separator
-    fs::path parent = p.parent_path();
+    stdfs::path parent = p.parent_path();
     return parent.empty() ? p : parent;  // a root stays the root
 }
 
 }  // namespace
 
-std::vector<fs::directory_entry> LibraryEntries(const fs::path& folder) {
-    std::vector<fs::directory_entry> out;
+std::vector<stdfs::directory_entry> LibraryEntries(const stdfs::path& folder) {
+    std::vector<stdfs::directory_entry> out;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (hasLibraryExtension(it->path())) out.push_back(*it);
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
     return out;
@@ -59,7 +59,7 @@ bool IsSafeFolderName(std::string_view name) {
 
 LibrarySearch SearchPartsLibrary(const std::string& catalogFolder, std::string_view catalogName, const PartCall& call) {
     LibrarySearch s;
-    fs::path folder = catalogFolder;
+    stdfs::path folder = catalogFolder;
     s.subFolder = (folder / std::string(catalogName)).string();
     s.result = call(catalogFolder);
     bool tryParent = false;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "meru/fs.h"
+#include "meru/viewer/angle_factors.h"
 #include "meru/viewer/clipboard_formats.h"
 #include "meru/viewer/routines.h"
 
@@ -13,8 +14,7 @@ namespace meru::viewer {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.01745329251994;
-constexpr size_t kMaxText = 65000;
+constexpr size_t kMaxMacroText = 65000;
 
 class MacroOut {
 public:
@@ -30,11 +30,6 @@ public:
         std::memcpy(bytes.data() + blockStart + offset, &v, sizeof v);
     }
 };
-
-template <class T>
-T entry(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T();
-}
 
 // The BOM text: part text 0, then the text of each part marker's part, every line ended by NUL.
 std::string bomText(const DrawingDocument& d, const std::vector<std::string>& texts) {
@@ -62,7 +57,7 @@ void header(MacroOut& o, const DrawingNode* n, uint16_t type, const CappPrefs& p
 
 void textEntity(MacroOut& o, const DxfTextNode* t, const CappPrefs& prefs) {
     std::string_view text = t->text ? std::string_view(t->text) : std::string_view();
-    text = text.substr(0, std::min(text.size(), kMaxText));
+    text = text.substr(0, std::min(text.size(), kMaxMacroText));
     if (text.empty()) return;
     double h = t->height, a = t->rotation * kRadiansPerDegree, x = t->insert.x, y = t->insert.y;
     if (!(t->hJust == 1 && t->vJust == 1)) {
@@ -131,14 +126,14 @@ void WriteMegaCadEntities(const DrawingDocument& d, MacroOut& o, const CappPrefs
 MegaCadAttributes SetMegaCadAttributes(const DrawingNode* n, const CappPrefs& prefs) {
     size_t s = n->lineTypeIndex, w = n->layerIndex, c = n->penIndex;
     size_t k = c == 8 ? 1 : n->kind == dk::Text ? 2 : 0;
-    unsigned linetype = static_cast<unsigned>(entry(prefs.m_megaLinetypes, s)) & 0xF;
-    unsigned pen = static_cast<unsigned>(entry(prefs.m_megaPens, w) - 1) & 0xF;
-    int32_t widthColour = entry(prefs.m_megaWidthColors, w);
-    unsigned colour = static_cast<unsigned>(widthColour != 0 ? widthColour : entry(prefs.m_megaColors, c)) & 0xF;
-    unsigned width = static_cast<unsigned>(entry(prefs.m_megaWidths, w)) & 0xF;
+    unsigned linetype = static_cast<unsigned>(listEntry(prefs.m_megaLinetypes, s)) & 0xF;
+    unsigned pen = static_cast<unsigned>(listEntry(prefs.m_megaPens, w) - 1) & 0xF;
+    int32_t widthColour = listEntry(prefs.m_megaWidthColors, w);
+    unsigned colour = static_cast<unsigned>(widthColour != 0 ? widthColour : listEntry(prefs.m_megaColors, c)) & 0xF;
+    unsigned width = static_cast<unsigned>(listEntry(prefs.m_megaWidths, w)) & 0xF;
     return {static_cast<uint16_t>(linetype | pen << 4 | colour << 8 | width << 12),
-            static_cast<uint8_t>(entry(prefs.m_megaLayers, k) & 0xFF),
-            static_cast<uint8_t>(entry(prefs.m_megaGroups, k) & 0xFF)};
+            static_cast<uint8_t>(listEntry(prefs.m_megaLayers, k) & 0xFF),
+            static_cast<uint8_t>(listEntry(prefs.m_megaGroups, k) & 0xFF)};
 }
 
 std::string MegaCadMacroBytes(const DrawingDocument& drawing, const std::vector<std::string>& partTexts,
@@ -155,7 +150,7 @@ std::string MegaCadMacroBytes(const DrawingDocument& drawing, const std::vector<
     o.put(uint16_t{0}), o.put(uint16_t{0});
     o.put(uint16_t{0}), o.put(uint16_t{0x1401}), o.put(uint16_t{0}), o.put(uint16_t{0});
     std::string bom = bomText(drawing, partTexts);
-    if (bom.size() > kMaxText) bom.resize(kMaxText);
+    if (bom.size() > kMaxMacroText) bom.resize(kMaxMacroText);
     size_t textHeader = o.bytes.size();
     o.zeros(130);
     o.at(textHeader, 128, static_cast<uint16_t>(bom.size() + 1));

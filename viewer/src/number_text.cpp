@@ -5,15 +5,10 @@
 #include <climits>
 #include <cmath>
 
+#include "meru/viewer/plain_text.h"
+
 namespace meru::viewer {
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-}  // namespace
-
-std::optional<LeadingNumber> parseLeadingNumber(std::string_view t) {
+std::optional<ParsedNumber> parseLeadingNumber(std::string_view t) {
     size_t i = 0;
     while (i < t.size() && isSpace(t[i])) ++i;
     bool negative = false;
@@ -44,7 +39,7 @@ std::optional<LeadingNumber> parseLeadingNumber(std::string_view t) {
     } else if (r.ec != std::errc()) {
         return std::nullopt;
     }
-    return LeadingNumber{negative ? -v : v, i};
+    return ParsedNumber{negative ? -v : v, i};
 }
 
 double leadingNumberOr0(std::string_view text) {

@@ -8,27 +8,27 @@
 namespace meru::viewer {
 namespace {
 
-constexpr std::string_view kKey = "Software\\Meru\\Tessaron-KIV";
-constexpr std::string_view kValue = "ShowMessageBox";
+constexpr std::string_view kSettingsKey = "Software\\Meru\\Tessaron-KIV";
+constexpr std::string_view kShowMessageBoxValue = "ShowMessageBox";
 
-void write(config::Store& settings, int value) {
-    settings.setString(kKey, kValue, std::to_string(value));
+void writeShowMessageBox(config::Store& settings, int value) {
+    settings.setString(kSettingsKey, kShowMessageBoxValue, std::to_string(value));
     settings.save();
 }
 
 }  // namespace
 
 int ShowMessageBoxValue(config::Store& settings) {
-    std::optional<std::string> text = settings.getString(kKey, kValue);
+    std::optional<std::string> text = settings.getString(kSettingsKey, kShowMessageBoxValue);
     if (text) return LeadingNumber(std::string_view(*text).substr(0, 10));
-    write(settings, 255);
+    writeShowMessageBox(settings, 255);
     return 255;
 }
 
 void OneTimeNote(config::Store& settings, int bit, const std::function<bool()>& show) {
     int value = ShowMessageBoxValue(settings);
     if (!(value & bit)) return;
-    if (!show()) write(settings, value - bit);
+    if (!show()) writeShowMessageBox(settings, value - bit);
 }
 
 void ShowExportNote(config::Store& settings, int bit, int textNumber) {

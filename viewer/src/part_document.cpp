@@ -27,8 +27,6 @@ namespace {
 constexpr int kDxfDecimals = 12;
 constexpr uint16_t kLayerMapping = 0x10;  // the drawing's flag word: the fixed layer set
 constexpr int kFixedLayerCad = 16;
-constexpr int kSaveImmediately = 0x2000;
-constexpr int kCopyImmediately = 0x4000;
 constexpr char kBomSeparator = '\x01';
 
 const char* const kFixedLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};

@@ -6,6 +6,7 @@
 
 #include "CMRISO13584.h"
 #include "meru/dynlib.h"
+#include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
@@ -19,13 +20,7 @@
 #include "tessaron/part_call.h"
 
 namespace meru::viewer {
-namespace {
-
-constexpr double kDegree = 0.01745329251994;  // the factor the drawing's part angle is made with
-constexpr int kSaveImmediately = 0x2000;
-constexpr int kCopyImmediately = 0x4000;
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
     constexpr std::size_t kMaxPresets = 300;
@@ -171,7 +166,7 @@ bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& se
     std::vector<OutputValue> outputs;
     for (const auto& g : m_pGeoChain) outputs.push_back({g.name, g.value, g.text ? 3 : 2, g.characteristic});
     FillOutputElements(r, outputs);
-    m_drawing.partAngle = r.V(8) * kDegree;
+    m_drawing.partAngle = r.V(8) * kRadiansPerDegree;
     m_drawing.partCos = std::cos(m_drawing.partAngle);
     m_drawing.partSin = std::sin(m_drawing.partAngle);
     bool ok = CallPartsProgram(r);
@@ -298,8 +293,8 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         viewMin = m_drawing.viewMin = m_drawing.extMin, viewMax = m_drawing.viewMax = m_drawing.extMax;
         m_nKind = kind;
         if (kind == 5) {
-            if ((prefs.m_flags & kSaveImmediately) || in.m_bQuiet) SaveDrawing();
-            if ((prefs.m_flags & kCopyImmediately) || in.m_bQuiet) {
+            if ((prefs.m_flags & CappPrefs::kFlagSaveDrawingImmediately) || in.m_bQuiet) SaveDrawing();
+            if ((prefs.m_flags & CappPrefs::kFlagCopyDrawingImmediately) || in.m_bQuiet) {
                 if (host_.exportDrawing()) ExportToCADSystem();
                 if (in.m_bQuiet) {
                     RemoveWrittenCommandFile();

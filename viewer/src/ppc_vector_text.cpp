@@ -7,21 +7,13 @@
 #include <new>
 
 #include "meru/config.h"
+#include "meru/viewer/angle_factors.h"
 #include "meru/viewer/clipboard_formats.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {
 
 namespace {
-
-constexpr const char* kPpcKey = "Software\\Meru\\Tessaron\\PicturesByPC";
-constexpr double kDegreesPerRadian = 57.29577951308;
-constexpr double kRadiansPerDegree = 0.01745329251994;
-
-template <class T>
-T entry(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T();
-}
 
 // 256 little-endian 16-bit values from hexadecimal digits (commas, blanks and a "hex:" prefix
 // are skipped); nothing when there are not exactly 512 bytes.
@@ -92,8 +84,9 @@ private:
     void attributes(const DrawingNode* n) {
         size_t colour = n->penIndex, width = n->layerIndex, style = n->lineTypeIndex;
         if (!cacheValid_ || colour != colour_ || width != width_)
-            out_ += fmt("co %d %.12g\n", entry(prefs_.m_ppcColors, colour) + 2, entry(prefs_.m_ppcWidths, width));
-        std::string name = entry(prefs_.m_ppcLinetypes, style);
+            out_ +=
+                fmt("co %d %.12g\n", listEntry(prefs_.m_ppcColors, colour) + 2, listEntry(prefs_.m_ppcWidths, width));
+        std::string name = listEntry(prefs_.m_ppcLinetypes, style);
         if (!cacheValid_) {
             if (!name.empty()) out_ += "lt " + name + "\n";
         } else if (style != style_) {
@@ -139,8 +132,8 @@ private:
         unsigned highest = 0;
         double widths = 0;
         for (unsigned char c : s) {
-            highest = std::max<unsigned>(highest, entry(font_.heights, c));
-            widths += entry(font_.widths, c);
+            highest = std::max<unsigned>(highest, listEntry(font_.heights, c));
+            widths += listEntry(font_.widths, c);
         }
         double unit = highest * font_.factor;
         double k = unit > 0 ? t->height / unit : 0;
@@ -192,15 +185,15 @@ private:
 PpcFontSettings ReadPpcFontSettings() {
     PpcFontSettings f;
     const config::Store& store = config::store(config::Scope::Machine);
-    if (!store.hasKey(kPpcKey)) {
-        ErrorBox(592, kPpcKey);
+    if (!store.hasKey(kPpcSettingsKey)) {
+        ErrorBox(592, kPpcSettingsKey);
         return f;
     }
-    auto name = store.getString(kPpcKey, "FontName");
-    auto factor = name ? store.getString(kPpcKey, "FontFactor") : std::nullopt;
-    auto heightsText = factor ? store.getString(kPpcKey, "FontHeight") : std::nullopt;
+    auto name = store.getString(kPpcSettingsKey, "FontName");
+    auto factor = name ? store.getString(kPpcSettingsKey, "FontFactor") : std::nullopt;
+    auto heightsText = factor ? store.getString(kPpcSettingsKey, "FontHeight") : std::nullopt;
     auto heights = heightsText ? hexTable(*heightsText) : std::nullopt;
-    auto widthsText = heights ? store.getString(kPpcKey, "FontSize") : std::nullopt;
+    auto widthsText = heights ? store.getString(kPpcSettingsKey, "FontSize") : std::nullopt;
     auto widths = widthsText ? hexTable(*widthsText) : std::nullopt;
     if (name) f.name = *name;
     if (factor) {

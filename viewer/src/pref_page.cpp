@@ -7,6 +7,7 @@
 
 #include "meru/strings.h"
 #include "meru/viewer/number_text.h"
+#include "meru/viewer/plain_text.h"
 
 namespace meru::viewer {
 namespace {
@@ -17,12 +18,6 @@ const std::vector<std::string> kWidths = {"wide", "normal", "narrow", "[hatch]",
 const std::vector<std::string> kColours = {"1 (white)", "2 (yellow)", "3 (magenta)", "4 (red)", "5 (cyan)",
                                            "6 (green)", "7 (blue)",   "8 (black)",   "[hatch]", "[centerlines]"};
 const std::vector<std::string> kNone;
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool hasText(FieldKind k) {
     return k == FieldKind::Combo || k == FieldKind::SortedCombo || k == FieldKind::Text || k == FieldKind::Integer ||

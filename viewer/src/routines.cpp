@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "meru/viewer/number_text.h"
+#include "meru/viewer/plain_text.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
@@ -45,15 +46,6 @@ constexpr std::array<uint8_t, 128> kWindowsToDos{
     0xE1, 0x85, 0xA0, 0x83, 0x20, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B, 0x20, 0xA4,
     0x95, 0xA2, 0x93, 0x20, 0x94, 0xF6, 0x20, 0x97, 0xA3, 0x96, 0x81, 0x20, 0x20, 0x98,
 };
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-std::string_view trimLeft(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return s;
-}
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -170,18 +162,18 @@ BomName SplitBomText(std::string_view firstField, std::string_view line, std::st
         r.name = std::string(rest.substr(0, rest.find('\x01')));
         return r;
     }
-    std::string_view title = trimLeft(trimRight(secondTitle));
-    title = trimRight(title.substr(0, title.find(',')));
+    std::string_view title = trimLeadingSpaces(trimTrailingSpaces(secondTitle));
+    title = trimTrailingSpaces(title.substr(0, title.find(',')));
     size_t at = title.empty() ? std::string_view::npos : firstField.find(title);
     if (at != std::string_view::npos) {
-        r.name = std::string(trimRight(firstField.substr(0, at)));
+        r.name = std::string(trimTrailingSpaces(firstField.substr(0, at)));
         r.designation = std::string(firstField.substr(at));
         return r;
     }
     size_t blank = firstField.find(' ');
     if (blank != std::string_view::npos) {
         r.name = std::string(firstField.substr(0, blank));
-        r.designation = std::string(trimLeft(firstField.substr(blank)));
+        r.designation = std::string(trimLeadingSpaces(firstField.substr(blank)));
         return r;
     }
     r.name = r.designation = std::string(firstField);

@@ -5,6 +5,7 @@
 
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/number_text.h"
+#include "meru/viewer/plain_text.h"
 
 namespace meru::viewer {
 namespace {
@@ -15,18 +16,11 @@ constexpr double kTolerance = 1e-8;
 constexpr std::array<double, 20> kR20{1.00, 1.12, 1.25, 1.40, 1.60, 1.80, 2.00, 2.24, 2.50, 2.80,
                                       3.15, 3.55, 4.00, 4.50, 5.00, 5.60, 6.30, 7.10, 8.00, 9.00};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool startsBound(char c) { return isDigit(c) || c == '.' || c == '-'; }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 // A bound text: absent unless it starts with a digit, "." or "-" (after blanks).
 bool readBound(std::string_view t, double& v) {
-    t = trim(t);
+    t = trimSpaces(t);
     if (t.empty() || !startsBound(t.front())) return false;
     v = leadingNumberOr0(t);
     return true;
@@ -89,7 +83,7 @@ std::optional<Interval> ParseInterval(std::string_view t, size_t pos, size_t& en
     std::string_view upper = t.substr(colon + 1, close - colon - 1);
     size_t slash = upper.find('/');
     if (slash != std::string_view::npos) {
-        std::string_view step = trim(upper.substr(slash + 1));
+        std::string_view step = trimSpaces(upper.substr(slash + 1));
         if (!step.empty() && (step.front() == 'R' || step.front() == 'r')) {
             iv.series = leadingIntOr0(step.substr(1));
             if (iv.series == 0) iv.series = -1;  // an unknown series: only 1.00
@@ -249,7 +243,7 @@ std::optional<std::string> ExpandRuleText(std::string_view text, const Character
         out += referenceText(*found);
         p = term + 1;
     }
-    out = rangeForm ? normaliseRange(out) : std::string(trim(out));
+    out = rangeForm ? normaliseRange(out) : std::string(trimSpaces(out));
     if (out.size() > kMaxValueText) out.resize(kMaxValueText);
     return out;
 }

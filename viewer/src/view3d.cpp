@@ -14,7 +14,6 @@ namespace meru::viewer {
 namespace {
 
 constexpr const char* kCtrlRotatesNote = "Press CTRL to rotate round the z-axis.";
-constexpr int kCsgImageBased = 1, kCsgPrecomputed = 2;
 constexpr int kDragDrawMode = 2;
 
 CMat4 fromRows(const double (&r)[3][3]) {

@@ -12,7 +12,6 @@ namespace meru::viewer {
 
 namespace {
 
-constexpr int kCsgPrecomputed = 2;
 constexpr double kTriadOrigin = 41, kTriadLetter = 35, kTriadAxis = 30, kLetterHalf = 4;
 
 void columnMajor(const CMat4& m, double (&out)[16]) { m.Copy(out); }

@@ -62,7 +62,7 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-std::string_view trim(std::string_view s) {
+std::string_view trimScriptText(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
@@ -178,7 +178,7 @@ bool HeadlessUi::loadScript(std::string_view text) {
     std::deque<ScriptAnswer> parsed;
     while (!text.empty()) {
         size_t nl = text.find('\n');
-        std::string_view line = trim(text.substr(0, nl));
+        std::string_view line = trimScriptText(text.substr(0, nl));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (line.empty() || line.front() == '#') continue;
         size_t sp = line.find(' ');
@@ -187,7 +187,7 @@ bool HeadlessUi::loadScript(std::string_view text) {
         if (word == "value") {
             parsed.push_back(ScriptAnswer::value(std::string(rest)));
         } else if (word == "choice") {
-            rest = trim(rest);
+            rest = trimScriptText(rest);
             int n = 0;
             auto r = std::from_chars(rest.data(), rest.data() + rest.size(), n);
             if (r.ec != std::errc() || r.ptr != rest.data() + rest.size() || n < 1) return false;
@@ -196,8 +196,8 @@ bool HeadlessUi::loadScript(std::string_view text) {
             parsed.push_back(ScriptAnswer::cancel());
         } else if ((word == "yes" || word == "no") && rest.empty()) {
             parsed.push_back(ScriptAnswer::yesNo(word == "yes"));
-        } else if (word == "note" && (trim(rest) == "keep" || trim(rest) == "hide")) {
-            parsed.push_back(ScriptAnswer::note(trim(rest) == "keep"));
+        } else if (word == "note" && (trimScriptText(rest) == "keep" || trimScriptText(rest) == "hide")) {
+            parsed.push_back(ScriptAnswer::note(trimScriptText(rest) == "keep"));
         } else {
             return false;
         }

@@ -13,10 +13,6 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-int32_t le32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
 bool hasWdbExtension(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ext = name.substr(name.size() - 4);
@@ -48,10 +44,10 @@ WdbIndexEntry decodeEntry(const uint8_t* p) {
     WdbIndexEntry e;
     std::memcpy(e.folder.data(), p, 8);
     std::memcpy(e.key.data(), p + 8, 8);
-    e.block1Offset = le32(p + 16);
-    e.block1Length = le32(p + 20);
-    e.block2Offset = le32(p + 24);
-    e.block2Length = le32(p + 28);
+    e.block1Offset = wdb::le32(p + 16);
+    e.block1Length = wdb::le32(p + 20);
+    e.block2Offset = wdb::le32(p + 24);
+    e.block2Length = wdb::le32(p + 28);
     return e;
 }
 
@@ -158,9 +154,9 @@ bool WdbFiles::checkHeader(const stdfs::path& file, WdbFileInfo& info) {
         reporter_.notADatabase(path);
         return false;
     }
-    uint32_t version = static_cast<uint32_t>(le32(h + 13));
-    int32_t indexOffset = le32(h + 17);
-    int32_t entries = le32(h + 21);
+    uint32_t version = static_cast<uint32_t>(wdb::le32(h + 13));
+    int32_t indexOffset = wdb::le32(h + 17);
+    int32_t entries = wdb::le32(h + 21);
     int32_t major = static_cast<int32_t>(version) >> 8;
     int32_t expected = static_cast<int32_t>(wdb::kVersion >> 8);
     if (major < expected) {

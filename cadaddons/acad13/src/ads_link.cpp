@@ -15,7 +15,7 @@ constexpr char kCall = 'C', kReply = 'R';
 constexpr uint32_t kMaxMessage = 64u << 20;
 
 // The calls, by their first byte.
-enum Op : uint8_t {
+enum class Op : uint8_t {
     Init = 1,
     Link,
     Defun,
@@ -249,7 +249,7 @@ std::unique_ptr<RemoteAdsHost> RemoteAdsHost::FromArguments(int argc, char** arg
 std::string RemoteAdsHost::serveCall(std::string_view call) {
     try {
         Reader in(call);
-        if (in.raw<uint8_t>() == RunFunction) {
+        if (static_cast<Op>(in.raw<uint8_t>()) == Op::RunFunction) {
             auto f = functions_.find(in.raw<int16_t>());
             return Writer().i32(f != functions_.end() && f->second ? f->second() : RTERROR).bytes();
         }
@@ -300,60 +300,64 @@ std::optional<ResBufList> listAnswer(const std::optional<std::string>& answer) {
 
 }  // namespace
 
-int RemoteAdsHost::ads_init(int, char**) { return status(call(Writer(Init).bytes())); }
-int RemoteAdsHost::ads_link(int cbc) { return status(call(Writer(Link).i32(cbc).bytes())); }
+int RemoteAdsHost::ads_init(int, char**) { return status(call(Writer(Op::Init).bytes())); }
+int RemoteAdsHost::ads_link(int cbc) { return status(call(Writer(Op::Link).i32(cbc).bytes())); }
 int RemoteAdsHost::ads_defun(std::string_view name, int16_t funcno) {
-    return status(call(Writer(Defun).str(name).raw(funcno).bytes()));
+    return status(call(Writer(Op::Defun).str(name).raw(funcno).bytes()));
 }
 int RemoteAdsHost::ads_regfunc(std::function<int()> handler, int16_t funcno) {
     functions_[funcno] = std::move(handler);
-    return status(call(Writer(Regfunc).raw(funcno).bytes()));
+    return status(call(Writer(Op::Regfunc).raw(funcno).bytes()));
 }
-int RemoteAdsHost::ads_retvoid() { return status(call(Writer(Retvoid).bytes())); }
+int RemoteAdsHost::ads_retvoid() { return status(call(Writer(Op::Retvoid).bytes())); }
 int RemoteAdsHost::ads_initget(int val, std::string_view keywords) {
-    return status(call(Writer(Initget).i32(val).str(keywords).bytes()));
+    return status(call(Writer(Op::Initget).i32(val).str(keywords).bytes()));
 }
 int RemoteAdsHost::ads_getkword(std::string_view prompt, std::string& result) {
-    return statusAnd(call(Writer(Getkword).str(prompt).bytes()), [&](Reader& in) { result = in.str(); });
+    return statusAnd(call(Writer(Op::Getkword).str(prompt).bytes()), [&](Reader& in) { result = in.str(); });
 }
 int RemoteAdsHost::ads_getpoint(const AdsPoint* base, std::string_view prompt, AdsPoint& result) {
-    Writer w(Getpoint);
+    Writer w(Op::Getpoint);
     w.raw(static_cast<uint8_t>(base != nullptr));
     if (base) w.point(*base);
     return statusAnd(call(w.str(prompt).bytes()), [&](Reader& in) { result = in.point(); });
 }
-int RemoteAdsHost::ads_alert(std::string_view text) { return status(call(Writer(Alert).str(text).bytes())); }
+int RemoteAdsHost::ads_alert(std::string_view text) { return status(call(Writer(Op::Alert).str(text).bytes())); }
 int RemoteAdsHost::ads_getvar(std::string_view name, ResBuf& result) {
-    return statusAnd(call(Writer(Getvar).str(name).bytes()), [&](Reader& in) { result = in.resbuf(); });
+    return statusAnd(call(Writer(Op::Getvar).str(name).bytes()), [&](Reader& in) { result = in.resbuf(); });
 }
 int RemoteAdsHost::ads_setvar(std::string_view name, const ResBuf& value) {
-    return status(call(Writer(Setvar).str(name).resbuf(value).bytes()));
+    return status(call(Writer(Op::Setvar).str(name).resbuf(value).bytes()));
 }
-int RemoteAdsHost::ads_entmake(const ResBufList& entity) { return status(call(Writer(Entmake).list(entity).bytes())); }
+int RemoteAdsHost::ads_entmake(const ResBufList& entity) {
+    return status(call(Writer(Op::Entmake).list(entity).bytes()));
+}
 int RemoteAdsHost::ads_entlast(AdsName& result) {
-    return statusAnd(call(Writer(Entlast).bytes()), [&](Reader& in) { result = in.name(); });
+    return statusAnd(call(Writer(Op::Entlast).bytes()), [&](Reader& in) { result = in.name(); });
 }
 std::optional<ResBufList> RemoteAdsHost::ads_entget(const AdsName& entity) {
-    return listAnswer(call(Writer(Entget).name(entity).bytes()));
+    return listAnswer(call(Writer(Op::Entget).name(entity).bytes()));
 }
 int RemoteAdsHost::ads_entnext(const AdsName& entity, AdsName& result) {
-    return statusAnd(call(Writer(Entnext).name(entity).bytes()), [&](Reader& in) { result = in.name(); });
+    return statusAnd(call(Writer(Op::Entnext).name(entity).bytes()), [&](Reader& in) { result = in.name(); });
 }
-int RemoteAdsHost::ads_entmod(const ResBufList& entity) { return status(call(Writer(Entmod).list(entity).bytes())); }
-int RemoteAdsHost::ads_command(const ResBufList& args) { return status(call(Writer(Command).list(args).bytes())); }
+int RemoteAdsHost::ads_entmod(const ResBufList& entity) {
+    return status(call(Writer(Op::Entmod).list(entity).bytes()));
+}
+int RemoteAdsHost::ads_command(const ResBufList& args) { return status(call(Writer(Op::Command).list(args).bytes())); }
 std::optional<ResBufList> RemoteAdsHost::ads_tblnext(std::string_view table, int rewind) {
-    return listAnswer(call(Writer(Tblnext).str(table).i32(rewind).bytes()));
+    return listAnswer(call(Writer(Op::Tblnext).str(table).i32(rewind).bytes()));
 }
 std::optional<ResBufList> RemoteAdsHost::ads_tblsearch(std::string_view table, std::string_view name, int setnext) {
-    return listAnswer(call(Writer(Tblsearch).str(table).str(name).i32(setnext).bytes()));
+    return listAnswer(call(Writer(Op::Tblsearch).str(table).str(name).i32(setnext).bytes()));
 }
 int RemoteAdsHost::ads_wcmatch(std::string_view string, std::string_view pattern) {
-    return status(call(Writer(Wcmatch).str(string).str(pattern).bytes()));
+    return status(call(Writer(Op::Wcmatch).str(string).str(pattern).bytes()));
 }
 int RemoteAdsHost::ads_invoke(const ResBufList& args, std::optional<ResBufList>& result) {
-    return statusAnd(call(Writer(Invoke).list(args).bytes()), [&](Reader& in) { result = in.maybeList(); });
+    return statusAnd(call(Writer(Op::Invoke).list(args).bytes()), [&](Reader& in) { result = in.maybeList(); });
 }
-void RemoteAdsHost::BringMainWindowToFront() { call(Writer(BringToFront).bytes()); }
+void RemoteAdsHost::BringMainWindowToFront() { call(Writer(Op::BringToFront).bytes()); }
 
 // ---- AutoCAD's side
 
@@ -378,13 +382,13 @@ private:
     std::string dispatch(Op op, Reader& in) {
         Writer out;
         switch (op) {
-        case Init: return out.i32(host_.ads_init(0, nullptr)).bytes();
-        case Link: return out.i32(host_.ads_link(in.i32())).bytes();
-        case Defun: {
+        case Op::Init: return out.i32(host_.ads_init(0, nullptr)).bytes();
+        case Op::Link: return out.i32(host_.ads_link(in.i32())).bytes();
+        case Op::Defun: {
             const std::string name = in.str();
             return out.i32(host_.ads_defun(name, in.raw<int16_t>())).bytes();
         }
-        case Regfunc: {
+        case Op::Regfunc: {
             const int16_t funcno = in.raw<int16_t>();
             // AutoCAD may keep the function after the program has ended: it then fails.
             std::weak_ptr<HostSide*> alive = alive_;
@@ -394,66 +398,66 @@ private:
             };
             return out.i32(host_.ads_regfunc(run, funcno)).bytes();
         }
-        case Retvoid: return out.i32(host_.ads_retvoid()).bytes();
-        case Initget: {
+        case Op::Retvoid: return out.i32(host_.ads_retvoid()).bytes();
+        case Op::Initget: {
             const int val = in.i32();
             return out.i32(host_.ads_initget(val, in.str())).bytes();
         }
-        case Getkword: {
+        case Op::Getkword: {
             std::string result;
             const int s = host_.ads_getkword(in.str(), result);
             return out.i32(s).str(result).bytes();
         }
-        case Getpoint: {
+        case Op::Getpoint: {
             std::optional<AdsPoint> base;
             if (in.raw<uint8_t>()) base = in.point();
             AdsPoint result;
             const int s = host_.ads_getpoint(base ? &*base : nullptr, in.str(), result);
             return out.i32(s).point(result).bytes();
         }
-        case Alert: return out.i32(host_.ads_alert(in.str())).bytes();
-        case Getvar: {
+        case Op::Alert: return out.i32(host_.ads_alert(in.str())).bytes();
+        case Op::Getvar: {
             ResBuf result;
             const int s = host_.ads_getvar(in.str(), result);
             return out.i32(s).resbuf(result).bytes();
         }
-        case Setvar: {
+        case Op::Setvar: {
             const std::string name = in.str();
             return out.i32(host_.ads_setvar(name, in.resbuf())).bytes();
         }
-        case Entmake: return out.i32(host_.ads_entmake(in.list())).bytes();
-        case Entlast: {
+        case Op::Entmake: return out.i32(host_.ads_entmake(in.list())).bytes();
+        case Op::Entlast: {
             AdsName result{};
             const int s = host_.ads_entlast(result);
             return out.i32(s).name(result).bytes();
         }
-        case Entget: return out.maybeList(host_.ads_entget(in.name())).bytes();
-        case Entnext: {
+        case Op::Entget: return out.maybeList(host_.ads_entget(in.name())).bytes();
+        case Op::Entnext: {
             AdsName result{};
             const int s = host_.ads_entnext(in.name(), result);
             return out.i32(s).name(result).bytes();
         }
-        case Entmod: return out.i32(host_.ads_entmod(in.list())).bytes();
-        case Command: return out.i32(host_.ads_command(in.list())).bytes();
-        case Tblnext: {
+        case Op::Entmod: return out.i32(host_.ads_entmod(in.list())).bytes();
+        case Op::Command: return out.i32(host_.ads_command(in.list())).bytes();
+        case Op::Tblnext: {
             const std::string table = in.str();
             return out.maybeList(host_.ads_tblnext(table, in.i32())).bytes();
         }
-        case Tblsearch: {
+        case Op::Tblsearch: {
             const std::string table = in.str(), name = in.str();
             return out.maybeList(host_.ads_tblsearch(table, name, in.i32())).bytes();
         }
-        case Wcmatch: {
+        case Op::Wcmatch: {
             const std::string string = in.str();
             return out.i32(host_.ads_wcmatch(string, in.str())).bytes();
         }
-        case Invoke: {
+        case Op::Invoke: {
             std::optional<ResBufList> result;
             const int s = host_.ads_invoke(in.list(), result);
             return out.i32(s).maybeList(result).bytes();
         }
-        case BringToFront: host_.BringMainWindowToFront(); return out.i32(RTNORM).bytes();
-        case RunFunction: break;
+        case Op::BringToFront: host_.BringMainWindowToFront(); return out.i32(RTNORM).bytes();
+        case Op::RunFunction: break;
         }
         throw WireError("unknown ADS call " + std::to_string(static_cast<int>(op)));
     }
@@ -461,7 +465,7 @@ private:
     // AutoCAD runs a function the program registered: the program runs it, calling back.
     int runFunction(int16_t funcno) {
         auto answer =
-            channel_.call(Writer(RunFunction).raw(funcno).bytes(), [this](std::string_view c) { return serve(c); });
+            channel_.call(Writer(Op::RunFunction).raw(funcno).bytes(), [this](std::string_view c) { return serve(c); });
         return status(answer);
     }
 

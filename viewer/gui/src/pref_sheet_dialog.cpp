@@ -39,13 +39,6 @@ wxString textOf(wxWindow* w) {
     return {};
 }
 
-// An MFC-style filter ("Text (*.x)|*.x||") as wx takes it.
-wxString wxFilter(int filterString) {
-    wxString f = ToWx(loadString(filterString));
-    while (f.EndsWith("|")) f.RemoveLast();
-    return f;
-}
-
 }  // namespace
 
 PrefSheetDialog::PrefSheetDialog(wxWindow* parent, PrefSheet& sheet)

@@ -32,13 +32,6 @@ std::string machineValue(const char* name) {
     return v ? *v : std::string();
 }
 
-// An MFC filter string ("Text (*.x)|*.x|...||") as wx takes it.
-wxString wxFilter(int filterString) {
-    wxString f = ToWx(loadString(filterString));
-    while (f.EndsWith("|")) f.RemoveLast();
-    return f;
-}
-
 }  // namespace
 
 void ViewerApp::Pump::Notify() { app_.shell().loop().runOnce(std::chrono::milliseconds(0)); }

@@ -26,4 +26,10 @@ constexpr double kDxfDegree = 0.017453292519943295;  // pi / 180
 inline double dxfRadians(double degrees) { return degrees * kDxfDegree; }
 inline double dxfDegrees(double radians) { return radians / kDxfDegree; }
 
+// The start of a binary DXF file: these 21 bytes and the NUL.
+constexpr char kBinaryStart[] = "AutoCAD Binary DXF\r\n\x1a";
+
+// The first byte of a double-byte character in a text value.
+inline bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 }  // namespace tsdoc

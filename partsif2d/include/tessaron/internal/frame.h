@@ -14,6 +14,12 @@ inline int32_t fail(const char* name, int number, int integer = 0, const char* t
     TsKrnlReport(tl::Error, number, name, integer, text);
     return 0;
 }
+// Result of an entry point that builds no entity and returns because of an error: records error
+// `number` under the entry point and gives the number itself.
+inline int32_t failed(const char* name, int number, int integer = 0, const char* text = nullptr) {
+    fail(name, number, integer, text);
+    return number;
+}
 inline int32_t missing(const char* name) { return fail(name, 114); }
 inline bool pending() { return TsKrnlErrorPending() != 0; }
 
@@ -40,6 +46,8 @@ inline bool badMode(const char* name, const int32_t* mode) {
     fail(name, 116, *mode);
     return true;
 }
+// The first point of entity `id`'s packet.
+inline bool readPoint(int32_t id, TsPoint* p) { return TsKrnlGetpktENT(id, 1, p) == 0; }
 inline uint32_t flagsFor(int32_t mode) { return mode == 1 ? tf::Drawn : tf::Constr; }
 inline int32_t resultFor(int32_t mode, int32_t id) { return mode == 1 ? 0 : id; }
 

@@ -21,6 +21,10 @@ namespace thr {
 constexpr int Ok = 0, Failed = 1, OnOutline = 2;
 }
 
+// Whether a crossing at a member's end vertex is kept (the outline passes through there), or the
+// walk failed.
+enum Keep { KeepNo = 0, KeepYes = 1, KeepFail = 2 };
+
 // Appends, loop by loop, the parameters where the infinite line p1 -> p2 crosses the loops of
 // `list` (a loop giving one crossing gives none; counts alternate from +1 on the outer loop,
 // from -1 on holes). `onlyLoop` >= 0 walks that loop alone, as an outer loop. thr::OnOutline

@@ -50,6 +50,11 @@ inline constexpr uint32_t kGeneratorM = 0x0019660Du;
 inline constexpr uint32_t kBlock1Key = 0x4B49561Bu;
 inline constexpr uint32_t kBlock2Seed = 0x1CE0F11Eu;
 
+// A 32-bit little-endian integer of the file.
+inline int32_t le32(const uint8_t* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
 inline constexpr uint32_t nextState(uint32_t s) { return (kGeneratorA - s * kGeneratorM) & 0x7FFFFFFFu; }
 
 // XORs whole words in place with the generator's stream from the given initial state.

@@ -37,6 +37,9 @@ void FormatBomFields(std::string_view partText, std::string_view prefix, std::st
 
 namespace meru::viewer {
 
+// The machine settings of Pictures by PC.
+constexpr const char* kPpcSettingsKey = "Software\\Meru\\Tessaron\\PicturesByPC";
+
 // The Pictures by PC font of the vector text: name, factor and the height and width of each
 // character code, from the machine settings "Software\Meru\Tessaron\PicturesByPC" ("FontName",
 // "FontFactor", and "FontHeight" and "FontSize" as 256 little-endian 16-bit values written in

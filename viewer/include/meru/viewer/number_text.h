@@ -9,12 +9,12 @@
 
 namespace meru::viewer {
 
-struct LeadingNumber {
+struct ParsedNumber {
     double value = 0;
     std::size_t length = 0;  // characters used, leading white space included
 };
 // Optional white space, sign, digits, optional fraction and exponent; nullopt without digits.
-std::optional<LeadingNumber> parseLeadingNumber(std::string_view text);
+std::optional<ParsedNumber> parseLeadingNumber(std::string_view text);
 // The leading number or 0 (as atof).
 double leadingNumberOr0(std::string_view text);
 // The leading integer or 0 (as atol: white space, sign, digits), saturated to 32 bits.

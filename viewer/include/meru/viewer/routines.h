@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace meru::viewer {
 
@@ -102,6 +103,12 @@ bool IsPlainFile(const std::filesystem::path& path);
 bool FindDataFile(std::string& name, std::string_view kind, bool localOnly, const std::filesystem::path& catalogPath);
 // Reads exactly length bytes; a short read shows 525 unless the file is at its end.
 bool ReadExact(void* buffer, std::size_t length, std::FILE* file);
+
+// Entry i of a list, or the fallback past its end.
+template <class T>
+T listEntry(const std::vector<T>& list, std::size_t i, T fallback = T()) {
+    return i < list.size() ? list[i] : fallback;
+}
 
 // ---- Scrolling --------------------------------------------------------------------------
 

@@ -20,6 +20,9 @@ class DocumentHost;
 inline constexpr double kViewRadians = 0.01745327777777778;
 inline constexpr double kViewDegrees = 57.29582790879778;
 
+// The kernel's CSG methods (CSGAlg).
+inline constexpr int kCsgImageBased = 1, kCsgPrecomputed = 2;
+
 // Rotations by degrees about the eye's axes, counter-clockwise seen from the axis' tip.
 CMat4 RotationX(double degrees);
 CMat4 RotationY(double degrees);

@@ -9,5 +9,7 @@ namespace meru::viewer::gui {
 
 wxString ToWx(std::string_view text);
 std::string FromWx(const wxString& text);
+// The file-dialog filter of a string resource (MFC form "Text (*.x)|*.x|...||") as wx takes it.
+wxString wxFilter(int filterString);
 
 }  // namespace meru::viewer::gui
