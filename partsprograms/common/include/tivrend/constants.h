@@ -12,6 +12,7 @@ constexpr double kRedRingInner = 0.8399999737739563;  // 0.84
 constexpr double kThreadCore = 0.8600000143051147;    // 0.86: core of a thread seen end-on
 constexpr double kRad60 = 1.0471975430846214;         // 60 degrees
 constexpr double kRad30 = 0.5235987715423107;         // 30 degrees
+constexpr double kRad45 = 0.7853981573134661;         // 45 degrees
 constexpr double kSingle0p1 = 0.10000000149011612;    // 0.1
 constexpr double kSingle0p2 = 0.20000000298023224;    // 0.2
 constexpr double kSingle0p8 = 0.800000011920929;      // 0.8
