@@ -109,7 +109,6 @@ endfunction()
 function(meru_unity_exceptions)
   set(targets
     # parts programs (1)
-    tivrend_sy
 
     # parts programs (2)
     tivrend_ta tivrend_to tivrend_ma tivrend_dm
